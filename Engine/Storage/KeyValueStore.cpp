@@ -1,0 +1,168 @@
+#include "Engine/Storage/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <filesystem>
+#include <utility>
+
+#include "Engine/Base/Log.h"
+
+namespace engine {
+namespace {
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) { sqlite3_prepare_v2(database, sql, -1, &handle_, nullptr); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle_); }
+
+  int Step() { return handle_ ? sqlite3_step(handle_) : SQLITE_ERROR; }
+
+  bool Run(std::initializer_list<std::string_view> arguments) {
+    if (!handle_) return false;
+    sqlite3_reset(handle_);
+    int index = 0;
+    for (const std::string_view text : arguments) {
+      sqlite3_bind_text(handle_, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return Step() == SQLITE_DONE;
+  }
+
+  std::string Column(int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, index));
+    return text ? std::string(text, sqlite3_column_bytes(handle_, index)) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* handle_ = nullptr;
+};
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::Shared() {
+  static auto* const instance = new KeyValueStore;
+  return *instance;
+}
+
+bool KeyValueStore::Open(const std::string& path) {
+  Close();
+  error_.clear();
+  if (sqlite3_open(path.c_str(), &database_) == SQLITE_OK ? Load() : NoteError()) return true;
+  LogError("{}: {}", path, error_);
+  Close();
+  return false;
+}
+
+bool KeyValueStore::Load() {
+  {
+    Statement check(database_, "PRAGMA quick_check");
+    if (check.Step() != SQLITE_ROW) return NoteError();
+    if (check.Column(0) != "ok") {
+      error_ = "the file is damaged";
+      return false;
+    }
+  }
+  if (!Execute("PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT)")) {
+    return false;
+  }
+  Statement rows(database_, "SELECT key, value FROM store");
+  int status = SQLITE_OK;
+  while ((status = rows.Step()) == SQLITE_ROW) values_[rows.Column(0)] = rows.Column(1);
+  return status == SQLITE_DONE || NoteError();
+}
+
+void KeyValueStore::Close() {
+  Flush();
+  Commit();
+  sqlite3_close(database_);
+  database_ = nullptr;
+  values_.clear();
+  changed_.clear();
+}
+
+template <typename Number>
+Number KeyValueStore::GetNumber(std::string_view key, Number fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const std::string& text = found->second;
+  std::from_chars(text.data(), text.data() + text.size(), fallback);
+  return fallback;
+}
+
+bool KeyValueStore::GetBool(std::string_view key, bool fallback) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? fallback : found->second == "true";
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const { return GetNumber(key, fallback); }
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const { return GetNumber(key, fallback); }
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+void KeyValueStore::SetBool(std::string_view key, bool value) { SetString(key, value ? "true" : "false"); }
+
+void KeyValueStore::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+
+void KeyValueStore::SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{}", value)); }
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+  const auto [entry, is_new] = values_.try_emplace(std::string(key));
+  if (!is_new && entry->second == value) return;
+  entry->second = value;
+  changed_.emplace(key);
+}
+
+void KeyValueStore::Delete(std::string_view key) {
+  if (values_.erase(std::string(key)) == 0) return;
+  changed_.emplace(key);
+  Flush();
+}
+
+bool KeyValueStore::Commit() {
+  if (!std::exchange(flush_wanted_, false) || changed_.empty() || !database_) return true;
+  if (Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT")) {
+    changed_.clear();
+    return true;
+  }
+  sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+  LogError("The store could not be written: {}", error_);
+  return false;
+}
+
+bool KeyValueStore::WriteChanges() {
+  Statement put(database_, "INSERT OR REPLACE INTO store VALUES (?, ?)");
+  Statement drop(database_, "DELETE FROM store WHERE key = ?");
+  for (const std::string& key : changed_) {
+    const auto found = values_.find(key);
+    if (!(found != values_.end() ? put.Run({key, found->second}) : drop.Run({key}))) return NoteError();
+  }
+  return true;
+}
+
+bool KeyValueStore::SaveCopy(const std::string& path) {
+  if (!database_) return false;
+  const std::string draft = path + ".part";
+  std::error_code error;
+  std::filesystem::remove(draft, error);
+  if (!Statement(database_, "VACUUM INTO ?").Run({draft})) return NoteError();
+  std::filesystem::rename(draft, path, error);
+  if (error) error_ = error.message();
+  return !error;
+}
+
+bool KeyValueStore::Execute(const char* sql) {
+  return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr) == SQLITE_OK || NoteError();
+}
+
+bool KeyValueStore::NoteError() {
+  error_ = sqlite3_errmsg(database_);
+  return false;
+}
+
+}  // namespace engine
