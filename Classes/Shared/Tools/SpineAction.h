@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Engine/Actions/Action.h"
+#include "Engine/Animation/Bone.h"
+
+// A tween of one slot of a skeleton. The node that runs it, normally the skeleton, only supplies the clock.
+class SlotAction : public engine::Tween {
+ public:
+  // A new action over the same slot, with the same length and goal.
+  virtual SlotAction* Clone() const = 0;
+  // The action that undoes this one; null for those that go to an absolute value.
+  virtual SlotAction* Reverse() { return nullptr; }
+
+  engine::Bone* slot() const { return slot_.get(); }
+
+ protected:
+  // Without a slot the action only lets its time pass.
+  SlotAction(engine::Bone* slot, float duration);
+
+  virtual void BeginSlot(const engine::Bone& slot) = 0;
+  virtual void ApplySlot(engine::Bone& slot, float progress) = 0;
+
+ private:
+  void InitWithDuration(engine::Bone* slot);
+  void Begin() final;
+  void Apply(float progress) final;
+
+  engine::RefPtr<engine::Bone> slot_;
+};
+
+// Scales a slot to a value.
+class SlotScaleTo : public SlotAction {
+ public:
+  static SlotScaleTo* Create(engine::Bone* slot, float duration, float scale_x, float scale_y);
+  SlotScaleTo(engine::Bone* slot, float duration, engine::Vec2 end) : SlotAction(slot, duration), end_(end) {}
+
+  SlotAction* Clone() const override;
+  SlotAction* Reverse() override;
+
+ private:
+  void BeginSlot(const engine::Bone& slot) override;
+  void ApplySlot(engine::Bone& slot, float progress) override;
+
+  engine::Vec2 start_{1, 1};
+  engine::Vec2 end_;
+};
+
+// Moves a slot by an offset. Moves of one slot add up.
+class SlotMoveBy : public SlotAction {
+ public:
+  static SlotMoveBy* Create(engine::Bone* slot, float duration, engine::Vec2 offset);
+  SlotMoveBy(engine::Bone* slot, float duration, engine::Vec2 offset) : SlotAction(slot, duration), delta_(offset) {}
+
+  SlotAction* Clone() const override;
+  SlotAction* Reverse() override;
+
+ protected:
+  void BeginSlot(const engine::Bone& slot) override;
+
+  engine::Vec2 delta_;
+
+ private:
+  void ApplySlot(engine::Bone& slot, float progress) override;
+
+  engine::Vec2 start_{0, 0};
+  engine::Vec2 previous_{0, 0};
+};
+
+// Moves a slot to a position.
+class SlotMoveTo : public SlotMoveBy {
+ public:
+  static SlotMoveTo* Create(engine::Bone* slot, float duration, engine::Vec2 position);
+  SlotMoveTo(engine::Bone* slot, float duration, engine::Vec2 end) : SlotMoveBy(slot, duration, {0, 0}), end_(end) {}
+
+  SlotAction* Clone() const override;
+  SlotAction* Reverse() override { return nullptr; }
+
+ private:
+  void BeginSlot(const engine::Bone& slot) override;
+
+  engine::Vec2 end_;
+};
+
+// Turns a slot by an angle in degrees.
+class SlotRatateBy : public SlotAction {
+ public:
+  static SlotRatateBy* Create(engine::Bone* slot, float duration, float angle);
+  SlotRatateBy(engine::Bone* slot, float duration, float angle) : SlotAction(slot, duration), delta_(angle) {}
+
+  SlotAction* Clone() const override;
+  SlotAction* Reverse() override;
+
+ protected:
+  float start_ = 0;
+  float delta_;
+
+ private:
+  void BeginSlot(const engine::Bone& slot) override;
+  void ApplySlot(engine::Bone& slot, float progress) override;
+};
+
+// Turns a slot to an angle, the short way round.
+class SlotRatateTo : public SlotRatateBy {
+ public:
+  static SlotRatateTo* Create(engine::Bone* slot, float duration, float angle);
+  SlotRatateTo(engine::Bone* slot, float duration, float angle) : SlotRatateBy(slot, duration, 0), end_(angle) {}
+
+  SlotAction* Clone() const override;
+  SlotAction* Reverse() override { return nullptr; }
+
+ private:
+  void BeginSlot(const engine::Bone& slot) override;
+
+  float end_;
+};
+
+// Fades a slot to an opacity from 0 to 255.
+class SlotFadeTo : public SlotAction {
+ public:
+  static SlotFadeTo* Create(engine::Bone* slot, float duration, int opacity);
+  SlotFadeTo(engine::Bone* slot, float duration, int opacity) : SlotAction(slot, duration), to_(opacity) {}
+
+  SlotAction* Clone() const override;
+
+  // The fade that this one was made to reverse, if any.
+  SlotAction* reverse_link() const { return reverse_link_.get(); }
+
+ protected:
+  SlotAction* LinkBack(SlotFadeTo* opposite);
+
+ private:
+  void BeginSlot(const engine::Bone& slot) override;
+  void ApplySlot(engine::Bone& slot, float progress) override;
+
+  engine::RefPtr<SlotAction> reverse_link_;
+  int from_ = 0;
+  int to_;
+};
+
+// Fades a slot to opaque.
+class SlotFadeIn : public SlotFadeTo {
+ public:
+  static SlotFadeIn* Create(engine::Bone* slot, float duration);
+  SlotFadeIn(engine::Bone* slot, float duration) : SlotFadeTo(slot, duration, 255) {}
+
+  SlotAction* Clone() const override;
+  SlotAction* Reverse() override;
+};
+
+// Fades a slot to nothing.
+class SlotFadeOut : public SlotFadeTo {
+ public:
+  static SlotFadeOut* Create(engine::Bone* slot, float duration);
+  SlotFadeOut(engine::Bone* slot, float duration) : SlotFadeTo(slot, duration, 0) {}
+
+  SlotAction* Clone() const override;
+  SlotAction* Reverse() override;
+};

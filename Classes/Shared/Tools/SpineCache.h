@@ -1,0 +1,48 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Skeleton;
+struct RigData;
+}  // namespace engine
+
+// The two files of a skeleton.
+struct SprineCacheKey {
+  auto operator<=>(const SprineCacheKey&) const = default;
+
+  std::string json_path;
+  std::string atlas_path;
+};
+
+// What was read from them. Skeletons share it, so dropping an entry never harms one that is alive.
+struct SprineCacheValue {
+  bool operator==(const SprineCacheValue&) const = default;
+
+  std::shared_ptr<const engine::RigData> data;
+};
+
+// Reads each skeleton's files once, normally behind the loading screen, and makes any number of nodes from them.
+class SpineCache {
+ public:
+  static SpineCache& SharedSpineCache();
+  static void PurgeSpineCache();
+
+  // True only when this call read the pair.
+  bool PreloadSpineAni(const std::string& json_path, const std::string& atlas_path);
+  bool IsPreLoad(const std::string& json_path, const std::string& atlas_path) const;
+  // Reads the pair if need be; null when that fails. The data is shared whatever `owns_data` says.
+  engine::Skeleton* AddSpineAni(const std::string& json_path, const std::string& atlas_path, bool owns_data = false);
+
+  const SprineCacheValue* GetData(const std::string& json_path, const std::string& atlas_path) const;
+  // A failed read stores nothing, so that the next call tries again.
+  std::shared_ptr<const engine::RigData> AddData(const std::string& json_path, const std::string& atlas_path);
+  void RemoveData(const std::string& json_path, const std::string& atlas_path);
+  void RemoveAllData();
+
+ private:
+  std::map<SprineCacheKey, SprineCacheValue> entries_;
+};

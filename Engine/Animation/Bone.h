@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+struct BoneData;
+
+// A joint of a rig, and the slot that shows one of its displays (a skeleton's attachments) or none. It is an
+// ordinary node: its position, scale and rotation are the live pose, its child bones and displays are its children.
+class Bone : public Node {
+ public:
+  // A picture that the bone can show.
+  struct Display {
+    std::string name;
+    RefPtr<Sprite> sprite;
+    RefPtr<Sprite> original;  // Set while `sprite` stands in for it with a replacement texture.
+    Texture* replacement = nullptr;
+  };
+
+  static constexpr int kNoDisplay = -1;
+
+  explicit Bone(const BoneData& data);
+  ~Bone() override;
+
+  // The sprite that is showing; null when there is none.
+  Sprite* display() const;
+  int display_index() const { return display_index_; }
+  // Empty when nothing shows.
+  const std::string& display_name() const;
+  int display_count() const { return static_cast<int>(displays_.size()); }
+  const Display* FindDisplay(std::string_view name) const;
+
+  // An index that the bone does not have shows nothing.
+  void ShowDisplay(int index);
+  // An empty name shows nothing. False, and no change, for an unknown name.
+  bool ShowDisplay(std::string_view name);
+  // Replaces the display at the index, or appends one when the index is past the end. It does not switch to it.
+  void SetDisplay(int index, Sprite* sprite, std::string name = {});
+  // Later displays move down by one.
+  void RemoveDisplay(int index);
+
+  // Shows the whole texture as a display named after the bone, placed like the one that is showing.
+  void ShowTexture(Texture* texture);
+  // Stretches the texture over the named display; null brings its own picture back. False for an unknown name.
+  bool SetDisplayTexture(std::string_view name, Texture* texture);
+
+  // From 0 to 1.
+  float alpha() const;
+  void set_alpha(float alpha);
+
+  // Whether the bone's box, in its present pose, holds the point. A bone without a box holds nothing.
+  bool BoxContains(Vec2 world_point) const;
+
+ private:
+  int IndexOf(std::string_view name) const;
+  void Attach(Sprite* sprite);
+
+  std::vector<Display> displays_;
+  std::vector<Vec2> box_;
+  int display_index_ = kNoDisplay;
+  float alpha_ = 1;
+};
+
+}  // namespace engine
