@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+
+namespace engine {
+
+// A 2D affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
+struct Transform {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  // Scales, then turns clockwise by `degrees`, then moves to `position`.
+  static Transform Compose(Vec2 position, float degrees, Vec2 scale);
+
+  Vec2 Apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+  // The upright box around the mapped rectangle.
+  Rect Apply(const Rect& rect) const;
+  // A map that flattens the plane has no inverse; it gives one that sends every point far away.
+  Transform Inverse() const;
+
+  // The map that applies `inner` first and this one second.
+  Transform operator*(const Transform& inner) const {
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+  }
+};
+
+}  // namespace engine

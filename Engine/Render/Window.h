@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Base/Geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+enum class EBackend : int {
+  kWindow,     // on the display
+  kOffscreen,  // real pixels with no display; the context is made when something is first drawn
+  kNull,       // counts draw calls and draws nothing
+};
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280;
+  int height = 720;
+  EBackend backend = EBackend::kWindow;
+  bool fullscreen = false;
+  bool vsync = true;
+};
+
+// The surface that the stage draws on, with its OpenGL ES 2 context. The host reads its events from SDL.
+class Window {
+ public:
+  // Null, with the reason logged, when there is no display or no GL context.
+  static std::unique_ptr<Window> Open(const WindowOptions& options);
+  ~Window();
+
+  EBackend backend() const { return options_.backend; }
+  // In the units of mouse positions, and in pixels; they differ on a dense display.
+  Size size() const;
+  Size pixel_size() const;
+  bool fullscreen() const { return options_.fullscreen; }
+  void set_fullscreen(bool fullscreen);
+  // Null unless there is a context.
+  SDL_Window* handle() const { return handle_; }
+
+  // Makes the context if it is not there yet; false when there can be none.
+  bool EnsureContext();
+  void Present();
+  // Asks the system for typed text, and on a phone for its keyboard.
+  void SetTextInput(bool active);
+
+ private:
+  explicit Window(WindowOptions options) : options_(std::move(options)) {}
+  bool CreateContext();
+
+  WindowOptions options_;
+  SDL_Window* handle_ = nullptr;
+  void* context_ = nullptr;
+  bool video_started_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace engine
