@@ -1,0 +1,189 @@
+#pragma once
+
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
+#include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+
+class BaseFoodInfo;
+class ChapterInfo;
+class LevelInfo;
+class MachineInfo;
+
+// The chapter panel (levels, ingredients and machines, with the detail of the selected cell) and the small panels that
+// explain what is still locked. It also starts the flows that run on entering the map.
+//
+// The selected chapter and level live in RuntimeInfo, and the page in the tag of img_store_bg(). Cells are found by
+// tag: a level's number, or an item's class id. While a page builds or an effect plays, the tabs and the close button
+// are locked; whichever step comes last unlocks them.
+class GameChapterView : public ViewLogic {
+ public:
+  explicit GameChapterView(EViewId id);
+
+  void InitView(engine::Node* root) override;
+  void RefreshData() override;
+  void Open() override;
+  void Close() override;
+  void RefreshTexts() override;
+  bool IsCurUIShow() override;
+  bool CloseAllUI() override;
+  void TouchScreen(const engine::Vec2& point) override;
+  bool OnBackKeyPressed() override;
+
+  // Call before covering the panel with another menu, which re-enters it on closing. True when it set the mark.
+  bool CheckChapterUI();
+
+  // Navigation. `level_id` names the cell to scroll to; 0 leaves the choice to the page.
+  void EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id);
+  void ExitChapterInfo(engine::Callback done);
+  void RefreshChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id);
+  void SelectChapterSubInfo(int chapter_id, EChapterInfoSubType page, engine::Callback done, int level_id);
+  void EnterLevelDetail(bool sound);
+  void ExitLevelDetail();
+  void EnterBaseFoodDetail(bool sound);
+  void ExitBaseFoodDetail();
+  void EnterMachineDetail(bool sound);
+  void ExitMachineDetail();
+  engine::ImageView* GetMenuBtn(EChapterInfoSubType page) const;
+  engine::Node* GetMenuBtnFrame(EChapterInfoSubType page) const;
+  engine::ImageView* GetMenuIcon(EChapterInfoSubType page) const;
+  void LockMenuBtns();
+  void UnlockMenuBtns();
+
+  // The level list.
+  void RefreshChapterLevelInfo(ChapterInfo* chapter, int index, engine::Widget* cell);
+  void RefreshChapterLevelOpen(ChapterInfo* chapter, engine::Widget* cell);
+  void RefreshChapterLevelReward(ChapterInfo* chapter, engine::Widget* cell);
+  void RefreshChapterLevelHard(ChapterInfo* chapter, engine::Widget* cell);
+  void RefreshChapterLevelHardTime(ChapterInfo* chapter, engine::Widget* cell);
+  void HandleChapterLevelOpen(ChapterInfo* chapter);
+  void OpenChapterLevelsItem(ChapterInfo* chapter, engine::Widget* add_cell, engine::Callback done);
+  void HandleChapterLevelReward(ChapterInfo* chapter);
+  engine::Widget* GetChapterLevelItem(int level_id) const;
+  engine::Widget* GetChapterLevelItemForIndex(ChapterInfo* chapter, int index) const;
+  engine::Widget* GetChapterLevelAddItem() const;
+  engine::Widget* GetChapterLevelRewardItem() const;
+  engine::Widget* GetChapterGradeUpLevelItem() const;
+  engine::Widget* GetChapterLevelHardItem() const;
+  void StopChapterLevelHardItemAllActions();
+
+  // The level detail. Showing a level makes it the level to enter.
+  void RefreshChapterLevelDetail(LevelInfo* level, int index, engine::Widget* cell);
+  void RefreshChapterLevelGradeDetail(LevelInfo* level);
+  static float GetChapterLevelGradePercent(LevelInfo* level);
+  void RefreshChapterLevelKey(LevelInfo* level, engine::Widget* cell, bool animate);
+  void SetLevelsItemEnable(bool enable);
+  void ScrollToLevelDetailProp(int prop_id);
+  void HandleChapterLevelStart(bool check_energy, engine::Callback before_start);
+  // Neither tests nor takes energy.
+  void StartLevel();
+
+  // The upgrade pages.
+  bool RefreshChapterBaseFoodInfo(ChapterInfo* chapter, int index, engine::Widget* cell, bool recommend, bool selected);
+  bool RefreshChapterMachineInfo(ChapterInfo* chapter, int index, engine::Widget* cell, bool recommend, bool selected);
+  void RefreshChapterBaseFoodDetail(BaseFoodInfo* item, int index, engine::Widget* cell);
+  void RefreshChapterMachineDetail(MachineInfo* item, int index, engine::Widget* cell);
+  void HandleChapterBaseFoodLevelUp(BaseFoodInfo* item, int index, engine::Widget* cell);
+  void HandleChapterMachineLevelUp(MachineInfo* item, int index, engine::Widget* cell);
+  engine::Widget* GetChapterBaseFoodItem(int class_id) const;
+  engine::Widget* GetChapterMachineItem(int class_id) const;
+  int SetBaseFoodsItemEnable(bool enable);
+  int SetMachinesItemEnable(bool enable);
+  engine::Widget* RefreshChapterBaseFoodRecommend(ChapterInfo* chapter, int index) const;
+  engine::Widget* RefreshChapterMachineRecommend(ChapterInfo* chapter, int index) const;
+  void SetBaseFoodMenuBtnRecommend(bool show);
+  void SetMachineMenuBtnRecommend(bool show);
+
+  // The small panels. One that refuses to open or close drops the continuations it was given.
+  void EnterChapterLockInfo(int chapter_id, engine::Callback on_close);
+  void ExitChapterLockInfo(engine::Callback then);
+  void RefreshChapterLockInfo(int chapter_id);
+  void EnterMapLockInfo();
+  void ExitMapLockInfo(engine::Callback then);
+  void RefreshMapLockInfo();
+  void EnterLevelKeyInfo();
+  void ExitLevelKeyInfo();
+  void RefreshLevelKeyInfo();
+  void EnterCoinLess(int price, engine::Callback pay_with_gems, engine::Callback cancelled);
+  void ExitCoinLess(engine::Callback then);
+  void RefreshCoinLess(int price);
+
+  // A player who keeps turning down the gem offer is sent to a level to earn the coins.
+  void ResetCloseCoinLessMenuNum() { close_coin_less_menu_num_ = 0; }
+  bool IsCloseCoinLessMenuFull() const;
+  void CloseCoinLessMenu();
+  void ShowCoinLessTips();
+
+  // These lead the player to what to do next, and answer false when there is nothing to show.
+  bool FindChapterLevelKey(bool from_first);
+  bool CheckChapterUnlockTips(engine::Callback on_close);
+  bool FindChapterCanPlayLevel();
+
+  // Effects.
+  void SelectEffectCellItem(engine::Widget* cell);
+  void UnselectEffectCellItem(engine::Widget* cell);
+  void RecommendEffectCellItem(engine::Widget* cell);
+  void StopEffectCellItem(engine::Widget* cell);
+  void RewardEffectCellItem(engine::Widget* cell, float delay);
+  void TriggerNewGradeLevelEffect();
+  void TriggerNewGradeLevelComplete(engine::Widget* cell, ChapterInfo* chapter, LevelInfo* level);
+  void TriggerLevelKeyTipsEffect(LevelInfo* level, engine::Callback then);
+  void TriggerItemGradeUpEffect(engine::Widget* cell);
+  void TriggerNewItemEffect(engine::Widget* cell, engine::Callback then, float delay);
+  void NewItemUnlockEffect(engine::Widget* cell, engine::Callback then);
+
+  // The badges that the map view clones, and the effect it plays over a chapter that opens.
+  engine::ImageView* img_limit_tamplate() const { return img_limit_tamplate_; }
+  engine::ImageView* img_new_tamplate() const { return img_new_tamplate_; }
+  engine::ImageView* img_hardlevel_time_template() const { return img_hardlevel_time_template_; }
+  engine::ImageView* img_hardlevel_tips_template() const { return img_hardlevel_tips_template_; }
+  GameAniEventObject& ani_chapter_unlock() { return ani_chapter_unlock_; }
+
+  engine::ImageView* img_store_bg() const { return store_.bg; }
+  // The page last shown, which is the tag of img_store_bg().
+  EChapterInfoSubType cur_page() const;
+  engine::ScrollView* scroll_store_levels() const { return levels_.list; }
+  engine::Node* img_store_level_detail() const { return levels_.detail; }
+  engine::Node* img_store_machine_detail() const { return machines_.detail; }
+  bool is_need_show_chapter() const { return need_show_chapter_; }
+  void set_is_need_show_chapter(bool need) { need_show_chapter_ = need; }
+  bool is_show_store_bg() const;
+  bool is_show_node_store_levels_bg() const;
+  bool is_show_img_store_level_detail() const;
+  void show_node_store_levels_bg();
+  void hide_node_store_levels_bg();
+
+ private:
+  // A layer that covers the screen, the dialog on it and the dialog's close button.
+  struct Dialog {
+    engine::Layout* panel = nullptr;
+    engine::ImageView* bg = nullptr;
+    engine::ImageView* close = nullptr;
+  };
+
+  struct Page {
+    engine::Node* node = nullptr;
+    engine::ScrollView* list = nullptr;
+    engine::Layout* cell_template = nullptr;
+    engine::Node* detail = nullptr;
+  };
+
+  Dialog store_;
+  Dialog level_key_;
+  Dialog coin_less_;
+  Dialog chapter_lock_info_;
+  Dialog map_lock_info_;
+
+  Page levels_;
+  Page basefoods_;
+  Page machines_;
+
+  engine::ImageView* img_limit_tamplate_ = nullptr;
+  engine::ImageView* img_new_tamplate_ = nullptr;
+  engine::ImageView* img_hardlevel_time_template_ = nullptr;
+  engine::ImageView* img_hardlevel_tips_template_ = nullptr;
+
+  GameAniEventObject ani_chapter_unlock_;
+
+  bool need_show_chapter_ = false;
+  int close_coin_less_menu_num_ = 0;
+};
