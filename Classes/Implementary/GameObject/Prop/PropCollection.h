@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Classes/Implementary/GameObject/Prop/EGamePropType.h"
+#include "Engine/Base/Ref.h"
+
+class GameMonster;
+class GameProp;
+enum class EPropSubType : int;
+
+// Every field prop of a level, one for each prop type. No level of the game has props yet: one that wants them sets
+// the number of types, calls InitGameProps, binds each prop to its node, and activates them.
+class PropCollection {
+ public:
+  PropCollection();
+  ~PropCollection();
+
+  void set_type_count(int count) { type_count_ = count; }
+  // A row of an unknown sub type leaves its slot null.
+  bool InitGameProps();
+  void ClearGameProps();
+
+  const std::vector<engine::RefPtr<GameProp>>& game_props() const { return game_props_; }
+  // Null, after an assertion, for a type that has no slot.
+  GameProp* game_prop(EGamePropType type) const;
+  template <class T>
+  T* game_prop_cast(EGamePropType type) const {
+    return dynamic_cast<T*>(game_prop(type));
+  }
+  // The prop that the player holds, or held last.
+  GameProp* current_game_prop() const { return current_game_prop_; }
+  void set_current_game_prop(GameProp* prop) { current_game_prop_ = prop; }
+
+  // Each answers the number of slots walked.
+  int PropsClear();
+  int PropsGoReady(EPropSubType sub_type);
+  int PropsGoActive(EPropSubType sub_type);
+  int SetPropTargetsDisplay(bool show, EPropSubType sub_type);
+  void ResetPropsSlotTarget(EPropSubType sub_type);
+
+  // Leaves only the held prop open to touches.
+  void LockProps(EGamePropType held);
+  void UnLockProps();
+  // Lets every prop hit the monster again.
+  void NotifyMonsterOnHitEnd(GameMonster* monster);
+
+ private:
+  int ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation);
+
+  int type_count_ = 0;
+  GameProp* current_game_prop_ = nullptr;
+  std::vector<engine::RefPtr<GameProp>> game_props_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Classes/Implementary/Screen/ViewLogic.h"
+
+enum class EDatabaseCheckState : int;
+enum class EGameScreenID : int;
+enum class ELoginResultType : int;
+
+// The first screen. Behind the logo it waits for the platform's services and settles whose data to play with; then it
+// runs the start-up as a chain of short steps, which ends in the first loading.
+class LogoView : public ViewLogic {
+ public:
+  // Returns the text for the developer's step log.
+  using StepFunction = std::function<std::string()>;
+
+  using ViewLogic::ViewLogic;
+
+  void InitView(engine::Node* root) override;
+  void RefreshData() override;
+  void Open() override;
+  void Close() override;
+
+  // Queues a step `delay` seconds after the one queued before it, or, with `reset`, from now.
+  void Step(const std::string& name, float delay, StepFunction function, bool reset);
+
+ private:
+  // The gate: every wait and check comes back here until nothing is left to settle.
+  void GoToLoadingScreen();
+  bool KeepWaiting(bool pending, float& waited);
+  bool CheckLogin();
+  void OnLoginResult(ELoginResultType result);
+  void OnDatabaseChecked(EDatabaseCheckState state);
+  bool CheckTestUserDatabase();
+  bool CheckGameCentre();
+  void OnGameCentreLogin(bool success);
+  void OnGameCentreRecordsCompared(bool fetched);
+  void OnGameCentreRecordsFetched(bool fetched);
+  void CheckLoginComplete();
+  void CompleteAndGoOn();
+  void CompleteWithError();
+  void FirbaseDatabaseError();
+  void CheckDatabaseConnectTimeout(engine::Callback on_timeout);
+  void ClearDatabaseConnectTimeout();
+  static void ClearListeners();
+
+  void QueueStep(const std::string& name, const std::string& result, engine::Callback work, bool reset = false);
+  std::string QueueStartUp();
+  void QueueFirstScreen();
+  void LeaveFor(EGameScreenID screen);
+
+  Bound<engine::Panel> layout_ch_;
+  Bound<engine::ImageView> img_logo_frame_;  // carries the queued steps
+  Bound<engine::ImageView> img_logo_;        // carries the database time-out
+  Bound<engine::Text> text_log_;
+  int step_index_ = 0;
+  float step_delay_ = 0;
+  float sdk_wait_ = 0;
+  float config_wait_ = 0;
+  bool timed_out_ = false;
+  bool checks_done_ = false;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/Implementary/Screen/ViewLogic.h"
+
+// What the kinds of message box take besides their text. A label of 0 keeps whatever the button said last.
+struct MsgOk {
+  engine::Callback on_ok = {};
+  engine::Callback on_close = {};
+  bool show_npc = false;
+  bool npc_happy = true;
+  bool close_first = true;       // false: the callbacks run at once and the box stays
+  bool background_is_ok = true;  // what a tap beside the box means: OK, or close
+  EStringId ok_label = {};
+};
+
+struct MsgYesNo {
+  engine::Callback on_yes = {};
+  engine::Callback on_no = {};  // in the free box, the third button's
+  engine::Callback on_close = {};
+  bool show_npc = false;
+  bool npc_happy = true;
+  bool yes_prominent = true;
+  EStringId yes_label = {};
+  EStringId no_label = {};
+};
+
+// The modal message box. It closes itself and runs the chosen callback once it is hidden, so a callback may open the
+// next box. Entering it while it is open replaces its contents.
+class MsgBoxView : public ViewLogic {
+ public:
+  using ViewLogic::ViewLogic;
+
+  void InitView(engine::Node* root) override;
+  void RefreshData() override;
+  bool OnBackKeyPressed() override;
+
+  // The values fill the text's "#" and "^", or the two-character signs given.
+  void EnterMsgWithOk(const std::string& text, const MsgOk& box = {});
+  void EnterMsgWithOk(EStringId text, const MsgOk& box = {});
+  void EnterMsgWithOk(EStringId text, int value, const MsgOk& box);
+  void EnterMsgWithOk(EStringId text, const std::string& value, const MsgOk& box);
+  void EnterMsgWithOk(EStringId text, const std::string& first, const std::string& second, const MsgOk& box);
+  void EnterMsgWithOk(EStringId text, const std::string& first, const std::string& second,
+                      const std::string& first_sign, const std::string& second_sign, const MsgOk& box);
+  void EnterMsgWithYN(const std::string& text, const MsgYesNo& box);
+  void EnterMsgWithYN(EStringId text, const MsgYesNo& box);
+  void EnterMsgWithYN(EStringId text, int value, const MsgYesNo& box);
+  // Only yes and no close this one, and it has no character.
+  void EnterMsgWithYNForJustChoose(const std::string& text, const MsgYesNo& box);
+  void EnterMsgWithYNForJustChoose(EStringId text, const MsgYesNo& box);
+  // A yes/no box whose no is the free (video) button; the labels are not used.
+  void EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box);
+
+  void ExitMsg(engine::Callback then);
+  bool is_show_msg() const { return panel_bg_.visible(); }
+
+ private:
+  void EnterBox(const std::string& text);
+  void EnterChoice(const MsgYesNo& box);
+  void EnterButton(engine::Button* button, engine::Callback action);
+  void EnterCloseImage(engine::Callback action);
+  void ShowNpc(bool show, bool happy);
+  engine::Callback ExitThen(engine::Callback then);
+  void LockBtns() { EnableBtns(false); }
+  void UnlockockBtns() { EnableBtns(true); }
+  void EnableBtns(bool enabled);
+
+  Bound<engine::Panel> panel_bg_;
+  Bound<engine::ImageView> img_bg_;
+  Bound<engine::ImageView> img_close_;
+  Bound<engine::Button> btn_ok_;
+  Bound<engine::Button> btn_yes_;
+  Bound<engine::Button> btn_no_;
+  Bound<engine::Button> btn_free_;
+  Bound<engine::Text> text_content_;
+  Bound<engine::ImageView> img_npc_;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/Implementary/GameObject/GameAniObject.h"
+#include "Classes/Implementary/Screen/Play/GameView.h"
+
+class GameMakingFood;
+enum class EActivitySubType : int;
+enum class EFoodMissionPosType : int;
+
+// The kitchen of the chapter being played. It holds no rules: it binds the level's kitchen objects to the chapter's
+// layout, and they call it to clone order bubbles and guests and to play the effects of serving.
+class GameContent : public GameView {
+ public:
+  using GameView::GameView;
+
+  void InitView(engine::Node* root) override;
+  void RefreshTexts() override;
+  void RefreshData() override;
+  void Close() override;
+  void Dispose() override;
+
+  // The moments of a level.
+  void GameStart();
+  void GameAddTime() { img_level_end_.Hide(); }
+  void GameAddGuests() { img_level_end_.Hide(); }
+  void GameReplay();
+  void GameNext();
+  // Hangs out the closed sign.
+  void LevelClose();
+
+  void EnterMissions() { ShowMissions(true); }
+  void ExitMissions() { ShowMissions(false); }
+  // The clone stands at the counter position and stays a child of the layer until its user removes it.
+  engine::Panel* CloneMissionLayout(EFoodMissionPosType pos) { return missions_.Clone(pos); }
+  engine::Panel* CloneGuestLayout(EFoodMissionPosType pos) { return guests_.Clone(pos); }
+
+  // Flies a served food into place `index` of an order. `done` runs only when the objective is dishes.
+  void BingoMissionFood(GameMakingFood* food, EFoodMissionPosType pos, int index, engine::Callback done);
+  // Pops the coin of a finished order; with `to_objective` it flies on to the HUD.
+  void GetReward(EFoodMissionPosType pos, int amount, engine::Callback done, bool to_objective);
+  void GetLove(engine::Node* order, int amount, engine::Callback done);
+  // Nothing flies, and `done` is dropped, unless the running event collects this kind of goods.
+  void AddActivityGoods(EActivitySubType sub_type, engine::Node* from, engine::Callback done);
+  void HideRewards();
+  void OpenTrash();
+  void CloseTrash();
+  void ShowSugarEffect();
+  void HideSugarEffect();
+  // Reveals the newly unlocked sources and machines one by one; true when there are any.
+  bool CheckNewItems(engine::Callback done);
+  void InitChapterItems(engine::Node* node);
+
+  bool is_show_img_level_end() const { return img_level_end_.visible(); }
+  GameAniObject& ani_trash() { return ani_trash_; }
+  engine::Node* node_missions() const { return missions_.node; }
+  engine::Node* node_mission_left_initial_pos() const { return missions_.left; }
+  engine::Node* node_mission_right_initial_pos() const { return missions_.right; }
+  engine::Node* node_guest_left_initial_pos() const { return guests_.left; }
+  engine::Node* node_guest_right_initial_pos() const { return guests_.right; }
+  engine::Node* node_missions_pos(EFoodMissionPosType pos) const { return missions_.Place(pos); }
+  engine::Node* node_guests_pos(EFoodMissionPosType pos) const { return guests_.Place(pos); }
+
+ private:
+  static constexpr int kPlaces = 4;
+
+  // A row of places along the counter, with the template of what stands there: order bubbles, or guests.
+  struct Counter {
+    void Init(engine::Node* root, std::string_view name);
+    engine::Node* Place(EFoodMissionPosType pos) const;
+    engine::Panel* Clone(EFoodMissionPosType pos) const;
+
+    Bound<engine::Node> node;
+    Bound<engine::Panel> item_template;
+    Bound<engine::Node> left;
+    Bound<engine::Node> right;
+    std::array<Bound<engine::Node>, kPlaces> places;
+  };
+
+  void ShowMissions(bool show);
+  void InitChapterBaseFood(engine::Node* node);
+  void InitChapterMachine(engine::Node* node);
+  void InitChapterMakingFood(engine::Node* node);
+  static engine::Node* CreateSubstituteFood(GameMakingFood* food);
+
+  Bound<engine::Node> node_content_;
+  Bound<engine::ImageView> img_level_end_;
+  Counter missions_;
+  Counter guests_;
+  GameAniObject ani_trash_;
+  std::array<GameAniObject, kPlaces> rewards_;
+};

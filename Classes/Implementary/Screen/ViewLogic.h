@@ -1,0 +1,274 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Classes/Implementary/Screen/Bound.h"
+#include "Classes/Implementary/Screen/ViewOptions.h"
+#include "Engine/Base/Callback.h"
+#include "Engine/Base/Geometry.h"
+#include "Engine/Base/Ref.h"
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+class Armature;
+class Button;
+class ImageView;
+class ListView;
+class LoadingBar;
+class Panel;
+class ParticleSystem;
+class ProgressTimer;
+class ScrollView;
+class Sprite;
+class Text;
+class TextAtlas;
+class Timeline;
+class Widget;
+}  // namespace engine
+
+class ActivityInfo;
+class FunctionPropInfo;
+class GameScreen;
+class StaticRes;
+enum class ERewardTipsPosType : int;
+enum class EResId : int;
+enum class EShopItemId : int;
+enum class EStringId : int;
+enum class EViewId : int;
+
+// The behaviour behind one layout. A View builds the layout and its logic; the GameScreen enters it, forwards ticks,
+// touches and the back key, and exits it. A logic may be entered many times after one InitView.
+//
+// The class also carries the helpers with which every view binds, fills and wires its widgets:
+//
+//   Bound<engine::Text> title_;  Bound<engine::Button> ok_;              // members
+//   Bind(title_, root, "Image_bg/Text_title");                           // InitView
+//   AddClickListener(ok_, [this] { Confirm(); });                        // Open
+//   title_->set_text(name);  ok_.Hide();                                // safe even if the layout lacks them
+//   SetText(root, "Image_bg/Text_hint", EStringId::kHint);               // a widget used once needs no member
+//
+// Every helper takes a null widget and then does nothing.
+class ViewLogic : public engine::Ref {
+ public:
+  using TagCallback = std::function<void(int tag)>;
+  using NodeCallback = std::function<void(engine::Node* node)>;
+  using FrameEventCallback = std::function<void(const std::string& event)>;
+
+  explicit ViewLogic(EViewId id) : id_(id) {}
+
+  // Once, after the layout is built.
+  virtual void InitView(engine::Node* /*root*/) {}
+  // At every entry, between RefreshTexts and AdjustUI.
+  virtual void RefreshData() {}
+  // Start the entrance or exit animation and return the seconds until Open or Close; negative for never.
+  virtual float ActionEnter() { return 0; }
+  virtual float ActionExit() { return 0; }
+  virtual void Open() {}
+  virtual void Close() {}
+  // Once, before the layout is released.
+  virtual void Dispose() {}
+  virtual void Tick(float /*seconds*/) {}
+  virtual void AdjustUI() {}
+  virtual void RefreshTexts() {}
+  virtual void HandleUnlock(EShopItemId /*item*/) {}
+  // Whether one of this view's menus is open.
+  virtual bool IsCurUIShow() { return false; }
+  virtual bool CloseAllUI() { return true; }
+  virtual void ShowBtnsUI() {}
+  virtual void HideBtnsUI() {}
+  virtual void TouchScreen(const engine::Vec2& /*point*/) {}
+  virtual void ViewPause() {}
+  virtual void ViewResume() {}
+  // True uses the key up.
+  virtual bool OnBackKeyPressed() { return false; }
+
+  void Initialize();
+  void Enter(const engine::Callback& done);
+  void EnterTranslate(const engine::Callback& done);
+  void Exit(const engine::Callback& done);
+  void ShowView();
+  void HideView();
+
+  EViewId id() const { return id_; }
+  const engine::Size& design_size() const { return design_size_; }
+  const engine::Size& visible_size() const { return visible_size_; }
+  const engine::Vec2& origin_position() const { return origin_position_; }
+  const engine::Size& frame_size() const { return frame_size_; }
+  // The running screen; null only before the first one.
+  static GameScreen* current_scene_world();
+  engine::Node* editor_root() const;
+  engine::Timeline* editor_action() const;
+
+  // The layout's timeline.
+  void InitAction(engine::Timeline* timeline);
+  void PlayEditorAction(const std::string& name, bool loop, engine::Callback on_last_frame = {},
+                        FrameEventCallback on_event = {});
+  void GoToEditorAction(const std::string& name, int frame);
+  void StopEditorAction();
+  bool IsActionPlaying() const;
+  bool IsActionDone() const;
+
+  // Delays. The call is an action of `node`, or of the running screen, which may outlive a view.
+  static void DelayTimeFunc(float seconds, engine::Callback callback, engine::Node* node = nullptr);
+  // The same on the running screen, but dropped if this view is gone by then: use it when the call captures `this`.
+  void Delay(float seconds, engine::Callback callback);
+  // `callback`, made to do nothing once this view is gone: for callbacks handed to services and other views.
+  template <class F>
+  auto Guard(F callback) {
+    return lifetime_.Guard(std::move(callback));
+  }
+
+  // Look-ups. `path` is a child's name or several joined by '/'. A missing or wrongly typed node logs an assertion,
+  // unless `required` is false.
+  template <class T = engine::Node>
+  static Bound<T> GetChild(const engine::Node* parent, std::string_view path, bool required = true) {
+    engine::Node* node = FindChild(parent, path);
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed && required) ReportMissingChild(parent, path);
+    return typed;
+  }
+  // The child whose name is `prefix` followed by `number`.
+  template <class T = engine::Node>
+  static Bound<T> GetNumberedChild(const engine::Node* parent, std::string_view prefix, int number,
+                                   bool required = true) {
+    return GetChild<T>(parent, std::string(prefix) + std::to_string(number), required);
+  }
+  template <class T>
+  static Bound<T> Bind(Bound<T>& member, const engine::Node* parent, std::string_view path) {
+    return member = GetChild<T>(parent, path);
+  }
+  // Logs "<view>: ui::Layout* null !" for a missing root.
+  static bool VerifyRoot(const engine::Node* root, std::string_view view);
+
+  // Listeners. A widget has one: a new one replaces the old. With `lock` the whole UI is locked from the press until
+  // the release bounce has ended.
+  // For buttons. A disabled button is deaf; the callback runs after the bounce and the unlock.
+  static void AddClickListener(engine::Widget* button, engine::Callback callback, EAudioId sound = kClickSound,
+                               bool animate = true);
+  // For images and panels; the callback runs after the bounce and the unlock.
+  static void AddTouchListener(engine::Widget* widget, engine::Callback callback, bool lock = true,
+                               EAudioId sound = kClickSound);
+  // For backgrounds: no bounce and no lock.
+  static void AddTouchListenerNormal(engine::Widget* widget, engine::Callback callback, bool on_press = true,
+                                     EAudioId sound = kBackgroundTapSound, float disable_seconds = 0);
+  static void AddTouchListener(engine::Widget* widget, TouchCallbacks callbacks, bool lock, EAudioId sound,
+                               bool animate);
+  // In the next forms the after-release callback runs before the unlock.
+  static void AddTouchListener(engine::Widget* widget, engine::Callback released, engine::Callback after_release,
+                               bool lock, EAudioId sound);
+  static void AddTouchListener(engine::Widget* widget, engine::Callback released, engine::Callback after_release,
+                               engine::Callback cancelled, bool lock, EAudioId sound);
+  static void AddTouchListenerWithTag(engine::Widget* widget, TagCallback released, bool lock, EAudioId sound);
+  static void AddTouchListenerWithTag(engine::Widget* widget, TagCallback released, TagCallback after_release,
+                                      bool lock, EAudioId sound);
+  static void AddTouchListenerWithNode(engine::Widget* widget, NodeCallback released, bool lock, EAudioId sound);
+  static void AddTouchListenerWithNode(engine::Widget* widget, NodeCallback released, NodeCallback after_release,
+                                       bool lock, EAudioId sound);
+  static void SetBtnClickListener(engine::Widget* widget, engine::Callback callback, bool idle, bool lock,
+                                  EAudioId sound);
+  // Enables a control at scale 1, as a menu does with its buttons each time it opens.
+  static void ResetControl(engine::Widget* widget);
+
+  // Texts. `fit` shrinks the font to the box; `line_feed` turns every '/' into a new line.
+  static void SetText(engine::Text* text, const std::string& value, bool fit = false, bool line_feed = false,
+                      int font_size = -1, bool fit_later = false);
+  static void SetText(engine::Text* text, EStringId id, bool fit = false, bool line_feed = false);
+  static void SetText(const engine::Node* parent, std::string_view path, EStringId id, bool fit = false,
+                      bool line_feed = false);
+  // For a text that is not in the string table: SetChildText(cell, "Image_num/Text_num", "x3").
+  static void SetChildText(const engine::Node* parent, std::string_view path, const std::string& value,
+                           bool fit = false, bool line_feed = false);
+  // Returns whether the text overflowed its box.
+  static bool AmendTextFontSize(engine::Text* text);
+  // Sizes the text's nine-slice parent around it. An empty `value` keeps the text; a limit of 0 is no limit.
+  static void SetTextWith9SpirteParent(engine::Text* text, const std::string& value, engine::Vec2 scale,
+                                       engine::Vec2 anchor, bool at_least_natural, engine::Size max, engine::Size min);
+  static void SetTextWith9SpirteParent(engine::Text* text, const std::string& value = {}, bool at_least_natural = true,
+                                       float max_width = 0, float min_width = 0);
+  static void SetTextWith9SpirteParent(engine::Text* text, const std::string& value, engine::Vec2 scale,
+                                       bool at_least_natural, float max_width, float min_width);
+  static void SetTextWith9SpirteParent(engine::Text* text, const std::string& value, engine::Vec2 scale,
+                                       engine::Vec2 anchor, bool at_least_natural, float max_width, float min_width);
+  static void SetTextAtlasWith9SpirteParent(engine::TextAtlas* atlas, const std::string& value, engine::Vec2 scale,
+                                            engine::Vec2 anchor);
+
+  // Pictures. With `adapt` the widget takes the picture's size, otherwise it keeps its own.
+  static void RefreshImageRes(engine::ImageView* image, const StaticRes* res, bool adapt = false);
+  static void RefreshImageResId(engine::ImageView* image, EResId id, bool adapt = false);
+  static void RefreshImageResFromImg(engine::ImageView* image, const engine::ImageView* source, bool adapt = false);
+  static void RefreshBarRes(engine::LoadingBar* bar, const StaticRes* res, bool adapt = false);
+  static void RefreshBarResId(engine::LoadingBar* bar, EResId id, bool adapt = false);
+  // A sprite of a resource row; an empty one when there is no row.
+  static engine::Sprite* CreateSprite(const StaticRes* res);
+  static std::string GetEditNodeUserData(const engine::Node* node);
+  static engine::ParticleSystem* GetAniPartical(const engine::Node* parent, std::string_view animation,
+                                                const std::string& bone);
+  static engine::ParticleSystem* GetAniPartical(engine::Armature* animation, const std::string& bone);
+
+  // Grids and lists. Their steps are actions of the view that is filled, so a new fill cancels an old one.
+  static void InitScrollItemsForSubstep(engine::ScrollView* view, engine::Widget* item_template, GridFill grid);
+  // `grid.count` is the number of items added.
+  static void AddScrollItemsForSubstep(engine::ScrollView* view, engine::Widget* item_template, GridExisting existing,
+                                       GridFill grid);
+  static void InitListItemsForSubstep(engine::ListView* view, engine::Widget* item_template, ListFill list);
+  static void InitScrollDaynamicItemsList(engine::ScrollView* view, engine::Widget* item_template,
+                                          DynamicListFill list);
+  static void ScrollToItem(engine::ScrollView* view, engine::Node* item, bool animate, float delay, float duration,
+                           engine::Callback done = {});
+  static void ScrollToIndex(engine::ListView* view, int index, bool animate, float delay, float duration,
+                            engine::Callback done = {});
+
+  // Menus: a full-screen `panel` whose visibility says whether the menu is open, and `content` that pops in and out.
+  // False means that nothing happened.
+  static bool MenuIn(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
+  static bool MenuInSlowly(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
+  static bool MenuOut(engine::Widget* panel, engine::Node* content, const MenuOutOptions& options = {});
+
+  // Progress timers.
+  static engine::ProgressTimer* AddProgressTimer(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,
+                                                 float percentage);
+  static engine::ProgressTimer* AddProgressBar(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,
+                                               float percentage);
+  static void RunProgressTimer(engine::ProgressTimer* timer, float from, float to, float seconds,
+                               engine::Callback done = {}, int tag = -1);
+  static void PauseProgressTimer(engine::ProgressTimer* timer);
+  static void ResumeProgressTimer(engine::ProgressTimer* timer);
+  static void StopProgressTimer(engine::ProgressTimer* timer);
+  static void RefreshProgressTimerRes(engine::ProgressTimer* timer, const StaticRes* res);
+  static void RefreshProgressTimerResId(engine::ProgressTimer* timer, EResId id);
+
+  // Rewards. `node` is a reward node: Image_coin, Image_gem, Image_energy, Image_props and Image_prop1 to 3.
+  static void RefreshRewardNode(engine::Node* node, int coins, int gems);
+  static void RefreshRewardNode(engine::Node* node, int coins, int gems, int prop_id, int prop_count);
+  static void RefreshRewardNode(engine::Node* node, int coins, int gems, const std::vector<int>& prop_ids,
+                                const std::vector<int>& prop_counts);
+  static void RefreshRewardTips(ActivityInfo* activity, engine::Node* tips, engine::ImageView* bubble,
+                                engine::ImageView* item_template, int stage, engine::Vec2 position,
+                                ERewardTipsPosType placement);
+  static void RefreshPropNode(engine::ImageView* icon, engine::Text* count_text, FunctionPropInfo* prop, int count);
+
+  // Skins and idle effects.
+  static void RefreshBtnMoreObviousSkin(engine::Button* button, std::string_view label = "Text_words",
+                                        std::string_view second_label = "Text_num");
+  static void RefreshBtnLessObviousSkin(engine::Button* button, std::string_view label = "Text_words",
+                                        std::string_view second_label = "Text_num");
+  static void RefreshBtnBlueSkin(engine::Button* button, std::string_view label = "Text_words",
+                                 std::string_view second_label = "Text_num");
+  // Both move the children Image_star1, Image_star2 and so on.
+  static void RunStarsEffect(engine::Node* node);
+  static void RunBalloonEffect(engine::Node* node);
+
+ private:
+  static engine::Node* FindChild(const engine::Node* parent, std::string_view path);
+  static void ReportMissingChild(const engine::Node* parent, std::string_view path);
+
+  EViewId id_;
+  engine::Size design_size_ = {};
+  engine::Size visible_size_ = {};
+  engine::Vec2 origin_position_ = {};
+  engine::Size frame_size_ = {};
+  engine::Lifetime lifetime_;
+};
