@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+enum class ERecordId : int;
+
+// How far one row of a support table has been delivered.
+struct DeliveryInfo {
+  int id = 0;
+  int index = -1;  // of the last entry delivered
+};
+using OrderInfo = DeliveryInfo;
+using RedeemInfo = DeliveryInfo;
+
+// Remembers what customer support's lost orders or redeem gifts have already handed over, so that each
+// entry of a row is given once. A row's `entries` are its product or reward ids.
+class DeliveryProgress {
+ public:
+  explicit DeliveryProgress(ERecordId record) : record_(record) {}
+
+  void Read();
+  void Save() const;
+
+  const DeliveryInfo* Find(int row_id) const;
+  // True when the row is met for the first time, which is then recorded, or has entries left.
+  bool IsDue(int row_id, const std::vector<int>& entries);
+  std::optional<int> Next(int row_id, const std::vector<int>& entries) const;
+  // Marks `entry` delivered; false unless it is the next one.
+  bool Fulfil(int row_id, const std::vector<int>& entries, int entry);
+
+ private:
+  ERecordId record_;
+  std::vector<DeliveryInfo> rows_;
+};

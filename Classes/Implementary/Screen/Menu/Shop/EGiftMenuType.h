@@ -1,0 +1,7 @@
+#pragma once
+
+// Whose offer the gift popup shows.
+enum class EGiftMenuType : int {
+  kBeginner = 0,
+  kActivity = 1,
+};

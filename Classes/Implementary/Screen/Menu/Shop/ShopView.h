@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/PropPanelsView.h"
+
+class PurchaseInfo;
+
+// The shop on the map screen: one panel with four tabs, for gift packs, boosters, gems and the subscriber's
+// daily gift. It never talks to the store; the economy manager buys, and the shop locks its pay buttons until
+// that has answered.
+class ShopView : public PropPanelsView {
+ public:
+  using PropPanelsView::PropPanelsView;
+
+  void InitView(engine::Node* root) override;
+  void RefreshData() override;
+  void Open() override;
+  void Close() override;
+  void Dispose() override;
+  void RefreshTexts() override;
+  bool IsCurUIShow() override { return is_show_shop() || is_show_cake_menu(); }
+  bool OnBackKeyPressed() override;
+
+  // `by_player` goes to the growth features. On a shop that is already open this only changes the tab.
+  void EnterShop(EShopMenuType tab, bool by_player, const engine::Callback& on_closed = {});
+  void ExitShop(bool by_player, const engine::Callback& on_closed);
+  void RefreshShop(EShopMenuType tab, bool refresh);
+  void LockShopBoard();
+  void UnlockShopBoard();
+  void LockPurchaseBtn() { EnablePurchaseButtons(false); }
+  void UnlockPurchaseBtn() { EnablePurchaseButtons(true); }
+
+  // Gift tab. The sign-in view lends its strip to the head of the list.
+  void RefreshGiftShop(bool refresh);
+  void AddDaySign(engine::Widget* strip);
+  void RemoveDaySign();
+  bool IsDaySignReady() const { return GetDaySignWidget() != nullptr; }
+  engine::Widget* GetDaySignWidget() const;
+
+  void RefreshGemShop(bool refresh);
+  void RefreshSubsShop(bool refresh);
+
+  // Booster tab. The row of `free_prop_id` offers one free pack until the next draw.
+  void RefreshPropShop(bool refresh, int free_prop_id);
+  GameObject* GetPropItem(int prop_id);
+  // The next draw of the tab scrolls to the marked booster and makes it jump.
+  void MarkProp(int prop_id) { marked_prop_ = prop_id; }
+  void EraseProp() { marked_prop_ = 0; }
+  bool IsMarkProp() const { return marked_prop_ != 0; }
+  int GetMarkProp() const { return marked_prop_; }
+  // Shows the booster tab's mark while cakes wait to be collected.
+  void CheckShopMark();
+  void RefreshCakeBtn(engine::Node* row);
+  void RefreshCakeBtn();
+
+  GameObject& img_shop_prop_icon() { return tab(EShopMenuType::kProp).icon; }
+  bool is_refresh_shop_from_btn() const { return is_refresh_shop_from_btn_; }
+  void set_is_refresh_shop_from_btn(bool from_button) { is_refresh_shop_from_btn_ = from_button; }
+  void hide_shop() { panel_.Hide(); }
+  bool is_show_shop() const { return panel_.visible(); }
+  bool is_show_scroll_shop_props() const { return prop_list_.visible(); }
+  bool is_show_scroll_shop_gems() const { return gem_list_.visible(); }
+
+ protected:
+  ShopView* shop() override { return this; }
+
+ private:
+  struct Tab {
+    Bound<engine::Widget> title;
+    Bound<engine::Node> selection;
+    Bound<engine::Text> caption_text;
+    Bound<engine::Node> page;
+    GameObject icon;
+    GameObject caption;
+  };
+
+  Tab& tab(EShopMenuType type) { return tabs_.at(static_cast<std::size_t>(type)); }
+  void BindTabs();
+  void BindPropRows();
+  void BindGemRows();
+  void BindGiftRows();
+  void BindSubscription();
+  void ShowPage(EShopMenuType open);
+  void EnablePurchaseButtons(bool enabled);
+  void OnShopClosed(const engine::Callback& on_closed);
+  void Buy(PurchaseInfo* product, engine::Node* from, EShopMenuType redraw, const engine::Callback& bought = {});
+
+  Bound<engine::Widget> no_ads_row() const;
+  void RefreshNoAdsRow();
+  void RefreshGiftRow(engine::Node* row);
+
+  void RefreshPropRow(engine::Node* row, FunctionPropInfo* prop, bool is_free);
+  void TapCake();
+  void StopCakeCountdown();
+
+  void RefreshSubscriptionTexts();
+  void RefreshOfferButtons();
+  void ClaimSubscriberGift();
+  void GrantSubscriberGift();
+
+  Bound<engine::Widget> panel_;
+  Bound<engine::Widget> bg_;
+  Bound<engine::Node> pages_;
+  Bound<engine::Widget> close_;
+  std::array<Tab, 4> tabs_;
+
+  Bound<engine::ListView> gift_list_;
+  Bound<engine::ScrollView> prop_list_;
+  Bound<engine::ScrollView> gem_list_;
+  Bound<engine::Widget> subscription_;
+  // A booster row's tag is its booster's id less one; the other rows and buttons carry their product's id.
+  std::array<GameObject, 10> prop_rows_;
+  std::array<Bound<engine::Widget>, 6> gem_rows_;
+  std::array<Bound<engine::Widget>, 4> gift_rows_;
+  std::array<Bound<engine::Button>, 3> offer_buttons_;  // week, month, year
+  GameAniEventObject host_;
+
+  bool is_refresh_shop_from_btn_ = false;
+  int marked_prop_ = 0;
+  Bound<engine::Text> cake_countdown_;
+};
