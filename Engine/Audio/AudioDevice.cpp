@@ -1,7 +1,6 @@
 #include "Engine/Audio/AudioDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <array>

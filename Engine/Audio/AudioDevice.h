@@ -1,11 +1,10 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace engine {
 

@@ -45,7 +45,7 @@ std::vector<std::string> Files::Candidates(std::string_view path) const {
   if (IsAbsolute(path)) return {std::string(path)};
   std::vector<std::string> candidates;
   for (const std::string& folder : search_paths_) {
-    candidates.push_back((IsAbsolute(folder) ? folder : resource_root_ + folder).append(path));
+    candidates.push_back((IsAbsolute(folder) ? "" : resource_root_) + folder + std::string(path));
   }
   candidates.push_back(std::string(resource_root_).append(path));
   return candidates;

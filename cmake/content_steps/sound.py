@@ -1,0 +1,82 @@
+"""Renders tunes and effects, all to the same loudness and clear of clipping."""
+import re
+import tempfile
+from pathlib import Path
+
+from . import ContentError, tool
+
+SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
+RATE = 44100
+# Root mean square levels in dB. The music stays under the effects.
+TUNE_LEVEL, EFFECT_LEVEL, HIGHEST_PEAK = -24.0, -19.0, -2.0
+FLOAT = ("-e", "floating-point", "-b", 32)
+
+
+def sox(*arguments):
+    return tool("sox", "-R", *arguments)
+
+
+def gain_for(wave, level):
+    stats = sox(wave, "-n", "stats")
+    rms, peak = (float(re.search(rf"{name} lev dB\s+(\S+)", stats)[1]) for name in ("RMS", "Pk"))
+    if rms < -120:
+        raise ContentError("it is silent")
+    return min(level - rms, HIGHEST_PEAK - peak)
+
+
+def mix(layers, target):
+    weighted = [word for layer in layers for word in ("-v", 1 / len(layers), layer)]
+    sox(*(["-m"] if len(layers) > 1 else []), *weighted, *FLOAT, target)
+
+
+def played_seconds(midi):
+    """From the start to the last beat. A tune has one tempo."""
+    listing = tool("mftext", midi)
+    ticks_per_beat = int(re.search(r"division=(\d+)", listing)[1])
+    beat_seconds = int(re.findall(r"microseconds-per-MIDI-quarter-note=(\d+)", listing)[-1]) / 1e6
+    last_tick = max(map(int, re.findall(r"Time=(\d+)", listing)))
+    return round(last_tick / ticks_per_beat * 2) / 2 * beat_seconds
+
+
+def synthesise(score, folder):
+    midi, wave = folder / "score.mid", folder / "score.wav"
+    if errors := re.findall(r"^Error.*", tool("abc2midi", score, "-o", midi), re.M):
+        raise ContentError(errors[0])
+    tool("fluidsynth", "-ni", "-q", "-o", "synth.dynamic-sample-loading=1", "-O", "float", "-r", RATE, "-F", wave,
+         SOUND_FONT, midi)
+    return midi, wave
+
+
+def render_tune(sources, target):
+    """What rings on after the last beat is folded over the start, so that the loop has no seam."""
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        midi, wave = synthesise(sources[0], folder)
+        body, tail, loop = (folder / f"{part}.wav" for part in ("body", "tail", "loop"))
+        end = f"{round(played_seconds(midi) * RATE)}s"
+        sox(wave, body, "pad", 0, 1, "trim", 0, end)
+        sox(wave, tail, "pad", 0, 1, "trim", end)
+        mix([body, tail], loop)
+        sox(loop, "-C", 4, target, "gain", gain_for(loop, TUNE_LEVEL))
+
+
+def render_effect(sources, target):
+    """A recipe has one layer a line. A line "= EFFECTS" works on their mix, and "level DB" makes it louder or softer."""
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        layers, finish, level = [], [], EFFECT_LEVEL
+        if sources[0].suffix == ".abc":
+            layers, finish = [synthesise(sources[0], folder)[1]], "gain -n -3 reverse silence 1 0.01 0.2% reverse".split()
+        else:
+            for words in filter(None, (line.split("# ")[0].split() for line in sources[0].read_text().splitlines())):
+                if words[0] == "=":
+                    finish += words[1:]
+                elif words[0] == "level":
+                    level += float(words[1])
+                else:
+                    layers.append(folder / f"{len(layers)}.wav")
+                    sox("-r", RATE, "-c", 1, "-n", *FLOAT, layers[-1], *words)
+        mixed, finished = folder / "mixed.wav", folder / "finished.wav"
+        mix(layers, mixed)
+        sox(mixed, "-c", 1, finished, *finish)
+        sox(finished, "-b", 16, target, "gain", gain_for(finished, level))
