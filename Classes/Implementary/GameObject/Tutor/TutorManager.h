@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Implementary/GameObject/Tutor/EGameNewFoodTutorId.h"
+#include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Implementary/GameObject/Tutor/ETutorStepIndex.h"
+#include "Engine/Base/Callback.h"
+
+class GameBaseFood;
+class GameFoodMission;
+class GameMachine;
+class GameMakingFood;
+class MainFoodInfo;
+class ProcessMachine;
+class ProcessMakingFood;
+class ProductMachine;
+class ProductMakingFood;
+class TransferMachine;
+
+// What travels with a tutorial from its start to its end. Every callback may be empty.
+struct TutorOptions {
+  // Before each step is shown.
+  std::function<void(ETutorStepIndex)> on_step{};
+  // After each step is answered; false holds the tutorial there, except at its last step.
+  std::function<bool(ETutorStepIndex)> condition{};
+  // Once the tutorial is passed and the UI unlocked.
+  engine::Callback on_end{};
+  // Seconds before the first step, which never shows inside the call.
+  float delay = 0;
+  // Lets a touch outside a step's target end the tutorial, as passed.
+  bool outside = true;
+};
+
+// Decides whether a guided tutorial may start, walks it through the step script with the UI locked, and stores it as
+// passed. It also leads the walkthrough of a new dish inside a level, which is no tutorial in that sense.
+class TutorManager {
+ public:
+  // True when the tutorial was scheduled. On false nothing has changed and no callback will come.
+  bool CheckTutor(ETutorId id, TutorOptions options = {});
+  void RunTutor(ETutorId id, ETutorStepIndex step, const TutorOptions& options);
+  // Stores the pass. If it is a new one, whatever tutorial is running ends.
+  void FulfilTutor(ETutorId id);
+  void CancelTutor();
+  // True when the tutorial must not start now.
+  bool IsTutorLimit(ETutorId id) const;
+
+  // Scheduled counts as running.
+  bool IsTutorRunning(ETutorId id = ETutorId::kNone) const;
+  bool IsTutorRunningStep(ETutorStepIndex step) const { return running_step_ == step; }
+  bool IsTutorRunningStepPass(ETutorStepIndex step) const { return running_step_ > step; }
+
+  // The three moments at which tutorials are offered; each answers whether one was started.
+  // On entering the map. `next` runs when the tutorial has ended, or at once.
+  bool CheckProgressTutor(const engine::Callback& next);
+  // Before a level starts. A tutorial that starts also starts the level.
+  bool CheckPlayTutor();
+  // When a level's detail shows. `on_end` runs only after a tutorial.
+  bool CheckPropTutor(const engine::Callback& on_end);
+
+  // The walkthrough of a new dish.
+  bool CheckNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish);
+  void HandleNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish, const engine::Callback& on_end,
+                          EGameNewFoodTutorId kind);
+  EGameNewFoodTutorId GetNewFoodCurTutorID(const MainFoodInfo* dish) const;
+  bool is_new_food_tutor_running() const { return new_food_running_; }
+  MainFoodInfo* cur_tutor_cur_food() const { return new_food_; }
+  void ClearTutorNewFoodIds();
+
+  // Where in the kitchen a dish is made; each may be null. `with_product` also accepts the product machine that
+  // the dish's topping goes to.
+  GameMachine* GetNewFoodMatchMachine(const MainFoodInfo* dish, bool with_product) const;
+  GameMakingFood* GetNewFoodMatchMakingFood(const MainFoodInfo* dish, bool with_product) const;
+  GameBaseFood* GetNewFoodMatchBaseFood(const MainFoodInfo* dish) const;
+  GameBaseFood* GetNewFoodProgressBaseFood(const MainFoodInfo* dish) const;
+  GameBaseFood* GetNewFoodProgressAuxiliaryBaseFood(const MainFoodInfo* dish) const;
+  GameBaseFood* GetNewFoodAuxiliaryBaseFood(const MainFoodInfo* dish) const;
+  ProcessMachine* GetNewFoodProgressMachine(const MainFoodInfo* dish) const;
+  ProcessMachine* GetNewFoodProgressAuxiliaryMachine(const MainFoodInfo* dish) const;
+  ProductMachine* GetNewFoodProductMachine(const MainFoodInfo* dish) const;
+  TransferMachine* GetNewFoodTransferMachine(const MainFoodInfo* dish) const;
+  ProcessMakingFood* GetNewFoodProgressMakingFood(const MainFoodInfo* dish) const;
+  ProcessMakingFood* GetNewFoodProgressAuxiliaryMakingFood(const MainFoodInfo* dish) const;
+  GameMakingFood* GetNewFoodTransferAuxiliaryMakingFood(const MainFoodInfo* dish) const;
+  ProductMakingFood* GetNewFoodProductMakingFood(const MainFoodInfo* dish) const;
+
+ private:
+  bool new_food_running_ = false;
+  MainFoodInfo* new_food_ = nullptr;
+  std::vector<int> walked_food_ids_;
+  ETutorId running_id_ = ETutorId::kNone;
+  ETutorStepIndex running_step_ = ETutorStepIndex::kNone;
+};
