@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -20,9 +21,15 @@ class Ref {
   // Gives up one count at the end of the frame.
   void Autorelease() const;
   int reference_count() const { return reference_count_; }
+  // Expires when the object dies; see WeakPtr.
+  std::weak_ptr<const void> WatchLife() const {
+    if (!life_) life_ = std::make_shared<char>();
+    return life_;
+  }
 
  private:
   mutable int reference_count_ = 1;
+  mutable std::shared_ptr<const void> life_;
 };
 
 // Ends the frame for every auto-released object, also those that a destructor adds meanwhile.
@@ -65,6 +72,25 @@ class RefPtr {
   T* object_ = nullptr;
   // The same object as its base, so that a header can hold a class that it only declares.
   const Ref* counted_ = nullptr;
+};
+
+// Points to a Ref without holding it, and reads as null once the object has died.
+template <typename T>
+class WeakPtr {
+ public:
+  WeakPtr() = default;
+  WeakPtr(std::nullptr_t) {}
+  WeakPtr(T* object) : object_(object) {
+    if (object) life_ = object->WatchLife();
+  }
+
+  T* get() const { return life_.expired() ? nullptr : object_; }
+  T* operator->() const { return get(); }
+  operator T*() const { return get(); }
+
+ private:
+  T* object_ = nullptr;
+  std::weak_ptr<const void> life_;
 };
 
 // Hands an object made with `new` to the pool; for factories whose constructor is private.

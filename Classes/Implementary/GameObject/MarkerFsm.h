@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Base/Ref.h"
+
+class Fsm;
+
+// A state machine whose states are plain markers, numbered from 0 and without handlers: a move shows in the queries
+// at once. It is registered with the scheduler for as long as its owner lives.
+class MarkerFsm {
+ public:
+  MarkerFsm() = default;
+  MarkerFsm(const MarkerFsm&) = delete;
+  MarkerFsm& operator=(const MarkerFsm&) = delete;
+  ~MarkerFsm();
+
+  // Starts in state 0. False when it was registered already or the scheduler gave no machine.
+  bool Register(int state_count);
+  void Dispose();
+  Fsm* fsm() const { return fsm_.get(); }
+
+  template <typename EState>
+  void Go(EState state) {
+    GoState(static_cast<int>(state));
+  }
+  // False for every state before Register.
+  template <typename EState>
+  bool Is(EState state) const {
+    return state_id() == static_cast<int>(state);
+  }
+
+ private:
+  void GoState(int state_id);
+  int state_id() const;
+
+  engine::WeakPtr<Fsm> fsm_;
+};
