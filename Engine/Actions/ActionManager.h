@@ -13,8 +13,7 @@ class ActionManager {
  public:
   static ActionManager& Shared();
 
-  // Starts the action; its first step comes with the next Tick, never inside this call. `paused` sets the state of
-  // all the node's actions. A null action is ignored.
+  // Starts the action; its first step comes with the next Tick, never inside this call. A null action is ignored.
   void Add(Action* action, Node* node, bool paused);
   void Remove(Action* action);
   void RemoveAll(const Node* node);

@@ -45,11 +45,14 @@ class Armature : public Rig {
 
   void Update(float dt) override;
 
+ protected:
+  Node* CloneSelf() const override;
+
  private:
   enum class EState { kStopped, kPlaying, kPaused };
 
   void ShowCurrentPose();
-  // These answer false when a listener took over: it played, jumped or stopped.
+  // These answer false when a listener took over: it played, jumped, paused or stopped.
   bool Report(EMovementEvent event);
   bool ReportFrameEvents();
 

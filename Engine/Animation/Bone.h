@@ -1,33 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Engine/Scene/Node.h"
+#include "Engine/Scene/Sprite.h"
 
 namespace engine {
 
-class Sprite;
-class Texture;
 struct BoneData;
 
 // A joint of a rig, and the slot that shows one of its displays (a skeleton's attachments) or none. It is an
-// ordinary node: its position, scale and rotation are the live pose, its child bones and displays are its children.
+// ordinary node: its position, scale and rotation are the live pose, and its child bones and its display hang below it.
 class Bone : public Node {
  public:
   // A picture that the bone can show.
   struct Display {
     std::string name;
     RefPtr<Sprite> sprite;
-    RefPtr<Sprite> original;  // Set while `sprite` stands in for it with a replacement texture.
-    Texture* replacement = nullptr;
+    std::optional<Picture> own_picture;  // Set while the sprite draws a replacement texture.
   };
 
   static constexpr int kNoDisplay = -1;
 
   explicit Bone(const BoneData& data);
-  ~Bone() override;
 
   // The sprite that is showing; null when there is none.
   Sprite* display() const;
@@ -60,11 +57,13 @@ class Bone : public Node {
 
  private:
   int IndexOf(std::string_view name) const;
-  void Attach(Sprite* sprite);
+  bool Has(int index) const { return index >= 0 && index < display_count(); }
 
   std::vector<Display> displays_;
   std::vector<Vec2> box_;
   int display_index_ = kNoDisplay;
+  int texture_index_ = kNoDisplay;
+  Node* seat_ = nullptr;  // Holds the display that is showing.
   float alpha_ = 1;
 };
 

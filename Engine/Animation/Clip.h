@@ -41,6 +41,8 @@ struct ClipEvent {
 // One named animation of a rig or of a layout's timeline; docs/animations.md describes the format.
 struct Clip {
   static constexpr float kFramesPerSecond = 60;
+  // Steps of 1/60 s do not add up to whole frames exactly.
+  static constexpr float kFrameTolerance = 0.01f;
 
   // On failure `error` says what is wrong.
   static std::optional<Clip> Parse(std::string_view name, const rapidjson::Value& json, std::string& error);

@@ -11,8 +11,6 @@ class Node;
 // alpha replaces.
 struct Pose {
   static Pose Of(const Node& node);
-  // The node's present value on a channel, and the way to set it.
-  static float Read(const Node& node, EChannel channel);
   static void Write(Node& node, EChannel channel, float value);
 
   float Rest(EChannel channel) const;

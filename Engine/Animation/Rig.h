@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,6 @@ struct RigData;
 // it keys, so that code may drive the others; a channel that the next clip does not key goes back to rest.
 class Rig : public Node {
  public:
-  ~Rig() override;
-
   const RigData& data() const { return *data_; }
   Bone* FindBone(std::string_view name) const;
   const Clip* FindClip(std::string_view name) const;
@@ -33,6 +32,14 @@ class Rig : public Node {
 
   explicit Rig(std::shared_ptr<const RigData> data);
 
+  // A fresh rig of the same file and skin, for Clone.
+  template <typename T>
+  T* MakeTwin() const {
+    T* twin = Make<T>(data_);
+    twin->SetSkin(skin_);
+    return twin;
+  }
+
   // Poses the bones `weight` of the way from one sample to the other. `from` may be empty.
   void ShowPose(Sample to, Sample from, float weight);
 
@@ -46,9 +53,11 @@ class Rig : public Node {
   };
 
   void BindTracks(const Clip* to, const Clip* from);
+  Driven& Drive(const Track& track);
   void ShowChannel(const Driven& driven, float to_frame, float from_frame, float weight);
 
   std::shared_ptr<const RigData> data_;
+  std::string skin_;
   std::vector<RefPtr<Bone>> bones_;
   std::vector<Driven> driven_;
   const Clip* bound_to_ = nullptr;

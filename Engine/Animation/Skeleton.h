@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Engine/Animation/Bone.h"
 #include "Engine/Animation/Rig.h"
@@ -51,6 +52,9 @@ class Skeleton : public Rig {
 
   void Update(float dt) override;
 
+ protected:
+  Node* CloneSelf() const override { return MakeTwin<Skeleton>(); }
+
  private:
   using EntryPtr = std::shared_ptr<Entry>;
 
@@ -60,6 +64,9 @@ class Skeleton : public Rig {
   void Retire(const Clip* next);
   void ReportEnds();
   void Advance(const EntryPtr& entry, float seconds);
+  template <typename Listener, typename... Args>
+  void Report(const Entry& entry, Listener SkeletonListeners::*listener, const Args&... args);
+  void Finish();
   void ShowCurrentPose();
 
   std::deque<EntryPtr> track_;

@@ -53,6 +53,8 @@ class Timeline : public Action {
   void OnStart() override;
   float OnStep(float dt) override;
   void PlayRange(int first, int last, int frame, bool loop);
+  // These answer false when a callback took over: it played something else, or stopped the action.
+  bool Notify(const Callback& callback);
   bool FireEvents(float from, float to);
   void ShowFrame();
   void ShowClip(const Clip& clip, float frame);
