@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Ref.h"
+
+// Makes an auto-released entity of the player model over the table row `id`, or null when its Init fails.
+template <typename Info>
+Info* CreateInfo(int id) {
+  Info* info = engine::Make<Info>();
+  return info->Init(id) ? info : nullptr;
+}
+
+// The entities of one list, owned and kept in ascending order of their ids.
+template <typename Info>
+class InfoMap {
+ public:
+  // Makes one entity for each key of a table.
+  template <typename Rows>
+  void Fill(const Rows& rows, const char* missing_message) {
+    Clear();
+    for (const auto& row : rows) Add(static_cast<int>(row.first), missing_message);
+  }
+
+  // Makes the entities 1 to `count`.
+  void FillCount(int count, const char* missing_message) {
+    Clear();
+    for (int id = 1; id <= count; ++id) Add(id, missing_message);
+  }
+
+  void Clear() {
+    in_order_.clear();
+    by_id_.clear();
+  }
+
+  Info* Find(int id) const {
+    const auto found = by_id_.find(id);
+    return found == by_id_.end() ? nullptr : found->second.get();
+  }
+
+  // Null outside the list.
+  Info* At(int index) const { return index >= 0 && index < size() ? in_order_[index] : nullptr; }
+
+  int size() const { return static_cast<int>(in_order_.size()); }
+  const std::vector<Info*>& all() const { return in_order_; }
+  auto begin() const { return in_order_.begin(); }
+  auto end() const { return in_order_.end(); }
+
+ private:
+  void Add(int id, const char* missing_message) {
+    Info* info = Info::Create(id);
+    if (!engine::Verify(info, missing_message)) return;
+    by_id_.emplace(id, info);
+    in_order_.push_back(info);
+  }
+
+  std::map<int, engine::RefPtr<Info>> by_id_;
+  std::vector<Info*> in_order_;
+};

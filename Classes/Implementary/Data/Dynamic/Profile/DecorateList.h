@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/Implementary/Data/Dynamic/InfoMap.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/DecorateInfo.h"
+
+class ShopItemInfo;
+
+// Every decoration, stored by position. The list is empty unless a decoration table was loaded.
+class DecorateList {
+ public:
+  bool Initialize();
+  void Clear() { decorations_.Clear(); }
+  void Reset();
+  void Tick(float seconds);
+  void ReadDecorationInfo();
+  void SaveDecorationInfo() const;
+
+  int decorate_infos_size() const { return decorations_.size(); }
+  DecorateInfo* decorate_info(int id) const { return decorations_.Find(id); }
+  DecorateInfo* decorate_info_for_index(int index) const;
+  std::vector<DecorateInfo*> GetChapterDecorations(int chapter_id) const;
+  int GetChapterDecorationsNum(int chapter_id) const;
+  DecorateInfo* GetChapterDecorate(int chapter_id, int index) const;
+  DecorateInfo* GetCanLevelUpChapterDecorate(int chapter_id) const;
+  std::vector<ShopItemInfo*> GetLevelUpItems(int chapter_id) const;
+  std::vector<ShopItemInfo*> GetCurLevelItems(int chapter_id) const;
+  int GetChapterDecorationsLvNum(int chapter_id, int level) const;
+  bool IsAllLevelUpMax() const;
+  int GetAddLove(int chapter_id) const;
+
+ private:
+  InfoMap<DecorateInfo> decorations_;
+};

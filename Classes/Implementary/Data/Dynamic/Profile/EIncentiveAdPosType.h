@@ -1,0 +1,13 @@
+#pragma once
+
+// What a rewarded video is watched for.
+enum class EIncentiveAdPosType : int {
+  kFreeCoin = 0,
+  kFreeGem = 1,
+  kSignInReward = 2,
+  kLevelReward = 3,
+  kRecoverEnergy = 4,
+  kDayWorkUpdate = 5,
+  kFreeGemDouble = 6,
+  kFreeGift = 7,
+};

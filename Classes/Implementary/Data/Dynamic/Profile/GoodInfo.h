@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Base/Ref.h"
+
+class StaticGood;
+
+// A collectable good.
+class GoodInfo : public engine::Ref {
+ public:
+  static GoodInfo* Create(int id);
+  bool Init(int id);
+
+  const StaticGood& static_good() const { return *static_good_; }
+  int GetGoodEconomyId() const;
+
+ private:
+  const StaticGood* static_good_ = nullptr;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/KitchenItemInfo.h"
+
+class BaseFoodInfo;
+class MainFoodInfo;
+class StaticKitchenItem;
+class StaticMachine;
+class StaticRes;
+enum class EMachineAniIndex : int;
+
+// A kitchen machine. Upgrading it makes it faster or gives it more slots.
+class MachineInfo : public KitchenItemInfo {
+ public:
+  static MachineInfo* Create(int id);
+  bool Init(int id);
+
+  const StaticMachine& static_machine() const { return *static_machine_; }
+  const StaticKitchenItem& static_item() const override;
+  int GetConditionLevelId() const { return GetConditionLevelID(); }
+  const StaticRes* GetCurRes() const;
+  int GetAniID(EMachineAniIndex index) const;
+  int GetOneAniID() const;
+
+  // At the top level a next value is 0, but its text repeats the current one.
+  float GetLevelMakingTime(int level) const;
+  float GetCurMakingTime() const { return GetLevelMakingTime(GetCurLv()); }
+  float GetNextMakingTime() const { return IsLevelMax() ? 0 : GetLevelMakingTime(GetCurLv() + 1); }
+  std::string GetCurMakingTimeStr() const;
+  std::string GetNextMakingTimeStr() const;
+  int GetLevelMakingMaxNum(int level) const;
+  int GetCurMakingMaxNum() const { return GetLevelMakingMaxNum(GetCurLv()); }
+  int GetNextMakingMaxNum() const { return IsLevelMax() ? 0 : GetLevelMakingMaxNum(GetCurLv() + 1); }
+  int GetMaxLevelMakingMaxNum() const { return GetLevelMakingMaxNum(level_max()); }
+  std::string GetCurMakingMaxNumStr() const { return std::to_string(GetCurMakingMaxNum()); }
+  std::string GetNextMakingMaxNumStr() const;
+
+  // What the machine takes and makes. Given a level, a dish that is still locked there yields its stand-in.
+  BaseFoodInfo* GetBaseFoodInfo() const;
+  BaseFoodInfo* GetVectorBaseFoodInfo() const;
+  BaseFoodInfo* GetTransferBaseFoodInfo() const;
+  int GetBaseFoodsSize() const;
+  int GetBaseFoodsMinSize() const;
+  MainFoodInfo* GetProductMainFoodInfo(int level_id) const;
+  MainFoodInfo* GetRandomMainFoodInfo(int level_id) const;
+  // Level 0 gives the listed dishes themselves.
+  std::vector<MainFoodInfo*> GetMatchMainFoodInfo(int level_id) const;
+  bool IsMainFoodFrom(const MainFoodInfo& dish) const;
+
+ private:
+  void SaveLevels() const override;
+  SpendCodes spend_codes() const override { return {.coins = 1, .gems = 8}; }
+
+  bool MakesDishes() const;
+  std::vector<int> GetFoodIds() const;
+  std::vector<MainFoodInfo*> GetDishes() const;
+
+  const StaticMachine* static_machine_ = nullptr;
+};

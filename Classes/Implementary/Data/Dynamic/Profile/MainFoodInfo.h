@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Base/Ref.h"
+
+class BaseFoodInfo;
+class MachineInfo;
+class StaticMainFood;
+enum class EGameObjectType : int;
+
+// A dish: its ingredients, what it earns, and the simpler dish that stands in for it while one of them is locked.
+// A list of `owned` shop item ids describes a possible player: each item is at the highest level that it names.
+class MainFoodInfo : public engine::Ref {
+ public:
+  static MainFoodInfo* Create(int id);
+  bool Init(int id);
+
+  const StaticMainFood& static_mainfood() const { return *static_mainfood_; }
+  int cls_id() const;
+  int GetChapterID() const;
+  std::string GetSubTypeName() const;
+
+  std::vector<BaseFoodInfo*> GetBaseFoods() const;
+  int GetBaseFoodsNum() const { return static_cast<int>(GetBaseFoods().size()); }
+  bool ExistBaseFood(int id) const;
+  // Whether `ids` are all part of the dish.
+  bool ExistBaseFoods(const std::vector<int>& ids) const;
+  // Whether `ids` are exactly the dish.
+  bool CheckBaseFoods(const std::vector<int>& ids) const;
+  bool IsIncludeFood(const MainFoodInfo& other) const;
+  bool IsBaseFoodsGradeMax() const;
+  BaseFoodInfo* GetVectorBaseFood() const;
+  BaseFoodInfo* GetProductBaseFood() const;
+  bool IsVectorFood() const { return GetVectorBaseFood() != nullptr; }
+  bool IsProductFood() const { return GetProductBaseFood() != nullptr; }
+
+  // Whether an ingredient is locked; see KitchenItemInfo::CheckCondition for the arguments.
+  bool IsConditionMainFood(int level_id, int progress_level_id) const;
+  MainFoodInfo* GetConditionMainFood(int level_id, int progress_level_id);
+
+  bool CheckLevelNewFood(int level_id, bool untaught_only) const;
+  bool IsNeedForceTutor(int level_id) const;
+  int CompleteTutor();
+  bool is_tutor_done() const { return is_tutor_done_; }
+
+  int GetTurnover() const;
+  // Without `force`, repeats the last answer until ResetIncome.
+  int GetIncomeForTarget(const std::vector<int>& owned, bool force);
+  int income() const { return income_; }
+  void set_income(int income) { income_ = income; }
+  bool HasIncome() const { return income_ > 0; }
+  void ResetIncome() { income_ = 0; }
+  float GetDifficultyDegree() const;
+
+  MachineInfo* GetMakingTimeMachine() const;
+  float GetMakingTime(int machine_level) const;
+  int GetMakingNum(int machine_level) const;
+  int GetMakingMachineLevel(const std::vector<int>& owned) const;
+  // Foods a second.
+  float GetSpeedForTarget(const std::vector<int>& owned) const;
+  static int GetLevelForBaseFood(const BaseFoodInfo& food, const std::vector<int>& owned);
+  static int GetLevelForMachine(const MachineInfo& machine, const std::vector<int>& owned);
+  static int GetLevelForTarget(EGameObjectType type, int object_id, const std::vector<int>& owned);
+
+ private:
+  const StaticMainFood* static_mainfood_ = nullptr;
+  int income_ = 0;
+  bool is_tutor_done_ = false;
+};

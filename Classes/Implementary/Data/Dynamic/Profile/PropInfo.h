@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Base/Ref.h"
+
+class StaticDressupProp;
+class StaticHandlerProp;
+class StaticProp;
+
+// Whether a field prop has been used up.
+class PropInfo : public engine::Ref {
+ public:
+  static PropInfo* Create(int id);
+  bool Init(int id);
+  void Reset() { reset_used(); }
+
+  const StaticProp& static_prop() const { return *static_prop_; }
+  // Each is null for a prop of the other kind.
+  const StaticHandlerProp* static_handler_prop() const;
+  const StaticDressupProp* static_dressup_prop() const;
+  int GetPropEconomyId() const;
+
+  void use() { is_used_complete_ = true; }
+  void reset_used() { is_used_complete_ = false; }
+  bool is_used_complete() const { return is_used_complete_; }
+  void set_is_used_complete(bool used) { is_used_complete_ = used; }
+
+ private:
+  const StaticProp* static_prop_ = nullptr;
+  bool is_used_complete_ = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/Implementary/Data/Dynamic/InfoMap.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RandomInfo.h"
+
+enum class EGameRandomGroupType : int;
+
+// The weighted choices. Among equal weights the earliest entry wins.
+class RandomList {
+ public:
+  bool Initialize();
+  void Clear();
+  int Reset();
+  void ReadRandomRecod();
+  void SaveRandomRecord(int id);
+  int GetRecordIdIndex(int id) const;
+
+  RandomInfo* random_info(int id) const { return randoms_.Find(id); }
+  std::vector<RandomInfo*> GetGroupRandom(EGameRandomGroupType group) const;
+  // Only the group of goods looks at `ids`, which then name goods.
+  std::vector<RandomInfo*> GetGroupRandom(EGameRandomGroupType group, const std::vector<int>& ids) const;
+
+  // Sort `ids` like their entries and use the first `count`.
+  void CountGroupRandomForDescending(EGameRandomGroupType group, std::vector<int>& ids, int count);
+  void CountGroupRandomForIncreasing(EGameRandomGroupType group, std::vector<int>& ids, int count);
+  // These use the heaviest entry, and return it, its id in `ids`, or its position there (-1 for none).
+  RandomInfo* GetGroupMaxWeightRandom(EGameRandomGroupType group);
+  int GetGroupMaxWeightRandom(EGameRandomGroupType group, const std::vector<int>& ids);
+  int GetUseRandomIndex(const std::vector<int>& ids);
+  RandomInfo* GetGroupMaxWeightRandomForAdjust(EGameRandomGroupType group) const;
+
+  // When even the heaviest entry has run low, lift them all until it is full.
+  bool AdjustGroupWeight(EGameRandomGroupType group);
+  bool AdjustRandomsWeight(const std::vector<int>& ids);
+  int GetSystemRandomData(int id) const;
+
+ private:
+  void CountGroupRandom(EGameRandomGroupType group, std::vector<int>& ids, int count, bool heaviest_first);
+  std::vector<RandomInfo*> FindAll(const std::vector<int>& ids) const;
+
+  std::vector<std::vector<int>> random_records_;  // {id, weight}, in the order first saved.
+  InfoMap<RandomInfo> randoms_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Classes/Implementary/Data/Dynamic/InfoMap.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+
+class LevelInfo;
+enum class EChapterSubType : int;
+
+// Every chapter task. The whole game reports what the player does to UpdateChapterWorkInfo. Tasks are stored by
+// position, and their ids run from 1 without gaps.
+class ChapterWorkList {
+ public:
+  bool Initialize();
+  void Clear() { works_.Clear(); }
+  int Reset();
+  void ReadChapterWorkInfo();
+  void SaveChapterWorkInfo() const;
+
+  // Returns whether a task moved.
+  bool UpdateChapterWorkInfo(EChapterSubType type, int key, int value);
+  void ResetChapterWorkInfo(EChapterSubType type, int key, int value);
+  // A new day is noticed before the tasks exist; Initialize then delivers the report.
+  void ReportLoginDay();
+  void NextDayLogin();
+  void ForceFinishLevelProgressChaterWorks(const LevelInfo* level);
+
+  ChapterWorkInfo* chapter_work_info(int index) const;
+  ChapterWorkInfo* GetChapterWorkInfoForKey(EChapterSubType type, int key) const;
+  // The task, if its reward can be taken.
+  ChapterWorkInfo* GetChapterWorkReward(int cls_id) const;
+  std::vector<ChapterWorkInfo*> GetChapterWorks(int chapter_id) const;
+  int GetChapterWorkGetRewardIndex(int chapter_id) const;
+  // The tasks on show: the focused one, then rewards, then those under way, then the finished.
+  std::vector<ChapterWorkInfo*> GetAllWorks(int focus_cls_id = 0) const;
+  int GetAllWorksGetRewardIndex() const;
+  ChapterWorkInfo* GetCompleteTipsChapterWork() const;
+  bool HasMoreCompleteTipsCjapterWork(int except_cls_id) const;
+  ChapterWorkInfo* GetCanGetRewardChapterWork() const;
+
+ private:
+  bool ChangeEach(const std::function<bool(ChapterWorkInfo&)>& change);
+
+  InfoMap<ChapterWorkInfo> works_;
+  bool is_login_day_held_ = false;
+};
