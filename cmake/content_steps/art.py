@@ -57,12 +57,33 @@ def borrow(root, definitions):
         wanted += references(definitions[name])
 
 
-def frame_size(symbol):
+def view_box(symbol):
     try:
-        _, _, width, height = map(float, symbol.get("viewBox", "").replace(",", " ").split())
-        return math.ceil(float(symbol.get("width", width))), math.ceil(float(symbol.get("height", height)))
+        x, y, width, height = map(float, symbol.get("viewBox", "").replace(",", " ").split())
     except ValueError as error:
         raise ContentError(f"symbol {symbol.get('id')} needs a viewBox") from error
+    return x, y, width, height
+
+
+def frame_size(symbol):
+    _, _, width, height = view_box(symbol)
+    return math.ceil(float(symbol.get("width", width))), math.ceil(float(symbol.get("height", height)))
+
+
+def place(root, symbol, frame, box):
+    window = dict(zip(("x", "y", "width", "height"), map(str, frame)), viewBox=" ".join(map(str, box)))
+    xml.SubElement(xml.SubElement(root, SVG + "svg", window), SVG + "use", href="#" + symbol.get("id"))
+
+
+def extrude(root, symbol, frame):
+    """Repeats the outermost pixels just outside the frame, so that a stretched picture keeps its edges."""
+    x, y, width, height = frame
+    left, top, across, down = view_box(symbol)
+    pixel = across / width
+    place(root, symbol, (x - 1, y, 1, height), (left, top, pixel, down))
+    place(root, symbol, (x + width, y, 1, height), (left + across - pixel, top, pixel, down))
+    place(root, symbol, (x, y - 1, width, 1), (left, top, across, pixel))
+    place(root, symbol, (x, y + height, width, 1), (left, top + down - pixel, across, pixel))
 
 
 def pack(sizes):
@@ -89,13 +110,15 @@ def lay_out(root, symbols, taken):
     parts = xml.SubElement(root, SVG + "defs")
     for symbol in symbols:
         name = symbol.get("id")
-        place = dict(zip(("x", "y", "width", "height"), map(str, frames[name])), viewBox=symbol.get("viewBox"))
         # As a plain group it can be used by other symbols. A part of the same name goes first.
         root.remove(symbol)
         parts.append(symbol)
         symbol.tag = SVG + "g"
         symbol.set("id", f"symbol--{name}" if name in taken else name)
-        xml.SubElement(xml.SubElement(root, SVG + "svg", place), SVG + "use", href="#" + symbol.get("id"))
+        place(root, symbol, frames[name], view_box(symbol))
+        if insets := symbol.get("data-insets"):
+            extrude(root, symbol, frames[name])
+            frames[name] += map(int, insets.split())
     return frames
 
 
