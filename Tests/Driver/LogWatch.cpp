@@ -1,0 +1,36 @@
+#include "Tests/Driver/LogWatch.h"
+
+#include <algorithm>
+
+#include "Engine/Base/Log.h"
+
+namespace {
+
+// Long runs keep only the recent past.
+constexpr size_t kMostRememberedBytes = size_t{4} << 20;
+
+}  // namespace
+
+LogWatch::LogWatch() {
+  engine::SetLogListener([this](engine::ELogLevel level, std::string_view line) {
+    if (everything_.size() > kMostRememberedBytes) everything_.erase(0, kMostRememberedBytes / 2);
+    everything_.append(line) += '\n';
+    if (level != engine::ELogLevel::kInfo && std::ranges::find(complaints_, line) == complaints_.end()) {
+      complaints_.emplace_back(line);
+    }
+  });
+}
+
+LogWatch::~LogWatch() { engine::SetLogListener(nullptr); }
+
+bool LogWatch::Saw(std::string_view text) const { return everything_.find(text) != std::string::npos; }
+
+std::string LogWatch::TakeComplaints() {
+  std::string unexpected;
+  for (const std::string& line : complaints_) {
+    const auto is_in_line = [&](const std::string& text) { return line.find(text) != std::string::npos; };
+    if (std::ranges::none_of(allowed_, is_in_line)) unexpected += line + '\n';
+  }
+  complaints_.clear();
+  return unexpected;
+}

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Ref.h"
+#include "Engine/Base/Scheduler.h"
+#include "Tests/Driver/LogWatch.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Counted : Ref {
+  explicit Counted(int& alive) : alive_(++alive) {}
+  ~Counted() override { --alive_; }
+  int& alive_;
+};
+
+TEST(Ref, LivesToTheEndOfTheFrameOrWhileHeld) {
+  int alive = 0;
+  Make<Counted>(alive);
+  RefPtr<Counted> held = Make<Counted>(alive);
+  EXPECT_EQ(alive, 2);
+  DrainAutoreleasePool();
+  EXPECT_EQ(alive, 1);
+  held = held.get();
+  EXPECT_EQ(alive, 1);
+  held.reset();
+  EXPECT_EQ(alive, 0);
+}
+
+TEST(Lifetime, SilencesWhatWasGuardedBeforeItEnded) {
+  int sum = 0;
+  auto lifetime = std::make_unique<Lifetime>();
+  const Callback early = lifetime->Guard([&] { sum += 1; });
+  lifetime->End();
+  const std::function<void(int)> late = lifetime->Guard([&](int amount) { sum += amount; });
+  early();
+  late(10);
+  lifetime.reset();
+  late(100);
+  EXPECT_EQ(sum, 10);
+}
+
+TEST(Scheduler, WhatAFrameSchedulesOrPostsWaitsForTheNext) {
+  Scheduler scheduler;
+  std::vector<std::string> calls;
+  std::thread([&] {
+    scheduler.RunOnGameThread([&] {
+      calls.emplace_back("posted");
+      scheduler.ScheduleOnce(&calls, "once", [&] { calls.emplace_back("once"); });
+      scheduler.RunOnGameThread([&] { calls.emplace_back("posted again"); });
+    });
+  }).join();
+  scheduler.Tick(1);
+  EXPECT_THAT(calls, ElementsAre("posted"));
+  scheduler.Tick(1);
+  scheduler.Tick(1);
+  EXPECT_THAT(calls, ElementsAre("posted", "posted again", "once"));
+}
+
+TEST(Scheduler, ACallMayRemoveItselfAndOthersAndAPausedOneLosesNoTime) {
+  Scheduler scheduler;
+  int first = 0;
+  int second = 0;
+  std::vector<float> spans;
+  scheduler.Schedule(&first, "", [&](float) {
+    scheduler.UnscheduleAll(&first);
+    scheduler.UnscheduleAll(&second);
+    ++first;
+  });
+  scheduler.Schedule(&second, "", [&](float) { ++second; });
+  scheduler.Schedule(
+      &spans, "", [&](float dt) { spans.push_back(dt); }, 2);
+  scheduler.Tick(1);
+  scheduler.Pause(&spans);
+  scheduler.Tick(50);
+  scheduler.Resume(&spans);
+  scheduler.Tick(1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_THAT(spans, ElementsAre(2.0f));
+}
+
+TEST(Clock, SettingTheDateLeavesMeasuredSpansAlone) {
+  Clock::Set(1000);
+  const double start = Clock::SteadySeconds();
+  for (int i = 0; i < 60; ++i) Clock::Advance(1.0 / 60);
+  EXPECT_EQ(Clock::Now(), 1001);
+  Clock::Set(5);
+  EXPECT_NEAR(Clock::SteadySeconds() - start, 1, 1e-6);
+}
+
+TEST(Log, AnAssertionNamesItsPlaceAndCarriesOn) {
+  LogWatch log;
+  EXPECT_FALSE(Verify(false, "pan is null !"));
+  EXPECT_THAT(log.TakeComplaints(),
+              HasSubstr("Assert failed: pan is null ! (Tests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+}
+
+}  // namespace
+}  // namespace engine
