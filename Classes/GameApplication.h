@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Scene/Application.h"
+
+// What a host may choose about the build it starts.
+struct BuildFlags {
+  // Opens the developer menu and the editors.
+  bool developer = false;
+  // The Chinese build.
+  bool regional = false;
+  bool business = false;
+};
+
+// The game as a whole. The launch starts everything else, and the destructor shuts it all down: the host must destroy
+// it before `main` returns, while the singletons that it clears are still there.
+class GameApplication : public engine::Application {
+ public:
+  explicit GameApplication(const BuildFlags& flags = {}) : flags_(flags) {}
+  GameApplication(const GameApplication&) = delete;
+  GameApplication& operator=(const GameApplication&) = delete;
+  ~GameApplication() override;
+
+  // Opens a window unless the host has one, and ends on the logo screen.
+  bool OnLaunch() override;
+  void OnEnterBackground() override;
+  void OnEnterForeground() override;
+
+ private:
+  BuildFlags flags_;
+};
+
+// The library's entry.
+std::unique_ptr<engine::Application> CreateGameApplication(const BuildFlags& flags = {});

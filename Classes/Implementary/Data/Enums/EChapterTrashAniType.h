@@ -1,0 +1,7 @@
+#pragma once
+
+// The index into a chapter's dustbin animations.
+enum class EChapterTrashAniType : int {
+  kClose = 0,
+  kOpen = 1,
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The designer's kind of an economy entry.
+enum class EEconomySubType : int {
+  kNone = 0,
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The place of a symbol in a lucky-draw row.
+enum class EGamblingGroupIndex : int {
+  kFirst = 0,
+  kSecond = 1,
+  kThird = 2,
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The price tier of a lucky draw.
+enum class EGamblingWeightType : int {
+  kLow = 0,
+  kMiddle = 1,
+  kHigh = 2,
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Which class plays a field prop.
+enum class EPropSubType : int {
+  kNone = 0,
+  kLively = 1,
+  kCells = 2,
+};

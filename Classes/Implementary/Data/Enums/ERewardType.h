@@ -1,0 +1,6 @@
+#pragma once
+
+// The designer's kind of a reward bundle.
+enum class ERewardType : int {
+  kNone = 0,
+};

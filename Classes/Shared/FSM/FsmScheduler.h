@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/Shared/FSM/Fsm.h"
+
+// Owns every root machine and ticks them in the order in which they were added. Machines may be added and removed
+// during a pass: a new one waits for the next pass, a removed one is not ticked again.
+class FsmScheduler {
+ public:
+  static FsmScheduler& SharedFsmScheduler();
+
+  // A new, active machine. It lives until it is removed.
+  Fsm* AddFsm();
+  bool RemoveFsm(const Fsm* fsm);
+  bool ExistFsm(const Fsm* fsm) const;
+  void Clear();
+
+  void Tick(float dt);
+
+ private:
+  std::vector<engine::RefPtr<Fsm>> machines_;
+};
