@@ -21,8 +21,8 @@ FONTS = {
     "fonts/font_cjk.ttc": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
 }
 # The game names both "shaders/" and "Shaders/"; their sources live apart so that any file system can hold them.
-FOLDERS = {"Art": "ui", "Animations": "ani", "Layouts": "layouts", "Music": "music", "Sounds": "sounds",
-           "Shaders/Sprite": "shaders", "Shaders/Paint": "Shaders", "Files": ""}
+FOLDERS = {"Art": "ui", "Animations": "ani", "Layouts": "layouts", "Music": "sound/android",
+           "Sounds": "sound/android", "Shaders/Sprite": "shaders", "Shaders/Paint": "Shaders", "Files": ""}
 STEPS = sorted(Path(__file__).with_name("content_steps").glob("*.py"))
 
 
@@ -47,10 +47,10 @@ def copy(sources, target):
 def file_job(source, target):
     if source.suffix == ".svg":
         return Job(str(target.with_suffix(".png")), [source, *art.libraries(source)], art.render)
-    if source.suffix == ".abc" and target.parts[0] == "music":
+    if source.suffix == ".abc" and source.parent.name == "Music":
         return Job(str(target.with_suffix(".ogg")), [source], sound.render_tune)
     if source.suffix in (".abc", ".sox"):
-        return Job(str(target.with_suffix(".wav")), [source], sound.render_effect)
+        return Job(str(target.with_suffix(".ogg")), [source], sound.render_effect)
     return Job(str(target), [source], copy)
 
 

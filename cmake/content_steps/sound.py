@@ -79,4 +79,4 @@ def render_effect(sources, target):
         mixed, finished = folder / "mixed.wav", folder / "finished.wav"
         mix(layers, mixed)
         sox(mixed, "-c", 1, finished, *finish)
-        sox(finished, "-b", 16, target, "gain", gain_for(finished, level))
+        sox(finished, "-C", 5, target, "gain", gain_for(finished, level))
