@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kTone = "sounds/tone.wav";
-constexpr const char* kTune = "music/two_bars.ogg";
+constexpr const char* kTone = "sound/android/tone.ogg";
+constexpr const char* kTune = "sound/android/two_bars.ogg";
 constexpr double kSilence = 2;
 
 struct Heard {
