@@ -3,6 +3,7 @@
 // The pictures that the code names: rows of the resource table.
 enum class EResId : int {
   kNone = 0,
+  kIconGem = 20001,
   kEnergyIcon = 20003,
   kIconCoin = 20005,
   kIconLove = 20006,
@@ -51,6 +52,7 @@ enum class EResId : int {
   kGradeBar = 20092,
   kHostHappy = 20096,
   kHostWorried = 20097,
+  kGiftRibbon = 20098,
   kIconHardLevel = 20102,
   kCoinPile = 20104,
   kGiftBox = 20105,
@@ -58,6 +60,7 @@ enum class EResId : int {
   kSlowComboFlyIn = 20108,
   kAssistMark = 20109,
   kAutoPlayMark = 20117,
+  kNoAdsChinese = 24001,
   kMapCardComingSoon = 110001,
   kMapCardFirst = 110002,
 };
