@@ -41,6 +41,8 @@ enum class EAudioId : int {
   kLevelComplete = 122,
   kDoubleRewardStart = 123,
   kDoubleRewardEnd = 124,
+  kMapAmbience1 = 250,
+  kMapAmbience2 = 251,
   kTrashOpen = 300,
   kTrashClose = 301,
   kFoodHandOver = 302,
