@@ -2,7 +2,7 @@
 
 #include "Engine/Base/Ref.h"
 
-class StaticDressupProp;
+class StaticCellProp;
 class StaticHandlerProp;
 class StaticProp;
 
@@ -16,7 +16,7 @@ class PropInfo : public engine::Ref {
   const StaticProp& static_prop() const { return *static_prop_; }
   // Each is null for a prop of the other kind.
   const StaticHandlerProp* static_handler_prop() const;
-  const StaticDressupProp* static_dressup_prop() const;
+  const StaticCellProp* static_dressup_prop() const;
   int GetPropEconomyId() const;
 
   void use() { is_used_complete_ = true; }

@@ -1,0 +1,29 @@
+#include "Classes/Implementary/Data/Static/RankGroupTbl.h"
+
+void RankGroup::Read(RowReader& row) {
+  sub_type_ = row.Enum<ERankSubType>("Type");
+  range_start_ = row.Int("RangeStart");
+  range_end_ = row.Int("RangeEnd");
+  reward_id_ = row.Int("RewardID");
+}
+
+std::string RankGroup::range_str() const {
+  const std::string start = std::to_string(range_start_);
+  if (range_end_ == -1) return ">" + start;
+  return range_start_ == range_end_ ? start : start + "-" + std::to_string(range_end_);
+}
+
+RankGroupTbl& RankGroupTbl::SharedRankGroupTbl() {
+  static RankGroupTbl table;
+  return table;
+}
+
+const RankGroup* RankGroupTbl::FindRankGroup(ERankSubType type, int rank) const {
+  return FindIf([&](const RankGroup& group) { return group.sub_type() == type && group.is_in_range(rank); });
+}
+
+std::vector<const RankGroup*> RankGroupTbl::GetRankGroups(ERankSubType type) const {
+  std::vector<const RankGroup*> groups;
+  Collect([&](const RankGroup& group) { return group.sub_type() == type; }, groups);
+  return groups;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/Implementary/Data/Enums/ERankSubType.h"
+#include "Classes/Implementary/Data/Static/StaticTable.h"
+#include "Engine/Base/Ref.h"
+
+// A range of ranks that share one reward.
+class RankGroup : public engine::Ref {
+ public:
+  explicit RankGroup(int id) : id_(id) {}
+
+  void Read(RowReader& row);
+
+  int id() const { return id_; }
+  ERankSubType sub_type() const { return sub_type_; }
+  int range_start() const { return range_start_; }
+  // -1 for no end.
+  int range_end() const { return range_end_; }
+  int reward_id() const { return reward_id_; }
+
+  bool is_in_range(int rank) const { return rank >= range_start_ && (range_end_ == -1 || rank <= range_end_); }
+  std::string range_str() const;
+
+ private:
+  int id_;
+  ERankSubType sub_type_{};
+  int range_start_ = 0;
+  int range_end_ = 0;
+  int reward_id_ = 0;
+};
+
+// What each place on a leaderboard wins.
+class RankGroupTbl : public StaticTable<RankGroup> {
+ public:
+  static RankGroupTbl& SharedRankGroupTbl();
+
+  const RankGroup* rank_group(int id) const { return Find(id); }
+  const Rows& rank_group_tbl() const { return rows(); }
+  int rank_group_tbl_size() const { return size(); }
+  const RankGroup* FindRankGroup(ERankSubType type, int rank) const;
+  std::vector<const RankGroup*> GetRankGroups(ERankSubType type) const;
+};
