@@ -36,6 +36,8 @@ class Scheduler {
   void RunOnGameThread(Callback callback);
 
   void Tick(float dt);
+  // Runs what was posted, as a tick does first, and lets no time pass.
+  void RunPosted();
   // Drops every call, the posted ones too.
   void Clear();
 
@@ -55,7 +57,6 @@ class Scheduler {
   void Add(Entry entry);
   void SetPaused(const void* target, bool paused);
   void Advance(Entry& entry, float dt);
-  void RunPosted();
   void Sweep();
 
   std::vector<std::unique_ptr<Entry>> entries_;

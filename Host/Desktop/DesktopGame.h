@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Java/JavaMethodTable.h"
+#include "Engine/Scene/Application.h"
 #include "Host/Desktop/DesktopOptions.h"
+#include "Host/Desktop/DesktopServices.h"
 
-// One call that the game made to the host.
-struct JavaCallRecord {
-  engine::JavaMethod method;
-  std::vector<engine::JavaValue> arguments;
-};
+class Sandbox;
+class SaveFolder;
 
 // The game on a desktop: its save folder, window and settings, and the answers to its platform calls.
 // `main` drives it from the window's events, and the playthrough driver from a script.
@@ -26,13 +24,14 @@ class DesktopGame {
 
   // False when the game cannot start; error() then says why, in words for the player.
   [[nodiscard]] bool Launch();
-  const std::string& error() const;
+  const std::string& error() const { return error_; }
 
   // Advances the host's services and, unless it is in the background, the game.
   void Frame(float seconds, bool draw);
   void EnterBackground();
+  // The game stays in the background while a page of the sandbox is over it.
   void EnterForeground();
-  bool is_in_background() const;
+  bool is_in_background() const { return is_in_background_; }
   // The player has confirmed the exit question.
   bool wants_to_quit() const;
   // Runs the background hook, which saves, and then shuts the game down.
@@ -57,9 +56,29 @@ class DesktopGame {
   int CountJavaCalls(const std::string& method_name) const;
   void ClearJavaCalls();
 
-  const std::filesystem::path& save_dir() const;
+  const std::filesystem::path& save_dir() const { return options_.save_dir; }
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  bool GiveUp(std::string reason);
+  bool OpenSaveFolder();
+  bool OpenStage();
+  void LoadSettings();
+  bool StartServices();
+  void UpdateLifeCycle();
+  void CommitSave();
+
+  DesktopOptions options_;
+  Questions questions_;
+  HostSettings settings_;
+  std::unique_ptr<SaveFolder> save_folder_;
+  std::unique_ptr<DesktopServices> services_;
+  std::unique_ptr<Sandbox> sandbox_;
+  std::unique_ptr<engine::Application> application_;
+  std::string error_;
+
+  bool owns_engine_ = false;
+  bool is_hidden_ = false;
+  bool is_covered_ = false;
+  bool is_in_background_ = false;
+  bool has_warned_of_save_ = false;
 };

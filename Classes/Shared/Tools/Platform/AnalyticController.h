@@ -13,49 +13,49 @@ struct AnalyticData {
 // AnalyticParamsBegin and an end call, and hands every other report straight to the bridge.
 class AnalyticController {
  public:
-  using Text = const std::string&;
-  using Texts = const std::vector<std::string>&;
+  using String = const std::string&;
+  using Strings = const std::vector<std::string>&;
 
   static AnalyticController& SharedAnalyticController();
   static void PurgeAnalyticController();
 
-  void AnalyticParamsBegin(Text event);
+  void AnalyticParamsBegin(String event);
   // The first value of a key wins.
-  void PushAnalytic(Text key, Text value);
+  void PushAnalytic(String key, String value);
   std::string GetParamsJson() const;
   void AnalyticParamsEnd(bool immediate);
   void AnalyticParamsSumEnd(int number, bool immediate);
-  void AnalyticSum(Text event, int number);
+  void AnalyticSum(String event, int number);
 
-  void InitAnalytic(Text key, bool debug);
-  void ConfigResourceCurrencies(Texts names);
-  void ConfigResourceItemsType(Texts names);
-  void ConfigDimensions01(Texts values);
-  void ConfigDimensions02(Texts values);
-  void ConfigDimensions03(Texts values);
-  void SetDimensions01(Text value);
-  void SetDimensions02(Text value);
-  void SetDimensions03(Text value);
+  void InitAnalytic(String key, bool debug);
+  void ConfigResourceCurrencies(Strings names);
+  void ConfigResourceItemsType(Strings names);
+  void ConfigDimensions01(Strings values);
+  void ConfigDimensions02(Strings values);
+  void ConfigDimensions03(Strings values);
+  void SetDimensions01(String value);
+  void SetDimensions02(String value);
+  void SetDimensions03(String value);
   void SetFBAnalyticActive(bool on);
   void SetUmengAnalyticActive(bool on);
   void SetAdjustAnalyticActive(bool on);
   void SetGAAnalyticActive(bool on);
   void SetAnalyticDebug(bool on);
 
-  void AnalyticForAdjust(Text token);
+  void AnalyticForAdjust(String token);
   void AnalyticCoinProduct(double amount, int source);
-  void AnalyticLevelStartEvent(Text map, Text chapter, Text level, int number);
-  void AnalyticLevelSuccessEvent(Text map, Text chapter, Text level, int number);
-  void AnalyticLevelFailedEvent(Text map, Text chapter, Text level, int number);
-  void AnalyticResourceConsume(Text currency, float amount, Text item_type, Text item_id);
-  void AnalyticResourceProduct(Text currency, float amount, Text item_type, Text item_id);
+  void AnalyticLevelStartEvent(String map, String chapter, String level, int number);
+  void AnalyticLevelSuccessEvent(String map, String chapter, String level, int number);
+  void AnalyticLevelFailedEvent(String map, String chapter, String level, int number);
+  void AnalyticResourceConsume(String currency, float amount, String item_type, String item_id);
+  void AnalyticResourceProduct(String currency, float amount, String item_type, String item_id);
   void AnalyticUserLevel(int level);
-  void AnalyticPropReward(Text name, int count, double price, int source);
-  void AnalyticPropBuy(Text name, int count, double price);
-  void AnalyticPropUse(Text name, int count, double price);
-  void AnalyticBusinessEvent(Text currency, int cents, Text item_type, Text item_id, Text place);
-  void AnalyticParmsEventForGA(Text text);
-  void AnalyticSumParmsEventForGA(Text text, int number);
+  void AnalyticPropReward(String name, int count, double price, int source);
+  void AnalyticPropBuy(String name, int count, double price);
+  void AnalyticPropUse(String name, int count, double price);
+  void AnalyticBusinessEvent(String currency, int cents, String item_type, String item_id, String place);
+  void AnalyticParmsEventForGA(String text);
+  void AnalyticSumParmsEventForGA(String text, int number);
 
  private:
   void EndEvent();

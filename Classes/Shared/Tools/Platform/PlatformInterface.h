@@ -25,18 +25,20 @@ using AdCallback = std::function<void(EAdPlatformType network, EAdResultCode res
 // posted to the game thread, and those marked "direct" run at once on the caller's.
 class PlatformInterface {
  public:
-  using Text = const std::string&;
+  using String = const std::string&;
   using BoolCallback = std::function<void(bool)>;
   using IntCallback = std::function<void(int)>;
-  using TextCallback = std::function<void(Text)>;
-  using PriceCallback = std::function<void(Text sku, Text price)>;
-  using PurchaseCallback = std::function<void(EPurchaseResultCode result, Text sku, Text token)>;
-  using AccountCallback = std::function<void(Text user_id, Text name, Text photo_url)>;
-  using VisitorCallback = std::function<void(Text user_id, bool is_new)>;
+  using TextCallback = std::function<void(String)>;
+  using PriceCallback = std::function<void(String sku, String price)>;
+  using PurchaseCallback = std::function<void(EPurchaseResultCode result, String sku, String token)>;
+  using AccountCallback = std::function<void(String user_id, String name, String photo_url)>;
+  using VisitorCallback = std::function<void(String user_id, bool is_new)>;
   using PhotoPathProvider = std::function<std::string()>;
-  using RankRowReceiver = std::function<bool(Text user_id, Text name, std::int64_t, std::int64_t, std::int64_t)>;
-  using RankPhotoProvider = std::function<std::string(Text user_id)>;
+  using RankRowReceiver = std::function<bool(String user_id, String name, std::int64_t, std::int64_t, std::int64_t)>;
+  using RankPhotoProvider = std::function<std::string(String user_id)>;
   using OrientationListener = std::function<void(EOrientationType)>;
+
+  PlatformInterface();
 
   static PlatformInterface& SharedPlatformInterface();
   static void PurgePlatformInterface();
@@ -53,26 +55,26 @@ class PlatformInterface {
   bool IsScreenLandscapeLeft() const { return orientation_ == EOrientationType::kLandscapeLeft; }
   void SetOrientationOnChangeListener(OrientationListener listener);
   std::string GetAreaCode();
-  std::string GetOnlineParam(Text name);
-  std::string GetSDCardPath(Text name);
+  std::string GetOnlineParam(String name);
+  std::string GetSDCardPath(String name);
   std::string GetCaptureImgPath();
-  void FlushCapturePicture(Text path);
+  void FlushCapturePicture(String path);
   void RunVibrator(std::int64_t wait, std::int64_t buzz, std::int64_t wait2, std::int64_t buzz2, int repeat);
   bool IsSupportVibrateAction();
   void VibrateActionLight();
   void VibrateActionMedium();
   void VibrateActionHeavy();
   // Answers the time in epoch seconds, -1 when the device clock is off, or 0 when no site answered.
-  void GetServerTime(std::function<void(std::int64_t)> done);
+  void GetServerTime(const std::function<void(std::int64_t)>& done);
   // Local time as 14 digits, year first.
   std::string GetCurTime() const;
-  void SaveFile(Text path, Text text) const;
+  void SaveFile(String path, String text) const;
 
   // Sharing and pages
-  void ContactUs(Text text);
-  void ShareToEmail(Text text);
-  void ShareTxt(Text text);
-  void ShareFile(Text path);
+  void ContactUs(String text);
+  void ShareToEmail(String text);
+  void ShareTxt(String text);
+  void ShareFile(String path);
   void Share();
   void ShareToFacebook();
   void Comment();
@@ -85,7 +87,7 @@ class PlatformInterface {
 
   // Local notifications
   void CheckNotifyListener(IntCallback done);
-  void AddDeviceNotify(int id, Text title, Text content, int delay_second, ENotifyTimeType time_type, int time_data,
+  void AddDeviceNotify(int id, String title, String content, int delay_second, ENotifyTimeType time_type, int time_data,
                        bool is_elapsed, bool is_wakeup);
   void RemoveDeviceNotify(int id);
   void NotificationEnterGame(int id);  // direct
@@ -108,7 +110,7 @@ class PlatformInterface {
   bool IsNativeWithPop();
   void ShowNativeAd(engine::Rect& rect);
   void HideNativeAd();
-  void SetOfferName(Text name);
+  void SetOfferName(String name);
   void SetOfferCurrency(float rate);
   bool HasOffer();
   void ShowOffer(IntCallback done);
@@ -121,50 +123,50 @@ class PlatformInterface {
   // Store
   void CheckPurchaseInfo(const std::vector<std::string>& in_app_skus, const std::vector<std::string>& subscription_skus,
                          PriceCallback on_price, TextCallback on_currency);
-  void PurchaseItem(Text sku, PurchaseCallback done, TextCallback pending);
-  void FinishTransactionWithId(Text token);
+  void PurchaseItem(String sku, PurchaseCallback done, TextCallback pending);
+  void FinishTransactionWithId(String token);
   void StartWithPurchasedTransaction(PurchaseCallback listener);
   void CheckMissingPurchaseForAndroid(PurchaseCallback listener);
-  void CheckPurchaseInfoCallback(Text sku, Text price);
-  void CheckPurchaseCurrencyCallback(Text currency);
-  void PurchaseItemCallback(EPurchaseResultCode result, Text sku, Text token);
-  void CheckMissingPurchaseForAndroidCallback(EPurchaseResultCode result, Text sku, Text token);
+  void CheckPurchaseInfoCallback(String sku, String price);
+  void CheckPurchaseCurrencyCallback(String currency);
+  void PurchaseItemCallback(EPurchaseResultCode result, String sku, String token);
+  void CheckMissingPurchaseForAndroidCallback(EPurchaseResultCode result, String sku, String token);
 
   // Analytics and crash reports. No service here takes the `immediate` flags.
-  void SetDimensions01(Text value);
-  void SetDimensions02(Text value);
-  void SetDimensions03(Text value);
+  void SetDimensions01(String value);
+  void SetDimensions02(String value);
+  void SetDimensions03(String value);
   void SetFBAnalyticActive(bool on);
   void SetUmengAnalyticActive(bool on);
   void SetAdjustAnalyticActive(bool on);
   void SetGAAnalyticActive(bool on);
   void SetAnalyticDebug(bool on);
-  void AnalyticSumEvent(Text event, int number, bool immediate);
-  void AnalyticParmsEvent(Text event, Text params, bool immediate);
-  void AnalyticSumParmsEvent(Text event, Text params, int number, bool immediate);
-  void AnalyticLevelStartEvent(Text chapter, Text level);
-  void AnalyticLevelSuccessEvent(Text chapter, Text level);
-  void AnalyticLevelFailedEvent(Text chapter, Text level);
-  void AnalyticLevelStartEvent(Text map, Text chapter, Text level, int number);
-  void AnalyticLevelSuccessEvent(Text map, Text chapter, Text level, int number);
-  void AnalyticLevelFailedEvent(Text map, Text chapter, Text level, int number);
-  void AnalyticResourceConsume(Text currency, float amount, Text item_type, Text item_id);
-  void AnalyticResourceProduct(Text currency, float amount, Text item_type, Text item_id);
-  void AnalyticForAdjust(Text token);
-  void AnalyticParmsEventForGA(Text text);
-  void AnalyticSumParmsEventForGA(Text text, int number);
+  void AnalyticSumEvent(String event, int number, bool immediate);
+  void AnalyticParmsEvent(String event, String params, bool immediate);
+  void AnalyticSumParmsEvent(String event, String params, int number, bool immediate);
+  void AnalyticLevelStartEvent(String chapter, String level);
+  void AnalyticLevelSuccessEvent(String chapter, String level);
+  void AnalyticLevelFailedEvent(String chapter, String level);
+  void AnalyticLevelStartEvent(String map, String chapter, String level, int number);
+  void AnalyticLevelSuccessEvent(String map, String chapter, String level, int number);
+  void AnalyticLevelFailedEvent(String map, String chapter, String level, int number);
+  void AnalyticResourceConsume(String currency, float amount, String item_type, String item_id);
+  void AnalyticResourceProduct(String currency, float amount, String item_type, String item_id);
+  void AnalyticForAdjust(String token);
+  void AnalyticParmsEventForGA(String text);
+  void AnalyticSumParmsEventForGA(String text, int number);
   void AnalyticUserLevel(int level);
   void AnalyticCoinProduct(int amount, int source);
-  void AnalyticPropReward(Text name, int count, double price, int source);
-  void AnalyticPropBuy(Text name, int count, double price);
-  void AnalyticPropUse(Text name, int count, double price);
-  void AnalyticBusinessEvent(Text currency, int cents, Text item_type, Text item_id, Text place);
-  void PerformanceAnalyticInit(Text trace);
-  void PerformanceAnalyticStart(Text trace);
-  void PerformanceAnalyticStep(Text trace, Text step, int number);
-  void PerformanceAnalyticEnd(Text trace);
-  void SetCrashlyIntValue(Text key, int value);
-  void SetCrashlyStringValue(Text key, Text value);
+  void AnalyticPropReward(String name, int count, double price, int source);
+  void AnalyticPropBuy(String name, int count, double price);
+  void AnalyticPropUse(String name, int count, double price);
+  void AnalyticBusinessEvent(String currency, int cents, String item_type, String item_id, String place);
+  void PerformanceAnalyticInit(String trace);
+  void PerformanceAnalyticStart(String trace);
+  void PerformanceAnalyticStep(String trace, String step, int number);
+  void PerformanceAnalyticEnd(String trace);
+  void SetCrashlyIntValue(String key, int value);
+  void SetCrashlyStringValue(String key, String value);
 
   // Logins
   bool IsFacebookLoggedin();
@@ -176,65 +178,66 @@ class PlatformInterface {
   bool FirebaseLogout();
   void VisitorLogin(VisitorCallback done);
   void HandleFacebookLoginCompleteFunc(int result);
-  void HandleFirebaseLoginCompleteFunc(Text user_id, Text name, Text photo_url);
-  void HandleFirebaseVisitorLoginCompleteFunc(Text user_id, bool is_new);
+  void HandleFirebaseLoginCompleteFunc(String user_id, String name, String photo_url);
+  void HandleFirebaseVisitorLoginCompleteFunc(String user_id, bool is_new);
   std::string HandleFirebaseLoginPhotoGotFunc();  // direct
 
   // Remote player database
-  void CheckUserGroup(Text user_id, TextCallback done);
+  void CheckUserGroup(String user_id, TextCallback done);
   void FindValidGroup(TextCallback done);
-  void SetUserGroup(Text user_id, Text group);
+  void SetUserGroup(String user_id, String group);
   void CheckDatabaseConnect(BoolCallback done);
   // Answers 0 when the user exists, 1 when not, and anything else on an error.
-  void CheckUser(Text group, Text user_id, IntCallback done);
-  void ConnectDatabase(Text group, Text user_id, Text name, BoolCallback done);
-  void CreateNewUser(Text group, Text user_id, Text name, BoolCallback done);
-  void RemoveDiscardUser(Text group, Text user_id, BoolCallback done);
-  void LoadUserData(Text group, Text user_id, BoolCallback done);
+  void CheckUser(String group, String user_id, IntCallback done);
+  void ConnectDatabase(String group, String user_id, String name, BoolCallback done);
+  void CreateNewUser(String group, String user_id, String name, BoolCallback done);
+  void RemoveDiscardUser(String group, String user_id, BoolCallback done);
+  void LoadUserData(String group, String user_id, BoolCallback done);
   // These four read what LoadUserData fetched, and are answered before they return.
-  void HandleLoadUserStringData(Text key, TextCallback done);
-  void HandleLoadUserIntData(Text key, IntCallback done);
-  bool CheckLoadUserStringData(Text key, std::function<bool(Text)> predicate);
-  bool CheckLoadUserIntData(Text key, std::function<bool(int)> predicate);
-  std::string GetUserData(Text group, Text user_id, Text key);
-  void EraseUserData(Text group, Text user_id, Text key);
-  void SetUserStringData(Text group, Text user_id, Text key, Text value, BoolCallback done);
-  void SetUserIntData(Text group, Text user_id, Text key, int value, BoolCallback done);
-  void SetUserBoolData(Text group, Text user_id, Text key, bool value, BoolCallback done);
+  void HandleLoadUserStringData(String key, TextCallback done);
+  void HandleLoadUserIntData(String key, IntCallback done);
+  bool CheckLoadUserStringData(String key, std::function<bool(String)> predicate);
+  bool CheckLoadUserIntData(String key, std::function<bool(int)> predicate);
+  std::string GetUserData(String group, String user_id, String key);
+  void EraseUserData(String group, String user_id, String key);
+  void SetUserStringData(String group, String user_id, String key, String value, BoolCallback done);
+  void SetUserIntData(String group, String user_id, String key, int value, BoolCallback done);
+  void SetUserBoolData(String group, String user_id, String key, bool value, BoolCallback done);
   void PushUserDataStart();
-  void PushUserDataChild(Text key, int value);
-  void PushUserDataChild(Text key, Text value);
-  void PushUserDataEnd(Text group, Text user_id, BoolCallback done);
-  void HandleCheckUserGroupCallbackFunc(Text group);
-  void HandleFindValidGroupCallbackFunc(Text group);
+  void PushUserDataChild(String key, int value);
+  void PushUserDataChild(String key, String value);
+  void PushUserDataEnd(String group, String user_id, BoolCallback done);
+  void HandleCheckUserGroupCallbackFunc(String group);
+  void HandleFindValidGroupCallbackFunc(String group);
   void HandleCheckDatabaseConnectCallbackFunc(bool is_success);
   void HandleCheckUserCallbackFunc(int result);
   void HandleRemoveDiscardUserCallbackFunc(bool is_success);
   void HandleLoadUserDataCompleteFunc(bool is_success);
   void HandleSetUserDataCompleteFunc(bool is_success);
   void HandlePushUserDataEndCompleteFunc(bool is_success);
-  void HandleLoadUserStringDataCallbackFunc(Text value);  // direct
-  void HandleLoadUserIntDataCallbackFunc(int value);      // direct
-  bool CheckLoadUserStringDataCallbackFunc(Text value);   // direct
-  bool CheckLoadUserIntDataCallbackFunc(int value);       // direct
+  void HandleLoadUserStringDataCallbackFunc(String value);  // direct
+  void HandleLoadUserIntDataCallbackFunc(int value);        // direct
+  bool CheckLoadUserStringDataCallbackFunc(String value);   // direct
+  bool CheckLoadUserIntDataCallbackFunc(int value);         // direct
 
   // Rank list
-  void CheckRankList(Text address, Text path, std::int64_t score_floor, RankRowReceiver rows, IntCallback state,
+  void CheckRankList(String address, String path, std::int64_t score_floor, RankRowReceiver rows, IntCallback state,
                      RankPhotoProvider photo_path);
-  void UploadUserRankScore(Text address, Text path, Text user_id, Text name, Text photo_url, std::int64_t score);
-  bool HandleCheckRankListGetCallback(Text user_id, Text name, std::int64_t first, std::int64_t second,
+  void UploadUserRankScore(String address, String path, String user_id, String name, String photo_url,
+                           std::int64_t score);
+  bool HandleCheckRankListGetCallback(String user_id, String name, std::int64_t first, std::int64_t second,
                                       std::int64_t third);  // direct
   void HandleCheckRankListStateCallback(int state);
-  std::string HandleCheckRankListPhotoGotCallBack(Text user_id);  // direct
+  std::string HandleCheckRankListPhotoGotCallBack(String user_id);  // direct
 
   // Remote configuration
   void InitRemoteConfig(bool is_developer);
   void FetchRemoteConfig(BoolCallback done);
-  bool ExsitRemoteConfig(Text name);
-  std::string GetRemoteConfigString(Text name);
-  int GetRemoteConfigInt(Text name);
-  bool GetRemoteConfigBool(Text name);
-  float GetRemoteConfigFloat(Text name);
+  bool ExsitRemoteConfig(String name);
+  std::string GetRemoteConfigString(String name);
+  int GetRemoteConfigInt(String name);
+  bool GetRemoteConfigBool(String name);
+  float GetRemoteConfigFloat(String name);
   void HandleFetchRemoteConfigCallbackFunc(bool is_success);
 
   // Only other platforms serve these: here they do nothing, and no continuation is ever called.
@@ -242,7 +245,7 @@ class PlatformInterface {
   void InitAdSdk() {}
   bool HasBannerAD() const { return false; }
   bool HasNativeAd() const { return false; }
-  void InitAnalytic(Text /*key*/, bool /*debug*/) {}
+  void InitAnalytic(String /*key*/, bool /*debug*/) {}
   void ConfigResourceCurrencies(const std::vector<std::string>& /*names*/) {}
   void ConfigResourceItemsType(const std::vector<std::string>& /*names*/) {}
   void ConfigDimensions01(const std::vector<std::string>& /*values*/) {}
@@ -255,10 +258,10 @@ class PlatformInterface {
   void FetchGameCentreRecords(int /*count*/, const BoolCallback& /*done*/) {}
   bool HasGameCentreRecords() const { return false; }
   void FetchGameCentreRecordsComplete() {}
-  void SetGameCentreIntRecord(Text /*key*/, int /*value*/) {}
-  void SetGameCentreStringRecord(Text /*key*/, Text /*value*/) {}
-  int GetGameCentreIntRecord(Text /*key*/) const { return 0; }
-  std::string GetGameCentreStringRecord(Text /*key*/) const { return {}; }
+  void SetGameCentreIntRecord(String /*key*/, int /*value*/) {}
+  void SetGameCentreStringRecord(String /*key*/, String /*value*/) {}
+  int GetGameCentreIntRecord(String /*key*/) const { return 0; }
+  std::string GetGameCentreStringRecord(String /*key*/) const { return {}; }
   void LoadAssets(const std::map<std::string, std::string>& /*assets*/, const engine::Callback& /*done*/) {}
 
  private:
@@ -278,7 +281,7 @@ class PlatformInterface {
   PhotoPathProvider photo_path_;
   BoolCallback on_connection_;
   IntCallback on_user_check_;
-  std::function<bool(Text)> text_predicate_;
+  std::function<bool(String)> text_predicate_;
   std::function<bool(int)> int_predicate_;
   RankRowReceiver on_rank_row_;
   IntCallback on_rank_state_;

@@ -1,0 +1,80 @@
+#include "Host/Desktop/HostSettings.h"
+
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Engine/Files/Files.h"
+
+namespace {
+
+std::string AsText(const rapidjson::Value& value) {
+  if (value.IsString()) return value.GetString();
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  value.Accept(writer);
+  return buffer.GetString();
+}
+
+// A null takes a shipped value away.
+bool Read(const rapidjson::Value& value, std::map<std::string, std::string>& values) {
+  if (!value.IsObject()) return false;
+  for (const auto& member : value.GetObject()) {
+    if (member.value.IsNull()) {
+      values.erase(member.name.GetString());
+    } else {
+      values[member.name.GetString()] = AsText(member.value);
+    }
+  }
+  return true;
+}
+
+bool Read(const rapidjson::Value& value, std::optional<std::vector<std::string>>& texts) {
+  if (!value.IsArray()) return false;
+  texts.emplace();
+  for (const auto& item : value.GetArray()) {
+    if (!item.IsString()) return false;
+    texts->emplace_back(item.GetString());
+  }
+  return true;
+}
+
+bool Read(const rapidjson::Value& value, std::optional<std::string>& text) {
+  if (value.IsString()) text = value.GetString();
+  return value.IsString();
+}
+
+bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSettings& settings) {
+  if (name == "remote_config") return Read(value, settings.remote_config);
+  if (name == "online_params") return Read(value, settings.online_params);
+  if (name == "time_sites") return Read(value, settings.time_sites);
+  if (name == "user_agent") return Read(value, settings.user_agent);
+  if (name == "rank_database_address") return Read(value, settings.rank_database_address);
+  if (name == "area_code") return Read(value, settings.area_code);
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> HostSettings::Merge(const std::filesystem::path& file) {
+  const auto text = engine::Files::Shared().Read(std::filesystem::absolute(file).string());
+  if (!text) return "it cannot be read";
+
+  rapidjson::Document document;
+  if (document.Parse(text->c_str()).HasParseError()) {
+    return fmt::format("at character {}: {}", document.GetErrorOffset(),
+                       rapidjson::GetParseError_En(document.GetParseError()));
+  }
+  if (!document.IsObject()) return "it is not a JSON object";
+
+  HostSettings merged = *this;
+  for (const auto& member : document.GetObject()) {
+    if (!ReadSetting(member.name.GetString(), member.value, merged)) {
+      return fmt::format("\"{}\" is unknown or has the wrong type", member.name.GetString());
+    }
+  }
+  *this = std::move(merged);
+  return std::nullopt;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a settings file can change (docs/hosts.md). Values are kept as texts; a table stays JSON.
+struct HostSettings {
+  // Lays the file over the present values. A broken file changes nothing, and the reason is returned.
+  std::optional<std::string> Merge(const std::filesystem::path& file);
+
+  std::map<std::string, std::string> remote_config;
+  std::map<std::string, std::string> online_params;
+  std::optional<std::vector<std::string>> time_sites;
+  std::optional<std::string> user_agent;
+  std::optional<std::string> rank_database_address;
+  std::optional<std::string> area_code;
+};

@@ -1,0 +1,20 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "Host/Desktop/CommandLine.h"
+#include "Host/Desktop/DesktopGame.h"
+#include "Host/Desktop/EventLoop.h"
+
+int main(int argc, char** argv) {
+  DesktopOptions options;
+  if (const auto exit_code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit_code;
+
+  DesktopGame game(options);
+  if (!game.Launch()) {
+    std::cerr << game.error() << '\n';
+    return EXIT_FAILURE;
+  }
+  RunEventLoop(game);
+  game.Close();
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,103 @@
+#include "Host/Desktop/SaveFolder.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "Engine/Base/Log.h"
+#include "Engine/Storage/KeyValueStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSaveName = "save.db";
+constexpr const char* kCopyName = "save-copy.db";
+
+}  // namespace
+
+fs::path SaveFolder::Default(bool sandbox) {
+  char* folder = SDL_GetPrefPath(nullptr, sandbox ? "brazelo-sandbox" : "brazelo");
+  fs::path path = folder ? folder : "";
+  SDL_free(folder);
+  return path;
+}
+
+SaveFolder::~SaveFolder() {
+  if (lock_ >= 0) close(lock_);
+}
+
+bool SaveFolder::Lock() {
+  std::error_code error;
+  fs::create_directories(path_, error);
+  // The folder itself is locked: that works where nothing can be written, and leaves no file behind.
+  lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ < 0) {
+    message_ = fmt::format("The save folder {} cannot be used: {}.", path_.string(),
+                           error ? error.message() : std::strerror(errno));
+    return false;
+  }
+  if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    message_ = fmt::format("Brazelo is already running with the save folder {}.", path_.string());
+    return false;
+  }
+  return true;
+}
+
+bool SaveFolder::OpenSave(engine::KeyValueStore& store) {
+  const fs::path save = path_ / kSaveName;
+  std::error_code error;
+  // SQLite would take a file cut to nothing for a new game, and the good copy would be the next thing lost.
+  const bool is_emptied = fs::file_size(save, error) == 0 && fs::exists(path_ / kCopyName, error);
+  if (is_emptied || !store.Open(save)) return Recover(store);
+
+  if (!store.values().empty() && !store.SaveCopy(path_ / kCopyName)) {
+    engine::LogError("The spare copy of the save was not made: {}", store.error());
+  }
+  return true;
+}
+
+bool SaveFolder::Recover(engine::KeyValueStore& store) {
+  const fs::path save = path_ / kSaveName;
+  const fs::path aside = SetAside(save);
+  if (aside.empty()) {
+    message_ = fmt::format("The save {} cannot be opened: {}.", save.string(), store.error());
+    return false;
+  }
+  message_ = fmt::format("The save could not be read, and is kept as {}.\n", aside.string());
+
+  std::error_code error;
+  if (fs::copy_file(path_ / kCopyName, save, error)) {
+    if (store.Open(save)) {
+      message_ += "The game goes on from the copy made at its last good start.";
+      return true;
+    }
+    fs::remove(save, error);
+    SetAside(path_ / kCopyName);
+  }
+  if (!store.Open(save)) {
+    message_ += fmt::format("A new one cannot be made: {}.", store.error());
+    return false;
+  }
+  message_ += "There is no good copy, so a new game begins.";
+  return true;
+}
+
+fs::path SaveFolder::SetAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  fs::rename(file, aside, error);
+  if (error) return {};
+  // SQLite would replay these into the file that takes the name next.
+  for (const char* suffix : {"-journal", "-wal", "-shm"})
+    fs::rename(file.string() + suffix, aside.string() + suffix, error);
+  return aside;
+}

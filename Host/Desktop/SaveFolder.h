@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class KeyValueStore;
+}
+
+// The folder that holds one player's game: the save, its spare copy, the log and the outbox.
+// Only one process may use it at a time.
+class SaveFolder {
+ public:
+  // The user's data folder; empty when there is none.
+  static std::filesystem::path Default(bool sandbox);
+
+  explicit SaveFolder(std::filesystem::path path) : path_(std::move(path)) {}
+  ~SaveFolder();
+  SaveFolder(const SaveFolder&) = delete;
+  SaveFolder& operator=(const SaveFolder&) = delete;
+
+  // Both answer false with the reason in message().
+  bool Lock();
+  // A save that cannot be read is set aside, and the copy from the last good start takes its place;
+  // message() then says so.
+  bool OpenSave(engine::KeyValueStore& store);
+
+  const std::string& message() const { return message_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  bool Recover(engine::KeyValueStore& store);
+  // Gives the new name, or an empty one on failure.
+  static std::filesystem::path SetAside(const std::filesystem::path& file);
+
+  std::filesystem::path path_;
+  int lock_ = -1;
+  std::string message_;
+};
