@@ -120,7 +120,7 @@ bool Driver::QuitStep(const Words&) {
 std::string Driver::RecordName(const std::string& id_or_name) const {
   if (!IsNumber(id_or_name)) return id_or_name;
   rapidjson::Document rows;
-  rows.Parse(Files::Shared().Read(std::string(kResourceDir) + "/data/record_tbl.json").value_or("[]").c_str());
+  rows.Parse(Files::Shared().Read(std::string(kResourceDir) + "/data/records.json").value_or("[]").c_str());
   for (const auto& row : rows.GetArray()) {
     if (std::to_string(row["ID"].GetInt()) == id_or_name) return row["Name"].GetString();
   }

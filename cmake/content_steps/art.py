@@ -124,7 +124,9 @@ def lay_out(root, symbols, taken):
 
 def render(sources, target):
     root, definitions = parse(sources[0]), {}
+    own = {symbol.get("id") for symbol in root.findall(SVG + "symbol")}
     for library in map(parse, sources[1:]):
+        root.extend(symbol for symbol in library.findall(SVG + "symbol") if symbol.get("id") not in own)
         root[:0] = library.findall(SVG + "style")
         definitions.update({part.get("id"): part for part in library.iterfind(f"{SVG}defs/*")})
     symbols = root.findall(SVG + "symbol")

@@ -55,7 +55,7 @@ def render_tune(sources, target):
         body, tail, loop = (folder / f"{part}.wav" for part in ("body", "tail", "loop"))
         end = f"{round(played_seconds(midi) * RATE)}s"
         sox(wave, body, "pad", 0, 1, "trim", 0, end)
-        sox(wave, tail, "pad", 0, 1, "trim", end)
+        sox(wave, tail, "pad", 0, 1, "trim", end, end)
         mix([body, tail], loop)
         sox(loop, "-C", 4, target, "gain", gain_for(loop, TUNE_LEVEL))
 
