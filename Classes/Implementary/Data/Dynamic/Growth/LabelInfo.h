@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Classes/Implementary/Data/Dynamic/Growth/OverridableInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/RuleHolder.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
+
+class SolutionInfo;
+class StrategyInfo;
+
+// One player segment. Its sample asks whether it holds, and, while it is the player's, which solution it picks for
+// a strategy.
+class LabelInfo : public OverridableInfo<GrowthLabel>, public RuleHolder {
+ public:
+  static LabelInfo* Create(int label_id);
+  bool Init(int label_id);
+
+  const GrowthLabel& growth_label() const { return row(); }
+  EGrowthLabelID label_id() const { return row().label_id(); }
+
+  // A group without entries holds.
+  bool LabelConditionFulfil() const;
+  ELabelTriggerType GetTriggerType() const { return real_trigger_type(); }
+
+  // By place in the label's list of strategies.
+  StrategyInfo* GetStrategyInfo(int index) const;
+  int GetSolutionIndex(int index) const { return real_solution_index(index); }
+  SolutionInfo* GetSolution(int index) const;
+
+  const ConditionRule& conditions() const override { return real().conditions(); }
+  ELabelTriggerType real_trigger_type() const { return real().trigger_type(); }
+  int real_label_conditions_size() const { return real().label_conditions_size(); }
+  const ConditionGroup& real_label_conditions(int group) const { return real().label_conditions(group); }
+  int real_label_condition_size(int group) const { return real().label_condition_size(group); }
+  const ConditionEntry& real_label_condition(int group, int entry) const {
+    return real().label_condition(group, entry);
+  }
+  int real_strategies_size() const { return real().strategies_size(); }
+  int real_strategy_cls_id(int index) const { return real().strategy_cls_id(index); }
+  int real_strategy_index(int strategy_cls_id) const { return real().strategy_index(strategy_cls_id); }
+  int real_solution_index(int index) const { return real().solution_index(index); }
+
+ private:
+  static bool CheckConditions(const ConditionGroup& group);
+};

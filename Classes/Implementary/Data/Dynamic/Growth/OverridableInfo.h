@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/Implementary/Data/Static/RowReader.h"
+#include "Engine/Base/Ref.h"
+
+// A saved override is "+field*field*...-". A field may hold a "-" itself, so only the last character closes it.
+std::vector<std::string> SplitOnlineEntry(const std::string& entry);
+std::string JoinOnlineEntry(const std::vector<std::string>& fields);
+
+// The base of samples, labels, strategies and solutions: a table row whose settings can be overridden remotely.
+// The override is a second record of the row's class, which holds nothing but those settings.
+template <class StaticRow>
+class OverridableInfo : public engine::Ref {
+ public:
+  using Row = StaticRow;
+
+  bool is_online() const { return online_ != nullptr; }
+
+  // Each sets the single values of the override and lengthens its lists. An entry that is too short is ignored.
+  void ReadOnline(RowReader& remote_row) { Override().ReadSettings(remote_row); }
+  void ReadOnline(const std::string& entry) {
+    const std::vector<std::string> fields = SplitOnlineEntry(entry);
+    if (fields.size() >= Row::kEntryFields) Override().ReadEntry(fields);
+  }
+  // The settings in force, so that reading them back changes nothing even where there was no override.
+  std::string SaveOnline() const { return JoinOnlineEntry(real().ToEntry()); }
+
+ protected:
+  bool SetRow(const Row* row) {
+    row_ = row;
+    return row != nullptr;
+  }
+  const Row& row() const { return *row_; }
+  // The record whose settings are in force.
+  const Row& real() const { return is_online() ? *online_ : *row_; }
+
+ private:
+  Row& Override() {
+    if (!is_online()) online_ = engine::MakeRef<Row>(row_->cls_id());
+    return *online_;
+  }
+
+  const Row* row_ = nullptr;
+  engine::RefPtr<Row> online_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/Implementary/Data/Dynamic/ValueRange.h"
+#include "Classes/Implementary/Data/Static/Growth/ConditionRule.h"
+
+class ConditionInfo;
+
+// What labels and solutions share: a rule over conditions, which they judge and the editor shows.
+class RuleHolder {
+ public:
+  virtual ~RuleHolder() = default;
+
+  // The rule in force.
+  virtual const ConditionRule& conditions() const = 0;
+
+  // Empty when there is no such group or entry.
+  const ConditionGroup& GetGrowthConditions(int group) const;
+  const ConditionEntry& GetGrowthCondition(int group, int entry) const;
+  ConditionInfo* GetConditionInfo(int group, int entry) const;
+  // Each entry of the group in words.
+  std::string GetConditionInfoStr(int group) const;
+
+  static int GetConditionID(const ConditionEntry& entry);
+  // A bound that the entry lacks is open.
+  static ValueRange GetConditionGameDays(const ConditionEntry& entry) { return RangeAt(entry, 1); }
+  static ValueRange GetConditionJudge(const ConditionEntry& entry) { return RangeAt(entry, 3); }
+  static ValueRange GetConditionJudge2(const ConditionEntry& entry) { return RangeAt(entry, 5); }
+
+ protected:
+  static ConditionInfo* ConditionOf(const ConditionEntry& entry);
+  static bool CheckSubCondition(const ConditionEntry& entry);
+
+ private:
+  static ValueRange RangeAt(const ConditionEntry& entry, size_t first);
+};
