@@ -42,6 +42,8 @@ class Input {
   struct Target {
     RefPtr<Node> node;
     RefPtr<InputListener> listener;
+
+    bool listening() const;
   };
   struct Finger {
     Touch touch;
@@ -52,6 +54,8 @@ class Input {
   ~Input();
 
   static std::vector<Target> Targets();
+  template <typename Handler, typename... Args>
+  static void OfferInTurn(Handler InputListener::*handler, const Args&... args);
   void Finish(int id, ETouchPhase phase);
   static void Broadcast(ETouchPhase phase, const Touch& touch);
 

@@ -7,6 +7,8 @@
 
 #include "Engine/Base/Color.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 // A picture in main memory: RGBA bytes with straight alpha, top row first.
@@ -17,6 +19,7 @@ class Bitmap {
 
   // Decodes a picture file, or cuts the picture out of its atlas. Logs why when it cannot.
   static std::optional<Bitmap> Load(const std::string& path);
+  static Bitmap FromSurface(SDL_Surface& surface);
   // Writes a JPEG for ".jpg", else a PNG.
   bool Save(const std::string& path) const;
 
@@ -35,8 +38,11 @@ class Bitmap {
   void FlipVertically();
   void Premultiply();
   void Unpremultiply();
+  void MakeOpaque();
 
  private:
+  std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * 4; }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint8_t> bytes_;

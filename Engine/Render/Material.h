@@ -14,7 +14,7 @@ namespace engine {
 //   attribute vec4 a_position (world space), vec4 a_color (premultiplied), vec2 a_texCoord;
 //   uniform mat4 u_projection, sampler2D u_texture (premultiplied), float u_time (seconds).
 // The standard vertex shader hands on `varying vec4 v_fragmentColor` and `varying vec2 v_texCoord`.
-// Fragment shaders default to mediump. A program that does not build is logged and draws as the default does.
+// Fragment shaders need no precision line. A program that does not build is logged and draws as the default does.
 class Material : public Ref {
  public:
   // Logs and gives null when a file is missing.

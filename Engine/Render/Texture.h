@@ -32,6 +32,8 @@ class Texture : public Ref {
   unsigned Upload();
 
  private:
+  void Discard();
+
   std::string path_;
   Bitmap pending_;
   int width_ = 0;

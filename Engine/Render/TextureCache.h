@@ -32,6 +32,8 @@ class TextureCache {
   // Releases the textures that nothing else holds.
   void PurgeUnused();
   void Clear();
+  // Whether loading also decodes and uploads, rather than leaving that to the first draw.
+  void set_uploads_at_once(bool at_once) { uploads_at_once_ = at_once; }
   int texture_count() const { return static_cast<int>(textures_.size()); }
 
   // Where a picture's pixels are: the image file, and the part of it unless it is the whole.
@@ -49,6 +51,7 @@ class TextureCache {
 
   std::map<std::string, RefPtr<Texture>> textures_;
   std::map<std::string, Atlas> atlases_;
+  bool uploads_at_once_ = false;
 };
 
 }  // namespace engine

@@ -200,21 +200,21 @@ class Node : public Ref {
   // A part is a node inside this one, such as a button's picture: drawn with it, below its children,
   // and not listed among them.
   void AddPart(Node* part);
-  void RemovePart(Node* part);
   // Makes a part hold this node's children in its place.
   void set_child_host(Node* part) { child_host_ = part; }
   virtual void OnChildrenChanged() {}
 
-  // A new node of the same class with the same looks, for Clone; the base properties are copied afterwards.
+  // A new node of the same class with the same looks, for Clone; the base properties are copied afterwards,
+  // and so are the children, except those that the new node has made for itself.
   virtual Node* CloneSelf() const;
 
  private:
   Node& host() { return child_host_ ? *child_host_ : *this; }
   const Node& host() const { return child_host_ ? *child_host_ : *this; }
   void Insert(Node* child);
-  void Detach(Node* child, bool cleanup);
+  void Adopt(Node* child);
   void NotifyChildrenChanged();
-  void ForEachBelow(void (Node::*operation)());
+  Children Below() const;
   bool waiting() const { return !running_ || paused_; }
   void SyncClocks();
 
@@ -243,6 +243,7 @@ class Node : public Ref {
   bool entered_fully_ = false;
   bool paused_ = false;
   bool updates_ = false;
+  bool has_run_actions_ = false;
   bool has_schedules_ = false;
 
   Node* parent_ = nullptr;

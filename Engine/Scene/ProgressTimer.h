@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Engine/Scene/Sprite.h"
 
 namespace engine {
@@ -33,8 +35,15 @@ class ProgressTimer : public Node {
   void Draw(Renderer& renderer, const DrawState& state) override;
 
  private:
-  std::vector<Vec2> SectorOutline() const;
-  std::vector<Vec2> BarOutline() const;
+  struct Outline {
+    std::array<Vec2, 7> points{};
+    std::size_t count = 0;
+
+    void Add(Vec2 point) { points[count++] = point; }
+  };
+
+  Outline SectorOutline() const;
+  Outline BarOutline() const;
 
   RefPtr<Sprite> sprite_;
   float percentage_ = 0;

@@ -44,6 +44,9 @@ class Sprite : public Node {
   Node* CloneSelf() const override;
 
  private:
+  float BorderScale() const;
+  void DrawSlices(Renderer& renderer, const DrawState& state) const;
+
   Picture picture_;
   Insets insets_;
   Blend blend_;

@@ -75,7 +75,8 @@ class Stage {
   void BeginSwitch();
   void AdvanceFade(float dt);
   void FinishSwitch();
-  void Render();
+  void BeginFrame();
+  void DropRenderer();
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;

@@ -41,6 +41,7 @@ class Button : public Widget {
   Node* CloneSelf() const override;
 
  private:
+  Sprite& SpriteOf(EButtonState state) const { return *sprites_[static_cast<int>(state)]; }
   void SetPicture(EButtonState state, Picture picture);
 
   std::array<Sprite*, 3> sprites_{};

@@ -62,6 +62,7 @@ class ScrollView : public Panel {
  protected:
   void Update(float dt) override;
   void OnResized() override;
+  bool OnWheel(Vec2 notches) override;
   Node* CloneSelf() const override;
   ScrollView* CopyScrollTo(ScrollView* copy) const;
   virtual void OnDirectionChanged() {}
@@ -80,7 +81,6 @@ class ScrollView : public Panel {
   Vec2 PositionAt(float percent) const;
   void Drag(Vec2 delta);
   void Release();
-  bool TurnWheel(Vec2 location, Vec2 notches);
   void DrawBar(Renderer& renderer, const DrawState& state) const;
 
   Node* inner_;
@@ -89,6 +89,7 @@ class ScrollView : public Panel {
   std::optional<Glide> glide_;
   std::optional<int> finger_;
   Size view_size_{};
+  Vec2 finger_location_{};
   Vec2 velocity_{};
   Vec2 dragged_this_frame_{};
   Color bar_color_{74, 36, 48, 110};

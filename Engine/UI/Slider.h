@@ -27,6 +27,7 @@ class Slider : public ImageView {
   void OnTouch(ETouchPhase phase, const Touch& touch) override;
   void OnResized() override;
   bool keeps_drags() const override { return true; }
+  bool HitTest(Vec2 world) const override;
   Node* CloneSelf() const override;
 
  private:

@@ -72,11 +72,13 @@ class Text : public Widget {
   void Invalidate();
   const TextBlock& Block() const;
   Vec2 LineOrigin(int line) const;
+  void DrawGlyphs(Renderer& renderer, const DrawState& state, Color color, float outline) const;
 
   std::string text_;
   int text_id_ = 0;
   float font_size_ = 24;
   Look look_;
+  Size unwrapped_size_;
   mutable std::unique_ptr<TextBlock> block_;
 };
 

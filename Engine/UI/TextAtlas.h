@@ -22,6 +22,8 @@ class TextAtlas : public Widget {
   Node* CloneSelf() const override;
 
  private:
+  Size CellSize() const;
+
   Picture picture_;
   int cell_count_ = 10;
   char first_ = '0';

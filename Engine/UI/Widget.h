@@ -59,16 +59,17 @@ class Widget : public Node {
   bool flipped_y() const { return mirror().y < 0; }
   void set_flipped_y(bool flipped) { set_mirror({mirror().x, flipped ? -1 : 1}); }
 
-  void OnExit() override;
-
  protected:
   // Before the handler hears of it.
   virtual void OnTouch(ETouchPhase /*phase*/, const Touch& /*touch*/) {}
   // Pressed or enabled has changed.
   virtual void OnStateChanged() {}
   virtual void OnResized() {}
+  virtual bool HitTest(Vec2 world) const { return ContainsWorldPoint(world); }
   // Whether dragging this widget is its own business rather than that of a scroll view around it.
   virtual bool keeps_drags() const { return false; }
+  // The wheel over this widget goes to the scroll views around it, and no further down.
+  virtual bool OnWheel(Vec2 /*notches*/) { return false; }
   void NaturalSizeChanged();
   Node* CloneSelf() const override;
   // Copies what every widget has into `copy`, and returns it.
@@ -78,14 +79,16 @@ class Widget : public Node {
   bool BeginTouch(const Touch& touch);
   void MoveTouch(const Touch& touch);
   void EndTouch(const Touch& touch, bool released);
+  bool TurnWheel(Vec2 location, Vec2 notches);
   void Report(ETouchPhase phase);
+  std::vector<ScrollView*> Scrollers();
   void SetPressed(bool pressed);
   void Resize(Size size);
 
   TouchHandler touch_handler_;
   InputListener* listener_ = nullptr;
   Touch touch_;
-  std::vector<RefPtr<Node>> scrollers_;
+  Node* dragged_view_ = nullptr;
   Size fixed_size_{};
   bool enabled_ = true;
   bool touch_enabled_ = false;

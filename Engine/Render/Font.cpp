@@ -1,0 +1,157 @@
+#include "Engine/Render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array kFacePaths = {"fonts/font_ui.ttf", "fonts/font_cjk.ttc"};
+// SDL_ttf measures in whole pixels, so it measures at a size where that hardly matters.
+constexpr int kMeasuringSize = 512;
+constexpr float kAdvanceWithoutFont = 0.6f;
+constexpr int kPageSize = 1024;
+constexpr size_t kMostPages = 3;
+
+// The pixels with ink in them, and one clear pixel all round for the filter.
+SDL_Rect InkBounds(const Bitmap& bitmap) {
+  int left = bitmap.width(), top = bitmap.height(), right = -1, bottom = -1;
+  const std::uint8_t* alpha = bitmap.data() + 3;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (int x = 0; x < bitmap.width(); ++x, alpha += 4) {
+      if (*alpha == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  return right < 0 ? SDL_Rect{} : SDL_Rect{left - 1, top - 1, right - left + 3, bottom - top + 3};
+}
+
+}  // namespace
+
+// One font file, opened once for measuring and once for drawing.
+class Font::Face {
+ public:
+  struct Drawing {
+    Bitmap ink;
+    Vec2 top_left{};
+  };
+
+  explicit Face(const std::string& path) {
+    const std::string full_path = Files::Shared().FullPath(path);
+    if (!TTF_WasInit()) TTF_Init();
+    measuring_.reset(TTF_OpenFont(full_path.c_str(), kMeasuringSize));
+    drawing_.reset(TTF_OpenFont(full_path.c_str(), kMeasuringSize));
+    if (!usable()) {
+      LogError("{}: {}", path, full_path.empty() ? "no such font" : TTF_GetError());
+      return;
+    }
+    TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
+    TTF_SetFontHinting(drawing_.get(), TTF_HINTING_NONE);
+  }
+
+  bool usable() const { return measuring_ && drawing_; }
+  bool Has(char32_t character) const { return usable() && TTF_GlyphIsProvided32(measuring_.get(), character); }
+
+  float Advance(char32_t character) const {
+    int advance = 0;
+    TTF_GlyphMetrics32(measuring_.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    return static_cast<float>(advance) / kMeasuringSize;
+  }
+
+  Drawing Draw(char32_t character, int pixel_size, int outline) {
+    TTF_Font* font = drawing_.get();
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontSize(font, pixel_size);
+    int min_x = 0, max_y = 0;
+    TTF_GlyphMetrics32(font, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+    // The surface starts at the pen and the ascent, or further out for a glyph or outline that reaches past them.
+    const Vec2 corner(std::min(min_x, 0) - outline, std::max(max_y, TTF_FontAscent(font)) + outline);
+
+    TTF_SetFontOutline(font, outline);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
+    if (!surface) return {};
+    const Bitmap whole = Bitmap::FromSurface(*surface);
+    const SDL_Rect ink = InkBounds(whole);
+    return {whole.Crop(ink.x, ink.y, ink.w, ink.h), corner + Vec2(ink.x, -ink.y)};
+  }
+
+ private:
+  using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+  Handle measuring_{nullptr, TTF_CloseFont};
+  Handle drawing_{nullptr, TTF_CloseFont};
+};
+
+Font::Font() = default;
+Font::~Font() = default;
+
+Font& Font::Shared() {
+  static auto* const instance = new Font;
+  return *instance;
+}
+
+Font::Face* Font::FaceFor(char32_t character) {
+  for (size_t i = 0; i < faces_.size(); ++i) {
+    if (!faces_[i]) faces_[i] = std::make_unique<Face>(kFacePaths[i]);
+    if (faces_[i]->Has(character)) return faces_[i].get();
+  }
+  return faces_[0]->usable() ? faces_[0].get() : nullptr;
+}
+
+float Font::Advance(char32_t character) {
+  const auto [entry, is_new] = advances_.try_emplace(character, kAdvanceWithoutFont);
+  if (const Face* face = is_new ? FaceFor(character) : nullptr) entry->second = face->Advance(character);
+  return entry->second;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t character, int pixel_size, int outline) {
+  const auto [entry, is_new] = glyphs_.try_emplace({character, pixel_size, outline});
+  if (Face* face = is_new ? FaceFor(character) : nullptr) {
+    Face::Drawing drawing = face->Draw(character, pixel_size, outline);
+    entry->second = Store(std::move(drawing.ink), drawing.top_left);
+  }
+  return entry->second;
+}
+
+Font::Glyph Font::Store(Bitmap ink, Vec2 top_left) {
+  const int width = ink.width();
+  const int height = ink.height();
+  if (ink.empty() || std::max(width, height) > kPageSize) return {};
+  if (shelf_x_ + width > kPageSize) {
+    shelf_y_ += std::exchange(shelf_height_, 0);
+    shelf_x_ = 0;
+  }
+  if (pages_.empty() || shelf_y_ + height > kPageSize) {
+    pages_.emplace_back(Texture::Create(kPageSize, kPageSize));
+    shelf_x_ = shelf_y_ = shelf_height_ = 0;
+  }
+  pages_.back()->Update(shelf_x_, shelf_y_, std::move(ink));
+  const Size size(Vec2(width, height));
+  const Glyph glyph{pages_.back(), {Vec2(shelf_x_, shelf_y_), size}, {top_left - Vec2(0, height), size}};
+  shelf_x_ += width;
+  shelf_height_ = std::max(shelf_height_, height);
+  return glyph;
+}
+
+void Font::Trim() {
+  if (pages_.size() <= kMostPages) return;
+  glyphs_.clear();
+  pages_.clear();
+}
+
+void Font::Clear() {
+  glyphs_.clear();
+  pages_.clear();
+  advances_.clear();
+  faces_ = {};
+}
+
+}  // namespace engine

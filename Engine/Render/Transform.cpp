@@ -1,0 +1,35 @@
+#include "Engine/Render/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+namespace engine {
+
+Transform Transform::Compose(Vec2 position, float degrees, Vec2 scale) {
+  if (degrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
+  const float sine = std::sin(glm::radians(degrees));
+  const float cosine = std::cos(glm::radians(degrees));
+  return {cosine * scale.x, -sine * scale.x, sine * scale.y, cosine * scale.y, position.x, position.y};
+}
+
+Rect Transform::Apply(const Rect& rect) const {
+  const Vec2 centre = Apply(rect.center());
+  const Size size{std::abs(a * rect.size.width) + std::abs(c * rect.size.height),
+                  std::abs(b * rect.size.width) + std::abs(d * rect.size.height)};
+  return {centre - size.center(), size};
+}
+
+Transform Transform::Inverse() const {
+  constexpr float kFarAway = -1e9f;
+  const float determinant = a * d - b * c;
+  if (determinant == 0) return {0, 0, 0, 0, kFarAway, kFarAway};
+  return {d / determinant,
+          -b / determinant,
+          -c / determinant,
+          a / determinant,
+          (c * ty - d * tx) / determinant,
+          (b * tx - a * ty) / determinant};
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "Engine/Render/Window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include "Engine/Base/Log.h"
+
+namespace engine {
+namespace {
+
+// The software rasteriser frees and takes megabytes every frame; handing them back to the system each time costs
+// it a third of its speed.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  std::unique_ptr<Window> window(new Window(options));
+  if (options.backend == EBackend::kWindow && !window->EnsureContext()) return nullptr;
+  return window;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (handle_) SDL_DestroyWindow(handle_);
+  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::EnsureContext() {
+  if (context_) return true;
+  if (failed_ || backend() == EBackend::kNull) return false;
+  failed_ = !CreateContext();
+  if (failed_) LogError("Cannot open a window with OpenGL ES 2: {}", SDL_GetError());
+  return !failed_;
+}
+
+bool Window::CreateContext() {
+  KeepFreedMemory();
+  const bool on_screen = backend() == EBackend::kWindow;
+  if (!on_screen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  video_started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!video_started_) return false;
+  // With no display SDL falls back on a driver that shows nothing; nobody could play that unless they asked for it.
+  if (on_screen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    SDL_SetError("there is no display");
+    return false;
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr buffer : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(buffer, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (on_screen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (on_screen && options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  handle_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (handle_) context_ = SDL_GL_CreateContext(handle_);
+  if (!context_) return false;
+  SDL_GL_SetSwapInterval(on_screen && options_.vsync ? 1 : 0);
+  SDL_StopTextInput();
+  return true;
+}
+
+Size Window::size() const {
+  int width = options_.width;
+  int height = options_.height;
+  if (handle_) SDL_GetWindowSize(handle_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Size Window::pixel_size() const {
+  int width = options_.width;
+  int height = options_.height;
+  if (handle_) SDL_GL_GetDrawableSize(handle_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::set_fullscreen(bool fullscreen) {
+  options_.fullscreen = fullscreen;
+  if (backend() == EBackend::kWindow) SDL_SetWindowFullscreen(handle_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::Present() {
+  if (context_) SDL_GL_SwapWindow(handle_);
+}
+
+void Window::SetTextInput(bool active) {
+  if (!handle_) return;
+  if (active) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+}  // namespace engine
