@@ -43,6 +43,13 @@ class InfoMap {
   // Null outside the list.
   Info* At(int index) const { return index >= 0 && index < size() ? in_order_[index] : nullptr; }
 
+  // The same, where an index outside the list is a mistake.
+  Info* Expect(int index, std::source_location where = std::source_location::current()) const {
+    Info* info = At(index);
+    engine::Verify(info, "index is out of range !", where);
+    return info;
+  }
+
   int size() const { return static_cast<int>(in_order_.size()); }
   const std::vector<Info*>& all() const { return in_order_; }
   auto begin() const { return in_order_.begin(); }

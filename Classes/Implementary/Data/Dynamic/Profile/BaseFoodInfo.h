@@ -9,6 +9,7 @@ class StaticBaseFood;
 class StaticKitchenItem;
 class StaticRes;
 enum class EBaseFoodResType : int;
+enum class EAniId : int;
 
 // An ingredient. Upgrading it raises its attribute: the coins that it adds to a dish.
 class BaseFoodInfo : public KitchenItemInfo {
@@ -27,7 +28,7 @@ class BaseFoodInfo : public KitchenItemInfo {
   std::string GetCurAttributionStr() const { return std::to_string(GetCurAttrubution()); }
   std::string GetNextAttributionStr() const;
   const StaticRes* GetCurRes(EBaseFoodResType type) const;
-  int GetCurMakingAniID() const;
+  EAniId GetCurMakingAniID() const;
 
   bool is_pass_tutor() const { return is_pass_tutor_; }
   void set_is_pass_tutor(bool passed) { is_pass_tutor_ = passed; }

@@ -6,6 +6,8 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/KitchenItemList.h"
 
 class LevelInfo;
+enum class EShopItemId : int;
+enum class EResId : int;
 
 // Every ingredient, with the levels that the player bought.
 class BaseFoodList : public KitchenItemList<BaseFoodInfo> {
@@ -27,7 +29,7 @@ class BaseFoodList : public KitchenItemList<BaseFoodInfo> {
   BaseFoodInfo* GetVectorProcessBaseFood(int chapter_id, int machine_id) const;
   BaseFoodInfo* GetCanLevelUpBaseFood(int chapter_id) const;
   // The shop item ids from `first_level` up, zeros included.
-  std::vector<int> GetChapterItems(int chapter_id, int first_level) const;
-  std::vector<int> GetChapterLoadResIds(int chapter_id, int level_id) const;
+  std::vector<EShopItemId> GetChapterItems(int chapter_id, int first_level) const;
+  std::vector<EResId> GetChapterLoadResIds(int chapter_id, int level_id) const;
   int ForceFulfilLevelProgressBaseFoodsGrade(const LevelInfo* level) { return ForceFulfil(level); }
 };

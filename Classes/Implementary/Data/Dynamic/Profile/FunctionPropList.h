@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 
 enum class EFunctionPropId : int;
+enum class EStringId : int;
 
 // Every booster. The stored flags are matched by position, so the booster table may only grow at its end.
 class FunctionPropList {
@@ -23,7 +24,7 @@ class FunctionPropList {
   FunctionPropInfo* GetEnergyProp(const std::vector<int>& ids) const;
   FunctionPropInfo* GetPropExceptEnergy(const std::vector<int>& ids, int index) const;
   // The string ids of the loading screen's tips.
-  std::vector<int> GetUnlockPropsTipsIds() const;
+  std::vector<EStringId> GetUnlockPropsTipsIds() const;
   int GetMainPropsLeftNum() const;
 
  private:

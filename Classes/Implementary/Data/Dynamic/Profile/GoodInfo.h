@@ -3,6 +3,7 @@
 #include "Engine/Base/Ref.h"
 
 class StaticGood;
+enum class EGameEconomyId : int;
 
 // A collectable good.
 class GoodInfo : public engine::Ref {
@@ -11,7 +12,7 @@ class GoodInfo : public engine::Ref {
   bool Init(int id);
 
   const StaticGood& static_good() const { return *static_good_; }
-  int GetGoodEconomyId() const;
+  EGameEconomyId GetGoodEconomyId() const;
 
  private:
   const StaticGood* static_good_ = nullptr;

@@ -10,6 +10,7 @@ class EconomyInfo;
 class LevelInfo;
 class ShopItemInfo;
 class StaticKitchenItem;
+enum class EShopItemId : int;
 
 // What ingredients and machines share: a level bought with coins, the level of a chapter that unlocks them, and the
 // "new" marks. While a party is played its level stands in for the bought one, and the item belongs to its chapter.
@@ -34,15 +35,15 @@ class KitchenItemInfo : public engine::Ref {
   bool IsLevelMax() const { return GetCurLv() >= level_max(); }
   bool IsAlreadyLevelUp() const { return cur_level_ > 1; }
 
-  const std::vector<int>& shop_item_ids() const;
+  const std::vector<EShopItemId>& shop_item_ids() const;
   ShopItemInfo* GetCurShopItem() const { return GetShopItem(cur_level_index()); }
   ShopItemInfo* GetNextShopItem() const { return GetShopItem(next_level_index()); }
   // Whether `target` is a higher level of this same item.
   bool IsCurShopItemLess(const ShopItemInfo& target) const;
   // The shop item of the highest level that `ids` names, or 0. With `apply` that level becomes the party level.
-  int FindShopItemID(const std::vector<int>& ids, bool apply);
+  EShopItemId FindShopItemID(const std::vector<EShopItemId>& ids, bool apply);
   // The highest level that `ids` names, or 0.
-  int FindLevel(const std::vector<int>& ids) const;
+  int FindLevel(const std::vector<EShopItemId>& ids) const;
   EconomyInfo* GetCurEconomy() const;
 
   int GetNextCoinCost() const;

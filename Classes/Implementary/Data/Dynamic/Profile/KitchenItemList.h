@@ -7,6 +7,7 @@
 class LevelInfo;
 class ShopItemInfo;
 enum class ERecordId : int;
+enum class EShopItemId : int;
 
 // What the ingredient list and the machine list share. An item "of a chapter" follows the party being played; the
 // queries about upgrades look at the main line only.
@@ -33,7 +34,7 @@ class KitchenItemList {
   int ForceFulfil(const LevelInfo* level);
   std::vector<Item*> OfChapter(int chapter_id) const;
   std::vector<Item*> OfMainChapter(int chapter_id) const;
-  std::vector<int> ShopItemIdsFrom(int chapter_id, int first_level) const;
+  std::vector<EShopItemId> ShopItemIdsFrom(int chapter_id, int first_level) const;
 
   InfoMap<Item> items_;
 

@@ -11,6 +11,7 @@ class StaticKitchenItem;
 class StaticMachine;
 class StaticRes;
 enum class EMachineAniIndex : int;
+enum class EAniId : int;
 
 // A kitchen machine. Upgrading it makes it faster or gives it more slots.
 class MachineInfo : public KitchenItemInfo {
@@ -22,8 +23,8 @@ class MachineInfo : public KitchenItemInfo {
   const StaticKitchenItem& static_item() const override;
   int GetConditionLevelId() const { return GetConditionLevelID(); }
   const StaticRes* GetCurRes() const;
-  int GetAniID(EMachineAniIndex index) const;
-  int GetOneAniID() const;
+  EAniId GetAniID(EMachineAniIndex index) const;
+  EAniId GetOneAniID() const;
 
   // At the top level a next value is 0, but its text repeats the current one.
   float GetLevelMakingTime(int level) const;

@@ -7,6 +7,8 @@
 
 class LevelInfo;
 enum class EMachineSubType : int;
+enum class EShopItemId : int;
+enum class EResId : int;
 
 // Every machine, with the levels that the player bought. A machine with a single level is not upgradable.
 class MachineList : public KitchenItemList<MachineInfo> {
@@ -27,7 +29,7 @@ class MachineList : public KitchenItemList<MachineInfo> {
   // `type` names a family: match, product, process, vector or transfer.
   MachineInfo* GetCanLevelUpTypeMachine(int chapter_id, EMachineSubType type) const;
   // The shop item ids from `first_level` up, without zeros.
-  std::vector<int> GetChapterItems(int chapter_id, int first_level) const;
-  std::vector<int> GetChapterLoadResIds(int chapter_id, int level_id) const;
+  std::vector<EShopItemId> GetChapterItems(int chapter_id, int first_level) const;
+  std::vector<EResId> GetChapterLoadResIds(int chapter_id, int level_id) const;
   int ForceFulfilLevelProgressMachinesGrade(const LevelInfo* level) { return ForceFulfil(level); }
 };

@@ -9,6 +9,7 @@ class BaseFoodInfo;
 class MachineInfo;
 class StaticMainFood;
 enum class EGameObjectType : int;
+enum class EShopItemId : int;
 
 // A dish: its ingredients, what it earns, and the simpler dish that stands in for it while one of them is locked.
 // A list of `owned` shop item ids describes a possible player: each item is at the highest level that it names.
@@ -47,7 +48,7 @@ class MainFoodInfo : public engine::Ref {
 
   int GetTurnover() const;
   // Without `force`, repeats the last answer until ResetIncome.
-  int GetIncomeForTarget(const std::vector<int>& owned, bool force);
+  int GetIncomeForTarget(const std::vector<EShopItemId>& owned, bool force);
   int income() const { return income_; }
   void set_income(int income) { income_ = income; }
   bool HasIncome() const { return income_ > 0; }
@@ -57,12 +58,12 @@ class MainFoodInfo : public engine::Ref {
   MachineInfo* GetMakingTimeMachine() const;
   float GetMakingTime(int machine_level) const;
   int GetMakingNum(int machine_level) const;
-  int GetMakingMachineLevel(const std::vector<int>& owned) const;
+  int GetMakingMachineLevel(const std::vector<EShopItemId>& owned) const;
   // Foods a second.
-  float GetSpeedForTarget(const std::vector<int>& owned) const;
-  static int GetLevelForBaseFood(const BaseFoodInfo& food, const std::vector<int>& owned);
-  static int GetLevelForMachine(const MachineInfo& machine, const std::vector<int>& owned);
-  static int GetLevelForTarget(EGameObjectType type, int object_id, const std::vector<int>& owned);
+  float GetSpeedForTarget(const std::vector<EShopItemId>& owned) const;
+  static int GetLevelForBaseFood(const BaseFoodInfo& food, const std::vector<EShopItemId>& owned);
+  static int GetLevelForMachine(const MachineInfo& machine, const std::vector<EShopItemId>& owned);
+  static int GetLevelForTarget(EGameObjectType type, int object_id, const std::vector<EShopItemId>& owned);
 
  private:
   const StaticMainFood* static_mainfood_ = nullptr;

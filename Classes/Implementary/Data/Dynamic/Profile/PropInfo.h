@@ -5,6 +5,7 @@
 class StaticCellProp;
 class StaticHandlerProp;
 class StaticProp;
+enum class EGameEconomyId : int;
 
 // Whether a field prop has been used up.
 class PropInfo : public engine::Ref {
@@ -17,7 +18,7 @@ class PropInfo : public engine::Ref {
   // Each is null for a prop of the other kind.
   const StaticHandlerProp* static_handler_prop() const;
   const StaticCellProp* static_dressup_prop() const;
-  int GetPropEconomyId() const;
+  EGameEconomyId GetPropEconomyId() const;
 
   void use() { is_used_complete_ = true; }
   void reset_used() { is_used_complete_ = false; }

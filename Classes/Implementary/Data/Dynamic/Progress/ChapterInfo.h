@@ -8,6 +8,7 @@
 class ActivityInfo;
 class BaseFoodInfo;
 class DecorateInfo;
+class KitchenItemInfo;
 class LevelInfo;
 class MachineInfo;
 class MapInfo;
@@ -15,14 +16,20 @@ class RewardInfo;
 class StaticChapter;
 class StaticRes;
 enum class ELevelProgressType : int;
+enum class EShopItemId : int;
 
 // The player's state of one restaurant. Its levels open group by group as the map gathers keys; the last group leads to
 // the chapter reward, which opens the hard level. A party chapter instead follows the progress of its event.
 // Operations named ForID, and those that enter and pass, take a level id; the others a class id or an index.
 class ChapterInfo : public engine::Ref {
  public:
+  // Open from the start.
+  static constexpr int kFirstChapterId = 1;
+
   static ChapterInfo* Create(int id);
   bool Init(int id);
+  // The last of them that the player has reached, else the first.
+  static ChapterInfo* FindProgressChapter(const std::vector<ChapterInfo*>& chapters);
 
   const StaticChapter& static_chapter() const { return *static_chapter_; }
   int id() const;
@@ -188,7 +195,7 @@ class ChapterInfo : public engine::Ref {
   int GetPartyChapterCurLevelIndex(const ActivityInfo& party) const;
   void CheckPartyChapterLevelsInfo(const ActivityInfo& party, bool reset_index);
   // Lends the kitchen the upgrades that a party level names, until ResetPartyChapterSrc.
-  void CheckPartyChapterSrc(std::vector<int> shop_item_ids) const;
+  void CheckPartyChapterSrc(std::vector<EShopItemId> shop_item_ids) const;
   void ResetPartyChapterSrc() const;
 
   // The kitchen. "NeedLevelUp" asks for an unlocked item below its top; the one suggested is the lowest of them, and
@@ -225,6 +232,13 @@ class ChapterInfo : public engine::Ref {
   DecorateInfo* GetNeedLevelUpDecorate() const { return GetDecorate(GetNeedLevelUpDecorateIndex()); }
 
  private:
+  bool HasGroupAfter(int group) const;
+  // Both stop at the first level that is not.
+  std::vector<LevelInfo*> GetOpenLevels() const;
+  std::vector<LevelInfo*> GetPassedLevels() const;
+  std::vector<KitchenItemInfo*> GetUpgradableItems() const;
+  std::vector<DecorateInfo*> GetDecorates() const;
+
   const StaticChapter* static_chapter_ = nullptr;
   int cur_level_index_ = 0;
   bool is_open_ = false;

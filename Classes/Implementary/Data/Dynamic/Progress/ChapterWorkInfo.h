@@ -63,6 +63,7 @@ class ChapterWorkInfo : public engine::Ref {
   void TipsComplete();
 
  private:
+  void GoToStep(int index, int progress);
   int GetReward(EWealthType type) const;
   std::string GetKeyName() const;
 

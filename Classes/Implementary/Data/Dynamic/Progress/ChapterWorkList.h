@@ -8,6 +8,7 @@
 
 class LevelInfo;
 enum class EChapterSubType : int;
+enum class ELevelProgressType : int;
 
 // Every chapter task. The whole game reports what the player does to UpdateChapterWorkInfo. Tasks are stored by
 // position, and their ids run from 1 without gaps.
@@ -22,8 +23,10 @@ class ChapterWorkList {
   // Returns whether a task moved.
   bool UpdateChapterWorkInfo(EChapterSubType type, int key, int value);
   void ResetChapterWorkInfo(EChapterSubType type, int key, int value);
+  // Reports the grades reached and takes back the others, up to the first report that moves a task.
+  bool ReportGrades(EChapterSubType type, int key, const std::function<bool(ELevelProgressType)>& is_reached);
   // A new day is noticed before the tasks exist; Initialize then delivers the report.
-  void ReportLoginDay();
+  void ReportLoginDay() { is_login_day_held_ = true; }
   void NextDayLogin();
   void ForceFinishLevelProgressChaterWorks(const LevelInfo* level);
 
@@ -41,7 +44,7 @@ class ChapterWorkList {
   ChapterWorkInfo* GetCanGetRewardChapterWork() const;
 
  private:
-  bool ChangeEach(const std::function<bool(ChapterWorkInfo&)>& change);
+  bool ChangeEach(const std::function<bool(ChapterWorkInfo*)>& change);
 
   InfoMap<ChapterWorkInfo> works_;
   bool is_login_day_held_ = false;

@@ -10,6 +10,7 @@ class ChapterInfo;
 class GameItemEntry;
 class StaticLevel;
 class StaticRes;
+enum class EFunctionPropId : int;
 enum class EGameObjectType : int;
 enum class ELevelConditionType : int;
 enum class ELevelLimitType : int;
@@ -102,6 +103,8 @@ class LevelInfo : public engine::Ref {
   LevelInfo* GetPreLevel() const;
   LevelInfo* GetNextLevel() const;
   int GetChapterLevelIndex() const;
+  // Whether a player who has come this far is through that chapter.
+  bool FinishesChapter(int other_chapter_id) const;
 
   // Adaptive difficulty. A positive degree makes the grade being climbed easier, a negative one harder.
 
@@ -213,6 +216,9 @@ class LevelInfo : public engine::Ref {
 
  private:
   bool KeepsGrades() const { return !IsHardLevel() && !IsPartyLevel(); }
+  bool IsTunable() const;
+  void GradeUp(ELevelProgressType grade);
+  EFunctionPropId GetSuitedProp(ELevelProgressType grade, bool fear_scorching) const;
   GameItemEntry GetOpenTarget(ELevelProgressType grade, EGameObjectType type) const;
   GameItemEntry GetWishTarget(ELevelProgressType grade) const;
 

@@ -16,6 +16,9 @@ enum class ELevelProgressType : int;
 // cool-down that its hard levels share. A chapter's "number" is its place on the map, not its id.
 class MapInfo : public engine::Ref {
  public:
+  // Always open.
+  static constexpr int kFirstMapId = 1;
+
   static MapInfo* Create(int id);
   bool Init(int id);
   void Tick(float seconds) { TickHardLevelCoollongDown(seconds); }
