@@ -77,14 +77,13 @@ void Bone::RemoveDisplay(int index) {
   ShowDisplay(display_index_ == index ? kNoDisplay : display_index_ - (display_index_ > index ? 1 : 0));
 }
 
-void Bone::ShowTexture(Texture* texture) {
-  if (!texture) return;
-  Sprite* sprite = Sprite::CreateWithTexture(texture);
+void Bone::ShowPicture(const Picture& picture) {
+  Sprite* sprite = Sprite::Create(picture);
   if (display()) PlaceLike(*sprite, *display());
   // The rig's own display of this name, if it has one, stays where it is.
-  if (!Has(texture_index_)) texture_index_ = display_count();
-  SetDisplay(texture_index_, sprite, name());
-  ShowDisplay(texture_index_);
+  if (!Has(picture_index_)) picture_index_ = display_count();
+  SetDisplay(picture_index_, sprite, name());
+  ShowDisplay(picture_index_);
 }
 
 bool Bone::SetDisplayTexture(std::string_view name, Texture* texture) {

@@ -43,8 +43,8 @@ class Bone : public Node {
   // Later displays move down by one.
   void RemoveDisplay(int index);
 
-  // Shows the whole texture as a display named after the bone, placed like the one that is showing.
-  void ShowTexture(Texture* texture);
+  // Shows the picture as a display named after the bone, placed like the one that is showing.
+  void ShowPicture(const Picture& picture);
   // Stretches the texture over the named display; null brings its own picture back. False for an unknown name.
   bool SetDisplayTexture(std::string_view name, Texture* texture);
 
@@ -62,7 +62,7 @@ class Bone : public Node {
   std::vector<Display> displays_;
   std::vector<Vec2> box_;
   int display_index_ = kNoDisplay;
-  int texture_index_ = kNoDisplay;
+  int picture_index_ = kNoDisplay;
   Node* seat_ = nullptr;  // Holds the display that is showing.
   float alpha_ = 1;
 };

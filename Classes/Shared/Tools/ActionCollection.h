@@ -212,6 +212,4 @@ class ActionCollection {
   static engine::RefPtr<T> Hold(T* object) {
     return engine::RefPtr<T>(object);
   }
-
-  void HoldAndDrift(Node* node, float hold, const Callback& done, bool up);
 };

@@ -21,7 +21,7 @@ class ShaderCollection {
   void SetShadowShader(engine::Node* node);
   void SetBrightnessShader(engine::Node* node);
   void SetSepiaShader(engine::Node* node);
-  // `radius` is a share of the picture's size; the outline shows where the nearby alpha sums past `threshold`.
+  // `radius` is a share of the picture's size; a greater `threshold` makes the line more solid.
   void SetOutLineShader(engine::Node* node, engine::Color color, bool blink, float radius, float threshold);
 
   // These four need a sprite, and do nothing to any other node.

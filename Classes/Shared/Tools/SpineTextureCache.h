@@ -16,8 +16,6 @@ class SpineTextureCache {
   static SpineTextureCache& SharedSpineTextureCache();
   static void PurgeSpineTextureCache();
 
-  ~SpineTextureCache();
-
   // Reads the picture on first use; null when that fails.
   engine::Texture* AddImage(const std::string& path);
   // As AddImage, and counts one more user.

@@ -1,0 +1,107 @@
+#include "Classes/Shared/Tools/ShaderCollection.h"
+
+#include <memory>
+#include <string>
+
+#include "Engine/Animation/Bone.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<ShaderCollection> instance;
+
+// Null when there is no node or no such shader.
+Material* Apply(Node* real_node, const std::string& fragment_name) {
+  if (!real_node) return nullptr;
+  Material* material = Material::Load("shaders/Sprite.vsh", "shaders/" + fragment_name + ".fsh");
+  if (material) real_node->set_material(material);
+  return material;
+}
+
+// For the effects that step from pixel to pixel: `size_uniform` gets the size of the sprite's texture.
+Material* ApplyToSprite(Node* real_node, const std::string& fragment_name, const std::string& size_uniform) {
+  auto* sprite = dynamic_cast<Sprite*>(real_node);
+  if (!sprite || !sprite->texture()) return nullptr;
+  Material* material = Apply(sprite, fragment_name);
+  if (material) material->SetVec2(size_uniform, sprite->texture()->size().vec());
+  return material;
+}
+
+// The part of its texture that a sprite shows, as (left, top, width, height) in shares. Without it an outline would
+// pick up the neighbours of a picture that lies in a sheet.
+void SetFrame(Material& material, const Node& real_node) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&real_node);
+  if (!sprite || !sprite->texture()) return material.SetVec4("u_frame", 0, 0, 1, 1);
+  const Vec2 corner = sprite->picture().region.origin / sprite->texture()->size().vec();
+  const Vec2 extent = sprite->picture().size().vec() / sprite->texture()->size().vec();
+  material.SetVec4("u_frame", corner.x, corner.y, extent.x, extent.y);
+}
+
+}  // namespace
+
+ShaderCollection& ShaderCollection::SharedShaderCollection() {
+  if (!instance) instance = std::make_unique<ShaderCollection>();
+  return *instance;
+}
+
+void ShaderCollection::PurgeShaderCollection() { instance.reset(); }
+
+Node* ShaderCollection::GetRealShaderNode(Node* node) {
+  Verify(node);
+  if (auto* image = dynamic_cast<ImageView*>(node)) return &image->sprite();
+  if (auto* button = dynamic_cast<Button*>(node)) return &button->sprite();
+  if (auto* panel = dynamic_cast<Panel*>(node)) return panel->background();
+  if (auto* bone = dynamic_cast<Bone*>(node)) return bone->display();
+  return node;
+}
+
+void ShaderCollection::SetGreyShader(Node* node) { Apply(GetRealShaderNode(node), "SpriteGrey"); }
+
+void ShaderCollection::SetShadowShader(Node* node) { Apply(GetRealShaderNode(node), "SpriteShadow"); }
+
+void ShaderCollection::SetBrightnessShader(Node* node) { Apply(GetRealShaderNode(node), "TextureMoveBrightness"); }
+
+void ShaderCollection::SetSepiaShader(Node* node) { Apply(GetRealShaderNode(node), "SpriteSepia"); }
+
+void ShaderCollection::SetOutLineShader(Node* node, Color color, bool blink, float radius, float threshold) {
+  Node* real_node = GetRealShaderNode(node);
+  Material* material = Apply(real_node, "SpriteOutLine");
+  if (!material) return;
+  material->SetVec3("u_outlineColor", color.r / 255.0f, color.g / 255.0f, color.b / 255.0f);
+  material->SetFloat("u_radius", radius);
+  material->SetFloat("u_threshold", threshold);
+  // The shader counts as stored booleans do: 0 is true.
+  material->SetInt("u_isBlink", blink ? 0 : 1);
+  SetFrame(*material, *real_node);
+}
+
+void ShaderCollection::SetBlurShader(Node* node, float radius, float sample_count) {
+  Material* material = ApplyToSprite(GetRealShaderNode(node), "SpriteBlur", "resolution");
+  if (!material) return;
+  material->SetFloat("blurRadius", radius);
+  material->SetFloat("sampleNum", sample_count);
+}
+
+void ShaderCollection::SetNoisyShader(Node* node) {
+  ApplyToSprite(GetRealShaderNode(node), "SpriteNoisy", "resolution");
+}
+
+void ShaderCollection::SetBloomShader(Node* node) {
+  ApplyToSprite(GetRealShaderNode(node), "SpriteBloom", "resolution");
+}
+
+void ShaderCollection::SetLensFlareShader(Node* node) {
+  Material* material = ApplyToSprite(GetRealShaderNode(node), "SpriteLensFlare", "textureResolution");
+  if (material) material->SetVec2("resolution", Stage::Shared().design_size().vec());
+}
+
+void ShaderCollection::SetSpriteShader(Node* node) {
+  if (Node* real_node = GetRealShaderNode(node)) real_node->set_material(nullptr);
+}

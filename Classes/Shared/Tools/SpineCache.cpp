@@ -1,0 +1,55 @@
+#include "Classes/Shared/Tools/SpineCache.h"
+
+#include "Engine/Animation/RigData.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<SpineCache> instance;
+
+}  // namespace
+
+SpineCache& SpineCache::SharedSpineCache() {
+  if (!instance) instance = std::make_unique<SpineCache>();
+  return *instance;
+}
+
+void SpineCache::PurgeSpineCache() { instance.reset(); }
+
+bool SpineCache::PreloadSpineAni(const std::string& json_path, const std::string& atlas_path) {
+  return !IsPreLoad(json_path, atlas_path) && AddData(json_path, atlas_path);
+}
+
+bool SpineCache::IsPreLoad(const std::string& json_path, const std::string& atlas_path) const {
+  return GetData(json_path, atlas_path) != nullptr;
+}
+
+Skeleton* SpineCache::AddSpineAni(const std::string& json_path, const std::string& atlas_path, bool /*owns_data*/) {
+  const SprineCacheValue* cached = GetData(json_path, atlas_path);
+  Skeleton* skeleton = Skeleton::Create(cached ? cached->data : AddData(json_path, atlas_path));
+  Verify(skeleton);
+  return skeleton;
+}
+
+const SprineCacheValue* SpineCache::GetData(const std::string& json_path, const std::string& atlas_path) const {
+  const auto entry = entries_.find({json_path, atlas_path});
+  return entry == entries_.end() ? nullptr : &entry->second;
+}
+
+std::shared_ptr<const RigData> SpineCache::AddData(const std::string& json_path, const std::string& atlas_path) {
+  // A rig that only borrows pictures names no atlas.
+  if (!Verify(atlas_path.empty() || Files::Shared().Exists(atlas_path), "Error reading atlas file.")) return nullptr;
+  std::shared_ptr<const RigData> data = RigData::Load(json_path, atlas_path);
+  if (Verify(data, "Error reading skeleton data file.")) entries_[{json_path, atlas_path}] = {data};
+  return data;
+}
+
+void SpineCache::RemoveData(const std::string& json_path, const std::string& atlas_path) {
+  entries_.erase({json_path, atlas_path});
+}
+
+void SpineCache::RemoveAllData() { entries_.clear(); }
