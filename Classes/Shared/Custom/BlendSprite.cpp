@@ -1,0 +1,98 @@
+#include "Classes/Shared/Custom/BlendSprite.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Render/Material.h"
+
+using namespace engine;
+using namespace painting;
+
+namespace {
+
+constexpr char kShaderInputs[] = R"(
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform sampler2D u_blend;
+)";
+
+}  // namespace
+
+BlendSprite* BlendSprite::Create(const std::string& brush_file, Color color, const Rect& rect) {
+  auto* sprite = Autoreleased(new BlendSprite);
+  sprite->set_content_size(rect.size);
+  if (!sprite->InitWithFile(brush_file, color)) return nullptr;
+  sprite->SetColorShader();
+  return sprite;
+}
+
+BlendSprite* BlendSprite::Create(const std::string& brush_file, const std::string& picture_file) {
+  const Sprite* picture = LoadWholeSprite(picture_file);
+  if (!picture) return nullptr;
+  auto* sprite = Autoreleased(new BlendSprite);
+  sprite->set_picture(picture->picture());
+  if (!sprite->InitWithFile(brush_file, Color::kWhite)) return nullptr;
+  sprite->SetBlendShader();
+  return sprite;
+}
+
+bool BlendSprite::InitWithFile(const std::string& brush_file, Color color) {
+  Sprite* brush = Sprite::Create(brush_file);
+  layer_ = CreateLayer(content_size());
+  if (!brush || !layer_) return false;
+  SetBrush(brush, color);
+  return true;
+}
+
+void BlendSprite::SetColorShader() { SetShader("void main() { gl_FragColor = v_fragmentColor * 0.5; }"); }
+
+void BlendSprite::SetBlendShader() {
+  SetShader(R"(
+void main() {
+  vec4 picture = texture2D(u_texture, v_texCoord);
+  float alpha = min(picture.a, texture2D(u_blend, v_texCoord).a);
+  gl_FragColor = alpha == 0.0 ? vec4(0.0) : v_fragmentColor * vec4(picture.rgb, alpha);
+})");
+}
+
+void BlendSprite::SetShader(const std::string& body) {
+  Material* shader = Material::Create({}, kShaderInputs + body, "BlendSprite");
+  shader->SetTexture("u_blend", layer_->texture());
+  set_material(shader);
+}
+
+void BlendSprite::SetBrush(Sprite* stamp, Color color) {
+  if (!Verify(stamp)) return;
+  stamp_ = stamp;
+  MakeBrush(*stamp, color);
+}
+
+void BlendSprite::SetEraser(Sprite* stamp) {
+  if (!Verify(stamp)) return;
+  stamp_ = stamp;
+  stamp->set_blend(kBlendErase);
+}
+
+void BlendSprite::ClearRenderTextureSlowly() {
+  slow_clear_.Start(*this, 2, [this](float dt) { ClearRenderScheduleCallback(dt); });
+}
+
+void BlendSprite::ClearRenderScheduleCallback(float dt) {
+  slow_clear_.Step(*this, layer_, dt, layer_->size().width / 2);
+}
+
+bool BlendSprite::SaveBlendTex() const { return layer_->Save(Files::Shared().writable_path() + "cc.png"); }
+
+void BlendSprite::Stamp(const std::vector<Vec2>& points) {
+  const Rect area{position(), layer_->size()};
+  layer_->Begin();
+  for (const Vec2 point : points) {
+    if (area.Contains(point)) renderBrush(point - area.origin);
+  }
+  layer_->End();
+}
+
+void BlendSprite::renderBrush(Vec2 point) {
+  stamp_->set_position(point.x, layer_->size().height - point.y);
+  layer_->Paint(*stamp_);
+}

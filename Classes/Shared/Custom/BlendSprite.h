@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/Shared/Custom/Painting.h"
+
+// A sprite with a paint layer of its own size. Made from a picture, it shows only where the layer is painted; made
+// from a rectangle, it draws its colour at half strength. Points are in the space of its position, which stands for
+// the layer's lower left corner whatever the anchor.
+class BlendSprite : public engine::Sprite {
+ public:
+  // Null when a picture is missing or the rectangle is empty.
+  static BlendSprite* Create(const std::string& brush_file, engine::Color color, const engine::Rect& rect);
+  static BlendSprite* Create(const std::string& brush_file, const std::string& picture_file);
+
+  void SetColorShader();
+  void SetBlendShader();
+
+  void SetBrush(engine::Sprite* stamp, engine::Color color);
+  void SetEraser(engine::Sprite* stamp);
+  void BrushClick(engine::Vec2 point) { Stamp({point}); }
+  void BrushMove(engine::Vec2 from, engine::Vec2 to) { Stamp(painting::StrokePoints(from, to, false)); }
+
+  // Shows the whole picture.
+  void ShowStencil() { layer_->Clear(engine::Color::kBlack); }
+  void ClearRenderTexture() { layer_->Clear(engine::Color::kTransparent); }
+  // Takes two seconds.
+  void ClearRenderTextureSlowly();
+  void ClearRenderScheduleCallback(float dt);
+  // Writes the layer to "cc.png" in the writable folder.
+  bool SaveBlendTex() const;
+
+  engine::RenderTexture* render_texture() const { return layer_; }
+
+ private:
+  BlendSprite() = default;
+
+  bool InitWithFile(const std::string& brush_file, engine::Color color);
+  void SetShader(const std::string& body);
+  void Stamp(const std::vector<engine::Vec2>& points);
+  void renderBrush(engine::Vec2 point);
+
+  engine::RefPtr<engine::Sprite> stamp_;
+  engine::RefPtr<engine::RenderTexture> layer_;
+  painting::SlowClear slow_clear_;
+};

@@ -1,0 +1,129 @@
+#include "Classes/Shared/Custom/FragmentGraphicBoard.h"
+
+#include <algorithm>
+
+#include "Classes/Shared/Custom/ImageDataSprite.h"
+#include "Engine/Base/Log.h"
+
+using namespace engine;
+using namespace painting;
+
+namespace {
+
+constexpr int kSheetZ = 5;
+constexpr int kBackgroundZ = 8;
+constexpr int kFragmentZ = 10;
+constexpr int kLineArtZ = 100000;
+constexpr float kMargin = 20;
+
+bool Covers(const GraphicsBoard& board, Vec2 world_point) {
+  const auto* mask = dynamic_cast<const ImageDataSprite*>(board.native_sprite());
+  return Verify(mask) && mask->ColorUnder(world_point).value_or(Color::kTransparent).a != 0;
+}
+
+void CutOut(RenderTexture& mask, const Sprite& shape) {
+  Sprite* cutter = Sprite::Create(shape.picture());
+  cutter->set_blend(kBlendErase);
+  cutter->set_flipped_y(true);
+  PaintCentred(mask, *cutter);
+}
+
+}  // namespace
+
+FragmentGraphicBoard* FragmentGraphicBoard::Create(const std::string& line_art_file) {
+  auto* page = Make<FragmentGraphicBoard>();
+  return page->InitWithFile(line_art_file) ? page : nullptr;
+}
+
+bool FragmentGraphicBoard::InitWithFile(const std::string& line_art_file) {
+  line_art_ = Sprite::Create(line_art_file);
+  if (!Verify(line_art_)) return false;
+  // Every picture is centred on the page's position, and painting counts from the anchor.
+  set_anchor_point({0.5f, 0.5f});
+  AddChild(line_art_, kLineArtZ);
+  return true;
+}
+
+void FragmentGraphicBoard::AddFragment(const std::string& mask_file, const std::string& brush_file, Color color) {
+  AddBoard(GraphicsBoard::Create(ImageDataSprite::Create(mask_file, true), Sprite::Create(brush_file),
+                                 EGraphicsBoardMode::kColorWithStencil, color),
+           kFragmentZ);
+}
+
+void FragmentGraphicBoard::AddBackground(const Rect& rect, const std::string& brush_file, Color color) {
+  RenderTexture* mask = CreateLayer(Size(rect.size.vec() - 2 * kMargin));
+  if (!Verify(mask)) return;
+  mask->BeginWithClear(kPaper);
+  for (const GraphicsBoard* board : boards_) CutOut(*mask, *board->native_sprite());
+  CutOut(*mask, *line_art_);
+  mask->End();
+  AddBoard(GraphicsBoard::Create(Sprite::CreateWithTexture(mask->texture()), Sprite::Create(brush_file),
+                                 EGraphicsBoardMode::kColorWithPalette, color),
+           kBackgroundZ);
+
+  Sprite* white_sheet = Sprite::Create();
+  white_sheet->set_content_size(rect.size);
+  AddChild(white_sheet, kSheetZ);
+}
+
+void FragmentGraphicBoard::AddBoard(GraphicsBoard* board, int z_order) {
+  if (!Verify(board)) return;
+  AddChild(boards_.emplace_back(board), z_order);
+  board->set_anchor_point({0.5f, 0.5f});
+}
+
+void FragmentGraphicBoard::SelectCurGraphicsBoard(Vec2 world_point) {
+  Verify(boards_.size() >= 2);
+  if (boards_.empty()) return;
+  // The search leaves out the last board, and so ends on it when no fragment is hit.
+  current_ = *std::find_if(boards_.begin(), boards_.end() - 1,
+                           [&](const GraphicsBoard* board) { return Covers(*board, world_point); });
+  RefreshGraphicsInfo();
+}
+
+void FragmentGraphicBoard::SetCurGraphicsBoard(int index) {
+  if (index >= 0 && index < graphics_boards_count()) current_ = boards_[index];
+}
+
+void FragmentGraphicBoard::ClearGraphicsBoards() {
+  for (GraphicsBoard* board : boards_) board->ClearRenderTexture();
+}
+
+void FragmentGraphicBoard::RefreshGraphicsInfo() {
+  if (current_ && current_->graphics_sprite()) current_->graphics_sprite()->set_scale(stamp_scale_);
+  is_brush_ ? SetBrush(nullptr, color_) : SetEraser(nullptr, false);
+}
+
+void FragmentGraphicBoard::SetBrush(Sprite* stamp, Color color) {
+  if (current_) current_->SetBrush(stamp, color == Color::kWhite ? color_ : color);
+  is_brush_ = true;
+}
+
+void FragmentGraphicBoard::SetEraser(Sprite* stamp, bool fill_black) {
+  if (current_) current_->SetEraser(stamp, fill_black);
+  is_brush_ = false;
+}
+
+void FragmentGraphicBoard::BrushClick(Vec2 point) {
+  if (!current_) return;
+  if (fill_on_click_) return current_->ClearRenderTexture(is_brush_ ? color_ : Color{255, 255, 255, 0});
+  current_->BrushClick(point - current_->CornerWithin(*this));
+}
+
+void FragmentGraphicBoard::BrushMove(Vec2 from, Vec2 to) {
+  if (!current_) return;
+  const Vec2 corner = current_->CornerWithin(*this);
+  current_->BrushMove(from - corner, to - corner);
+}
+
+void FragmentGraphicBoard::SaveBoard(const std::string& path, Size size, const SavedCallback& saved) {
+  if (!save_texture_) save_texture_ = CreateLayer(size);
+  if (save_texture_) {
+    save_texture_->set_position(size.center());
+    save_texture_->BeginWithClear(Color::kBlack);
+    save_texture_->Paint(*this);
+    save_texture_->End();
+    save_texture_->Save(path);
+  }
+  Call(saved, save_texture_.get(), path);
+}

@@ -1,0 +1,41 @@
+#include "Classes/Shared/Custom/GraphicsBoardTool.h"
+
+#include "Engine/Base/Log.h"
+
+using namespace engine;
+
+GraphicsBoardTool* GraphicsBoardTool::Create(GraphicsBoard* board) {
+  auto* tool = Make<GraphicsBoardTool>();
+  return tool->Init(board) ? tool : nullptr;
+}
+
+bool GraphicsBoardTool::Init(GraphicsBoard* board) {
+  ClearRenders(false);
+  board_ = board;
+  return Verify(board);
+}
+
+void GraphicsBoardTool::PushRender() {
+  if (Verify(layer())) render_sprites_.emplace_back(Sprite::CreateWithTexture(Texture::Create(layer()->ReadBack())));
+}
+
+void GraphicsBoardTool::PopRender() {
+  if (render_sprites_.empty()) return;
+  board_->ReplaceDisplay(*render_sprites_.back());
+  render_sprites_.pop_back();
+}
+
+void GraphicsBoardTool::ClearRenders(bool clear_board) {
+  render_sprites_.clear();
+  if (clear_board && board_) board_->ClearRenderTexture();
+}
+
+float GraphicsBoardTool::CountDrawRate() {
+  if (!layer()) return last_draw_rate_;
+  const Bitmap paint = layer()->ReadBack();
+  int painted = 0;
+  for (int y = 0; y < paint.height(); ++y) {
+    for (int x = 0; x < paint.width(); ++x) painted += paint.pixel(x, y).a > 0 ? 1 : 0;
+  }
+  return last_draw_rate_ = static_cast<float>(painted) / static_cast<float>(paint.width() * paint.height());
+}

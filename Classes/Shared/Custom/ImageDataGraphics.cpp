@@ -1,0 +1,92 @@
+#include "Classes/Shared/Custom/ImageDataGraphics.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+
+using namespace engine;
+
+namespace {
+
+// A pixel this opaque is outline.
+constexpr uint8_t kOutlineAlpha = 200;
+
+bool IsFillable(const ImageDataSprite& sprite, int x, int y, Color& color) {
+  return sprite.GetPixelColor(x, y, color) && color.a < kOutlineAlpha;
+}
+
+}  // namespace
+
+ImageDataGraphics* ImageDataGraphics::Create(const std::string& path, const std::string& saved_path) {
+  auto* graphics = Autoreleased(new ImageDataGraphics);
+  return graphics->Init(path, saved_path) ? graphics : nullptr;
+}
+
+bool ImageDataGraphics::Init(const std::string& path, const std::string& saved_path) {
+  origin_ = ImageDataSprite::Create(path, true);
+  if (!Verify(origin_)) return false;
+  flag_ = ImageDataSprite::Create(path, true);
+  if (!saved_path.empty() && Files::Shared().Exists(saved_path)) dst_ = ImageDataSprite::Create(saved_path, true);
+  if (!dst_) dst_ = ImageDataSprite::Create(path, true);
+  AddChild(dst_);
+  return true;
+}
+
+bool ImageDataGraphics::FillColor(Vec2 world_point, Color color) {
+  if (!dst_->ColorUnder(world_point)) return false;
+  const glm::ivec2 pixel = dst_->ConvertToNodeSpace(world_point);
+  if (!IsInArea(pixel.x, pixel.y)) return false;
+  const bool was_blank = IsInDstArea(pixel.x, pixel.y);
+  FillAreaColor(pixel.x, pixel.y, color);
+  dst_->UpdateTex();
+  ResetFlag();
+  return was_blank;
+}
+
+void ImageDataGraphics::FillAreaColor(int x, int y, Color color) {
+  // Fills from a pixel in one direction, and answers the first that is not to be filled.
+  const auto fill_run = [&](Point from, int step) {
+    for (Color under; IsInArea(from.x, from.y, under); from.x += step) RefreshDst(from.x, from.y, under, color);
+    return from.x;
+  };
+  std::vector<Point> seeds = {{x, y}};
+  while (!seeds.empty()) {
+    const Point seed = seeds.back();
+    seeds.pop_back();
+    if (!IsInArea(seed.x, seed.y)) continue;
+    const int right = fill_run(seed, 1) - 1;
+    const int left = fill_run({seed.x - 1, seed.y}, -1) + 1;
+    // One seed for each run of the two neighbouring rows, at its right end.
+    for (const int row : {seed.y + 1, seed.y - 1}) {
+      for (int i = right; i >= left; --i) {
+        if (IsInArea(i, row) && (i == right || !IsInArea(i + 1, row))) seeds.push_back({i, row});
+      }
+    }
+  }
+}
+
+void ImageDataGraphics::RefreshDst(int x, int y, Color over, Color color) {
+  // The working copy is marked opaque whatever the colour, or a faint one would be filled for ever.
+  flag_->SetPixelColor(x, y, over, {color.r, color.g, color.b, 255});
+  dst_->SetPixelColor(x, y, over, color);
+}
+
+bool ImageDataGraphics::IsInArea(int x, int y, Color& color) const { return IsFillable(*flag_, x, y, color); }
+
+bool ImageDataGraphics::IsInArea(int x, int y) const {
+  Color color;
+  return IsInArea(x, y, color);
+}
+
+bool ImageDataGraphics::IsInDstArea(int x, int y, Color& color) const { return IsFillable(*dst_, x, y, color); }
+
+bool ImageDataGraphics::IsInDstArea(int x, int y) const {
+  Color color;
+  return IsInDstArea(x, y, color);
+}
+
+void ImageDataGraphics::ResetFlag() { flag_->CopyFromImage(origin_, false); }
+
+void ImageDataGraphics::CleanGraphics() {
+  ResetFlag();
+  dst_->CopyFromImage(origin_, true);
+}

@@ -1,0 +1,70 @@
+#include "Classes/Shared/Custom/OverlayGraphicsBoard.h"
+
+#include "Engine/Actions/Actions.h"
+#include "Engine/Base/Log.h"
+
+using namespace engine;
+
+OverlayGraphicsBoard* OverlayGraphicsBoard::Create(const std::string& picture_file, const std::string& brush_file,
+                                                   Color color) {
+  auto* overlay = Make<OverlayGraphicsBoard>();
+  overlay->Init(picture_file, brush_file, color);
+  return overlay;
+}
+
+void OverlayGraphicsBoard::Init(const std::string& picture_file, const std::string& brush_file, Color color) {
+  set_anchor_point({0.5f, 0.5f});
+  ChangeGraphicsBoard(picture_file, brush_file, color);
+}
+
+void OverlayGraphicsBoard::CopyFrom(const OverlayGraphicsBoard* other) {
+  if (!other || other == this) return;
+  ClearGraphicsBoards();
+  for (const GraphicsBoard* board : other->boards_) ChangeGraphicsBoardNull()->CopyFrom(board);
+  current_native_ = other->current_native_;
+}
+
+GraphicsBoard* OverlayGraphicsBoard::ChangeGraphicsBoard(const std::string& picture_file, const std::string& brush_file,
+                                                         Color color) {
+  GraphicsBoard* board = GraphicsBoard::Create(picture_file, brush_file, EGraphicsBoardMode::kStencil, color);
+  if (!Verify(board)) return nullptr;
+  current_native_ = picture_file;
+  return Push(board);
+}
+
+GraphicsBoard* OverlayGraphicsBoard::ChangeGraphicsBoardNull() { return Push(GraphicsBoard::Create()); }
+
+void OverlayGraphicsBoard::ClearGraphicsBoards() {
+  for (GraphicsBoard* board : boards_) board->RemoveFromParent();
+  boards_.clear();
+  current_native_.clear();
+}
+
+void OverlayGraphicsBoard::ClearGraphicsBoardsSlowly() {
+  for (GraphicsBoard* board : boards_) board->ClearRenderTextureSlowly(1.2f);
+  RunAction(act::After(1.3f, [this] { ClearGraphicsBoards(); }));
+}
+
+void OverlayGraphicsBoard::BrushClick(Vec2 point) {
+  if (!boards_.empty()) boards_.back()->BrushClick(point - boards_.back()->CornerWithin(*this));
+}
+
+void OverlayGraphicsBoard::BrushMove(Vec2 from, Vec2 to) {
+  if (boards_.empty()) return;
+  const Vec2 corner = boards_.back()->CornerWithin(*this);
+  boards_.back()->BrushMove(from - corner, to - corner);
+}
+
+void OverlayGraphicsBoard::SetBrush(Sprite* stamp, Color color) {
+  if (!boards_.empty()) boards_.back()->SetBrush(stamp, color);
+}
+
+void OverlayGraphicsBoard::SetEraser(Sprite* stamp, bool fill_black) {
+  if (!boards_.empty()) boards_.back()->SetEraser(stamp, fill_black);
+}
+
+GraphicsBoard* OverlayGraphicsBoard::Push(GraphicsBoard* board) {
+  AddChild(board);
+  board->set_anchor_point({0.5f, 0.5f});
+  return boards_.emplace_back(board);
+}

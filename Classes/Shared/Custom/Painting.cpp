@@ -1,0 +1,65 @@
+#include "Classes/Shared/Custom/Painting.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "Engine/Scene/ShapeNode.h"
+
+using namespace engine;
+
+namespace painting {
+namespace {
+
+constexpr char kSlowClearKey[] = "slow clear";
+
+}  // namespace
+
+RenderTexture* CreateLayer(Size size) {
+  return RenderTexture::Create(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+Sprite* LoadWholeSprite(const std::string& path) {
+  std::optional<Bitmap> bitmap = Bitmap::Load(path);
+  return bitmap ? Sprite::CreateWithTexture(Texture::Create(std::move(*bitmap))) : nullptr;
+}
+
+void MakeBrush(Sprite& stamp, Color color) {
+  stamp.set_blend(kBlendNormal);
+  stamp.set_color(color);
+  stamp.set_opacity(color.a);
+}
+
+void PaintCentred(RenderTexture& layer, Sprite& sprite) {
+  sprite.set_anchor_point({0.5f, 0.5f});
+  sprite.set_position(layer.size().center());
+  layer.Paint(sprite);
+}
+
+std::vector<Vec2> StrokePoints(Vec2 from, Vec2 to, bool spread) {
+  const float length = glm::distance(from, to);
+  std::vector<Vec2> points(length > 1 ? static_cast<size_t>(length) : 0);
+  const float steps = spread ? static_cast<float>(points.size()) : length;
+  for (size_t i = 0; i < points.size(); ++i) points[i] = from + (to - from) * (static_cast<float>(i) / steps);
+  return points;
+}
+
+void SlowClear::Start(Node& owner, float seconds, std::function<void(float dt)> step) {
+  alpha_ = 1;
+  seconds_ = seconds;
+  owner.Schedule(kSlowClearKey, std::move(step));
+}
+
+void SlowClear::Step(Node& owner, RenderTexture* layer, float dt, float radius) {
+  if (layer) {
+    alpha_ = seconds_ > 0 ? alpha_ - dt / seconds_ : 0;
+    ShapeNode* disc = ShapeNode::Create();
+    disc->set_blend({EBlendFactor::kZero, EBlendFactor::kSrcAlpha});
+    disc->AddDot(layer->size().center(), radius, {0, 0, 0, static_cast<uint8_t>(std::max(alpha_, 0.0f) * 255)});
+    layer->Begin();
+    layer->Paint(*disc);
+    layer->End();
+  }
+  if (alpha_ <= 0) owner.Unschedule(kSlowClearKey);
+}
+
+}  // namespace painting

@@ -1,0 +1,102 @@
+#include "Classes/Shared/Custom/PaletteNode.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Scene/ClippingNode.h"
+
+using namespace engine;
+using enum EBlendFactor;
+
+void BasePaletteNode::ClearRenderTextureSlowly() {
+  slow_clear_.Start(*this, 2, [this](float dt) { ClearRenderScheduleCallback(dt); });
+}
+
+void BasePaletteNode::ClearRenderScheduleCallback(float dt) {
+  slow_clear_.Step(*this, layer_, dt, layer_->size().width / 2);
+}
+
+void BasePaletteNode::setBrush(Sprite* brush) {
+  if (!Verify(brush, "m_pBrush can not be null!")) return;
+  brush->set_blend(brush_->blend());
+  brush_ = brush;
+}
+
+bool BasePaletteNode::InitPalette(Sprite* brush, Sprite* palette) {
+  if (!Verify(brush, "pBrush can not be null") || !Verify(palette, "pPalette can not be null")) return false;
+  brush_ = brush;
+  palette_ = palette;
+  layer_ = painting::CreateLayer(palette->content_size());
+  if (!Verify(layer_, "m_pRenderTex can not be null")) return false;
+  layer_->set_position(layer_->size().center());
+  return true;
+}
+
+void BasePaletteNode::PaintPalette(Blend blend) {
+  palette_->set_blend(blend);
+  layer_->Begin();
+  layer_->Paint(*palette_);
+  layer_->End();
+}
+
+void BasePaletteNode::StampWith(Sprite& stamp, Vec2 point) {
+  stamp.set_position(point);
+  layer_->Paint(stamp);
+}
+
+void BasePaletteNode::Stamp(const std::vector<Vec2>& points) {
+  const Rect area{position(), layer_->size()};
+  brush_->set_blend(brush_blend_);
+  layer_->Begin();
+  for (const Vec2 point : points) {
+    if (area.Contains(point)) renderBrush(point - area.origin);
+  }
+  layer_->End();
+}
+
+ColorPaletteNode* ColorPaletteNode::create(Sprite* brush, Sprite* palette) {
+  auto* node = Autoreleased(new ColorPaletteNode);
+  if (!node->InitPalette(brush, palette)) return nullptr;
+  node->AddChild(node->layer_);
+  node->PaintPalette({kSrcAlpha, kOneMinusSrcAlpha});
+  // Colour lands in proportion to the alpha that is there.
+  node->setBrushBlendFunc({kDstAlpha, kOneMinusSrcAlpha});
+  return node;
+}
+
+StencilPaletteNode* StencilPaletteNode::create(Sprite* brush, Sprite* palette) {
+  auto* node = Autoreleased(new StencilPaletteNode);
+  if (!node->InitPalette(brush, palette)) return nullptr;
+  node->clipping_ = ClippingNode::Create(node->layer_);
+  node->clipping_->set_content_size(palette->content_size());
+  node->clipping_->AddChild(palette);
+  node->AddChild(node->clipping_);
+  node->setBrushInverted(false);
+  return node;
+}
+
+void StencilPaletteNode::setBrushInverted(bool inverted) {
+  setBrushBlendFunc({inverted ? kZero : kSrcAlpha, kOneMinusSrcAlpha});
+  clipping_->set_alpha_threshold(inverted ? 0.15f : 0.85f);
+}
+
+EraserPaletteNode* EraserPaletteNode::create(Sprite* brush, Sprite* palette, Sprite* eraser, bool draw_palette) {
+  auto* node = Autoreleased(new EraserPaletteNode);
+  if (!node->InitPalette(brush, palette) || !Verify(eraser, "pEraser can not be null")) return nullptr;
+  node->eraser_ = eraser;
+  eraser->set_blend(kBlendErase);
+  node->setBrushBlendFunc(kBlendAdditive);
+  node->AddChild(node->layer_);
+  if (draw_palette) node->PaintPalette(kBlendNormal);
+  return node;
+}
+
+void EraserPaletteNode::setEraser(Sprite* eraser) {
+  if (!Verify(eraser, "m_pEraser can not be null")) return;
+  eraser->set_blend(eraser_->blend());
+  eraser_ = eraser;
+}
+
+void EraserPaletteNode::GLMin(bool on) {
+  constexpr char kFlatColor[] = "varying vec4 v_fragmentColor;\nvoid main() { gl_FragColor = v_fragmentColor; }";
+  palette_->set_material(on ? Material::Create({}, kFlatColor, "GLMin") : nullptr);
+}

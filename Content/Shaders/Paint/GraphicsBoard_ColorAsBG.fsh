@@ -1,0 +1,12 @@
+// The paint is the picture, seen through a coloured filter; where it is erased the blank sheet shows.
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform sampler2D u_texture1;
+uniform vec4 filter_color;
+
+void main() {
+  vec4 picture = texture2D(u_texture, v_texCoord);
+  vec4 paint = texture2D(u_texture1, v_texCoord);
+  gl_FragColor = v_fragmentColor * filter_color * (paint + picture * (1.0 - paint.a));
+}
