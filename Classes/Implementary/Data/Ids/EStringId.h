@@ -27,6 +27,7 @@ enum class EStringId : int {
   kUnlocksAtLevel = 35,
   kLoadingNotice = 36,
   kTaskCompleted = 37,
+  kChooseSavedGame = 39,
   kThanksTitle = 41,
   kThanksTips = 42,
   kUnitDays = 500,
