@@ -1,6 +1,7 @@
 #include "Engine/Scene/ParticleRecipe.h"
 
 #include <pugixml.hpp>
+#include <span>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Random.h"
