@@ -10,6 +10,15 @@ namespace {
 
 using Json = LayoutSpec::Json;
 
+// Parameters that hand on more often than this go round in a circle.
+constexpr int kMostHops = 8;
+
+// "$name", but not "$5".
+bool IsParameter(const Json* value) {
+  const std::string_view text = value && value->IsString() ? value->GetString() : "";
+  return text.size() > 1 && text[0] == '$' && text[1] >= 'a' && text[1] <= 'z';
+}
+
 struct Length {
   float share = 0;
   float offset = 0;
@@ -62,13 +71,15 @@ std::string LayoutProperties::Numbered(std::string text) const {
 
 const Json* LayoutProperties::Find(std::string_view key) const {
   const Json* value = spec_.Find(key);
-  // A parameter may hand on another from further out.
-  for (const LayoutProperties* scope = this; value && value->IsString(); scope = scope->parent_) {
-    const std::string_view name = value->GetString();
-    if (name.size() < 2 || name[0] != '$' || name[1] < 'a' || name[1] > 'z') break;
-    while (scope && !scope->spec_.Find(name)) scope = scope->parent_;
-    value = scope ? scope->spec_.Find(name) : nullptr;
-    if (!scope) break;
+  // A parameter may stand for another, or hand on the one of its own name from further out.
+  const LayoutProperties* scope = this;
+  for (int hops = 0; hops < kMostHops && IsParameter(value); ++hops) {
+    const Json* reference = std::exchange(value, nullptr);
+    for (; scope; scope = scope->parent_) {
+      value = scope->spec_.Find(reference->GetString());
+      if (value && *value != *reference) break;
+      value = nullptr;
+    }
   }
   return value || !defaults_ ? value : FindMember(*defaults_, key);
 }
@@ -119,7 +130,8 @@ std::optional<Color> LayoutProperties::Colour(std::string_view key) const {
 std::optional<Vec2> LayoutProperties::Pair(std::string_view key) const {
   const Json* value = Find(key);
   const std::vector<float> numbers = value ? ToNumbers(*value) : std::vector<float>();
-  return numbers.size() == 1 || numbers.size() == 2 ? std::optional(Vec2(numbers.front(), numbers.back())) : Reject(key);
+  return numbers.size() == 1 || numbers.size() == 2 ? std::optional(Vec2(numbers.front(), numbers.back()))
+                                                    : Reject(key);
 }
 
 std::optional<int> LayoutProperties::Choice(std::string_view key, std::initializer_list<std::string_view> names) const {

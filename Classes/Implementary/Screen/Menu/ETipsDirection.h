@@ -9,6 +9,6 @@ enum class ETipsDirection : int {
   kAbove = 4,
   kAboveRight = 5,
   kAboveLeft = 6,
-  kBelowMirrored = 7,
+  kLeft = 7,
   kRight = 8,
 };

@@ -1,0 +1,226 @@
+#include "Engine/Files/Files.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/Scene/ClippingNode.h"
+#include "Engine/Scene/ParticleSystem.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/RenderTexture.h"
+#include "Engine/Scene/ShapeNode.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Engine/StageTest.h"
+
+namespace engine {
+namespace {
+
+class DrawingTest : public StageTest {
+ protected:
+  static Sprite* Block(Texture* texture, Rect rect) {
+    Sprite* sprite = Sprite::CreateWithTexture(texture);
+    sprite->set_content_size(rect.size);
+    sprite->set_position(rect.center());
+    return sprite;
+  }
+  static Texture* Solid(Color color) { return Texture::Create(Bitmap(4, 4, color)); }
+  Sprite* Add(Color color, Rect rect) {
+    Sprite* sprite = Block(Solid(color), rect);
+    scene().AddChild(sprite);
+    return sprite;
+  }
+  // How many pixels of the screen have exactly that colour.
+  int Count(Color color) {
+    const Bitmap screen = stage.Screenshot();
+    int count = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) count += screen.pixel(x, y) == color;
+    }
+    return count;
+  }
+};
+
+TEST_F(DrawingTest, PicturesStandUprightAndFadeWithTheirParent) {
+  Bitmap flag(2, 2, Color::kRed);
+  flag.set_pixel(0, 0, Color::kGreen);
+  Sprite* sprite = Block(Texture::Create(flag), {0, 0, 200, 200});
+  scene().AddChild(sprite);
+  EXPECT_EQ(ColorAt(5, 195), Color::kGreen);
+  EXPECT_EQ(ColorAt(5, 5), Color::kRed);
+
+  sprite->set_rotation(90);
+  EXPECT_EQ(ColorAt(195, 195), Color::kGreen);
+
+  scene().set_opacity(128);
+  EXPECT_THAT(ColorAt(5, 5), LooksLike(Color{128, 0, 0}));
+  scene().set_cascade_opacity(false);
+  EXPECT_EQ(ColorAt(5, 5), Color::kRed);
+}
+
+TEST_F(DrawingTest, BatchesJoinOnlyWhereThePictureStaysTheSame) {
+  Texture* red = Solid(Color::kRed);
+  Texture* blue = Solid(Color::kBlue);
+  for (float x = 0; x < 200; x += 20) {
+    scene().AddChild(Block(red, {x, 0, 20, 20}));
+    scene().AddChild(Block(blue, {x, 0, 10, 10}));
+  }
+  EXPECT_EQ(ColorAt(185, 5), Color::kBlue);
+  EXPECT_EQ(stage.draw_calls(), 2);
+
+  scene().AddChild(Block(red, {180, 0, 10, 10}));
+  EXPECT_EQ(ColorAt(185, 5), Color::kRed);
+  EXPECT_EQ(stage.draw_calls(), 3);
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBorder) {
+  Bitmap framed(12, 12, Color::kRed);
+  for (int i = 0; i < 16; ++i) framed.set_pixel(4 + i % 4, 4 + i / 4, Color::kGreen);
+  Sprite* sprite = Block(Texture::Create(framed), {0, 0, 200, 200});
+  sprite->set_insets({5, 5, 5, 5});
+  scene().AddChild(sprite);
+  EXPECT_EQ(ColorAt(2, 100), Color::kRed);
+  EXPECT_EQ(ColorAt(6, 100), Color::kGreen);
+  EXPECT_EQ(ColorAt(100, 193), Color::kGreen);
+}
+
+TEST_F(DrawingTest, AnInvertedClipCutsAHoleWhereItsStencilIsSolidEnough) {
+  Node* stencil = Node::Create();
+  stencil->AddChild(Block(Solid(Color::kWhite), {0, 0, 50, 50}));
+  stencil->AddChild(Block(Solid({255, 255, 255, 100}), {100, 0, 50, 50}));
+  ClippingNode* clip = ClippingNode::Create(stencil);
+  clip->set_inverted(true);
+  clip->set_alpha_threshold(0.6f);
+  clip->AddChild(Block(Solid(Color::kRed), {0, 0, 200, 200}));
+  scene().AddChild(clip);
+  Add(Color::kBlue, {0, 0, 10, 10});
+  EXPECT_EQ(ColorAt(25, 25), Color::kBlack);
+  EXPECT_EQ(ColorAt(125, 25), Color::kRed);
+  EXPECT_EQ(ColorAt(5, 5), Color::kBlue);
+
+  clip->set_inverted(false);
+  EXPECT_EQ(ColorAt(25, 25), Color::kRed);
+  EXPECT_EQ(ColorAt(125, 25), Color::kBlack);
+}
+
+TEST_F(DrawingTest, NestedPanelsClipInALetterboxedWindow) {
+  stage.set_design_size({100, 50});
+  Show(R"({"Panel_outer": {"clip": true, "size": [50, 50], "xy": [25, 25],
+            "Panel_inner": {"clip": true, "size": [100, 20], "Panel_fill": {"color": "#FF0000", "size": 500}}}})");
+  EXPECT_EQ(Count(Color::kRed), 100 * 40);
+  EXPECT_EQ(ColorAt(99, 100), Color::kRed);
+  EXPECT_EQ(stage.WindowToWorld({200, 50}), Vec2(100, 50));
+}
+
+TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
+  ProgressTimer* timer = ProgressTimer::Create(Block(Solid(Color::kRed), {0, 0, 200, 200}));
+  timer->set_position(100, 100);
+  timer->set_percentage(25);
+  scene().AddChild(timer);
+  EXPECT_EQ(ColorAt(190, 190), Color::kRed);
+  EXPECT_EQ(Count(Color::kRed), 100 * 100);
+
+  timer->set_reversed(true);
+  timer->set_sprite(Block(Solid(Color::kBlue), {0, 0, 200, 200}));
+  EXPECT_EQ(ColorAt(10, 190), Color::kBlue);
+  EXPECT_EQ(ColorAt(190, 190), Color::kBlack);
+
+  timer->set_type(EProgressType::kBar);
+  timer->set_midpoint({0, 0});
+  timer->set_bar_change_rate({1, 0});
+  EXPECT_EQ(ColorAt(45, 10), Color::kBlue);
+  EXPECT_EQ(Count(Color::kBlue), 50 * 200);
+}
+
+TEST_F(DrawingTest, ARenderTextureIsPaintedErasedReadBackAndSaved) {
+  RenderTexture* canvas = RenderTexture::Create(40, 40);
+  ShapeNode* eraser = ShapeNode::Create();
+  eraser->AddDot({10, 10}, 8, Color::kWhite);
+  eraser->set_blend(kBlendErase);
+  canvas->BeginWithClear(Color::kGreen);
+  canvas->Paint(*eraser);
+  canvas->End();
+
+  const ScratchFolder folder;
+  const std::string path = folder.path() / "canvas.png";
+  ASSERT_TRUE(canvas->Save(path));
+  const Bitmap saved = Bitmap::Load(path).value();
+  EXPECT_EQ(saved.pixel(10, 30).a, 0);
+  EXPECT_EQ(saved.pixel(10, 10), Color::kGreen);
+
+  canvas->set_position(20, 20);
+  scene().AddChild(canvas);
+  EXPECT_EQ(ColorAt(10, 10), Color::kBlack);
+  EXPECT_EQ(ColorAt(10, 30), Color::kGreen);
+}
+
+TEST_F(DrawingTest, MaterialsKeepTheirOwnUniformsAndABrokenOneDrawsPlainly) {
+  const auto paint = [](float red) {
+    Material* material = Material::Create({}, "uniform vec4 ink; void main() { gl_FragColor = ink; }");
+    material->SetVec4("ink", red, 0, 1, 1);
+    return material;
+  };
+  Add(Color::kGreen, {0, 0, 20, 20})->set_material(paint(0));
+  Add(Color::kGreen, {20, 0, 20, 20})->set_material(paint(1));
+  Add(Color::kGreen, {40, 0, 20, 20})->set_material(Material::Create({}, "nonsense", "broken.fsh"));
+  LogWatch log;
+  EXPECT_EQ(ColorAt(10, 10), Color::kBlue);
+  EXPECT_EQ(ColorAt(30, 10), (Color{255, 0, 255}));
+  EXPECT_EQ(ColorAt(50, 10), Color::kGreen);
+  EXPECT_THAT(log.TakeComplaints(), testing::HasSubstr("broken.fsh"));
+}
+
+TEST_F(DrawingTest, TextIsOutlinedInBothScriptsWithOneDrawCall) {
+  for (const char* words : {"H", "国"}) {
+    Text* text = Text::Create(words, 80);
+    text->SetOutline(Color::kRed, 5);
+    text->set_position(100, 100);
+    scene().RemoveAllChildren();
+    scene().AddChild(text);
+    EXPECT_GT(Count(Color::kWhite), 500) << words;
+    EXPECT_GT(Count(Color::kRed), 500) << words;
+    EXPECT_EQ(stage.draw_calls(), 1);
+  }
+}
+
+TEST_F(DrawingTest, APurgeSparesTheTexturesInUse) {
+  TextureCache& cache = TextureCache::Shared();
+  ImageView* coin = ImageView::Create("icons/coin.png");
+  coin->set_position(100, 100);
+  scene().AddChild(coin);
+  Picture::Load("kit/card.png");
+  Step();
+  cache.PurgeUnused();
+  cache.Unload("never/loaded.png");
+  EXPECT_EQ(cache.texture_count(), 1);
+  EXPECT_NE(ColorAt(100, 100), Color::kBlack);
+  EXPECT_GT(Picture::Load("kit/card.png").insets.left, 0);
+}
+
+TEST_F(DrawingTest, ABadFileLogsOneLineAndGivesNothing) {
+  const ScratchFolder folder;
+  const std::string cut = folder.path() / "cut.png";
+  Files::Write(cut, Files::Shared().Read("kit.png")->substr(0, 100));
+  LogWatch log;
+  EXPECT_FALSE(Sprite::Create(cut));
+  EXPECT_FALSE(Sprite::Create("kit/nothing.png"));
+  EXPECT_FALSE(ParticleSystem::Create("nothing.plist"));
+  EXPECT_FALSE(Material::Load("nothing.vsh", "nothing.fsh"));
+  EXPECT_EQ(std::ranges::count(log.TakeComplaints(), '\n'), 4);
+}
+
+TEST_F(DrawingTest, ABurstOfParticlesShowsRunsOutAndRestarts) {
+  ParticleSystem* burst = ParticleSystem::Create("particles/sparkle.json");
+  burst->set_position(100, 100);
+  scene().AddChild(burst);
+  Step(8);
+  EXPECT_LT(Count(Color::kBlack), 200 * 200 - 200);
+  Step(60);
+  EXPECT_EQ(burst->particle_count(), 0);
+  burst->Restart();
+  burst->set_remove_when_finished(true);
+  Step(2);
+  EXPECT_GT(burst->particle_count(), 0);
+  Step(60);
+  EXPECT_EQ(scene().child_count(), 0);
+}
+
+}  // namespace
+}  // namespace engine
