@@ -4,6 +4,7 @@
 enum class EResId : int {
   kNone = 0,
   kIconGem = 20001,
+  kIconExp = 20002,
   kEnergyIcon = 20003,
   kIconCoin = 20005,
   kIconLove = 20006,
