@@ -3,6 +3,10 @@
 // The animations that the code names: rows of the animation table.
 enum class EAniId : int {
   kNone = 0,
+  kTutorHoleOpen = 3,
+  kTutorHoleIdle = 4,
+  kTutorRingOpen = 5,
+  kTutorRingIdle = 6,
   kLevelUpAppear = 13,
   kRewardCoin = 14,
   kMapClouds = 15,
