@@ -93,8 +93,8 @@ class GameAniObject : public GameObject {
                         const Listeners& listeners);
   bool RefreshSpineSlotAttachment(const std::string& slot, const std::string& attachment);
   // Dresses the attachment that the formation row names in the resource's picture.
-  bool RefreshSpineSkin(int formation_id, int res_id) { return RefreshSpineSkin(spine_ani(), formation_id, res_id); }
-  static bool RefreshSpineSkin(engine::Skeleton* skeleton, int formation_id, int res_id);
+  bool RefreshSpineSkin(int formation_id, EResId res_id) { return RefreshSpineSkin(spine_ani(), formation_id, res_id); }
+  static bool RefreshSpineSkin(engine::Skeleton* skeleton, int formation_id, EResId res_id);
   void ReleaseSpineSkin(int formation_id);
 
   // Timelines.

@@ -16,10 +16,10 @@ class InputListener;
 struct ObjTouchListenerInfo {
   using Callback = std::function<bool(engine::Node*, engine::ETouchPhase, const engine::Touch&)>;
 
-  engine::WeakPtr<engine::Node> target;
-  engine::RefPtr<engine::InputListener> touch_listener;
-  engine::RefPtr<engine::InputListener> touches_listener;
-  Callback touch_callback;
+  engine::WeakPtr<engine::Node> target{};
+  engine::RefPtr<engine::InputListener> touch_listener{};
+  engine::RefPtr<engine::InputListener> touches_listener{};
+  Callback touch_callback{};
 };
 
 // An animated object that can be touched and dragged: on its widget, on named bones of its bone animation, or on the

@@ -132,7 +132,7 @@ class GameObject : public engine::Ref {
   struct Initial {
     engine::Vec2 pos{0, 0};
     engine::Vec2 scale{1, 1};
-    engine::Size size;
+    engine::Size size{};
     std::uint8_t opacity = 255;
     engine::Vec2 rotate{0, 0};
     glm::vec3 rotate3d{0, 0, 0};

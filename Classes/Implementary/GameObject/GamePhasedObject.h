@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
@@ -72,7 +73,12 @@ class GamePhasedObject : public GameAniEventObject {
   bool IsIn(EState state) const { return fsm_.Is(state); }
   // Always true, for the moment hooks to return.
   bool Request(EState state);
-  void AddStateHandlers(EState state, const StateHandler& on_enter, const StateHandler& on_exit);
+
+  template <typename Self>
+  void AddStateHandlers(EState state, void (Self::*on_enter)(BaseState*), void (Self::*on_exit)(BaseState*)) {
+    auto* self = static_cast<Self*>(this);
+    AddStateCallbacks(state, std::bind_front(on_enter, self), std::bind_front(on_exit, self));
+  }
 
   // `hook` is called with the movement event, or with nothing when no animation played.
   template <typename Hook>
@@ -82,5 +88,7 @@ class GamePhasedObject : public GameAniEventObject {
   }
 
  private:
+  void AddStateCallbacks(EState state, const StateHandler& on_enter, const StateHandler& on_exit);
+
   MarkerFsm fsm_;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/Implementary/GameObject/MarkerFsm.h"
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Ref.h"
 
@@ -17,7 +18,6 @@ class ChapterInfo;
 class DecorationCollection;
 class EconomyManager;
 class FoodMissionCollection;
-class Fsm;
 class FunctionPropCollection;
 class GameLevel;
 class LevelDataGenerator;
@@ -127,7 +127,8 @@ class RuntimeInfo : public engine::Ref {
   const StaticGambling* PlayGambling(EGamblingWeightType weight_type);
   EGamblingGroupType GetCurGamblingGoupType(int index) const;
   void HandleUnlockEffect(EShopItemId item_id);
-  void Reset();
+  // The play screen calls these when it closes; nothing that the registry keeps needs them.
+  void Reset() {}
   void ResetGameView() {}
   // True on every fifth call, until the player has rated the game.
   bool IsNeedRate();
@@ -214,7 +215,7 @@ class RuntimeInfo : public engine::Ref {
   bool is_pause_ = false;
   bool is_real_loading_ = true;
   bool is_just_close_pop_ad_ = false;
-  engine::WeakPtr<Fsm> game_fsm_;
+  MarkerFsm game_fsm_;
   int rate_counter_ = 0;
   std::unique_ptr<Members> members_;
   int cur_chapter_cls_id_ = 0;

@@ -8,7 +8,7 @@
 class BaseFoodCollection : public engine::Ref {
  public:
   bool InitGameBaseFoods(int chapter_id);
-  void ClearGameBaseFoods() { foods_.clear(); }
+  void ClearGameBaseFoods();
   int ResetGameBaseFoods();
   int CheckGameBaseFoodsActive();
   bool BaseFoodTick(float dt);

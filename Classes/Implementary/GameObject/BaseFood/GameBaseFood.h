@@ -47,7 +47,7 @@ class GameBaseFood : public GameControlObject {
   GameMakingFood* SendToMachine();
   template <typename Machine>
   GameMakingFood* AddTopping(Machine* machine);
-  int CountUnitsToCook() const;
+  int CountUnitsNeeded();
 
   BaseFoodInfo* basefood_info_ = nullptr;
 };

@@ -18,7 +18,8 @@ class GameFunctionProp : public GameControlObject {
   static GameFunctionProp* Create(FunctionPropInfo* info);
 
   virtual void InitFunctionProp(FunctionPropInfo* info);
-  virtual void RefreshRes(engine::Widget* widget) { InitObj(widget, true); }
+  virtual void RefreshRes(engine::Widget* widget);
+  void Clear() override;
   // The flags outlive the level: boosters attached on the replay sheet must still be so when the replay starts.
   virtual void Reset() {}
 

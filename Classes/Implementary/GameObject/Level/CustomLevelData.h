@@ -8,6 +8,7 @@ class LevelInfo;
 class MainFoodInfo;
 class StaticLevel;
 struct ValueRange;
+enum class EConstantID : int;
 enum class ELevelProgressType : int;
 
 // What the guests of one level at one grade will order. The level's row says how many dishes and orders there are and
@@ -78,8 +79,11 @@ class CustomLevelData : public engine::Ref {
   const StaticLevel& row() const;
   bool IsFirstGrade() const;
   void FillOrders();
+  int GetMissionFoodsIncome() const;
   bool CanDivideByIncomes() const;
   ValueRange GetTimeLimitRange(int missions) const;
+  int GetReviveAllowance(EConstantID per_revive) const;
+  ValueRange GetFoodsRangeByIncome() const;
 
   LevelInfo* level_info_ = nullptr;
   ELevelProgressType level_progress_type_{};

@@ -68,6 +68,8 @@ class GameLevel : public GameObject {
   bool IsHardLevel() const;
   bool IsActivityLevel() const;
   bool IsNeedUpdatePartyChapterCurIndex() const;
+  // The first guest comes at once, alone, and the player is shown how to make the dish.
+  bool OpensWithNewDish() const;
   void CheckPartyLevelSrc();
   void ResetPartyLevelSrc();
 
@@ -248,7 +250,7 @@ class GameLevel : public GameObject {
     int hard_reward_step = -1;
     int hard_reward_coins = 0;
     ELevelConditionType failed_condition{};
-    std::set<ELevelConditionType> broken_conditions;
+    std::set<ELevelConditionType> broken_conditions{};
   };
 
   void Send(EEvent event);
@@ -259,11 +261,22 @@ class GameLevel : public GameObject {
   void level_event_next();
 
   ChapterInfo* chapter_info() const;
+  ELevelProgressType grade() const { return GetCurLevelPlayProgressType(); }
+  template <typename Result>
+  Result AtGrade(Result (LevelInfo::*query)(ELevelProgressType) const) const;
+  // Whether entering and passing move the level that the chapter proposes next. A party that goes by that level moves
+  // it only when the reward is paid.
+  bool MovesChapterIndex() const;
   // Runs `step` on the current screen after a delay, unless this play has ended by then.
   void Later(float seconds, engine::Callback step);
   void ResetLimit();
   void BuildKitchen(int chapter_id);
-  void ResetKitchen();
+  static void MarkNewItems(int chapter_id);
+  static void ResetKitchen();
+  static void ClearKitchen();
+  static void FreezeKitchen();
+  static void ThawKitchen(bool sugar);
+  void RestartFromHud(bool is_replay);
   void OpenDoors();
   void WinAtOnce();
 

@@ -34,6 +34,7 @@ class ClockedMachine : public GameMachine {
   void StopClocks();
   ClockReading ReadElapsed(int index, float full_seconds) const;
   ClockReading ReadLeft(int index, float full_seconds) const;
+  EAniId ani_id(EMachineAniIndex ani) const;
   // Shows the effect and plays the current upgrade level's animation; false when the machine has no such animation.
   bool PlayEffect(GameAniEventObject& effect, EMachineAniIndex ani);
 

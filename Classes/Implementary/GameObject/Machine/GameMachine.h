@@ -96,8 +96,6 @@ class GameMachine : public GameObject {
   static void GetCompanionToppings(const GameBaseFood& topping, std::vector<GameBaseFood*>& sources);
 
  private:
-  void LoadPicture(engine::ImageView* image) const;
-
   MachineInfo* machine_info_ = nullptr;
   std::vector<GameObject> parts_;
 };

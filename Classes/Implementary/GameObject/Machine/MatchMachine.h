@@ -18,7 +18,6 @@ class MatchMachine : public GameMachine {
   void RefreshRes(engine::ImageView* image) override;
   void AddOtherRes(engine::ImageView* image) override;
   void Reset() override;
-  void Clear() override;
   void Tick(float dt) override;
   int GetFreeNum() const override;
   bool AutoProduce() override;

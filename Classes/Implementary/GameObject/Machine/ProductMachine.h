@@ -71,7 +71,7 @@ class ProductMachine : public ClockedMachine {
   std::vector<ProductMakingFood*> slots() const;
   bool is_self_starting() const;
   bool has_clock_per_slot() const;
-  std::vector<int> GetBusyClocks() const;
+  bool BindOwnClock(engine::Node* image);
   void BindNumberedClocks(engine::Node* image);
   void RefreshOverlay(engine::Node* image);
   void ListenForTaps(engine::Widget& part);

@@ -55,6 +55,8 @@ class GameMakingFood : public GameControlObject {
   VectorMakingFood* vector_making_food();
   TransferMakingFood* transfer_making_food();
 
+  void HideFoods() { HideFoodsOn(node()); }
+
   engine::Armature* GetMakingAni() const;
   bool PlayMakingAni();
   void PauseMakingAni();
@@ -88,24 +90,37 @@ class GameMakingFood : public GameControlObject {
   // What squashes under the finger, if anything.
   virtual GameObject* GetPressedObj() { return nullptr; }
   GameObject* GetMachinePart() const;
+  // Stops the slot's actions and puts it back in place.
   void Settle();
-  void HideFoodImages();
-  // Opens the dustbin and reports its use to the level once the food has gone in.
-  void UseDustbin(bool recheck_tutor);
+  // The binding of a slot that stays visible on its machine part, food or not.
+  void BindOnPart(engine::Widget* widget);
+
+  // The image of one position of a recipe, from 0; NeedFoodImage asserts that there is one.
+  static engine::ImageView* FindFoodImage(const engine::Node* node, int position);
+  static engine::ImageView* NeedFoodImage(const engine::Node* node, int position);
+  static void HideFoodsOn(const engine::Node* node);
+  static engine::Widget* CloneForDisplay(const GameObject& original, engine::Size size);
+  engine::Widget* CloneWithStack(const MainFoodInfo* dish, engine::Size size, bool assembled_look) const;
+
+  void ThrowAway();
+  static void OpenDustbin();
+  // The level hears of it once the food has gone in.
+  void ReportDustbinUse(bool recheck_tutor);
+
   // The rule of automatic serving around `serve`, which tells whether an order took the food.
   bool AutoServe(const std::function<bool()>& serve);
   void CheckHelperSubmitSoon();
-  static engine::Widget* CloneForDisplay(engine::Widget* widget, engine::Size size);
 
   MarkerFsm fsm_;
 
  private:
+  void OnTouch(engine::ETouchPhase phase);
   void OnTouchDown();
   void ForgetTaps();
 
   int machine_id_ = 0;
   int machine_food_index_ = 0;
-  bool is_submit_check_pending_ = false;
+  int pending_submit_checks_ = 0;
   bool is_double_touch_ = false;
   int tap_count_ = 0;
   float tap_timer_ = 0;

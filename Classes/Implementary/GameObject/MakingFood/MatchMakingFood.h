@@ -26,7 +26,7 @@ class MatchMakingFood : public GameMakingFood {
   static void RefreshCurRes(GameMakingFood& slot, const std::vector<int>& ids);
 
   void InitMakingFood(int machine_id, int index) override;
-  void RefreshRes(engine::Widget* widget) override;
+  void RefreshRes(engine::Widget* widget) override { BindOnPart(widget); }
   void Reset() override;
   bool TouchFood() override;
   bool DoubleTouchFood() override;
@@ -60,7 +60,6 @@ class MatchMakingFood : public GameMakingFood {
   virtual bool SubmitFood(int main_food_id, bool tapped);
   void SubmitFoodComplete();
   void RefreshCurRes() { RefreshCurRes(*this, ids_); }
-  void HideFoods();
 
   // Developer auto-play.
   MainFoodInfo* AutoMatch(const std::vector<MainFoodInfo*>& wanted);

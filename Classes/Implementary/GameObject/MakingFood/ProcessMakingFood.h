@@ -21,7 +21,9 @@ class ProcessMakingFood : public GameMakingFood {
   bool TouchFood() override;
   bool DoubleTouchFood() override;
   bool IsProduct() const override { return IsFoodOpen() && is_state_finished(); }
-  engine::Widget* CloneDisplayFood(MainFoodInfo* food, engine::Size size) override;
+  engine::Widget* CloneDisplayFood(MainFoodInfo* food, engine::Size size) override {
+    return CloneWithStack(food, size, true);
+  }
   engine::Widget* CloneDisplayFood(engine::Size size) { return CloneDisplayFood(main_food_, size); }
   bool CheckHelperSubmit() override;
 
@@ -65,10 +67,11 @@ class ProcessMakingFood : public GameMakingFood {
   enum class EState { kEmpty, kMaking, kFinished, kFaild, kCount };
 
   ProcessMachine* cook_machine() const;
-  std::vector<int> machine_food_ids() const;
+  const std::vector<int>& machine_food_ids() const;
   bool ShowFoods(const std::vector<int>& ids, EBaseFoodResType look);
   void ShowFood(engine::ImageView& image, BaseFoodInfo& food, EBaseFoodResType look);
-  void ReportScorch();
+  bool BeginCooking(const std::vector<int>& ids);
+  void Scorch(const std::vector<int>& ids);
   bool PassOn(int base_food_id);
 
   BaseFoodInfo* base_food_ = nullptr;

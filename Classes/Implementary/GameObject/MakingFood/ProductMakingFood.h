@@ -6,6 +6,7 @@
 
 class BaseFoodInfo;
 class GameBaseFood;
+enum class EBaseFoodResType : int;
 
 // A place under a producer. It shows the item while the machine makes it and serves it when tapped; on a producer
 // with toppings the finished item is the first layer of a dish, as on a plate.
@@ -30,7 +31,7 @@ class ProductMakingFood : public GameMakingFood {
   bool StartMaking();
   bool FinishMaking();
   bool SubmitFood(bool tapped);
-  // The dish this machine makes in the level being played.
+  // The dish that the item and its toppings form; without toppings, the one this machine makes in the level.
   MainFoodInfo* GetMainFood() const;
 
   bool Match(GameBaseFood* topping);
@@ -44,7 +45,6 @@ class ProductMakingFood : public GameMakingFood {
   int cur_match_base_food_ids_size() const { return static_cast<int>(ids_.size()); }
 
   void RefreshCurRes();
-  void HideFoods() { HideFoodImages(); }
   // Null stands for the slot's own widget.
   engine::ImageView* GetFoodImg(engine::Widget* widget) const;
   engine::ImageView* GetFoodAddImg(engine::Widget* widget) const;
@@ -61,6 +61,7 @@ class ProductMakingFood : public GameMakingFood {
   enum class EState { kEmpty, kMaking, kFinished, kSubmit, kCount };
 
   bool takes_toppings() const;
+  const StaticRes* GetItemPicture(EBaseFoodResType look) const;
   engine::ImageView* FindOverlay() const;
   void ShowFinishedItem(engine::Widget* widget) const;
   bool OfferToOrders(int main_food_id);

@@ -11,7 +11,7 @@ class TransferMakingFood : public GameMakingFood {
   static TransferMakingFood* Create(int machine_id, int index);
 
   void InitMakingFood(int machine_id, int index) override;
-  void RefreshRes(engine::Widget* widget) override;
+  void RefreshRes(engine::Widget* widget) override { BindOnPart(widget); }
   void Reset() override;
   bool TouchFood() override { return SubmitBaseFood(); }
   bool DoubleTouchFood() override;
@@ -25,7 +25,6 @@ class TransferMakingFood : public GameMakingFood {
   void ForceSubmitBaseFood();
   GameBaseFood* GetTransferFood() const;
   void RefreshCurRes();
-  void HideFoods();
 
  protected:
   GameObject* GetPressedObj() override { return GetMachinePart(); }

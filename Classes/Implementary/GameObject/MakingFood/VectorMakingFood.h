@@ -11,5 +11,7 @@ class VectorMakingFood : public MatchMakingFood {
   bool TouchFood() override;
   bool SubmitFood(int main_food_id, bool tapped) override;
   bool CheckHelperSubmit() override;
-  engine::Widget* CloneDisplayFood(MainFoodInfo* food, engine::Size size) override;
+  engine::Widget* CloneDisplayFood(MainFoodInfo* food, engine::Size size) override {
+    return CloneWithStack(food, size, true);
+  }
 };

@@ -22,7 +22,6 @@ class GameFoodMission : public GameAniEventObject {
   static constexpr int kMaxFoods = 3;
 
   GameFoodMission();
-  ~GameFoodMission() override;
   static GameFoodMission* Create();
 
   void InitFoodMission();
@@ -49,9 +48,9 @@ class GameFoodMission : public GameAniEventObject {
   int Pause();
   int Resume();
   void Reset();
-  // Also drops every delayed step of this visit.
+  // Gives the guest back, removes the bubble and drops every delayed step of this visit.
   void Clear() override;
-  void DestroyMission();
+  void DestroyMission() { Reset(); }
   GameGuest* FindPosRandomGuest();
 
   bool is_mission_state_ready() const { return fsm_.Is(EState::kReady); }
@@ -64,7 +63,7 @@ class GameFoodMission : public GameAniEventObject {
   bool is_mission_state_gone() const { return fsm_.Is(EState::kGone); }
 
   EFoodMissionPosType pos_type() const { return pos_type_; }
-  GameGuest* guest() const { return guest_; }
+  GameGuest* guest() const { return guest_.get(); }
   bool is_from_left() const { return is_from_left_; }
   bool is_waiting_mission() const { return is_waiting_mission_; }
   void set_is_waiting_mission(bool waiting) { is_waiting_mission_ = waiting; }
@@ -140,6 +139,7 @@ class GameFoodMission : public GameAniEventObject {
   void HideMissionTips();
   bool IsShowMissionTips() const;
   void LayoutMissionTips();
+  void SetBarPercent(float percent);
   void RefreshProgress(EResId picture);
   static engine::Color GetDurationBarColor(float percent);
 
@@ -148,8 +148,13 @@ class GameFoodMission : public GameAniEventObject {
   enum class ESign { kWaiting, kDelivering, kDelivered, kVacant };
 
   bool HasSign(ESign sign) const;
+  // Both hand each dish as asked for, and its sign, to the function.
+  template <typename Test>
+  int FindPlace(Test test) const;
+  template <typename Worth>
+  int SumOverPlaces(Worth worth) const;
   int FindWaitingPlace(int main_food_id) const;
-  engine::Node* guest_node() const;
+  GameObject guest_holder() const;
   void SetZOrder(int z_order);
   void OnArrived();
   void OnBubbleShown();
@@ -157,14 +162,18 @@ class GameFoodMission : public GameAniEventObject {
   void OnDishLanded(int place, const MissionCallback& on_shown);
   void OnDishTicked(int place);
   void PayForCompletion();
+  void CountTakings();
   void LeaveAfterTimeOut(bool paid);
 
   std::vector<engine::Node*> GetAnimatedNodes() const;
+  void ClearFoodPanels();
   void PrepareBar();
   void RefillBar(float seconds, const engine::Callback& on_end);
+  // Only a love objective ever shows the heart.
   void SetLoveVisible(bool visible);
   void ShowComboEffect();
   void RefreshDebugText();
+  void SetDebugText(const std::string& words, engine::Color color);
 
   MarkerFsm fsm_;
   float cur_mission_time_ = 0;
@@ -174,6 +183,6 @@ class GameFoodMission : public GameAniEventObject {
   bool is_sugar_mission_ = false;
   std::array<MainFoodInfo*, kMaxFoods> mission_foods_{};
   std::array<ESign, kMaxFoods> signs_;
-  GameGuest* guest_ = nullptr;
+  engine::WeakPtr<GameGuest> guest_;
   engine::WeakPtr<engine::ProgressTimer> mission_timer_;
 };

@@ -73,10 +73,12 @@ class GameRole : public GameAniEventObject {
   bool can_act() const { return role_info_ && spine_ani(); }
   EAniId ani_id(ERoleAniType type) const;
   float DurationOf(ERoleAniType type) const;
-  void Play(ERoleAniType type, bool loop, const engine::Callback& on_complete);
+  bool Play(ERoleAniType type, bool loop, const engine::Callback& on_complete);
   void Loop(ERoleAniType type);
-  void React(ERoleAniType type, const engine::Callback& on_end);
+  // Plays once and calls back a frame after the end; false when nothing plays.
+  bool React(ERoleAniType type, const engine::Callback& on_end);
   void IdleWith(ERoleAniType gesture, int idle_loops, void (GameRole::*cycle)());
+  engine::Callback NextFrame(const engine::Callback& step);
   bool StartSequence(ERoleAniType first);
   void SwitchLater(float seconds, ERoleAniType from, ERoleAniType to);
 

@@ -155,7 +155,7 @@ class GameChapterView : public ViewLogic {
  private:
   // A layer that covers the screen, the dialog on it and the dialog's close button.
   struct Dialog {
-    engine::Layout* panel = nullptr;
+    engine::Panel* panel = nullptr;
     engine::ImageView* bg = nullptr;
     engine::ImageView* close = nullptr;
   };
@@ -163,7 +163,7 @@ class GameChapterView : public ViewLogic {
   struct Page {
     engine::Node* node = nullptr;
     engine::ScrollView* list = nullptr;
-    engine::Layout* cell_template = nullptr;
+    engine::Panel* cell_template = nullptr;
     engine::Node* detail = nullptr;
   };
 

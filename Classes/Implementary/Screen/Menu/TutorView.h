@@ -76,4 +76,8 @@ class TutorView : public ViewLogic {
   // Whether a forced tip with a hole, or a hand on the tips layer, is showing.
   bool is_show_tips() const;
   bool is_show_ani_hand() const;
+
+ private:
+  bool touch_double_ = false;
+  engine::Rect target_rect_;
 };

@@ -1,0 +1,251 @@
+#include "Classes/Implementary/GameObject/GameControlObject.h"
+
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Animation/Bone.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Input/InputListener.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/UI/Widget.h"
+
+using namespace engine;
+
+namespace {
+
+void Unregister(const ObjTouchListenerInfo& info, RefPtr<InputListener>& listener) {
+  if (listener && info.target) info.target->RemoveListener(listener);
+  listener.reset();
+}
+
+bool IsClippedAway(const Node& node, Vec2 location) {
+  for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+    if (ancestor->clips_children() && !ancestor->ContainsWorldPoint(location)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+GameControlObject::~GameControlObject() {
+  ClearWidgetTouchInfo();
+  ClearBonesTouchInfo();
+}
+
+void GameControlObject::CopyFrom(Ref* other) {
+  GameAniObject::CopyFrom(other);
+  const auto* source = dynamic_cast<GameControlObject*>(other);
+  if (!source || source == this) return;
+  touchable_ = source->touchable_;
+  ClearBonesTouchInfo();
+  // The other object's listeners stay its own: only the callbacks come along.
+  for (const auto& [name, info] : source->bone_skin_touch_infos_) {
+    bone_skin_touch_infos_[name].touch_callback = info.touch_callback;
+  }
+}
+
+void GameControlObject::Clear() {
+  GameAniObject::Clear();
+  ClearWidgetTouchInfo();
+  ClearBonesTouchInfo();
+}
+
+void GameControlObject::Lock() {
+  GameAniObject::Lock();
+  set_touchable(false);
+}
+
+void GameControlObject::UnLock() {
+  GameAniObject::UnLock();
+  set_touchable(true);
+}
+
+void GameControlObject::set_touchable(bool touchable) {
+  touchable_ = touchable;
+  if (!touchable) is_fcous_ = false;
+}
+
+GameControlObject::TouchCallback GameControlObject::ForwardingCallback() {
+  return [this](Node*, ETouchPhase phase, const Touch& touch) {
+    switch (phase) {
+      case ETouchPhase::kBegan:
+        return UserTouchBegin(touch.id, touch.location);
+      case ETouchPhase::kMoved:
+        return UserTouchMove(touch.id, touch.location);
+      case ETouchPhase::kEnded:
+        return UserTouchEnd(touch.id, touch.location);
+      case ETouchPhase::kCancelled:
+        return UserTouchCancelled(touch.id, touch.location);
+    }
+    return false;
+  };
+}
+
+InputListener* GameControlObject::Listen(Node* target) {
+  InputListener* listener = InputListener::Create();
+  // A listener that claimed a touch hears its end even after it was removed.
+  listener->on_touch_began = [self = WeakPtr(this), target](const Touch& touch) {
+    return self && self->onTouchBegan(touch, target);
+  };
+  listener->on_touch_moved = Guard([this, target](const Touch& touch) { onTouchMoved(touch, target); });
+  listener->on_touch_ended = Guard([this, target](const Touch& touch) { onTouchEnded(touch, target); });
+  listener->on_touch_cancelled = Guard([this, target](const Touch& touch) { onTouchCancelled(touch, target); });
+  target->AddListener(listener);
+  set_touchable(true);
+  return listener;
+}
+
+void GameControlObject::RegisterSpineTouchListener() {
+  Node* skeleton = spine_ani();
+  if (!skeleton) return;
+  while (!skeleton->listeners().empty()) skeleton->RemoveListener(skeleton->listeners().back());
+  Listen(skeleton);
+}
+
+void GameControlObject::AddWidgetTouchListener(const TouchCallback& callback) {
+  if (!widget_node()) return;
+  Unregister(widget_touch_info_, widget_touch_info_.touch_listener);
+  widget_touch_info_.target = node();
+  widget_touch_info_.touch_listener = Listen(node());
+  widget_touch_info_.touch_callback = callback;
+}
+
+void GameControlObject::AddWidgetTouchesListener(const TouchCallback& callback) {
+  Widget* widget = widget_node();
+  if (!widget) return;
+  Unregister(widget_touch_info_, widget_touch_info_.touches_listener);
+  widget->set_touch_enabled(false);
+  InputListener* listener = InputListener::Create();
+  listener->on_any_touch =
+      Guard([this, widget](ETouchPhase phase, const Touch& touch) { onTouches(phase, touch, widget); });
+  widget->AddListener(listener);
+  widget_touch_info_.target = widget;
+  widget_touch_info_.touches_listener = listener;
+  widget_touch_info_.touch_callback = callback;
+  set_touchable(true);
+}
+
+void GameControlObject::AddBoneTouchListener(const std::string& bone_name, const TouchCallback& callback) {
+  if (!armature()) return;
+  Bone* bone = armature()->FindBone(bone_name);
+  if (Verify(bone, bone_name)) ListenOnPart(bone_name, bone, callback);
+}
+
+void GameControlObject::AddSlotTouchListener(const std::string& slot_name, const TouchCallback& callback) {
+  if (spine_ani()) ListenOnPart(slot_name, node(), callback);
+}
+
+void GameControlObject::ListenOnPart(const std::string& name, Node* target, const TouchCallback& callback) {
+  RemoveBoneSkinTouchInfo(name);
+  AddBoneSkinTouchInfo(name, {.target = target, .touch_listener = Listen(target), .touch_callback = callback});
+}
+
+void GameControlObject::ClearWidgetTouchInfo() {
+  Unregister(widget_touch_info_, widget_touch_info_.touch_listener);
+  Unregister(widget_touch_info_, widget_touch_info_.touches_listener);
+  widget_touch_info_ = {};
+}
+
+void GameControlObject::ClearBonesTouchInfo() {
+  for (auto& [name, info] : bone_skin_touch_infos_) Unregister(info, info.touch_listener);
+  bone_skin_touch_infos_.clear();
+}
+
+void GameControlObject::AddBoneSkinTouchInfo(const std::string& name, const ObjTouchListenerInfo& info) {
+  bone_skin_touch_infos_[name] = info;
+}
+
+void GameControlObject::RemoveBoneSkinTouchInfo(const std::string& name) {
+  const auto found = bone_skin_touch_infos_.find(name);
+  if (found != bone_skin_touch_infos_.end()) Unregister(found->second, found->second.touch_listener);
+}
+
+bool GameControlObject::IsAncestorsVisible(const Node* node) {
+  return !node || !node->parent() || node->parent()->IsShown();
+}
+
+bool GameControlObject::IsConsist(Vec2 location, const Sprite& sprite) const {
+  if (obj_type() == EGameObjectType::kMonster || obj_type() == EGameObjectType::kPropTarget) {
+    return GetObjAreaInWorld().Contains(location);
+  }
+  const Size size(sprite.content_size().vec() * sprite.scale_xy());
+  return Rect(sprite.WorldPosition() - size.center(), size).Contains(location);
+}
+
+bool GameControlObject::IsSlotConsit(Vec2 location, const std::string& slot_name) const {
+  const Bone* slot = spine_ani() ? spine_ani()->FindBone(slot_name) : nullptr;
+  return slot && slot->BoxContains(location);
+}
+
+bool GameControlObject::IsHit(Vec2 location, Node* target) const {
+  if (const auto* bone = dynamic_cast<Bone*>(target)) return bone->display() && IsConsist(location, *bone->display());
+  if (spine_ani()) return IsSlotConsit(location, touch_slot_name_);
+  return target->ContainsWorldPoint(location) && !IsClippedAway(*target, location);
+}
+
+void GameControlObject::OnTouchEvent(const Touch& touch) {
+  if (node() && node()->parent()) GoPos(node()->parent()->ConvertToNodeSpace(touch.location) - touch_offset_);
+}
+
+void GameControlObject::Report(ETouchPhase phase, const Touch& touch, Node* target) {
+  // A copy, because the callback may clear the object.
+  TouchCallback callback = widget_touch_info_.touch_callback;
+  if (const auto* bone = dynamic_cast<Bone*>(target)) {
+    callback = GetBoneSkinTouchInfo(bone->name()).touch_callback;
+    target = bone->display();
+  } else if (spine_ani()) {
+    callback = GetBoneSkinTouchInfo(touch_slot_name_).touch_callback;
+  }
+  if (target && callback && callback(target, phase, touch)) OnTouchEvent(touch);
+}
+
+bool GameControlObject::onTouchBegan(const Touch& touch, Node* target) {
+  if (is_lock() || !touchable_ || !IsVisible() || !IsAncestorsVisible(node())) return false;
+  if (spine_ani()) {
+    const auto hit = std::ranges::find_if(bone_skin_touch_infos_,
+                                          [&](const auto& entry) { return IsSlotConsit(touch.location, entry.first); });
+    touch_slot_name_ = hit == bone_skin_touch_infos_.end() ? "" : hit->first;
+  }
+  if (!IsHit(touch.location, target)) return false;
+  is_fcous_ = true;
+  touch_offset_ = touch.location - (widget_node() ? GetWorldPosAR() : GetWorldPos());
+  Report(ETouchPhase::kBegan, touch, target);
+  return true;
+}
+
+void GameControlObject::onTouchMoved(const Touch& touch, Node* target) {
+  if (is_following()) Report(ETouchPhase::kMoved, touch, target);
+}
+
+void GameControlObject::onTouchEnded(const Touch& touch, Node* target) {
+  if (!is_following()) return;
+  is_fcous_ = false;
+  const bool inside = widget_node() || IsHit(touch.location, target);
+  Report(inside ? ETouchPhase::kEnded : ETouchPhase::kCancelled, touch, target);
+}
+
+void GameControlObject::onTouchCancelled(const Touch& touch, Node* target) {
+  if (!is_following()) return;
+  is_fcous_ = false;
+  Report(ETouchPhase::kCancelled, touch, target);
+}
+
+void GameControlObject::onTouches(ETouchPhase phase, const Touch& touch, Node* target) {
+  switch (phase) {
+    case ETouchPhase::kBegan:
+      onTouchBegan(touch, target);
+      break;
+    case ETouchPhase::kMoved:
+      onTouchMoved(touch, target);
+      break;
+    case ETouchPhase::kEnded:
+      onTouchEnded(touch, target);
+      break;
+    case ETouchPhase::kCancelled:
+      onTouchCancelled(touch, target);
+      break;
+  }
+}

@@ -1,0 +1,212 @@
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/RecordTbl.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Classes/Implementary/Screen/EGameScreenID.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/AdRewardMenuView.h"
+#include "Classes/Implementary/Screen/Menu/EUIWelcomeType.h"
+#include "Classes/Implementary/Screen/Menu/FacebookMenuView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/PlayerLevelUpView.h"
+#include "Classes/Implementary/Screen/Menu/RateMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/WelcomeView.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/UI/Widget.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+const ViewManager& Views() { return ViewManager::SharedViewManager(); }
+
+bool IsShortOfCoins(const ChapterInfo* chapter) {
+  if (!chapter) return User().GetEconomyList().IsUserCoinLow();
+  return chapter->CanNotLevelUpMachineForCoin() || chapter->CanNotLevelUpBaseFoodForCoin();
+}
+
+// The trigger is recorded when the pop-up hands back.
+bool ShowNewUserGift(bool (PurchaseList::*record_trigger)(), const Callback& next) {
+  GiftMenuView* view = Views().GetGiftMenuView();
+  if (!view) return false;
+  const Callback on_closed = [record_trigger, next] {
+    (User().GetPurchaseList().*record_trigger)();
+    Call(next);
+  };
+  view->EnterBeginnerGiftMenu(on_closed, false);
+  return true;
+}
+
+void CloseMapPanels() {
+  SinglePartyMenuView* party = Views().GetSinglePartyMenuView();
+  if (party && party->is_show_info()) party->CloseAllUI();
+  if (RuntimeInfo::SharedRuntimeInfo().IsShowLevelSelectMenu()) Views().GetChapterView()->CloseAllUI();
+}
+
+}  // namespace
+
+bool RuntimeInfo::CanShowDaySign() const { return User().GetDaySignList().CheckCurDaySign(); }
+
+bool RuntimeInfo::IsPlayerFulfilLevelUp() {
+  const PlayerInfo& player = User().GetPlayerInfo();
+  return player.is_fulfil_gradeup() || player.IsPlayerNearlyLevelUp(cur_level().level_reward_exp());
+}
+
+bool RuntimeInfo::CanShowAdReward() const { return User().CheckFreeCoinVideo() || User().GetLevelList().HasAdGift(); }
+
+bool RuntimeInfo::CanShowFacebook() const { return User().CheckFacebookMenu(); }
+
+bool RuntimeInfo::CanShowRate() const { return User().CanPopRate(); }
+
+bool RuntimeInfo::CanShowNewUserGiftMenu() const { return User().GetPurchaseList().CanPurchaseNewUserGift(false); }
+
+bool RuntimeInfo::CanShowGiftDoubleMenu() { return activity_manager().CanShowActivityGiftDoubleMenu(); }
+
+bool RuntimeInfo::CanShowGiftMenu() { return CanShowNewUserGiftMenu() || activity_manager().CanShowActivityGiftMenu(); }
+
+bool RuntimeInfo::CanShowPiggyMenu() const { return User().GetPlayerInfo().CheckPiggyActive(false); }
+
+bool RuntimeInfo::HasVersionUpdateWelcome() const { return User().is_version_update_now(); }
+
+bool RuntimeInfo::IsShowLevelSelectMenu() const {
+  const GameChapterView* view = Views().GetChapterView();
+  return view && view->is_show_store_bg();
+}
+
+bool RuntimeInfo::CanConsumeEnergy() {
+  if (activity_manager().IsCurPlayParty()) return activity_manager().IsCurPlayPartyNeedEnergy();
+  return !cur_level().IsHardLevel();
+}
+
+bool RuntimeInfo::CheckDaySignPop(const Callback& next) {
+  DaySignMenuView* view = Views().GetDaySignMenuView();
+  return CanShowDaySign() && view && view->EnterDaysSign(next);
+}
+
+bool RuntimeInfo::CheckChapterWorkTips(const Callback& next) {
+  FrameMenuView* frame = Views().GetMenuFrameView();
+  return frame && frame->CheckChapterWorkTips(next);
+}
+
+bool RuntimeInfo::CheckPlayerLevelUp(const Callback& next) {
+  if (!IsPlayerFulfilLevelUp()) return false;
+  if (!Views().GetPlayerLevelUpView() && Screen()) Screen()->AddDynamicLayer(EViewId::kPlayerLevelUp);
+  PlayerLevelUpView* view = Views().GetPlayerLevelUpView();
+  return view && view->CheckPlayerLevelUp(next);
+}
+
+bool RuntimeInfo::CheckChapterUnlock(const Callback& next) {
+  GameChapterView* view = Views().GetChapterView();
+  return view && view->CheckChapterUnlockTips(next);
+}
+
+bool RuntimeInfo::CheckFreeCoins(const Callback& next) {
+  const ChapterInfo* chapter = GetSelectChapterInfo();
+  if ((chapter && chapter->IsPartyChapter()) || !CanShowAdReward() || !IsShortOfCoins(chapter)) return false;
+  AdRewardMenuView* view = Views().GetAdRewardMenuView();
+  if (view) view->EnterFreeCoinsMenu(next);
+  return view != nullptr;
+}
+
+bool RuntimeInfo::CheckFreeGift(const Callback& next) {
+  AdRewardMenuView* view = Views().GetAdRewardMenuView();
+  if (!User().GetLevelList().HasAdGift() || !view) return false;
+  view->EnterFreeGiftMenu(next, next);
+  return true;
+}
+
+bool RuntimeInfo::CheckFacebookMenu(const Callback& next) {
+  FacebookMenuView* view = Views().GetFacebookMenuView();
+  if (!CanShowFacebook() || !view) return false;
+  User().set_is_pop_facebook(true);
+  view->EnterFacebookMenu(next);
+  return true;
+}
+
+bool RuntimeInfo::CheckRateMenu(const Callback& next) {
+  RateMenuView* view = Views().GetRateMenuView();
+  if (!CanShowRate() || !view) return false;
+  view->EnterRateMenu(next);
+  return true;
+}
+
+bool RuntimeInfo::CheckNewUserGiftMenu(const Callback& next) {
+  return CanShowNewUserGiftMenu() && User().GetPurchaseList().CanTriggerNewUserGift(false) &&
+         ShowNewUserGift(&PurchaseList::TriggerNewUserGift, next);
+}
+
+bool RuntimeInfo::CheckNewUserGiftMenuForShopStay(const Callback& next) {
+  return CanShowNewUserGiftMenu() && User().GetPurchaseList().CanTriggerNewUserGiftForShopStay(false) &&
+         ShowNewUserGift(&PurchaseList::TriggerNewUserGiftForShopStay, next);
+}
+
+bool RuntimeInfo::CheckPiggyMenu(const Callback& next) {
+  PiggyMenuView* view = Views().GetPiggyMenuView();
+  if (!User().GetPlayerInfo().CanTriggerPiggyPop(false) || !view) return false;
+  view->EnterPiggyMenu(false, next);
+  User().GetPlayerInfo().TriggerPiggyPop();
+  return true;
+}
+
+bool RuntimeInfo::CheckWelcomeMenu(const Callback& first, const Callback& second) {
+  WelcomeView* view = Views().GetWelcomeView();
+  if (!view || !HasWelcome()) return false;
+  view->EnterWelcomeMenu(HasVersionUpdateWelcome() ? EUIWelcomeType::kVersionUpdate : EUIWelcomeType::kSpacialDay,
+                         first, second);
+  return true;
+}
+
+bool RuntimeInfo::CheckDatabaseDiscoverResult(const Callback& /*next*/) {
+  return Common::SharedRecord().CheckDatabaseDiscoverResult({}, [] {
+    User().VisitorResetLogin();
+    ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kLogo, true);
+  });
+}
+
+bool RuntimeInfo::CheckMissPurchaseResult(const Callback& next) {
+  if (!User().GetPurchaseList().ProcessMissPurchase()) return false;
+  const Callback on_answer = [this, next] {
+    if (Views().GetMenuFrameView()) economy_manager().RefreshUIEconomy();
+    Call(next);
+  };
+  MsgBoxView* box = Views().GetMsgBoxView();
+  if (box) box->EnterMsgWithOk(EStringId::kPendingPurchaseDelivered, {.on_ok = on_answer, .on_close = on_answer});
+  return box != nullptr;
+}
+
+void RuntimeInfo::HandleSystemTips(const Callback& next) {
+  if (CheckDatabaseDiscoverResult(next) || CheckMissPurchaseResult(next)) {
+    // The box is to stand alone on the map.
+    Later(0, CloseMapPanels);
+  } else {
+    Call(next);
+  }
+}
+
+bool RuntimeInfo::ConsumeEnergy(const Callback& next) {
+  FrameMenuView* frame = Views().GetMenuFrameView();
+  if (frame) frame->ConsumeEnergy(next);
+  return frame != nullptr;
+}
