@@ -63,7 +63,6 @@ class GameScreen : public engine::Scene {
 
   // Darkens the background of the topmost open menu and clears those below it.
   void RefreshCurMenusBgShadow();
-  void RefreshLayout();
   void ExitGame();
 
  private:

@@ -92,8 +92,9 @@ class ScreenManager {
   void Begin();
   void CloseRunningLayouts();
   void OpenLayout(EViewId id);
-  void CloseLayout(EViewId id);
+
   void End();
+  void FadeToNextScreen();
 
   EGameScreenID scene_id_ = EGameScreenID::kNone;
   float scene_translate_duration_ = 1.4f;
@@ -102,7 +103,7 @@ class ScreenManager {
   EGameScreenID current_loading_screen_ = EGameScreenID::kNone;
   engine::RefPtr<GameScreen> current_scene_;
   engine::RefPtr<GameScreen> next_scene_;
-  engine::Node* borrowed_parent_ = nullptr;
+  engine::WeakPtr<engine::Node> borrowed_parent_;
   ScreenAppointState appoint_state_;
   engine::Callback loading_complete_;
 };

@@ -33,6 +33,7 @@ class View : public engine::Ref {
 
  private:
   bool Init(EViewId id);
+  void CreateLogic();
 
   bool is_added_ = false;
   float load_secs_ = 0;

@@ -10,7 +10,7 @@
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
-#include "Engine/Scene/Node.h"
+#include "Engine/UI/Widget.h"
 
 namespace engine {
 class Armature;
@@ -26,7 +26,6 @@ class Sprite;
 class Text;
 class TextAtlas;
 class Timeline;
-class Widget;
 }  // namespace engine
 
 class ActivityInfo;
@@ -89,6 +88,8 @@ class ViewLogic : public engine::Ref {
   void Enter(const engine::Callback& done);
   void EnterTranslate(const engine::Callback& done);
   void Exit(const engine::Callback& done);
+  // Those that the layout gives by id, then RefreshTexts.
+  void RefreshAllTexts();
   void ShowView();
   void HideView();
 
@@ -103,7 +104,6 @@ class ViewLogic : public engine::Ref {
   engine::Timeline* editor_action() const;
 
   // The layout's timeline.
-  void InitAction(engine::Timeline* timeline);
   void PlayEditorAction(const std::string& name, bool loop, engine::Callback on_last_frame = {},
                         FrameEventCallback on_event = {});
   void GoToEditorAction(const std::string& name, int frame);
@@ -203,6 +203,7 @@ class ViewLogic : public engine::Ref {
   static void RefreshBarResId(engine::LoadingBar* bar, EResId id, bool adapt = false);
   // A sprite of a resource row; an empty one when there is no row.
   static engine::Sprite* CreateSprite(const StaticRes* res);
+  static engine::Sprite* CreateSprite(EResId id);
   static std::string GetEditNodeUserData(const engine::Node* node);
   static engine::ParticleSystem* GetAniPartical(const engine::Node* parent, std::string_view animation,
                                                 const std::string& bone);
@@ -227,7 +228,7 @@ class ViewLogic : public engine::Ref {
   static bool MenuInSlowly(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
   static bool MenuOut(engine::Widget* panel, engine::Node* content, const MenuOutOptions& options = {});
 
-  // Progress timers.
+  // Progress timers; `position` is that of the lower left corner.
   static engine::ProgressTimer* AddProgressTimer(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,
                                                  float percentage);
   static engine::ProgressTimer* AddProgressBar(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,
@@ -262,6 +263,8 @@ class ViewLogic : public engine::Ref {
   static void RunBalloonEffect(engine::Node* node);
 
  private:
+  void RunAfter(float seconds, void (ViewLogic::*step)(), const engine::Callback& done);
+  engine::Timeline* RestartEditorAction(int frame);
   static engine::Node* FindChild(const engine::Node* parent, std::string_view path);
   static void ReportMissingChild(const engine::Node* parent, std::string_view path);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Implementary/GameObject/GameControlObject.h"
+#include "Engine/UI/Widget.h"
 
 class FunctionProp;
 class FunctionPropInfo;

@@ -9,6 +9,7 @@ class GameLockView : public ViewLogic {
   using ViewLogic::ViewLogic;
 
   void InitView(engine::Node* root) override;
+  void RefreshData() override;
   void Open() override;
   void Close() override;
 

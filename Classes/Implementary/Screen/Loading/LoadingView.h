@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/Implementary/Data/Static/LoadRes.h"
+#include "Classes/Implementary/Data/Static/LoadResTbl.h"
 #include "Classes/Implementary/GameObject/GameObject.h"
 #include "Classes/Implementary/Screen/LoadingMsg.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
@@ -29,7 +29,6 @@ class LoadingView : public ViewLogic {
   void BeginGameRun();
   void LoadingEachFrame();
   void HandleItem(const LoadingMsg& item);
-  int NextSubResId(const LoadRes& list);
   void Advance(const LoadingMsg& item);
   void FinishLoading();
   void LoadingEffect();
@@ -55,9 +54,11 @@ class LoadingView : public ViewLogic {
   Bound<engine::Text> text_notice_;
   Bound<engine::Text> text_words_;
 
+  std::string default_picture_;
+
   bool finished_ = false;
   std::vector<LoadingMsg> items_;
-  LoadRes kitchen_res_;
+  LoadRes kitchen_res_{0};
   size_t cur_item_ = 0;
   int sub_index_ = -1;
   int sub_count_ = 0;

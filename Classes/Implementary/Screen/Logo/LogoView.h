@@ -5,6 +5,7 @@
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
+struct MsgOk;
 enum class EDatabaseCheckState : int;
 enum class EGameScreenID : int;
 enum class ELoginResultType : int;
@@ -27,6 +28,8 @@ class LogoView : public ViewLogic {
   void Step(const std::string& name, float delay, StepFunction function, bool reset);
 
  private:
+  static constexpr float kStepSeconds = 0.1f;
+
   // The gate: every wait and check comes back here until nothing is left to settle.
   void GoToLoadingScreen();
   bool KeepWaiting(bool pending, float& waited);
@@ -45,6 +48,7 @@ class LogoView : public ViewLogic {
   void CheckDatabaseConnectTimeout(engine::Callback on_timeout);
   void ClearDatabaseConnectTimeout();
   static void ClearListeners();
+  static void ShowMessage(EStringId text, const MsgOk& box);
 
   void QueueStep(const std::string& name, const std::string& result, engine::Callback work, bool reset = false);
   std::string QueueStartUp();

@@ -8,6 +8,7 @@
 namespace engine {
 class Slider;
 }
+class ChapterInfo;
 enum class EFunctionPropId : int;
 enum class ELevelConditionType : int;
 
@@ -27,7 +28,7 @@ class GameMenu : public ViewLogic {
   bool OnBackKeyPressed() override;
 
   // The course of a level.
-  void StartGame(bool start_flag = false);
+  void StartGame(bool is_replay = false);
   // The orders have begun.
   void GameStart();
   void GameSuccess();
@@ -157,13 +158,15 @@ class GameMenu : public ViewLogic {
   void BindSheetControls();
   void BindDifficultySlider();
   void ShowPlayButtons(bool show);
-  void RefreshHardLevelInfo();
-  void RefreshOrdinaryLevelInfo();
+  void RefreshHardLevelInfo(const ChapterInfo& chapter);
+  void RefreshOrdinaryLevelInfo(const ChapterInfo& chapter);
   void RefreshComboLook(bool frozen);
   void ResetTimers();
+  bool CanPause() const;
+  void BindReplayControls();
   bool EnterOffer(bool revive);
   void EaseInOfferControls(engine::Button* confirm);
-  void BindOfferClose(engine::Callback declined, engine::Callback on_closing);
+  void DeclineRevive(const engine::Callback& declined, const engine::Callback& on_closing);
   void CheckQuit();
   void Quit();
   void GiveUp(bool condition_failed);

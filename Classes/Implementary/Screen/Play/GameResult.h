@@ -106,7 +106,7 @@ class GameResult : public ViewLogic {
   void BindLoseChoice(engine::Button* button, engine::Callback then);
   void RefreshResultFaild();
   void RefreshLostObjective(bool hard);
-  void RefreshRecommendation();
+  void RefreshTip(EStringId tip);
   void EnterLoseButtons();
   void RecordFailure();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Screen/Menu/Activity/PartyMenuView.h"
 
 // The single parties on the map: a side button for each one in progress, and the panels of one at a time. A party

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Screen/Play/GameView.h"
 
 class GameMakingFood;
+class MainFoodInfo;
 enum class EActivitySubType : int;
 enum class EFoodMissionPosType : int;
 
@@ -81,8 +82,8 @@ class GameContent : public GameView {
   void ShowMissions(bool show);
   void InitChapterBaseFood(engine::Node* node);
   void InitChapterMachine(engine::Node* node);
-  void InitChapterMakingFood(engine::Node* node);
-  static engine::Node* CreateSubstituteFood(GameMakingFood* food);
+  void InitChapterMakingFood();
+  engine::Node* CreateSubstituteFood(GameMakingFood& slot, MainFoodInfo* dish, EFoodMissionPosType pos, int index);
 
   Bound<engine::Node> node_content_;
   Bound<engine::ImageView> img_level_end_;

@@ -1,0 +1,52 @@
+#include "Classes/Implementary/Screen/GameLock/GameLockView.h"
+
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Input/InputListener.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+
+void GameLockView::InitView(Node* root) {
+  VerifyRoot(root, "GameLockView");
+  Bind(panel_lock_, root, "Panel_lock").Hide();
+  Bind(panel_touch_, root, "Panel_touch");
+  if (User().is_debug()) panel_lock_->set_background_color({255, 0, 0, 60});
+  Bind(panel_purchase_lock_, root, "Panel_purchase_lock").Hide();
+  Bind(img_loading_, panel_purchase_lock_, "Image_loading");
+  Bind(text_loading_tips_, panel_purchase_lock_, "Text_tips").Hide();
+}
+
+// Screens are left with the UI locked, and a kept overlay would bring that lock to the next one.
+void GameLockView::RefreshData() {
+  hide_game_lock();
+  ExitPruchaseLock();
+}
+
+void GameLockView::Open() {
+  if (touch_listener_ || !panel_touch_) return;
+  touch_listener_ = InputListener::Create();
+  touch_listener_->swallows_touches = false;
+  touch_listener_->on_touch_began = [](const Touch& touch) {
+    if (GameScreen* screen = current_scene_world()) screen->TouchScreen(touch.location);
+    return true;
+  };
+  panel_touch_->AddListener(touch_listener_);
+}
+
+void GameLockView::Close() {
+  if (touch_listener_) panel_touch_->RemoveListener(std::exchange(touch_listener_, nullptr));
+}
+
+void GameLockView::EnterPruchaseLock(EStringId tips) {
+  panel_purchase_lock_.Show();
+  img_loading_->StopAllActions();
+  img_loading_->RunAction(act::Forever(act::RotateBy(5, 360)));
+  text_loading_tips_.SetVisible(tips != EStringId::kNone);
+  if (tips != EStringId::kNone) text_loading_tips_->set_text(GameStringTbl::SharedGameStringTbl().str(tips));
+}

@@ -1,0 +1,230 @@
+#include "Classes/Implementary/Screen/Loading/LoadingView.h"
+
+#include <algorithm>
+
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EGameProgressType.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Classes/Implementary/Screen/Loading/ResourceLoader.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Random.h"
+#include "Engine/UI/LoadingBar.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kTrace[] = "LOADING";
+constexpr float kPauseSeconds = 0.2f;
+constexpr float kStepSeconds = 0.01f;
+
+ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
+
+}  // namespace
+
+void LoadingView::InitView(Node* root) {
+  VerifyRoot(root, "LoadingView");
+  Bind(img_bg_, root, "Image_bg");
+  Node* group = GetChild(root, "Node_loading");
+  loading_group_.InitObj(group, true);
+  Bind(panel_ad_, root, "Panel_ad").Hide();
+  Bind(bar_, group, "Image_bar/LoadingBar_loading");
+  Bind(text_words_, group, "Image_bar/Text_words");
+  Bind(text_tips_, group, "Text_tips");
+  Bind(text_notice_, group, "Text_notice");
+  Bind(img_logo_, root, "Image_logo")->set_auto_size(true);
+  default_picture_ = img_bg_->picture_path();
+}
+
+void LoadingView::RefreshTexts() {
+  img_logo_->LoadPicture(User().GetCurLangueLogo());
+  SetText(text_words_, EStringId::kLoading);
+  SetText(text_notice_, EStringId::kLoadingNotice);
+  SetText(text_tips_, "");
+}
+
+void LoadingView::RefreshData() {
+  text_notice_.Hide();
+  bar_->set_percent(0);
+  img_logo_.Show();
+  // A kept view may still show a party's picture.
+  if (img_bg_) img_bg_->LoadPicture(default_picture_);
+  CheckLoadingRes();
+}
+
+void LoadingView::CheckLoadingRes() {
+  ActivityManager& events = RuntimeInfo::SharedActivityManager();
+  const EGameScreenID target = Screens().GetLoadingScreenId();
+  if ((target != EGameScreenID::kGamePlay && target != EGameScreenID::kGameMap) || !events.IsCurPlayParty()) return;
+  const ActivityInfo* party = events.GetCurPlayParty();
+  const auto picture = party ? party->static_activity().loading_img_res_id() : EResId::kNone;
+  if (picture == EResId::kNone) return;
+  RefreshImageResId(img_bg_, picture);
+  img_logo_.Hide();
+}
+
+void LoadingView::Open() {
+  const bool real = RuntimeInfo::SharedRuntimeInfo().is_real_loading();
+  img_bg_.SetVisible(real);
+  if (!real) return;
+  Delay(Screens().scene_translate_duration(), [this] {
+    LoadScreen();
+    RuntimeInfo::SharedRuntimeInfo().set_is_real_loading(false);
+  });
+  Common::SharedAudio().StopAll();
+}
+
+void LoadingView::LoadScreen() {
+  Log("----------LoadingView------------LoadScreen");
+  HandleNativeAdLoading();
+  finished_ = false;
+  Common::SharedPlatform().PerformanceAnalyticInit(kTrace);
+  Common::SharedPlatform().PerformanceAnalyticStart(kTrace);
+  if (Screens().previous_loading_screen() == EGameScreenID::kNone) {
+    BeginGameRun();
+  } else if (Screens().GetLoadingScreenId() == EGameScreenID::kGameMap) {
+    Common::SharedRecord().CheckRecordCacheWrite();
+  }
+  User().GetActivityList().CheckActivityResourcePath();
+
+  items_.clear();
+  Screens().GetScreenLoadMsgs(items_, &kitchen_res_);
+  cur_item_ = 0;
+  EndSubResLoad();
+  steps_done_ = 0;
+  total_steps_ = ScreenManager::GetScreenLoadMsgsTotalNum(items_);
+  Delay(kPauseSeconds, [this] { LoadingEachFrame(); });
+  RefreshLoadingTipsContent();
+}
+
+void LoadingView::BeginGameRun() {
+  User().InitializeGame();
+  Screens().set_previous_loading_screen(Screens().current_loading_screen());
+  User().GameBegin();
+  CollectFeature(EGrowthFeatureId::kGameStart, {{EGrowthParamId::kStartKind, 0}});
+  User().StepCurGameProgress(EGameProgressType::kLoading);
+  if (Screens().IsCurLoadingGamePlayScreen()) User().StepCurGameProgress(EGameProgressType::kFirstScreen);
+}
+
+void LoadingView::LoadingEachFrame() {
+  LoadingEffect();
+  if (cur_item_ >= items_.size()) {
+    FinishLoading();
+    return;
+  }
+  const LoadingMsg item = items_[cur_item_];
+  HandleItem(item);
+  Advance(item);
+  ++steps_done_;
+  Delay(kStepSeconds, [this] { LoadingEachFrame(); });
+}
+
+void LoadingView::HandleItem(const LoadingMsg& item) {
+  if (!IsIdList(item)) {
+    HandleResource(item);
+    return;
+  }
+  std::vector<int> ids;
+  Utils::SplitStringToInt(item.res->file(), ids);
+  if (ids.empty()) return;
+  StartSubResLoad(static_cast<int>(ids.size()));
+  HandleListedResource(item, ids[sub_index_]);
+}
+
+void LoadingView::Advance(const LoadingMsg& item) {
+  if (IsSubResLoadNow()) {
+    StepSubResLoad();
+    if (!IsSubResFufil()) return;
+    EndSubResLoad();
+  }
+  ++cur_item_;
+  if (item.load) Common::SharedPlatform().PerformanceAnalyticStep(kTrace, item.res->res_type_name(), item.res->id());
+}
+
+void LoadingView::StartSubResLoad(int count) {
+  if (IsSubResLoadNow()) return;
+  sub_index_ = 0;
+  sub_count_ = count;
+}
+
+void LoadingView::EndSubResLoad() {
+  sub_index_ = -1;
+  sub_count_ = 0;
+}
+
+void LoadingView::FinishLoading() {
+  finished_ = true;
+  Common::SharedPlatform().PerformanceAnalyticEnd(kTrace);
+  LoadingEffect();
+  if (Screens().is_loading_native()) {
+    Common::SharedPlatform().HideNativeAd();
+    RefreshLayoutForNative();
+  }
+  Screens().CallLoadingCompleteFunc();
+  Delay(kPauseSeconds, [] { Screens().GoToScreen(Screens().current_loading_screen()); });
+}
+
+void LoadingView::LoadingEffect() {
+  float percent = finished_ ? 100 : 0;
+  if (!finished_ && total_steps_ > 0) {
+    percent = std::min(static_cast<float>(steps_done_) / static_cast<float>(total_steps_) * 100, 100.0f);
+  }
+  bar_->set_percent(percent);
+  text_words_->set_text(fmt::format("{}({}/100)", GameStringTbl::SharedGameStringTbl().str(EStringId::kLoading),
+                                    static_cast<int>(percent)));
+}
+
+void LoadingView::RefreshLoadingTipsContent() {
+  std::vector<EStringId> tips = {EStringId::kLoadingTipCombo, EStringId::kLoadingTipIngredients,
+                                 EStringId::kLoadingTipMachines, EStringId::kLoadingTipTrash,
+                                 EStringId::kLoadingTipPatience};
+  if (User().is_loaded())
+    std::ranges::copy(User().GetFunctionPropList().GetUnlockPropsTipsIds(), std::back_inserter(tips));
+  SetText(text_tips_, tips[Random::Int(0, static_cast<int>(tips.size()) - 1)]);
+}
+
+void LoadingView::HandleNativeAdLoading() {
+  PlatformInterface& platform = Common::SharedPlatform();
+  platform.HideNativeAd();
+  if (!Screens().is_loading_native() || !platform.HasNativeAd()) {
+    RefreshLayoutForNative();
+    return;
+  }
+  panel_ad_->set_content_size({320, 250});
+  Rect place(panel_ad_->ConvertToWorldSpace({0, 0}), panel_ad_->content_size());
+  platform.ShowNativeAd(place);
+  panel_ad_->set_content_size(place.size);
+  RefreshLayoutForAd();
+}
+
+void LoadingView::RefreshLayoutForNative() { loading_group_.GoInitialPos(); }
+
+void LoadingView::RefreshLayoutForAd() { loading_group_.GoPos(loading_group_.initial_pos() + Vec2(0, -180)); }
+
+void LoadingView::ShowNativeAdLoading(Callback done) {
+  Screens().set_is_loading_native(true);
+  HandleNativeAdLoading();
+  show_img_bg();
+  Delay(5, [this, done = std::move(done)] {
+    hide_img_bg();
+    Common::SharedPlatform().HideNativeAd();
+    Call(done);
+  });
+}

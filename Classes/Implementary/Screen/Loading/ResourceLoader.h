@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Classes/Implementary/Screen/LoadingMsg.h"
+
+// What one step of a loading does to each kind of resource. Under the developer flag every step logs its time.
+
+// Whether the item is a list of ids, to be worked through one id a step.
+bool IsIdList(const LoadingMsg& item);
+// For an item that is one file or one view.
+void HandleResource(const LoadingMsg& item);
+// For one sound or picture of an id list.
+void HandleListedResource(const LoadingMsg& item, int id);

@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/Play/PlayCommon.h"
+#include "Classes/Implementary/Screen/View.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+using namespace play;
+
+namespace {
+
+constexpr int kFirstPaidCombo = 3;
+constexpr int kComboPopZOrder = 1000;
+constexpr int kFlyInZOrder = 50000;
+constexpr int kBrokenRuleZOrder = 100000;
+
+struct ComboFeedback {
+  EAudioId sound;
+  void (PlatformInterface::*vibrate)();
+};
+
+// From the first paid combo up.
+constexpr ComboFeedback kComboFeedback[] = {{EAudioId::kCombo3, &PlatformInterface::VibrateActionLight},
+                                            {EAudioId::kCombo4, &PlatformInterface::VibrateActionMedium},
+                                            {EAudioId::kCombo5, &PlatformInterface::VibrateActionHeavy}};
+
+// The tutorial steps at which 0, 1, 2 and 3 lights burn.
+constexpr ETutorStepIndex kComboTutorSteps[] = {ETutorStepIndex::kServeFirst, ETutorStepIndex::kServeSecond,
+                                                ETutorStepIndex::kServeThird, ETutorStepIndex::kCombo};
+
+void Pulse(GameObject& icon) {
+  icon.GoInitialScale();
+  Actions().ScaleAvgNode(icon.node(), 0.14f, 0.2f, false, true);
+  PlaySound(EAudioId::kObjectivePulse);
+}
+
+EResId BrokenRulePicture(ELevelConditionType condition) {
+  switch (condition) {
+    case ELevelConditionType::kGuest:
+      return EResId::kConditionFailedGuest;
+    case ELevelConditionType::kDustbin:
+      return EResId::kConditionFailedTrash;
+    case ELevelConditionType::kFood:
+      return EResId::kConditionFailedScorch;
+    case ELevelConditionType::kSubmit:
+      return EResId::kConditionFailedWrongDish;
+    default:
+      return EResId::kNone;
+  }
+}
+
+}  // namespace
+
+void GameMenu::RefreshComboTips(int level) {
+  if (level < 0 || level > std::ssize(img_level_combo_tips_)) return;
+  for (int index = 0; const Bound<ImageView>& light : img_level_combo_tips_) light.SetVisible(index++ < level);
+  if (level < kFirstPaidCombo) return;
+  const ComboFeedback& feedback = kComboFeedback[level - kFirstPaidCombo];
+  PlaySound(feedback.sound);
+  if (Common::SharedAudio().IsVibrateOn()) (Common::SharedPlatform().*feedback.vibrate)();
+}
+
+void GameMenu::UpdateComboDuration(float seconds) {
+  RunProgressTimer(combo_timer_, 100, 0, seconds, [this] { RefreshComboTips(0); });
+  const TutorManager& tutor = RuntimeInfo::SharedTutorManager();
+  if (!tutor.IsTutorRunning(ETutorId::kServeAndCombo)) return;
+
+  PauseComboTimer();
+  for (int lights = 0; lights <= kFirstPaidCombo; ++lights) {
+    if (tutor.IsTutorRunningStep(kComboTutorSteps[lights])) RefreshComboTips(lights);
+  }
+  const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo();
+  if (chapter && tutor.IsTutorRunningStep(ETutorStepIndex::kCombo))
+    RefreshComboValue(chapter->GetComboValue(kFirstPaidCombo));
+}
+
+void GameMenu::RefreshComboValue(int coins) {
+  if (coins <= 0) return;
+  const Bound<Text> label = text_level_combo_income_;
+  label.Show();
+  label->set_text("+" + std::to_string(coins));
+  Actions().UIRewardBtnEaseIn(label, 0.2f, true, [label] {
+    label->RunAction(act::Sequence(act::Delay(Level().cur_combo_duration()), act::FadeOut(0.2f), act::Hide()));
+  });
+}
+
+void GameMenu::RefreshComboEffect(Vec2 world_position, Callback done) {
+  if (!text_combo_tips_) return;
+  const GameLevel& level = Level();
+  Text* pop = text_combo_tips_->Clone();
+  pop->set_visible(true);
+  editor_root()->AddChild(pop, kComboPopZOrder);
+  pop->set_text(
+      fmt::format("{} x{}", GameStringTbl::SharedGameStringTbl().str(EStringId::kCombo), level.cur_combo_num()));
+  pop->set_position(editor_root()->ConvertToNodeSpace(world_position));
+
+  constexpr float kHoldSeconds = 1.5f;
+  const Callback gone = [pop, done = std::move(done)] {
+    Call(done);
+    pop->RemoveFromParent();
+  };
+  if (level.IsAllCombo()) {
+    pop->set_font_size(39);
+    Actions().NodeInOut3(pop, kHoldSeconds, gone);
+  } else {
+    pop->set_font_size(level.IsAlmostAllCombo() ? 35 : 32);
+    Actions().NodeInOut2(pop, kHoldSeconds, gone);
+  }
+}
+
+void GameMenu::PauseComboTimer() { PauseProgressTimer(combo_timer_); }
+
+void GameMenu::ResumeComboTimer() { ResumeProgressTimer(combo_timer_); }
+
+void GameMenu::RefreshComboRes() { RefreshComboLook(false); }
+
+void GameMenu::RefreshFrozenComboRes() { RefreshComboLook(true); }
+
+void GameMenu::RefreshComboLook(bool frozen) {
+  img_level_combo_frozen_.SetVisible(frozen);
+  for (ImageView* light : img_level_combo_tips_)
+    RefreshImageResId(light, frozen ? EResId::kComboLightFrozen : EResId::kComboLight);
+  RefreshProgressTimerResId(combo_timer_, frozen ? EResId::kComboTimerFrozen : EResId::kComboTimer);
+}
+
+void GameMenu::EffectComnoProp() {
+  using namespace act;
+  Sprite* booster = CreateSprite(EResId::kSlowComboFlyIn);
+  editor_root()->AddChild(booster, kFlyInZOrder);
+  booster->set_position(design_size().center());
+  booster->set_anchor_point({0.5f, 0.6f});
+  booster->set_scale(0);
+  const Vec2 timer = combo_timer_->WorldBoundingBox().center();
+  booster->RunAction(Sequence(ScaleTo(0.5f, 1, engine::ease::kCircleOut), act::Delay(0.25f),
+                              Together(Sequence(MoveTo(0.5f, timer, engine::ease::kCircleIn), ScaleTo(0.5f, 0.2f)),
+                                       After(0.48f, [this] { RefreshFrozenComboRes(); })),
+                              RemoveSelf()));
+}
+
+void GameMenu::EffectObjectiveIcon() { Pulse(img_level_objective_icon_); }
+
+void GameMenu::EffectGoodsIcon() { Pulse(img_goods_activity_icon_); }
+
+void GameMenu::EffectConditionFailed(ELevelConditionType condition, const Rect& world_rect, float delay,
+                                     Callback done) {
+  const EResId picture = BrokenRulePicture(condition);
+  if (picture == EResId::kNone || !img_level_condition_icon_) return;
+  // On the tutorial overlay it shows above every other view.
+  const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);
+  Node* layer = overlay ? overlay->ui() : editor_root();
+
+  const RefPtr<ImageView> sign = img_level_condition_icon_->Clone();
+  layer->AddChild(sign, kBrokenRuleZOrder);
+  sign->set_position(layer->ConvertToNodeSpace(world_rect.center()));
+  RefreshImageResId(sign, picture);
+  Actions().RockNode(sign, 4, true, 0.1f, true);
+  DelayTimeFunc(delay, [sign, done = std::move(done)] {
+    sign->RemoveFromParent();
+    Call(done);
+  });
+}

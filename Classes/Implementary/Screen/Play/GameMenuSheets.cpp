@@ -1,0 +1,424 @@
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EWealthType.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
+#include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Background/BackgroundView.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/Play/GameResult.h"
+#include "Classes/Implementary/Screen/Play/PlayCommon.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/ParticleSystem.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+using namespace play;
+
+namespace {
+
+// In the order of the sheets' rows; the retry sheet has no room for the last.
+constexpr EFunctionPropId kSheetBoosters[] = {EFunctionPropId::kNoCookFailed,     EFunctionPropId::kDoubleFoodIncome,
+                                              EFunctionPropId::kMomentCookFinish, EFunctionPropId::kComboSlowly,
+                                              EFunctionPropId::kSubmitFoodHelper, EFunctionPropId::kSugar};
+constexpr float kSecondButtonLag = 0.2f;
+
+ViewManager& Views() { return ViewManager::SharedViewManager(); }
+
+bool OpenSheet(Widget* panel, Node* bg, Callback entered = {}) {
+  return ViewLogic::MenuIn(panel, bg, {.done = std::move(entered), .refuse_if_menu_open = true, .hide_buttons = true});
+}
+
+bool CloseSheet(Widget* panel, Node* bg, Callback done = {}) {
+  return ViewLogic::MenuOut(panel, bg, {.done = std::move(done), .show_buttons = true});
+}
+
+// For a choice that has been acted on already, where a refusal would leave the sheet over a running level.
+void ForceCloseSheet(Widget* panel, Node* bg, Callback done) {
+  ViewLogic::MenuOut(panel, bg, {.done = std::move(done), .only_at_rest = false, .show_buttons = true});
+}
+
+void RefreshBoosterRow(const Node* row, int count) {
+  for (int index = 0; index < count; ++index) {
+    Widget* button = ViewLogic::GetNumberedChild<Widget>(row, "Panel_prop", index + 1);
+    if (button) Boosters().RefreshProp(kSheetBoosters[index], button, true);
+  }
+}
+
+void CollectReviveChoice(bool revived) {
+  CollectFeature(EGrowthFeatureId::kReviveChoice,
+                 LevelFeatureValues().WithFlag(EGrowthParamId::kReviveChoice, revived));
+}
+
+void WakeKitchenHelpers() {
+  if (RuntimeInfo::SharedFoodMissionCollection().CheckNewFoodTutor()) return;
+  RuntimeInfo::SharedMachineCollection().CheckHelperMatch();
+  ViewLogic::DelayTimeFunc(0.2f, [] { RuntimeInfo::SharedMakingFoodCollection().CheckHelperSubmit(); });
+}
+
+Callback OnResultView(void (GameResult::*way_out)()) {
+  return [way_out] {
+    if (GameResult* result = Views().GetGameResultView()) (result->*way_out)();
+  };
+}
+
+}  // namespace
+
+void GameMenu::InitSheets(Node* root) {
+  Bind(offer_.panel, root, "level_prop");
+  Bind(offer_.bg, offer_.panel, "Node_bg");
+  Bind(offer_.gem_badge, offer_.bg, "Image_totalgem");
+  offer_.gem_icon.InitObj(GetChild(offer_.gem_badge, "Image_gem"), true);
+  Bind(offer_.add, offer_.gem_badge, "Image_add");
+  Bind(offer_.close, offer_.bg, "Image_close");
+  Bind(offer_.revive_page, offer_.bg, "Image_revive");
+  offer_.revive_ani.InitAniEventObj(GetChild<Armature>(offer_.revive_page, "ani_icon"), true);
+  Bind(offer_.revive_ok, offer_.revive_page, "Button_ok");
+  Bind(offer_.prop_page, offer_.bg, "Image_prop");
+  Bind(offer_.prop_get, offer_.prop_page, "Button_get");
+
+  Bind(pause_.panel, root, "pause");
+  Bind(pause_.bg, pause_.panel, "Image_bg");
+  Bind(pause_.back, pause_.bg, "Button_back");
+  Bind(pause_.resume, pause_.bg, "Button_continue");
+  if (ParticleSystem* smoke = GetAniPartical(GetChild(pause_.bg, "Node_props/Panel_prop1"), "ani", "dj_smoke")) {
+    smoke->set_motion(EParticleMotion::kRelative);
+  }
+
+  Bind(energy_lost_.panel, root, "Panel_energy_lost");
+  Bind(energy_lost_.bg, energy_lost_.panel, "Image_bg");
+  energy_lost_.ani.InitAniEventObj(GetChild<Armature>(energy_lost_.bg, "ani_energy"), true);
+  Bind(energy_lost_.close, energy_lost_.bg, "Image_close");
+  Bind(energy_lost_.back, energy_lost_.bg, "Button_back");
+  Bind(energy_lost_.resume, energy_lost_.bg, "Button_continue");
+
+  Bind(replay_.panel, root, "result_replay");
+  Bind(replay_.bg, replay_.panel, "Image_bg");
+  AddChef(replay_.npc, replay_.bg, EAniId::kChefIdle);
+  Bind(replay_.props, replay_.bg, "Image_prop");
+  Bind(replay_.replay, replay_.bg, "Button_replay");
+  Bind(replay_.level_up, replay_.bg, "Button_levelup");
+  Bind(replay_.back, replay_.bg, "Image_back");
+}
+
+void GameMenu::BindSheetControls() {
+  AddTouchListener(img_pause_.widget_node(), [this] { GamePause(); });
+  AddClickListener(pause_.back, [this] { CheckQuit(); });
+  AddClickListener(pause_.resume, [this] {
+    pause_.resume->set_enabled(false);
+    ClickEffect(pause_.resume, Guard([this] { GameResume(); }));
+  });
+
+  AddTouchListenerNormal(energy_lost_.panel, [this] { ExitEnergyLost(); });
+  AddTouchListener(energy_lost_.close, [this] { ExitEnergyLost(); });
+  AddClickListener(energy_lost_.back, [this] { Quit(); });
+  AddClickListener(energy_lost_.resume, [this] {
+    energy_lost_.resume->set_enabled(false);
+    ClickEffect(energy_lost_.resume, Guard([this] {
+                  ForceCloseSheet(energy_lost_.panel, energy_lost_.bg, {});
+                  GameResume();
+                }));
+  });
+}
+
+bool GameMenu::OnBackKeyPressed() {
+  Bound<Widget> control = img_pause_.widget_node();
+  if (is_show_energy_lost()) {
+    control = energy_lost_.close.get();
+  } else if (is_show_level_prop()) {
+    control = offer_.close.get();
+  } else if (is_show_replay()) {
+    control = replay_.back.get();
+  } else if (IsShowResult()) {
+    return false;
+  } else if (is_show_pause()) {
+    control = pause_.resume.get();
+  }
+  control->Press();
+  return true;
+}
+
+bool GameMenu::EnterOffer(bool revive) {
+  if (!OpenSheet(offer_.panel, offer_.bg)) return false;
+  offer_.revive_page.SetVisible(revive);
+  offer_.prop_page.SetVisible(!revive);
+  ResetControl(revive ? offer_.revive_ok : offer_.prop_get);
+  ResetControl(offer_.close);
+  ResetControl(offer_.add);
+  return true;
+}
+
+void GameMenu::EaseInOfferControls(Button* confirm) {
+  EaseIn(confirm);
+  Actions().UIRewardBtnEaseIn(offer_.add, ActionCollection::kDefaultDelay, false);
+  EaseInClose(offer_.close);
+}
+
+void GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
+  if (!EnterOffer(true)) return;
+  const Callback paid = Guard([this, revived] {
+    RefreshReviveTotalGem(0);
+    ForceCloseSheet(offer_.panel, offer_.bg, revived);
+    CollectReviveChoice(true);
+  });
+  AddClickListener(offer_.revive_ok, [this, paid] {
+    offer_.revive_ok->set_enabled(false);
+    RuntimeInfo::SharedEconomyManager().LevelReviveForBuy(paid, Guard([this] { offer_.revive_ok->set_enabled(true); }));
+  });
+  AddTouchListener(offer_.close, [this, declined] { DeclineRevive(declined, [] { CollectReviveChoice(false); }); });
+  RefreshLevelRevive();
+  EaseInOfferControls(offer_.revive_ok);
+}
+
+void GameMenu::DeclineRevive(const Callback& declined, const Callback& on_closing) {
+  const Callback close = Guard([=, this] {
+    if (!ExitLevelRevive(declined)) return;
+    offer_.close->set_enabled(false);
+    Call(on_closing);
+  });
+  // An event that has something to lose asks first.
+  if (!RuntimeInfo::SharedActivityManager().CheckActivityQuit({}, close)) close();
+}
+
+bool GameMenu::ExitLevelRevive(Callback done) { return CloseSheet(offer_.panel, offer_.bg, std::move(done)); }
+
+void GameMenu::RefreshLevelRevive() {
+  const LevelInfo* level = LevelRecord();
+  const GameFunctionProp* booster = Level().GetLevelReviveProp();
+  const ShopItemInfo* item = booster ? booster->info()->GetShopItemInfo() : nullptr;
+  if (!level || !Verify(item, "revive prop is null !")) return;
+  const Node* page = offer_.revive_page;
+
+  const FunctionProp& row = booster->info()->function_prop();
+  const bool animated = row.is_revive_type() && row.exsit_ani_trigger_id();
+  const auto icon = GetChild<ImageView>(page, "Image_icon");
+  icon.SetVisible(!animated);
+  RefreshImageRes(icon, item->GetIconStaticRes());
+  offer_.revive_ani.SetVisible(animated);
+  if (animated) offer_.revive_ani.PlayAni(row.ani_trigger_id());
+  SetChildText(page, "Image_title/Text_title", Level().GetLevelReviveTitleStr(), true);
+  SetChildText(page, "Text_info", Level().GetLevelReviveInfoStr(), true);
+
+  const bool owned = item->HasStack();
+  GetChild(page, "Image_num").SetVisible(owned);
+  GetChild(page, "Image_gem").SetVisible(!owned);
+  offer_.gem_badge.SetVisible(!owned);
+  if (owned) {
+    SetChildText(page, "Image_num/Text_num", "x" + std::to_string(item->cur_stack()));
+  } else {
+    SetChildText(page, "Image_gem/Text_gem", std::to_string(level->GetCurReviveCost()));
+    RefreshReviveTotalGem(level->GetCurReviveCost());
+  }
+}
+
+void GameMenu::RefreshReviveTotalGem(int price) {
+  SetChildText(offer_.gem_badge, "Text_gem",
+               Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().gems));
+  if (price <= 0) return;
+  ResetControl(offer_.add);
+  AddTouchListener(offer_.add, [price] {
+    if (RecommendShopView* shop = Views().GetRecommendShopView()) shop->EnterGameShop(price);
+  });
+}
+
+void GameMenu::RefreshReviveTotalGemAdd(int gems) {
+  SetChildText(offer_.gem_badge, "Text_gem", Utils::toStringFromIntForDigits(gems));
+  Actions().VibrateNode(offer_.gem_icon.node(), offer_.gem_icon.initial_pos());
+}
+
+void GameMenu::EnterLevelProp(EFunctionPropId id) {
+  GameFunctionProp* booster = Boosters().game_prop(id);
+  if (!booster || !EnterOffer(false)) return;
+  const Callback bought = Guard([this, booster] {
+    RefreshReviveTotalGem(0);
+    if (Widget* button = booster->widget_node()) {
+      booster->RefreshPropRes(button, booster->info()->function_prop().is_moment_type());
+    }
+    ExitLevelProp();
+  });
+  AddClickListener(offer_.prop_get, [this, booster, bought] {
+    const Callback failed = Guard([this] { offer_.prop_get->set_enabled(true); });
+    Node* icon = GetChild(offer_.prop_page, "Image_icon");
+    if (RuntimeInfo::SharedEconomyManager().BuyFunctionProp(booster->info(), bought, failed, icon)) {
+      offer_.prop_get->set_enabled(false);
+    }
+  });
+  AddTouchListener(offer_.close, [this, booster] {
+    booster->info()->function_prop().is_revive_type() ? DeclineRevive({}, {}) : ExitLevelProp();
+  });
+  RefreshLevelProp(id);
+  EaseInOfferControls(offer_.prop_get);
+}
+
+void GameMenu::ExitLevelProp() { CloseSheet(offer_.panel, offer_.bg); }
+
+void GameMenu::RefreshLevelProp(EFunctionPropId id) {
+  const GameFunctionProp* booster = Boosters().game_prop(id);
+  const ShopItemInfo* item = booster ? booster->info()->GetShopItemInfo() : nullptr;
+  if (!Verify(item && item->GetEconomyInfo(), "shop_item is null !")) return;
+  const Node* page = offer_.prop_page;
+  const int price = item->GetEconomyInfo()->GetConsume(EWealthType::kGem);
+  RefreshImageRes(GetChild<ImageView>(page, "Image_icon"), item->GetIconStaticRes());
+  SetChildText(page, "Image_title/Text_title", item->GetItemName());
+  SetChildText(page, "Text_num", "+" + std::to_string(booster->info()->function_prop().buy_num()));
+  SetChildText(page, "Image_gem/Text_gem", std::to_string(price));
+  SetChildText(offer_.prop_get, "Text_words", booster->info()->GetBuyNumStr());
+  offer_.gem_badge.Show();
+  RefreshReviveTotalGem(price);
+}
+
+bool GameMenu::CanPause() const {
+  if (is_show_pause() || is_show_level_prop() || is_show_replay() || IsShowResult()) return false;
+  const TutorView* overlay = Views().GetTutorView();
+  const TutorManager& tutor = RuntimeInfo::SharedTutorManager();
+  if ((overlay && overlay->is_show_tips()) || tutor.is_new_food_tutor_running() || tutor.IsTutorRunning()) return false;
+  return !Level().IsResultRunning() && !current_scene_world()->IsLock();
+}
+
+void GameMenu::GamePause(Callback entered) {
+  if (!CanPause()) return;
+  EnterGamePause(std::move(entered));
+  Level().LevelPause();
+  Common::SharedAudio().PauseAll();
+}
+
+void GameMenu::EnterGamePause(Callback entered) {
+  ResetControl(pause_.back);
+  ResetControl(pause_.resume);
+  if (Level().is_pause()) {
+    for (const BoundNode& part : std::initializer_list<BoundNode>{pause_.panel, pause_.bg, pause_.back, pause_.resume})
+      part.Show();
+    pause_.bg->set_scale(1);
+    pause_.bg->set_opacity(255);
+    current_scene_world()->RefreshCurMenusBgShadow();
+  } else {
+    OpenSheet(pause_.panel, pause_.bg, std::move(entered));
+    EaseIn(pause_.resume, EaseIn(pause_.back) + kSecondButtonLag);
+  }
+  RefreshLevelPause();
+  RefreshBtnMoreObviousSkin(pause_.resume);
+  RefreshBtnLessObviousSkin(pause_.back);
+}
+
+void GameMenu::RefreshLevelPause() {
+  RefreshBoosterRow(GetChild(pause_.bg, "Node_props"), std::ssize(kSheetBoosters));
+  const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo();
+  if (!chapter) return;
+  for (const char* name : {"Image_element1", "Image_element2"}) {
+    RefreshImageRes(GetChild<ImageView>(pause_.bg, name), chapter->GetChapterElementRes());
+  }
+}
+
+void GameMenu::GameResume() {
+  constexpr int kResumed = 0, kResumedWithBooster = 2;
+  Level().LevelResume();
+  ExitGamePause(WakeKitchenHelpers);
+  const bool spent = Boosters().UseAttachProps(false);
+  Common::SharedAudio().ResumeAll();
+  if (Common::SharedAudio().IsMusicOn()) BackgroundView::PlayBgm();
+  CollectFeature(
+      EGrowthFeatureId::kPauseLeft,
+      LevelAndEventFeatureValues().With(EGrowthParamId::kPauseChoice, spent ? kResumedWithBooster : kResumed));
+}
+
+void GameMenu::ExitGamePause(Callback done) {
+  ForceCloseSheet(pause_.panel, pause_.bg, std::move(done));
+  RefreshCakeProp();
+  RefreshSugarProp();
+}
+
+void GameMenu::ViewPause() { GamePause(); }
+
+void GameMenu::ViewResume() {
+  if (is_show_pause() || !Level().is_pause()) return;
+  Level().LevelResume();
+  RuntimeInfo::SharedFoodMissionCollection().CheckNewFoodTutor();
+}
+
+void GameMenu::EnterEnergyLost() {
+  OpenSheet(energy_lost_.panel, energy_lost_.bg, [this] { energy_lost_.ani.PlayAni(EAniId::kEnergyWarningCrack); });
+  energy_lost_.ani.PlayAni(EAniId::kEnergyWarningIdle);
+  ResetControl(energy_lost_.resume);
+  EaseIn(energy_lost_.resume, EaseIn(energy_lost_.back) + kSecondButtonLag);
+  EaseInClose(energy_lost_.close);
+}
+
+void GameMenu::ExitEnergyLost() { CloseSheet(energy_lost_.panel, energy_lost_.bg); }
+
+void GameMenu::EnterReplay() {
+  if (!OpenSheet(replay_.panel, replay_.bg)) return;
+  PlayChef(replay_.npc, EAniId::kChefEncourage, true);
+  BindReplayControls();
+  RefreshReplay();
+  EaseIn(replay_.replay);
+  EaseIn(replay_.level_up);
+  EaseInClose(replay_.back);
+}
+
+void GameMenu::BindReplayControls() {
+  ResetControl(replay_.replay);
+  ResetControl(replay_.level_up);
+  ResetControl(replay_.back);
+  AddClickListener(replay_.replay, [this] {
+    const Callback retry = Guard([this] { ExitReplay(OnResultView(&GameResult::Replay)); });
+    if (User().GetPlayerInfo().HasEnergy()) {
+      retry();
+    } else if (EnergyMenuView* refill = Views().GetEnergyMenuView()) {
+      refill->EnterEnergyRecover(retry);
+    }
+  });
+  AddClickListener(replay_.level_up, [this] {
+    replay_.level_up->set_enabled(false);
+    ClickEffect(replay_.level_up, Guard([this] {
+                  if (!ExitReplay(OnResultView(&GameResult::Promote))) replay_.level_up->set_enabled(true);
+                }));
+  });
+  AddTouchListener(replay_.back, [this] { ExitReplay(OnResultView(&GameResult::FailedBack)); });
+}
+
+bool GameMenu::ExitReplay(Callback done) { return CloseSheet(replay_.panel, replay_.bg, std::move(done)); }
+
+void GameMenu::RefreshReplay() {
+  const LevelInfo* level = LevelRecord();
+  if (!level) return;
+  Boosters().ResetAllProps();
+  SetChildText(replay_.bg, "Image_title/Text_words", level->GetLevelFullName());
+  const auto objective = GetChild<ImageView>(replay_.bg, "Node_level/Image_objective");
+  RefreshImageRes(objective, Level().GetLevelObjectiveIconRes());
+  SetChildText(objective, "Text_objective", Level().GetLevelObjectiveStr());
+
+  const auto condition = GetChild<ImageView>(replay_.bg, "Node_level/Image_condition");
+  condition.SetVisible(!Level().IsLevelNoCondition());
+  if (condition.visible()) RefreshImageRes(condition, Level().GetLevelConditionIconRes());
+  GetChild(replay_.props, "Image_tips").Hide();
+  RefreshBoosterRow(replay_.props, std::ssize(kSheetBoosters) - 1);
+}

@@ -1,0 +1,210 @@
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/GameItemEntry.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/Play/GameResult.h"
+#include "Classes/Implementary/Screen/Play/PlayCommon.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Classes/Shared/Tools/Platform/AnalyticController.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+using namespace play;
+
+namespace {
+
+GameItemEntry Recommendation() { return User().GetLevelList().GetRecommendObj(); }
+
+void OpenRetrySheet() {
+  if (GameMenu* hud = ViewManager::SharedViewManager().GetGameMenuView()) hud->EnterReplay();
+}
+
+void OpenRetrySheetWithBooster() {
+  OpenRetrySheet();
+  const GameItemEntry wish = Recommendation();
+  GameFunctionProp* booster = wish.IsObjProp() ? Boosters().game_prop(wish.obj_id()) : nullptr;
+  if (booster && booster->widget_node()) booster->HandleAttachPropTouchListener(booster->widget_node());
+}
+
+EStringId TipFor(const GameItemEntry& wish) {
+  if (wish.IsObjMachine()) return EStringId::kLoseTipMachine;
+  if (wish.IsObjBasefood()) return EStringId::kLoseTipIngredient;
+  return wish.IsObjProp() ? EStringId::kLoseTipBooster : EStringId::kNone;
+}
+
+// The page of the chapter view to open on the map, and the item on it.
+ScreenAppointState UpgradeAdvice(const GameItemEntry& wish) {
+  const auto advice = [](int id, EGameObjectType page) {
+    return ScreenAppointState(EScreenAppointStateType::kFailedPromote, id, static_cast<int>(page));
+  };
+  if (wish.IsObjMachine() || wish.IsObjBasefood()) return advice(wish.obj_id(), wish.obj_type());
+  if (wish.obj_type() == EGameObjectType::kDecoration) return advice(wish.obj_num(), wish.obj_type());
+  const RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
+  const ChapterInfo* chapter = runtime.GetSelectChapterInfo();
+  if (chapter && chapter->NeedLevelUpMachine()) return advice(0, EGameObjectType::kMachine);
+  if (chapter && chapter->NeedLevelUpBaseFood()) return advice(0, EGameObjectType::kBaseFood);
+  return advice(runtime.cur_enter_level_id(), EGameObjectType::kLevel);
+}
+
+int BestDishIncome() {
+  const CustomLevelData* data = RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
+  const MainFoodInfo* dish = data ? data->GetSrcMaxIncomeFood() : nullptr;
+  return dish ? dish->income() : 0;
+}
+
+}  // namespace
+
+void GameResult::InitLosePanel(Node* root) {
+  Bind(lose_.panel, root, "result_faild");
+  Node* bg = Bind(lose_.bg, lose_.panel, "Image_bg");
+  Bind(lose_.close, bg, "Image_back");
+  Bind(lose_.replay, bg, "Button_replay");
+  Bind(lose_.promote, bg, "Button_levelup");
+  Bind(lose_.prop, bg, "Button_prop");
+  Bind(lose_.back, bg, "Button_back");
+  AddChef(lose_.npc, bg, EAniId::kChefSadIdle);
+  lose_.energy_lost.InitAniEventObj(GetChild<Armature>(bg, "ani_energy"), true);
+  Bind(lose_.tips, bg, "Image_tips");
+}
+
+void GameResult::BindLoseControls() {
+  const Callback back = [this] { ExitResultFaild([this] { FailedBack(); }); };
+  AddTouchListener(lose_.close, back);
+  AddClickListener(lose_.back, back);
+  AddClickListener(lose_.replay, [this] { ExitResultFaild(OpenRetrySheet); });
+  BindLoseChoice(lose_.promote, [this] { Promote(); });
+  BindLoseChoice(lose_.prop, OpenRetrySheetWithBooster);
+  AddTouchListenerNormal(lose_.panel, [this] { ExitResultFaild([this] { Promote(); }); });
+}
+
+void GameResult::BindLoseChoice(Button* button, Callback then) {
+  AddClickListener(button, [this, button, then = std::move(then)] {
+    button->set_enabled(false);
+    ClickEffect(button, Guard([this, button, then] {
+                  if (!ExitResultFaild(then)) button->set_enabled(true);
+                }));
+  });
+}
+
+void GameResult::EnterResultFaild() {
+  if (!LevelRecord() || !MenuIn(lose_.panel, lose_.bg, {.sound = EAudioId::kLevelLost, .hide_buttons = true})) return;
+  PlayChef(lose_.npc, EAniId::kChefSadIdle, true);
+  lose_.energy_lost.SetVisible(false);
+  const bool cost_energy = !User().GetPlayerInfo().IsEnergyNoLimit() && !Level().IsHardLevel();
+  Delay(0.4f, [this, cost_energy] {
+    PlayChef(lose_.npc, EAniId::kChefSigh, false);
+    if (cost_energy) lose_.energy_lost.PlayAni(EAniId::kEnergyLost);
+  });
+  RefreshResultFaild();
+  RecordFailure();
+}
+
+bool GameResult::ExitResultFaild(Callback then) {
+  return MenuOut(lose_.panel, lose_.bg, {.done = std::move(then), .show_buttons = true});
+}
+
+void GameResult::RefreshResultFaild() {
+  const LevelInfo& level = *Level().level_info();
+  const bool hard = level.IsHardLevel();
+  SetChildText(lose_.bg, "Image_name/Text_name", level.GetLevelTitle());
+  RefreshLostObjective(hard);
+
+  const GameItemEntry wish = hard ? GameItemEntry() : Recommendation();
+  RefreshTip(TipFor(wish));
+  lose_.back.SetVisible(hard);
+  lose_.replay.SetVisible(!hard);
+  lose_.prop.SetVisible(wish.IsObjProp());
+  lose_.promote.SetVisible(!hard && !wish.IsObjProp());
+  EnterLoseButtons();
+  Common::SharedAnalyticController().AnalyticLevelFailedEvent(
+      level.GetAnalyticMapCode(), level.GetAnalyticChapterCode(), level.GetAnalyticLevelCode(), 0);
+}
+
+void GameResult::RefreshLostObjective(bool hard) {
+  const GameLevel& level = Level();
+  const auto objective = GetChild<ImageView>(lose_.bg, "Image_info/Image_objective");
+  RefreshImageRes(objective, level.GetLevelObjectiveIconRes());
+  const auto fill = [objective](const char* name, bool shown, const std::string& value) {
+    const auto text = GetChild<Text>(objective, name);
+    text.SetVisible(shown);
+    text->set_text(value);
+  };
+  fill("Text_cur_hard", hard, level.GetLevelCurProgressStr());
+  fill("Text_cur", !hard, level.GetLevelCurProgressStr());
+  fill("Text_objective", !hard, level.GetLevelObjectiveProgressStr());
+
+  const auto condition = GetChild<ImageView>(lose_.bg, "Image_info/Image_condition");
+  condition.SetVisible(!level.IsLevelNoCondition());
+  if (condition.visible()) RefreshImageRes(condition, level.GetLevelConditionIconRes(), true);
+}
+
+void GameResult::RefreshTip(EStringId tip) {
+  const Bound<ImageView> board = lose_.tips;
+  board.SetVisible(tip != EStringId::kNone);
+  if (!board.visible()) return;
+  SetText(board, "Text_tips", tip, true);
+  const Callback breathe = [board] { Actions().ScaleAvgNode(board, 0.07f, 1.2f, true, true); };
+  Actions().FadeInScaleNode(board, 0, 1, 0.2f, breathe, 0.7f, true);
+}
+
+void GameResult::EnterLoseButtons() {
+  for (Button* button : {lose_.back, lose_.replay, lose_.promote, lose_.prop}) ResetControl(button);
+  const float start = EaseIn(lose_.back.visible() ? lose_.back : lose_.replay);
+  for (const Bound<Button>& advised : {lose_.promote, lose_.prop}) {
+    if (advised.visible()) EaseIn(advised, start + 0.2f);
+  }
+  ResetControl(lose_.close);
+  EaseInClose(lose_.close);
+}
+
+void GameResult::RecordFailure() {
+  const GameLevel& level = Level();
+  if (level.IsHardLevel()) {
+    CollectFeature(EGrowthFeatureId::kLevelProgress,
+                   {{EGrowthParamId::kChapter, RuntimeInfo::SharedRuntimeInfo().cur_chapter_cls_id()},
+                    {EGrowthParamId::kLevelProgress, level.GetLevelProgressForParamValue()}});
+  }
+  User().GetLevelList().FailedLevel(level.level_info()->cls_id(), level.GetCurLevelPlayProgressType(),
+                                    level.GetLevelCurProgress(), BestDishIncome());
+  CollectLevelEnd(ELevelEnd::kLost);
+}
+
+void GameResult::FailedBack() { LeaveLevel({EScreenAppointStateType::kFailedBack, 0, -1}); }
+
+void GameResult::Promote() {
+  const GameItemEntry wish = Recommendation();
+  const bool decorate = wish.obj_type() == EGameObjectType::kDecoration;
+  LeaveLevel(UpgradeAdvice(wish), decorate ? EGameScreenID::kDecorate : EGameScreenID::kGameMap);
+}
+
+void GameResult::Replay() {
+  const LevelInfo* level = LevelRecord();
+  if (!level) return;
+  Level().ExitLevel();
+  Level().EnterLevel(level->chapter_id(), level->level_id(), level->cur_progress(), true);
+  LockUi();
+  DelayTimeFunc(0.5f, [] {
+    UnlockUi();
+    ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
+  });
+}

@@ -1,0 +1,354 @@
+#include <algorithm>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Implementary/Screen/Play/GameResult.h"
+#include "Classes/Implementary/Screen/Play/PlayCommon.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Classes/Shared/Tools/Platform/AnalyticController.h"
+#include "Classes/Shared/Tools/Platform/EAdResultCode.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Scene/ParticleSystem.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+using namespace play;
+
+namespace {
+
+constexpr float kCountRate = 0.05f;
+constexpr int kSmallestCountStep = 5;
+constexpr float kEntranceLag = 0.2f;
+constexpr Vec2 kBonusSlide = {100, 0};
+
+void Place(Node* node, Vec2 position, float rotation) {
+  if (!node) return;
+  node->set_position(position);
+  node->set_rotation(rotation);
+}
+
+void ShowTotal(Text* text) { ViewLogic::SetText(text, std::to_string(Level().GetTotalReward())); }
+
+void EnterToken(Bound<ImageView> token, const ActivityInfo& event, int count, float delay) {
+  token.Show();
+  ViewLogic::RefreshImageRes(token, event.GetElementRes());
+  ViewLogic::SetChildText(token, "Text_num", "+" + std::to_string(count));
+  Actions().UIRewardBtnEaseIn(token, delay, true, [token] { Actions().ScaleAvgNode(token, 0.15f, 1.8f, true, true); });
+}
+
+}  // namespace
+
+void GameResult::InitWinPanel(Node* root) {
+  Bind(win_.panel, root, "result_success");
+  Node* bg = Bind(win_.bg, win_.panel, "Image_bg");
+  Bind(win_.back, bg, "Image_back");
+  win_.btn_continue.InitObj(GetChild<Button>(bg, "Button_continue"), true);
+  win_.btn_double.InitObj(GetChild<Button>(bg, "Button_double"), true);
+  AddChef(win_.npc, bg, EAniId::kChefIdle);
+  Bind(win_.levels_token, bg, "Image_levels_activity");
+  Bind(win_.goods_token, bg, "Image_goods_activity");
+  win_.gift_line.InitObj(GetChild(bg, "Node_gift"), true);
+  Bind(win_.gift_box, win_.gift_line.node(), "Sprite_gift");
+
+  Node* detail = GetChild(bg, "Node_detail");
+  win_.combo_line.InitObj(GetChild<Text>(detail, "Text_combo"), true);
+  win_.prop_line.InitObj(GetChild<Text>(detail, "Text_prop"), true);
+  Bind(win_.star, detail, "Image_star");
+  Bind(win_.exp, detail, "Image_exp");
+  Bind(win_.income, detail, "Image_total");
+  Bind(win_.income_value, win_.income, "Text_value");
+  Bind(win_.prop_sign, win_.income, "Image_sign");
+  Bind(win_.double_flag, win_.income, "Image_double");
+  Bind(win_.double_value, win_.double_flag, "Text_double");
+  Bind(win_.double_burst, win_.double_flag, "Particle_effect");
+}
+
+void GameResult::BindWinControls() {
+  AddTouchListener(win_.back, [this] { ExitResultSuccess([this] { SuccessBack(); }); });
+  AddClickListener(win_.btn_double.widget_node(), [this] { DoubleReward(); });
+  AddClickListener(win_.btn_continue.widget_node(), [this] {
+    EnableWinControls(false);
+    ClickEffect(win_.btn_continue.node(), Guard([this] { Continue(); }));
+  });
+  AddTouchListenerNormal(win_.panel, [this] {
+    // The button leaves its place for the centre when there is no offer to weigh.
+    if (!win_.btn_continue.IsInitialPos()) Continue();
+  });
+}
+
+void GameResult::CaptureWinnings() {
+  const LevelInfo* level = LevelRecord();
+  if (!level) return;
+  winnings_ = {.key = level->CanLevelGetKey(Level().GetCurLevelPlayProgressType()),
+               .exp = !level->IsLevelProgressMax() && !level->IsHardLevel(),
+               .exp_text = level->GetLevelExpStr()};
+}
+
+void GameResult::EnterResultSuccess() {
+  if (!MenuIn(win_.panel, win_.bg, {.sound = EAudioId::kLevelWon, .hide_buttons = true})) return;
+  const auto light = GetChild(win_.bg, "Image_light");
+  light.Show();
+  light->set_scale(1);
+  PlayChef(win_.npc, EAniId::kChefIdle, true);
+  Delay(0.4f, [this] { PlayChef(win_.npc, EAniId::kChefCheer, false); });
+  RefreshResultSuccess();
+}
+
+bool GameResult::ExitResultSuccess(Callback then) {
+  if (!MenuOut(win_.panel, win_.bg, {.done = std::move(then), .show_buttons = true})) return false;
+  win_.income_value->StopAllActions();
+  ShowTotal(win_.income_value);
+  return true;
+}
+
+void GameResult::RefreshResultSuccess() {
+  const LevelInfo* level = LevelRecord();
+  if (!level) return;
+  for (const BoundNode& part : {win_.income, win_.star, win_.exp, win_.back, win_.double_flag, win_.prop_sign,
+                                win_.levels_token, win_.goods_token}) {
+    part.Hide();
+  }
+  for (GameObject* part : {&win_.btn_continue, &win_.btn_double, &win_.combo_line, &win_.prop_line, &win_.gift_line}) {
+    part->SetVisible(false);
+  }
+  SetChildText(win_.bg, "Image_name/Text_name", level->GetLevelTitle());
+
+  EnterBonusLines();
+  const float last_start = EnterWinnings();
+  EnterActivityTokens(last_start + kEntranceLag);
+  if (User().GetLevelList().HasAdGift()) Delay(last_start, [this] { EnterGiftLine(); });
+  EnterWinButtons();
+  Common::SharedAnalyticController().AnalyticLevelSuccessEvent(level->GetAnalyticMapCode(),
+                                                               level->GetAnalyticChapterCode(),
+                                                               level->GetAnalyticLevelCode(), Level().GetTotalReward());
+}
+
+void GameResult::EnterBonusLines() {
+  const bool combo = Level().cur_combo_coin() > 0;
+  const bool prop = Level().GetPropReward() > 0;
+  const float middle = (win_.combo_line.initial_pos().x + win_.prop_line.initial_pos().x) / 2;
+  float start = 0.9f;
+  const auto enter = [&](GameObject& line, const std::string& text, const Callback& done) {
+    line.SetVisible(true);
+    line.GoPos({combo && prop ? line.initial_pos().x : middle, line.initial_pos().y});
+    SetText(line.text_node(), text);
+    Actions().FadeInMoveNode(line.node(), kBonusSlide, 0.2f, done, start, true);
+    start += 0.3f;
+  };
+  if (combo) enter(win_.combo_line, Level().GetComboRewardStr(), {});
+  if (prop) enter(win_.prop_line, Level().GetPropRewardStr(), [this] { win_.prop_sign.Show(); });
+}
+
+// Returns when the last of them starts.
+float GameResult::EnterWinnings() {
+  const auto& [key, exp, exp_text] = winnings_;
+  if (exp && !key) {
+    Place(win_.income, {380, 230}, 15);
+    Place(win_.exp, {225, 230}, -15);
+  } else {
+    Place(win_.income, {310, 236}, 0);
+    Place(win_.exp, {165, 220}, -15);
+    if (exp) Place(win_.star, {460, 220}, 15);
+  }
+
+  SetText(win_.income_value, std::to_string(Level().NativeTurnover()));
+  float start = Actions().UIRewardBtnEaseIn(win_.income, 0.5f, true, [this] {
+    win_.income_value->RunAction(act::After(1.5f, [this] {
+      CountIncome(
+          win_.income_value, Level().GetTotalReward(), [this] { EndIncomeCount(); }, kCountRate);
+    }));
+  });
+  if (key) start = Actions().UIRewardBtnEaseIn(win_.star, start + kEntranceLag, true);
+  if (exp) {
+    SetChildText(win_.exp, "Text_value", exp_text);
+    start = Actions().UIRewardBtnEaseIn(win_.exp, start + kEntranceLag, true);
+  }
+  return start;
+}
+
+void GameResult::CountIncome(Text* text, int target, Callback done, float rate) {
+  if (!text) return;
+  const int step = std::max(static_cast<int>(static_cast<float>(target) * rate), kSmallestCountStep);
+  const int next = Utils::toIntFromString(text->text()) + step;
+  text->set_text(std::to_string(std::min(next, target)));
+  if (next > target) {
+    Call(done);
+    return;
+  }
+  PlaySound(EAudioId::kItemFly);
+  text->StopAllActions();
+  text->RunAction(act::After(rate, [=] { CountIncome(text, target, done, rate); }));
+}
+
+void GameResult::EndIncomeCount() {
+  if (win_.combo_line.IsVisible()) Actions().FadeOutMoveNode(win_.combo_line.node(), -kBonusSlide, 0.5f, {}, 0, true);
+  if (win_.prop_line.IsVisible()) Actions().FadeOutMoveNode(win_.prop_line.node(), -kBonusSlide, 0.5f, {}, 0.5f, true);
+}
+
+void GameResult::EnterActivityTokens(float delay) {
+  const ActivityList& events = User().GetActivityList();
+  const ActivityInfo* levels = events.GetProgressLevelsActivity();
+  if (levels && Level().IsActivityLevel()) EnterToken(win_.levels_token, *levels, 1, delay);
+  const ActivityInfo* goods = events.GetProgressGoodsActivity(false);
+  const int collected = Level().GetCurActivityGoodsNum();
+  if (goods && collected > 0) EnterToken(win_.goods_token, *goods, collected, delay);
+}
+
+void GameResult::EnterGiftLine() {
+  GameObject& line = win_.gift_line;
+  line.SetVisible(true);
+  line.StopAll();
+  win_.gift_box->set_rotation(0);
+  Actions().NodeIn(line.node(), line.initial_pos() + Vec2(0, 160), line.initial_pos(), 0,
+                   [this] { Actions().RockNode(win_.gift_box, 4, true, 0.1f, true); });
+}
+
+void GameResult::EnterWinButtons() {
+  EnableWinControls(true);
+  Button* go_on = win_.btn_continue.btn_node();
+  Button* twice = win_.btn_double.btn_node();
+  if (Level().IsHardLevel() || !User().CheckLevelRewardVideo()) {
+    CentreOnWinPanel(win_.btn_continue);
+    EaseIn(go_on);
+    EaseInClose(win_.back);
+    RefreshBtnMoreObviousSkin(go_on);
+    return;
+  }
+
+  win_.btn_continue.GoInitialPos();
+  if (User().CanVideoCloseBtnDelay()) {
+    EnterDelayedOffer();
+  } else {
+    win_.btn_double.GoInitialPos();
+    EaseIn(go_on);
+    EaseIn(twice);
+    EaseInClose(win_.back);
+  }
+  Actions().UIBtnIdle(GetChild(twice, "Image_icon"), 0, true);
+  RefreshBtnLessObviousSkin(go_on);
+  RefreshBtnMoreObviousSkin(twice);
+}
+
+// The offer stands alone for a moment before the ways round it appear.
+void GameResult::EnterDelayedOffer() {
+  GameObject& twice = win_.btn_double;
+  CentreOnWinPanel(twice);
+  EnableWinControls(false);
+  const Callback make_room = [this, &twice] {
+    twice.StopAll();
+    UnlockUi();
+    twice.GoInitialScale();
+    EnableWinControls(true);
+    EaseIn(win_.btn_continue.widget_node(), kEntranceLag);
+    EaseInClose(win_.back, kEntranceLag);
+    Actions().NodeIn(twice.node(), twice.node()->position(), twice.initial_pos(), 0,
+                     [&twice] { twice.GoInitialPos(); });
+  };
+  Actions().UIBtnEaseIn(twice.widget_node(), ActionCollection::kDefaultDelay, true, false, [this, &twice, make_room] {
+    twice.widget_node()->set_enabled(true);
+    // Not on the offer's own button, whose actions a press stops.
+    win_.btn_continue.RunAction(act::After(1.5f, make_room));
+  });
+}
+
+void GameResult::EnableWinControls(bool enabled) {
+  for (Widget* control :
+       {win_.btn_continue.widget_node(), win_.btn_double.widget_node(), static_cast<Widget*>(win_.back)}) {
+    if (control) control->set_enabled(enabled);
+  }
+}
+
+void GameResult::CentreOnWinPanel(GameObject& button) { button.GoPos({win_.bg->width() / 2, button.initial_pos().y}); }
+
+void GameResult::DoubleReward() {
+  if (!win_.btn_double.IsInitialPos()) {
+    win_.btn_double.StopAll();
+    win_.btn_continue.StopAll();
+  }
+  EnableWinControls(false);
+  const auto on_result = Guard([this](EAdPlatformType, EAdResultCode result) { OnVideoResult(result); });
+  ClickEffect(win_.btn_double.node(),
+              [on_result] { User().ShowVideoAd(EIncentiveAdPosType::kLevelReward, on_result); });
+}
+
+void GameResult::OnVideoResult(EAdResultCode result) {
+  const Callback finish = Guard([this] { EndDoubleOffer(); });
+  if (result == EAdResultCode::kRewarded) {
+    Level().HandleAdIncome();
+    ShowDoubledIncome();
+    finish();
+  } else if (result == EAdResultCode::kClosed) {
+    finish();
+  } else if (result == EAdResultCode::kUnavailable || result == EAdResultCode::kClicked) {
+    // A video reports the second code when it fails to play.
+    MsgBoxView* message = ViewManager::SharedViewManager().GetMsgBoxView();
+    message ? message->EnterMsgWithOk(EStringId::kNoVideo, {.on_ok = finish, .on_close = finish}) : finish();
+  }
+}
+
+void GameResult::ShowDoubledIncome() {
+  const auto plus = GetChild(win_.double_flag, "Text_plus");
+  win_.double_flag.Show();
+  win_.double_value->set_text("0");
+  plus.Hide();
+  win_.double_burst->StopAllActions();
+  win_.double_burst->RunAction(act::After(0.5f, [this, plus] {
+    plus.Show();
+    win_.double_burst->Restart();
+    PlaySound(EAudioId::kDoubleRewardStart);
+    win_.double_value->StopAllActions();
+    CountIncome(
+        win_.double_value, Level().GetTotalReward(), [] { PlaySound(EAudioId::kDoubleRewardEnd); }, kCountRate);
+  }));
+}
+
+void GameResult::EndDoubleOffer() {
+  GameObject& go_on = win_.btn_continue;
+  win_.btn_double.SetVisible(false);
+  go_on.StopAll();
+  go_on.SetVisible(true);
+  go_on.GoInitial();
+  CentreOnWinPanel(go_on);
+  RefreshBtnMoreObviousSkin(go_on.btn_node());
+  EnableWinControls(true);
+}
+
+void GameResult::Continue() {
+  const int level_id = RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id();
+  if (ExitResultSuccess([level_id] { LeaveLevel({EScreenAppointStateType::kSuccessContinue, level_id, -1}); })) {
+    CollectOfferDeclined();
+  } else {
+    EnableWinControls(true);
+  }
+}
+
+void GameResult::SuccessBack() {
+  LeaveLevel({EScreenAppointStateType::kSuccessBack, 0, -1});
+  CollectOfferDeclined();
+}
+
+void GameResult::CollectOfferDeclined() {
+  if (!win_.btn_double.IsVisible()) return;
+  CollectFeature(
+      EGrowthFeatureId::kVideoAd,
+      {{EGrowthParamId::kVideoPosition, UserInfo::VideoAdPos2FeatureParamValue(EIncentiveAdPosType::kLevelReward)},
+       {EGrowthParamId::kVideoStage, 0}});
+}

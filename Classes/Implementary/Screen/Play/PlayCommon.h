@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/Screen/EGameScreenID.h"
+#include "Classes/Implementary/Screen/ScreenAppointState.h"
+#include "Engine/Base/Callback.h"
+
+namespace engine {
+class Node;
+class Widget;
+}  // namespace engine
+
+class ActionCollection;
+class FunctionPropCollection;
+class GameAniObject;
+class GameLevel;
+class LevelInfo;
+enum class EAniId : int;
+enum class EAudioId : int;
+
+// What the views of the play screen have in common.
+namespace play {
+
+GameLevel& Level();
+// The record of the level being played; null, after an assertion, when there is none.
+LevelInfo* LevelRecord();
+FunctionPropCollection& Boosters();
+ActionCollection& Actions();
+void PlaySound(EAudioId sound);
+void LockUi();
+void UnlockUi();
+
+// Brings a button in, disabled on the way; returns the delay it used.
+float EaseIn(engine::Widget* button, float delay = -1);
+void EaseInClose(engine::Widget* image, float delay = -1);
+// Sparkles on a control and then goes on: the flourish of the buttons that lead somewhere.
+void ClickEffect(const engine::Node* control, const engine::Callback& then);
+
+// Puts the chef's skeleton on the "Node_npc" of a sheet.
+void AddChef(GameAniObject& chef, const engine::Node* sheet, EAniId pose);
+void PlayChef(GameAniObject& chef, EAniId pose, bool loop);
+
+// Locks the UI, ends the level and loads the next screen, which opens what the hand-over says.
+void LeaveLevel(const ScreenAppointState& hand_over, EGameScreenID screen = EGameScreenID::kGameMap);
+
+// The chapter, level and grade being played.
+FeatureValues LevelFeatureValues();
+// The same, and whether events are involved.
+FeatureValues LevelAndEventFeatureValues();
+enum class ELevelEnd { kLost = 1, kQuit = 2 };
+void CollectLevelEnd(ELevelEnd end);
+
+}  // namespace play

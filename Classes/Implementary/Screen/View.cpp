@@ -1,0 +1,70 @@
+#include "Classes/Implementary/Screen/View.h"
+
+#include <chrono>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/ConstantTbl.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/StaticViewTbl.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Animation/Timeline.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/UI/LayoutLoader.h"
+
+using namespace engine;
+
+View::View() = default;
+
+View::~View() {
+  if (logic_) logic_->Dispose();
+  logic_.reset();
+  if (!ui_) return;
+  // The widgets' handlers point at the logic, so they must not stay within reach of a finger.
+  ui_->RemoveFromParent();
+  ui_->Cleanup();
+}
+
+RefPtr<View> View::Create(EViewId id) {
+  RefPtr<View> view = MakeRef<View>();
+  if (!view->Init(id)) return nullptr;
+  return view;
+}
+
+bool View::Init(EViewId id) {
+  layout_id_ = id;
+  const auto start = std::chrono::steady_clock::now();
+  PlatformInterface& platform = Common::SharedPlatform();
+  platform.SetCrashlyIntValue("View::Init(EViewId id)", static_cast<int>(id));
+
+  ViewManager& views = ViewManager::SharedViewManager();
+  const std::string path = views.GetLayerFilePath(id);
+  if (path.empty()) return false;
+  const std::string& data = views.AddLayoutData(id);
+  if (data.empty()) platform.SetCrashlyIntValue("View::Init(EViewId id)---data.isNull()", static_cast<int>(id));
+  LayoutLoader::SetTextResolver(
+      [](int text) { return GameStringTbl::SharedGameStringTbl().str(static_cast<EStringId>(text)); });
+  ui_ = data.empty() ? LayoutLoader::Load(path) : LayoutLoader::LoadFromText(data, path);
+  if (!Verify(ui_, path + " gives no layout")) return false;
+  ui_->set_content_size(Stage::Shared().design_size());
+  ui_->ArrangeChildren();
+
+  action_ = LayoutLoader::LoadTimeline(path);
+  if (!action_) action_ = Timeline::Create(nullptr, path);
+
+  CreateLogic();
+  if (!Verify(logic_, path + " has no view class")) return false;
+  logic_->Initialize();
+  logic_->InitView(ui_);
+  load_secs_ = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+  return true;
+}
+
+bool View::NeedKeep() const {
+  const StaticView* row = StaticViewTbl::SharedStaticViewTbl().static_view(layout_id_);
+  return Verify(row, "static_view is null !") && row->can_keep() &&
+         load_secs_ > ConstantTbl::SharedConstantTbl().constant_value_float(EConstantID::kKeepViewLoadSeconds);
+}

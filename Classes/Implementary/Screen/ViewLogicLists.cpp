@@ -1,0 +1,284 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/UI/ListView.h"
+#include "Engine/UI/ScrollView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kItemZOrder = 100;
+constexpr int kDecorationZOrder = 10;
+constexpr int kDecorationTagBase = 2324435;
+constexpr float kScrollSeconds = 0.2f;
+
+// A visible copy of a widget that stays hidden itself.
+Widget* CloneHidden(Widget& original) {
+  Widget* copy = original.Clone();
+  copy->set_visible(true);
+  original.set_visible(false);
+  return copy;
+}
+
+void BeginFill(ScrollView& view, Widget& item_template, bool clear) {
+  view.StopAutoScroll();
+  view.StopAllActions();
+  if (clear) view.RemoveAllChildren();
+  TextureCache::Shared().PurgeUnused();
+  item_template.set_visible(false);
+}
+
+void EnableItems(const ScrollView& view) {
+  for (Node* child : view.children()) {
+    if (auto* widget = dynamic_cast<Widget*>(child)) widget->set_enabled(true);
+  }
+}
+
+// The indices [first, end) that one step places.
+struct Step {
+  int number;
+  int first;
+  int end;
+  bool is_last;
+};
+
+void ScheduleSteps(ScrollView& view, int total, int per_step, float delay, bool first_at_once,
+                   const std::function<void(const Step&)>& run) {
+  per_step = std::max(per_step, 1);
+  for (int number = 0, first = 0; first < total; ++number, first += per_step) {
+    const Step step{number, first, std::min(first + per_step, total), first + per_step >= total};
+    if (number == 0 && first_at_once) {
+      run(step);
+    } else {
+      ViewLogic::DelayTimeFunc(
+          static_cast<float>(number) * delay, [run, step] { run(step); }, &view);
+    }
+  }
+}
+
+// One fill of a grid, fresh or on top of the items that are there.
+class GridFiller {
+ public:
+  GridFiller(ScrollView& view, Widget& item_template, GridExisting existing, GridFill grid)
+      : view_(view), template_(&item_template), existing_(std::move(existing)), grid_(std::move(grid)) {
+    grid_.columns = std::max(grid_.columns, 1);
+    if (grid_.extra) ++grid_.count;
+    filled_ = existing_.count + grid_.count;
+    total_ = std::max(filled_, grid_.min_count);
+
+    const auto rows = static_cast<float>((total_ + grid_.columns - 1) / grid_.columns);
+    const Size cell = item_template.content_size();
+    view.set_inertia(false);
+    view.set_inner_size({view.width(), rows * cell.height + (rows + 1) * grid_.spacing.y});
+    start_ = {static_cast<float>(grid_.left_margin) + cell.width / 2,
+              view.inner_size().height - cell.height / 2 - grid_.spacing.y};
+  }
+
+  static void Start(ScrollView* view, Widget* item_template, GridExisting existing, GridFill grid, bool fresh) {
+    if (!view || !item_template) return;
+    BeginFill(*view, *item_template, fresh);
+    auto filler = std::make_shared<GridFiller>(*view, *item_template, std::move(existing), std::move(grid));
+    const float scroll_seconds = kScrollSeconds * static_cast<float>(fresh ? 1 : filler->grid_.count);
+    ScheduleSteps(*view, filler->total_, filler->grid_.per_step, filler->grid_.step_delay, !fresh,
+                  [filler, scroll_seconds](const Step& step) { filler->Run(step, scroll_seconds); });
+  }
+
+ private:
+  void Run(const Step& step, float scroll_seconds) {
+    for (int index = step.first; index < step.end; ++index) Place(index);
+    if (step.number == 0) Call(grid_.done);
+    if (!step.is_last) return;
+    const Callback release = [view = &view_] { view->set_inertia(true); };
+    if (Widget* target = grid_.scroll_target ? grid_.scroll_target() : nullptr) {
+      ViewLogic::ScrollToItem(&view_, target, grid_.animate_scroll, 0, scroll_seconds, release);
+    } else {
+      release();
+    }
+    EnableItems(view_);
+  }
+
+  void Place(int index) {
+    Widget* item = existing_.item ? existing_.item(index) : nullptr;
+    const bool is_new = item == nullptr;
+    if (is_new) {
+      item = CloneHidden(grid_.extra && index == filled_ - 1 ? *grid_.extra : *template_);
+      Call(existing_.on_new_widget, index, item);
+    }
+    const int column = index % grid_.columns;
+    const Vec2 cell(column, -(index / grid_.columns));
+    item->set_position(start_ + cell * (item->content_size().vec() + grid_.spacing));
+
+    if (index < filled_ && column == 0) Decorate(index, item->position_y());
+    if (index >= existing_.count) item->set_visible(index < filled_);
+    if (index >= existing_.count && index < filled_) Call(grid_.fill, index, item);
+    if (is_new) view_.AddChild(item);
+    item->set_z_order(kItemZOrder);
+    item->set_enabled(false);
+  }
+
+  void Decorate(int index, float row_y) {
+    const int tag = kDecorationTagBase + index;
+    Node* decoration = view_.GetChildByTag(tag);
+    if (index >= existing_.count && grid_.row_decoration) {
+      if (decoration) decoration->RemoveFromParent();
+      decoration = CloneHidden(*grid_.row_decoration);
+      view_.AddChild(decoration, kDecorationZOrder, tag);
+      if (index == 0) ViewLogic::GetChild(decoration, "Image_next", false).Hide();
+    }
+    if (decoration) decoration->set_position(Vec2(view_.width() / 2, row_y) + grid_.decoration_offset);
+  }
+
+  ScrollView& view_;
+  RefPtr<Widget> template_;
+  GridExisting existing_;
+  GridFill grid_;
+  int filled_ = 0;
+  int total_ = 0;
+  Vec2 start_ = {};
+};
+
+void RunListStep(ListView& view, Widget& item_template, const ListFill& list, const Step& step) {
+  std::vector<std::pair<int, Widget*>> placed;
+  for (int index = step.first; index < step.end; ++index) {
+    Widget* item = CloneHidden(item_template);
+    if (list.fill && !list.fill(index, item)) continue;
+    view.AddItem(item);
+    item->set_enabled(false);
+    placed.emplace_back(index, item);
+  }
+  if (list.ease_in && step.number < 2) {
+    for (const auto& [index, item] : placed) {
+      Common::SharedActionCollection().UIBtnEaseIn(item, 0.1f * static_cast<float>(index), true, false);
+    }
+  }
+  if (step.number == 0) Call(list.done);
+  if (!step.is_last) return;
+  if (list.target_index) {
+    ViewLogic::ScrollToIndex(&view, std::max(list.target_index(), 0), list.animate_scroll, 0, kScrollSeconds,
+                             [&view] { view.set_inertia(true); });
+  }
+  EnableItems(view);
+}
+
+// A column of any length shown by a pool of widgets. A widget's tag is the index it shows, and index i is always
+// shown by the same widget as i + pool.
+struct DynamicList {
+  void Fill(Widget& item, int index) const {
+    Call(list.fill, index, &item);
+    item.set_position(start.x, start.y - static_cast<float>(index) * (item_height + list.spacing));
+    item.set_tag(index);
+  }
+
+  void OnMoved(ScrollView& view) const {
+    const float scrolled = view.inner_size().height - view.height() + view.inner_position().y;
+    const int first = std::clamp(static_cast<int>((scrolled - list.spacing) / (item_height + list.spacing)), 0,
+                                 std::max(list.count - pool, 0));
+    for (const RefPtr<Node>& child : Node::Children(view.children())) {
+      auto& item = static_cast<Widget&>(*child);
+      const int index = first + ((item.tag() - first) % pool + pool) % pool;
+      if (index != item.tag() && index < list.count) Fill(item, index);
+      Call(list.on_visibility, item.tag(), &item, IsInSight(view, item));
+    }
+  }
+
+  // At either end, what lies beyond that end counts as in sight.
+  bool IsInSight(const ScrollView& view, const Widget& item) const {
+    const float y = view.inner_position().y;
+    const float reach = item_height / 2 - list.visibility_margin.y;
+    const bool above = item.position_y() + reach - std::abs(y) - view.height() > 0;
+    const bool below = std::abs(y) - item.position_y() + reach > 0;
+    if (y >= 0) return !above;
+    if (y <= view.height() - view.inner_size().height) return !below;
+    return !above && !below;
+  }
+
+  DynamicListFill list;
+  float item_height;
+  int pool;
+  Vec2 start;
+};
+
+float PercentToCentre(const ScrollView& view, const Node& item) {
+  const Size inner = view.inner_size();
+  float range = inner.height - view.height();
+  float offset = inner.height - view.height() / 2 - std::abs(item.position_y());
+  if (view.direction() == EScrollDirection::kHorizontal) {
+    const Vec2 corner = view.inner_container().ConvertToNodeSpace(item.ConvertToWorldSpace({0, 0}));
+    range = inner.width - view.width();
+    offset = std::abs(corner.x + item.width() / 2) - view.width() / 2;
+  }
+  return range == 0 ? 0 : std::clamp(offset / range * 100, 0.0f, 100.0f);
+}
+
+}  // namespace
+
+void ViewLogic::InitScrollItemsForSubstep(ScrollView* view, Widget* item_template, GridFill grid) {
+  GridFiller::Start(view, item_template, {}, std::move(grid), true);
+}
+
+void ViewLogic::AddScrollItemsForSubstep(ScrollView* view, Widget* item_template, GridExisting existing,
+                                         GridFill grid) {
+  GridFiller::Start(view, item_template, std::move(existing), std::move(grid), false);
+}
+
+void ViewLogic::InitListItemsForSubstep(ListView* view, Widget* item_template, ListFill list) {
+  if (!view || !item_template) return;
+  BeginFill(*view, *item_template, true);
+  view->set_item_margin(list.margin);
+  ScheduleSteps(
+      *view, list.count, list.per_step, list.step_delay, false,
+      [view, held = RefPtr<Widget>(item_template), list](const Step& step) { RunListStep(*view, *held, list, step); });
+}
+
+void ViewLogic::InitScrollDaynamicItemsList(ScrollView* view, Widget* item_template, DynamicListFill list) {
+  if (!view || !item_template) return;
+  const RefPtr<Widget> held = item_template;
+  view->set_event_handler({});
+  BeginFill(*view, *item_template, true);
+
+  const Size cell = item_template->content_size();
+  const float view_span = view->height() + list.spacing;
+  const float item_span = std::max(cell.height + list.spacing, 1.0f);
+  const bool divides = static_cast<int>(view_span) % static_cast<int>(item_span) == 0;
+  const int shown = static_cast<int>(view_span / item_span) + (divides ? 0 : 1);
+  const auto rows = static_cast<float>(std::max(list.count, shown));
+  view->set_inner_size({view->width(), rows * cell.height + (rows + 1) * list.spacing});
+  const Vec2 start(cell.width / 2 + list.left_margin, view->inner_size().height - cell.height / 2 - list.spacing);
+
+  const DynamicList column{std::move(list), cell.height, shown + 1, start};
+  for (int index = 0; index < column.pool; ++index) {
+    Widget* item = CloneHidden(*item_template);
+    view->AddChild(item, 0, index);
+    item->set_visible(index < column.list.count);
+    if (index < column.list.count) column.Fill(*item, index);
+  }
+  view->set_event_handler([column](ScrollView& sender, EScrollEvent event) {
+    if (event == EScrollEvent::kMoved) column.OnMoved(sender);
+  });
+}
+
+void ViewLogic::ScrollToItem(ScrollView* view, Node* item, bool animate, float delay, float duration, Callback done) {
+  if (!view || !item) return;
+  const float percent = PercentToCentre(*view, *item);
+  if (!animate) {
+    view->JumpToPercent(percent);
+    Call(done);
+    return;
+  }
+  const Callback scroll = [=] {
+    view->StopAutoScroll();
+    view->ScrollToPercent(percent, duration);
+    DelayTimeFunc(duration, done, view);
+  };
+  DelayTimeFunc(delay, scroll, view);
+}
+
+void ViewLogic::ScrollToIndex(ListView* view, int index, bool animate, float delay, float duration, Callback done) {
+  if (view) ScrollToItem(view, view->GetItem(index), animate, delay, duration, std::move(done));
+}
