@@ -3,9 +3,12 @@
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
 #include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/ScrollView.h"
 
 class BaseFoodInfo;
 class ChapterInfo;
+class KitchenItemInfo;
 class LevelInfo;
 class MachineInfo;
 
@@ -17,7 +20,7 @@ class MachineInfo;
 // are locked; whichever step comes last unlocks them.
 class GameChapterView : public ViewLogic {
  public:
-  explicit GameChapterView(EViewId id);
+  using ViewLogic::ViewLogic;
 
   void InitView(engine::Node* root) override;
   void RefreshData() override;
@@ -140,32 +143,101 @@ class GameChapterView : public ViewLogic {
 
   engine::ImageView* img_store_bg() const { return store_.bg; }
   // The page last shown, which is the tag of img_store_bg().
-  EChapterInfoSubType cur_page() const;
+  EChapterInfoSubType cur_page() const { return static_cast<EChapterInfoSubType>(store_.bg->tag()); }
   engine::ScrollView* scroll_store_levels() const { return levels_.list; }
   engine::Node* img_store_level_detail() const { return levels_.detail; }
   engine::Node* img_store_machine_detail() const { return machines_.detail; }
   bool is_need_show_chapter() const { return need_show_chapter_; }
   void set_is_need_show_chapter(bool need) { need_show_chapter_ = need; }
-  bool is_show_store_bg() const;
-  bool is_show_node_store_levels_bg() const;
-  bool is_show_img_store_level_detail() const;
-  void show_node_store_levels_bg();
-  void hide_node_store_levels_bg();
+  bool is_show_store_bg() const { return store_.panel.visible(); }
+  bool is_show_node_store_levels_bg() const { return levels_.node.visible(); }
+  bool is_show_img_store_level_detail() const { return levels_.detail.visible(); }
+  void show_node_store_levels_bg() { levels_.node.Show(); }
+  void hide_node_store_levels_bg() { levels_.node.Hide(); }
 
  private:
   // A layer that covers the screen, the dialog on it and the dialog's close button.
   struct Dialog {
-    engine::Panel* panel = nullptr;
-    engine::ImageView* bg = nullptr;
-    engine::ImageView* close = nullptr;
+    Bound<engine::Panel> panel;
+    Bound<engine::ImageView> bg;
+    Bound<engine::ImageView> close;
   };
 
   struct Page {
-    engine::Node* node = nullptr;
-    engine::ScrollView* list = nullptr;
-    engine::Panel* cell_template = nullptr;
-    engine::Node* detail = nullptr;
+    EChapterInfoSubType type;
+    Bound<engine::Node> node = {};
+    Bound<engine::ScrollView> list = {};
+    Bound<engine::Panel> cell_template = {};
+    Bound<engine::Node> detail = {};
   };
+
+  static Dialog BindDialog(const engine::Node* root, std::string_view name);
+  void BindPage(Page& page, std::string_view node, std::string_view list, std::string_view detail);
+  void BindEffects(const engine::Node* root);
+  void BindTab(EChapterInfoSubType page);
+  void ShowMapCoin();
+  void BeginMapEnter();
+  void OfferAfterClose();
+  void ShowKeyLevel();
+
+  GridFill CellGrid(int count) const;
+  void BuildLevelsPage(ChapterInfo* chapter, const engine::Callback& done, int level_id);
+  engine::Widget* LevelsPageReady(ChapterInfo* chapter, const engine::Callback& done, int level_id);
+  engine::Widget* GetEnterLevelItem(ChapterInfo* chapter) const;
+  void FillLevelsCell(ChapterInfo* chapter, int index, engine::Widget* cell);
+  void EnableMenuBtns(bool enable);
+  void LockLevelsPage();
+  void UnlockLevelsPage();
+  bool CheckPropTutor();
+  void ShowDetail(const Page& page, bool sound);
+  void FadeInDetail(const Page& page, bool sound);
+  void FadeOutDetail(const Page& page);
+
+  void BindLevelCell(engine::Widget* cell, LevelInfo* level, int index);
+  // Moves the selection to the level; null cells are in order.
+  void SelectLevel(LevelInfo* level, int index, engine::Widget* cell);
+  void SelectAndCentreLevel(ChapterInfo* chapter, LevelInfo* level);
+  void FillGoalCell(engine::Widget* cell, const std::string& keys, bool reached, engine::Callback take);
+  void PlayGoalCell(engine::Widget* cell, EAniId ani, engine::Callback then);
+  engine::Widget* RevealOpenedLevels(ChapterInfo* chapter, int first, const engine::Callback& done);
+  void LeadOnAfterReward(ChapterInfo* chapter);
+  void AfterPanelClosed(engine::Callback then);
+
+  void ShowMasteredLevel(bool with_button);
+  void ShowHardLevel(LevelInfo* level, bool with_button);
+  void ShowOrdinaryLevel(LevelInfo* level, bool with_button);
+  void ShowBoosterRow();
+  void BindGoalHint(std::string_view icon, const std::string& hint, bool mirrored);
+  static void OfferDetailButton(engine::Button* button, bool show, engine::Callback action);
+  void FindLevelToPlay();
+  void AskHardLevelReset(ChapterInfo* chapter);
+  void StartHardLevel(ChapterInfo* chapter);
+  void OfferEnergy();
+
+  void BuildItemsPage(const Page& page, ChapterInfo* chapter, const engine::Callback& done, int class_id);
+  engine::Widget* ItemsPageReady(const Page& page, ChapterInfo* chapter, const engine::Callback& done, int class_id);
+  static engine::Widget* GetCell(const Page& page, int tag);
+  static engine::Widget* GetItemCell(const Page& page, ChapterInfo* chapter, int index);
+  static int SetItemsEnable(const Page& page, bool enable);
+  void FillItemCell(const Page& page, ChapterInfo* chapter, int index, engine::Widget* cell, bool recommend,
+                    bool selected);
+  void SelectItem(const Page& page, KitchenItemInfo* item, int index, engine::Widget* cell);
+  void FillItemDetail(const Page& page, KitchenItemInfo* item, int index, engine::Widget* cell);
+  void PressLevelUp(const Page& page, KitchenItemInfo* item, int index);
+  void PressResetLevel(const Page& page, KitchenItemInfo* item, int index);
+  void LevelUpItem(const Page& page, KitchenItemInfo* item, int index);
+  void ShowItemLevelUp(const Page& page, KitchenItemInfo* item, int index);
+  void EnableUpgrading(const Page& page, bool enable);
+  void RefreshTabMarks(ChapterInfo* chapter);
+
+  void OpenLockedChapter(ChapterInfo* chapter);
+  void FindNextGoal();
+  void PointAtKeyLevel(LevelInfo* level);
+
+  void FlyKey(engine::Widget* cell, engine::Widget* goal, const std::string& keys, const engine::Callback& then);
+  void ProposeNextLevel(engine::Widget* cell, ChapterInfo* chapter, LevelInfo* level);
+  void AwaitNewItemTurn(engine::Widget* cell, const engine::Callback& then, float delay);
+  void StopPageEffects();
 
   Dialog store_;
   Dialog level_key_;
@@ -173,17 +245,32 @@ class GameChapterView : public ViewLogic {
   Dialog chapter_lock_info_;
   Dialog map_lock_info_;
 
-  Page levels_;
-  Page basefoods_;
-  Page machines_;
+  Page levels_{EChapterInfoSubType::kLevels};
+  Page basefoods_{EChapterInfoSubType::kBaseFoods};
+  Page machines_{EChapterInfoSubType::kMachines};
 
-  engine::ImageView* img_limit_tamplate_ = nullptr;
-  engine::ImageView* img_new_tamplate_ = nullptr;
-  engine::ImageView* img_hardlevel_time_template_ = nullptr;
-  engine::ImageView* img_hardlevel_tips_template_ = nullptr;
+  Bound<engine::ImageView> img_limit_tamplate_;
+  Bound<engine::ImageView> img_new_tamplate_;
+  Bound<engine::ImageView> img_hardlevel_time_template_;
+  Bound<engine::ImageView> img_hardlevel_tips_template_;
+  Bound<engine::Node> node_store_btns_;
+  Bound<engine::Node> node_store_btns_frame_;
+  Bound<engine::ImageView> img_store_board_template_;
+  Bound<engine::Panel> layout_store_leveladd_template_;
+  Bound<engine::Panel> layout_store_levelhard_template_;
+  Bound<engine::ImageView> img_store_level_detail_tips_;
+  Bound<engine::ProgressTimer> bar_level_grade_;
+  Bound<engine::ParticleSystem> effect_level_key_;
 
   GameAniEventObject ani_chapter_unlock_;
+  GameAniEventObject ani_level_gradeup_cell_;
+  GameAniEventObject ani_level_open_;
+  GameAniEventObject ani_level_key_tips_;
+  GameAniEventObject ani_store_item_unlock_;
+  GameAniEventObject ani_store_item_gradeup_;
 
   bool need_show_chapter_ = false;
   int close_coin_less_menu_num_ = 0;
+  // Items that are being unveiled or wait for their turn; the last one unlocks the page.
+  int new_items_pending_ = 0;
 };

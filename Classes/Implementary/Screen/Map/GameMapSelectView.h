@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/Input/Touch.h"
 
 class MapInfo;
 
@@ -24,5 +25,24 @@ class GameMapSelectView : public ViewLogic {
   int cur_index() const { return cur_index_; }
 
  private:
+  engine::Widget* AddCard(EResId picture);
+  void AddMapCard(MapInfo* map);
+  void GoToMap(MapInfo* map, bool show_task);
+  void OnDrag(engine::ETouchPhase phase, const engine::Touch& touch);
+  void EndDrag();
+  void Slide();
+
+  Bound<engine::ScrollView> scroll_;
+  Bound<engine::Panel> card_template_;
+  std::vector<engine::Widget*> cards_;
+  engine::InputListener* drag_listener_ = nullptr;
+  // Where the card in the middle stands, and its neighbour on the left.
+  engine::Vec2 middle_{};
+  engine::Vec2 side_{};
+  float spacing_ = 0;
+  float drag_ = 0;
+  float offset_ = 0;
   int cur_index_ = 0;
+  int target_index_ = 0;
+  bool going_ = false;
 };

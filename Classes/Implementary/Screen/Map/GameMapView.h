@@ -5,6 +5,8 @@
 
 #include "Classes/Implementary/GameObject/GameAniObject.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/ScrollView.h"
 
 class ChapterInfo;
 class MapInfo;
@@ -42,14 +44,33 @@ class GameMapView : public ViewLogic {
   engine::Widget* GetChapterWidget(int chapter_number) const;
   static engine::ImageView* GetChapterWidgetIcon(engine::Widget* widget);
   engine::ImageView* GetEntraceWidgetIcon() const;
-  GameAniObject* GetChapterAni(int ani_id) const;
+  GameAniObject* GetChapterAni(const engine::Node* node) const;
   engine::ScrollView* scroll_map() const { return scroll_map_; }
   // Null unless the sugar booster opens on this map.
   engine::ImageView* img_tangguo_tips() const { return img_tangguo_tips_; }
-  void show_img_tangguo_tips();
-  void hide_img_tangguo_tips();
+  void show_img_tangguo_tips() { img_tangguo_tips_.Show(); }
+  void hide_img_tangguo_tips() { img_tangguo_tips_.Hide(); }
 
  private:
-  engine::ScrollView* scroll_map_ = nullptr;
-  engine::ImageView* img_tangguo_tips_ = nullptr;
+  void InitCurMap(engine::Node* content);
+  void RefreshChapter(engine::Widget* widget, ChapterInfo* chapter);
+  void AddHardLevelBadges(engine::Widget* widget, ChapterInfo* chapter);
+  void RefreshChapterHardLevelTime(ChapterInfo* chapter, engine::Widget* widget);
+  void RefreshEntrance();
+  void RefreshCurMap();
+  void OpenCurMap();
+  void PlayMapEffectAudio();
+  void CheckTangGuo();
+  void RefreshTangGuoTips();
+  void EnableTargets(bool enable);
+
+  Bound<engine::ScrollView> scroll_map_;
+  Bound<engine::Node> content_;
+  Bound<engine::Widget> entrance_;
+  Bound<engine::ImageView> img_tangguo_tips_;
+  std::vector<engine::Widget*> chapter_widgets_;
+  GameAniObject ani_cloud_;
+  // The tag of each one's node is the animation it plays.
+  std::vector<std::unique_ptr<GameAniObject>> element_anis_;
+  std::vector<std::unique_ptr<GameAniObject>> chapter_anis_;
 };

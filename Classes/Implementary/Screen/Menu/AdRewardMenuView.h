@@ -1,14 +1,36 @@
 #pragma once
 
-#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/Screen/Menu/PopupView.h"
 
-// Offers free coins or a free gift for watching a video.
-class AdRewardMenuView : public ViewLogic {
+enum class EIncentiveAdPosType : int;
+
+// Offers free coins or a free gift for watching a video. It stays until the player has answered.
+class AdRewardMenuView : public PopupView {
  public:
-  using ViewLogic::ViewLogic;
+  using PopupView::PopupView;
 
+  void InitView(engine::Node* root) override;
+  void RefreshTexts() override;
+  bool CloseAllUI() override { return false; }
+
+  // `on_close` runs once the popup has closed, whatever the outcome.
   void EnterFreeCoinsMenu(engine::Callback on_close);
+  // `on_done` follows an accepted offer, even one whose video failed; `on_close` a declined one.
   void EnterFreeGiftMenu(engine::Callback on_done, engine::Callback on_close);
-  void ExitAdRewardMenu(engine::Callback then);
-  bool is_show_ad_reward() const;
+  void ExitAdRewardMenu(engine::Callback then) { ClosePopup(std::move(then)); }
+  void RefresFreeCoinsMenu();
+  void RefresFreeGiftMenu();
+  bool is_show_ad_reward() const { return is_open(); }
+
+ private:
+  void EnterOffer(engine::Callback accept, engine::Callback decline);
+  void ShowOffer(EStringId title, EStringId tips, EResId picture);
+  // `grant` is given what closes the popup, and answers false when it had nothing to pay.
+  void Accept(EIncentiveAdPosType placement, std::function<bool(const engine::Callback&)> grant,
+              const engine::Callback& then);
+  void DisableControls();
+
+  Bound<engine::ImageView> img_icon_;
+  Bound<engine::Button> btn_ok_;
+  Bound<engine::ImageView> img_close_;
 };

@@ -9,4 +9,6 @@ class DevelopMenuView : public ViewLogic {
 
   // Offers the shortcuts for the level that is about to be entered.
   void StartLevel();
+  // Lists the daily tasks, to force one as the current task.
+  void EnterDayWorks();
 };

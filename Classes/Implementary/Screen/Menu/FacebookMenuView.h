@@ -1,14 +1,25 @@
 #pragma once
 
-#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
+#include "Classes/Implementary/Screen/Menu/PopupView.h"
 
-// Invites the player to share the game for a one-time reward.
-class FacebookMenuView : public ViewLogic {
+// Invites the player to share the game for a one-time reward. It stays open until a share has been paid for, or the
+// player puts it off.
+class FacebookMenuView : public PopupView {
  public:
-  using ViewLogic::ViewLogic;
+  using PopupView::PopupView;
+
+  void InitView(engine::Node* root) override;
+  void RefreshTexts() override;
 
   void EnterFacebookMenu(engine::Callback on_close);
-  void ExitFacebookMenu(engine::Callback then);
+  void ExitFacebookMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshFacebookMenu();
-  bool is_show_facebook() const;
+  bool is_show_facebook() const { return is_open(); }
+
+ private:
+  Bound<engine::Node> img_reward_;
+  Bound<engine::Button> btn_go_;
+  Bound<engine::Button> btn_later_;
+  GameAniEventObject ani_npc_;
 };

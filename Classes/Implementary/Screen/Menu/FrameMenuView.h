@@ -2,9 +2,12 @@
 
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
 #include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
+#include "Engine/UI/CheckBox.h"
+#include "Engine/UI/Text.h"
 
 class ActivityInfo;
 class ChapterWorkInfo;
+class PurchaseInfo;
 enum class EGameObjectType : int;
 
 // The HUD of the map: the strip with level, energy, coins and gems, the buttons along the sides, and the task panels.
@@ -82,20 +85,72 @@ class FrameMenuView : public SettingMenuView {
   engine::ImageView* img_achievement() const { return img_achievement_; }
   engine::Widget* btn_daywork() const { return btn_daywork_; }
 
-  bool is_show_node_player_info() const;
-  void show_node_player_info();
-  void show_img_achievement();
-  void show_img_setting();
-  bool is_show_layout_daywork() const;
-  void show_layout_daywork();
-  void hide_layout_daywork();
+  bool is_show_node_player_info() const { return node_player_info_.visible(); }
+  void show_node_player_info() { node_player_info_.Show(); }
+  void show_img_achievement() { img_achievement_.Show(); }
+  void show_img_setting() { img_setting_.Show(); }
+  bool is_show_layout_daywork() const { return layout_daywork_.IsVisible(); }
+  void show_layout_daywork() { layout_daywork_.SetVisible(true); }
+  void hide_layout_daywork() { layout_daywork_.SetVisible(false); }
 
  private:
+  void BindStrip(const engine::Node* root);
+  void BindTaskPanels(const engine::Node* root);
+  void BindDayWork(const engine::Node* root);
+  void ListenToDeveloperTaps();
+  void ListenToMenuColumn();
+  engine::CheckBox* GetEnergyItem(int number) const;
+  void RefreshEnergyItems();
+
+  void ClaimChapterWork(ChapterWorkInfo* task, int index, engine::Widget* row);
+  void CelebrateChapterWork(ChapterWorkInfo* task, int index, engine::Widget* row);
+
+  void PressDayWork();
+  void AskChangeDayWork();
+
+  void ShowGiftOffer(const StaticRes* icon, const PurchaseInfo* product, const std::string& time, float next_refresh);
+  static void OpenGiftOffer();
+  static bool IsDaySignReady();
+  void WatchFreeGemVideo();
+  void PressActivityTip(ActivityInfo* activity);
+
+  Bound<engine::Node> node_player_info_;
+  Bound<engine::Node> node_player_;
+  Bound<engine::Node> node_coin_;
+  Bound<engine::Node> node_gem_;
+  Bound<engine::Node> node_energy_limit_;
+  Bound<engine::Node> node_energy_nolimit_;
+  Bound<engine::Text> text_energy_recover_;
+  Bound<engine::ImageView> img_gem_add_;
+  Bound<engine::ImageView> img_energy_add_;
+  Bound<engine::ImageView> img_player_lv_tips_;
   GameObject img_coin_icon_;
   GameObject img_gem_icon_;
-  engine::Node* node_player_ = nullptr;
-  engine::Text* text_energy_recover_ = nullptr;
-  engine::ImageView* img_shop_ = nullptr;
-  engine::ImageView* img_achievement_ = nullptr;
-  engine::Widget* btn_daywork_ = nullptr;
+
+  GameObject node_btns_;
+  Bound<engine::ImageView> img_shop_;
+  Bound<engine::ImageView> img_achievement_;
+  Bound<engine::ImageView> img_setting_;
+
+  Bound<engine::Panel> chapter_work_;
+  Bound<engine::ImageView> img_chapter_work_bg_;
+  Bound<engine::ImageView> img_chapter_work_close_;
+  Bound<engine::ImageView> img_chapter_work_template_;
+  Bound<engine::ScrollView> scroll_chapter_works_;
+  Bound<engine::ParticleSystem> effect_chapter_work_icon_;
+  GameAniEventObject ani_chapter_work_grade_;
+  Bound<engine::Panel> fulfil_;
+  Bound<engine::Node> node_fulfil_bg_;
+  Bound<engine::Button> btn_fulfil_go_;
+
+  GameObject btn_gift_;
+  GameObject node_activity_tips_;
+  GameObject img_free_gems_;
+  Bound<engine::Text> text_gift_time_;
+
+  GameObject layout_daywork_;
+  GameObject daywork_menu_;
+  Bound<engine::Widget> btn_daywork_;
+  Bound<engine::ImageView> img_daywork_menu_bg_;
+  Bound<engine::Text> text_daywork_time_;
 };

@@ -1,16 +1,34 @@
 #pragma once
 
-#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
+#include "Classes/Implementary/Screen/Menu/PopupView.h"
 
-// Celebrates a new player level and pays its gems.
-class PlayerLevelUpView : public ViewLogic {
+// Celebrates a new player level and pays its gems. The only way out is to take them.
+class PlayerLevelUpView : public PopupView {
  public:
-  using ViewLogic::ViewLogic;
+  using PopupView::PopupView;
+
+  void InitView(engine::Node* root) override;
+  void Close() override { ani_npc_.StopAll(); }
+  void RefreshTexts() override;
+  bool CloseAllUI() override { return false; }
 
   // False, without running `done`, while a tutorial runs or when no reward is waiting.
   bool CheckPlayerLevelUp(engine::Callback done);
   void EnterLevelUp(engine::Callback done);
+  // Afterwards brings back the chapter panel, if the popup had covered it.
   void ExitLevelUp(engine::Callback then);
   void RefreshLevelUp();
-  bool is_show_levelup() const;
+  bool is_show_levelup() const { return is_open(); }
+
+ private:
+  void Cheer();
+  void TakeReward(const engine::Callback& done);
+
+  Bound<engine::ImageView> img_info_;
+  Bound<engine::ImageView> img_gem_;
+  Bound<engine::Button> btn_get_;
+  GameAniEventObject ani_appear_;
+  GameAniEventObject ani_npc_;
+  GameAniEventObject ani_fireworks_;
 };

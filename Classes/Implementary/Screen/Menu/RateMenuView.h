@@ -1,13 +1,28 @@
 #pragma once
 
-#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
+#include "Classes/Implementary/Screen/Menu/PopupView.h"
 
-// Asks how the player likes the game.
-class RateMenuView : public ViewLogic {
+// Asks how the player likes the game: a happy one is taken to the store's rating page, any other to the contact form.
+// Every answer sets when the question comes again.
+class RateMenuView : public PopupView {
  public:
-  using ViewLogic::ViewLogic;
+  using PopupView::PopupView;
+
+  void InitView(engine::Node* root) override;
+  void RefreshTexts() override;
 
   void EnterRateMenu(engine::Callback on_close);
-  void ExitRateMenu(engine::Callback then);
-  bool is_show_rate() const;
+  void ExitRateMenu(engine::Callback then) { ClosePopup(std::move(then)); }
+  bool is_show_rate() const { return is_open(); }
+
+ private:
+  enum class EAnswer : int { kLow = 0, kHigh = 1, kNone = 2 };
+
+  void Answer(EAnswer answer, const engine::Callback& on_close);
+
+  Bound<engine::Button> btn_high_;
+  Bound<engine::Button> btn_low_;
+  Bound<engine::ImageView> img_close_;
+  GameAniEventObject ani_npc_;
 };

@@ -2,6 +2,10 @@
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
+namespace engine {
+class TextField;
+}
+
 // The settings panel, and the language and order-check panels that open over it. The HUD frame builds on this view and
 // adds the button that opens them.
 class SettingMenuView : public ViewLogic {
@@ -33,7 +37,39 @@ class SettingMenuView : public ViewLogic {
   // Reloads the map in the language, unless it is the current one or is not shipped.
   void SelectLangue(int language_code);
 
-  bool is_show_setting() const;
-  bool is_show_langue() const;
-  bool is_show_check_order() const;
+  bool is_show_setting() const { return setting_.panel.visible(); }
+  bool is_show_langue() const { return langue_.panel.visible(); }
+  bool is_show_check_order() const { return check_order_.panel.visible(); }
+
+ protected:
+  static constexpr engine::Color kScrollBarColor{156, 90, 29};
+
+  // Whether the player is to be told of a newer version.
+  static bool HasUpdate();
+
+ private:
+  struct Sheet {
+    Bound<engine::Panel> panel;
+    Bound<engine::ImageView> bg;
+    Bound<engine::ImageView> close;
+  };
+
+  static Sheet BindSheet(const engine::Node* root, std::string_view name);
+  static bool EnterSheet(const Sheet& sheet, const MenuInOptions& options);
+  void BindSettings();
+  void BindOrderCheck();
+  void RefreshSwitch(std::string_view track, bool on);
+  void ArrangeSwitches();
+  void ArrangeRegionalButtons();
+  static void SignIn();
+  static void AskSignOut();
+  void CheckOrder();
+  void EnableOrderControls(bool enable);
+
+  Sheet setting_;
+  Sheet langue_;
+  Sheet check_order_;
+  Bound<engine::ListView> list_langue_;
+  Bound<engine::TextField> field_email_;
+  Bound<engine::Button> btn_find_order_;
 };

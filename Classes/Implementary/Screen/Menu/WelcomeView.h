@@ -1,16 +1,32 @@
 #pragma once
 
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
 #include "Classes/Implementary/Screen/Menu/EUIWelcomeType.h"
-#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/Screen/Menu/PopupView.h"
+
+class RewardInfo;
 
 // Greets the player after an update or on a special day, with a gift.
-class WelcomeView : public ViewLogic {
+class WelcomeView : public PopupView {
  public:
-  using ViewLogic::ViewLogic;
+  using PopupView::PopupView;
+
+  void InitView(engine::Node* root) override;
+  void RefreshTexts() override;
 
   // `done` runs once the gift is paid and the popup has closed; `cancelled` never does, as the gift cannot be declined.
-  void EnterWelcomeMenu(EUIWelcomeType type, engine::Callback done, engine::Callback cancelled);
-  void ExitWelcomeMenu(engine::Callback then);
+  void EnterWelcomeMenu(EUIWelcomeType type, engine::Callback done, const engine::Callback& cancelled);
+  void ExitWelcomeMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshWelcomeMenu(EUIWelcomeType type);
-  bool is_show_welcome() const;
+  bool is_show_welcome() const { return is_open(); }
+
+ private:
+  void ShowGift(const RewardInfo& gift);
+  void CentreGifts();
+  void TakeGift(EUIWelcomeType type, const engine::Callback& done);
+
+  Bound<engine::Node> img_info_;
+  Bound<engine::Node> node_reward_;
+  Bound<engine::Button> btn_start_;
+  GameAniEventObject ani_npc_;
 };

@@ -2,20 +2,13 @@
 
 // What a strategy's active window, trigger or interval counts.
 enum class EGrowthStrategyUnit : int {
-  kTimes = 0,  // Runs of the solution for a window
-  knothing = 1,
-  kfor = 2,
-  ka = 3,
-  ktrigger = 4,
-  kor = 5,
-  kan = 6,
-  kinterval.= 7,
-  kDays = 8,
-  kHours = 9,
-  kSeconds = 10,
-  kLevels = 11,
-  kLogins = 12,
-  kNoInterval = 13,  // Lets a solution switch its strategy's interval off.
+  kTimes = 0,  // Runs of the solution for a window; nothing for a trigger or an interval.
+  kDays = 1,
+  kHours = 2,
+  kSeconds = 3,
+  kLevels = 4,
+  kLogins = 5,
+  kNoInterval = 6,  // Lets a solution switch its strategy's interval off.
 };
 
 using EGrowthStrategyActiveType = EGrowthStrategyUnit;

@@ -1,0 +1,271 @@
+// The detail of the selected level, and starting it.
+
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
+#include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "Engine/UI/ListView.h"
+
+using namespace engine;
+using namespace hub;
+
+namespace {
+
+constexpr Color kGoalTitleColor{253, 107, 36};
+constexpr float kScrollSeconds = 0.2f;
+constexpr EFunctionPropId kLevelBoosters[] = {EFunctionPropId::kNoCookFailed, EFunctionPropId::kDoubleFoodIncome,
+                                              EFunctionPropId::kMomentCookFinish, EFunctionPropId::kComboSlowly,
+                                              EFunctionPropId::kSubmitFoodHelper};
+
+bool IsMastered(const LevelInfo& level) {
+  const bool developer = User().is_edit() || User().is_all_open() || User().is_debug();
+  return level.IsLevelProgressMax() && !level.is_replay() && !level.is_new_grade() && !level.IsHardLevel() &&
+         !developer;
+}
+
+void ShowGoalTitle(const Node* info, const LevelInfo& level, bool highlighted) {
+  const auto title = ViewLogic::GetChild<Text>(info, "Text_words");
+  ViewLogic::SetText(title, level.GetObjectiveTitleStr(level.next_progress()), true);
+  title->set_text_color(highlighted ? Color::kWhite : kGoalTitleColor);
+  ViewLogic::GetChild(info, "Image_hard_bg").SetVisible(highlighted);
+}
+
+}  // namespace
+
+void GameChapterView::RefreshChapterLevelDetail(LevelInfo* level, int /*index*/, Widget* cell) {
+  RuntimeInfo::SharedFunctionPropCollection().ResetAllProps();
+  Runtime().set_cur_enter_level_id(level->level_id());
+  SelectEffectCellItem(cell);
+
+  ShowGoalTitle(GetChild(levels_.detail, "Image_info"), *level, level->IsLevelNeedRevive(level->next_progress()));
+  SetChildText(levels_.detail, "Image_grade/Text_words", level->GetLevelTitle());
+  SetChildrenVisible(levels_.detail,
+                     {"Image_info", "Image_grade", "Image_prop", "Image_prop/Image_tips", "Node_replay", "Node_hard",
+                      "Button_start", "Button_find", "Button_hard_level"},
+                     false);
+  if (level->IsLevelLock()) return;
+
+  // The buttons wait until a new grade has been celebrated, which ends by filling the detail again.
+  const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
+  const bool with_button = !chapter || !chapter->GetChapterGradeUpLevel();
+  if (IsMastered(*level)) return ShowMasteredLevel(with_button);
+  if (level->IsHardLevel()) {
+    ShowHardLevel(level, with_button);
+  } else {
+    ShowOrdinaryLevel(level, with_button);
+  }
+  ShowBoosterRow();
+}
+
+void GameChapterView::OfferDetailButton(Button* button, bool show, Callback action) {
+  ResetControl(button);
+  AddClickListener(button, std::move(action));
+  if (show) Tweens().UICloseBtnEaseIn(button, 0.2f, false, false);
+}
+
+void GameChapterView::ShowMasteredLevel(bool with_button) {
+  SetChildrenVisible(levels_.detail, {"Node_replay", "Node_replay/Image_tips"}, true);
+  GetChild(levels_.detail, "Node_replay")->set_position_y(0);
+  GetChild(levels_.detail, "Node_replay/Text_income").Hide();
+  OfferDetailButton(GetChild<Button>(levels_.detail, "Button_find"), with_button, [this] { FindLevelToPlay(); });
+}
+
+void GameChapterView::ShowHardLevel(LevelInfo* level, bool with_button) {
+  GetChild(levels_.detail, "Node_hard").Show();
+  const auto info = GetChild(levels_.detail, "Node_hard/Image_info");
+  ShowGoalTitle(info, *level, true);
+  for (int part = 0; part < 3; ++part) {
+    RefreshImageRes(GetNumberedChild<ImageView>(info, "Image_condition", part + 1),
+                    level->GetConditionIconResForIndex(level->next_progress(), part));
+  }
+
+  ChapterInfo* chapter = level->GetChapterInfo();
+  const MapInfo* map = chapter->GetMapInfo();
+  if (!map->IsHardLevelCoollingDown()) {
+    return OfferDetailButton(GetChild<Button>(levels_.detail, "Button_start"), with_button,
+                             [this, chapter] { StartHardLevel(chapter); });
+  }
+  const auto reset = GetChild<Button>(levels_.detail, "Button_hard_level");
+  SetChildText(reset, "Text_words", map->GetHardLevelResetCoollingDownCostStr(), true, true);
+  OfferDetailButton(reset, true, [this, chapter] { AskHardLevelReset(chapter); });
+}
+
+void GameChapterView::ShowOrdinaryLevel(LevelInfo* level, bool with_button) {
+  SetChildrenVisible(levels_.detail, {"Image_grade", "Image_info"}, true);
+  RefreshChapterLevelGradeDetail(level);
+
+  const ELevelProgressType grade = level->next_progress();
+  const auto info = GetChild(levels_.detail, "Image_info");
+  RefreshImageRes(GetChild<ImageView>(info, "Image_objective"), level->GetObjectiveIconRes(grade), true);
+  SetChildText(info, "Text_objective", level->GetObjectiveStr(grade));
+  RefreshImageRes(GetChild<ImageView>(info, "Image_limit"), level->GetLimitIconRes(grade), true);
+  const auto condition = GetChild<ImageView>(info, "Image_condition");
+  condition.SetVisible(!level->IsNoCondition(grade));
+  if (condition.visible()) RefreshImageRes(condition, level->GetConditionIconRes(grade));
+  BindGoalHint("Image_objective", level->GetObjectiveTips(grade), false);
+  BindGoalHint("Image_limit", level->GetLimitTips(grade), true);
+  BindGoalHint("Image_condition", level->GetConditionTips(grade), true);
+
+  OfferDetailButton(GetChild<Button>(levels_.detail, "Button_start"), with_button,
+                    [this] { HandleChapterLevelStart(true, {}); });
+}
+
+// The bubble opens away from the panel's edge: mirrored, for the icons on the right.
+void GameChapterView::BindGoalHint(std::string_view icon_name, const std::string& hint, bool mirrored) {
+  const auto icon = GetChild<ImageView>(GetChild(levels_.detail, "Image_info"), icon_name);
+  const auto show = [bubble = img_store_level_detail_tips_, icon, hint, mirrored] {
+    bubble.Show();
+    bubble->set_flipped_x(mirrored);
+    bubble->set_position_x(icon->position_x());
+    GetChild(bubble, "Text_words")->set_scale_x(mirrored ? -1 : 1);
+    SetChildText(bubble, "Text_words", hint);
+  };
+  ResetControl(icon);
+  AddTouchListener(icon, show, false, EAudioId::kNone);
+}
+
+void GameChapterView::ShowBoosterRow() {
+  FunctionPropCollection& boosters = RuntimeInfo::SharedFunctionPropCollection();
+  const auto row = GetChild(levels_.detail, "Image_prop");
+  const auto list = GetChild<ListView>(row, "ListView_props");
+  const auto bubble = GetChild(row, "Image_tips");
+  row.Show();
+  // The booster that the level recommends puts its id here.
+  bubble->set_tag(0);
+  for (int number = 1; const EFunctionPropId id : kLevelBoosters) {
+    boosters.RefreshProp(id, GetNumberedChild<Widget>(list, "Panel_prop", number++), false);
+  }
+
+  if (const GameFunctionProp* recommended = boosters.game_prop(bubble->tag())) {
+    ScrollToItem(list, recommended->widget_node(), true, 0, kScrollSeconds);
+  } else {
+    list->JumpToPercent(0);
+  }
+  list->set_event_handler([&boosters, bubble](ScrollView&, EScrollEvent event) {
+    GameFunctionProp* recommended = boosters.game_prop(bubble->tag());
+    if (event == EScrollEvent::kMoved && recommended) recommended->RefreshPropRecommendNodePos();
+  });
+  AddTouchListener(GetChild<Widget>(row, "Image_arrow_left"), [list] { list->ScrollToPercent(0, kScrollSeconds); });
+  AddTouchListener(GetChild<Widget>(row, "Image_arrow_right"), [list] { list->ScrollToPercent(100, kScrollSeconds); });
+}
+
+void GameChapterView::ScrollToLevelDetailProp(int prop_id) {
+  const auto list = GetChild<ListView>(levels_.detail, "Image_prop/ListView_props");
+  ScrollToItem(list, list->GetChildByTag(prop_id), true, 0, kScrollSeconds);
+}
+
+void GameChapterView::RefreshChapterLevelGradeDetail(LevelInfo* level) {
+  const auto row = GetChild(levels_.detail, "Image_grade");
+  for (const ELevelProgressType grade :
+       {ELevelProgressType::kGrade1, ELevelProgressType::kGrade2, ELevelProgressType::kGrade3}) {
+    const auto mark = GetNumberedChild<ImageView>(row, "Image_grade", ToInt(grade));
+    const auto key = GetChild(mark, "Image_key");
+    key.SetVisible(level->CanLevelGetKey(grade));
+    key->set_scale(1);
+    if (key.visible()) Tweens().PulseNode(key, 1.2f, 1, 0.4f, false, 0.5f, true);
+    if (grade == ELevelProgressType::kGrade3) {
+      RefreshImageResId(
+          mark, level->IsLevelProgressMax() && level->is_replay() ? EResId::kLevelReplay : EResId::kLevelGrade3);
+    }
+    SetGrey(mark, level->GetDisplayProgress() < grade);
+  }
+  bar_level_grade_->StopAllActions();
+  bar_level_grade_->set_percentage(GetChapterLevelGradePercent(level));
+}
+
+float GameChapterView::GetChapterLevelGradePercent(LevelInfo* level) {
+  switch (level->GetDisplayProgress()) {
+    case ELevelProgressType::kGrade1:
+      return 35;
+    case ELevelProgressType::kGrade2:
+      return 70;
+    case ELevelProgressType::kGrade3:
+      return 100;
+    default:
+      return 0;
+  }
+}
+
+void GameChapterView::FindLevelToPlay() {
+  ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
+  if (!chapter) return;
+  if (LevelInfo* level = chapter->FindLevel()) {
+    SelectAndCentreLevel(chapter, level);
+  } else if (chapter->CheckReplayLevels()) {
+    hide_node_store_levels_bg();
+    RefreshChapterInfo(chapter->id(), EChapterInfoSubType::kLevels, 0);
+  } else {
+    ExitChapterInfo([this] { FindChapterLevelKey(false); });
+  }
+}
+
+void GameChapterView::AskHardLevelReset(ChapterInfo* chapter) {
+  const auto pay = [this, chapter] {
+    const auto button = GetChild<Button>(levels_.detail, "Button_hard_level");
+    button->set_enabled(false);
+    Economy().ResetHardLevelCoollingDownForBuy(chapter, Guard([this, chapter] { StartHardLevel(chapter); }),
+                                               Guard([button] { button->set_enabled(true); }));
+  };
+  Ask(chapter->GetMapInfo()->GetHardLevelResetCoollingDownCostTips(), MsgYesNo{.on_yes = Guard(pay), .show_npc = true});
+}
+
+void GameChapterView::StartHardLevel(ChapterInfo* chapter) {
+  HandleChapterLevelStart(false, [chapter] { chapter->GetMapInfo()->PlayHardLevel(); });
+}
+
+void GameChapterView::HandleChapterLevelStart(bool check_energy, Callback before_start) {
+  if (check_energy && !User().GetPlayerInfo().HasEnergy()) return ExitChapterInfo([this] { OfferEnergy(); });
+
+  const auto button = GetChild<Button>(levels_.detail, "Button_start");
+  button->set_enabled(false);
+  levels_.list->set_enabled(false);
+  Screen().LockUi();
+  ClickEffect(button, Guard([this, before_start = std::move(before_start)] {
+                Call(before_start);
+                Screen().UnlockUi();
+                StartLevel();
+              }));
+}
+
+void GameChapterView::OfferEnergy() {
+  EnergyMenuView* popup = Views().GetEnergyMenuView();
+  if (!popup) return;
+  const auto come_back = [this, chapter_id = Runtime().cur_chapter_cls_id()] {
+    EnterChapterInfo(chapter_id, EChapterInfoSubType::kLevels, 0);
+  };
+  popup->EnterEnergyRecover(Guard([this, come_back] { Delay(0.5f, come_back); }));
+}
+
+void GameChapterView::StartLevel() {
+  const LevelInfo* level = Runtime().GetEnterLevelInfo();
+  GameLevel& game = RuntimeInfo::SharedGameLevel();
+  if (!Verify(level, "StartLevel: no level to enter") || !level->IsLevelUnlock() || game.is_level_state_enter()) return;
+  if (User().is_edit() || User().is_all_open()) {
+    if (DevelopMenuView* menu = Views().GetDevelopMenuView()) menu->StartLevel();
+    return;
+  }
+  if (!level->CanLevelPlay()) return;
+
+  game.EnterLevel(level->chapter_id(), level->level_id(), level->cur_progress(), true);
+  Common::SharedPlatform().SetCrashlyStringValue(
+      "StartLevel", fmt::format("{}-{}", level->GetLevelCode(), ToInt(level->cur_progress())));
+  Screen().LockUi();
+  DelayTimeFunc(0.5f, [] {
+    Screen().UnlockUi();
+    Screens().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
+  });
+}

@@ -1,0 +1,219 @@
+// Opening and closing the chapter panel, and switching its pages.
+
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/ETipsDirection.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+
+using namespace engine;
+using namespace hub;
+
+namespace {
+
+constexpr float kDetailFadeSeconds = 0.2f;
+// Lets the list finish scrolling before anything is played over a cell.
+constexpr float kAfterScrollSeconds = 0.3f;
+
+}  // namespace
+
+void GameChapterView::EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
+  need_show_chapter_ = false;
+  if (!Verify(User().GetChapterList().chapter(chapter_id), "EnterChapterInfo: no such chapter")) return;
+  if (!MenuIn(store_.panel, store_.bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+
+  for (const Page* each : {&levels_, &basefoods_, &machines_}) each->node.Hide();
+  levels_.list->RemoveAllChildren();
+  EaseInClose(store_.close);
+  RefreshChapterInfo(chapter_id, page, level_id);
+  if (FrameMenuView* hud = Views().GetMenuFrameView()) hud->HideBtnsUI();
+  ResetCloseCoinLessMenuNum();
+}
+
+void GameChapterView::ExitChapterInfo(Callback done) {
+  const auto closed = [this, done = std::move(done)] {
+    StopChapterLevelHardItemAllActions();
+    Call(done);
+  };
+  MenuOut(store_.panel, store_.bg, {.done = closed, .show_buttons = true});
+}
+
+void GameChapterView::AfterPanelClosed(Callback then) {
+  if (is_show_store_bg()) return ExitChapterInfo(std::move(then));
+  then();
+}
+
+void GameChapterView::RefreshChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
+  ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
+  if (!Verify(chapter, "RefreshChapterInfo: no such chapter")) return;
+  RuntimeInfo::SharedActivityManager().ClearCurPlayParty();
+  if (chapter_id != Runtime().cur_chapter_cls_id()) {
+    Runtime().ClearEnterChapterInfo();
+    Runtime().set_cur_chapter_cls_id(chapter_id);
+  }
+  RefreshTabMarks(chapter);
+  SelectChapterSubInfo(
+      chapter_id, page, [this] { store_.close->set_enabled(true); }, level_id);
+}
+
+void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType page, Callback done, int level_id) {
+  const Page& chosen = page == basefoods_.type ? basefoods_ : page == machines_.type ? machines_ : levels_;
+  if (chosen.node.visible()) return;
+  ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
+  if (!Verify(chapter, "SelectChapterSubInfo: no such chapter")) return;
+
+  store_.bg->set_tag(ToInt(chosen.type));
+  SetText(GetChild<Text>(store_.bg, "Image_title/Text_words"), chapter->GetChapterName(), true, false, 40);
+  for (const char* name : {"Image_element1", "Image_element2"}) {
+    RefreshImageRes(GetChild<ImageView>(store_.bg, name), chapter->GetChapterElementRes());
+  }
+  for (const Page* each : {&levels_, &basefoods_, &machines_}) {
+    each->node.SetVisible(each == &chosen);
+    // A page that is still building would go on to select its own detail.
+    each->list->StopAllActions();
+    GetChild(GetMenuBtnFrame(each->type), "Image_select").SetVisible(each == &chosen);
+    if (each != &chosen) GetChild(GetMenuBtnFrame(each->type), "Image_icon")->set_scale(1);
+  }
+  StopPageEffects();
+  LockMenuBtns();
+
+  if (&chosen == &levels_) {
+    BuildLevelsPage(chapter, done, level_id);
+  } else {
+    BuildItemsPage(chosen, chapter, done, level_id);
+  }
+}
+
+GridFill GameChapterView::CellGrid(int count) const {
+  return {.count = count,
+          .min_count = 9,
+          .columns = 3,
+          .left_margin = 33,
+          .spacing = {15, 20},
+          .per_step = 3,
+          .step_delay = 0.01f,
+          .animate_scroll = true,
+          .row_decoration = img_store_board_template_,
+          .decoration_offset = {0, -10}};
+}
+
+void GameChapterView::BuildLevelsPage(ChapterInfo* chapter, const Callback& done, int level_id) {
+  Runtime().FindActivityLevel(chapter);
+  Runtime().FindEnterLevel(chapter);
+  levels_.list->set_enabled(false);
+
+  GridFill grid = CellGrid(chapter->GetChapterCurLevelsNum());
+  grid.fill = [this, chapter](int index, Widget* cell) { FillLevelsCell(chapter, index, cell); };
+  grid.scroll_target = [this, chapter, done, level_id] { return LevelsPageReady(chapter, done, level_id); };
+  if (!chapter->is_get_reward()) {
+    grid.extra = layout_store_leveladd_template_;
+  } else if (chapter->ExistHardLevel()) {
+    grid.extra = layout_store_levelhard_template_;
+  }
+  InitScrollItemsForSubstep(levels_.list, levels_.cell_template, std::move(grid));
+}
+
+// After the levels comes the chapter's next goal: more levels, then its reward, then its hard level.
+void GameChapterView::FillLevelsCell(ChapterInfo* chapter, int index, Widget* cell) {
+  if (index < chapter->GetChapterCurLevelsNum()) {
+    RefreshChapterLevelInfo(chapter, index, cell);
+  } else if (chapter->is_get_reward()) {
+    RefreshChapterLevelHard(chapter, cell);
+  } else if (chapter->IsLastChapterGroupLevels()) {
+    RefreshChapterLevelReward(chapter, cell);
+  } else {
+    RefreshChapterLevelOpen(chapter, cell);
+  }
+}
+
+Widget* GameChapterView::LevelsPageReady(ChapterInfo* chapter, const Callback& done, int level_id) {
+  // A new grade comes first even when another level was asked for: no level can start until it has been shown.
+  if (Widget* graded = GetChapterGradeUpLevelItem()) {
+    DelayTimeFunc(
+        kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); }, ani_level_gradeup_cell_.node());
+    Call(done);
+    return graded;
+  }
+
+  Widget* target = level_id != 0 ? GetChapterLevelItem(level_id) : GetEnterLevelItem(chapter);
+  const bool tutoring = CheckPropTutor();
+  if (level_id == 0 && chapter->CanGetReward()) {
+    target = GetChapterLevelRewardItem();
+    Delay(kAfterScrollSeconds, [this] {
+      if (const Widget* cell = GetChapterLevelRewardItem())
+        PointHandAt(cell->WorldBoundingBox().center(), ETipsDirection::kAboveRight);
+    });
+  }
+  Call(done);
+  if (!tutoring) UnlockLevelsPage();
+  return target;
+}
+
+Widget* GameChapterView::GetEnterLevelItem(ChapterInfo* chapter) const {
+  const int level_id = Runtime().cur_enter_level_id();
+  if (chapter->IsHardLevelForLevelID(level_id)) return GetChapterLevelItem(level_id);
+  const int index = chapter->GetLevelIndexForID(level_id);
+  return GetChapterLevelItemForIndex(chapter, std::min(index, chapter->GetChapterCurLevelsNum() - 1));
+}
+
+// A tutorial that starts takes over the page's lock.
+bool GameChapterView::CheckPropTutor() {
+  return RuntimeInfo::SharedTutorManager().CheckPropTutor(Guard([this] { UnlockLevelsPage(); }));
+}
+
+void GameChapterView::LockLevelsPage() {
+  LockMenuBtns();
+  levels_.list->set_enabled(false);
+}
+
+void GameChapterView::UnlockLevelsPage() {
+  UnlockMenuBtns();
+  levels_.list->set_enabled(true);
+}
+
+void GameChapterView::EnterLevelDetail(bool sound) { ShowDetail(levels_, sound); }
+void GameChapterView::ExitLevelDetail() { levels_.detail.Hide(); }
+void GameChapterView::EnterBaseFoodDetail(bool sound) { FadeInDetail(basefoods_, sound); }
+void GameChapterView::ExitBaseFoodDetail() { FadeOutDetail(basefoods_); }
+void GameChapterView::EnterMachineDetail(bool sound) { FadeInDetail(machines_, sound); }
+void GameChapterView::ExitMachineDetail() { FadeOutDetail(machines_); }
+
+void GameChapterView::ShowDetail(const Page& page, bool sound) {
+  for (const Page* each : {&levels_, &basefoods_, &machines_}) each->detail.SetVisible(each == &page);
+  if (sound) PlaySound(EAudioId::kDetailOpen);
+}
+
+void GameChapterView::FadeInDetail(const Page& page, bool sound) {
+  ShowDetail(page, sound);
+  Tweens().FadeInNode(page.detail, true, kDetailFadeSeconds, {}, true);
+}
+
+void GameChapterView::FadeOutDetail(const Page& page) {
+  Tweens().FadeOutNode(
+      page.detail, kDetailFadeSeconds, [&page] { page.detail.Hide(); }, true);
+}
+
+ImageView* GameChapterView::GetMenuBtn(EChapterInfoSubType page) const {
+  return dynamic_cast<ImageView*>(node_store_btns_->GetChildByTag(ToInt(page)));
+}
+
+Node* GameChapterView::GetMenuBtnFrame(EChapterInfoSubType page) const {
+  return node_store_btns_frame_->GetChildByTag(ToInt(page));
+}
+
+ImageView* GameChapterView::GetMenuIcon(EChapterInfoSubType page) const {
+  return GetChild<ImageView>(GetMenuBtnFrame(page), "Image_icon");
+}
+
+void GameChapterView::LockMenuBtns() { EnableMenuBtns(false); }
+void GameChapterView::UnlockMenuBtns() { EnableMenuBtns(true); }
+
+void GameChapterView::EnableMenuBtns(bool enable) {
+  for (const Page* page : {&levels_, &basefoods_, &machines_}) Bound(GetMenuBtn(page->type))->set_enabled(enable);
+  store_.close->set_enabled(enable);
+}

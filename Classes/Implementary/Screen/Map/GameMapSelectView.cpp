@@ -1,0 +1,153 @@
+#include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Input/InputListener.h"
+#include "Engine/UI/CheckBox.h"
+#include "Engine/UI/LoadingBar.h"
+#include "Engine/UI/ScrollView.h"
+
+using namespace engine;
+using namespace hub;
+
+namespace {
+
+// A shorter drag slides back to the same card.
+constexpr float kTurnDistance = 100;
+// How much smaller a card is one place from the middle.
+constexpr float kNeighbourShrink = 0.3f;
+constexpr float kLeastSlideStep = 5;
+
+void ShowProgress(const Node* title, const MapInfo& map) {
+  const int stars = map.GetAllChapterPassNumGrade();
+  for (int star = 1; star <= 3; ++star)
+    ViewLogic::GetNumberedChild<CheckBox>(title, "CheckBox_level", star)->set_selected(star <= stars);
+  const auto next_grade = static_cast<ELevelProgressType>(std::min(stars + 1, 3));
+  ViewLogic::GetChild<LoadingBar>(title, "Image_progress/LoadingBar_progress")
+      ->set_percent(static_cast<float>(map.GetAllChapterPassNumPercent(next_grade)));
+  ViewLogic::SetChildText(title, "Text_progress", map.GetAllChapterPassNumStr(next_grade));
+
+  const ChapterWorkInfo* task = map.GetMapChapterWorkInfo();
+  const auto award = ViewLogic::GetChild<ImageView>(title, "Image_acheivement");
+  award.SetVisible(task && task->cur_index() != 0);
+  if (award.visible()) ViewLogic::RefreshImageRes(award, task->GetChapterWorkIconRes());
+}
+
+}  // namespace
+
+void GameMapSelectView::InitView(Node* root) {
+  VerifyRoot(root, "MapSelectView");
+  Bind(scroll_, root, "ScrollView_select")->set_scroll_bar_enabled(false);
+  Bind(card_template_, scroll_, "Panel_map_content").Hide();
+  side_ = GetChild(scroll_, "Node_map_1")->position();
+  middle_ = GetChild(scroll_, "Node_map_2")->position();
+  spacing_ = std::abs(middle_.x - side_.x);
+}
+
+void GameMapSelectView::RefreshData() {
+  for (Widget* card : std::exchange(cards_, {})) card->RemoveFromParent();
+  const MapList& maps = User().GetMapList();
+  for (MapInfo* map : maps.maps()) {
+    if (map->IsMainMap()) AddMapCard(map);
+  }
+  AddMapComingView();
+
+  cur_index_ = target_index_ = std::clamp(maps.cur_map_id() - 1, 0, static_cast<int>(cards_.size()) - 1);
+  offset_ = static_cast<float>(cur_index_) * spacing_;
+  drag_ = 0;
+  going_ = false;
+  RefreshView();
+  scroll_->Schedule("game_map_select", [this](float) { Slide(); });
+}
+
+Widget* GameMapSelectView::AddCard(EResId picture) {
+  Widget* card = card_template_->Clone();
+  card->set_visible(true);
+  RefreshImageResId(GetChild<ImageView>(card, "Image_map"), picture);
+  for (const char* name : {"Image_map", "Layout_title"}) GetChild<Widget>(card, name)->set_swallows_touches(false);
+  scroll_->AddChild(card);
+  return cards_.emplace_back(card);
+}
+
+void GameMapSelectView::AddMapCard(MapInfo* map) {
+  const Widget* card = AddCard(static_cast<EResId>(ToInt(EResId::kMapCardFirst) + map->id() - 1));
+  const auto title = GetChild<Widget>(card, "Layout_title");
+  SetChildText(title, "Text_name", map->GetMapName(), true);
+  ShowProgress(title, *map);
+  AddTouchListener(title, [this, map] { GoToMap(map, true); });
+
+  const auto picture = GetChild<ImageView>(card, "Image_map");
+  const bool locked = !map->is_open() && !User().IsAllMapsOpenTest();
+  SetGrey(picture, locked);
+  GetChild(picture, "Image_locked").SetVisible(locked);
+  AddTouchListener(picture, [this, map] { GoToMap(map, false); });
+}
+
+void GameMapSelectView::AddMapComingView() {
+  SetChildrenVisible(AddCard(EResId::kMapCardComingSoon), {"Layout_title", "Image_map/Image_locked"}, false);
+}
+
+void GameMapSelectView::Open() {
+  scroll_->set_swallows_touches(false);
+  if (drag_listener_) return;
+  drag_listener_ = InputListener::Create();
+  drag_listener_->on_any_touch = [this](ETouchPhase phase, const Touch& touch) { OnDrag(phase, touch); };
+  scroll_->AddListener(drag_listener_);
+}
+
+void GameMapSelectView::Close() { scroll_->UnscheduleAll(); }
+
+void GameMapSelectView::RefreshView() {
+  const float rise = std::abs(side_.y - middle_.y);
+  const float vanishing_distance = std::hypot(spacing_, rise) / kNeighbourShrink;
+  for (float from_middle = drag_ - offset_; Widget * card : cards_) {
+    const float distance = std::abs(from_middle);
+    card->set_position(middle_.x + from_middle, middle_.y + rise * std::min(distance / spacing_, 1.0f));
+    card->set_scale(std::max(1 - distance / vanishing_distance, 0.0f));
+    from_middle += spacing_;
+  }
+}
+
+void GameMapSelectView::OnDrag(ETouchPhase phase, const Touch& touch) {
+  if (touch.id != 0) return;
+  if (phase == ETouchPhase::kMoved) drag_ = touch.location.x - touch.start.x;
+  if (phase == ETouchPhase::kEnded || phase == ETouchPhase::kCancelled) EndDrag();
+}
+
+// The row stays where the finger left it, and slides on from there.
+void GameMapSelectView::EndDrag() {
+  const int next = cur_index_ + (drag_ > 0 ? -1 : 1);
+  if (std::abs(drag_) > kTurnDistance && next >= 0 && next < std::ssize(cards_)) target_index_ = next;
+  offset_ -= std::exchange(drag_, 0);
+}
+
+void GameMapSelectView::Slide() {
+  const float target = static_cast<float>(target_index_) * spacing_;
+  if (drag_ == 0) {
+    const float left = target - offset_;
+    if (left != 0) offset_ += std::copysign(std::max(std::abs(left) / 5, kLeastSlideStep), left);
+    if (std::abs(target - offset_) < kLeastSlideStep) {
+      offset_ = target;
+      cur_index_ = target_index_;
+    }
+  }
+  RefreshView();
+}
+
+void GameMapSelectView::GoToMap(MapInfo* map, bool show_task) {
+  if (going_ || !(map->is_open() || IsLockBypassed())) return;
+  going_ = true;
+  const ChapterWorkInfo* task = show_task ? map->GetMapChapterWorkInfo() : nullptr;
+  if (task)
+    Screens().SetScreenAppointState(EScreenAppointStateType::kChapterTask, task->static_chapter_work().cls_id());
+  TravelTo(*map, task == nullptr);
+}

@@ -1,0 +1,89 @@
+#include "Classes/Implementary/Screen/Menu/AdRewardMenuView.h"
+
+#include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+
+using namespace engine;
+using namespace hub;
+
+void AdRewardMenuView::InitView(Node* root) {
+  BindPopup(root, "AdRewardMenuView", "Panel_ad_reward");
+  Bind(img_icon_, dialog(), "Image_icon");
+  Bind(btn_ok_, dialog(), "Button_ok");
+  set_back_control(Bind(img_close_, dialog(), "Image_close"));
+}
+
+void AdRewardMenuView::RefreshTexts() { SetText(btn_ok_, "Text_words", EStringId::kGet, true); }
+
+void AdRewardMenuView::EnterFreeCoinsMenu(Callback on_close) {
+  const auto accept = [this, on_close] {
+    Accept(
+        EIncentiveAdPosType::kFreeCoin,
+        [this](const Callback& close) { return Economy().GetFreeCoins(close, img_icon_); }, on_close);
+  };
+  const auto decline = [this, on_close] {
+    ExitAdRewardMenu(on_close);
+    if (User().CheckFreeCoinVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeCoin);
+    User().HandleFreeCoinVideo();
+  };
+  EnterOffer(accept, decline);
+  RefresFreeCoinsMenu();
+}
+
+void AdRewardMenuView::EnterFreeGiftMenu(Callback on_done, Callback on_close) {
+  const auto accept = [this, on_done = std::move(on_done)] {
+    Accept(
+        EIncentiveAdPosType::kFreeGift, [](const Callback& close) { return Economy().GetFreeGift(close); }, on_done);
+    User().GetLevelList().GetAdGiftReward();
+  };
+  const auto decline = [this, on_close = std::move(on_close)] {
+    DisableControls();
+    ExitAdRewardMenu(on_close);
+    if (User().CheckFreeGiftVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeGift);
+    User().GetLevelList().DiscardAdGiftReward();
+  };
+  EnterOffer(accept, decline);
+  RefresFreeGiftMenu();
+}
+
+void AdRewardMenuView::EnterOffer(Callback accept, Callback decline) {
+  OpenPopup({.refuse_if_menu_open = true});
+  const float ok_delay = OfferButton(btn_ok_, std::move(accept));
+  OfferClose(img_close_, std::move(decline),
+             User().CanVideoCloseBtnDelay() ? ok_delay + 2 : ActionCollection::kDefaultDelay);
+  Breathe(GetChild(btn_ok_, "Image_icon"));
+  Tweens().UIRewardBtnEaseIn(img_icon_, 0.2f, true);
+}
+
+void AdRewardMenuView::RefresFreeCoinsMenu() {
+  ShowOffer(EStringId::kFreeCoinsTitle, EStringId::kFreeCoinsTips, EResId::kCoinPile);
+}
+
+void AdRewardMenuView::RefresFreeGiftMenu() {
+  ShowOffer(EStringId::kFreeGiftTitle, EStringId::kFreeGiftTips, EResId::kGiftBox);
+}
+
+void AdRewardMenuView::ShowOffer(EStringId title, EStringId tips, EResId picture) {
+  SetCaptions(dialog(), {{"Image_title/Text_title", title}, {"Text_tips", tips}});
+  RefreshImageResId(img_icon_, picture);
+}
+
+void AdRewardMenuView::Accept(EIncentiveAdPosType placement, std::function<bool(const Callback&)> grant,
+                              const Callback& then) {
+  DisableControls();
+  const Callback close = Guard([this, then] { ExitAdRewardMenu(then); });
+  const Callback rewarded = Guard([grant = std::move(grant), close] {
+    if (!grant(close)) close();
+  });
+  ClickEffect(btn_ok_, Guard([placement, rewarded, close] { WatchVideo(placement, rewarded, close); }));
+}
+
+void AdRewardMenuView::DisableControls() {
+  // A late entrance would enable it again.
+  img_close_->StopAllActions();
+  img_close_->set_enabled(false);
+  btn_ok_->set_enabled(false);
+}

@@ -1,0 +1,201 @@
+// The buttons through which offers and coming events reach the player.
+
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/StrategyTag.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+
+using namespace engine;
+using namespace hub;
+
+namespace {
+
+// After that the sign-in gift shrinks to a badge on the shop button.
+constexpr float kSignInBubbleSeconds = 20;
+constexpr float kLightTurnSeconds = 5;
+// An event is announced this many levels before it opens.
+constexpr int kActivityNoticeLevels = 5;
+constexpr Vec2 kFirstActivityPlace{60, 80};
+constexpr Size kActivityTipSize{96, 96};
+
+void ShowTurningLight(const Bound<Node>& light) {
+  light.Show();
+  Tweens().NodeRotate(light, kLightTurnSeconds, ActionCollection::kForever);
+}
+
+template <class Popup>
+void OpenActivityGift(ActivityInfo* activity, Popup* (ViewManager::*find)() const, EViewId view) {
+  if (!(Views().*find)()) Screen().AddDynamicLayer(view);
+  if (Popup* popup = (Views().*find)()) popup->EnterActivityGiftMenu(activity, {}, true);
+}
+
+// Starts the event if it is due by now, or else leads to a level that brings it closer.
+void PlayTowards(ActivityInfo* activity) {
+  const bool due = activity->CheckLife() && activity->CheckNewActivity();
+  if (due && RuntimeInfo::SharedActivityManager().CheckNewRunningActivityMenu(activity, {}, {})) return;
+  if (Runtime().FindChapterLevelKey(true, true)) return;
+  const LevelInfo* level = CurMap() ? CurMap()->GetCanPlayLevel() : nullptr;
+  GameChapterView* chapters = Views().GetChapterView();
+  if (!level || !chapters) return;
+  ChooseLevel(*level);
+  chapters->EnterChapterInfo(level->chapter_id(), EChapterInfoSubType::kLevels, level->level_id());
+}
+
+}  // namespace
+
+void FrameMenuView::RefreshGiftBtn() {
+  text_gift_time_->StopAllActions();
+  btn_gift_.SetVisible(false);
+
+  const PurchaseList& products = User().GetPurchaseList();
+  if (products.CanPurchaseNewUserGift(false)) {
+    const PurchaseInfo* pack = products.GetNewUserGiftPurchase();
+    const StrategyTag* window = products.GetNewUserGiftStrategyTag();
+    if (!pack || !pack->GetShopItemInfo() || !window) return;
+    return ShowGiftOffer(pack->GetShopItemInfo()->GetIconStaticRes(), pack, window->GetActiveTimeStr(),
+                         window->GetActiveTimeUpdateDelta());
+  }
+
+  const ActivityInfo* pair = User().GetActivityList().GetRunningGiftActivity(true);
+  const ActivityInfo* activity = pair ? pair : User().GetActivityList().GetRunningGiftActivity(false);
+  if (!activity) return;
+  const PurchaseInfo* pack = pair && pair->HasPurchasedGift1() ? pair->GetGiftPurchase2() : activity->GetGiftPurchase();
+  ShowGiftOffer(activity->GetGiftIconRes(), pack, activity->GetGiftTimeStr(), activity->GetGiftTimeUpdateDelta());
+}
+
+void FrameMenuView::ShowGiftOffer(const StaticRes* icon, const PurchaseInfo* product, const std::string& time,
+                                  float next_refresh) {
+  btn_gift_.SetVisible(true);
+  RefreshImageRes(GetChild<ImageView>(btn_gift_.node(), "Image_icon"), icon);
+  const std::string discount = product ? product->GetPruchaseDiscountStr() : "";
+  GetChild(btn_gift_.node(), "Image_discounts").SetVisible(!discount.empty());
+  SetChildText(btn_gift_.node(), "Image_discounts/Text_discount", discount);
+  SetText(text_gift_time_, time);
+  DelayTimeFunc(
+      next_refresh, [this] { RefreshGiftBtn(); }, text_gift_time_);
+}
+
+void FrameMenuView::OpenGiftOffer() {
+  const ActivityList& activities = User().GetActivityList();
+  if (User().GetPurchaseList().CanPurchaseNewUserGift(true)) {
+    if (GiftMenuView* popup = Views().GetGiftMenuView()) popup->EnterBeginnerGiftMenu({}, true);
+  } else if (ActivityInfo* pair = activities.GetRunningGiftActivity(true)) {
+    OpenActivityGift(pair, &ViewManager::GetGiftDoubleMenuView, EViewId::kGiftDoubleMenu);
+  } else if (ActivityInfo* single = activities.GetRunningGiftActivity(false)) {
+    OpenActivityGift(single, &ViewManager::GetGiftMenuView, EViewId::kGiftMenu);
+  }
+}
+
+void FrameMenuView::RefreshFreeGem() {
+  img_free_gems_.SetVisible(User().CheckFreeGemVideo());
+  if (!img_free_gems_.IsVisible()) return;
+  const EconomyList& economies = User().GetEconomyList();
+  const auto bubble = GetChild(img_free_gems_.node(), "Image_tips");
+  SetChildText(bubble, "Text_gem",
+               fmt::format("{}~{}", economies.GetEconomyProducePackage(EGameEconomyId::kFreeGemsMin).gems,
+                           economies.GetEconomyProducePackage(EGameEconomyId::kFreeGemsMax).gems));
+  Breathe(bubble);
+}
+
+// The bubble is the button's child, and is disabled with it.
+void FrameMenuView::WatchFreeGemVideo() {
+  const Bound<Widget> button = img_free_gems_.widget_node();
+  button->set_enabled(false);
+  const Callback put_away = Guard([button] {
+    button.Hide();
+    button->set_enabled(true);
+  });
+  const auto pay = [button, put_away] {
+    if (!Economy().GetFreeGems(put_away, button)) put_away();
+  };
+  WatchVideo(EIncentiveAdPosType::kFreeGem, Guard(pay), put_away);
+}
+
+bool FrameMenuView::IsDaySignReady() { return Views().GetShopView() && Views().GetShopView()->IsDaySignReady(); }
+
+void FrameMenuView::RefreshShopGift() {
+  const auto bubble = GetChild(node_btns_.node(), "Image_gift");
+  const auto badge = GetChild(img_shop_, "Image_gift");
+  const auto light = GetChild(node_btns_.node(), "Image_shop_light");
+  node_btns_.StopAll();
+  badge.Hide();
+  light.Hide();
+  bubble.SetVisible(IsDaySignReady());
+  if (!bubble.visible()) return;
+
+  Breathe(GetChild(bubble, "Image_icon"));
+  ShowTurningLight(light);
+  const auto shrink = [bubble, badge] {
+    bubble.Hide();
+    if (IsDaySignReady()) Breathe(badge);
+  };
+  DelayTimeFunc(kSignInBubbleSeconds, shrink, node_btns_.node());
+}
+
+void FrameMenuView::CheckShopMark() {
+  const FunctionPropInfo* cake = User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kCake);
+  GetChild(img_shop_, "Image_mark")
+      .SetVisible(cake && cake->is_unlock() && User().GetPlayerInfo().IsCurCakeGetRewardTimeOut());
+}
+
+void FrameMenuView::RefreshVipBtn() {
+  GetChild(node_btns_.node(), "Image_vip").Show();
+  ShowTurningLight(GetChild(node_btns_.node(), "Image_vip_light"));
+}
+
+// The tips stand above the buttons of the events that are running.
+void FrameMenuView::RefreshActivityTips() {
+  ActivityList& activities = User().GetActivityList();
+  const std::vector<ActivityInfo*> coming = activities.GetComingActivityAfterLevels(kActivityNoticeLevels);
+  const Bound<Node> column = node_activity_tips_.node();
+  column.SetVisible(!coming.empty());
+  for (const RefPtr<Node>& tip : Node::Children(column->children())) {
+    if (std::ranges::find(coming, tip->tag(), &ActivityInfo::id) == coming.end()) tip->RemoveFromParent();
+  }
+  for (int place = activities.GetRunningActivityNum(); ActivityInfo * activity : coming) {
+    AddActivityTips(activity)->set_position(kFirstActivityPlace +
+                                            Vec2{0, static_cast<float>(place++) * ActivityInfo::GetUIDistance()});
+  }
+}
+
+Widget* FrameMenuView::AddActivityTips(ActivityInfo* activity) {
+  const Bound<Node> column = node_activity_tips_.node();
+  if (auto* tip = dynamic_cast<Widget*>(column->GetChildByTag(activity->id()))) return tip;
+  ImageView* tip = ImageView::Create();
+  tip->set_name("Image_activity_tip");
+  tip->set_content_size(kActivityTipSize);
+  tip->set_keep_aspect(true);
+  RefreshImageRes(tip, activity->GetIconRes());
+  column->AddChild(tip, 0, activity->id());
+  AddTouchListener(tip, [this, activity] { PressActivityTip(activity); });
+  return tip;
+}
+
+void FrameMenuView::PressActivityTip(ActivityInfo* activity) {
+  const Callback refresh = Guard([this] { RefreshActivityTips(); });
+  if (activity->IsBigParty() && RuntimeInfo::SharedActivityManager().CheckPartyWelcomeMenu({}, refresh)) return;
+  const LevelInfo* level = activity->GetLevelLimitInfo();
+  if (!level) return;
+  Tell(EStringId::kActivityComingTips, level->GetLevelTitle(), activity->GetActivityName(), "#1", "#2",
+       MsgOk{.on_ok = [activity] { PlayTowards(activity); }, .show_npc = true});
+}

@@ -1,0 +1,306 @@
+// The chapter tasks with their notices, and the daily task.
+
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Enums/EChapterSubType.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Map/GameMapView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Scene/ParticleSystem.h"
+#include "Engine/UI/LoadingBar.h"
+#include "Engine/UI/ScrollView.h"
+
+using namespace engine;
+using namespace hub;
+
+namespace {
+
+constexpr int kStepCount = 3;
+constexpr Vec2 kFullScale{1, 1};
+constexpr Vec2 kDayWorkCardSlide{-450, 0};
+constexpr float kDayWorkIconSize = 80;
+
+// Finishing a step of an award can complete a step of the award above it.
+void CheckHigherAwards(const StaticChapterWork& task) {
+  const MapList& maps = User().GetMapList();
+  if (task.type() == EChapterSubType::kMapAchievement) maps.CheckMapsAchievement();
+  if (task.type() != EChapterSubType::kChapterAchievement ||
+      !User().GetChapterList().CheckChapterAchievement(task.chapter_id()))
+    return;
+  if (const MapInfo* map = maps.GetMapForChapterID(task.chapter_id())) map->CheckMapAchievement();
+}
+
+}  // namespace
+
+void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
+  if (!MenuIn(chapter_work_, img_chapter_work_bg_, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  const auto close = [this, done = std::move(done)] { ExitChapterWork(done); };
+  AddTouchListenerNormal(chapter_work_, close);
+  OfferClose(img_chapter_work_close_, close);
+  RefreshChapterWorks(focus_class_id);
+}
+
+void FrameMenuView::ExitChapterWork(Callback done) {
+  MenuOut(chapter_work_, img_chapter_work_bg_, {.done = std::move(done), .show_buttons = true});
+}
+
+void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
+  RuntimeInfo::SharedTutorManager().FulfilTutor(ETutorId::kChapterTask);
+  const std::vector<ChapterWorkInfo*> tasks = User().GetChapterWorkList().GetAllWorks(focus_class_id);
+  scroll_chapter_works_->set_enabled(true);
+  InitScrollDaynamicItemsList(scroll_chapter_works_, img_chapter_work_template_,
+                              {.count = static_cast<int>(tasks.size()), .fill = [this, tasks](int index, Widget* row) {
+                                 RefreshChapterWork(tasks[index], index, row);
+                               }});
+}
+
+void FrameMenuView::RefreshChapterWork(ChapterWorkInfo* task, int index, Widget* row) {
+  const bool finished = task->IsCurIndexMax();
+  const bool claimable = !finished && task->CanGetCurReward();
+  RefreshImageResId(dynamic_cast<ImageView*>(row), finished ? EResId::kTaskRowDone : EResId::kTaskRow);
+  RefreshImageRes(GetChild<ImageView>(row, "Image_icon"), task->GetChapterWorkIconRes());
+  SetText(GetChild<Text>(row, "Image_name/Text_name"), task->GetName(), true, false, 25);
+  SetText(GetChild<Text>(row, "Text_decribe"), task->GetDescribe(), true, false, 22);
+  GetChild<LoadingBar>(row, "Image_bar/LoadingBar_progress")
+      ->set_percent(static_cast<float>(task->GetProgressPercent()));
+  SetChildText(row, "Image_bar/Text_progress", task->GetProgressStr());
+  for (int step = 0; step < kStepCount; ++step) {
+    const auto star = GetNumberedChild<CheckBox>(row, "CheckBox_level", step + 1);
+    star.SetVisible(step < task->GetIndexMax());
+    star->set_selected(step < task->cur_index());
+  }
+
+  GetChild(row, "Image_done").SetVisible(finished);
+  const auto prize = GetChild(row, "Image_reward");
+  prize.SetVisible(!finished && !claimable && task->IsGemReward());
+  if (prize.visible()) SetChildText(prize, "Text_gem", task->GetGemRewardStr());
+  const auto claim = GetChild<Button>(row, "Button_reward");
+  claim->StopAllActions();
+  claim.SetVisible(claimable);
+  if (claimable)
+    OfferButton(
+        claim, [this, task, index, row] { ClaimChapterWork(task, index, row); }, 0);
+}
+
+void FrameMenuView::ClaimChapterWork(ChapterWorkInfo* task, int index, Widget* row) {
+  const Callback paid = Guard([this, task, index, row = RefPtr(row)] { CelebrateChapterWork(task, index, row); });
+  if (!Economy().GetChapterWorkReward(task->static_chapter_work().cls_id(), paid, GetChild(row, "Image_done"))) return;
+  const auto claim = GetChild<Button>(row, "Button_reward");
+  claim->set_enabled(false);
+  scroll_chapter_works_->set_enabled(false);
+  ClickEffect(claim);
+}
+
+void FrameMenuView::CelebrateChapterWork(ChapterWorkInfo* task, int index, Widget* row) {
+  PlaceOver(effect_chapter_work_icon_, GetChild(row, "Image_icon"));
+  effect_chapter_work_icon_.Show();
+  effect_chapter_work_icon_->Restart();
+  PlaySound(EAudioId::kChapterWorkComplete);
+
+  PlaceOver(ani_chapter_work_grade_.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
+  PlayOnce(ani_chapter_work_grade_, EAniId::kTaskStepClaimed, [this, task, index, row = RefPtr(row)] {
+    scroll_chapter_works_->set_enabled(true);
+    CheckHigherAwards(task->static_chapter_work());
+    RefreshChapterWork(task, index, row);
+    CheckChapterWorksMark();
+  });
+}
+
+void FrameMenuView::CheckChapterWorksMark() {
+  GetChild(img_achievement_, "Image_mark").SetVisible(User().GetChapterWorkList().GetAllWorksGetRewardIndex() != -1);
+}
+
+bool FrameMenuView::CheckChapterWorkTips(Callback done) {
+  const ChapterWorkInfo* task = User().GetChapterWorkList().GetCompleteTipsChapterWork();
+  if (task) EnterFulfil(EGameObjectType::kChapterWork, task->static_chapter_work().cls_id(), std::move(done));
+  return task != nullptr;
+}
+
+void FrameMenuView::EnterFulfil(EGameObjectType kind, int class_id, Callback done) {
+  if (!MenuIn(fulfil_, node_fulfil_bg_, {.sound = EAudioId::kNone, .hide_buttons = true})) return;
+  RefreshFulfil(kind, class_id, std::move(done));
+  for (int star = 1; star <= 4; ++star) EaseInButton(GetNumberedChild<Widget>(node_fulfil_bg_, "Image_star", star));
+  const float medal_delay =
+      Tweens().UIRewardBtnEaseIn(GetChild<Widget>(node_fulfil_bg_, "Panel_info/Image_flag"), 0.7f, true);
+  EaseInButton(btn_fulfil_go_, medal_delay + 0.4f);
+}
+
+void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback done) {
+  const ChapterWorkList& tasks = User().GetChapterWorkList();
+  ChapterWorkInfo* task = kind == EGameObjectType::kChapterWork ? tasks.chapter_work_info(class_id - 1) : nullptr;
+  if (!Verify(task, "RefreshFulfil: no such task")) return;
+  SetChildText(node_fulfil_bg_, "Panel_info/Text_words",
+               GameStringTbl::SharedGameStringTbl().str(EStringId::kTaskCompleted) + " " + task->GetName());
+  SetText(btn_fulfil_go_, "Text_words",
+          tasks.HasMoreCompleteTipsCjapterWork(class_id) ? EStringId::kWellDone : EStringId::kCollect);
+  PlaySound(EAudioId::kFulfil);
+
+  // Each notice hands `done` to the next; `after_last` runs when there is none.
+  const auto leave = [this, task, done](const Callback& after_last) {
+    task->TipsComplete();
+    ExitFulfil([done, after_last] {
+      if (!Runtime().CheckChapterWorkTips(done)) Call(after_last);
+    });
+  };
+  const auto open_list = [this, done] {
+    if (GameMapView* map = Views().GetGameMapView()) map->UnlockUI();
+    // Over another menu the list cannot open, and `done` must not be lost with it.
+    if (Screen().IsCurUIShow()) return Call(done);
+    EnterChapterWork(done, 0);
+  };
+  AddTouchListenerNormal(fulfil_, [this, leave, done] {
+    if (btn_fulfil_go_->enabled()) leave(done);
+  });
+  ResetControl(btn_fulfil_go_);
+  AddClickListener(btn_fulfil_go_, [this, leave, open_list] {
+    btn_fulfil_go_->set_enabled(false);
+    ClickEffect(btn_fulfil_go_, Guard([leave, open_list] { leave(open_list); }));
+  });
+}
+
+void FrameMenuView::ExitFulfil(Callback done) {
+  MenuOut(fulfil_, node_fulfil_bg_, {.done = std::move(done), .show_buttons = true});
+}
+
+void FrameMenuView::RefreshDayWorkBtn() {
+  const DayWorkList& tasks = User().GetDayWorkList();
+  const bool all_done = tasks.IsEndDayWork();
+  const DayWorkInfo* task = all_done ? nullptr : tasks.GetCurDayWorkInfo();
+  const int grade = task ? ToInt(task->static_daywork().grade_type()) : 0;
+  for (int step = 1; step <= kStepCount; ++step)
+    GetNumberedChild<CheckBox>(btn_daywork_, "CheckBox_work", step)->set_selected(all_done || step < grade);
+
+  const auto gift = GetChild(btn_daywork_, "Image_gift");
+  gift->StopAllActions();
+  gift.SetVisible(task && tasks.IsCurDayWorkComplete());
+  if (gift.visible()) Breathe(gift);
+  const auto progress = GetChild(btn_daywork_, "Image_progress_bg");
+  progress.SetVisible(!all_done);
+  GetChild<LoadingBar>(progress, "LoadingBar_progress")
+      ->set_percent(task ? static_cast<float>(tasks.GetCurDayWorkPercent()) : 0);
+  RefreshDayWorkTime();
+}
+
+void FrameMenuView::RefreshDayWorkTime() {
+  const DayWorkList& tasks = User().GetDayWorkList();
+  text_daywork_time_->StopAllActions();
+  SetText(text_daywork_time_, tasks.GetCurDayWorkLeftTimeStr());
+  DelayTimeFunc(
+      tasks.GetCurDayWorkTimeUpdateDelta(), [this] { RefreshDayWorkTime(); }, text_daywork_time_);
+}
+
+void FrameMenuView::PressDayWork() {
+  const DayWorkList& tasks = User().GetDayWorkList();
+  if (tasks.IsEndDayWork()) {
+    Tell(EStringId::kDayWorkAllDone, tasks.GetCurDayWorkLeftTimeStr(), MsgOk{.show_npc = true});
+  } else if (tasks.IsCurDayWorkComplete()) {
+    Economy().GetDayworkReward(Guard([this] { RefreshDayWorkBtn(); }));
+  } else if (img_daywork_menu_bg_.visible()) {
+    ExitDayWorkMenu();
+  } else {
+    EnterDayWorkMenu();
+  }
+}
+
+void FrameMenuView::EnterDayWorkMenu() {
+  btn_daywork_->set_enabled(false);
+  const Vec2 home = daywork_menu_.initial_pos();
+  Tweens().MenuIn(
+      daywork_menu_.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
+      [this] { btn_daywork_->set_enabled(true); }, 0, 0.4f);
+  img_daywork_menu_bg_.Show();
+  RefreshDayWorkMenu();
+}
+
+void FrameMenuView::ExitDayWorkMenu() {
+  Node* menu = daywork_menu_.node();
+  if (!menu) return;
+  btn_daywork_->set_enabled(false);
+  const auto back_home = [this] {
+    btn_daywork_->set_enabled(true);
+    img_daywork_menu_bg_.Hide();
+  };
+  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_menu_.initial_pos(), back_home, 0, false,
+                   0.36f);
+}
+
+void FrameMenuView::RefreshDayWorkMenu() {
+  const DayWorkList& tasks = User().GetDayWorkList();
+  const DayWorkInfo* task = tasks.HasDayWork() ? tasks.GetCurDayWorkInfo() : nullptr;
+  if (!task) return;
+  const auto icon = GetChild<Sprite>(img_daywork_menu_bg_, "Sprite_icon");
+  if (const StaticRes* picture = task->static_daywork().GetIconRes();
+      picture && icon->LoadPicture(picture->res_file())) {
+    icon->set_scale(kDayWorkIconSize / std::max(icon->width(), icon->height()));
+  }
+  SetText(GetChild<Text>(img_daywork_menu_bg_, "Text_desc"), task->GetDescribe(), true, false, 28);
+  SetChildText(img_daywork_menu_bg_, "Text_progress", tasks.GetCurDayWorkProgressStr());
+  AddTouchListener(GetChild<Widget>(img_daywork_menu_bg_, "Image_go"), [] { Runtime().FindDayWorkPlace(); });
+  AddTouchListener(GetChild<Widget>(img_daywork_menu_bg_, "Image_change"), [this] { AskChangeDayWork(); });
+}
+
+void FrameMenuView::AskChangeDayWork() {
+  if (User().is_free()) {
+    if (DevelopMenuView* menu = Views().GetDevelopMenuView()) menu->EnterDayWorks();
+    return;
+  }
+  const Callback changed = Guard([this] {
+    RefreshDayWorkBtn();
+    RefreshDayWorkMenu();
+  });
+  const auto confirm = [](EStringId question, int number, Callback yes) {
+    Tell(question, number,
+         MsgOk{.on_ok = std::move(yes),
+               .show_npc = true,
+               .background_is_ok = false,
+               .ok_label = EStringId::kChangeDayWork});
+  };
+
+  if (const int free_changes = User().GetVipDaySignInfo().VipChangeDayWorkCount(); free_changes > 0) {
+    const auto counted = [changed] {
+      User().GetVipDaySignInfo().UpdateVipChangeDayWorkCount();
+      changed();
+    };
+    return confirm(EStringId::kChangeDayWorkFree, free_changes,
+                   [counted] { Economy().ChangeCurDayworkForVip(counted, {}); });
+  }
+
+  const int price = User().GetDayWorkList().GetChangeWorkGemCost();
+  const auto pay = [changed] { Economy().ChangeCurDayworkForBuy(changed, {}); };
+  MsgBoxView* box = Views().GetMsgBoxView();
+  if (!box || !User().CheckDayWorkUpdateVideo()) return confirm(EStringId::kChangeDayWorkCost, price, pay);
+
+  const auto pay_instead = [pay] {
+    pay();
+    if (User().CheckDayWorkUpdateVideo()) RecordVideoDeclined(EIncentiveAdPosType::kDayWorkUpdate);
+  };
+  // The economy locks the screen once a video really starts.
+  const auto watch = [changed] {
+    const auto watched = [changed] {
+      changed();
+      Screen().UnlockUi();
+    };
+    Economy().ChangeCurDayworkForFree(watched, {});
+  };
+  box->EnterMsgWithFree(
+      EStringId::kChangeDayWorkCost, price,
+      {.on_yes = pay_instead, .on_no = watch, .show_npc = true, .yes_label = EStringId::kChangeDayWork});
+}

@@ -1,0 +1,84 @@
+#include "Classes/Implementary/Screen/Menu/PlayerLevelUpView.h"
+
+#include "Classes/Implementary/Data/Dynamic/Profile/EWealthType.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/GameMapView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Engine/Animation/Armature.h"
+
+using namespace engine;
+using namespace hub;
+
+void PlayerLevelUpView::InitView(Node* root) {
+  BindPopup(root, "PlayerLevelUpView", "Panel_levelup", "Node_bg");
+  Bind(img_info_, dialog(), "Image_info");
+  Bind(img_gem_, dialog(), "Image_reward/Image_gem");
+  Bind(btn_get_, dialog(), "Button_get");
+  ani_appear_.InitAniEventObj(GetChild<Armature>(dialog(), "ani_appear"), true);
+  ani_fireworks_.InitAniEventObj(GetChild<Armature>(panel(), "ani_fireworks"), true);
+  AddChef(ani_npc_, GetChild(dialog(), "Node_npc"), EAniId::kChefIdle);
+}
+
+void PlayerLevelUpView::RefreshTexts() {
+  SetText(img_info_, "Image_title/Text_title", EStringId::kLevelUp, true);
+  SetText(btn_get_, "Text_words", EStringId::kCollect);
+}
+
+bool PlayerLevelUpView::CheckPlayerLevelUp(Callback done) {
+  if (RuntimeInfo::SharedTutorManager().IsTutorRunning() || !User().GetPlayerInfo().is_fulfil_gradeup()) return false;
+  EnterLevelUp(std::move(done));
+  return true;
+}
+
+void PlayerLevelUpView::EnterLevelUp(Callback done) {
+  if (!OpenPopup({.sound = EAudioId::kNone, .close_others = true})) return;
+  ani_fireworks_.SetVisible(false);
+  OfferButton(btn_get_, [this, done = std::move(done)] {
+    btn_get_->set_enabled(false);
+    ClickEffect(btn_get_, Guard([this, done] { TakeReward(done); }));
+  });
+  PlayChef(ani_npc_, EAniId::kChefIdle, true);
+  DelayTimeFunc(
+      0.4f, [this] { Cheer(); }, img_info_);
+  RefreshLevelUp();
+}
+
+void PlayerLevelUpView::Cheer() {
+  PlayChef(ani_npc_, EAniId::kChefCheer, false);
+  PlayOnce(ani_fireworks_, EAniId::kFireworks);
+  PlaySound(EAudioId::kCelebrate);
+}
+
+void PlayerLevelUpView::RefreshLevelUp() {
+  const PlayerInfo& player = User().GetPlayerInfo();
+  const EconomyInfo* reward = player.GetCurLvEconomy();
+  SetChildText(img_info_, "Text_level", player.GetPlayerLvTitle());
+  SetChildText(img_gem_, "Text_gem", std::to_string(reward ? reward->GetProduce(EWealthType::kGem) : 0));
+  img_gem_.Show();
+  img_info_->set_enabled(false);
+  PlayOnce(ani_appear_, EAniId::kLevelUpAppear, [this] { img_info_->set_enabled(true); });
+  PlaySound(EAudioId::kFulfil);
+}
+
+void PlayerLevelUpView::TakeReward(const Callback& done) {
+  img_gem_.Hide();
+  const Callback taken = Guard([this, done] {
+    ExitLevelUp(done);
+    if (GameMapView* map = Views().GetGameMapView()) map->RefreshChapters();
+  });
+  if (!Economy().GetPlayerGradeUpReward(taken, img_gem_)) taken();
+}
+
+void PlayerLevelUpView::ExitLevelUp(Callback then) {
+  ClosePopup([then = std::move(then)] {
+    Call(then);
+    GameChapterView* chapters = Views().GetChapterView();
+    if (chapters && chapters->is_need_show_chapter())
+      chapters->EnterChapterInfo(Runtime().cur_chapter_cls_id(), chapters->cur_page(), 0);
+  });
+}

@@ -1,0 +1,32 @@
+#include "Classes/Implementary/Screen/Menu/PopupView.h"
+
+#include "Engine/UI/Panel.h"
+
+using namespace engine;
+
+void PopupView::BindPopup(const Node* root, std::string_view view, std::string_view panel, std::string_view dialog) {
+  VerifyRoot(root, view);
+  Bind(panel_, root, panel);
+  Bind(dialog_, panel_, dialog);
+}
+
+Node* PopupView::panel() const { return panel_; }
+
+bool PopupView::CloseAllUI() {
+  const bool was_open = is_open();
+  panel_.Hide();
+  return was_open;
+}
+
+bool PopupView::OnBackKeyPressed() {
+  if (!is_open() || !back_control_) return false;
+  back_control_->Press();
+  return true;
+}
+
+bool PopupView::OpenPopup(MenuInOptions options) {
+  options.hide_buttons = true;
+  return MenuIn(panel_, dialog_, options);
+}
+
+void PopupView::ClosePopup(Callback then) { MenuOut(panel_, dialog_, {.done = std::move(then), .show_buttons = true}); }

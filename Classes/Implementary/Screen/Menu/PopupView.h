@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "Classes/Implementary/Screen/ViewLogic.h"
+
+// A view that is one popup: a panel over the whole screen, hidden until it is asked for, and the dialog on it.
+class PopupView : public ViewLogic {
+ public:
+  using ViewLogic::ViewLogic;
+
+  void RefreshData() override { panel_.Hide(); }
+  bool IsCurUIShow() override { return is_open(); }
+  // Hides it at once. Whatever was to follow its closing never runs.
+  bool CloseAllUI() override;
+  bool OnBackKeyPressed() override;
+
+  bool is_open() const { return panel_.visible(); }
+
+ protected:
+  void BindPopup(const engine::Node* root, std::string_view view, std::string_view panel,
+                 std::string_view dialog = "Image_bg");
+  // The control that the back key presses; with none, the key passes the popup by.
+  void set_back_control(engine::Widget* control) { back_control_ = control; }
+  // Both hide the screen's buttons for as long as the popup shows. False when it did not open.
+  bool OpenPopup(MenuInOptions options = {});
+  void ClosePopup(engine::Callback then);
+  engine::Node* dialog() const { return dialog_; }
+  engine::Node* panel() const;
+
+ private:
+  Bound<engine::Panel> panel_;
+  Bound<engine::Node> dialog_;
+  engine::Widget* back_control_ = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "Classes/Implementary/Screen/Menu/RateMenuView.h"
+
+#include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+
+using namespace engine;
+using namespace hub;
+
+void RateMenuView::InitView(Node* root) {
+  BindPopup(root, "RateMenuView", "Panel_rate");
+  Bind(btn_high_, dialog(), "Button_high");
+  Bind(btn_low_, dialog(), "Button_low");
+  set_back_control(Bind(img_close_, dialog(), "Image_close"));
+  AddChef(ani_npc_, GetChild(dialog(), "Node_npc"), EAniId::kChefEncourage);
+  GetChild<ImageView>(dialog(), "Image_logo")->LoadPicture(User().GetCurLangueLogo());
+}
+
+void RateMenuView::RefreshTexts() {
+  using enum EStringId;
+  SetCaptions(dialog(), {{"Image_info/Text_title", kRateTitle},
+                         {"Text_tips", kRateTips},
+                         {"Button_low/Text_words", kRateLow},
+                         {"Button_high/Text_words", kRateHigh}});
+}
+
+void RateMenuView::EnterRateMenu(Callback on_close) {
+  if (!OpenPopup({.refuse_if_menu_open = true})) return;
+  PlayChef(ani_npc_, EAniId::kChefEncourage, true);
+  const auto answer = [this, &on_close](EAnswer given) { return [this, given, on_close] { Answer(given, on_close); }; };
+  OfferButton(btn_low_, answer(EAnswer::kLow), OfferButton(btn_high_, answer(EAnswer::kHigh)));
+  OfferClose(img_close_, answer(EAnswer::kNone));
+}
+
+void RateMenuView::Answer(EAnswer answer, const Callback& on_close) {
+  if (answer == EAnswer::kHigh) {
+    User().RateGoto();
+  } else {
+    User().RateClose();
+  }
+  if (answer == EAnswer::kLow) Common::SharedPlatform().ContactUs(User().GetFeedbackVersionInfo());
+  ExitRateMenu(on_close);
+  CollectFeature(EGrowthFeatureId::kRate, FeatureValues{{EGrowthParamId::kRateChoice, ToInt(answer)}});
+}

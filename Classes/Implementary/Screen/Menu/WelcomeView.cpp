@@ -1,0 +1,110 @@
+#include "Classes/Implementary/Screen/Menu/WelcomeView.h"
+
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+
+using namespace engine;
+using namespace hub;
+
+namespace {
+
+constexpr Color kGemOutline{32, 164, 232};
+constexpr Color kCoinOutline{207, 139, 104};
+
+struct Greeting {
+  int reward_id;
+  // kNone keeps the layout's words.
+  EStringId title;
+  EStringId tips;
+  bool (EconomyManager::*pay)(const Callback& done, Node* from);
+};
+
+Greeting GreetingFor(EUIWelcomeType type) {
+  using enum EStringId;
+  if (type == EUIWelcomeType::kSpacialDay) return {3, kNone, kNone, &EconomyManager::GetSpacialDayReward};
+  if (User().NeedThankUser()) return {2, kThanksTitle, kThanksTips, &EconomyManager::GetUserThanksReward};
+  return {1, kUpdateWelcomeTitle, kUpdateWelcomeTips, &EconomyManager::GetVersionReward};
+}
+
+}  // namespace
+
+void WelcomeView::InitView(Node* root) {
+  BindPopup(root, "WelcomeView", "Panel_welcome");
+  Bind(img_info_, dialog(), "Image_info");
+  Bind(node_reward_, img_info_, "Node_reward");
+  set_back_control(Bind(btn_start_, img_info_, "Button_start"));
+  AddChef(ani_npc_, GetChild(img_info_, "Node_npc"), EAniId::kChefEncourage);
+}
+
+void WelcomeView::RefreshTexts() { SetText(btn_start_, "Text_words", EStringId::kOk); }
+
+void WelcomeView::EnterWelcomeMenu(EUIWelcomeType type, Callback done, const Callback& /*cancelled*/) {
+  if (!OpenPopup({.refuse_if_menu_open = true})) return;
+  RefreshWelcomeMenu(type);
+  PlayChef(ani_npc_, EAniId::kChefEncourage, true);
+  OfferButton(btn_start_, [this, type, done = std::move(done)] { TakeGift(type, done); });
+}
+
+void WelcomeView::RefreshWelcomeMenu(EUIWelcomeType type) {
+  SetChildrenVisible(node_reward_, {"Image_energy", "Image_gem", "Image_prop1", "Image_prop2"}, false);
+  GetChild(img_info_, "Text_date").Hide();
+  const Greeting greeting = GreetingFor(type);
+  if (greeting.title != EStringId::kNone)
+    SetCaptions(img_info_, {{"Text_title", greeting.title}, {"Text_tips", greeting.tips}});
+  if (const RewardInfo* gift = User().GetRewardList().reward(greeting.reward_id)) ShowGift(*gift);
+}
+
+void WelcomeView::ShowGift(const RewardInfo& gift) {
+  if (gift.GetRewardEnergyProp()) {
+    GetChild(node_reward_, "Image_energy").Show();
+    SetChildText(node_reward_, "Image_energy/Text_time", gift.GetRewardEnergyTimeStr());
+  }
+
+  // There is one cell for money, and gems come first.
+  const bool gems = gift.GetRewardGem() > 0;
+  if (gems || gift.GetRewardCoin() > 0) {
+    const auto money = GetChild<ImageView>(node_reward_, "Image_gem");
+    const auto amount = GetChild<Text>(money, "Text_nun");
+    money.Show();
+    if (!gems) RefreshImageResId(money, EResId::kCoinPile);
+    SetText(amount, gems ? gift.GetRewardGemStr() : gift.GetRewardCoinStr());
+    amount->SetOutline(gems ? kGemOutline : kCoinOutline, amount->outline_width());
+  }
+
+  for (int index = 0; index < 2; ++index) {
+    const FunctionPropInfo* booster = gift.GetRewardProp(index, true);
+    if (!booster || !booster->GetShopItemInfo()) continue;
+    const auto cell = GetNumberedChild<ImageView>(node_reward_, "Image_prop", index + 1);
+    cell.Show();
+    RefreshImageRes(cell, booster->GetShopItemInfo()->GetIconStaticRes());
+    SetChildText(cell, "Text_nun", gift.GetRewardPropNumStr(index, true));
+  }
+  CentreGifts();
+}
+
+void WelcomeView::CentreGifts() {
+  constexpr float kPitch = 124;
+  std::vector<Node*> shown;
+  for (Node* cell : node_reward_->children()) {
+    if (cell->visible()) shown.push_back(cell);
+  }
+  for (float x = -kPitch * static_cast<float>(std::ssize(shown) - 1) / 2; Node * cell : shown)
+    cell->set_position_x(std::exchange(x, x + kPitch));
+}
+
+void WelcomeView::TakeGift(EUIWelcomeType type, const Callback& done) {
+  btn_start_->set_enabled(false);
+  const Callback close = Guard([this, done] {
+    ExitWelcomeMenu([done] {
+      Call(done);
+      Runtime().FindChapterLevelKey(false, true);
+    });
+  });
+  if (!(Economy().*GreetingFor(type).pay)(close, node_reward_)) close();
+}
