@@ -2,6 +2,7 @@
 
 // What a rewarded video is watched for.
 enum class EIncentiveAdPosType : int {
+  kNone = -1,
   kFreeCoin = 0,
   kFreeGem = 1,
   kSignInReward = 2,
@@ -10,4 +11,5 @@ enum class EIncentiveAdPosType : int {
   kDayWorkUpdate = 5,
   kFreeGemDouble = 6,
   kFreeGift = 7,
+  kShopItem = 8,
 };

@@ -23,7 +23,7 @@ class DeliveryProgress {
   void Save() const;
 
   const DeliveryInfo* Find(int row_id) const;
-  // True when the row is met for the first time, which is then recorded, or has entries left.
+  // Whether the row has entries left. A row that is met for the first time is recorded.
   bool IsDue(int row_id, const std::vector<int>& entries);
   std::optional<int> Next(int row_id, const std::vector<int>& entries) const;
   // Marks `entry` delivered; false unless it is the next one.

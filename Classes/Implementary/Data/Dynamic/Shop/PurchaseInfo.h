@@ -8,6 +8,7 @@
 class RewardInfo;
 class ShopItemInfo;
 class StaticPurchase;
+enum class EGrowthFeatureId : int;
 
 // The player's side of one store product: the price that the store quotes and what was spent on it.
 // Its shop item holds the coins and gems that a sale pays, and its reward the boosters.
@@ -15,7 +16,7 @@ class PurchaseInfo : public engine::Ref {
  public:
   // Null for an id that the catalogue lacks.
   static PurchaseInfo* Create(int id);
-  explicit PurchaseInfo(const StaticPurchase& row) : static_purchase_(&row) {}
+  bool Init(int id);
 
   void SetLocalPrice(float price, bool save);
   // Records one sale and returns the catalogue price.
@@ -43,7 +44,7 @@ class PurchaseInfo : public engine::Ref {
   bool IsDiscountPurchase() const;
   bool IsBeginnerGift() const;
   bool IsActivityGift() const;
-  int GetPurchaseFeatureID() const;
+  EGrowthFeatureId GetPurchaseFeatureID() const;
 
   int id() const;
   float local_price() const { return local_price_; }
@@ -64,5 +65,5 @@ class PurchaseInfo : public engine::Ref {
   int purchase_count_ = 0;
   std::int64_t purchase_date_s_ = 0;  // a subscription is dated instead of counted
   bool is_new_user_for_sub_ = true;
-  const StaticPurchase* static_purchase_;
+  const StaticPurchase* static_purchase_ = nullptr;
 };

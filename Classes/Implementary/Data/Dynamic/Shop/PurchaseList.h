@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/DeliveryProgress.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
 #include "Engine/Base/Callback.h"
@@ -41,6 +42,8 @@ class PurchaseList {
   // Purchases that the store still holds. Process answers whether it granted any.
   void SetMissPurchase(const std::string& sku, const std::string& transaction_id);
   bool ProcessMissPurchase();
+  // Saves what was granted, and only then lets the store forget the purchase.
+  static void FinishTransaction(const std::string& transaction_id);
 
   // The smallest gem pack that gives more than `gems`, or null.
   PurchaseInfo* GetAccuratePurchase(int gems) const;
@@ -83,7 +86,7 @@ class PurchaseList {
   std::string local_code_ = "USD";
   DeliveryProgress recovered_orders_;
   int subscribe_pop_count_ = 0;
-  std::vector<engine::RefPtr<PurchaseInfo>> purchases_;  // by ascending id
+  InfoMap<PurchaseInfo> purchases_;
   std::map<std::string, std::string> missed_purchases_;  // SKU to transaction id
   engine::Lifetime lifetime_;
 };

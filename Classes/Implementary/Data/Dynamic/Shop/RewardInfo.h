@@ -17,7 +17,7 @@ class RewardInfo : public engine::Ref {
  public:
   // Null for an id that the table lacks.
   static RewardInfo* Create(int id);
-  explicit RewardInfo(const StaticReward& row) : static_reward_(&row) {}
+  bool Init(int id);
 
   EconomyInfo* GetRewardEconomy() const;
   int GetRewardCoin() const;
@@ -60,5 +60,5 @@ class RewardInfo : public engine::Ref {
   Prop PropAt(int index, bool skip_energy) const;
   Prop FirstOfKind(bool is_energy) const;
 
-  const StaticReward* static_reward_;
+  const StaticReward* static_reward_ = nullptr;
 };

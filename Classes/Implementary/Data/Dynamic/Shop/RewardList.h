@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/DeliveryProgress.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 
@@ -32,5 +33,5 @@ class RewardList {
 
  private:
   DeliveryProgress redeemed_gifts_;
-  std::vector<engine::RefPtr<RewardInfo>> rewards_;
+  InfoMap<RewardInfo> rewards_;
 };

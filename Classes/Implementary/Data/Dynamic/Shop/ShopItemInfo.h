@@ -18,7 +18,8 @@ class ShopItemInfo : public engine::Ref {
  public:
   // Null for an id that the catalogue lacks.
   static ShopItemInfo* Create(EShopItemId id);
-  explicit ShopItemInfo(const StaticShopItem& row);
+  static ShopItemInfo* Create(int id) { return Create(static_cast<EShopItemId>(id)); }
+  bool Init(int id);
 
   void Reset();
   // Unlocks the item and adds `count` to its stack; true when either changed anything.
@@ -49,5 +50,5 @@ class ShopItemInfo : public engine::Ref {
  private:
   bool is_unlock_ = false;
   int cur_stack_ = 0;
-  const StaticShopItem* static_shop_item_;
+  const StaticShopItem* static_shop_item_ = nullptr;
 };

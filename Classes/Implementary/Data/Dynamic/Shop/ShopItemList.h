@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <source_location>
 #include <string>
 #include <vector>
 
+#include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/GameItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 
@@ -65,12 +67,12 @@ class ShopItemList {
   bool CheckItemsNeedDiscover(const std::string& remote) const;
 
  private:
-  ShopItemInfo* RequireItem(EShopItemId id) const;
+  ShopItemInfo* RequireItem(EShopItemId id, std::source_location where = std::source_location::current()) const;
   bool UnlockByType(ShopItemInfo& item, int count);
   bool PayAndUnlock(EShopItemId id, int count, const std::function<bool(const StaticShopItem&)>& pay);
   void UnlockAndRecord(ShopItemInfo& item, int count);
 
-  std::vector<engine::RefPtr<ShopItemInfo>> items_;  // by ascending id
+  InfoMap<ShopItemInfo> items_;
   std::vector<int> unlocked_ids_;
   std::map<int, int> stacks_;
 };

@@ -9,8 +9,7 @@
 // head of the shop's gift list, and takes it back once the gift is collected.
 class DaySignMenuView : public ViewLogic {
  public:
-  explicit DaySignMenuView(EViewId id);
-  ~DaySignMenuView() override;
+  using ViewLogic::ViewLogic;
 
   void InitView(engine::Node* root) override;
   void RefreshData() override;
@@ -23,10 +22,10 @@ class DaySignMenuView : public ViewLogic {
   void RemoveDaysSign(const engine::Callback& done);
   void RefreshDaysSign();
 
-  void show_day_sign();
-  void hide_day_sign();
-  void show_ani_day_sign_firewords();
-  void hide_ani_day_sign_firewords();
+  void show_day_sign() { strip_.Show(); }
+  void hide_day_sign() { strip_.Hide(); }
+  void show_ani_day_sign_firewords() { fireworks_.SetVisible(true); }
+  void hide_ani_day_sign_firewords() { fireworks_.SetVisible(false); }
 
  private:
   static constexpr int kDays = 7;
@@ -34,8 +33,9 @@ class DaySignMenuView : public ViewLogic {
   void RefreshCard(int index, bool is_today);
   void Collect(engine::Node* card);
 
+  Bound<engine::Widget> strip_;
   // Held here because the shop's list, its other owner, drops it when the screen is left.
-  engine::RefPtr<engine::Widget> strip_;
+  engine::RefPtr<engine::Widget> held_strip_;
   GameAniEventObject fireworks_;
   std::array<Bound<engine::Widget>, kDays> cards_;
 };

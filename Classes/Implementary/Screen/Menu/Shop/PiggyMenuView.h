@@ -33,6 +33,8 @@ class PiggyMenuView : public ViewLogic {
   void ExitPiggyMenu(const engine::Callback& on_closed);
   void RefreshPiggyMenu();
   void RefreshPiggyTime();
+  // In the crown of the present grade.
+  void PlayPiggy(EAniId animation);
   void HandlePiggyPurchase(bool by_player, const engine::Callback& on_closed = {});
 
   GameObject& btn_piggy() { return button_object_; }

@@ -11,5 +11,5 @@ class PropInfoView : public PropPanelsView {
   void InitView(engine::Node* root) override;
 
  protected:
-  ShopView* shop() override;
+  ShopView* shop_view() override;
 };

@@ -45,7 +45,7 @@ class PropPanelsView : public ViewLogic {
  protected:
   void BindPanels(engine::Node* root);
   // The shop whose rows the panels keep up to date; null when it is not on screen.
-  virtual ShopView* shop() = 0;
+  virtual ShopView* shop_view() = 0;
 
  private:
   static constexpr int kCakeLevels = 5;
@@ -69,6 +69,7 @@ class PropPanelsView : public ViewLogic {
   Bound<engine::Button> cake_get_button_;
   GameObject cake_level_up_;
   GameObject cake_get_;
+  GameObject cake_batch_;
   GameAniEventObject cake_grade_up_;
 
   Bound<engine::Widget> store_panel_;

@@ -64,7 +64,7 @@ class ShopView : public PropPanelsView {
   bool is_show_scroll_shop_gems() const { return gem_list_.visible(); }
 
  protected:
-  ShopView* shop() override { return this; }
+  ShopView* shop_view() override { return this; }
 
  private:
   struct Tab {
@@ -92,9 +92,11 @@ class ShopView : public PropPanelsView {
   void RefreshGiftRow(engine::Node* row);
 
   void RefreshPropRow(engine::Node* row, FunctionPropInfo* prop, bool is_free);
+  void ArmPropButtons(engine::Node* row, FunctionPropInfo* prop, bool is_free);
   void TapCake();
   void StopCakeCountdown();
 
+  static bool IsSubscriberGiftDue();
   void RefreshSubscriptionTexts();
   void RefreshOfferButtons();
   void ClaimSubscriberGift();

@@ -19,6 +19,8 @@ class SubTrialView : public ViewLogic {
   // `done` runs once the player has answered, or has left the shop that the answer opened.
   void EnterTrialMenu(bool from_shop, const engine::Callback& done);
   void ExitTrialMenu(const engine::Callback& done);
+  // Underlines the links again, which leaving took away.
+  void RefreshTrialMenu();
 
   void hide_trial() { panel_.Hide(); }
   bool is_show_trial() const { return panel_.visible(); }

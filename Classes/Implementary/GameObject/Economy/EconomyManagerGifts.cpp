@@ -1,0 +1,144 @@
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
+#include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/GameObject/Economy/EconomySteps.h"
+#include "Classes/Shared/Tools/Platform/AdsController.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Random.h"
+#include "Engine/Scene/Node.h"
+
+using namespace engine;
+using namespace economy;
+
+namespace {
+
+constexpr float kFlightSeconds = 1;
+// The game stands still while a share sheet is over it, so this comes due just after the player is back.
+constexpr float kShareCheckDelay = 0.5f;
+constexpr double kLeastShareSeconds = 6;
+constexpr int kPlainShareGems = 2;
+constexpr float kOfferCoinsPerUnit = 20;
+
+struct Welcome {
+  int reward_id;
+  int gems_from;
+  int props_from;
+  // With a source, coins stand in for a reward that has no gems.
+  int coins_from = kNoSource;
+};
+
+bool GrantWelcome(EconomyManager& manager, const Welcome& welcome, Then done, Node* from) {
+  const RewardInfo* reward = User().GetRewardList().reward(welcome.reward_id);
+  if (!reward) return false;
+
+  if (welcome.coins_from == kNoSource || reward->GetRewardGem() > 0) {
+    reward->GetEconomyGemReward(false, welcome.gems_from, kNoSource);
+    manager.GetTokenRewardTips({.gems = reward->GetRewardGem()}, {}, from);
+  } else if (reward->GetRewardCoin() > 0) {
+    reward->GetEconomyCoinReward(false, welcome.coins_from, kNoSource);
+    manager.GetTokenRewardTips({.coins = reward->GetRewardCoin()}, {}, from);
+  }
+  for (int index = 0; index < reward->GetRewardPropsSize(false); ++index) {
+    reward->GetPropRewardForIndex(index, false, welcome.props_from, kNoSource);
+    if (const FunctionPropInfo* prop = reward->GetRewardProp(index, false))
+      FlyProp(*prop, reward->GetRewardPropNum(index, false), from, 0);
+  }
+  After(kFlightSeconds, [done] {
+    RefreshHudEnergy();
+    User().set_is_version_update_now(false);
+    Call(done);
+  });
+  return true;
+}
+
+}  // namespace
+
+bool EconomyManager::GetLevelsActivityProgressReward(ActivityInfo* activity, Then done, Node* from) {
+  if (!activity) return false;
+  if (!activity->CanGetReward()) return true;
+
+  const int gems = activity->GetCurRewardGem();
+  const int prop_count = activity->GetCurRewardPropsSize();
+  // `done` follows the boosters, or the gems when there are none.
+  const Callback after_gems = prop_count > 0 ? Callback() : [done] { After(0, done); };
+  ProduceEconomy(EWealthType::kGem, gems, after_gems, after_gems, false, from);
+  ReportGemsEarned(gems, gem_source::kEvent);
+
+  constexpr float kPropInterval = 0.1f;
+  float delay = 0;
+  for (int index = 0; index < prop_count; ++index, delay += kPropInterval) {
+    FunctionPropInfo* prop = activity->GetCurRewardProp(index);
+    if (!prop) continue;
+    const int count = activity->GetCurRewardPropNum(index);
+    prop->RewardProp(count);
+    FlyProp(*prop, count, from, delay);
+    ReportPropEarned(prop->function_prop().id(), count, prop_source::kEvent);
+  }
+  // Taken as soon as it is paid, so that leaving during the flights cannot claim it twice.
+  activity->GetReward();
+  if (prop_count > 0) After(delay + kFlightSeconds, done);
+  return true;
+}
+
+bool EconomyManager::GetFreeCoins(Then done, Node* from) {
+  const int coins = Random::Int(Wallet().GetFreeCoinsRewardMin(), Wallet().GetFreeCoinsRewardMax());
+  if (!ProduceEconomy(EWealthType::kCoin, coins, done, {}, false, from)) return false;
+  ReportCoinsEarned(coins, coin_source::kVideo);
+  return true;
+}
+
+bool EconomyManager::GetVersionReward(Then done, Node* from) {
+  return GrantWelcome(*this, {RewardList::kVersionReward, gem_source::kVersion, prop_source::kVersion}, done, from);
+}
+
+bool EconomyManager::GetUserThanksReward(Then done, Node* from) {
+  return GrantWelcome(
+      *this, {RewardList::kThanksReward, gem_source::kThanks, prop_source::kThanks, coin_source::kThanks}, done, from);
+}
+
+bool EconomyManager::GetSpacialDayReward(Then done, Node* from) {
+  return GrantWelcome(*this, {RewardList::kSpecialDayReward, gem_source::kSpecialDay, prop_source::kSpecialDay}, done,
+                      from);
+}
+
+void EconomyManager::LinkFBGetReward(Then done, Node* from) {
+  Common::SharedPlatform().ShareToFacebook();
+  After(kShareCheckDelay, [this, done, source = RefPtr(from), start = Clock::SteadySeconds()] {
+    if (Clock::SteadySeconds() - start <= kLeastShareSeconds || !User().GetFacebookReward()) return;
+    const WealthPackage paid = Wallet().EconomyProduce(EGameEconomyId::kFacebookReward);
+    GetTokenRewardTips(paid, done, source);
+    ReportGemsEarned(paid.gems, gem_source::kShare);
+  });
+}
+
+void EconomyManager::SharedGetReward(Then done) {
+  Common::SharedPlatform().Share();
+  After(kShareCheckDelay, [done] {
+    Wallet().EconomyForceProduce({.gems = kPlainShareGems});
+    Call(done);
+  });
+}
+
+void EconomyManager::CheckOfferReward(Then done) {
+  Common::SharedPlatform().CheckOfferReward([done](int amount) {
+    if (amount <= 0) Call(done);
+  });
+}
+
+bool EconomyManager::GetOfferReward(Then done) {
+  PlatformInterface& platform = Common::SharedPlatform();
+  if (!platform.HasOffer()) return false;
+  platform.SetOfferName(GameStringTbl::SharedGameStringTbl().str(EStringId::kOfferCurrency));
+  platform.SetOfferCurrency(kOfferCoinsPerUnit);
+  platform.ShowOffer([done](int coins) {
+    if (coins <= 0) return Call(done);
+    Wallet().EconomyForceProduce({.coins = coins});
+  });
+  return true;
+}
+
+bool EconomyManager::GetGiftReward(Then /*done*/) { return Common::SharedAdsController().gift_ad().can_ad_show(); }

@@ -1,0 +1,109 @@
+#include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Animation/EMovementEvent.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+constexpr float kTodayScale = 1.15f;
+constexpr int kTodayZOrder = 100;
+constexpr float kRockDegrees = 4;
+constexpr float kRockSeconds = 0.1f;
+
+void RefreshShopButton() {
+  if (FrameMenuView* hud = Views().GetMenuFrameView()) hud->RefreshShopGift();
+}
+
+}  // namespace
+
+void DaySignMenuView::InitView(Node* root) {
+  if (!VerifyRoot(root, "DaySignMenuView")) return;
+  held_strip_ = Bind(strip_, root, "Panel_day_sign").get();
+  fireworks_.InitAniEventObj(GetChild<Armature>(root, "ani_fireworks"), true);
+  for (int day = 1; auto& card : cards_) card = GetNumberedChild<Widget>(strip_, "Image_bg/Node_days/Image_day", day++);
+}
+
+void DaySignMenuView::RefreshData() {
+  hide_ani_day_sign_firewords();
+  // The shop may have been entered first, and have borrowed the strip already.
+  const ShopView* shop_view = Views().GetShopView();
+  if (!shop_view || shop_view->GetDaySignWidget() != strip_.get()) hide_day_sign();
+}
+
+void DaySignMenuView::RefreshTexts() {
+  for (const auto& card : cards_) SetText(card, "Button_get/Text_words", EStringId::kGet, true);
+}
+
+bool DaySignMenuView::EnterDaysSign(const Callback& on_closed) {
+  ShopView* shop_view = Views().GetShopView();
+  if (!shop_view || !User().GetDaySignList().CheckDaySignPop()) return false;
+  if (!shop_view->IsDaySignReady()) AddDaysSign();
+  shop_view->EnterShop(EShopMenuType::kGift, false, on_closed);
+  User().GetDaySignList().HandleDaySignPop();
+  return true;
+}
+
+void DaySignMenuView::AddDaysSign() {
+  ShopView* shop_view = Views().GetShopView();
+  if (!shop_view || !held_strip_) return;
+  show_day_sign();
+  strip_->RemoveFromParent();
+  shop_view->AddDaySign(strip_);
+  RefreshDaysSign();
+  RefreshShopButton();
+}
+
+void DaySignMenuView::RemoveDaysSign(const Callback& done) {
+  if (ShopView* shop_view = Views().GetShopView()) shop_view->RemoveDaySign();
+  if (Node* root = editor_root(); root && held_strip_) root->AddChild(held_strip_);
+  hide_day_sign();
+  RefreshShopButton();
+  Call(done);
+}
+
+void DaySignMenuView::RefreshDaysSign() {
+  hide_ani_day_sign_firewords();
+  const int today = User().GetDaySignList().GetCurActiveDaySign();
+  for (int index = 0; index < kDays; ++index) RefreshCard(index, index == today);
+}
+
+void DaySignMenuView::RefreshCard(int index, bool is_today) {
+  const DaySignInfo* day = User().GetDaySignList().day_sign_info(index);
+  const auto card = cards_.at(index);
+  if (!Verify(day, "sign-in day is null !")) return;
+
+  SetChildText(card, "Text_name", day->GetName());
+  GetChild(card, "Text_name").SetVisible(!is_today);
+  for (const char* name : {"Image_get_icon", "Image_pre"}) GetChild(card, name).SetVisible(day->is_get_gift());
+  for (const char* name : {"Image_light", "Image_cur", "Button_get"}) GetChild(card, name).SetVisible(is_today);
+  card->set_z_order(is_today ? kTodayZOrder : 1);
+  card->set_scale(is_today ? kTodayScale : 1);
+  if (is_today) Motion().RockNode(GetChild(card, "Image_icon"), kRockDegrees, true, kRockSeconds, true);
+  Arm(GetChild<Widget>(card, "Button_get"), [this, card] { Collect(card); });
+}
+
+void DaySignMenuView::Collect(Node* card) {
+  const auto icon = GetChild(card, "Image_icon");
+  GetChild<Widget>(card, "Button_get")->set_enabled(false);
+  icon.Show();
+  show_ani_day_sign_firewords();
+  fireworks_.PlayMovementEventAni(EAniId::kFireworks, [this, icon](EMovementEvent event) {
+    if (event != EMovementEvent::kComplete) return;
+    hide_ani_day_sign_firewords();
+    Economy().GetDaySignReward(Guard([this] { RemoveDaysSign({}); }), icon);
+  });
+  Common::SharedAudio().PlayEffect(EAudioId::kCelebrate);
+}

@@ -1,0 +1,70 @@
+#include "Classes/Implementary/Screen/Menu/Shop/GiftPopupView.h"
+
+#include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+
+using namespace engine;
+using namespace shop;
+
+void GiftPopupView::BindPopup(Node* root, std::string_view time_path) {
+  Bind(panel_, root, "Panel_gift");
+  Bind(bg_, panel_, "Image_bg");
+  Bind(close_, bg_, "Image_close");
+  Bind(time_, bg_, time_path);
+}
+
+Widget* GiftPopupView::panel() const { return panel_; }
+Widget* GiftPopupView::bg() const { return bg_; }
+Widget* GiftPopupView::close_button() const { return close_; }
+
+void GiftPopupView::Close() { time_->StopAllActions(); }
+
+bool GiftPopupView::CloseAllUI() {
+  const bool was_open = is_show_gift();
+  hide_gift();
+  return was_open;
+}
+
+bool GiftPopupView::OnBackKeyPressed() {
+  if (!is_show_gift()) return false;
+  close_->Press();
+  return true;
+}
+
+bool GiftPopupView::OpenPopup() { return MenuIn(panel_, bg_, {.refuse_if_menu_open = true, .hide_buttons = true}); }
+
+void GiftPopupView::ExitGiftMenu(const Callback& on_closed) {
+  MenuOut(panel_, bg_, {.done = on_closed, .show_buttons = true});
+  time_->StopAllActions();
+}
+
+void GiftPopupView::ArmClose(const Callback& on_closed, const Callback& report) {
+  AddTouchListener(close_, [this, on_closed, report] {
+    ExitGiftMenu(on_closed);
+    report();
+  });
+}
+
+void GiftPopupView::ArmBuy(Button* button, PurchaseInfo* pack, const Callback& bought) {
+  Arm(button, [this, button, pack, bought] {
+    button->set_enabled(false);
+    button->set_scale(1);
+    Economy().PurchaseForShopItem(pack, Guard(bought), Guard([button] { button->set_enabled(true); }), bg_);
+  });
+}
+
+void GiftPopupView::ShowTimeLeft(const std::string& text, float delay, const Callback& again) {
+  is_show_gift() ? CountDown(time_, text, delay, again) : time_->StopAllActions();
+}
+
+void GiftPopupView::Report(EGiftEvent event, EGiftMenuType type, bool by_player, int activity_id) {
+  using Param = EGrowthParamId;
+  FeatureValues values{
+      {Param::kGiftKind, ToInt(type)}, {Param::kGiftChoice, ToInt(event)}, {Param::kActivityId, activity_id}};
+  values.WithFlag(Param::kViewFlag, by_player)
+      .WithFlag(Param::kIsMapSelect, ScreenManager::SharedSceneManager().IsCurSceneGameMap());
+  CollectFeature(event == EGiftEvent::kShown ? EGrowthFeatureId::kGiftPop : EGrowthFeatureId::kGiftEnd, values);
+}

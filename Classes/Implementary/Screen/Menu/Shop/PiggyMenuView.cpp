@@ -1,0 +1,226 @@
+#include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/StrategyTag.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/UI/LoadingBar.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+// Keeps the button clear of a notch.
+constexpr float kNotchWidth = 100;
+constexpr float kPiggyDelay = 0.1f;
+constexpr float kLeaveDelay = 0.5f;
+
+PlayerInfo& Player() { return User().GetPlayerInfo(); }
+
+}  // namespace
+
+void PiggyMenuView::InitView(Node* root) {
+  if (!VerifyRoot(root, "PiggyMenuView")) return;
+  button_object_.InitObj(Bind(button_, root, "Panel_piggy_btn"), true);
+  button_gem_.InitObj(GetChild(button_, "Image_progress/Image_icon"), true);
+
+  Bind(panel_, root, "Panel_piggy");
+  Bind(bg_, panel_, "Image_bg");
+  piggy_.InitAniEventObj(GetChild<Armature>(bg_, "Node_piggy/ani"), true);
+  Bind(overflow_, bg_, "Image_over_gem");
+  Bind(time_, bg_, "Image_time/Text_time");
+  Bind(free_, bg_, "Button_free");
+  Bind(buy_, bg_, "Button_buy");
+  Bind(full_, bg_, "Image_full");
+  Bind(close_, bg_, "Image_close");
+}
+
+Button* PiggyMenuView::btn_pyggy_menu_free() const { return free_; }
+
+void PiggyMenuView::RefreshData() {
+  hide_piggy_menu();
+  RefreshPiggyBtn();
+  HideBtnsUI();
+}
+
+void PiggyMenuView::Open() {
+  AddTouchListener(button_, [this] {
+    if (Player().CheckPiggyActive(false)) EnterPiggyMenu(true);
+  });
+  AddTouchListener(GetChild<Widget>(bg_, "Image_help"), [] {
+    MsgBoxView* box = Views().GetMsgBoxView();
+    if (box)
+      box->EnterMsgWithOk(EStringId::kPiggyHelp, Player().GetCurPiggyProgressSignStr(),
+                          Player().GetCurPiggyProgressMaxStr(), "#1", "#2", {.show_npc = true});
+  });
+}
+
+void PiggyMenuView::Close() { time_->StopAllActions(); }
+
+void PiggyMenuView::AdjustUI() {
+  PlatformInterface& platform = Common::SharedPlatform();
+  const bool has_notch = platform.IsFullScreen() && platform.IsScreenLandscapeLeft();
+  button_object_.GoPos(button_object_.initial_pos() - Vec2{has_notch ? kNotchWidth : 0, 0});
+}
+
+void PiggyMenuView::RefreshTexts() {
+  SetText(button_, "Image_full/Text_words", EStringId::kFull, true);
+  SetText(full_, "Text_words", EStringId::kFull, true);
+  SetText(bg_, "Image_title/Text_title", EStringId::kPiggyTitle, true);
+  SetText(free_, "Text_words", EStringId::kPiggyFree, true);
+  SetText(overflow_, "Image_gem/Text_tips", EStringId::kPiggyOverflow, true);
+}
+
+void PiggyMenuView::ViewResume() {
+  if (is_show_btn_piggy()) RefreshPiggyBtn();
+  if (is_show_piggy_menu()) RefreshPiggyTime();
+}
+
+bool PiggyMenuView::OnBackKeyPressed() {
+  if (!is_show_piggy_menu()) return false;
+  close_->Press();
+  return true;
+}
+
+void PiggyMenuView::RefreshPiggyBtn() {
+  const PlayerInfo& player = Player();
+  button_.SetVisible(player.CheckPiggyActive(false));
+  if (!is_show_btn_piggy()) return;
+
+  RefreshGemForPiggy();
+  const bool can_open = player.IsCurPiggyProgrssFulfil();
+  TurnLight(GetChild(button_, "Image_progress/Image_shadow"), can_open);
+  GetChild(button_, "Image_full").SetVisible(!can_open && player.IsCurPiggyProgrssTotalFulfil());
+  button_->set_enabled(true);
+}
+
+void PiggyMenuView::RefreshGemForPiggy() {
+  ShowButtonProgress(Player().GetCurPiggyProgressPercent(), Player().GetCurPiggyProgressStr());
+}
+
+void PiggyMenuView::RefreshAddPiggyProgress(int gems) {
+  ShowButtonProgress(Player().GetCurPiggyProgressPercent(gems), Player().GetCurPiggyProgressStr(gems));
+  Motion().VibrateNode(button_gem_.node(), button_gem_.initial_pos());
+}
+
+void PiggyMenuView::ShowButtonProgress(int percent, const std::string& text) {
+  GetChild<LoadingBar>(button_, "Image_progress/LoadingBar_progress")->set_percent(static_cast<float>(percent));
+  SetChildText(button_, "Image_progress/Text_progress", text);
+}
+
+void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
+  if (!MenuIn(panel_, bg_, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  for (Widget* button : {free_.get(), buy_.get()})
+    Arm(button, [=, this] { HandlePiggyPurchase(by_player, on_closed); });
+  ResetControl(close_);
+  AddTouchListener(close_, [=, this] {
+    Report(by_player, EOutcome::kClosed);
+    ExitPiggyMenu(on_closed);
+  });
+  RefreshPiggyMenu();
+
+  EaseInBadge(full_, kDefaultDelay);
+  for (Widget* widget : std::initializer_list<Widget*>{overflow_, free_, buy_}) {
+    if (widget && widget->visible()) EaseInButton(widget);
+  }
+  EaseInSticker(close_);
+  Report(by_player, EOutcome::kNone);
+}
+
+void PiggyMenuView::ExitPiggyMenu(const Callback& on_closed) {
+  MenuOut(panel_, bg_, {.done = on_closed, .show_buttons = true});
+}
+
+void PiggyMenuView::RefreshPiggyMenu() {
+  RefreshMenuProgress();
+  RefreshMenuButtons();
+  piggy_.SetVisible(false);
+  Delay(kPiggyDelay, [this] { PlayPiggy(EAniId::kPiggyIdle); });
+  RefreshPiggyTime();
+}
+
+void PiggyMenuView::PlayPiggy(EAniId animation) {
+  piggy_.SetVisible(true);
+  piggy_.RefreshAniRes("crown", Player().GetCurPiggyAniSkinIndex());
+  piggy_.PlayAni(animation);
+}
+
+void PiggyMenuView::RefreshMenuProgress() {
+  const PlayerInfo& player = Player();
+  const auto track = GetChild(bg_, "Image_progress");
+  GetChild<LoadingBar>(track, "LoadingBar_progress")
+      ->set_percent(static_cast<float>(player.GetCurPiggyProgressPercent()));
+  GetChild(track, "Image_sign")->set_position_x(track->width() * player.GetCurPiggyProgressSignRatio());
+  SetChildText(track, "Image_sign/Text_progress", player.GetCurPiggyProgressSignStr());
+  SetChildText(track, "Image_end/Text_progress", player.GetCurPiggyProgressMaxStr());
+
+  const auto saved = GetChild(bg_, "Image_cur_gem");
+  SetChildText(saved, "Text_cur", player.GetCurPiggyProgressCurStr());
+  saved.Show();
+  Motion().UIBtnIdle(saved, 0, true);
+  overflow_.SetVisible(player.IsCurPiggyProgressOver());
+  if (overflow_.visible()) SetChildText(overflow_, "Image_gem/Text_over", player.GetCurPiggyProgressOverStr());
+
+  const bool can_open = player.IsCurPiggyProgrssFulfil();
+  TurnLight(GetChild(bg_, "Image_light"), can_open);
+  GetChild(bg_, "Image_di").SetVisible(!can_open);
+  full_.SetVisible(can_open && player.IsCurPiggyProgrssTotalFulfil());
+  SetChildText(bg_, "Text_tips", player.GetCurPiggyProgressTips(), true);
+}
+
+void PiggyMenuView::RefreshMenuButtons() {
+  const bool is_free = !User().IsPassTutor(ETutorId::kPiggyBank);
+  free_.SetVisible(is_free);
+  buy_.SetVisible(!is_free);
+  if (const PurchaseInfo* product = Player().GetCurPiggyPurchaseInfo())
+    SetChildText(buy_, "Text_pay", product->GetPruchasePriceStr(), true);
+  SetUsable(is_free ? free_ : buy_, is_free ? "Text_words" : "Text_pay", Player().IsCurPiggyProgrssFulfil());
+}
+
+void PiggyMenuView::RefreshPiggyTime() {
+  const StrategyTag* offer = Player().CheckPiggyActive(false) ? Player().GetPiggyStrategyTag() : nullptr;
+  time_.SetVisible(offer != nullptr);
+  if (offer)
+    CountDown(time_, offer->GetActiveTimeStr(), offer->GetActiveTimeUpdateDelta(), [this] { RefreshPiggyTime(); });
+}
+
+void PiggyMenuView::EnableControls(bool enabled) {
+  close_->set_enabled(enabled);
+  free_->set_enabled(enabled);
+  buy_->set_enabled(enabled);
+}
+
+void PiggyMenuView::HandlePiggyPurchase(bool by_player, const Callback& on_closed) {
+  EnableControls(false);
+  const bool is_free = is_show_btn_pyggy_menu_free();
+  const auto emptied = [this, on_closed] {
+    RefreshPiggyMenu();
+    // An overflow may have filled the next piggy already; it is not for sale while the menu leaves.
+    EnableControls(false);
+    Delay(kLeaveDelay, [this, on_closed] { ExitPiggyMenu(on_closed); });
+  };
+  Economy().PurchaseForShopItem(
+      Player().GetCurPiggyPurchaseInfo(), Guard(emptied), Guard([this] { EnableControls(true); }),
+      GetChild(bg_, "Image_di"), [=] { Report(by_player, is_free ? EOutcome::kClaimed : EOutcome::kBought); }, is_free);
+}
+
+void PiggyMenuView::Report(bool by_player, EOutcome outcome) {
+  using Param = EGrowthParamId;
+  const PlayerInfo& player = Player();
+  const int fill = player.IsCurPiggyProgrssTotalFulfil() ? 2 : player.IsCurPiggyProgrssFulfil() ? 1 : 0;
+  FeatureValues values{{Param::kPiggyLevel, player.cur_piggy_lv()}, {Param::kPiggyFill, fill}};
+  values.WithFlag(Param::kViewFlag, by_player);
+  if (outcome == EOutcome::kNone) return CollectFeature(EGrowthFeatureId::kPiggyOpen, values);
+  values.With(Param::kEnergy, player.GetCurEnergyAnalytiscData()).With(Param::kPiggyAction, ToInt(outcome));
+  CollectFeature(EGrowthFeatureId::kPiggyAction, values);
+}

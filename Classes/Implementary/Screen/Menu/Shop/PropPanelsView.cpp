@@ -1,0 +1,254 @@
+#include "Classes/Implementary/Screen/Menu/Shop/PropPanelsView.h"
+
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/StaticShopTbl.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Animation/EMovementEvent.h"
+#include "Engine/UI/LoadingBar.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+// Where the present batch stands in Image_info: beside the next level's, or alone.
+constexpr float kBatchBesideX = 90;
+constexpr float kBatchAloneX = 205;
+constexpr int kTipsTitleFont = 40;
+constexpr int kTipsFont = 28;
+
+PlayerInfo& Player() { return User().GetPlayerInfo(); }
+
+void ClosePanel(Widget* panel, Node* bg) { ViewLogic::MenuOut(panel, bg, {.sound = kMenuInSound}); }
+
+void ExplainNoCakes() {
+  MsgBoxView* box = Views().GetMsgBoxView();
+  if (!box) return;
+  if (Player().IsCurCakeLvMax()) return box->EnterMsgWithOk(EStringId::kTopLevelReached);
+  box->EnterMsgWithOk(EStringId::kCakesNotReady, {.show_npc = true, .npc_happy = false});
+}
+
+}  // namespace
+
+void PropPanelsView::BindPanels(Node* root) {
+  Bind(tips_panel_, root, "Panel_prop_tips");
+  Bind(tips_bg_, tips_panel_, "Image_bg");
+
+  Bind(cake_panel_, root, "Panel_cake");
+  Bind(cake_bg_, cake_panel_, "Image_bg");
+  Bind(cake_close_, cake_bg_, "Image_close");
+  for (int level = 1; auto& mark : cake_level_marks_) mark = GetNumberedChild(cake_bg_, "Image_lv/Image_lv", level++);
+  Bind(cake_current_, cake_bg_, "Image_info/Image_icon_cur");
+  Bind(cake_next_, cake_bg_, "Image_info/Image_icon_next");
+  cake_level_up_.InitObj(Bind(cake_level_up_button_, cake_bg_, "Button_levelup"), true);
+  cake_get_.InitObj(Bind(cake_get_button_, cake_bg_, "Button_get"), true);
+  cake_batch_.InitObj(GetChild(cake_current_, "Text_cur_num"), true);
+  cake_grade_up_.InitAniEventObj(GetChild<Armature>(cake_bg_, "Image_lv/ani_gradeup"), true);
+
+  Bind(store_panel_, root, "Panel_cake_less");
+  Bind(store_bg_, store_panel_, "Image_bg");
+  Bind(store_close_, store_bg_, "Image_close");
+  Bind(store_get_, store_bg_, "Button_get");
+}
+
+void PropPanelsView::RefreshData() {
+  hide_prop_tips();
+  hide_cake_menu();
+  hide_cake_store_menu();
+}
+
+void PropPanelsView::Open() {
+  AddTouchListenerNormal(tips_panel_, [this] { ExitShipTips(); });
+  AddTouchListenerNormal(cake_panel_, [this] { ExitCakeMenu(); });
+  AddTouchListenerNormal(store_panel_, [this] { ExitCakeStore(); });
+  AddTouchListener(cake_close_, [this] { ExitCakeMenu(); });
+  AddTouchListener(store_close_, [this] { ExitCakeStore(); });
+  AddClickListener(cake_level_up_button_, [this] { LevelUpCake(); });
+  AddClickListener(cake_get_button_, [this] { HandleCakeGet(true); });
+  AddClickListener(store_get_, [this] { HandleCakeGet(false); });
+}
+
+void PropPanelsView::RefreshTexts() {
+  if (const FunctionPropInfo* cake = Player().GetCurCakeProp())
+    SetChildText(cake_bg_, "Image_title/Text_title", cake->GetPropName(), true);
+  SetText(cake_next_, "Text_info_words", EStringId::kNextLevel, true);
+  SetText(cake_bg_, "Text_num_words", EStringId::kInStock, true);
+  SetText(cake_level_up_button_, "Text_words", EStringId::kUpgrade, true);
+  SetText(cake_get_button_, "Text_words", EStringId::kGet, true);
+  SetText(store_bg_, "Image_title/Text_title", EStringId::kCakeStoreTitle, true);
+  SetText(store_get_, "Text_words", EStringId::kGet, true);
+}
+
+bool PropPanelsView::CloseAllUI() {
+  const bool was_open = is_show_cake_menu();
+  hide_cake_menu();
+  return was_open;
+}
+
+bool PropPanelsView::OnBackKeyPressed() {
+  if (is_show_prop_tips()) {
+    tips_panel_->Press();
+  } else if (is_show_cake_store_menu()) {
+    store_close_->Press();
+  } else if (is_show_cake_menu()) {
+    cake_close_->Press();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void PropPanelsView::EnterShopTips(FunctionPropInfo* prop) {
+  if (!prop || !MenuIn(tips_panel_, tips_bg_)) return;
+  RefreshPropShopTips(prop);
+  EaseInButton(GetChild<Widget>(tips_bg_, "Button_pay"));
+}
+
+void PropPanelsView::ExitShipTips() { ClosePanel(tips_panel_, tips_bg_); }
+
+void PropPanelsView::RefreshPropShopTips(FunctionPropInfo* prop) {
+  const auto pay = GetChild<Widget>(tips_bg_, "Button_pay");
+  ShowPropIcon(GetChild<ImageView>(tips_bg_, "Image_base/Image_icon"), *prop);
+  SetChildText(tips_bg_, "Image_num/Text_num", std::to_string(prop->GetStack()));
+  SetText(GetChild<Text>(tips_bg_, "Image_title/Text_title"), prop->GetPropName(), true, false, kTipsTitleFont);
+  SetText(GetChild<Text>(tips_bg_, "Text_tips"), prop->GetPropDescribe(), true, false, kTipsFont);
+  SetChildText(pay, "Text_pay", std::to_string(PropGemPrice(*prop)));
+  SetChildText(pay, "Text_get", prop->GetBuyNumStr(), true);
+
+  Arm(pay, [this, prop, pay] {
+    pay->set_enabled(false);
+    const auto bought = [this, prop] {
+      RefreshPropShopTips(prop);
+      if (ShopView* view = shop_view()) view->RefreshShop(EShopMenuType::kProp, false);
+    };
+    if (!Economy().BuyFunctionProp(prop, Guard(bought), Guard([pay] { pay->set_enabled(true); }), pay)) ExitShipTips();
+  });
+}
+
+void PropPanelsView::EnterCakeMenu() {
+  if (!MenuIn(cake_panel_, cake_bg_)) return;
+  RefreshCakeMenu();
+  EaseInCakeButtons();
+  EaseInSticker(cake_close_);
+}
+
+void PropPanelsView::EaseInCakeButtons() {
+  const bool can_level_up = !Player().IsCurCakeLvMax();
+  const bool can_collect = Player().IsCurCakeGetRewardTimeOut();
+  const auto show = [&](GameObject& object, Button* button, bool is_shown) {
+    object.SetVisible(is_shown);
+    if (!is_shown || !button) return;
+    object.GoInitialPos();
+    if (can_level_up != can_collect) button->set_position_x(cake_bg_->width() / 2);
+    RefreshBtnMoreObviousSkin(button);
+    button->set_enabled(true);
+    EaseInButton(button);
+  };
+  show(cake_level_up_, cake_level_up_button_, can_level_up);
+  show(cake_get_, cake_get_button_, can_collect);
+}
+
+void PropPanelsView::ExitCakeMenu() { ClosePanel(cake_panel_, cake_bg_); }
+
+void PropPanelsView::RefreshCakeMenu() {
+  const PlayerInfo& player = Player();
+  cake_grade_up_.SetVisible(false);
+  RefreshCakeLevelMarks();
+
+  cake_next_.SetVisible(!player.IsCurCakeLvMax());
+  cake_current_->set_position_x(cake_next_.visible() ? kBatchBesideX : kBatchAloneX);
+  if (cake_next_.visible()) {
+    SetChildText(cake_next_, "Text_next_num", std::to_string(player.GetNextCakeProductNum()));
+    SetChildText(cake_level_up_button_, "Text_cost", std::to_string(player.GetNextCakeGradeUpCost()));
+  }
+  const std::string batch = std::to_string(player.GetCurCakeProductNum());
+  SetText(cake_batch_.text_node(), batch);
+  SetChildText(cake_get_button_, "Text_num", batch);
+  SetChildText(cake_bg_, "Text_num", player.GetCurCakeNumStr());
+}
+
+void PropPanelsView::RefreshCakeLevelMarks() {
+  const auto bubble = GetChild(cake_bg_, "Image_lv/Image_tips");
+  SetChildText(bubble, "Text_tips", Player().GetCurCakeLevelStr());
+
+  const int level = Player().cur_cake_lv();
+  const bool has_mark = level >= 1 && level <= kCakeLevels;
+  for (int index = 0; index < kCakeLevels; ++index) cake_level_marks_.at(index).SetVisible(has_mark && index < level);
+  if (!has_mark) return;
+  const float x = cake_level_marks_.at(level - 1)->position_x();
+  bubble->set_position_x(x);
+  if (Node* burst = cake_grade_up_.node()) burst->set_position_x(x);
+}
+
+void PropPanelsView::LevelUpCake() {
+  Economy().LevelUpCake([this] { PlayCakeLevelUp(); },
+                        [this] {
+                          ExitCakeMenu();
+                          if (ShopView* view = shop_view()) view->EnterShop(EShopMenuType::kGem, false);
+                        });
+}
+
+void PropPanelsView::PlayCakeLevelUp() {
+  if (ShopView* view = shop_view()) view->RefreshCakeBtn();
+  RefreshCakeMenu();
+  cake_grade_up_.SetVisible(true);
+  cake_grade_up_.PlayMovementEventAni(EAniId::kCakeGradeUp, [this](EMovementEvent event) {
+    if (event != EMovementEvent::kComplete) return;
+    cake_grade_up_.SetVisible(false);
+    if (Player().IsCurCakeLvMax()) ExitCakeMenu();
+  });
+  Motion().VibrateNode(cake_batch_.node(), cake_batch_.initial_pos());
+}
+
+void PropPanelsView::EnterCakeStore() {
+  if (!MenuIn(store_panel_, store_bg_)) return;
+  RefreshCakeStore();
+  store_get_->set_enabled(true);
+  EaseInButton(store_get_);
+  EaseInSticker(store_close_);
+}
+
+void PropPanelsView::ExitCakeStore() { ClosePanel(store_panel_, store_bg_); }
+
+void PropPanelsView::RefreshCakeStore() {
+  const PlayerInfo& player = Player();
+  GetChild<LoadingBar>(store_bg_, "Image_info/Image_store/LoadingBar_store")
+      ->set_percent(static_cast<float>(player.GetCurCakeNumPercent()));
+  SetChildText(store_bg_, "Image_info/Text_num", player.GetCurCakeNumStr());
+  SetChildText(store_bg_, "Text_tips", player.GetCurCakeRewardLessTips());
+  SetChildText(store_get_, "Text_num", std::to_string(player.GetCurCakeLessReward()));
+}
+
+void PropPanelsView::HandleCakeGet(bool open_store_when_full) {
+  const PlayerInfo& player = Player();
+  if (open_store_when_full && player.IsCurCakeRewardLess()) return EnterCakeStore();
+  if (!player.CanGetCurCakeReward()) return ExplainNoCakes();
+  if (is_show_cake_store_menu()) return CollectCakes(store_get_, player.GetCurCakeLessReward());
+  if (is_show_cake_menu()) CollectCakes(cake_get_button_, player.GetCurCakeProductNum());
+}
+
+void PropPanelsView::CollectCakes(Widget* button, int amount) {
+  if (amount <= 0 || !button) return;
+  button->set_enabled(false);
+  Player().GetCurCakeReward();
+  if (ShopView* view = shop_view()) view->CheckShopMark();
+  if (FrameMenuView* hud = Views().GetMenuFrameView()) hud->CheckShopMark();
+
+  const auto landed = [this] {
+    if (ShopView* view = shop_view()) view->RefreshCakeBtn();
+    if (is_show_cake_menu()) ExitCakeMenu();
+    if (is_show_cake_store_menu()) ExitCakeStore();
+  };
+  Economy().GetPropRewardTips(ToInt(EFunctionPropId::kCake), amount, Guard(landed), GetChild(button, "Image_icon"), 0);
+}

@@ -1,0 +1,259 @@
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Log.h"
+#include "Engine/UI/ListView.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+struct TabLayout {
+  const char* title;
+  const char* page;
+  EStringId caption;
+};
+// By EShopMenuType.
+constexpr std::array<TabLayout, 4> kTabLayouts{{
+    {"Image_title_gift", "ListView_gifts", EStringId::kGifts},
+    {"Image_title_prop", "ScrollView_props", EStringId::kBoosters},
+    {"Image_title_gem", "ScrollView_gems", EStringId::kGems},
+    {"Image_title_sub", "Panel_sub_template", EStringId::kClub},
+}};
+
+constexpr Color kScrollBarColor{156, 90, 29};
+constexpr Color kOpenTabOutline{28, 133, 236};
+constexpr Color kClosedTabOutline{255, 126, 0};
+constexpr float kBadgeDelay = 0.5f;
+
+}  // namespace
+
+void ShopView::InitView(Node* root) {
+  if (!VerifyRoot(root, "ShopView")) return;
+  Bind(panel_, root, "Panel_shop");
+  Bind(bg_, panel_, "Image_bg");
+  Bind(pages_, bg_, "Node_bg");
+  Bind(close_, bg_, "Image_back");
+  Bind(gift_list_, pages_, "ListView_gifts")->set_scroll_bar_color(kScrollBarColor);
+  Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(kScrollBarColor);
+  Bind(gem_list_, pages_, "ScrollView_gems");
+  BindTabs();
+  BindSubscription();
+  BindPropRows();
+  BindGemRows();
+  BindGiftRows();
+  BindPanels(root);
+}
+
+void ShopView::BindTabs() {
+  for (std::size_t index = 0; Tab & tab : tabs_) {
+    const TabLayout& layout = kTabLayouts.at(index++);
+    Bind(tab.title, bg_, layout.title);
+    Bind(tab.selection, tab.title, "Image_select");
+    Bind(tab.page, pages_, layout.page).Hide();
+    tab.icon.InitObj(GetChild(tab.title, "Image_icon"), true);
+    tab.caption.InitObj(Bind(tab.caption_text, tab.title, "Text_title"), true);
+  }
+}
+
+void ShopView::BindGemRows() {
+  for (int product_id = 1; auto& row : gem_rows_) {
+    row = GetNumberedChild<Widget>(gem_list_, "Image_gem", product_id);
+    row->set_tag(product_id++);
+  }
+}
+
+void ShopView::RefreshData() {
+  PropPanelsView::RefreshData();
+  hide_shop();
+  subscription_.Hide();
+  CheckShopMark();
+  DaySignMenuView* sign_in = Views().GetDaySignMenuView();
+  if (sign_in && !IsDaySignReady() && RuntimeInfo::SharedRuntimeInfo().CanShowDaySign()) sign_in->AddDaysSign();
+  tab(EShopMenuType::kSubscription).title.Show();
+  tab(EShopMenuType::kSubscription).selection.Show();
+}
+
+void ShopView::Open() {
+  PropPanelsView::Open();
+  for (int index = 0; Tab & tab : tabs_) {
+    AddTouchListener(tab.title, [this, type = static_cast<EShopMenuType>(index++)] {
+      if (type == EShopMenuType::kSubscription) is_refresh_shop_from_btn_ = true;
+      EnterShop(type, true);
+    });
+  }
+}
+
+void ShopView::Close() {
+  RemoveDaySign();
+  StopCakeCountdown();
+}
+
+void ShopView::Dispose() { host_.Clear(); }
+
+void ShopView::RefreshTexts() {
+  const double start = Clock::SteadySeconds();
+  PropPanelsView::RefreshTexts();
+  for (std::size_t index = 0; Tab & tab : tabs_) SetText(tab.caption_text, kTabLayouts.at(index++).caption, true);
+  for (const GameObject& row : prop_rows_)
+    SetText(GetChild<Text>(row.node(), "Button_get/Text_words", false), EStringId::kGet, true);
+  for (const auto& row : gem_rows_) SetGemCardTexts(row);
+  SetBadgeTexts(gem_list_);
+  for (const auto& row : gift_rows_) {
+    SetText(row, "Image_bg/Panel_reward/Image_energy/Text_words", EStringId::kUnlimitedShort, true);
+    SetText(row, "Image_bg/Image_discounts/Text_words", EStringId::kBestValue, true);
+  }
+  if (const Node* row = no_ads_row()) SetText(row, "Image_bg/Text_words", EStringId::kNoAdsWords, true);
+  RefreshSubscriptionTexts();
+  if (User().is_dev()) Log("------c++--------ShopView::RefreshText-LOAD- Time = {:f}", Clock::SteadySeconds() - start);
+}
+
+bool ShopView::OnBackKeyPressed() {
+  if (is_show_prop_tips() || !is_show_shop()) return PropPanelsView::OnBackKeyPressed();
+  close_->Press();
+  return true;
+}
+
+void ShopView::EnterShop(EShopMenuType tab, bool by_player, const Callback& on_closed) {
+  const auto unlock = [this] {
+    UnlockShopBoard();
+    UnlockPurchaseBtn();
+  };
+  LockShopBoard();
+  LockPurchaseBtn();
+  User().GetPurchaseList().CheckPurchaseInfo();
+
+  if (is_show_shop()) {
+    unlock();
+    Common::SharedAudio().PlayEffect(kMenuInSound);
+  } else if (MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true})) {
+    ResetControl(close_);
+    AddTouchListener(close_, [this, by_player, on_closed] { ExitShop(by_player, on_closed); });
+    EaseInSticker(close_);
+    CollectFeature(EGrowthFeatureId::kShopOpen,
+                   FeatureValues()
+                       .WithFlag(EGrowthParamId::kShopEnterFlag, by_player)
+                       .WithLastLevel()
+                       .WithFlag(EGrowthParamId::kHasProgressActivity, IsAnyActivityInProgress()));
+    User().StartCurStayTime();
+  }
+  RefreshShop(tab, true);
+}
+
+void ShopView::ExitShop(bool by_player, const Callback& on_closed) {
+  RemoveLinkUnderlines(subscription_);
+  // A shop that refuses to leave, because it is still popping in, must stay usable.
+  if (MenuOut(panel_, bg_, {.done = [this, on_closed] { OnShopClosed(on_closed); }, .show_buttons = true})) {
+    LockShopBoard();
+    LockPurchaseBtn();
+  }
+  EraseProp();
+  Common::SharedAudio().PlayEffect(kMenuOutSound);
+  if (!User().EndCurStayTime()) return;
+  CollectFeature(EGrowthFeatureId::kShopClose,
+                 FeatureValues()
+                     .WithFlag(EGrowthParamId::kShopEnterFlag, by_player)
+                     .With(EGrowthParamId::kShopLongStay, User().GetFeatureParamIndexFromCurStaySec()));
+}
+
+void ShopView::OnShopClosed(const Callback& on_closed) {
+  bg_->set_scale(1);
+  pages_->set_scale(1);
+  StopCakeCountdown();
+  Call(on_closed);
+
+  if (FrameMenuView* hud = Views().GetMenuFrameView()) {
+    hud->show_node_player_info();
+    hud->show_img_achievement();
+    hud->show_img_setting();
+  }
+  RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
+  GameChapterView* panel = Views().GetChapterView();
+  if (panel && panel->is_need_show_chapter() && runtime.GetSelectChapterInfo())
+    panel->EnterChapterInfo(runtime.cur_chapter_cls_id(), panel->cur_page(), 0);
+  runtime.CheckNewUserGiftMenuForShopStay({});
+}
+
+void ShopView::RefreshShop(EShopMenuType tab, bool refresh) {
+  StopCakeCountdown();
+  switch (tab) {
+    case EShopMenuType::kGift:
+      return RefreshGiftShop(refresh);
+    case EShopMenuType::kProp:
+      return RefreshPropShop(refresh, 0);
+    case EShopMenuType::kSubscription:
+      is_refresh_shop_from_btn_ = false;
+      return RefreshSubsShop(refresh);
+    default:
+      return RefreshGemShop(refresh);
+  }
+}
+
+void ShopView::ShowPage(EShopMenuType open) {
+  constexpr float kClosedScale = 0.9f;
+  const float closed_icon_scale = open == EShopMenuType::kProp ? 0.8f : kClosedScale;
+  for (Tab& each : tabs_) {
+    const bool is_open = &each == &tab(open);
+    each.page.SetVisible(is_open);
+    each.selection.SetVisible(is_open);
+    each.icon.GoScale(each.icon.initial_scale() * (is_open ? 1 : closed_icon_scale));
+    each.caption.GoScale(each.caption.initial_scale() * (is_open ? 1 : kClosedScale));
+    each.caption_text->SetOutline(is_open ? kOpenTabOutline : kClosedTabOutline, 2);
+  }
+}
+
+void ShopView::LockShopBoard() { panel_->set_enabled(false); }
+
+void ShopView::UnlockShopBoard() { panel_->set_enabled(true); }
+
+void ShopView::EnablePurchaseButtons(bool enabled) {
+  for (const auto& row : gem_rows_) GetChild<Widget>(row, "Button_pay")->set_enabled(enabled);
+  for (const auto& row : gift_rows_) GetChild<Widget>(row, "Image_bg/Button_pay")->set_enabled(enabled);
+  if (const Node* row = no_ads_row()) GetChild<Widget>(row, "Image_bg/Button_pay")->set_enabled(enabled);
+  for (const auto& button : offer_buttons_) button->set_enabled(enabled);
+  GetChild<Widget>(subscription_, "Button_get")->set_enabled(enabled && IsSubscriberGiftDue());
+}
+
+void ShopView::Buy(PurchaseInfo* product, Node* from, EShopMenuType redraw, const Callback& bought) {
+  LockPurchaseBtn();
+  const auto done = [this, redraw, bought] {
+    Call(bought);
+    UnlockPurchaseBtn();
+    RefreshShop(redraw, false);
+  };
+  Economy().PurchaseForShopItem(product, Guard(done), Guard([this] { UnlockPurchaseBtn(); }), from);
+}
+
+void ShopView::RefreshGemShop(bool /*refresh*/) {
+  ShowPage(EShopMenuType::kGem);
+  HideBadges(gem_list_);
+  for (const auto& row : gem_rows_) {
+    PurchaseInfo* pack = User().GetPurchaseList().GetPurchaseInfo(row->tag());
+    if (!Verify(pack, "gem pack is null !")) continue;
+    ShowGemPack(row, gem_list_, *pack);
+    const auto pay = GetChild<Widget>(row, "Button_pay");
+    pay->set_scale(1);
+    AddClickListener(pay, [this, pack, row] {
+      if (!User().GetEconomyList().IsUserGemFull())
+        return Buy(pack, GetChild(row, "Image_base/Image_icon"), EShopMenuType::kGem);
+      if (TutorView* overlay = Views().GetTutorView()) overlay->RefreshFunctionTips(EStringId::kGemsFull);
+    });
+  }
+  EaseInBadges(gem_list_, kBadgeDelay);
+}

@@ -1,0 +1,158 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Engine/Base/Log.h"
+#include "Engine/UI/ScrollView.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+using enum EFunctionPropId;
+constexpr std::array kRowProps = {kCake,
+                                  kGuestRevive,
+                                  kDurationRevive,
+                                  kConditionRevive,
+                                  kDoubleFoodIncome,
+                                  kMomentCookFinish,
+                                  kSubmitFoodHelper,
+                                  kComboSlowly,
+                                  kNoCookFailed,
+                                  kSugar};
+
+constexpr float kScrollSeconds = 0.2f;
+constexpr float kJumpDelay = 0.6f;
+
+int PropIdOf(const Node* row) { return row ? row->tag() + 1 : 0; }
+
+void ExplainLock(const FunctionPropInfo& prop) {
+  if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(prop.GetPropLevelOpenStr(), {.show_npc = true});
+}
+
+// Shows the booster, or the lock while it is not open, and gives either the tap.
+void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::string& held, const Callback& tap) {
+  const auto base = ViewLogic::GetChild<Widget>(row, "Image_base");
+  const bool is_open = prop.CheckActive();
+  ViewLogic::ResetControl(base);
+  ShowPropIcon(ViewLogic::GetChild<ImageView>(base, "Image_icon"), prop);
+  ViewLogic::SetChildText(base, "Image_num/Text_num", held);
+  ViewLogic::GetChild(base, "Image_lock").SetVisible(!is_open);
+  for (const char* name : {"Image_icon", "Image_tips", "Image_num"})
+    ViewLogic::GetChild(base, name).SetVisible(is_open);
+  for (const char* name : {"Image_icon", "Image_tips", "Image_lock"})
+    ViewLogic::AddTouchListener(ViewLogic::GetChild<Widget>(base, name), tap);
+}
+
+}  // namespace
+
+void ShopView::BindPropRows() {
+  for (int index = 0; GameObject & object : prop_rows_) {
+    const auto row = GetNumberedChild(prop_list_, "Image_prop", index + 1);
+    row->set_tag(ToInt(kRowProps.at(index++)) - 1);
+    object.InitObj(row, true);
+  }
+}
+
+GameObject* ShopView::GetPropItem(int prop_id) {
+  for (GameObject& row : prop_rows_) {
+    if (row.node() && PropIdOf(row.node()) == prop_id) return &row;
+  }
+  return nullptr;
+}
+
+void ShopView::RefreshPropShop(bool /*refresh*/, int free_prop_id) {
+  ShowPage(EShopMenuType::kProp);
+  for (const GameObject& object : prop_rows_) {
+    Node* row = object.node();
+    FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(PropIdOf(row));
+    if (!Verify(prop, "booster is null !")) continue;
+    const bool is_free = PropIdOf(row) == free_prop_id;
+    prop->function_prop().is_cake_prop() ? RefreshCakeBtn(row) : RefreshPropRow(row, prop, is_free);
+    if (is_free) ScrollToItem(prop_list_, row, false, 0, 0);
+  }
+}
+
+void ShopView::RefreshPropRow(Node* row, FunctionPropInfo* prop, bool is_free) {
+  ShowRowBase(row, *prop, std::to_string(prop->GetStack()),
+              [this, prop] { prop->CheckActive() ? EnterShopTips(prop) : ExplainLock(*prop); });
+  SetChildText(row, "Text_get", prop->GetBuyNumStr());
+  SetChildText(row, "Button_pay/Text_pay", std::to_string(PropGemPrice(*prop)));
+  ArmPropButtons(row, prop, is_free);
+
+  if (marked_prop_ != PropIdOf(row)) return;
+  ScrollToItem(prop_list_, row, true, kScrollSeconds, kScrollSeconds);
+  Motion().JeteNode(GetChild(row, "Image_base/Image_icon"), false, kJumpDelay);
+  EraseProp();
+}
+
+void ShopView::ArmPropButtons(Node* row, FunctionPropInfo* prop, bool is_free) {
+  const auto get = GetChild<Widget>(row, "Button_get");
+  const auto pay = GetChild<Widget>(row, "Button_pay");
+  get.SetVisible(is_free);
+  pay.SetVisible(!get.visible());
+
+  const auto redraw = Guard([this] {
+    UnlockPurchaseBtn();
+    RefreshShop(EShopMenuType::kProp, false);
+  });
+  Arm(get, [this, prop, get, redraw] {
+    get->set_enabled(false);
+    Economy().GetFreeFunctionProp(prop, redraw, Guard([get] { get->set_enabled(true); }), get);
+  });
+  Arm(pay, [this, prop, pay, redraw] {
+    LockPurchaseBtn();
+    Economy().BuyFunctionProp(prop, redraw, Guard([this] { UnlockPurchaseBtn(); }), pay);
+  });
+  SetUsable(pay, "Text_pay", prop->CheckActive());
+}
+
+void ShopView::CheckShopMark() {
+  const PlayerInfo& player = User().GetPlayerInfo();
+  const FunctionPropInfo* cake = player.GetCurCakeProp();
+  GetChild(tab(EShopMenuType::kProp).title, "Image_mark")
+      .SetVisible(cake && cake->is_unlock() && player.IsCurCakeGetRewardTimeOut());
+}
+
+void ShopView::RefreshCakeBtn() {
+  if (const GameObject* row = GetPropItem(ToInt(kCake))) RefreshCakeBtn(row->node());
+}
+
+void ShopView::RefreshCakeBtn(Node* row) {
+  const PlayerInfo& player = User().GetPlayerInfo();
+  const FunctionPropInfo* cake = player.GetCurCakeProp();
+  if (!Verify(cake, "cake booster is null !")) return;
+  const bool is_open = cake->CheckActive();
+  const bool is_ready = is_open && player.IsCurCakeGetRewardTimeOut();
+
+  ShowRowBase(row, *cake, player.GetCurCakeNumStr(), [this] { TapCake(); });
+  SetChildText(row, "Text_get", player.GetCurCakeProductNumStr(), true);
+  const auto button = GetChild<Widget>(row, "Button_get");
+  GetChild(button, "Image_mark").SetVisible(is_ready);
+  Arm(button, [this] { TapCake(); });
+  SetUsable(button, "Text_words", is_open);
+
+  Bind(cake_countdown_, button, "Text_words")->StopAllActions();
+  if (is_ready) {
+    SetText(cake_countdown_, EStringId::kGet);
+    CheckShopMark();
+  } else if (is_open) {
+    CountDown(cake_countdown_, player.GetCurCakeRewardTime(), player.GetCurCakeTimeUpdateDelta(),
+              [this, row] { RefreshCakeBtn(row); });
+  }
+}
+
+void ShopView::TapCake() {
+  const PlayerInfo& player = User().GetPlayerInfo();
+  if (const FunctionPropInfo& cake = *player.GetCurCakeProp(); !cake.is_unlock()) return ExplainLock(cake);
+  if (!player.IsCurCakeLvMax() || player.IsCurCakeGetRewardTimeOut()) EnterCakeMenu();
+}
+
+void ShopView::StopCakeCountdown() {
+  if (Text* countdown = std::exchange(cake_countdown_, {})) countdown->StopAllActions();
+}

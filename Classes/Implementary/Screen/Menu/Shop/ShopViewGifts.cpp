@@ -1,0 +1,129 @@
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Base/Log.h"
+#include "Engine/UI/ListView.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+constexpr const char* kNoAdsRowName = "EPrucahse_NoAds";
+constexpr int kDaySignTag = 5394552;
+constexpr int kChinese = 1;
+constexpr float kBadgeDelay = 0.5f;
+constexpr std::array kGridSizes = {3, 4, 6, 8};
+
+// Shows the smallest grid that holds the reward's boosters, energy aside.
+void ShowPropGrid(const Node* contents, const RewardInfo* reward) {
+  const int count = reward ? reward->GetRewardPropsSize(true) : 0;
+  const int slots = *std::lower_bound(kGridSizes.begin(), kGridSizes.end() - 1, count);
+  for (const int size : kGridSizes) ViewLogic::GetNumberedChild(contents, "Panel_prop", size).SetVisible(size == slots);
+
+  const auto grid = ViewLogic::GetNumberedChild(contents, "Panel_prop", slots);
+  for (int index = 0; index < slots; ++index) {
+    const auto slot = ViewLogic::GetNumberedChild<ImageView>(grid, "Image_prop", index + 1);
+    const FunctionPropInfo* prop = index < count ? reward->GetRewardProp(index, true) : nullptr;
+    slot.SetVisible(prop != nullptr);
+    if (!prop) continue;
+    ShowPropIcon(slot, *prop);
+    ViewLogic::SetChildText(slot, "Text_get", reward->GetRewardPropNumStr(index, true));
+  }
+}
+
+}  // namespace
+
+void ShopView::BindGiftRows() {
+  const auto append_copy = [this](std::string_view name) {
+    const auto pattern = GetChild<Widget>(pages_, name);
+    pattern.Hide();
+    Widget* row = pattern->Clone();
+    row->set_visible(true);
+    gift_list_->AddItem(row);
+    return row;
+  };
+  gift_list_->RemoveAllItems();
+  GetChild(pages_, "Panel_noads_template").Hide();
+  if (!User().isNoAds()) append_copy("Panel_noads_template")->set_name(kNoAdsRowName);
+
+  std::vector<int> ids;
+  User().GetPurchaseList().GetUsrShopGiftIds(ids);
+  for (std::size_t index = 0; auto& row : gift_rows_) {
+    row = append_copy("Panel_gift_template");
+    row->set_tag(ids.at(index++));
+    row->set_name(fmt::format("Panel_gift{}", row->tag()));
+  }
+}
+
+Bound<Widget> ShopView::no_ads_row() const { return GetChild<Widget>(gift_list_, kNoAdsRowName, false); }
+
+void ShopView::RefreshGiftShop(bool /*refresh*/) {
+  ShowPage(EShopMenuType::kGift);
+  RefreshNoAdsRow();
+  for (const auto& row : gift_rows_) RefreshGiftRow(row);
+}
+
+void ShopView::RefreshNoAdsRow() {
+  Widget* row = no_ads_row();
+  if (!row) return;
+  PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfo(ToInt(EPurchaseId::kRemoveAds));
+  if (User().isNoAds() || !product) return gift_list_->RemoveItem(gift_list_->IndexOf(row));
+
+  const auto card = GetChild(row, "Image_bg");
+  const auto icon = GetChild<ImageView>(card, "Image_icon");
+  User().GetCurLangue() == kChinese ? RefreshImageResId(icon, EResId::kNoAdsChinese) : ShowProductIcon(icon, *product);
+  SetChildText(card, "Button_pay/Text_pay", product->GetPruchasePriceStr(), true);
+  AddClickListener(GetChild<Widget>(card, "Button_pay"), [this, product, card] {
+    Buy(product, card, EShopMenuType::kGift, [] {
+      if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(EStringId::kAdsRemoved, {.show_npc = true});
+    });
+  });
+}
+
+void ShopView::RefreshGiftRow(Node* row) {
+  const PurchaseList& purchases = User().GetPurchaseList();
+  PurchaseInfo* product = row ? purchases.GetPurchaseInfo(row->tag()) : nullptr;
+  if (!Verify(product && product->GetShopItemInfo(), "gift pack is null !")) return;
+
+  const auto card = GetChild(row, "Image_bg");
+  const auto contents = GetChild(card, "Panel_reward");
+  ShowProductIcon(GetChild<ImageView>(card, "Image_icon"), *product);
+  const auto ribbon = static_cast<EResId>(ToInt(EResId::kGiftRibbon) + purchases.GetGiftPurchaseIndex(product->id()));
+  RefreshImageResId(GetChild<ImageView>(card, "Image_name"), ribbon);
+  SetChildText(card, "Image_name/Text_name", product->GetShopItemInfo()->GetItemName(), true);
+  SetChildText(contents, "Image_gem/Text_get", product->GetProductGemStr());
+  ShowEnergyBonus(GetChild(contents, "Image_energy"), *product);
+  ShowPropGrid(contents, product->GetRewardInfo());
+
+  const auto pay = GetChild<Widget>(card, "Button_pay");
+  SetChildText(pay, "Text_pay", product->GetPruchasePriceStr(), true);
+  pay->set_scale(1);
+  AddClickListener(pay, [this, product, card] { Buy(product, card, EShopMenuType::kGift); });
+
+  const auto badge = GetChild<Widget>(card, "Image_discounts");
+  badge.SetVisible(product->IsDiscountPurchase());
+  EaseInBadge(badge, kBadgeDelay);
+}
+
+void ShopView::AddDaySign(Widget* strip) {
+  RemoveDaySign();
+  strip->set_tag(kDaySignTag);
+  gift_list_->InsertItem(strip, 0);
+}
+
+void ShopView::RemoveDaySign() {
+  if (const Widget* strip = GetDaySignWidget()) gift_list_->RemoveItem(gift_list_->IndexOf(strip));
+}
+
+Widget* ShopView::GetDaySignWidget() const { return dynamic_cast<Widget*>(gift_list_->GetChildByTag(kDaySignTag)); }

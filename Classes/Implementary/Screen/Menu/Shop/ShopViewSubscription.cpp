@@ -1,0 +1,135 @@
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DaySignInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Enums/EOnlineParamSubType.h"
+#include "Classes/Implementary/Data/Enums/EPurchaseSubType.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
+#include "Classes/Implementary/Data/Static/OnlineParamTbl.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Shared/Tools/Platform/NetTime.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Base/Log.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+struct Offer {
+  EPurchaseSubType type;
+  EStringId period;
+};
+constexpr std::array<Offer, 3> kOffers{{
+    {EPurchaseSubType::kWeekSubscription, EStringId::kOneWeek},
+    {EPurchaseSubType::kMonthSubscription, EStringId::kOneMonth},
+    {EPurchaseSubType::kYearSubscription, EStringId::kOneYear},
+}};
+
+constexpr Color kBlueOutline{63, 146, 254};
+constexpr float kCheerDelay = 0.1f;
+
+// Without a trial the week's button is an ordinary one, with a line for the period and one for the price.
+void MakePlainWeekButton(Button* button) {
+  const auto place = [button](std::string_view name, Vec2 position, Size size) {
+    const auto text = ViewLogic::GetChild<Text>(button, name);
+    text->set_position(position);
+    text->set_content_size(size);
+    text->SetOutline(kGreenOutline, 2);
+  };
+  ViewLogic::RefreshBtnMoreObviousSkin(button, "Text_time", "Text_pay");
+  button->set_content_size({286, 100});
+  place("Text_time", {140, 70}, {198, 30});
+  place("Text_pay", {140, 38}, {198, 34});
+}
+
+bool MustCheckClock() {
+  const OnlineParamTbl& params = OnlineParamTbl::SharedOnlineParamTbl();
+  const EOnlineParamId waiver = EOnlineParamId::kSubscriberRewardWithoutNetTime;
+  if (params.CheckOnlineParam(waiver, EOnlineParamSubType::kBool) && params.GetOnlineParamBool(waiver)) return false;
+  return !User().is_debug() && !User().is_all_open() && !User().is_edit();
+}
+
+}  // namespace
+
+bool ShopView::IsSubscriberGiftDue() {
+  const DaySignInfo* today = User().GetVipDaySignInfo().GetVipDaySignInfo();
+  return today && today->is_active();
+}
+
+void ShopView::BindSubscription() {
+  Bind(subscription_, pages_, "Panel_sub_template");
+  for (const char* mark : {"Image_gem_right", "Image_energy_right"}) GetChild(subscription_, mark).Hide();
+  host_.InitSpineObj(AddHostChef(subscription_), true);
+  for (int index = 0; auto& button : offer_buttons_) {
+    button = GetNumberedChild<Button>(subscription_, "Button_pay_", index + 1);
+    if (const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfoForType(kOffers.at(index++).type))
+      button->set_tag(product->id());
+  }
+}
+
+void ShopView::RefreshSubscriptionTexts() {
+  SetClubTexts(subscription_);
+  SetText(subscription_, "Button_get/Text_get", EStringId::kGet, true);
+  for (std::size_t index = 0; const auto& button : offer_buttons_)
+    SetText(button, "Text_time", kOffers.at(index++).period, true);
+}
+
+void ShopView::RefreshSubsShop(bool /*refresh*/) {
+  ShowPage(EShopMenuType::kSubscription);
+  host_.SetVisible(true);
+  host_.StopSpine();
+  host_.PlaySpine(EAniId::kChefIdle, {}, true);
+  Delay(kCheerDelay, [this] {
+    host_.StopSpine();
+    host_.PlaySpine(EAniId::kChefCheer, {}, false);
+  });
+  RefreshOfferButtons();
+
+  const bool is_due = IsSubscriberGiftDue();
+  const auto get = GetChild<Widget>(subscription_, "Button_get");
+  get.Show();
+  AddClickListener(get, [this] { ClaimSubscriberGift(); });
+  SetUsable(get, "Text_get", is_due, kBlueOutline);
+  for (const char* mark : {"Image_gem_right", "Image_energy_right"}) GetChild(subscription_, mark).SetVisible(!is_due);
+  ArmClubLinks(subscription_);
+}
+
+// The offers are kept up to date but hidden: this build sells no subscription.
+void ShopView::RefreshOfferButtons() {
+  for (const auto& button : offer_buttons_) {
+    button.Hide();
+    const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfo(button->tag());
+    if (!product) continue;
+    const bool is_week = &button == &offer_buttons_.front();
+    const bool is_trial = is_week && product->is_new_user_for_sub();
+    SetChildText(button, "Text_pay", is_trial ? TrialPriceText() : product->GetPruchasePriceStr(), true, is_trial);
+    if (is_week) SetText(button, "Text_time", is_trial ? EStringId::kFreeTrial : EStringId::kOneWeek, true);
+    if (is_week && !is_trial) MakePlainWeekButton(button);
+  }
+}
+
+void ShopView::ClaimSubscriberGift() {
+  if (!MustCheckClock()) return GrantSubscriberGift();
+
+  LockPurchaseBtn();
+  current_scene_world()->ShowWaiting();
+  Common::SharedPlatform().GetServerTime(Guard([this](std::int64_t time) {
+    UnlockPurchaseBtn();
+    current_scene_world()->HideWaiting();
+    if (time > 0) return GrantSubscriberGift();
+    MsgBoxView* box = Views().GetMsgBoxView();
+    if (box && time == NetTime::kClockIsWrong) box->EnterMsgWithOk(EStringId::kClockIsWrong);
+    if (box && time == NetTime::kNoAnswer) box->EnterMsgWithOk(EStringId::kLoginFailed);
+  }));
+}
+
+void ShopView::GrantSubscriberGift() {
+  Economy().GetDaySubReward(Guard([this] { RefreshShop(EShopMenuType::kSubscription, false); }), subscription_);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Base/Color.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Text.h"
+
+namespace engine {
+class Skeleton;
+}
+
+class EconomyManager;
+class PurchaseInfo;
+class RewardInfo;
+
+// What several of the shop's views draw in the same way.
+namespace shop {
+
+inline constexpr engine::Color kGreenOutline{15, 141, 1};
+inline constexpr float kDefaultDelay = ActionCollection::kDefaultDelay;
+
+inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
+ActionCollection& Motion();
+EconomyManager& Economy();
+
+// Makes a buy button usable and coloured, or disabled and grey.
+void SetUsable(engine::Widget* button, std::string_view label, bool usable, engine::Color outline = kGreenOutline);
+// Enables the button at its full size and gives it its action.
+void Arm(engine::Widget* button, const engine::Callback& action);
+void EaseInButton(engine::Widget* button);
+void EaseInSticker(engine::Widget* sticker);
+// Pops a badge in, if it is visible.
+void EaseInBadge(engine::Widget* badge, float delay);
+// Shows and turns the rays, or stops and hides them.
+void TurnLight(engine::Node* light, bool on);
+// Runs `again` on the text after `delay` seconds, in place of any countdown before. Stopping the text's actions ends
+// it.
+void CountDown(engine::Text* text, const std::string& value, float delay, const engine::Callback& again);
+
+void ShowPropIcon(engine::ImageView* icon, const FunctionPropInfo& prop);
+void ShowProductIcon(engine::ImageView* icon, const PurchaseInfo& product);
+int PropGemPrice(const FunctionPropInfo& prop);
+// Shows `row`, with its Text_time, only if the product comes with unlimited energy.
+void ShowEnergyBonus(engine::Node* row, const PurchaseInfo& product);
+
+// A gem pack's card, and the two badges under `board` that stand over the hot and the discounted pack.
+void ShowGemPack(engine::Node* card, engine::Node* board, const PurchaseInfo& pack);
+void SetGemCardTexts(const engine::Node* card);
+void SetBadgeTexts(const engine::Node* board);
+void HideBadges(const engine::Node* board);
+void EaseInBadges(const engine::Node* board, float delay);
+
+// The subscription's page, which the shop's tab and the trial popup both have.
+engine::Skeleton* AddHostChef(const engine::Node* page);
+void SetClubTexts(const engine::Node* page);
+void ArmClubLinks(const engine::Node* page);
+void RemoveLinkUnderlines(const engine::Node* page);
+// With a "/" where it may break.
+std::string TrialPriceText();
+
+}  // namespace shop
