@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/GameRecord/EDatabaseCheckState.h"
 #include "Classes/Implementary/GameRecord/RecordCache.h"
 #include "Engine/Base/Callback.h"
 
+class GameCentreStore;
 class Record;
 
 // The typed store of every player record. Writes wait in a cache, which reads see first, until a flush takes them to
@@ -22,6 +25,9 @@ class GameRecordManager {
 
   static GameRecordManager& SharedGameRecordManager();
   static void PurgeGameRecordManager();
+
+  GameRecordManager();
+  ~GameRecordManager();
 
   // Typed records. A call whose type is not the record's stores nothing and reads the fallback.
 
@@ -97,6 +103,7 @@ class GameRecordManager {
 
   // The game centre's copy.
 
+  void set_game_centre(std::unique_ptr<GameCentreStore> store);
   void SetFetchGameCentreRecordsListener(ResultListener listener) { fetch_listener_ = std::move(listener); }
   void FetchGameCentreRecords(ResultListener listener);
   // Applies the copy, once for each installation.
@@ -117,10 +124,19 @@ class GameRecordManager {
 
   void Set(ERecordId id, const RecordCache& value, bool cache);
   RecordCache Get(ERecordId id, const RecordCache& fallback) const;
-  RecordCache GetForUpload(const Record& record) const;
-  void Restore(const Record& record, const RecordCache& value);
+  void DeleteLocally(const Record& record);
   bool IsAccountSettled() const;
   void CloseUploadBatch();
+
+  static std::vector<const Record*> UploadableRecords();
+  RecordCache GetForUpload(const Record& record) const;
+  static void PushToBatch(const Record& record, const RecordCache& value);
+  void CopyToGameCentre(const Record& record, const RecordCache& value);
+  void Restore(const Record& record, const RecordCache& value);
+  static bool IsAhead(ERecordId id, const RecordCache& remote);
+  bool AskWhichCopy(const engine::Callback& on_choose, const engine::Callback& keep_remote,
+                    const engine::Callback& keep_local);
+  static void CallSoon(const engine::Callback& callback);
 
   void TurnState(EDatabaseCheckState state);
   void turn_state_null() { state_ = EDatabaseCheckState::kNull; }
@@ -164,5 +180,6 @@ class GameRecordManager {
   float cache_seconds_ = 0;
   bool is_batch_in_flight_ = false;
   ResultListener fetch_listener_;
+  std::unique_ptr<GameCentreStore> game_centre_;
   engine::Lifetime lifetime_;
 };

@@ -5,7 +5,7 @@
 #include "Classes/Shared/FSM/Fsm.h"
 
 // Owns every root machine and ticks them in the order in which they were added. Machines may be added and removed
-// during a pass: a new one waits for the next pass, a removed one is not ticked again.
+// during a pass: a new one waits for the next pass, a removed one runs no further callback.
 class FsmScheduler {
  public:
   static FsmScheduler& SharedFsmScheduler();

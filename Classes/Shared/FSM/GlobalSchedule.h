@@ -16,7 +16,6 @@ class GlobalSchedule {
   GlobalSchedule(float interval, float delay);
   GlobalSchedule(const GlobalSchedule&) = delete;
   GlobalSchedule& operator=(const GlobalSchedule&) = delete;
-  ~GlobalSchedule();
 
  private:
   static void globalUpdate(float dt);

@@ -14,6 +14,8 @@ class NativeState : public BaseState {
   bool Init();
   // Drops every callback but those of events, and makes the state inactive.
   void Clear();
+  // Clears it for good, events and child states included, so that none of their callbacks runs again.
+  virtual void Retire();
 
   void OnEnter();
   void OnExit();

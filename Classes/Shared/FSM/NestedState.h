@@ -19,6 +19,7 @@ class NestedState : public NativeState {
   // The child's exit callbacks do not run.
   bool RemoveState(int id);
   void ClearNestedState();
+  void Retire() override;
 
   // A direct child.
   NativeState* GetState(int id) const;

@@ -118,7 +118,9 @@ class Utils {
   // Calendar days: 1 from any time yesterday.
   static int getDaysDistanceDate(std::string_view stamp);
   static int getSecondsBetweenDatas(std::string_view earlier, std::string_view later);
+  // Seconds until and since local midnight.
   static int GetTodayLeftTime();
+  static int GetTodayPassedTime();
   static int getYearDays(int year);
   // The days of the years from `earlier` up to `later`; 0 unless `earlier` comes first.
   static int distance_year_days(int later, int earlier);

@@ -72,6 +72,7 @@ class FeatureInfo : public engine::Ref {
 
   Selection InWindow(const Window& window) const;
   Selection WithValue(const Window& window, EGrowthParamId param, int value) const;
+  std::vector<int> ValuesOf(const Window& window, EGrowthParamId param, int value) const;
   int TotalSum(const Selection& selection) const;
 
   void Report(const GrowthFeatureData& data, bool push_global) const;

@@ -59,12 +59,6 @@ class OverridableList {
     if (ReadOnlineInfo()) SaveOnlineInfo();
   }
 
-  Info* InfoAt(int index) const {
-    Info* info = infos_.At(index);
-    engine::Verify(info, "index out of range");
-    return info;
-  }
-
   InfoMap<Info> infos_;
 
  private:

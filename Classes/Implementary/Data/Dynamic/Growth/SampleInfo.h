@@ -44,6 +44,7 @@ class SampleInfo : public OverridableInfo<GrowthSample> {
   bool FindNextLabel();
   bool CheckLabelCondition(const LabelInfo* label) const;
   bool CanTranslateNextLabel() const;
+  void MakeCurrent(LabelInfo* label, const std::string& reason);
   void CollectTranslateLabel() const;
   void LogLabel(const std::string& what, const LabelInfo* label, const std::string& more = "") const;
 

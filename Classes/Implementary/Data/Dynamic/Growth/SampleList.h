@@ -18,7 +18,7 @@ class SampleList : public OverridableList<SampleInfo> {
   SampleInfo* GetActivationSample() const { return sample(EGrowthSampleID::kActivation); }
   SampleInfo* GetRevenueSample() const { return sample(EGrowthSampleID::kRevenue); }
   SampleInfo* GetReferralSample() const { return sample(EGrowthSampleID::kReferral); }
-  SampleInfo* sample_for_index(int index) const { return InfoAt(index); }
+  SampleInfo* sample_for_index(int index) const { return ItemAt(infos_.all(), index); }
   int samples_size() const { return infos_.size(); }
 
   // Judges every sample again; true when any changed.

@@ -47,7 +47,7 @@ class StrategyList : public OverridableList<StrategyInfo> {
   StrategyInfo* strategy(EGrowthStrategyId id) const { return infos_.Find(ToInt(id)); }
   // The strategy of which that table row is a variant.
   StrategyInfo* strategy_for_cls_id(int cls_id) const;
-  StrategyInfo* strategy_for_index(int index) const { return InfoAt(index); }
+  StrategyInfo* strategy_for_index(int index) const { return ItemAt(infos_.all(), index); }
   int strategies_size() const { return infos_.size(); }
 
   void ReadStrategies();

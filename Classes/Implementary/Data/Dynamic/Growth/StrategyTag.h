@@ -64,8 +64,10 @@ class StrategyTag : public engine::Ref {
   // The solution's if it has one, else the strategy's.
   EGrowthStrategyUnit interval_type() const;
   int interval_data() const;
+  bool HasOwnInterval() const;
   int IntervalProgress() const;
   int64_t WindowSeconds() const;
+  void RefreshCountdown();
   void Note(const std::string& text) const;
 
   StrategyList& list_;
@@ -77,5 +79,6 @@ class StrategyTag : public engine::Ref {
   StrategyMeter active_;
   StrategyMeter trigger_;
   StrategyMeter interval_;
-  float active_seconds_left_ = 0;
+  // A float could not count single frames off a window of days.
+  double active_seconds_left_ = 0;
 };

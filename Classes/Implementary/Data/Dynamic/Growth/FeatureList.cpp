@@ -1,0 +1,33 @@
+#include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthFeatureTbl.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Classes/Shared/Tools/Utils.h"
+
+void FeatureList::Initialize() {
+  features_.Fill(GrowthFeatureTbl::SharedGrowthFeatureTbl().growth_features(), "growth_feature_ is null !");
+  ReadFeatures();
+  engine::Log("----c++-----FeatureList::Initialize");
+}
+
+void FeatureList::Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& value_of, int sum, bool push_global) {
+  FeatureInfo* info = feature(id);
+  if (!info) return;
+  info->CollectData(value_of, sum, push_global);
+  SaveFeatures();
+}
+
+FeatureInfo* FeatureList::featrue_for_index(int index) const { return ItemAt(features_.all(), index); }
+
+void FeatureList::ReadFeatures() {
+  std::vector<std::string> texts;
+  Utils::SplitString(Common::SharedRecord().GetRecord(ERecordId::kGrowthFeatures, ""), texts, kRowsForm);
+  for (int i = 0; i < std::min(SizeOf(texts), feature_size()); ++i) features_.At(i)->Read(texts[i]);
+}
+
+void FeatureList::SaveFeatures() const {
+  std::vector<std::string> texts;
+  for (const FeatureInfo* info : features_) texts.push_back(info->Save());
+  Common::SharedRecord().SetRecord(ERecordId::kGrowthFeatures, Utils::ToStringFromStringArray(texts, kRowsForm));
+}

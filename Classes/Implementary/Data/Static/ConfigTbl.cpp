@@ -1,0 +1,23 @@
+#include "Classes/Implementary/Data/Static/ConfigTbl.h"
+
+#include "Classes/Implementary/Data/Static/RowReader.h"
+
+ConfigTbl& ConfigTbl::SharedConfigTbl() {
+  static ConfigTbl table;
+  return table;
+}
+
+bool ConfigTbl::Load(const std::string& path) {
+  return ReadFile(path, [&](const rapidjson::Value& root) {
+    RowReader::ForEachRow(root, path, [this](RowReader& row) {
+      const int id = row.Int("ID");
+      std::string file = row.Text("File");
+      if (row.ok()) files_[id] = std::move(file);
+    });
+  });
+}
+
+std::string ConfigTbl::File(int id) const {
+  const auto found = files_.find(id);
+  return found == files_.end() ? "" : found->second;
+}

@@ -1,0 +1,114 @@
+#include "Classes/Implementary/Data/Static/StaticData.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Files/Files.h"
+
+using namespace engine;
+
+StaticData::StaticData() = default;
+
+StaticData::~StaticData() = default;
+
+bool StaticData::CreateDirectory(const std::string& path) {
+  const mode_t mask = umask(0);
+  mkdir(path.c_str(), 0777);
+  umask(mask);
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored);
+}
+
+bool StaticData::CreateJson() {
+  if (doc_) return false;
+  doc_ = std::make_unique<rapidjson::Document>();
+  return true;
+}
+
+bool StaticData::DestroyJson() { return std::exchange(doc_, nullptr) != nullptr; }
+
+bool StaticData::ParseJson(const std::string& path) {
+  if (!doc_) return false;
+  const std::optional<std::string> text = Files::Shared().Read(path);
+  if (text && !doc_->Parse(text->c_str()).HasParseError()) return true;
+  LogError("{}: {}", path, text ? rapidjson::GetParseError_En(doc_->GetParseError()) : "no such table file");
+  return false;
+}
+
+// Remote texts are parsed without recursion, so that no depth of brackets can overflow the stack.
+bool StaticData::ParseJsonForData(const std::string& text) {
+  return doc_ && !doc_->Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError();
+}
+
+bool StaticData::SaveJson(const std::string& path) const {
+  if (!doc_) return false;
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer writer(buffer);
+  return doc_->Accept(writer) && Files::Write(path, {buffer.GetString(), buffer.GetSize()});
+}
+
+rapidjson::Value* StaticData::GetMember(const std::string& key, int id) const {
+  if (!doc_ || !doc_->IsArray()) return nullptr;
+  for (rapidjson::Value& row : doc_->GetArray()) {
+    if (!row.IsObject()) continue;
+    const auto cell = row.FindMember(key.c_str());
+    if (cell != row.MemberEnd() && cell->value.IsInt() && cell->value.GetInt() == id) return &row;
+  }
+  return nullptr;
+}
+
+bool StaticData::ModifyMemberData(rapidjson::Value& row, const std::string& key, EJsonType type,
+                                  const std::string& text) {
+  if (!doc_ || !row.IsObject() || !row.HasMember(key.c_str())) return false;
+  rapidjson::Value& cell = row[key.c_str()];
+  switch (type) {
+    case EJsonType::kNull:
+      cell.SetNull();
+      break;
+    case EJsonType::kFalse:
+    case EJsonType::kTrue:
+      cell.SetBool(type == EJsonType::kTrue);
+      break;
+    case EJsonType::kString:
+      cell.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), doc_->GetAllocator());
+      break;
+    case EJsonType::kNumber:
+      cell.SetInt(Utils::toIntFromString(text));
+      break;
+    case EJsonType::kObject:
+    case EJsonType::kArray:
+      break;
+  }
+  return true;
+}
+
+bool StaticData::ModifyDataForID(int id, const std::string& key, const std::string& text) {
+  rapidjson::Value* row = GetMember("ID", id);
+  return row && ModifyMemberData(*row, key, EJsonType::kString, text);
+}
+
+bool StaticData::ModifyDataForID(int id, const std::string& key, int value) {
+  rapidjson::Value* row = GetMember("ID", id);
+  return row && ModifyMemberData(*row, key, EJsonType::kNumber, Utils::toStringFromInt(value));
+}
+
+std::string StaticData::EditedFileOr(const std::string& edited, const std::string& shipped) {
+  return !edited.empty() && Files::Shared().Exists(edited) ? edited : shipped;
+}
+
+const rapidjson::Value& StaticData::root() const { return *doc_; }
+
+bool StaticData::ReadFile(const std::string& path, const RootReader& read, bool keep_document) {
+  if (!CreateJson()) return false;
+  const bool parsed = ParseJson(path);
+  if (parsed) read(root());
+  if (!parsed || !keep_document) DestroyJson();
+  return parsed;
+}

@@ -1,0 +1,84 @@
+#include "Classes/Implementary/Data/Static/StaticEvent.h"
+
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Static/ListCells.h"
+
+namespace {
+
+bool HasId(const StaticEvent::Event& event, int id) {
+  return engine::Verify(!event.empty(), "empty event row") && event.front() == id;
+}
+
+void AppendFrom(const StaticEvent::Event& event, EGameProcessParmIndex index, std::vector<int>& out) {
+  if (!engine::Verify(ToInt(index) >= 0 && ToInt(index) < SizeOf(event), "index out of range")) return;
+  out.insert(out.end(), event.begin() + ToInt(index), event.end());
+}
+
+}  // namespace
+
+void StaticEvent::add_fsm_events(const std::vector<Event>& events) {
+  fsm_events_.insert(fsm_events_.end(), events.begin(), events.end());
+}
+
+int StaticEvent::fsm_event_id(int index) const { return ItemAt(ItemAt(fsm_events_, index), 0); }
+
+int StaticEvent::GetEventParmsSize(int id) const {
+  const Event* event = FindEvent(id);
+  return event ? SizeOf(*event) : 0;
+}
+
+int StaticEvent::GetEventParm(int id, EGameProcessParmIndex index) const {
+  const Event* event = FindEvent(id);
+  return event ? ItemAt(*event, index) : -1;
+}
+
+StaticEvent::Event StaticEvent::GetEventsParms(int id) const {
+  const Event* event = FindEvent(id);
+  if (!event) return {};
+  engine::Verify(event->size() > 1, "event without parameters");
+  return *event;
+}
+
+std::vector<int> StaticEvent::GetEventsParmsFromStart(int id, EGameProcessParmIndex index) const {
+  std::vector<int> parameters;
+  GetEventsParmsFromStart(id, index, parameters);
+  return parameters;
+}
+
+void StaticEvent::GetEventsParmsFromStart(int id, EGameProcessParmIndex index, std::vector<int>& out) const {
+  if (const Event* event = FindEvent(id)) AppendFrom(*event, index, out);
+}
+
+engine::Vec2 StaticEvent::GetEventParmForVec2(int id) const {
+  const Event* event = FindEvent(id);
+  if (!event) return {0, 0};
+  return {ItemAt(*event, EGameProcessParmIndex::kFirst), ItemAt(*event, EGameProcessParmIndex::kSecond)};
+}
+
+std::vector<StaticEvent::Event> StaticEvent::GetEvents(int id) const {
+  std::vector<Event> events;
+  std::ranges::copy_if(fsm_events_, std::back_inserter(events), [id](const Event& event) { return HasId(event, id); });
+  return events;
+}
+
+std::vector<int> StaticEvent::GetEventsParm(int id, EGameProcessParmIndex index) const {
+  std::vector<int> parameters;
+  for (const Event& event : GetEvents(id)) parameters.push_back(ItemAt(event, index));
+  return parameters;
+}
+
+bool StaticEvent::ExistEventParm(int id, EGameProcessParmIndex index, int value) const {
+  return std::ranges::count(GetEventsParm(id, index), value) > 0;
+}
+
+bool StaticEvent::ExistEventParmBeginWithIndex(int id, EGameProcessParmIndex index, int value) const {
+  std::vector<int> parameters;
+  for (const Event& event : GetEvents(id)) AppendFrom(event, index, parameters);
+  return std::ranges::count(parameters, value) > 0;
+}
+
+const StaticEvent::Event* StaticEvent::FindEvent(int id) const {
+  const auto found = std::ranges::find_if(fsm_events_, [id](const Event& event) { return HasId(event, id); });
+  return found == fsm_events_.end() ? nullptr : &*found;
+}

@@ -1,0 +1,35 @@
+#include "Classes/Implementary/Data/Static/StaticViewTbl.h"
+
+#include "Classes/Implementary/Data/Enums/ELoadResType.h"
+#include "Classes/Implementary/Data/Static/LoadResTbl.h"
+#include "Engine/Base/Log.h"
+
+namespace {
+
+std::string FileOfItem(int id, ELoadResType type) {
+  const LoadRes* item = LoadResTbl::SharedLoadResTbl().load_res(id);
+  return engine::Verify(item, "load_res is null !") && item->type() == type ? item->file() : "";
+}
+
+}  // namespace
+
+void StaticView::Read(RowReader& row) {
+  set_name(row.Text("Name"));
+  set_view_edit_id(row.Int("Edit"));
+  set_view_bg_id(row.Int("Bg"));
+  set_can_keep(row.Bool("CanKeep"));
+  load_res_ids_ = row.List<int>("Load");
+}
+
+std::string StaticView::GetViewEditPath() const { return FileOfItem(view_edit_id_, ELoadResType::ELoadResType_Csb); }
+
+std::string StaticView::GetViewBgResPath() const { return FileOfItem(view_bg_id_, ELoadResType::ELoadResType_Picture); }
+
+StaticViewTbl& StaticViewTbl::SharedStaticViewTbl() {
+  static StaticViewTbl table;
+  return table;
+}
+
+const StaticView* StaticViewTbl::GetStaticViewFromeEditId(int edit_id) const {
+  return FindIf([edit_id](const StaticView& view) { return view.view_edit_id() == edit_id; });
+}

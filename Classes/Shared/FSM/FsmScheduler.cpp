@@ -1,0 +1,31 @@
+#include "Classes/Shared/FSM/FsmScheduler.h"
+
+#include "Classes/Shared/Tools/Utils.h"
+
+FsmScheduler& FsmScheduler::SharedFsmScheduler() {
+  static FsmScheduler scheduler;
+  return scheduler;
+}
+
+Fsm* FsmScheduler::AddFsm() { return machines_.emplace_back(Fsm::Create(true)); }
+
+bool FsmScheduler::RemoveFsm(const Fsm* fsm) {
+  const int index = Utils::GetVectorElementIndex(machines_, fsm);
+  if (index < 0) return false;
+  const engine::RefPtr<Fsm> removed = machines_[index];
+  machines_.erase(machines_.begin() + index);
+  // A pass or an event may still be inside the machine, whose owner is probably on its way out.
+  removed->Retire();
+  return true;
+}
+
+bool FsmScheduler::ExistFsm(const Fsm* fsm) const { return Utils::ExistVectorElement(machines_, fsm); }
+
+void FsmScheduler::Clear() {
+  for (const auto& machine : std::exchange(machines_, {})) machine->Retire();
+}
+
+void FsmScheduler::Tick(float dt) {
+  const auto pass = machines_;
+  for (const auto& machine : pass) machine->Tick(dt);
+}

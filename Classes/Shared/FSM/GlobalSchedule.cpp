@@ -1,0 +1,47 @@
+#include "Classes/Shared/FSM/GlobalSchedule.h"
+
+#include "Classes/Shared/FSM/FsmScheduler.h"
+#include "Classes/Shared/Tools/Platform/AdsController.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Scheduler.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kInstanceMessage = "p_schedule_instance_ is null !";
+
+}  // namespace
+
+std::unique_ptr<GlobalSchedule> GlobalSchedule::p_schedule_instance_;
+
+GlobalSchedule::GlobalSchedule(float interval, float delay) {
+  Scheduler::Shared().Schedule(this, "global", globalUpdate, interval, delay);
+}
+
+void GlobalSchedule::Start(float interval, float delay) {
+  if (!Verify(!IsStarted(), kInstanceMessage)) Dispose();
+  p_schedule_instance_ = std::make_unique<GlobalSchedule>(interval, delay);
+}
+
+void GlobalSchedule::Stop() {
+  if (Verify(IsStarted(), kInstanceMessage)) Dispose();
+}
+
+void GlobalSchedule::Pause() {
+  if (Verify(IsStarted(), kInstanceMessage)) Scheduler::Shared().Pause(p_schedule_instance_.get());
+}
+
+void GlobalSchedule::Resume() {
+  if (Verify(IsStarted(), kInstanceMessage)) Scheduler::Shared().Resume(p_schedule_instance_.get());
+}
+
+void GlobalSchedule::Dispose() {
+  if (IsStarted()) Scheduler::Shared().UnscheduleAll(p_schedule_instance_.get());
+  p_schedule_instance_.reset();
+}
+
+void GlobalSchedule::globalUpdate(float dt) {
+  FsmScheduler::SharedFsmScheduler().Tick(dt);
+  AdsController::SharedAdsController().Tick(dt);
+}

@@ -1,0 +1,22 @@
+#include "Classes/Shared/Tools/MonthDay.h"
+
+#include "Classes/Shared/Tools/Utils.h"
+
+namespace {
+
+int SecondsSinceMidnight(int days_ago) { return days_ago * 86400 + Utils::GetTodayPassedTime(); }
+
+}  // namespace
+
+MonthDay::MonthDay() : MonthDay(Utils::getSystemTimeInfo().tm_mon + 1, Utils::getSystemTimeInfo().tm_mday) {}
+
+bool MonthDay::IsOver(const MonthDay& other) const {
+  return month > other.month || (month == other.month && day >= other.day);
+}
+
+int MonthDay::GetDistanceNowSecs() const {
+  const std::tm now = Utils::getSystemTimeInfo();
+  return SecondsSinceMidnight(now.tm_yday + 1 - Utils::day_of_year(now.tm_year + 1900, month, day));
+}
+
+int MonthDay::GetDistanceMonthDaySecs(int today) const { return SecondsSinceMidnight(today - day); }
