@@ -228,7 +228,7 @@ class ViewLogic : public engine::Ref {
   static bool MenuInSlowly(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
   static bool MenuOut(engine::Widget* panel, engine::Node* content, const MenuOutOptions& options = {});
 
-  // Progress timers; `position` is that of the lower left corner.
+  // Progress timers, centred on `position`.
   static engine::ProgressTimer* AddProgressTimer(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,
                                                  float percentage);
   static engine::ProgressTimer* AddProgressBar(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,

@@ -112,10 +112,7 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const MenuOutOptions& opti
 ProgressTimer* ViewLogic::AddProgressTimer(Node* parent, EResId id, Vec2 position, bool reverse, float percentage) {
   const StaticRes* res = StaticResTbl::SharedStaticResTbl().static_res(id);
   if (!Verify(res, "AddProgressTimer: no such picture") || !parent) return nullptr;
-  ProgressTimer* timer =
-      Common::SharedActionCollection().AddProgressTimer(parent, CreateSprite(res), position, reverse, percentage);
-  timer->set_anchor_point({0, 0});
-  return timer;
+  return Common::SharedActionCollection().AddProgressTimer(parent, CreateSprite(res), position, reverse, percentage);
 }
 
 ProgressTimer* ViewLogic::AddProgressBar(Node* parent, EResId id, Vec2 position, bool reverse, float percentage) {

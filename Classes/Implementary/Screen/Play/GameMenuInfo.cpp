@@ -47,6 +47,7 @@ void GameMenu::InitInfoPanel(Node* root) {
   Bind(text_level_progress_, objective, "Text_progress")->set_z_order(kProgressTextZOrder);
   img_level_objective_icon_.InitObj(GetChild(objective, "Image_objective_icon"), true);
   objective_bar_ = AddProgressBar(objective, EResId::kObjectiveBar, {0, 0}, false, 0);
+  objective_bar_->set_anchor_point({0, 0});
 
   const Bound<Node> combo = GetChild(info, "Node_combo");
   combo->set_z_order(kComboZOrder);
@@ -56,6 +57,7 @@ void GameMenu::InitInfoPanel(Node* root) {
   }
   Bind(text_level_combo_income_, combo, "Text_combo");
   combo_timer_ = AddProgressTimer(combo, EResId::kComboTimer, {0, 0}, true, 0);
+  combo_timer_->set_anchor_point({0, 0});
 
   Bind(node_level_hard_, info, "Node_hard");
   Bind(text_level_hard_time_, node_level_hard_, "Text_time");
