@@ -14,6 +14,8 @@
 #include "Tests/Driver/LogWatch.h"
 #include "Tests/Driver/Script.h"
 
+class Cook;
+
 // Plays the real game as a player and a device would: through the engine's input and the desktop host, on a fixed step,
 // a set clock and a seeded random source, drawing only for screenshots. Driver.cpp holds time and touch, and
 // DriverSteps.cpp the steps of a playthrough, which are made of those.
@@ -49,6 +51,8 @@ class Driver {
   // Down on one frame and up on the next.
   void Tap(engine::Vec2 point);
   void Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
+  // Lets the cook play until the level is won or lost, or for that long. False when it is still going.
+  bool PlayLevel(Cook& cook, float seconds);
   // Into build/shots/NAME.png.
   bool Screenshot(const std::string& name);
   // Notes the reason and gives false.
@@ -88,6 +92,7 @@ class Driver {
   bool DragStep(const Words& words);
   bool TypeStep(const Words& words);
   bool BackStep(const Words& words);
+  bool CookStep(const Words& words);
   bool WaitStep(const Words& words);
   bool ExpectStep(const Words& words);
   bool PrintStep(const Words& words);

@@ -68,6 +68,7 @@ const std::map<std::string, Driver::Verb>& Driver::verbs() {
       {"drag", {&Driver::DragStep, 2, true}},
       {"type", {&Driver::TypeStep, 1, true}},
       {"back", {&Driver::BackStep, 0, true}},
+      {"cook", {&Driver::CookStep, 0, true}},
       {"wait", {&Driver::WaitStep, 1, true}},
       {"expect", {&Driver::ExpectStep, 1, true}},
       {"print", {&Driver::PrintStep, 0, true}},
