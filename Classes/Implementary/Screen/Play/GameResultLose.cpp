@@ -66,12 +66,6 @@ ScreenAppointState UpgradeAdvice(const GameItemEntry& wish) {
   return advice(runtime.cur_enter_level_id(), EGameObjectType::kLevel);
 }
 
-int BestDishIncome() {
-  const CustomLevelData* data = RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
-  const MainFoodInfo* dish = data ? data->GetSrcMaxIncomeFood() : nullptr;
-  return dish ? dish->income() : 0;
-}
-
 }  // namespace
 
 void GameResult::InitLosePanel(Node* root) {
@@ -184,9 +178,7 @@ void GameResult::RecordFailure() {
                    {{EGrowthParamId::kChapter, RuntimeInfo::SharedRuntimeInfo().cur_chapter_cls_id()},
                     {EGrowthParamId::kLevelProgress, level.GetLevelProgressForParamValue()}});
   }
-  User().GetLevelList().FailedLevel(level.level_info()->cls_id(), level.GetCurLevelPlayProgressType(),
-                                    level.GetLevelCurProgress(), BestDishIncome());
-  CollectLevelEnd(ELevelEnd::kLost);
+  RecordLoss();
 }
 
 void GameResult::FailedBack() { LeaveLevel({EScreenAppointStateType::kFailedBack, 0, -1}); }

@@ -4,6 +4,7 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/LabelList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -13,7 +14,9 @@
 #include "Classes/Implementary/Data/Enums/EActivityType.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/GameAniObject.h"
+#include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
@@ -114,6 +117,16 @@ void CollectLevelEnd(ELevelEnd end) {
                      .WithFlag(kGotKey, level->is_key_get())
                      .With(kLevelsFlow, levels.user_levels_flow())
                      .With(kVipTier, User().GetPurchaseList().GetVipTypeFeatureParamValueIndex()));
+}
+
+void RecordLoss() {
+  const LevelInfo* level = LevelRecord();
+  if (!level) return;
+  const CustomLevelData* data = RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
+  const MainFoodInfo* best_dish = data ? data->GetSrcMaxIncomeFood() : nullptr;
+  User().GetLevelList().FailedLevel(level->cls_id(), Level().GetCurLevelPlayProgressType(),
+                                    Level().GetLevelCurProgress(), best_dish ? best_dish->income() : 0);
+  CollectLevelEnd(ELevelEnd::kLost);
 }
 
 }  // namespace play

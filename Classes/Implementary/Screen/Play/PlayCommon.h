@@ -49,5 +49,7 @@ FeatureValues LevelFeatureValues();
 FeatureValues LevelAndEventFeatureValues();
 enum class ELevelEnd { kLost = 1, kQuit = 2 };
 void CollectLevelEnd(ELevelEnd end);
+// Reports the lost level to the progress lists and the growth system.
+void RecordLoss();
 
 }  // namespace play

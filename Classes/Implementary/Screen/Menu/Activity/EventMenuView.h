@@ -37,17 +37,19 @@ class EventMenuView : public ViewLogic {
 
   // Stacks the button above `base_y` by the event's place among the running ones, and fills it.
   static void FillSideButton(engine::Widget* button, ActivityInfo& event, float base_y);
-  static engine::Text* SideTime(const engine::Node* button);
-  // Shows the event's time left, and calls `again` when that text will have changed.
+  void ShowSideButton(ActivityInfo& event);
+  static Bound<engine::Text> SideTime(const engine::Node* button);
+  // Shows the event's time left, and calls `again`, if there is one, when that text will have changed.
   static void CountDown(engine::Text* time, ActivityInfo& event, const engine::Callback& again);
   void CountDownSideButton(ActivityInfo& event, bool rearm);
-  void RefreshBtnUnlessCovered();
-  // How far the side buttons make way for a notch.
-  static float NotchInset();
+  virtual void StopSideCountdown();
+  static void MakeWayForNotch(GameObject& object);
 
+  // `first`, then a refresh of the side button unless a menu is open.
+  engine::Callback ThenRefreshButton(const engine::Callback& first);
   // `first`, then FindEnterLevel.
   static engine::Callback ThenFindLevel(const engine::Callback& first = {});
-  static void CloseChapterPanel(const engine::Callback& done = {});
+  static void CloseChapterPanel();
   static void OpenProgressChapter();
   // Lets the activity manager show a reward that is due, and opens the chapter panel after it.
   static void CheckRewardThenOpenChapter();

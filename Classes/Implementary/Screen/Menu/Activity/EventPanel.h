@@ -12,6 +12,9 @@ class EventPanel {
 
   engine::Widget* panel() const { return panel_; }
   engine::Node* board() const { return board_; }
+  engine::Widget* close() const;
+  // For a board whose close image lies deeper. The text must outlive the panel.
+  void set_close_path(std::string_view path) { close_path_ = path; }
   template <class T = engine::Node>
   Bound<T> Find(std::string_view path) const {
     return ViewLogic::GetChild<T>(board_, path);
@@ -32,8 +35,8 @@ class EventPanel {
   // These two bring the control back to rest before they wire it.
   void OnClick(std::string_view button, engine::Callback callback) const;
   void OnClose(engine::Callback callback) const;
-  // Presses the control as a finger would, if the panel is open; answers whether it is.
-  bool PressIfShown(std::string_view control = "Image_close") const;
+  // Presses the control, by default the close image, as a finger would, if the panel is open; answers whether it is.
+  bool PressIfShown(std::string_view control = {}) const;
 
   // Returns the delay used; a negative one stands for the usual.
   float EaseIn(std::string_view button, float delay = -1) const;
@@ -47,4 +50,5 @@ class EventPanel {
  private:
   Bound<engine::Widget> panel_;
   Bound<engine::Node> board_;
+  std::string_view close_path_ = "Image_close";
 };

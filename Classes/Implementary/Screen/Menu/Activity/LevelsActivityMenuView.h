@@ -52,10 +52,12 @@ class LevelsActivityMenuView : public EventMenuView {
   bool is_show_reward() const { return reward_.visible(); }
 
  private:
+  // Opens the chapter panel where the next key is, or else on the chapter reached.
+  static void PointAtLevel();
+  void RefreshKeepTexts();
   void ClosePanels();
   void KeepGoing(ActivityInfo* event, const engine::Callback& done);
   void ConfirmEnd(ActivityInfo* event, const engine::Callback& done);
-  void Claim(const engine::Callback& done);
 
   GameObject img_info_;
   GameAniEventObject help_ani_;

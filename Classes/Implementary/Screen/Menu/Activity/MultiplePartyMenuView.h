@@ -6,14 +6,11 @@
 // that every win fills towards three gifts. At most one is in progress. A cell's tag is its level's id.
 class MultiplePartyMenuView : public PartyMenuView {
  public:
-  static constexpr int kColumns = 3;
-
   using PartyMenuView::PartyMenuView;
 
   void InitView(engine::Node* root) override;
   void RefreshData() override;
   void Open() override;
-  void Close() override;
 
   void RefreshActivityBtn(bool rearm) override;
 
@@ -34,7 +31,6 @@ class MultiplePartyMenuView : public PartyMenuView {
   // These levels cost energy.
   void HandleLevelStart() override;
   void RefreshHelp() override;
-  void RefreshReward() override;
 
   static int GetChapterIndexFromUIIndex(int number) { return number % kColumns; }
   static int GetLevelIndexFromUIIndex(int number) { return number / kColumns; }
@@ -49,5 +45,5 @@ class MultiplePartyMenuView : public PartyMenuView {
 
   engine::Widget* FocusGrid(ActivityInfo& party, LevelInfo* to_play);
   engine::Widget* GetLevelCell(const LevelInfo* level) const;
-  void ToggleGiftTip(ActivityInfo& party, int stage, float gift_y);
+  void MarkCell(const LevelInfo& level);
 };

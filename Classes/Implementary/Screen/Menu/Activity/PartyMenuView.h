@@ -10,9 +10,12 @@ class LevelInfo;
 // a help panel and a reward panel.
 class PartyMenuView : public EventMenuView {
  public:
+  static constexpr int kColumns = 3;
+
   using EventMenuView::EventMenuView;
 
   void RefreshTexts() override;
+  void RefreshData() override;
   void Open() override;
   void Close() override;
   bool OnBackKeyPressed() override;
@@ -25,7 +28,7 @@ class PartyMenuView : public EventMenuView {
   // `built` runs when the grid is complete.
   virtual void RefreshInfo(const engine::Callback& built) = 0;
   virtual void RefreshHelp() = 0;
-  virtual void RefreshReward() = 0;
+  virtual void RefreshReward();
   void RefreshInfoActivityTime();
   // Also makes this the level that the chapter view starts.
   void RefreshInfoDetail(ActivityInfo* party, ChapterInfo* chapter, LevelInfo* level, bool hide_start);
@@ -58,17 +61,17 @@ class PartyMenuView : public EventMenuView {
 
   // One party's button; `again` is its countdown, and may be empty.
   void RefreshSideButton(ActivityInfo* party, engine::Widget* button, float base_y, const engine::Callback& again);
+  // The info panel's title, skin and time.
+  void BeginInfo(ActivityInfo& party);
   // Starts the grid's stepwise fill; `grid` needs no count of columns or steps.
   void FillGrid(GridFill grid);
   static void FillLevelCell(engine::Widget& cell, ChapterInfo& chapter, LevelInfo& level, EResId look, bool passed);
   void PlayLevelPass(LevelInfo& passed, engine::Node& cell, const engine::Callback& done);
   // What follows a celebration: asks for a reward that is due, and comes back after it unless it was the last.
-  engine::Callback ThenCheckReward(ActivityInfo* party, bool single);
-  void ShowRewardTip(ActivityInfo& party, int stage, engine::Vec2 position, ERewardTipsPosType placement);
-  // The three gifts under `parent`; those still to come breathe.
+  engine::Callback ThenCheckReward(ActivityInfo* party);
+  // The bar and the three gifts under `parent`; those still to come breathe.
   static void FillHelpGifts(engine::Node* parent, ActivityInfo& party);
   void FillHelpTexts(ActivityInfo& party);
-  void FillReward(ActivityInfo& party);
 
   EventPanel info_;
   EventPanel help_;

@@ -3,7 +3,7 @@
 #include "Classes/Implementary/Screen/Menu/Activity/EventMenuView.h"
 
 class RankGroup;
-class RankingInfo;
+struct RankingInfo;
 
 // The rank event on the map: a track of objectives and, below it, two tabs with the ranking and with what each
 // final rank earns.
@@ -17,7 +17,7 @@ class RankActivityMenuView : public EventMenuView {
   void Open() override;
   void Close() override;
   void HideBtnsUI() override;
-  bool OnBackKeyPressed() override { return help_.PressIfShown() || info_.PressIfShown(kInfoClose); }
+  bool OnBackKeyPressed() override { return help_.PressIfShown() || info_.PressIfShown(); }
 
   void RefreshActivityBtn(bool rearm) override;
 
@@ -54,11 +54,8 @@ class RankActivityMenuView : public EventMenuView {
   void HidePostRankWaiting();
 
  private:
-  static constexpr std::string_view kInfoClose = "Image_info/Image_close";
-
   void HandleTimeUp();
   void ClaimDueRewards(const engine::Callback& done);
-  engine::Callback ThenRefreshButton(const engine::Callback& done);
   void RefreshTrack(ActivityInfo& event, bool with_tips);
   void ToggleRewardTip(ActivityInfo& event, int stage, const engine::Node& slot);
   void HideRankTips();

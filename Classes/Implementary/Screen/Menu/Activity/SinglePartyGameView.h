@@ -31,7 +31,7 @@ class SinglePartyGameView : public QuitWarningView {
   void Keep(const engine::Callback& keep) override;
   void Quit(const engine::Callback& quit) override;
   void DisableQuitButtons();
-  void ToggleRewardTip(ActivityInfo& party);
+  void ToggleGiftTip(ActivityInfo& party);
 
   PartyResultPanels results_;
   // The level that the quit warning last showed as current; the group's first before that.

@@ -11,8 +11,6 @@ class SinglePartyMenuView : public PartyMenuView {
 
   void InitView(engine::Node* root) override;
   void RefreshData() override;
-  void Close() override;
-  void HideBtnsUI() override;
 
   void InitActivityBtns();
   // Clones the party's button when it has none yet.
@@ -41,13 +39,14 @@ class SinglePartyMenuView : public PartyMenuView {
   void RefreshDetailPictures(ActivityInfo& party, ChapterInfo& chapter, LevelInfo& level) override;
   void OnClaimed() override;
 
-  void StopButtonCountdowns();
+  void StopSideCountdown() override;
+
   engine::Widget* FocusGrid(ActivityInfo& party, LevelInfo* grade_up);
   void RefreshLevelCell(engine::Widget& cell, ActivityInfo& party, LevelInfo& level, const LevelInfo* grade_up);
   void RefreshGiftCell(int number, engine::Widget& cell, ActivityInfo& party, ChapterInfo& chapter);
-  void ToggleGiftTip(int number, engine::Widget& cell, ActivityInfo& party, int stage);
   void RefreshHelpPath(ActivityInfo& party);
 
-  engine::RefPtr<ActivityInfo> party_;
+  ActivityInfo* party_ = nullptr;
+  Bound<engine::Node> buttons_;
   Bound<engine::ImageView> button_template_;
 };

@@ -1,0 +1,236 @@
+#include "Classes/Implementary/Screen/Menu/Activity/AchievementMenuView.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/GameMapView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Play/PlayCommon.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/ParticleSystem.h"
+#include "Engine/UI/CheckBox.h"
+#include "Engine/UI/LoadingBar.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMostSteps = 3;
+
+ViewManager& Views() { return ViewManager::SharedViewManager(); }
+
+const std::string& Str(EStringId id) { return GameStringTbl::SharedGameStringTbl().str(id); }
+
+void UnlockMap() {
+  if (GameMapView* map = Views().GetGameMapView()) map->UnlockUI();
+}
+
+void MoveOnto(Node* node, const Node* place) {
+  if (node && place) node->set_position(node->parent()->ConvertToNodeSpace(place->WorldPosition()));
+}
+
+// A finished chapter may finish its map's task, and that the task of all maps.
+void CheckWiderAchievements(const StaticChapterWork& work) {
+  const ChapterList& chapters = User().GetChapterList();
+  if (work.type() == EChapterSubType::kChapterAchievement && chapters.CheckChapterAchievement(work.chapter_id())) {
+    if (const MapInfo* map = chapters.chapter(work.chapter_id())->GetMapInfo()) map->CheckMapAchievement();
+  }
+  if (work.type() == EChapterSubType::kMapAchievement) User().GetMapList().CheckMapsAchievement();
+}
+
+}  // namespace
+
+void AchievementMenuView::InitView(Node* root) {
+  if (!VerifyRoot(root, "AchievementMenuView")) return;
+  works_.Bind(root, "Panel_chapter_work");
+  fulfil_.Bind(root, "Panel_fulfil", "Node_bg");
+  Bind(list_, works_.board(), "ScrollView_works")->set_scroll_bar_color({156, 90, 29});
+  Bind(icon_effect_, works_.board(), "effect_icon");
+  grade_ani_.InitAniEventObj(works_.Find<Armature>("ani_grade"), true);
+}
+
+void AchievementMenuView::RefreshTexts() {
+  works_.SetText("Image_title/Text_title", EStringId::kAchievements);
+  works_.SetText("Image_template/Button_reward/Text_words", EStringId::kCollect);
+  works_.SetText("Image_template/Image_done/Text_done", EStringId::kDone);
+  SetText(fulfil_.board(), "Image_title/Text_title", EStringId::kWellDone);
+}
+
+void AchievementMenuView::RefreshData() {
+  works_.Hide();
+  fulfil_.Hide();
+  works_.Find("Image_template").Hide();
+  icon_effect_.Hide();
+  grade_ani_.HideAni();
+}
+
+bool AchievementMenuView::OnBackKeyPressed() {
+  if (works_.PressIfShown()) return true;
+  if (fulfil_.visible()) fulfil_.panel()->Press();
+  return fulfil_.visible();
+}
+
+void AchievementMenuView::EnterChapterWork(const Callback& done, int mode) {
+  if (!works_.Enter()) return;
+  const Callback close = [=, this] { ExitChapterWork(done); };
+  AddTouchListenerNormal(works_.panel(), close);
+  works_.OnClose(close);
+  works_.EaseInClose();
+  RefreshChapterWorks(mode);
+}
+
+void AchievementMenuView::RefreshChapterWorks(int mode) {
+  RuntimeInfo::SharedTutorManager().FulfilTutor(ETutorId::kChapterTask);
+  const std::vector<ChapterWorkInfo*> works = User().GetChapterWorkList().GetAllWorks(mode);
+  list_->set_enabled(true);
+  InitScrollDaynamicItemsList(list_, works_.Find<Widget>("Image_template"),
+                              {.count = static_cast<int>(works.size()),
+                               .fill = [=, this](int index, Widget* item) { RefreshChapterWork(works[index], item); }});
+}
+
+void AchievementMenuView::RefreshChapterWork(ChapterWorkInfo* work, Widget* item) {
+  const bool finished = work->IsCurIndexMax();
+  const bool claimable = work->CanGetCurReward();
+  RefreshImageResId(dynamic_cast<ImageView*>(item), finished ? EResId::kTaskRowDone : EResId::kTaskRow);
+  RefreshImageRes(GetChild<ImageView>(item, "Image_icon"), work->GetChapterWorkIconRes());
+  SetText(GetChild<Text>(item, "Image_name/Text_name"), work->GetName(), true, false, 25);
+  SetText(GetChild<Text>(item, "Text_decribe"), work->GetDescribe(), true, false, 22);
+  GetChild<LoadingBar>(item, "Image_bar/LoadingBar_progress")
+      ->set_percent(static_cast<float>(work->GetProgressPercent()));
+  SetChildText(item, "Image_bar/Text_progress", work->GetProgressStr());
+  GetChild(item, "Image_done").SetVisible(finished);
+  for (int step = 1; step <= kMostSteps; ++step) {
+    const auto box = GetNumberedChild<CheckBox>(item, "CheckBox_level", step);
+    box.SetVisible(step <= work->GetIndexMax());
+    box->set_selected(step <= work->cur_index());
+  }
+
+  const auto gems = GetChild(item, "Image_reward");
+  gems.SetVisible(!finished && !claimable && work->IsGemReward());
+  if (gems.visible()) SetChildText(gems, "Text_gem", work->GetGemRewardStr());
+  const auto claim = GetChild<Widget>(item, "Button_reward");
+  claim.SetVisible(claimable);
+  if (!claimable) return;
+  ResetControl(claim);
+  AddClickListener(claim, [=, this] { TakeReward(*work, *item); });
+  Common::SharedActionCollection().UIBtnEaseIn(claim, 0, true, false);
+}
+
+void AchievementMenuView::EnterFulfil(EGameObjectType type, int id, const Callback& done) {
+  if (!fulfil_.EnterOver(EAudioId::kNone)) return;
+  RefreshFulfil(type, id, done);
+  for (int star = 1; star <= 4; ++star) fulfil_.EaseIn("Image_star" + std::to_string(star));
+  const float flag_delay =
+      Common::SharedActionCollection().UIRewardBtnEaseIn(fulfil_.Find<Widget>("Panel_info/Image_flag"), 0.7f, false);
+  fulfil_.EaseIn("Button_go", flag_delay + 0.4f);
+}
+
+void AchievementMenuView::RefreshFulfil(EGameObjectType type, int id, const Callback& done) {
+  if (type == EGameObjectType::kChapter) RefreshChapterFulfil(id, done);
+  if (type == EGameObjectType::kChapterWork) RefreshWorkFulfil(id, done);
+  Common::SharedAudio().PlayEffect(EAudioId::kFulfil);
+}
+
+bool AchievementMenuView::CheckChapterWorkTips(const Callback& done) {
+  const ChapterWorkInfo* work = User().GetChapterWorkList().GetCompleteTipsChapterWork();
+  if (work) EnterFulfil(EGameObjectType::kChapterWork, work->static_chapter_work().cls_id(), done);
+  return work != nullptr;
+}
+
+void AchievementMenuView::TakeReward(ChapterWorkInfo& work, Widget& item) {
+  const Callback granted = Guard([this, &work, held = RefPtr<Widget>(&item)] { CelebrateStep(work, *held); });
+  const int id = work.static_chapter_work().cls_id();
+  if (!RuntimeInfo::SharedEconomyManager().GetChapterWorkReward(id, granted, GetChild(&item, "Image_done"))) return;
+  const auto claim = GetChild<Widget>(&item, "Button_reward");
+  list_->set_enabled(false);
+  claim->set_enabled(false);
+  play::ClickEffect(claim, {});
+}
+
+void AchievementMenuView::CelebrateStep(ChapterWorkInfo& work, Widget& item) {
+  const auto on_movement = [this, &work, held = RefPtr<Widget>(&item)](EMovementEvent event) {
+    if (event == EMovementEvent::kComplete) FinishStep(work, *held);
+  };
+  MoveOnto(grade_ani_.node(), GetNumberedChild(&item, "CheckBox_level", work.cur_index()));
+  grade_ani_.StopAll();
+  Delay(0, [=, this] { grade_ani_.PlayMovementEventAni(EAniId::kTaskStepClaimed, on_movement); });
+  MoveOnto(icon_effect_, GetChild(&item, "Image_icon"));
+  icon_effect_.Show();
+  icon_effect_->Restart();
+  Common::SharedAudio().PlayEffect(EAudioId::kChapterWorkComplete);
+}
+
+void AchievementMenuView::FinishStep(ChapterWorkInfo& work, Widget& item) {
+  grade_ani_.StopAll();
+  grade_ani_.HideAni();
+  list_->set_enabled(true);
+  CheckWiderAchievements(work.static_chapter_work());
+  RefreshChapterWork(&work, &item);
+  if (FrameMenuView* frame = Views().GetMenuFrameView()) frame->CheckChapterWorksMark();
+}
+
+void AchievementMenuView::RefreshChapterFulfil(int chapter_id, const Callback& done) {
+  const ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
+  fulfil_.SetText("Button_go/Text_words", EStringId::kOpenChapter);
+  if (Verify(chapter))
+    fulfil_.SetText("Panel_info/Text_words", Str(EStringId::kChapterReady) + chapter->GetChapterName());
+  const auto show_lock = [chapter_id] {
+    UnlockMap();
+    if (GameChapterView* chapters = Views().GetChapterView()) chapters->EnterChapterLockInfo(chapter_id, {});
+  };
+  ListenToFulfil([=, this] { ExitFulfil(done); }, [=, this] { ExitFulfil(show_lock); });
+}
+
+void AchievementMenuView::RefreshWorkFulfil(int work_id, const Callback& done) {
+  const ChapterWorkList& works = User().GetChapterWorkList();
+  ChapterWorkInfo* work = works.chapter_work_info(work_id - 1);
+  if (Verify(work)) fulfil_.SetText("Panel_info/Text_words", Str(EStringId::kTaskCompleted) + " " + work->GetName());
+  fulfil_.SetText("Button_go/Text_words",
+                  works.HasMoreCompleteTipsCjapterWork(work_id) ? EStringId::kWellDone : EStringId::kCollect);
+
+  // Either way out shows the next task that is new; `otherwise` follows the last.
+  const auto leave = [=, this](const Callback& otherwise) {
+    if (work) work->TipsComplete();
+    ExitFulfil([=] {
+      if (!RuntimeInfo::SharedRuntimeInfo().CheckChapterWorkTips(done)) Call(otherwise);
+    });
+  };
+  const Callback open_list = [=, this] {
+    UnlockMap();
+    EnterChapterWork(done, 0);
+  };
+  ListenToFulfil([=] { leave(done); }, [=] { leave(open_list); });
+}
+
+void AchievementMenuView::ListenToFulfil(const Callback& dismissed, const Callback& go) {
+  const auto button = fulfil_.Find<Widget>("Button_go");
+  AddTouchListenerNormal(fulfil_.panel(), [=] {
+    if (button->enabled()) dismissed();
+  });
+  fulfil_.OnClick("Button_go", [=, this] {
+    button->set_enabled(false);
+    play::ClickEffect(button, Guard(go));
+  });
+}

@@ -1,0 +1,8 @@
+#include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityGameView.h"
+
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+
+void GoodsActivityGameView::RefreshQuit() {
+  ShowGathered(User().GetActivityList().GetProgressGoodsActivity(true), false);
+}
