@@ -3,6 +3,7 @@
 // The pictures that the code names: rows of the resource table.
 enum class EResId : int {
   kNone = 0,
+  kFlyingGem = 20000,
   kIconGem = 20001,
   kIconExp = 20002,
   kEnergyIcon = 20003,
