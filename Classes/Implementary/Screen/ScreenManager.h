@@ -7,9 +7,15 @@
 #include "Classes/Implementary/Screen/LoadingMsg.h"
 #include "Classes/Implementary/Screen/ScreenAppointState.h"
 #include "Engine/Base/Callback.h"
+#include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
 
+namespace engine {
+class Node;
+}
+struct ForceTip;
 enum class ETutorId : int;
+enum class ETutorStepIndex : int;
 enum class EViewId : int;
 
 // Switches screens. It knows which views each screen shows and what they need loaded, fades from one GameScreen to
@@ -84,7 +90,13 @@ class ScreenManager {
   static bool ExistViewLoadResLoad(const std::vector<LoadingMsg>& list, int res_id);
 
   // The tutorials' step script, in Tutor/.
-  void HandleTutor(ETutorId id, int step, const engine::Callback& next, const engine::Callback& pass, bool outside);
+  void HandleTutor(ETutorId id, ETutorStepIndex step, const engine::Callback& next, const engine::Callback& pass,
+                   bool outside);
+  // Shows one step of a new dish's walkthrough: on the node if there is one, else on the highlight. False when the
+  // screen has no overlay to show it on.
+  bool HandleNewFoodTutor(engine::Node* node, const engine::Rect& highlight, ForceTip tip,
+                          const engine::Callback& touched, const engine::Callback& outside,
+                          const engine::Rect& second_highlight);
 
  private:
   ScreenManager();

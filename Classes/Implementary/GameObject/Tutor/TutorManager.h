@@ -15,6 +15,7 @@ class GameFoodMission;
 class GameMachine;
 class GameMakingFood;
 class MainFoodInfo;
+class MatchMakingFood;
 class ProcessMachine;
 class ProcessMakingFood;
 class ProductMachine;
@@ -45,6 +46,8 @@ class TutorManager {
   // Stores the pass. If it is a new one, whatever tutorial is running ends.
   void FulfilTutor(ETutorId id);
   void CancelTutor();
+  // The step script tells that the player has done the running step, before it acts on that.
+  void NoteStepAnswered() { step_answered_ = true; }
   // True when the tutorial must not start now.
   bool IsTutorLimit(ETutorId id) const;
 
@@ -65,29 +68,50 @@ class TutorManager {
   bool CheckNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish);
   void HandleNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish, const engine::Callback& on_end,
                           EGameNewFoodTutorId kind);
-  EGameNewFoodTutorId GetNewFoodCurTutorID(const MainFoodInfo* dish) const;
+  EGameNewFoodTutorId GetNewFoodCurTutorID(MainFoodInfo* dish) const;
   bool is_new_food_tutor_running() const { return new_food_running_; }
   MainFoodInfo* cur_tutor_cur_food() const { return new_food_; }
   void ClearTutorNewFoodIds();
 
   // Where in the kitchen a dish is made; each may be null. `with_product` also accepts the product machine that
   // the dish's topping goes to.
-  GameMachine* GetNewFoodMatchMachine(const MainFoodInfo* dish, bool with_product) const;
-  GameMakingFood* GetNewFoodMatchMakingFood(const MainFoodInfo* dish, bool with_product) const;
-  GameBaseFood* GetNewFoodMatchBaseFood(const MainFoodInfo* dish) const;
-  GameBaseFood* GetNewFoodProgressBaseFood(const MainFoodInfo* dish) const;
-  GameBaseFood* GetNewFoodProgressAuxiliaryBaseFood(const MainFoodInfo* dish) const;
-  GameBaseFood* GetNewFoodAuxiliaryBaseFood(const MainFoodInfo* dish) const;
-  ProcessMachine* GetNewFoodProgressMachine(const MainFoodInfo* dish) const;
-  ProcessMachine* GetNewFoodProgressAuxiliaryMachine(const MainFoodInfo* dish) const;
-  ProductMachine* GetNewFoodProductMachine(const MainFoodInfo* dish) const;
-  TransferMachine* GetNewFoodTransferMachine(const MainFoodInfo* dish) const;
-  ProcessMakingFood* GetNewFoodProgressMakingFood(const MainFoodInfo* dish) const;
-  ProcessMakingFood* GetNewFoodProgressAuxiliaryMakingFood(const MainFoodInfo* dish) const;
-  GameMakingFood* GetNewFoodTransferAuxiliaryMakingFood(const MainFoodInfo* dish) const;
-  ProductMakingFood* GetNewFoodProductMakingFood(const MainFoodInfo* dish) const;
+  GameMachine* GetNewFoodMatchMachine(MainFoodInfo* dish, bool with_product) const;
+  GameMakingFood* GetNewFoodMatchMakingFood(MainFoodInfo* dish, bool with_product) const;
+  GameBaseFood* GetNewFoodMatchBaseFood(MainFoodInfo* dish) const;
+  GameBaseFood* GetNewFoodProgressBaseFood(MainFoodInfo* dish) const;
+  GameBaseFood* GetNewFoodProgressAuxiliaryBaseFood(MainFoodInfo* dish) const;
+  GameBaseFood* GetNewFoodAuxiliaryBaseFood(MainFoodInfo* dish) const;
+  ProcessMachine* GetNewFoodProgressMachine(MainFoodInfo* dish) const;
+  ProcessMachine* GetNewFoodProgressAuxiliaryMachine(MainFoodInfo* dish) const;
+  ProductMachine* GetNewFoodProductMachine(MainFoodInfo* dish) const;
+  TransferMachine* GetNewFoodTransferMachine(MainFoodInfo* dish) const;
+  ProcessMakingFood* GetNewFoodProgressMakingFood(MainFoodInfo* dish) const;
+  ProcessMakingFood* GetNewFoodProgressAuxiliaryMakingFood(MainFoodInfo* dish) const;
+  GameMakingFood* GetNewFoodTransferAuxiliaryMakingFood(MainFoodInfo* dish) const;
+  ProductMakingFood* GetNewFoodProductMakingFood(MainFoodInfo* dish) const;
 
  private:
+  class Turn;
+  // A kind of step, with the cooker's slot that called for it if one did.
+  struct NewFoodStep {
+    EGameNewFoodTutorId kind = EGameNewFoodTutorId::kNone;
+    ProcessMakingFood* slot = nullptr;
+  };
+  friend class NewFoodGuide;
+
+  void Continue(ETutorId id, ETutorStepIndex step, const TutorOptions& options);
+  void Abandon(int turn);
+
+  NewFoodStep GetNewFoodStep(MainFoodInfo* dish) const;
+  NewFoodStep GetNewFoodPlateStep(MainFoodInfo* dish, const MatchMakingFood& plate) const;
+  EGameNewFoodTutorId GetNewFoodProductStep(MainFoodInfo* dish) const;
+  void EndNewFoodTutor(MainFoodInfo* dish);
+
+  // Counts the waits of all tutorials, so that the end of a stale one is not taken for that of the present one.
+  int turn_ = 0;
+  bool step_answered_ = false;
+  // Ends with the walkthrough, and takes its pending steps with it.
+  engine::Lifetime new_food_steps_;
   bool new_food_running_ = false;
   MainFoodInfo* new_food_ = nullptr;
   std::vector<int> walked_food_ids_;

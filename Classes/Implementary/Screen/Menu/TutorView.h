@@ -3,20 +3,23 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
 #include "Classes/Implementary/Screen/Menu/ForceTip.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/Input/Touch.h"
 
 namespace engine {
 class ClippingNode;
 }
+
+class EventMenuView;
 
 // The topmost overlay of the map and play screens. It shows the tutorials' hand and forced tips (a dark cover with a
 // hole, a board with a text, and a panel that takes the touches), and lends the rest of the game its floating
 // messages, its click burst and the flights of rewards to their counters. Points and rectangles are in world space.
 class TutorView : public ViewLogic {
  public:
-  explicit TutorView(EViewId id);
-  ~TutorView() override;
+  explicit TutorView(EViewId id) : ViewLogic(id) {}
 
   void InitView(engine::Node* root) override;
   void RefreshData() override;
@@ -74,10 +77,101 @@ class TutorView : public ViewLogic {
   float RefreshGoodsElementGetAni(int amount, engine::Callback done = {}, engine::Node* source = nullptr);
 
   // Whether a forced tip with a hole, or a hand on the tips layer, is showing.
-  bool is_show_tips() const;
-  bool is_show_ani_hand() const;
+  bool is_show_tips() const { return tips_.visible(); }
+  bool is_show_ani_hand() const { return hand_.visible(); }
+  Bound<engine::Panel> reward_tips() const { return reward_tips_; }
+  void show_tips() { tips_.Show(); }
+  void hide_tips() { tips_.Hide(); }
+  void show_ani_hand() { hand_.Show(); }
+  void hide_ani_hand() { hand_.Hide(); }
+  void show_node_frame() { frame_.Show(); }
+  void hide_node_frame() { frame_.Hide(); }
+  void show_tip_bg() { backdrop_.Show(); }
+  void hide_tip_bg() { backdrop_.Hide(); }
+  void show_img_tips_bg() { board_.Show(); }
+  void hide_img_tips_bg() { board_.Hide(); }
+  void show_touch() { touch_panel_.Show(); }
+  void hide_touch() { touch_panel_.Hide(); }
+  void show_node_function_tips() { function_tips_.Show(); }
+  void hide_node_function_tips() { function_tips_.Hide(); }
+  void show_effect_click() { click_effect_.Show(); }
+  void hide_effect_click() { click_effect_.Hide(); }
+  void show_reward_tips() { reward_tips_.Show(); }
+  void hide_reward_tips() { reward_tips_.Hide(); }
+  void show_text_reward_tips_coin() { coin_label_.Show(); }
+  void hide_text_reward_tips_coin() { coin_label_.Hide(); }
+  void show_text_reward_tips_gem() { gem_label_.Show(); }
+  void hide_text_reward_tips_gem() { gem_label_.Hide(); }
+  void show_text_reward_tips_exp() { exp_label_.Show(); }
+  void hide_text_reward_tips_exp() { exp_label_.Hide(); }
+  void show_text_reward_tips_prop() { prop_label_.Show(); }
+  void hide_text_reward_tips_prop() { prop_label_.Hide(); }
+  void show_text_reward_tips_element_levels() { element_levels_label_.Show(); }
+  void hide_text_reward_tips_element_levels() { element_levels_label_.Hide(); }
+  void show_text_reward_tips_element_goods() { element_goods_label_.Show(); }
+  void hide_text_reward_tips_element_goods() { element_goods_label_.Hide(); }
+  void hide_ani_stencil() { hole_.stencil.HideAni(); }
+  void hide_ani_stencil_frame() { hole_.ring.HideAni(); }
+  void hide_ani_stencil_add() { second_hole_.stencil.HideAni(); }
+  void hide_ani_stencil_add_frame() { second_hole_.ring.HideAni(); }
 
  private:
-  bool touch_double_ = false;
+  // An oval opening in the cover: the unseen shape that cuts it, and the ring drawn round it.
+  struct Hole {
+    GameAniEventObject stencil;
+    GameAniEventObject ring;
+  };
+  struct Flight;
+
+  void StartForceTips(engine::Node* stencil, const engine::Rect& target, const ForceTip& tip);
+  void CreateClippingNode();
+  engine::Node* PlaceHole(Hole& hole, const engine::Rect& rect);
+  void OnHoleOpened(ETipsHandType hand);
+  bool ShowBoard(const ForceTip& tip);
+  void LayoutTipsBoard(const engine::Rect& target);
+  void OnPanelTouch(engine::ETouchPhase phase);
+  void Answer(engine::Vec2 point);
+  void ResetTaps();
+
+  void ShowRewardLabel(engine::Text* label_template, const std::string& words, engine::Node* source);
+  float Fly(const Flight& flight, engine::Callback done, engine::Node* source);
+  float FlyElements(int amount, const ActivityInfo* event, EventMenuView* view, float icon_scale, engine::Callback done,
+                    engine::Node* source);
+
+  Bound<engine::Panel> tips_;
+  Bound<engine::Panel> cover_;
+  Bound<engine::Node> hand_;
+  Bound<engine::Node> frame_;
+  Bound<engine::Panel> backdrop_;
+  Bound<engine::Panel> board_;
+  Bound<engine::ImageView> role_;
+  Bound<engine::Text> board_text_;
+  Bound<engine::Panel> touch_panel_;
+  Hole hole_;
+  Hole second_hole_;
+  engine::ClippingNode* clipping_node_ = nullptr;
+  engine::Vec2 board_home_{};
+
+  Bound<engine::Node> function_tips_;
+  Bound<engine::Node> bubbles_;
+  Bound<engine::ImageView> bubble_template_;
+  Bound<engine::ParticleSystem> click_effect_;
+
+  Bound<engine::Panel> reward_tips_;
+  Bound<engine::Text> coin_label_;
+  Bound<engine::Text> gem_label_;
+  Bound<engine::Text> exp_label_;
+  Bound<engine::Text> prop_label_;
+  Bound<engine::Text> element_levels_label_;
+  Bound<engine::Text> element_goods_label_;
+
   engine::Rect target_rect_;
+  TipCallback tip_callback_;
+  // Ends with each forced tip, and takes the tip's timers with it.
+  engine::Lifetime tip_lifetime_;
+  bool outside_allowed_ = false;
+  bool checks_target_ = true;
+  bool touch_double_ = false;
+  int tap_count_ = 0;
+  float tap_seconds_ = 0;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+
+// Short names for what all the tutorials' code reaches for.
+namespace tutor {
+
+inline RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
+inline GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
+inline ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
+inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
+
+inline void LockScreen() {
+  if (GameScreen* screen = Screens().current_scene()) screen->LockUi();
+}
+
+inline void UnlockScreen() {
+  if (GameScreen* screen = Screens().current_scene()) screen->UnlockUi();
+}
+
+// Dropped if the present screen is left first.
+inline void After(float seconds, engine::Callback callback) { ViewLogic::DelayTimeFunc(seconds, std::move(callback)); }
+
+}  // namespace tutor

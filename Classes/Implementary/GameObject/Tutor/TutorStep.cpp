@@ -1,0 +1,100 @@
+#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
+
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorContext.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
+#include "Engine/Base/Log.h"
+
+using namespace engine;
+using namespace tutor;
+
+namespace {
+
+constexpr float kHoleFlatness = 0.8f;
+
+const TutorStepRow* FindRow(ETutorId id, ETutorStepIndex index) {
+  if (index < UserInfo::GetTutorStartIndex(id) || index > UserInfo::GetTutorEndIndex(id)) return nullptr;
+  for (const std::span<const TutorStepRow> rows : {PlayTutorSteps(), MapTutorSteps()}) {
+    if (const auto row = std::ranges::find(rows, index, &TutorStepRow::step); row != rows.end()) return &*row;
+  }
+  return nullptr;
+}
+
+TutorStep Prepare(ETutorId id, ETutorStepIndex index) {
+  const TutorStepRow* row = FindRow(id, index);
+  if (!row) return {};
+  const ETipsHandType hand = row->hand == ETipsDirection::kUnchanged ? ETipsHandType::kNone : ETipsHandType::kTap;
+  TutorStep step{id, {.hand = hand, .direction = row->hand, .text = row->text, .cheerful = row->cheerful}, row->delay};
+  if (row->aim) row->aim(step);
+  return step;
+}
+
+// Ends the tip, then passes the answer on.
+TipCallback OnAnswer(TutorView& overlay, Callback touched, Callback outside) {
+  return [&overlay, touched = std::move(touched), outside = std::move(outside)](ETipsCallBackType answer) {
+    if (answer == ETipsCallBackType::kTimeout) return;
+    overlay.EndForceTips();
+    Call(answer == ETipsCallBackType::kTarget ? touched : outside);
+  };
+}
+
+void Show(TutorView& overlay, const TutorStep& step) {
+  overlay.SetTouchDouble(step.double_tap);
+  if (step.node) {
+    overlay.StartForceTips(step.node, step.tip);
+  } else if (step.box != Rect()) {
+    overlay.StartForceTips(HoleFor(step.box), step.tip, step.second_box);
+  } else {
+    overlay.StartForceTips(step.tip);
+  }
+}
+
+}  // namespace
+
+Rect BoxAround(Vec2 centre, Size size) { return {centre - size.center(), size}; }
+
+Rect HoleFor(const Rect& box) {
+  const float side = std::max(box.size.width, box.size.height);
+  return BoxAround(box.center(), {side, side * kHoleFlatness});
+}
+
+bool TutorStep::PointAt(const Node* target, Vec2 factor, Callback touch_action) {
+  if (!target) return false;
+  const Rect wanted = BoxAround(target->WorldPosition(), Size(target->content_size().vec() * factor));
+  // The player could never touch a target that is off the screen, or has no size.
+  if (wanted.size == Size() || !Rect({0, 0}, Screens().current_scene()->content_size()).Contains(wanted.center()))
+    return false;
+  box = wanted;
+  action = std::move(touch_action);
+  return true;
+}
+
+void ScreenManager::HandleTutor(ETutorId id, ETutorStepIndex index, const Callback& next, const Callback& pass,
+                                bool outside) {
+  TutorView* overlay = Views().GetTutorView();
+  if (!Verify(overlay, "the tutorial overlay is not on the screen")) return Call(pass);
+  TutorStep step = Prepare(id, index);
+  const Callback touched = [action = step.action, delay = step.delay, next] {
+    RuntimeInfo::SharedTutorManager().NoteStepAnswered();
+    Call(action);
+    // Only now, as the action may have switched screens.
+    After(delay, next);
+  };
+  step.tip.outside_allowed = outside;
+  step.tip.callback = OnAnswer(*overlay, touched, pass);
+  Show(*overlay, step);
+}
+
+bool ScreenManager::HandleNewFoodTutor(Node* node, const Rect& highlight, ForceTip tip, const Callback& touched,
+                                       const Callback& outside, const Rect& second_highlight) {
+  TutorView* overlay = Views().GetTutorView();
+  if (!Verify(overlay, "the tutorial overlay is not on the screen")) return false;
+  tip.callback = OnAnswer(*overlay, touched, outside);
+  tip.outside_allowed = true;
+  tip.cheerful = true;
+  Show(*overlay, {.tip = std::move(tip), .node = node, .box = highlight, .second_box = second_highlight});
+  return true;
+}

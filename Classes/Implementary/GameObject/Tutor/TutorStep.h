@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Implementary/GameObject/Tutor/ETutorStepIndex.h"
+#include "Classes/Implementary/Screen/Menu/ForceTip.h"
+#include "Engine/Base/Callback.h"
+#include "Engine/Base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+// One step of a tutorial, ready to show. With neither a node nor a box it is a tip of text alone.
+struct TutorStep {
+  ETutorId tutorial = ETutorId::kNone;
+  ForceTip tip{};
+  // Seconds from the player's touch to the next step.
+  float delay = 0;
+  // Makes the hole in the node's own outline.
+  engine::Node* node = nullptr;
+  engine::Rect box{};
+  engine::Rect second_box{};
+  bool double_tap = false;
+  // What touching the target does.
+  engine::Callback action{};
+
+  // Points at `target`, with a box `factor` times its size. False, and no change, when there is none.
+  bool PointAt(const engine::Node* target, engine::Vec2 factor, engine::Callback touch_action = {});
+  bool PointAt(const engine::Node* target, float factor, engine::Callback touch_action = {}) {
+    return PointAt(target, engine::Vec2(factor), std::move(touch_action));
+  }
+};
+
+// A line of the step script.
+struct TutorStepRow {
+  ETutorStepIndex step;
+  EStringId text;
+  // kUnchanged for no hand.
+  ETipsDirection hand;
+  float delay;
+  // Finds the target on the present screen and sets what touching it does. Null for text alone.
+  void (*aim)(TutorStep& step);
+  bool cheerful = true;
+};
+
+std::span<const TutorStepRow> PlayTutorSteps();
+std::span<const TutorStepRow> MapTutorSteps();
+
+engine::Rect BoxAround(engine::Vec2 centre, engine::Size size);
+// The oval that shows a box: as wide as its longer side, and a little flat.
+engine::Rect HoleFor(const engine::Rect& box);

@@ -1,0 +1,304 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EMachineSubType.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/Tutor/PropTutors.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorContext.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
+#include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/GameMapView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Base/Log.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CheckBox.h"
+#include "Engine/UI/ScrollView.h"
+
+using namespace engine;
+using namespace tutor;
+
+// A touch action may keep the views that its step found: they leave the screen together with the tip that holds it.
+namespace {
+
+// Buildings stand on their anchor's lower half, so their box is lifted.
+constexpr Vec2 kBuildingLift{0, 50};
+constexpr float kKeyFlightSeconds = 3.6f;
+
+Node* Child(const Node* parent, std::string_view name) {
+  return parent ? ViewLogic::GetChild(parent, name).get() : nullptr;
+}
+
+Vec2 MiddleOf(const Node& node) { return node.WorldBoundingBox().center(); }
+
+GameMapView* MapAtLeftEnd() {
+  GameMapView* map = Views().GetGameMapView();
+  if (map && map->scroll_map()) map->scroll_map()->JumpToPercent(0);
+  return map;
+}
+
+// Scrolls to a building that the left end of the map does not show.
+void PointAtBuilding(TutorStep& step, GameMapView& map, const Node* building, float factor, const Callback& action) {
+  if (building && !step.PointAt(building, factor, action) && map.scroll_map()) map.scroll_map()->JumpToNode(*building);
+  if (step.PointAt(building, factor, action)) step.box.origin += kBuildingLift;
+}
+
+void ChapterBuilding(TutorStep& step) {
+  GameMapView* map = MapAtLeftEnd();
+  GameChapterView* panel = Views().GetChapterView();
+  const MapInfo* info = User().GetMapList().GetCurMap();
+  if (!map || !panel || !info) return;
+  const ChapterInfo* progress = info->GetCurProgressChapter();
+  if (progress && progress->IsChapterCurKeyGet()) step.delay = kKeyFlightSeconds;
+  const int chapter_id = Runtime().cur_chapter_cls_id();
+  PointAtBuilding(step, *map, map->GetChapterWidget(chapter_id), 1.5f,
+                  [panel, chapter_id] { panel->EnterChapterInfo(chapter_id, EChapterInfoSubType::kLevels, 0); });
+}
+
+void NextMapEntrance(TutorStep& step) {
+  GameMapView* map = MapAtLeftEnd();
+  if (!map) return;
+  PointAtBuilding(step, *map, map->GetEntraceWidgetIcon(), 1.2f,
+                  [map] { map->HandleEntranceFunc(User().GetMapList().GetCurMap()->GetNextMap()); });
+}
+
+void CandyOnMap(TutorStep& step) {
+  if (GameMapView* map = Views().GetGameMapView())
+    step.PointAt(map->img_tangguo_tips(), 2.5f, [map] { map->GetTagnGuo(); });
+}
+
+void StartButton(TutorStep& step) {
+  GameChapterView* panel = Views().GetChapterView();
+  if (!panel) return;
+  step.PointAt(Child(panel->img_store_level_detail(), "Button_start"), 1.2f,
+               [panel] { panel->HandleChapterLevelStart(true, {}); });
+}
+
+void StartButtonAndGrade(TutorStep& step) {
+  StartButton(step);
+  const Node* grade = step.action ? Child(Views().GetChapterView()->img_store_level_detail(), "Image_grade") : nullptr;
+  if (grade) step.second_box = BoxAround(MiddleOf(*grade), {200, 200});
+}
+
+template <EChapterInfoSubType Page>
+void PageTab(TutorStep& step) {
+  GameChapterView* panel = Views().GetChapterView();
+  const Node* icon = panel ? Child(panel->GetMenuBtnFrame(Page), "Image_icon") : nullptr;
+  const auto select = [panel] { panel->SelectChapterSubInfo(Runtime().cur_chapter_cls_id(), Page, {}, 0); };
+  if (step.PointAt(icon, 1.6f, select)) step.box = BoxAround(MiddleOf(*icon), step.box.size);
+}
+
+// The upgradable machine of one sub type, as the chapter panel shows it.
+struct MachineCell {
+  explicit MachineCell(EMachineSubType type) : panel(Views().GetChapterView()) {
+    MachineList& machines = User().GetMachineList();
+    const int chapter_id = Runtime().cur_chapter_cls_id();
+    machine = machines.GetCanLevelUpTypeMachine(chapter_id, type);
+    if (!Verify(machine, "no machine can be upgraded") || !panel) return;
+    index = machines.GetMachineChanpterIndex(chapter_id, machine->cls_id());
+    cell = panel->GetChapterMachineItem(machine->cls_id());
+  }
+
+  void ShowDetail() const {
+    if (const Node* detail = panel->img_store_machine_detail()) {
+      panel->UnselectEffectCellItem(panel->GetChapterMachineItem(detail->tag()));
+    }
+    panel->ExitMachineDetail();
+    panel->EnterMachineDetail(false);
+    panel->RefreshChapterMachineDetail(machine, index, cell);
+    panel->StopEffectCellItem(cell);
+  }
+
+  GameChapterView* panel;
+  MachineInfo* machine = nullptr;
+  RefPtr<Widget> cell;
+  int index = 0;
+};
+
+template <EMachineSubType Type>
+void MachineInList(TutorStep& step) {
+  const MachineCell found(Type);
+  if (found.machine) step.tip.first_insert = found.machine->GetName();
+  step.PointAt(found.cell, 2, [found] { found.ShowDetail(); });
+}
+
+template <EMachineSubType Type>
+void UpgradeButton(TutorStep& step) {
+  const MachineCell found(Type);
+  if (found.machine) step.tip.first_insert = found.machine->GetName();
+  if (!found.cell) return;
+  step.PointAt(Child(found.panel->img_store_machine_detail(), "Button_levelup"), 1.5f, [] {
+    if (const MachineCell now(Type); now.cell) now.panel->HandleChapterMachineLevelUp(now.machine, now.index, now.cell);
+  });
+}
+
+void PassedLevelCell(TutorStep& step) {
+  GameChapterView* panel = Views().GetChapterView();
+  const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
+  LevelInfo* level = chapter ? chapter->GetOneHighGradeLevel() : nullptr;
+  if (!Verify(level, "no level has been passed") || !panel) return;
+  const RefPtr<Widget> cell = panel->GetChapterLevelItem(level->level_id());
+  step.PointAt(cell, 1.5f, [panel, level, cell] {
+    panel->UnselectEffectCellItem(panel->GetChapterLevelItem(Runtime().cur_enter_level_id()));
+    panel->RefreshChapterLevelDetail(level, level->level_id(), cell);
+  });
+}
+
+void LevelGroupCell(TutorStep& step) {
+  GameChapterView* panel = Views().GetChapterView();
+  if (!panel) return;
+  step.PointAt(panel->GetChapterLevelAddItem(), 2,
+               [panel] { panel->HandleChapterLevelOpen(Runtime().GetSelectChapterInfo()); });
+}
+
+void EnergyIcon(TutorStep& step) {
+  if (const FrameMenuView* hud = Views().GetMenuFrameView()) step.PointAt(hud->GetLastEnergyItem(), Vec2(3, 1.5f));
+}
+
+void ChapterTaskButton(TutorStep& step) {
+  if (const ChapterWorkInfo* task = User().GetChapterWorkList().GetCanGetRewardChapterWork()) {
+    step.tip.first_insert = task->GetName();
+  }
+  if (FrameMenuView* hud = Views().GetMenuFrameView()) {
+    step.PointAt(hud->img_achievement(), 1.5f, [hud] { hud->EnterChapterWork({}, 0); });
+  }
+}
+
+void DailyTaskButton(TutorStep& step) {
+  FrameMenuView* hud = Views().GetMenuFrameView();
+  if (!hud || !step.PointAt(hud->btn_daywork(), 1.5f, [hud] { hud->EnterDayWorkMenu(); })) return;
+  constexpr float kLabelHeight = 40;
+  step.box = BoxAround(step.box.center(), {step.box.size.width, step.box.size.height + kLabelHeight});
+}
+
+Node* GetButtonInShop(ShopView* shop, EFunctionPropId prop) {
+  const GameObject* row = shop ? shop->GetPropItem(ToInt(prop)) : nullptr;
+  return row ? Child(row->node(), "Button_get") : nullptr;
+}
+
+void CakeInShop(TutorStep& step) {
+  ShopView* shop = Views().GetShopView();
+  step.PointAt(GetButtonInShop(shop, EFunctionPropId::kCake), 1.5f, [shop] {
+    User().GetPlayerInfo().UnlockCake();
+    shop->EnterCakeMenu();
+  });
+}
+
+void CollectCakeButton(TutorStep& step) {
+  if (ShopView* shop = Views().GetShopView()) {
+    step.PointAt(shop->btn_cake_menu_get().node(), 1.5f, [shop] { shop->HandleCakeGet(true); });
+  }
+}
+
+void PiggyButton(TutorStep& step) {
+  if (PiggyMenuView* piggy = Views().GetPiggyMenuView()) {
+    step.PointAt(piggy->btn_piggy().node(), 2, [piggy] { piggy->EnterPiggyMenu(true); });
+  }
+}
+
+void FreePiggyButton(TutorStep& step) {
+  if (PiggyMenuView* piggy = Views().GetPiggyMenuView()) {
+    step.PointAt(piggy->btn_pyggy_menu_free(), 1, [piggy] { piggy->HandlePiggyPurchase(true); });
+  }
+}
+
+GameFunctionProp* TaughtProp(const TutorStep& step) {
+  return RuntimeInfo::SharedFunctionPropCollection().game_prop(FindPropTutors(step.tutorial)->prop);
+}
+
+bool PointAtProp(TutorStep& step, Callback action) {
+  step.tip.direction = FindPropTutors(step.tutorial)->hand_at_button;
+  const GameFunctionProp* prop = TaughtProp(step);
+  return prop && step.PointAt(prop->node(), 2.5f, std::move(action));
+}
+
+void PropToShop(TutorStep& step) {
+  GameChapterView* panel = Views().GetChapterView();
+  ShopView* shop = Views().GetShopView();
+  if (!panel || !shop) return;
+  PointAtProp(step, [panel, shop, prop = FindPropTutors(step.tutorial)->prop] {
+    panel->CheckChapterUI();
+    shop->EnterShop(EShopMenuType::kProp, true);
+    shop->RefreshPropShop(false, ToInt(prop));
+  });
+}
+
+void FreePropInShop(TutorStep& step) {
+  const PropTutors& row = *FindPropTutors(step.tutorial);
+  step.tip.direction = row.hand_in_shop;
+  ShopView* shop = Views().GetShopView();
+  const RefPtr<Node> button = GetButtonInShop(shop, row.prop);
+  const GameFunctionProp* prop = TaughtProp(step);
+  if (!prop) return;
+  step.PointAt(button, 1.5f, [shop, button, info = prop->info()] {
+    info->Unlock();
+    RuntimeInfo::SharedEconomyManager().GetFreeFunctionProp(
+        info, shop->Guard([shop] { shop->RefreshShop(EShopMenuType::kProp, false); }), {}, button);
+  });
+}
+
+void PropToAttach(TutorStep& step) {
+  PointAtProp(step, [prop = TaughtProp(step)] { prop->HandleAttachPropTouchListener(prop->widget_node()); });
+}
+
+// Without the booster the words show alone, and their touch still passes the tutorial.
+void AdvisedProp(TutorStep& step) {
+  PropToAttach(step);
+  if (step.action) return;
+  RuntimeInfo::SharedTutorManager().CancelTutor();
+  step.delay = 0;
+}
+
+using Step = ETutorStepIndex;
+using Words = EStringId;
+using enum ETipsDirection;
+using enum EMachineSubType;
+constexpr ETipsDirection kNoHand = kUnchanged;
+constexpr bool kWorried = false;
+
+constexpr TutorStepRow kRows[] = {
+    {Step::kOpenChapter, Words::kTutorOpenChapter, kBelowRight, 0.5f, ChapterBuilding},
+    {Step::kStartLevel, {}, kAboveRight, 0.6f, StartButton},
+    {Step::kMachinesTab, Words::kTutorMachinesTab, kBelowRight, 0.8f, PageTab<EChapterInfoSubType::kMachines>},
+    {Step::kSelectProcessMachine, Words::kTutorSelectProcessMachine, kBelowRight, 0.6f, MachineInList<kProcess>},
+    {Step::kUpgradeProcessMachine, Words::kTutorUpgradeProcessMachine, kAboveRight, 0.6f, UpgradeButton<kProcess>},
+    {Step::kSelectMatchMachine, Words::kTutorSelectMatchMachine, kBelowRight, 0.6f, MachineInList<kMatch>},
+    {Step::kUpgradeMatchMachine, Words::kTutorUpgradeMatchMachine, kAboveRight, 0, UpgradeButton<kMatch>},
+    {Step::kLevelsTab, {}, kBelowRight, 0.6f, PageTab<EChapterInfoSubType::kLevels>},
+    {Step::kSelectPassedLevel, Words::kTutorSelectPassedLevel, kBelowRight, 0.6f, PassedLevelCell},
+    {Step::kReplayLevel, Words::kTutorReplayLevel, kNoHand, 0.6f, StartButtonAndGrade},
+    {Step::kEnergy, Words::kTutorEnergy, kNoHand, 0, EnergyIcon, kWorried},
+    {Step::kOpenCakeMenu, Words::kTutorOpenCakeMenu, kBelowRight, 0.6f, CakeInShop},
+    {Step::kCollectCake, Words::kTutorCollectCake, kBelowRight, 1.2f, CollectCakeButton},
+    {Step::kGetFreeze, Words::kTutorGetFreeze, kBelowRight, 0.5f, CandyOnMap},
+    {Step::kOpenPropShop, Words::kTutorOpenPropShop, kBelowRight, 0.5f, PropToShop},
+    {Step::kGetFreeProp, Words::kTutorGetFreeProp, kBelowRight, 0.5f, FreePropInShop},
+    {Step::kAttachProp, Words::kTutorAttachProp, kBelowRight, 0.5f, PropToAttach},
+    {Step::kAdviseProp, Words::kTutorAdviseProp, kBelowRight, 0.5f, AdvisedProp},
+    {Step::kChapterTask, Words::kTutorChapterTask, kBelowLeft, 0, ChapterTaskButton},
+    {Step::kOpenLevelGroup, {}, kBelowRight, 0.5f, LevelGroupCell},
+    {Step::kOpenPiggy, Words::kTutorOpenPiggy, kBelowLeft, 0.5f, PiggyButton},
+    {Step::kClaimPiggy, Words::kTutorClaimPiggy, kAboveRight, 1.5f, FreePiggyButton},
+    {Step::kNextMap, Words::kTutorNextMap, kBelowRight, 0.5f, NextMapEntrance},
+    {Step::kDailyTask, Words::kTutorDailyTask, kBelowLeft, 0.5f, DailyTaskButton},
+};
+
+}  // namespace
+
+std::span<const TutorStepRow> MapTutorSteps() { return kRows; }

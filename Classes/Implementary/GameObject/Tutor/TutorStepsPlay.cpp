@@ -1,0 +1,129 @@
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/GameItemEntry.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
+#include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
+#include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorContext.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Engine/Base/Log.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
+
+using namespace engine;
+using namespace tutor;
+
+namespace {
+
+GameMenu* Hud() { return Views().GetGameMenuView(); }
+
+Node* InLevelInfo(std::string_view path) {
+  return Hud() ? ViewLogic::GetChild(Hud()->node_level_info(), path).get() : nullptr;
+}
+
+void ReadyDishIfAny(TutorStep& step) {
+  GameMakingFood* dish = RuntimeInfo::SharedMakingFoodCollection().GetProductMakingFood(0);
+  if (dish) step.PointAt(dish->node(), 1.5f, dish->Guard([dish] { dish->TouchFood(); }));
+}
+
+void ReadyDish(TutorStep& step) {
+  ReadyDishIfAny(step);
+  Verify(step.action, "no dish is ready");
+}
+
+void ComboMeter(TutorStep& step) {
+  if (const Node* meter = InLevelInfo("Node_combo")) {
+    step.box = BoxAround(meter->ConvertToWorldSpace({0, 0}) + Vec2(100, 0), {300, 100});
+  }
+}
+
+void ScorchedFood(TutorStep& step) {
+  ProcessMakingFood* food = RuntimeInfo::SharedMakingFoodCollection().GetScorchedMakingFood();
+  if (!Verify(food, "no food is scorched")) return;
+  step.double_tap = step.PointAt(food->node(), 2, food->Guard([food] { food->DoubleTouchFood(); }));
+}
+
+void LevelInfoWithAdvice(TutorStep& step) {
+  const bool ingredient = User().GetLevelList().GetRecommendObj().obj_type() == EGameObjectType::kBaseFood;
+  step.tip.first_insert =
+      GameStringTbl::SharedGameStringTbl().str(ingredient ? EStringId::kWordIngredients : EStringId::kWordMachines);
+  if (Hud()) step.node = Hud()->node_level_info();
+}
+
+void ObjectiveIcon(TutorStep& step) {
+  if (Hud()) step.PointAt(Hud()->img_level_objective_icon().node(), 3.2f);
+}
+
+void LimitIcon(TutorStep& step) { step.PointAt(InLevelInfo("Node_limit/Image_icon"), 1.5f); }
+
+void ConditionIcon(TutorStep& step) {
+  if (Hud()) step.PointAt(Hud()->img_level_condition_icon(), 1.5f);
+}
+
+// Towards the board's right edge, where the guest's patience shows.
+void FirstOrder(TutorStep& step) {
+  const GameFoodMission* order = RuntimeInfo::SharedFoodMissionCollection().GetOnePosMission();
+  if (const Node* board = order ? order->GetMissionBoard() : nullptr) {
+    step.box = {board->ConvertToWorldSpace({0, 0}) + Vec2(board->width() / 2 - 40, 0), board->content_size()};
+  }
+}
+
+template <void (GameLevel::*CarryOn)()>
+void ReviveButton(TutorStep& step) {
+  const auto close_sheet = [] {
+    if (Hud()) Hud()->ExitLevelRevive([] { (Level().*CarryOn)(); });
+  };
+  const auto revive = [close_sheet] { RuntimeInfo::SharedEconomyManager().LevelReviveForBuy(close_sheet, {}); };
+  if (Hud()) step.PointAt(Hud()->btn_level_revive_ok(), Vec2(1.2f, 1), revive);
+}
+
+template <EFunctionPropId Id>
+void PropButton(TutorStep& step) {
+  GameFunctionProp* prop = RuntimeInfo::SharedFunctionPropCollection().game_prop(Id);
+  if (prop) step.PointAt(prop->node(), 1.5f, [prop] { prop->HandleMomentPropTouchListener(prop->widget_node()); });
+}
+
+using Step = ETutorStepIndex;
+using Words = EStringId;
+constexpr ETipsDirection kNoHand = ETipsDirection::kUnchanged;
+constexpr ETipsDirection kHand = ETipsDirection::kBelowRight;
+constexpr bool kWorried = false;
+
+constexpr TutorStepRow kRows[] = {
+    {Step::kWelcome, Words::kTutorWelcome, kNoHand, 0, nullptr},
+    {Step::kServeIntro, Words::kTutorServeIntro, kNoHand, 1, nullptr},
+    {Step::kServeFirst, Words::kTutorServeFirst, kHand, 0, ReadyDish},
+    {Step::kServeSecond, Words::kTutorServeSecond, kHand, 0, ReadyDish},
+    {Step::kServeThird, Words::kTutorServeThird, kHand, 0, ReadyDishIfAny},
+    {Step::kCombo, Words::kTutorCombo, kNoHand, 0, ComboMeter},
+    {Step::kScorchedFood, Words::kTutorScorchedFood, kHand, 0, ScorchedFood, kWorried},
+    {Step::kUpgradeAdvice, Words::kTutorUpgradeAdvice, kNoHand, 0, LevelInfoWithAdvice, kWorried},
+    {Step::kLoveObjective, Words::kTutorLoveObjective, kNoHand, 0.5f, ObjectiveIcon},
+    {Step::kLoveOrder, Words::kTutorLoveOrder, kNoHand, 0, FirstOrder},
+    {Step::kTimeLimit, Words::kTutorTimeLimit, kNoHand, 0, LimitIcon},
+    {Step::kNoGuestGone, Words::kTutorNoGuestGone, kNoHand, 0, ConditionIcon},
+    {Step::kNoDustbin, Words::kTutorNoDustbin, kNoHand, 0, ConditionIcon},
+    {Step::kNoScorch, Words::kTutorNoScorch, kNoHand, 0, ConditionIcon, kWorried},
+    {Step::kNoSubmitError, Words::kTutorNoSubmitError, kNoHand, 0, ConditionIcon, kWorried},
+    {Step::kReviveCondition, Words::kTutorReviveCondition, kHand, 0,
+     ReviveButton<&GameLevel::HandleConditionReviveSuccess>, kWorried},
+    {Step::kReviveGuests, Words::kTutorReviveGuests, kHand, 0, ReviveButton<&GameLevel::LevelAddGuest>, kWorried},
+    {Step::kReviveTime, Words::kTutorReviveTime, kHand, 0, ReviveButton<&GameLevel::LevelAddTime>, kWorried},
+    {Step::kCakeOrder, Words::kTutorCakeOrder, kNoHand, 0.5f, FirstOrder},
+    {Step::kUseCake, Words::kTutorUseCake, kHand, 0.5f, PropButton<EFunctionPropId::kCake>},
+    {Step::kUseFreeze, Words::kTutorUseFreeze, kHand, 0.5f, PropButton<EFunctionPropId::kSugar>},
+    {Step::kComboIntro, Words::kTutorComboIntro, kNoHand, 0, nullptr},
+    {Step::kComboObjective, Words::kTutorComboObjective, kNoHand, 0, ObjectiveIcon},
+};
+
+}  // namespace
+
+std::span<const TutorStepRow> PlayTutorSteps() { return kRows; }

@@ -1,0 +1,274 @@
+#include <algorithm>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+
+// The icons of one reward on their way to whatever counts it.
+struct TutorView::Flight {
+  const StaticRes* picture = nullptr;
+  int icons = 0;
+  Node* target = nullptr;
+  // How long the icons float before the first sets off.
+  float hold = 0.2f;
+  float icon_scale = 1;
+  int frames = 25;
+  EAudioId arrival_sound = EAudioId::kItemFly;
+  // Told, as each icon arrives, how much of `amount` is still on its way; after the last that is 0.
+  int amount = 0;
+  std::function<void(int pending)> on_arrival{};
+  Callback on_end{};
+};
+
+namespace {
+
+constexpr int kLabelZOrder = 100;
+constexpr float kIconInterval = 0.05f;
+constexpr Size kSpread{150, 100};
+constexpr Size kDrift{10, 20};
+// Pictures that are drawn large for other uses fly no wider than this.
+constexpr float kLargestIcon = 64;
+constexpr float kSlowHold = 0.7f;
+constexpr int kMostPropIcons = 8;
+
+ViewManager& Views() { return ViewManager::SharedViewManager(); }
+
+const StaticRes* Res(EResId id) { return StaticResTbl::SharedStaticResTbl().static_res(id); }
+
+std::string Plus(int amount) { return "+" + std::to_string(amount); }
+
+// For coins and experience: one each for a very few, then more at each of two steps.
+int IconsFor(int amount, int step) { return amount <= 4 ? amount : amount <= step ? 5 : amount <= 2 * step ? 10 : 15; }
+
+int GemIconsFor(int amount) { return amount <= 10 ? amount : 15; }
+
+int ElementIconsFor(int amount) { return amount <= 10 ? amount : amount <= 50 ? 10 : 20; }
+
+FrameMenuView* HudWithCounters() {
+  FrameMenuView* hud = Views().GetMenuFrameView();
+  return hud && hud->is_show_node_player_info() ? hud : nullptr;
+}
+
+// The experience and level to show while `pending` of a gain is on its way. A gain that crossed a level is counted
+// on the level before.
+void CountExp(FrameMenuView& hud, int gain, int pending) {
+  const PlayerInfo& player = User().GetPlayerInfo();
+  const int before = player.GetPlayerSubExp(gain);
+  const int level = before < 0 ? std::max(player.cur_player_level() - 1, 1) : player.cur_player_level();
+  const int base = before < 0 ? before + player.GetPlayerPreExpMax() : before;
+  hud.RefreshAddExp(base + gain - pending, level);
+}
+
+Node* ShopTargetOf(ShopView& shop, int prop_id) {
+  const GameObject* row = shop.is_show_scroll_shop_props() ? shop.GetPropItem(prop_id) : nullptr;
+  Node* icon = row ? ViewLogic::GetChild(row->node(), "Image_base/Image_icon").get() : nullptr;
+  return icon ? icon : shop.img_shop_prop_icon().node();
+}
+
+Node* TargetOf(const FunctionProp& prop) {
+  FrameMenuView* hud = Views().GetMenuFrameView();
+  GameMenu* level_hud = Views().GetGameMenuView();
+  if (prop.is_energy_type())
+    return hud ? hud->text_energy_recover() : level_hud ? level_hud->img_pause().node() : nullptr;
+  if (ShopView* shop = Views().GetShopView(); shop && shop->is_show_shop()) return ShopTargetOf(*shop, prop.id());
+  if (hud) return hud->img_shop();
+  if (!level_hud) return nullptr;
+  const GameFunctionProp* in_level = RuntimeInfo::SharedFunctionPropCollection().game_prop(prop.id());
+  return in_level && in_level->node() ? in_level->node() : level_hud->img_level_prop_total_gem().node();
+}
+
+void Disable(GameObject& button) {
+  if (Widget* widget = button.widget_node()) widget->set_enabled(false);
+}
+
+}  // namespace
+
+float TutorView::RefreshCoinGetAni(int amount, Callback done, Node* source) {
+  ShowRewardLabel(coin_label_, Plus(amount), source);
+  const MapInfo* map = User().GetMapList().GetCurMap();
+  Flight flight{.picture = map ? map->GetMapCoinIcon() : nullptr,
+                .icons = IconsFor(amount, 500),
+                .arrival_sound = EAudioId::kCoinFly,
+                .amount = amount};
+  if (FrameMenuView* hud = HudWithCounters()) {
+    flight.target = hud->img_coin_icon().node();
+    flight.on_arrival =
+        hud->Guard([hud](int pending) { hud->RefreshAddCoin(User().GetEconomyList().user_economy().coins - pending); });
+    flight.on_end = hud->Guard([hud] { hud->RefreshCoin(); });
+  }
+  return Fly(flight, std::move(done), source);
+}
+
+float TutorView::RefreshGemGetAni(int amount, Callback done, Node* source) {
+  ShowRewardLabel(gem_label_, Plus(amount), source);
+  Flight flight{.picture = Res(EResId::kFlyingGem),
+                .icons = GemIconsFor(amount),
+                .arrival_sound = EAudioId::kGemFly,
+                .amount = amount};
+  const auto shown = [](int pending) { return User().GetEconomyList().user_economy().gems - pending; };
+  if (FrameMenuView* hud = HudWithCounters()) {
+    flight.target = hud->img_gem_icon().node();
+    flight.on_arrival = hud->Guard([hud, shown](int pending) { hud->RefreshAddGem(shown(pending)); });
+    flight.on_end = hud->Guard([hud] { hud->RefreshGem(); });
+  } else if (GameMenu* sheet = Views().GetGameMenuView(); sheet && sheet->is_show_level_prop()) {
+    flight.target = sheet->img_level_prop_total_gem().node();
+    flight.on_arrival = sheet->Guard([sheet, shown](int pending) { sheet->RefreshReviveTotalGemAdd(shown(pending)); });
+    flight.on_end = sheet->Guard([sheet] { sheet->RefreshReviveTotalGem(0); });
+  }
+  return Fly(flight, std::move(done), source);
+}
+
+float TutorView::RefreshGemGetAniForPiggy(int amount, Callback done, Node* source) {
+  ShowRewardLabel(gem_label_, Plus(amount), source);
+  Flight flight{.picture = Res(EResId::kFlyingGem),
+                .icons = GemIconsFor(amount),
+                .arrival_sound = EAudioId::kGemFly,
+                .amount = amount};
+  if (PiggyMenuView* piggy = Views().GetPiggyMenuView(); piggy && flight.picture && amount > 0) {
+    piggy->show_btn_piggy();
+    Disable(piggy->btn_piggy());
+    flight.target = piggy->img_btn_piggy_gem().node();
+    flight.on_arrival = piggy->Guard([piggy](int pending) {
+      piggy->RefreshAddPiggyProgress(User().GetPlayerInfo().cur_piggy_progress() - pending);
+    });
+    flight.on_end = piggy->Guard([piggy] { piggy->RefreshGemForPiggy(); });
+  }
+  return Fly(flight, std::move(done), source);
+}
+
+float TutorView::RefreshExpGetAni(int amount, Callback done, Node* source) {
+  ShowRewardLabel(exp_label_, Plus(amount), source);
+  Flight flight{.picture = Res(EResId::kIconExp), .icons = IconsFor(amount, 50), .amount = amount};
+  if (FrameMenuView* hud = HudWithCounters()) {
+    flight.target = GetChild(hud->node_player(), "Text_exp");
+    flight.on_arrival = hud->Guard([hud, amount](int pending) { CountExp(*hud, amount, pending); });
+    flight.on_end = hud->Guard([hud] { hud->RefreshExp(); });
+  }
+  return Fly(flight, std::move(done), source);
+}
+
+float TutorView::RefreshPropGetAni(int prop_id, int count, Callback done, Node* source) {
+  ShowRewardLabel(prop_label_, "x " + std::to_string(count), source);
+  const FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(prop_id);
+  Node* target = prop ? TargetOf(prop->function_prop()) : nullptr;
+  if (!target) return 0;
+  const ShopItemInfo* item = prop->GetShopItemInfo();
+  return Fly({.picture = item ? item->GetIconStaticRes() : nullptr,
+              .icons = std::min(count, kMostPropIcons),
+              .target = target,
+              .hold = kSlowHold,
+              .icon_scale = 0.6f,
+              .frames = 35},
+             std::move(done), source);
+}
+
+float TutorView::RefreshLevelsElementGetAni(int amount, Callback done, Node* source) {
+  ShowRewardLabel(element_levels_label_, Plus(amount), source);
+  return FlyElements(amount, User().GetActivityList().GetProgressLevelsActivity(), Views().GetLevelsActivityMenuView(),
+                     0.7f, std::move(done), source);
+}
+
+float TutorView::RefreshGoodsElementGetAni(int amount, Callback done, Node* source) {
+  ShowRewardLabel(element_goods_label_, Plus(amount), source);
+  const ActivityInfo* event = User().GetActivityList().GetProgressGoodsActivity(false);
+  EventMenuView* view = nullptr;
+  if (event && event->static_activity().is_goods_activity()) view = Views().GetGoodsActivityMenuView();
+  if (event && event->static_activity().is_rank_activity()) view = Views().GetRankActivityMenuView();
+  return FlyElements(amount, event, view, 0.5f, std::move(done), source);
+}
+
+float TutorView::FlyElements(int amount, const ActivityInfo* event, EventMenuView* view, float icon_scale,
+                             Callback done, Node* source) {
+  Flight flight{.picture = event ? event->GetElementRes() : nullptr,
+                .icons = ElementIconsFor(amount),
+                .hold = kSlowHold,
+                .icon_scale = icon_scale};
+  if (view && flight.picture && amount > 0) {
+    const auto refresh = [view] {
+      view->RefreshActivityBtn(false);
+      Disable(view->img_activity());
+    };
+    view->show_img_activity();
+    refresh();
+    flight.target = view->img_activity().node();
+    flight.on_arrival = view->Guard([view, refresh](int) {
+      // From its own scale each time, or bumps that cut each other short would add up.
+      view->img_activity().GoInitialScale();
+      Common::SharedActionCollection().ScaleAvgNode(view->img_activity().node(), 0.14f, 0.2f, false, true);
+      refresh();
+    });
+    flight.on_end = view->Guard([view] { view->hide_img_activity(); });
+  }
+  return Fly(flight, std::move(done), source);
+}
+
+void TutorView::ShowRewardLabel(Text* label_template, const std::string& words, Node* source) {
+  if (!label_template) return;
+  show_reward_tips();
+  Text* label = label_template->Clone();
+  label->set_visible(true);
+  label->set_text(words);
+  label->set_position(reward_tips_->ConvertToNodeSpace((source ? source : reward_tips_)->WorldBoundingBox().center()));
+  reward_tips_->AddChild(label, kLabelZOrder);
+  // The label's own actions run all of this, so it cannot outlive the label.
+  const Callback leave = [label] {
+    Common::SharedActionCollection().FadeOutMoveNode(
+        label, {0, 50}, 0.4f, [label] { label->RemoveFromParent(); }, 0, false);
+  };
+  Common::SharedActionCollection().FadeInScaleNode(
+      label, 0, 1, 0.2f, [label, leave] { DelayTimeFunc(1, leave, label); }, 0, false);
+}
+
+float TutorView::Fly(const Flight& flight, Callback done, Node* source) {
+  Common::SharedAudio().PlayEffect(EAudioId::kRewardArrive);
+  if (!flight.target || !flight.picture || flight.icons <= 0 || !reward_tips_) return 0;
+  if (!source) source = reward_tips_;
+
+  const auto arrived = [flight](int index) {
+    const int each = std::max(flight.amount / flight.icons, 1);
+    Call(flight.on_arrival, index + 1 < flight.icons ? flight.amount - (index + 1) * each : 0);
+    Common::SharedAudio().PlayEffect(flight.arrival_sound);
+  };
+  const auto ended = [on_end = flight.on_end, done = std::move(done)] {
+    Call(on_end);
+    Call(done);
+  };
+  const std::string& picture = flight.picture->res_file();
+  const float scale = std::min(flight.icon_scale, kLargestIcon / std::max(Picture::Load(picture).size().width, 1.0f));
+  return Common::SharedActionCollection().CollectNodeSprite(
+      source, reward_tips_, picture, flight.icons, kIconInterval, {source->position() - kSpread.center(), kSpread},
+      kDrift, flight.hold, flight.target, arrived, ended, 0, scale, flight.frames);
+}
