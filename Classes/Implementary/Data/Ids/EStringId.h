@@ -3,6 +3,7 @@
 // The texts that the code names: rows of Content/Texts.
 enum class EStringId : int {
   kNone = 0,
+  kBackToMap = 1,
   kCoinPriceQuestion = 3,
   kGemPriceQuestion = 4,
   kLoginSucceeded = 7,
