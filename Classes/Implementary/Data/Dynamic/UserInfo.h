@@ -522,8 +522,11 @@ class UserInfo {
   void InitializeLists();
   void ContinuousDayLogin();
   void NextLoginDay();
+  bool IsFacebookRewardOnOffer() const { return !is_ch_ && !is_business_ && !run_.is_facebook_reward; }
+  bool AddPassTutor(ETutorId id);
+  const LostRecord* FindLostRecordOf(const std::string& uid);
   void ReloadProgressRecords();
-  int RecoverLevelProgress(int level_cls_id);
+  void RecoverLevelProgress(int level_cls_id);
   void RecoverTutors(int level_cls_id);
 
   bool is_dev_ = false;

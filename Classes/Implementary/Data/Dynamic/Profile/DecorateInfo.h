@@ -10,7 +10,7 @@ class LevelInfo;
 class ShopItemInfo;
 class StaticDecorate;
 class StaticRes;
-enum class EWealthType : int;
+struct WealthPackage;
 
 // A restaurant's decoration. Each level is paid for and then takes time to build; level 0 is not built yet.
 class DecorateInfo : public engine::Ref {
@@ -71,7 +71,9 @@ class DecorateInfo : public engine::Ref {
   void ReadLevelUpRecod(const std::string& stamp);
 
  private:
-  int GetNextCost(EWealthType type) const;
+  // The first level stands in while none is built.
+  int shown_index() const { return IsUnlock() ? cur_level_index() : 0; }
+  WealthPackage GetNextPrice() const;
   void EndBuild();
 
   const StaticDecorate* static_decorate_ = nullptr;

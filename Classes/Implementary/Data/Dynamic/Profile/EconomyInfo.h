@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
 #include "Engine/Base/Ref.h"
 
 class StaticEconomy;
-enum class EWealthType : int;
 
 // One entry of the economy table: a price and a payout in each currency.
 class EconomyInfo : public engine::Ref {
@@ -12,8 +12,10 @@ class EconomyInfo : public engine::Ref {
   bool Init(int id);
 
   const StaticEconomy& static_economy() const { return *static_economy_; }
-  int GetConsume(EWealthType type) const;
-  int GetProduce(EWealthType type) const;
+  WealthPackage GetPrice() const;
+  WealthPackage GetPayout() const;
+  int GetConsume(EWealthType type) const { return GetPrice().amount(type); }
+  int GetProduce(EWealthType type) const { return GetPayout().amount(type); }
   // The worth in coins; gems count only where there are no coins.
   int GetConsumeValue() const;
   int GetProduceValue() const;

@@ -7,7 +7,6 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
 
 enum class EGameEconomyId : int;
-enum class EWealthType : int;
 
 // The wallet, and the economy entries that name every price and payout. Gems and crystals are global, but the coins
 // are those of the map being played: entering a map replaces them, and each change is handed back to that map.
@@ -83,7 +82,7 @@ class EconomyList {
 
  private:
   bool Pay(const WealthPackage& price, WealthPackage& paid);
-  bool PayRepeatedly(EGameEconomyId id, EWealthType type, int count, WealthPackage& paid);
+  bool PayRepeatedly(EGameEconomyId id, int WealthPackage::*currency, int count, WealthPackage& paid);
 
   WealthPackage user_economy_;
   float value_ratio_ = 1;

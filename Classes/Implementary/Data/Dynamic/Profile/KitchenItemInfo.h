@@ -10,6 +10,7 @@ class EconomyInfo;
 class LevelInfo;
 class ShopItemInfo;
 class StaticKitchenItem;
+struct WealthPackage;
 enum class EShopItemId : int;
 
 // What ingredients and machines share: a level bought with coins, the level of a chapter that unlocks them, and the
@@ -88,7 +89,7 @@ class KitchenItemInfo : public engine::Ref {
   virtual SpendCodes spend_codes() const = 0;
 
   ShopItemInfo* GetShopItem(int level_index) const;
-  int GetProgressLevelID() const;
+  void ReportUpgrade(const WealthPackage& payment, int exp) const;
 
   int cur_level_ = 1;
   int cur_party_level_ = 0;

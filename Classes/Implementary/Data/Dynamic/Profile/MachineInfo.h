@@ -55,8 +55,9 @@ class MachineInfo : public KitchenItemInfo {
   void SaveLevels() const override;
   SpendCodes spend_codes() const override { return {.coins = 1, .gems = 8}; }
 
+  bool AssemblesDishes() const;
   bool MakesDishes() const;
-  std::vector<int> GetFoodIds() const;
+  int GetFirstFoodId() const;
   std::vector<MainFoodInfo*> GetDishes() const;
 
   const StaticMachine* static_machine_ = nullptr;

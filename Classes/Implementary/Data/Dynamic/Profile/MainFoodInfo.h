@@ -66,6 +66,8 @@ class MainFoodInfo : public engine::Ref {
   static int GetLevelForTarget(EGameObjectType type, int object_id, const std::vector<EShopItemId>& owned);
 
  private:
+  std::vector<BaseFoodInfo*> GetBaseFoodsUnlockedBy(int level_id) const;
+
   const StaticMainFood* static_mainfood_ = nullptr;
   int income_ = 0;
   bool is_tutor_done_ = false;

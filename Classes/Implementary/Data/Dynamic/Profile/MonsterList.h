@@ -5,7 +5,7 @@
 
 enum class EGameMonsterType : int;
 
-// The state of the monsters, one for each type; the game defines no type yet.
+// The state of the monsters, one for each row; the list is empty unless their table was loaded.
 class MonsterList {
  public:
   bool Initialize();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class EconomyInfo;
 class FunctionPropInfo;
 class PurchaseInfo;
+class StoredRow;
 class StrategyTag;
 
 // The player's own record: level and experience, energy, the cake producer and the piggy bank, stored together in one
@@ -147,9 +149,15 @@ class PlayerInfo {
   bool TriggerPiggyPop();
 
  private:
+  void ReadRow(StoredRow row);
+  void ReportLevelUp() const;
+  void StartEnergyTimer(int elapsed);
   void TickEnergy(float seconds);
   void CatchUpEnergy(bool is_playing);
-  bool WasEnergyUnlimitedSince(int seconds_ago) const;
+  // Returns the whole periods that have passed.
+  int CatchUpEnergyTimer();
+  // Negative while the period runs; nothing without one, or when it begins in the future.
+  std::optional<std::int64_t> GetSecondsSinceNoLimitEnded() const;
   void CatchUpCake();
   void RestartCakeTimer();
   void PromotePiggy();

@@ -5,7 +5,7 @@
 
 enum class EGamePropType : int;
 
-// The state of the field props, one for each type; the game defines no type yet.
+// The state of the field props, one for each row; the list is empty unless their table was loaded.
 class PropList {
  public:
   bool Initialize();

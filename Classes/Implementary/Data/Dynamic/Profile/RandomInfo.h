@@ -25,6 +25,8 @@ class RandomInfo : public engine::Ref {
   void Adjust(int amount);
 
  private:
+  void Save() const;
+
   const GameRandom* game_random_ = nullptr;
   int dynamic_weight_ = 0;
 };

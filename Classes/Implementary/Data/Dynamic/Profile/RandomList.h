@@ -37,9 +37,13 @@ class RandomList {
   int GetSystemRandomData(int id) const;
 
  private:
-  void CountGroupRandom(EGameRandomGroupType group, std::vector<int>& ids, int count, bool heaviest_first);
-  std::vector<RandomInfo*> FindAll(const std::vector<int>& ids) const;
+  struct Record {
+    int id = 0;
+    int weight = 0;
+  };
 
-  std::vector<std::vector<int>> random_records_;  // {id, weight}, in the order first saved.
+  void CountGroupRandom(EGameRandomGroupType group, std::vector<int>& ids, int count, bool heaviest_first);
+
+  std::vector<Record> random_records_;  // In the order first saved.
   InfoMap<RandomInfo> randoms_;
 };

@@ -1,0 +1,84 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/DecorateList.h"
+
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Dynamic/Queries.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/StoredRow.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Engine/Base/Log.h"
+
+bool DecorateList::Initialize() {
+  decorations_.Fill(StaticDecorateTbl::SharedStaticDecorateTbl().static_decorate_tbl(),
+                    "Initialize...DecorateInfo is null !");
+  ReadDecorationInfo();
+  engine::Log("----c++-----DecorateList::Initialize");
+  return true;
+}
+
+void DecorateList::Reset() {
+  for (DecorateInfo* decoration : decorations_) decoration->Reset();
+  SaveDecorationInfo();
+}
+
+void DecorateList::Tick(float seconds) {
+  for (DecorateInfo* decoration : decorations_) decoration->Tick(seconds);
+}
+
+void DecorateList::ReadDecorationInfo() {
+  int position = 0;
+  for (StoredRow& row : StoredRow::LoadAll(ERecordId::kDecorates)) {
+    DecorateInfo* decoration = decorate_info_for_index(position++);
+    int level = 0;
+    bool is_complete = false;
+    std::string stamp;
+    if (!decoration || !row.Read(level, is_complete)) continue;
+    row.Read(stamp);
+    decoration->set_cur_level(std::clamp(level, 0, decoration->level_max()));
+    decoration->set_is_levelup_complete(is_complete);
+    decoration->ReadLevelUpRecod(stamp);
+  }
+}
+
+void DecorateList::SaveDecorationInfo() const {
+  StoredRow::Rows rows;
+  for (const DecorateInfo* decoration : decorations_) {
+    rows.push_back(StoredRow::Of(decoration->cur_level(), decoration->is_levelup_complete(),
+                                 decoration->cur_decorate_time_record()));
+  }
+  StoredRow::SaveAll(ERecordId::kDecorates, rows);
+}
+
+DecorateInfo* DecorateList::decorate_info_for_index(int index) const { return decorations_.Expect(index); }
+
+std::vector<DecorateInfo*> DecorateList::GetChapterDecorations(int chapter_id) const {
+  return Filter(decorations_, [chapter_id](const DecorateInfo* decoration) {
+    return decoration->static_decorate().chapter_id() == chapter_id;
+  });
+}
+
+int DecorateList::GetChapterDecorationsNum(int chapter_id) const { return SizeOf(GetChapterDecorations(chapter_id)); }
+DecorateInfo* DecorateList::GetChapterDecorate(int chapter_id, int index) const {
+  return AtOrNull(GetChapterDecorations(chapter_id), index);
+}
+DecorateInfo* DecorateList::GetCanLevelUpChapterDecorate(int chapter_id) const {
+  return FindFirst(GetChapterDecorations(chapter_id), &DecorateInfo::CanLevelUp);
+}
+std::vector<ShopItemInfo*> DecorateList::GetLevelUpItems(int chapter_id) const {
+  return LookUpAll(GetChapterDecorations(chapter_id), &DecorateInfo::GetNextShopItem);
+}
+std::vector<ShopItemInfo*> DecorateList::GetCurLevelItems(int chapter_id) const {
+  return LookUpAll(GetChapterDecorations(chapter_id), &DecorateInfo::GetCurShopItem);
+}
+
+int DecorateList::GetChapterDecorationsLvNum(int chapter_id, int level) const {
+  return CountOf(GetChapterDecorations(chapter_id),
+                 [level](const DecorateInfo* decoration) { return decoration->cur_level() == level; });
+}
+
+bool DecorateList::IsAllLevelUpMax() const { return std::ranges::all_of(decorations_, &DecorateInfo::IsLevelMax); }
+int DecorateList::GetAddLove(int chapter_id) const {
+  return SumOf(GetChapterDecorations(chapter_id), &DecorateInfo::GetFee);
+}

@@ -1,0 +1,14 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/PropList.h"
+
+#include "Classes/Implementary/Data/Static/StaticPropTbl.h"
+#include "Engine/Base/Log.h"
+
+bool PropList::Initialize() {
+  props_.Fill(StaticPropTbl::SharedStaticPropTbl().static_props(), "Initialize...PropInfo is null !");
+  engine::Log("----c++-----PropList::Initialize");
+  return true;
+}
+
+void PropList::Reset() {
+  for (PropInfo* prop : props_) prop->Reset();
+}

@@ -1,0 +1,12 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/RoleList.h"
+
+#include "Classes/Implementary/Data/Static/StaticRoleTbl.h"
+#include "Engine/Base/Log.h"
+
+bool RoleList::Initialize() {
+  roles_.Fill(StaticRoleTbl::SharedStaticRoleTbl().static_roles(), "Initialize...RoleInfo is null !");
+  engine::Log("----c++-----RoleList::Initialize");
+  return true;
+}
+
+RoleInfo* RoleList::role_for_index(int index) const { return roles_.Expect(index); }

@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/DecorateList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Queries.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Shared/Tools/Utils.h"
+
+namespace {
+
+constexpr auto kNeedsUpgrade = [](const auto* item) { return !item->IsLevelMax() && item->IsPassConditionLevel(); };
+
+constexpr auto kLacksCoins = [](const auto* item) {
+  return kNeedsUpgrade(item) && User().GetEconomyList().IsCoinCostLess(item->GetNextCoinCost());
+};
+
+template <typename Item>
+int SuggestUpgrade(const std::vector<Item*>& items) {
+  const std::vector<Item*> candidates = Filter(items, kNeedsUpgrade);
+  const auto lowest = std::ranges::min_element(candidates, {}, &Item::cur_level);
+  return lowest != candidates.end() && (*lowest)->CanLevelUp() ? Utils::GetVectorElementIndex(items, *lowest) : -1;
+}
+
+}  // namespace
+
+std::vector<BaseFoodInfo*> ChapterInfo::GetBaseFoods() const {
+  return User().GetBaseFoodList().GetChapterBaseFoods(id());
+}
+std::vector<BaseFoodInfo*> ChapterInfo::GetDefaultBasefoods() const {
+  return User().GetBaseFoodList().GetChapterDefaultBaseFoods(id());
+}
+int ChapterInfo::GetBaseFoodsNum() const { return SizeOf(GetBaseFoods()); }
+BaseFoodInfo* ChapterInfo::GetBaseFood(int index) const { return AtOrNull(GetBaseFoods(), index); }
+int ChapterInfo::GetBasefoodIndex(const BaseFoodInfo* food) const {
+  return Utils::GetVectorElementIndex(GetBaseFoods(), food);
+}
+bool ChapterInfo::IsAllBaseFoodLevelMax() const {
+  return !IsComingSoon() && std::ranges::all_of(GetBaseFoods(), &BaseFoodInfo::IsLevelMax);
+}
+bool ChapterInfo::NeedLevelUpBaseFood() const { return std::ranges::any_of(GetBaseFoods(), kNeedsUpgrade); }
+int ChapterInfo::GetNeedLevelUpBaseFoodIndex() const { return SuggestUpgrade(GetBaseFoods()); }
+bool ChapterInfo::CanNotLevelUpBaseFoodForCoin() const { return std::ranges::any_of(GetBaseFoods(), kLacksCoins); }
+bool ChapterInfo::IsChapterBaseFoodUiNew() const {
+  return std::ranges::any_of(GetBaseFoods(), &BaseFoodInfo::is_ui_new);
+}
+
+std::vector<MachineInfo*> ChapterInfo::GetMachines(bool upgradable_only) const {
+  return User().GetMachineList().GetChapterMachines(id(), upgradable_only);
+}
+int ChapterInfo::GetMachinesNum() const { return SizeOf(GetMachines(true)); }
+MachineInfo* ChapterInfo::GetMachine(int index, bool upgradable_only) const {
+  return AtOrNull(GetMachines(upgradable_only), index);
+}
+int ChapterInfo::GetMachineIndex(const MachineInfo* machine, bool upgradable_only) const {
+  return Utils::GetVectorElementIndex(GetMachines(upgradable_only), machine);
+}
+bool ChapterInfo::IsAllMachineLevelMax() const {
+  return !IsComingSoon() && std::ranges::all_of(GetMachines(true), &MachineInfo::IsLevelMax);
+}
+bool ChapterInfo::NeedLevelUpMachine() const { return std::ranges::any_of(GetMachines(true), kNeedsUpgrade); }
+int ChapterInfo::GetNeedLevelUpMachineIndex() const { return SuggestUpgrade(GetMachines(true)); }
+bool ChapterInfo::CanNotLevelUpMachineForCoin() const { return std::ranges::any_of(GetMachines(true), kLacksCoins); }
+bool ChapterInfo::IsChapterMachineUiNew() const {
+  return std::ranges::any_of(GetMachines(true), &MachineInfo::is_ui_new);
+}
+
+std::vector<DecorateInfo*> ChapterInfo::GetDecorates() const {
+  return User().GetDecorateList().GetChapterDecorations(id());
+}
+int ChapterInfo::GetDecoratesNum() const { return SizeOf(GetDecorates()); }
+DecorateInfo* ChapterInfo::GetDecorate(int index) const { return AtOrNull(GetDecorates(), index); }
+bool ChapterInfo::NeedLevelUpDecorate() const { return std::ranges::any_of(GetDecorates(), kNeedsUpgrade); }
+int ChapterInfo::GetNeedLevelUpDecorateIndex() const { return SuggestUpgrade(GetDecorates()); }

@@ -1,0 +1,91 @@
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/KitchenItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/GameItemEntry.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EShopItemId.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Base/Log.h"
+
+namespace {
+
+using Grade = ELevelProgressType;
+
+GameItemEntry Booster(EFunctionPropId id) { return {EGameObjectType::kFunctionProp, ToInt(id)}; }
+
+// Names a kind only: any ingredient, or any machine, of the chapter.
+GameItemEntry AnyUpgrade(const ChapterInfo& chapter, bool ingredient_first) {
+  const bool ingredient = chapter.NeedLevelUpBaseFood();
+  const bool machine = chapter.NeedLevelUpMachine();
+  if (ingredient && (ingredient_first || !machine)) return {EGameObjectType::kBaseFood, 0};
+  return machine ? GameItemEntry(EGameObjectType::kMachine, 0) : GameItemEntry();
+}
+
+}  // namespace
+
+GameItemEntry LevelInfo::GetOpenTarget(Grade grade, EGameObjectType type) const {
+  for (const EShopItemId id : static_level_->target_ids(grade)) {
+    const ShopItemInfo* target = User().GetShopItemList().shopitem_info(id);
+    if (!engine::Verify(target, "a level's target has no shop item")) continue;
+    const KitchenItemInfo* item = target->GetObjBaseFood();
+    if (type == EGameObjectType::kMachine) item = target->GetObjMachine();
+    if (item && !item->IsLevelMax() && item->IsCurShopItemLess(*target)) {
+      return GameItemEntry(type, item->cls_id()).set_income(item->GetNextCoinCost());
+    }
+  }
+  return {};
+}
+
+GameItemEntry LevelInfo::GetBaseFoodUnfulfilledTarget(Grade grade) const {
+  return GetOpenTarget(grade, EGameObjectType::kBaseFood);
+}
+GameItemEntry LevelInfo::GetMachineUnfulfilledTarget(Grade grade) const {
+  return GetOpenTarget(grade, EGameObjectType::kMachine);
+}
+
+bool LevelInfo::IsFulfilAllTargets(Grade grade) const {
+  return !GetBaseFoodUnfulfilledTarget(grade).IsObjNull() || !GetMachineUnfulfilledTarget(grade).IsObjNull();
+}
+
+// Better ingredients only help with coins; then the cheaper upgrade wins.
+GameItemEntry LevelInfo::GetWishTarget(Grade grade) const {
+  const GameItemEntry machine = GetMachineUnfulfilledTarget(grade);
+  if (!IsObjectiveTurnoverType(grade)) return machine;
+  const GameItemEntry food = GetBaseFoodUnfulfilledTarget(grade);
+  if (food.IsObjNull()) return machine;
+  return machine.IsObjNull() || food.income() < machine.income() ? food : machine;
+}
+
+GameItemEntry LevelInfo::GetWishLevelupObj(Grade grade) const {
+  if (!IsLevelUnlock()) return {};
+  if (const GameItemEntry target = GetWishTarget(grade); !target.IsObjNull()) return target;
+
+  const EFunctionPropId id = GetSuitedProp(grade, IsNoFoodFailedCondition(grade));
+  const FunctionPropInfo* booster = User().GetFunctionPropList().function_prop_info_for_id(id);
+  if (booster && booster->CheckActive()) return Booster(id);
+
+  const ChapterInfo* chapter = GetChapterInfo();
+  return chapter ? AnyUpgrade(*chapter, IsObjectiveTurnoverType(grade)) : GameItemEntry();
+}
+
+GameItemEntry LevelInfo::GetWishProp(Grade grade) const {
+  Common::SharedPlatform().SetCrashlyIntValue("LevelInfo::GetWishProp", ToInt(grade));
+  if (grade < Grade::kUnlocked) return {};
+  return Booster(GetSuitedProp(grade, IsNoFoodFailedCondition(grade) && !IsNoSubmitErrorCondition(grade)));
+}
+
+EFunctionPropId LevelInfo::GetSuitedProp(Grade grade, bool fear_scorching) const {
+  if (IsObjectiveTurnoverType(grade)) return EFunctionPropId::kDoubleFoodIncome;
+  if (IsObjectiveComboType(grade)) return EFunctionPropId::kComboSlowly;
+  if (fear_scorching) return EFunctionPropId::kNoCookFailed;
+  return IsNoSubmitErrorCondition(grade) ? EFunctionPropId::kSubmitFoodHelper : EFunctionPropId::kMomentCookFinish;
+}

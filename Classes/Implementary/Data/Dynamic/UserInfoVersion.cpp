@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/LabelList.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/SampleList.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/SolutionList.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/StrategyList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/LanguesTbl.h"
+#include "Classes/Implementary/Data/Static/OnlineParamTbl.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/SystemLanguage.h"
+#include "Engine/Files/Files.h"
+
+namespace {
+
+constexpr int kEnglish = 0;
+constexpr const char* kUnknownVersion = "1.0.0";
+
+const Langue* RowOf(int language) { return LanguesTbl::SharedLanguesTbl().langue(language + 1); }
+int VersionPart(const std::string& version, int index) {
+  return Utils::toIntFromString(Utils::GetStringSub(version, index, "."));
+}
+std::string OnlineText(EOnlineParamId id) { return OnlineParamTbl::SharedOnlineParamTbl().GetStrOr(id, ""); }
+
+}  // namespace
+
+void UserInfo::ReadLangue() {
+  cur_langue_id_ = Common::SharedRecord().GetRecord(ERecordId::kLangue, cur_langue_id_);
+  // A stored language that is not on offer counts as none.
+  if (!IsCurLangueNull() && IsLangueJoin(GetCurLangue())) return;
+  cur_langue_id_ = engine::SystemLanguage::number() + 1;
+  if (IsLangueJoin(GetCurLangue())) return;
+  cur_langue_id_ = kEnglish + 1;
+  SaveLangue();
+}
+
+void UserInfo::SaveLangue() { Common::SharedRecord().SetRecord(ERecordId::kLangue, cur_langue_id_); }
+
+bool UserInfo::IsLangueJoin(int language) const {
+  const Langue* row = RowOf(language);
+  return row && row->is_join();
+}
+
+bool UserInfo::ChangeLangue(int language) {
+  if (!IsLangueJoin(language)) return false;
+  if (!IsCurLangueNull()) RemoveLangueFilePath(GetCurLangue());
+  cur_langue_id_ = language + 1;
+  SaveLangue();
+  GameStringTbl::SharedGameStringTbl().ChangeLangue(language);
+  return AddLangueFilePath(language);
+}
+
+std::string UserInfo::GetLangueFilePath(int language) const {
+  const Langue* row = RowOf(language);
+  return row ? row->res() : "language/en";
+}
+
+bool UserInfo::AddLangueFilePath(int language) {
+  engine::Files::Shared().AddSearchPath(GetLangueFilePath(language), /*in_front=*/true);
+  return true;
+}
+
+bool UserInfo::RemoveLangueFilePath(int language) {
+  engine::Files& files = engine::Files::Shared();
+  const size_t before = files.search_paths().size();
+  files.RemoveSearchPath(GetLangueFilePath(language));
+  return files.search_paths().size() < before;
+}
+
+std::string UserInfo::GetCurLangueLogo() const {
+  const Langue* row = RowOf(GetCurLangue());
+  return row ? row->logo_res() : "";
+}
+
+void UserInfo::ReadVersionCode() {
+  version_code_ = Common::SharedRecord().GetRecord(ERecordId::kVersionCode, kUnknownVersion);
+  if (version_code_.size() < std::string_view(kUnknownVersion).size()) version_code_ = kUnknownVersion;
+}
+
+void UserInfo::SaveVersionCode() { Common::SharedRecord().SetRecord(ERecordId::kVersionCode, version_code_); }
+
+bool UserInfo::UpdateVersionCode(const std::string& version) {
+  if (run_.start_version_number == 0) is_version_new_user_ = true;
+  if (version_code_ == version) {
+    pre_version_code_.clear();
+    return false;
+  }
+  if (GetCurVersionNumber() < GetVersionNumber(version) && !is_version_new_user_) run_.is_version_update_now = true;
+  if (GetGrowthConfigMainVersion(version_code_) < GetGrowthConfigMainVersion(version)) is_growth_config_update_ = true;
+  pre_version_code_ = std::exchange(version_code_, version);
+  return true;
+}
+
+void UserInfo::CheckVersionUpdate() {
+  CheckUsrStartVersionNumber();
+  SaveVersionCode();
+  CheckGrowthConfig();
+}
+
+void UserInfo::ReadUsrStartVersionNumber() {
+  run_.start_version_number = Common::SharedRecord().GetRecord(ERecordId::kStartVersionNumber, 0);
+}
+void UserInfo::SaveUsrVersionNumber() {
+  Common::SharedRecord().SetRecord(ERecordId::kStartVersionNumber, run_.start_version_number);
+}
+
+void UserInfo::CheckUsrStartVersionNumber() {
+  // A restart within the process has forgotten the number, but the player is not new for that.
+  if (run_.start_version_number == 0) ReadUsrStartVersionNumber();
+  if (run_.start_version_number != 0) return;
+  is_version_new_user_ = true;
+  run_.start_version_number = GetCurVersionNumber();
+  SaveUsrVersionNumber();
+}
+
+std::string UserInfo::GetVersionCode() const { return is_dev_ ? version_code_ + "(dev)" : version_code_; }
+
+int UserInfo::GetMainVersion(const std::string& version) {
+  constexpr size_t kPrefixLength = 2;  // "v "
+  return version.size() < kPrefixLength ? 0 : Utils::toIntFromString(version.substr(kPrefixLength, version.find('.')));
+}
+
+int UserInfo::GetSubVersion(const std::string& version) { return VersionPart(version, 1); }
+int UserInfo::GetVersionNumber(const std::string& version) {
+  return GetMainVersion(version) * 100 + GetSubVersion(version);
+}
+int UserInfo::GetGrowthConfigMainVersion(const std::string& version) { return VersionPart(version, 3); }
+int UserInfo::GetHotPatchMainVersion() const { return VersionPart(version_code_, 4); }
+
+bool UserInfo::HasNewVersion() const {
+  const std::string newest = OnlineText(EOnlineParamId::kNewestVersion);
+  return !newest.empty() && newest != version_code_;
+}
+
+int UserInfo::GetSupportVersionNumber() const {
+  constexpr int kFirstRelease = 100;
+  return OnlineParamTbl::SharedOnlineParamTbl().GetIntOr(EOnlineParamId::kSupportVersionNumber, kFirstRelease);
+}
+
+bool UserInfo::CanGrowthConfigUsed() const {
+  const std::string remote = OnlineText(EOnlineParamId::kGrowthConfigVersion);
+  return !remote.empty() && VersionPart(remote, 0) == GetGrowthConfigMainVersion(version_code_);
+}
+
+void UserInfo::CheckGrowthConfig() {
+  // Once only: a restart within the process must keep the strategies that have begun since.
+  if (!std::exchange(is_growth_config_update_, false)) return;
+  GetGrowthSampleList().ClearOnlineInfo();
+  GetGrowthLabelList().ClearOnlineInfo();
+  GetGrowthStrategyList().ClearOnlineInfo();
+  GetGrowthStrategyList().ClearStrategies();
+  GetGrowthSolutionList().ClearOnlineInfo();
+}
+
+std::string UserInfo::GetFeedbackVersionInfo() {
+  const SampleInfo* revenue = GetGrowthSampleList().GetRevenueSample();
+  const LabelInfo* label = revenue ? revenue->cur_label() : nullptr;
+  const std::string info = fmt::format("{}.{}", version_code_, label ? label->growth_label().cls_id() : 0);
+  return ExistFirebaseUserID() ? fmt::format("{} {} {}", info, run_.firebase_user_id, firebase_user_group_) : info;
+}
+
+// For those who stayed through the updates to 1.20 and 1.21.
+bool UserInfo::NeedThankUser() const {
+  if (!run_.is_version_update_now || is_version_new_user_ || !Common::SharedPlatform().IsIOS()) return false;
+  if (GetCurVersionNumber() == 120) return ExistFirebaseUserID() && run_.start_version_number <= 116;
+  return GetCurVersionNumber() == 121 && GetPreVersionNumber() == 120 && run_.start_version_number < 120;
+}
