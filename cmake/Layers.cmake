@@ -10,6 +10,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-s
   -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # Lets ccache keep what was built with a precompiled header.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+# The layers' archives only list their objects, which saves copying them all after every change.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
