@@ -33,6 +33,7 @@ class AchievementInfo : public engine::Ref {
   std::string GetDescribe() const;
 
  private:
+  int GetLastIndex() const;
   int GetThreshold() const;
   std::string Format(int number) const;
 

@@ -50,7 +50,7 @@ class ActivityInfo : public engine::Ref {
   const std::vector<int>& purchase_gift_ids_const() const { return purchase_gift_ids_; }
   int sort_index() const { return sort_index_; }
   void set_sort_index(int index) { sort_index_ = index; }
-  float life_left_secs() const { return life_left_secs_; }
+  float life_left_secs() const { return static_cast<float>(life_left_secs_); }
 
   // The schedule. A "Limit" that holds keeps a life from starting, or lets it end.
 
@@ -263,6 +263,9 @@ class ActivityInfo : public engine::Ref {
  private:
   bool IsUntouched() const { return !IsTimeOut() && !IsAnyRewardGot() && cur_progress_ == 0; }
   bool IsFulfilledAt(int progress) const;
+  bool IsRank() const;
+  int GetLastGiftProgress() const;
+  static void Save();
   void ResetRun();
   void CollectProgressFeature(int objective) const;
   std::vector<ChapterInfo*> GetPartyChapters() const;
@@ -270,7 +273,7 @@ class ActivityInfo : public engine::Ref {
 
   const StaticActivity* static_activity_ = nullptr;
   std::string life_start_date_;  // The scheduled start; empty between lives.
-  float life_left_secs_ = 0;
+  double life_left_secs_ = 0;    // With days left, a float is too coarse to count one frame.
   int life_count_ = 0;
   bool is_runnning_ = false;
   int cur_progress_ = 0;

@@ -89,6 +89,7 @@ class ActivityList {
   void SavePlayedMainLineSingleParty() const;
 
  private:
+  ActivityInfo* FindNotPlayed(const std::vector<ActivityInfo*>& parties) const;
   std::vector<ActivityInfo*> OfType(EActivityType type) const;
 
   InfoMap<ActivityInfo> activities_;

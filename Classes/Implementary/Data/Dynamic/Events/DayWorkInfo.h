@@ -4,7 +4,10 @@
 
 #include "Engine/Base/Ref.h"
 
+class ChapterInfo;
 class LevelInfo;
+class MainFoodInfo;
+class MapInfo;
 class StaticDayWork;
 
 // A task that may be drawn as the daily task.
@@ -17,6 +20,11 @@ class DayWorkInfo : public engine::Ref {
   std::string GetDescribe() const;
   // A level in which to work on it.
   LevelInfo* GetWorkLevel() const;
+
+  // What the task is about; null for a task of another kind.
+  MapInfo* GetMap() const;
+  MainFoodInfo* GetDish() const;
+  ChapterInfo* GetDishChapter() const;
 
  private:
   const StaticDayWork* static_daywork_ = nullptr;

@@ -15,7 +15,7 @@ enum class DayWorkLogicType : int;
 class DayWorkList {
  public:
   bool Initialize();
-  void Clear() { works_.Clear(); }
+  void Clear();
   void Reset();
   void Tick(float seconds);
   void ReadDayWordInfo();
@@ -61,6 +61,9 @@ class DayWorkList {
   float GetCurDayWorkTimeUpdateDelta() const;
 
  private:
+  void BeginDay();
+  void DrawTask(DayWorkGradeType grade);
+  void SetTask(DayWorkGradeType grade, int id);
   int GetTarget() const;
 
   InfoMap<DayWorkInfo> works_;
@@ -68,5 +71,5 @@ class DayWorkList {
   DayWorkGradeType cur_grade_ = DayWorkGradeType::kNone;
   int cur_daywork_id_ = 0;
   int progress_ = 0;
-  float seconds_left_ = 0;
+  double seconds_left_ = 0;  // A float would drift by minutes over a day of frames.
 };

@@ -61,10 +61,13 @@ class RankPlayerInfo : public engine::Ref {
   bool CheckTimeRecord();
 
  private:
-  // Each takes the seconds since its period began.
+  int GetPeriodLength() const;
+  void BeginPeriod(ERankPlayerState state, int seconds_ago);
+  // The part of this online period whose levels are booked already.
+  int GetSecondsPaid() const;
+  // Both take the seconds since the current period began.
   bool CheckActive(int elapsed);
-  bool CheckOnline(int elapsed, int already_paid);
-  bool CheckOffline(int elapsed);
+  bool WalkPeriods(int elapsed, int seconds_paid);
   bool CheckLevelPass(int seconds);
 
   const RankPlayer* rank_player_ = nullptr;

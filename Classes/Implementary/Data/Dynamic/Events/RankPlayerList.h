@@ -78,6 +78,10 @@ class RankPlayerList {
  private:
   enum class EState : int { kNull = 0, kActive = 1, kStop = 2, kReward = 3 };
 
+  static constexpr const char* kDatabasePath = "activity_rank";
+
+  void ForgetEvent();
+  // The agents that have scored, best first.
   std::deque<RankingInfo> GetRunningRankAgents() const;
   std::deque<RankingInfo> GetRunningRankAgentLessThanScore(std::int64_t score) const;
   void PushRankingInfo(int top, const std::string& user_id, const std::string& name, std::int64_t score, int ranking);

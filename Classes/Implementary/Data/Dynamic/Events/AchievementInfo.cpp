@@ -1,0 +1,71 @@
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementInfo.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Dynamic/Events/EAchievementType.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
+#include "Classes/Implementary/Data/Dynamic/InfoMap.h"
+#include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Static/StaticAchievementTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
+
+namespace {
+
+// Achievements 3 to 7 count things that a player owns one of from the start.
+int StartingProgress(int id) {
+  if (id - 1 == ToInt(EAchievementType::kCollector))
+    return User().GetShopItemList().GetUnlockShopItemNum(EGameObjectType::kCollectible);
+  return id >= 3 && id <= 7 ? 1 : 0;
+}
+
+}  // namespace
+
+AchievementInfo* AchievementInfo::Create(int id) { return CreateInfo<AchievementInfo>(id); }
+
+bool AchievementInfo::Init(int id) {
+  static_achievement_ = StaticAchievementTbl::SharedStaticAchievementTbl().static_achievement(id);
+  cur_progress_ = StartingProgress(id);
+  return engine::Verify(static_achievement_, "static_achievement_ is null !");
+}
+
+int AchievementInfo::GetLastIndex() const { return std::max(static_achievement_->progress_size() - 1, 0); }
+void AchievementInfo::set_cur_index(int index) { cur_index_ = std::clamp(index, 0, GetLastIndex()); }
+int AchievementInfo::GetThreshold() const { return static_achievement_->progress(cur_index_); }
+int AchievementInfo::GetRewardValue() const { return static_achievement_->reward(cur_index_); }
+
+bool AchievementInfo::UpdateProgress(int amount) {
+  if (cur_progress_ < static_achievement_->progress(GetLastIndex())) cur_progress_ += amount;
+  return IsCurComplete();
+}
+
+int AchievementInfo::GetCurReward() {
+  if (is_cur_get_reward_) return 0;
+  const int value = GetRewardValue();
+  is_cur_get_reward_ = cur_index_ == GetLastIndex();
+  set_cur_index(cur_index_ + 1);
+  return value;
+}
+
+int AchievementInfo::GetPercent() const { return Percent(std::min(cur_progress_, GetThreshold()), GetThreshold()); }
+
+std::string AchievementInfo::GetProgressStr() const {
+  const int threshold = GetThreshold();
+  return fmt::format("{}{} / {}", Format(std::min(cur_progress_, threshold)), cur_progress_ > threshold ? "+" : "",
+                     Format(threshold));
+}
+
+std::string AchievementInfo::GetDescribe() const {
+  return GameText(static_achievement_->describe_id(), Format(GetThreshold()));
+}
+
+std::string AchievementInfo::Format(int number) const {
+  const bool is_income = static_achievement_->cls_id() - 1 == ToInt(EAchievementType::kIncome);
+  return is_income ? Utils::toStringFromIntForDigits(number) : std::to_string(number);
+}

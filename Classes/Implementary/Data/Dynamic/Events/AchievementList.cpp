@@ -1,0 +1,57 @@
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
+
+#include "Classes/Implementary/Data/Dynamic/Events/EAchievementType.h"
+#include "Classes/Implementary/Data/Dynamic/StoredRow.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Base/Log.h"
+
+bool AchievementList::Initialize() {
+  achievements_.FillCount(ToInt(EAchievementType::kCount), "Initialize...AchievementInfo is null !");
+  ReadAchievementInfo();
+  engine::Log("----c++-----AchievementList::Initialize");
+  return true;
+}
+
+void AchievementList::ReadAchievementInfo() {
+  int position = 0;
+  for (StoredRow& row : StoredRow::LoadAll(ERecordId::kAchievements)) {
+    AchievementInfo* achievement = achievements_.At(position++);
+    int index = 0;
+    int progress = 0;
+    bool is_taken = false;
+    if (!achievement || !row.Read(index, progress, is_taken)) continue;
+    achievement->set_cur_index(index);
+    achievement->set_cur_progress(progress);
+    achievement->set_is_cur_get_reward(is_taken);
+  }
+}
+
+void AchievementList::SaveAchievementInfo() const {
+  StoredRow::Rows rows;
+  for (const AchievementInfo* achievement : achievements_) {
+    rows.push_back(
+        StoredRow::Of(achievement->cur_index(), achievement->cur_progress(), achievement->is_cur_get_reward()));
+  }
+  StoredRow::SaveAll(ERecordId::kAchievements, rows);
+}
+
+AchievementInfo* AchievementList::achievement_info(EAchievementType type) const {
+  return achievements_.Expect(ToInt(type));
+}
+
+bool AchievementList::UpdateAchievementProgress(EAchievementType type, int amount) {
+  AchievementInfo* achievement = achievement_info(type);
+  if (!achievement) return false;
+  const bool is_complete = achievement->UpdateProgress(amount);
+  SaveAchievementInfo();
+  return is_complete;
+}
+
+int AchievementList::GetAchievementReward(EAchievementType type) {
+  AchievementInfo* achievement = achievement_info(type);
+  if (!achievement) return 0;
+  const int value = achievement->GetCurReward();
+  SaveAchievementInfo();
+  return value;
+}

@@ -1,0 +1,195 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <ranges>
+
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
+#include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Queries.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EActivitySubType.h"
+#include "Classes/Implementary/Data/Enums/EActivityType.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
+#include "Classes/Shared/Tools/Utils.h"
+
+namespace {
+
+constexpr std::array kGoodsNames = {EStringId::kGoodsCombos, EStringId::kGoodsCustomers, EStringId::kGoodsDishes,
+                                    EStringId::kGoodsDrinks};
+constexpr std::array kRankSteps = {EStringId::kRankEventStep1, EStringId::kRankEventStep2, EStringId::kRankEventStep3,
+                                   EStringId::kRankEventStep4, EStringId::kRankEventStep5};
+
+constexpr std::array kGoodsBoxes = {EResId::kGoodsBox1, EResId::kGoodsBox2, EResId::kGoodsBox3};
+constexpr std::array kRankBoxes = {EResId::kRankBox1, EResId::kRankBox2, EResId::kRankBox3, EResId::kRankBox4};
+constexpr std::array kMultiplePartyBoxes = {EResId::kTourBox1, EResId::kTourBox2, EResId::kTourBox3};
+constexpr std::array kMultiplePartyOpenBoxes = {EResId::kTourBoxOpen1, EResId::kTourBoxOpen2, EResId::kTourBoxOpen3,
+                                                EResId::kTourBoxOpen1};
+
+// Energy boosters count among a reward's boosters here.
+constexpr bool kSkipEnergy = false;
+
+// 0 or null without a reward.
+template <typename Query, typename... Args>
+auto AskReward(const RewardInfo* reward, Query query, Args... args) {
+  return reward ? (reward->*query)(args...) : decltype((reward->*query)(args...)){};
+}
+
+}  // namespace
+
+std::string ActivityInfo::GetActivityName() const { return GameText(static_activity_->activity_name_id()); }
+
+std::string ActivityInfo::GetObjectiveName() const {
+  const int index = IndexWithin(static_activity_->sub_type(), EActivitySubType::kCombo, EActivitySubType::kDrink);
+  return static_activity_->counts_goods() && index != -1 ? GameText(kGoodsNames[index]) : "";
+}
+
+std::string ActivityInfo::GetObjectiveTips() const {
+  if (static_activity_->is_levels_activity()) return GameText(EStringId::kLevelsEventTips, GetTotalProgress());
+  if (static_activity_->counts_goods()) return GameText(EStringId::kGoodsEventQuitTips, GetObjectiveName());
+  return static_activity_->is_branch_party() ? "" : GameText(static_activity_->activity_tips_id());
+}
+
+std::string ActivityInfo::GetObjectiveDesc(int index) const {
+  if (static_activity_->is_goods_activity()) return GameText(EStringId::kGoodsEventObjective, GetObjectiveName());
+  return IsRank() && index >= 0 && index < std::ssize(kRankSteps) ? NumberedText(kRankSteps[index], GetObjectiveName())
+                                                                  : "";
+}
+
+std::string ActivityInfo::GetObjectiveDetail() const {
+  return static_activity_->counts_goods()
+             ? GameText(IsRank() ? EStringId::kRankEventDetail : EStringId::kGoodsEventDetail, GetObjectiveName())
+             : "";
+}
+
+std::string ActivityInfo::GetCurRewardTips() const {
+  if (!static_activity_->is_party()) return GameText(EStringId::kLevelsEventRewardTips, cur_progress_);
+  return GameText(IsCurProgressFinalFulfil() ? EStringId::kPartyFinalRewardTips : EStringId::kPartyRewardTips);
+}
+
+std::string ActivityInfo::GetCurProgressStr(int index) const {
+  return index >= 0 && index < GetObjectiveSize()
+             ? fmt::format("{}/{}", cur_progress_, static_activity_->objective(index))
+             : "";
+}
+
+std::string ActivityInfo::GetCurRewardGemStr() const { return Utils::toStringFromIntForDigits(GetCurRewardGem()); }
+
+const StaticRes* ActivityInfo::GetIconRes() const { return PictureOf(static_activity_->icon_id()); }
+const StaticRes* ActivityInfo::GetElementRes() const { return PictureOf(static_activity_->element_res_id()); }
+const StaticRes* ActivityInfo::GetGiftIconRes() const { return PictureOf(static_activity_->gift_icon_id()); }
+
+const StaticRes* ActivityInfo::GetRewardBoxRes(int index) const {
+  if (index == -1) return nullptr;
+  switch (type()) {
+    case EActivityType::kGoods:
+      return PictureOf(AtOrLast(kGoodsBoxes, index));
+    case EActivityType::kRank:
+      return PictureOf(AtOrLast(kRankBoxes, index));
+    case EActivityType::kMultipleParty:
+      return PictureOf(AtOrLast(kMultiplePartyBoxes, index));
+    case EActivityType::kSingleParty:
+      return PictureOf(index == GetObjectiveSize() - 1 ? static_activity_->gift2_close_res_id()
+                                                       : static_activity_->gift1_close_res_id());
+    default:
+      return nullptr;
+  }
+}
+
+const StaticRes* ActivityInfo::GetRewardBoxOpenRes(int index) const {
+  if (static_activity_->is_multiple_party()) return PictureOf(AtOrLast(kMultiplePartyOpenBoxes, index));
+  if (!static_activity_->is_single_party()) return nullptr;
+  return PictureOf(index == GetObjectiveSize() - 1 ? static_activity_->gift2_open_res_id()
+                                                   : static_activity_->gift1_open_res_id());
+}
+
+const StaticRes* ActivityInfo::GetCurRewardBoxRes() const {
+  if (static_activity_->is_levels_activity() || static_activity_->is_branch_party())
+    return PictureOf(kGoodsBoxes.back());
+  if (const int index = GetCurProgressOverIndex(); index != -1) return GetRewardBoxRes(index);
+  // Before the first objective the grandest box stands in.
+  return static_activity_->is_single_party() ? PictureOf(EResId::kPartyBox)
+                                             : GetRewardBoxRes(std::numeric_limits<int>::max());
+}
+
+const StaticRes* ActivityInfo::GetCurRewardBoxOpenRes() const {
+  if (!static_activity_->is_multiple_party()) return nullptr;
+  const int index = GetCurProgressOverIndex();
+  return index == -1 ? PictureOf(EResId::kTourBoxOpen3) : GetRewardBoxOpenRes(index);
+}
+
+float ActivityInfo::GetProgressRealPercent() const {
+  return IsCurProgressFinalFulfil() ? 100 : Fraction(cur_progress_, GetTotalProgress()) * 100;
+}
+
+float ActivityInfo::GetProgressRatio(int offset) const {
+  const int progress = cur_progress_ - offset;
+  if (progress >= GetTotalProgress()) return 1;
+  const int reached = static_activity_->objective_index(progress);
+  const int start = static_activity_->objective(reached);
+  const float within = Fraction(progress - start, static_activity_->objective(reached + 1) - start);
+  return (static_cast<float>(reached + 1) + within) * GetReward1Ratio();
+}
+
+float ActivityInfo::GetReward1Ratio() const { return Fraction(1, GetObjectiveSize()); }
+float ActivityInfo::GetRewardLastRatio() const {
+  return std::min(Fraction(static_activity_->objective(2), GetTotalProgress()), 1.0f);
+}
+
+RewardInfo* ActivityInfo::GetRewardInfo(int index) const {
+  return index == -1 ? nullptr : User().GetRewardList().reward(static_activity_->reward_id(index));
+}
+
+EconomyInfo* ActivityInfo::GetRewardEconomy(int index) const {
+  return AskReward(GetRewardInfo(index), &RewardInfo::GetRewardEconomy);
+}
+int ActivityInfo::GetRewardGem(int index) const { return AskReward(GetRewardInfo(index), &RewardInfo::GetRewardGem); }
+int ActivityInfo::GetRewardPropSize(int index) const {
+  return AskReward(GetRewardInfo(index), &RewardInfo::GetRewardPropsSize, kSkipEnergy);
+}
+int ActivityInfo::GetRewardPropId(int index, int prop) const {
+  return AskReward(GetRewardInfo(index), &RewardInfo::GetRewardPropId, prop, kSkipEnergy);
+}
+int ActivityInfo::GetRewardPropNum(int index, int prop) const {
+  return AskReward(GetRewardInfo(index), &RewardInfo::GetRewardPropNum, prop, kSkipEnergy);
+}
+FunctionPropInfo* ActivityInfo::GetRewardProp(int index, int prop) const {
+  return AskReward(GetRewardInfo(index), &RewardInfo::GetRewardProp, prop, kSkipEnergy);
+}
+FunctionPropInfo* ActivityInfo::GetCurRewardEnergyProp() const {
+  return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardEnergyProp);
+}
+
+std::vector<int> ActivityInfo::GetCurRewardPropsIds() const {
+  const StaticReward* row = AskReward(GetCurRewardInfo(), &RewardInfo::static_reward);
+  return row ? row->reward_props_ids() : std::vector<int>();
+}
+
+std::vector<int> ActivityInfo::GetCurRewardPropsNum() const {
+  const StaticReward* row = AskReward(GetCurRewardInfo(), &RewardInfo::static_reward);
+  return row ? row->reward_props_num() : std::vector<int>();
+}
+
+int ActivityInfo::GetTotalRewardGem() const {
+  return SumOf(std::views::iota(0, GetObjectiveSize()), [this](int index) { return GetRewardGem(index); });
+}
+
+void ActivityInfo::GetTotalRewardProps(std::vector<int>& ids, std::vector<int>& nums) const {
+  for (int index = 0; index < GetObjectiveSize(); ++index) {
+    for (int prop = 0; prop < GetRewardPropSize(index); ++prop) {
+      const int id = GetRewardPropId(index, prop);
+      if (!Utils::existVectorElement(ids, id)) ids.push_back(id);
+      nums.resize(ids.size());
+      nums[Utils::GetVectorElementIndex(ids, id)] += GetRewardPropNum(index, prop);
+    }
+  }
+}

@@ -1,0 +1,213 @@
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
+#include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Queries.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/OnlineParamTbl.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/Platform/PlatformSettings.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Files/Files.h"
+
+namespace {
+
+using Rows = std::deque<RankingInfo>;
+
+// What the bridge reports of a query.
+enum class EQueryState : int { kStart = 0, kEnd = 1, kFailed = 2 };
+
+// Online agents with equal scores keep changing places, which makes the board look alive.
+void SortRunningRannkAgents(Rows& rows) {
+  Utils::SortDeque(rows, [](int /*pass*/, const RankingInfo& above, const RankingInfo& below) {
+    return above.score < below.score || (above.score == below.score && above.is_online && below.is_online);
+  });
+}
+
+// The player wins a tie.
+int CountAbove(const Rows& rows, std::int64_t score) {
+  return CountOf(rows, [score](const RankingInfo& row) { return row.score > score; });
+}
+
+// Cuts the rows down to the medal places and a window, taking from above and below the player in proportion.
+void Trim(Rows& rows, int place, int top, int show) {
+  const int count = static_cast<int>(rows.size());
+  const int excess = count - top - show;
+  if (excess <= 0) return;
+  int cut_above = 0;
+  if (place >= top) {
+    const int above = place + 1 - top;
+    const int below = count - place - 1;
+    const int share = static_cast<int>(static_cast<float>(excess * above) / static_cast<float>(above + below));
+    cut_above = std::min(std::max(std::min(share, above), excess - below), excess);
+  }
+  rows.erase(rows.begin() + top, rows.begin() + top + cut_above);
+  rows.resize(top + show);
+}
+
+}  // namespace
+
+Rows RankPlayerList::GetRunningRankAgentLessThanScore(std::int64_t score) const {
+  Rows rows;
+  for (const RankPlayerInfo* agent : agents_) {
+    if (!agent->IsRunning() || !agent->HasScore() || agent->cur_score() >= score) continue;
+    RankingInfo& row = rows.emplace_back();
+    row.score = agent->cur_score();
+    row.name = agent->GetPlayerName();
+    row.is_online = agent->IsOnline();
+    row.rank_player_info = agent;
+  }
+  SortRunningRannkAgents(rows);
+  return rows;
+}
+
+Rows RankPlayerList::GetRunningRankAgents() const {
+  return GetRunningRankAgentLessThanScore(std::numeric_limits<std::int64_t>::max());
+}
+
+void RankPlayerList::CheckUserRanking() {
+  if (const ActivityInfo* activity = GetCurActivity()) {
+    GetRankingInfosForTotalAgents(RankingInfo::kMedals, GetActivityRankShowNum(), activity->cur_progress());
+  }
+}
+
+int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_t score) {
+  rows_ = GetRunningRankAgents();
+  const int place = CountAbove(rows_, score);
+  for (int i = 0; i < GetRankingInfosSize(); ++i) {
+    rows_[i].ranking = i < place ? i + 1 : i + 2;
+    rows_[i].is_top = rows_[i].ranking <= top;
+  }
+  Trim(rows_, place, top, std::max(show, 0));
+
+  const int index = CountAbove(rows_, score);
+  if (score <= 0) return index;
+  RankingInfo player;
+  player.score = score;
+  player.ranking = place + 1;
+  player.name = GameText(EStringId::kRankYou);
+  player.is_user = true;
+  player.is_top = place < top;
+  rows_.insert(rows_.begin() + index, player);
+  SetUserCurRanking(player.ranking);
+  return index;
+}
+
+int RankPlayerList::GetActivityRankShowNum() const {
+  constexpr int kUsual = 50;
+  if (User().IsVisitorCantLogin()) return kUsual;
+  constexpr int kMost = 10'000;
+  return std::clamp(OnlineParamTbl::SharedOnlineParamTbl().GetIntOr(EOnlineParamId::kRankShowNum, kUsual), 0, kMost);
+}
+
+bool RankPlayerList::PostActivityRankingInfos(int top, int show, Completion done) {
+  if (is_posting_) return false;
+  post_callback_ = std::move(done);
+  const ActivityInfo* activity = User().GetActivityList().GetProgressRankActivity();
+  if (!activity) return false;
+
+  const auto complete = [this](bool success) {
+    is_posting_ = false;
+    engine::Call(post_callback_, success);
+  };
+  const int score = activity->cur_progress();
+  if (CheckRealRankingLimit()) {
+    constexpr int kScoresBelow = 100;
+    is_posting_ = true;
+    UpdateRunningRannkPlayers(top, show, std::max(score - kScoresBelow, 0), score, complete);
+  } else {
+    GetRankingInfosForTotalAgents(top, show, score);
+    complete(true);
+  }
+  return true;
+}
+
+const RankingInfo* RankPlayerList::GetRankingInfo(int index) const {
+  return index >= 0 && index < GetRankingInfosSize() ? &rows_[index] : nullptr;
+}
+int RankPlayerList::GetRankingUserInfoIndex() const { return FindIndex(rows_, &RankingInfo::is_user); }
+
+void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score,
+                                               Completion done) {
+  SetUserCurRanking(0);
+  user_ranking_index_ = -1;
+
+  // The rows arrive from the lowest score up.
+  const auto on_row = [this, top](const std::string& user_id, const std::string& name, std::int64_t row_score,
+                                  std::int64_t index, std::int64_t count) {
+    PushRankingInfo(top, user_id, name, row_score, static_cast<int>(count - index));
+    return true;
+  };
+  const auto on_state = [=, this, done = std::move(done)](int number) {
+    const auto state = static_cast<EQueryState>(number);
+    if (state == EQueryState::kStart) return ClearRankingInfos();
+    const bool is_remote = state == EQueryState::kEnd && !rows_.empty();
+    if (is_remote) {
+      FilterRankingInfosForUser(top, show);
+      PostRankingInfosComplete(top, show, lowest_score);
+    } else {
+      GetRankingInfosForTotalAgents(top, show, score);
+    }
+    engine::Call(done, is_remote);
+  };
+  // A path asks the platform to store the picture there.
+  const auto photo_to_fetch = [](const std::string& user_id) {
+    const std::string path = GetActivityUserPhotoPath(user_id);
+    return path.empty() || engine::Files::Shared().Exists(path) ? "" : path;
+  };
+  Common::SharedPlatform().CheckRankList(PlatformSettings::Shared().rank_database_address, kDatabasePath, lowest_score,
+                                         on_row, lifetime_.Guard(on_state), photo_to_fetch);
+}
+
+void RankPlayerList::PushRankingInfo(int top, const std::string& user_id, const std::string& name, std::int64_t score,
+                                     int ranking) {
+  RankingInfo& row = rows_.emplace_front();
+  row.user_id = user_id;
+  row.score = score;
+  row.ranking = ranking;
+  row.is_user = User().IsFirebaseUserID(user_id);
+  row.is_top = ranking <= top;
+  row.is_agent = false;
+  row.name = name.empty() ? GameText(row.is_user ? EStringId::kRankYou : EStringId::kRankNameless) : name;
+  row.photo_path = GetActivityUserPhotoPath(user_id);
+  if (!row.is_user) return;
+  SetUserCurRanking(ranking);
+  user_ranking_index_ = ranking - 1;
+}
+
+// A third of the window lies below the player.
+void RankPlayerList::FilterRankingInfosForUser(int top, int show) {
+  const int last = GetRankingInfosSize() - 1;
+  if (last < top + show) return;
+  const int place = std::clamp(user_ranking_index_, 0, last);
+  const int below = show / 3;
+  // The window never takes the player's own row, or the medal places, with it.
+  if (const int end = std::max(place + std::max(below, 1), top); end < last) rows_.resize(end);
+  if (const int start = std::max(top, place - (show - below) - 1); place > start)
+    rows_.erase(rows_.begin() + top, rows_.begin() + start);
+}
+
+void RankPlayerList::PostRankingInfosComplete(int top, int show, std::int64_t lowest_score) {
+  int ranking = user_cur_ranking_;
+  for (RankingInfo& row : GetRunningRankAgentLessThanScore(lowest_score)) {
+    if (GetRankingInfosSize() >= top + show) return;
+    row.ranking = ++ranking;
+    rows_.push_back(row);
+  }
+}
+
+std::string RankPlayerList::GetActivityUserPhotoPath(const std::string& user_id) {
+  const auto is_safe = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; };
+  if (user_id.empty() || !std::ranges::all_of(user_id, is_safe)) return {};
+  const std::string folder = engine::Files::Shared().writable_path() + "FBPlayerPhoto/";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder + user_id + ".png";
+}
