@@ -145,7 +145,7 @@ void GameMachine::PlaySound(EMachineAudioIndex index) const {
 
 GameMakingFood* GameMachine::GetTutorSlot() const {
   if (!Tutors().is_new_food_tutor_running()) return nullptr;
-  const MainFoodInfo* dish = Tutors().cur_tutor_cur_food();
+  MainFoodInfo* dish = Tutors().cur_tutor_cur_food();
   return Tutors().GetNewFoodMatchMachine(dish, false) == this ? Tutors().GetNewFoodMatchMakingFood(dish, false)
                                                               : nullptr;
 }
