@@ -96,6 +96,7 @@ class RuntimeInfo : public engine::Ref {
   void game_replay_event(int /*event_id*/) {}
 
   bool is_draw_debug() const { return is_draw_debug_; }
+  void set_is_draw_debug(bool draw) { is_draw_debug_ = draw; }
   bool is_pause() const { return is_pause_; }
   void set_is_pause(bool pause) { is_pause_ = pause; }
   bool is_real_loading() const { return is_real_loading_; }

@@ -1,0 +1,182 @@
+#include "Classes/Implementary/GameObject/Monster/GameControlMonster.h"
+
+#include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Implementary/GameObject/Prop/GameProp.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/ParticleSystem.h"
+
+using namespace engine;
+using namespace field;
+using enum EMonsterEvent;
+
+namespace {
+
+constexpr int kBlinkTag = 495748;
+
+bool IsBlinking(const GameMonster& monster) { return monster.node() && monster.node()->GetActionByTag(kBlinkTag); }
+
+void StartBlink(GameMonster& monster) {
+  using namespace act;
+  constexpr float kSeconds = 0.1f;
+  if (IsBlinking(monster)) return;
+  monster.RunAction(Tagged(kBlinkTag, Forever(Together(FadeTo(kSeconds, 200), RotateTo(kSeconds, 1)),
+                                              Together(FadeTo(kSeconds, 255), RotateTo(kSeconds, -1)))));
+}
+
+void StopBlink(const GameMonster& monster) {
+  if (!IsBlinking(monster)) return;
+  monster.node()->StopActionByTag(kBlinkTag);
+  monster.node()->set_rotation(0);
+  monster.node()->set_opacity(255);
+}
+
+bool CanBeHit(const GameMonster& monster) {
+  return monster.IsOnActive() || monster.IsOnAction() || monster.IsOnTrigger();
+}
+
+void Follow(ParticleSystem& trail, Vec2 finger) { trail.set_position(trail.parent()->ConvertToNodeSpace(finger)); }
+
+}  // namespace
+
+bool GameControlMonster::register_fsm() {
+  if (!GameMonster::register_fsm()) return false;
+  using Self = GameControlMonster;
+  Listen(kThrowWhenOver, &Self::monster_on_hit_throw_into_prop);
+  Listen(kPressHitsOrTriggers, &Self::monster_ontouch_cause_onhit_ontrigger_keep_opposite);
+  Listen(kPropHitsMonster, &Self::monster_onhit_cause_prop_hit_monster);
+  Listen(kPropTriggersMonster, &Self::monster_onhit_cause_prop_trigger_monster);
+  Listen(kPartner, &Self::monster_onhit_cause_monster_onhit);
+  return true;
+}
+
+bool GameControlMonster::OnActionMoment() {
+  GameMonster::OnActionMoment();
+  return false;
+}
+
+bool GameControlMonster::OnHitMoment() {
+  GameMonster::OnHitMoment();
+  HandleFsmEvent(kPartner);
+  PlaySound(EMonsterSoundType::kHit);
+  return true;
+}
+
+void GameControlMonster::OnHitEvent(const std::string& frame_name) {
+  if (current_positive()) {
+    FollowFinalHit(frame_name);
+  } else if (FrameId(frame_name) == EAniFramesEventId::kMonsterHitSign) {
+    HandleFsmEvent(kPropHitsMonster);
+    HandleFsmEvent(kPropTriggersMonster);
+  } else if (FrameId(frame_name) == EAniFramesEventId::kMonsterHitEnd) {
+    ExistFsmEvent(kRepeatable) ? HandleFsmEvent(kDoneLogic) : OnDone();
+  }
+}
+
+bool GameControlMonster::UserTouchBegin(int touch_id, Vec2 location) {
+  if (!GameMonster::UserTouchBegin(touch_id, location)) return false;
+  PlaySound(EMonsterSoundType::kTrigger);
+  if (ExistFsmEvent(kPressHitsOrTriggers)) {
+    HandleFsmEvent(kPressHitsOrTriggers);
+    return true;
+  }
+  if (IsOnActive()) {
+    Request(EState::kOnTrigger);
+    if (ExistFsmEvent(kOnTopWhileHeld)) GoZOrder(kTopZOrder);
+  }
+  if (is_locus()) monster_locusmove_cause_blink(location);
+  return !is_locus();
+}
+
+bool GameControlMonster::UserTouchMove(int touch_id, Vec2 location) {
+  if (!GameMonster::UserTouchMove(touch_id, location)) return false;
+  if (is_locus()) {
+    monster_locusmove_replaceby_touchmove(location);
+    return false;
+  }
+  if (IsOnTrigger()) HandleFsmEvent(kThrowWhenOver);
+  return true;
+}
+
+bool GameControlMonster::UserTouchEnd(int touch_id, Vec2 location) {
+  if (!GameMonster::UserTouchEnd(touch_id, location)) return false;
+  // First, while it still blinks: the glide stops every action.
+  monster_locusmove_cause_blinkstop();
+  if (IsOnTrigger()) {
+    TurnInitialPos(Guard([this] {
+      Request(EState::kActive);
+      if (ExistFsmEvent(kOnTopWhileHeld)) GoInitialZOrder();
+    }));
+  }
+  return !is_locus();
+}
+
+bool GameControlMonster::UserTouchCancelled(int /*touch_id*/, Vec2 /*location*/) {
+  if (!ExistFsmEvent(kTouchEnd)) return false;
+  monster_locusmove_cause_blinkstop();
+  return !is_locus();
+}
+
+GameMonster* GameControlMonster::FindPartner() const {
+  return ExistFsmEvent(kPartner) ? MonsterById(events().Param(kPartner)) : nullptr;
+}
+
+ParticleSystem* GameControlMonster::FindTrail() const {
+  if (!ExistFsmEvent(kLocusParticle) || !node() || !node()->parent()) return nullptr;
+  auto* trail = node()->parent()->GetChild<ParticleSystem>(NameById(events().Param(kLocusParticle)));
+  Verify(trail, "particle is null !");
+  return trail;
+}
+
+void GameControlMonster::LetPropHit(EMonsterEvent naming) const {
+  GameProp* prop = PropById(events().Param(naming));
+  GameMonster* victim = MonsterById(events().Param(naming, 2));
+  if (prop && victim) prop->OnHit(victim);
+}
+
+void GameControlMonster::monster_on_hit_throw_into_prop() {
+  GameProp* prop = PropById(events().Param(kThrowWhenOver));
+  const Rect reach(GetWorldPos() + trigger_rect().origin, trigger_rect().size);
+  if (prop && prop->GetObjAreaInWorld().Intersects(reach)) ThrowInto(*prop, [this, prop] { LandIn(*prop); });
+}
+
+void GameControlMonster::monster_ontouch_cause_onhit_ontrigger_keep_opposite() {
+  IsOnHit() ? OnTrigger(nullptr) : OnHit(nullptr);
+}
+
+void GameControlMonster::monster_onhit_cause_monster_onhit() {
+  GameMonster* partner = FindPartner();
+  if (partner && CanBeHit(*partner)) partner->OnHit(nullptr);
+}
+
+void GameControlMonster::monster_locusmove_cause_blink(Vec2 location) {
+  GameMonster* partner = GetObjAreaInWorld().Contains(location) ? FindPartner() : nullptr;
+  if (!partner) return;
+  StartBlink(*this);
+  StartBlink(*partner);
+  if (ParticleSystem* trail = FindTrail()) {
+    trail->set_visible(true);
+    trail->Restart();
+    Follow(*trail, location);
+  }
+}
+
+void GameControlMonster::monster_locusmove_replaceby_touchmove(Vec2 location) {
+  if (ParticleSystem* trail = FindTrail()) Follow(*trail, location);
+  GameMonster* partner = IsBlinking(*this) ? FindPartner() : nullptr;
+  if (!partner || !partner->GetObjAreaInWorld().Contains(location) || !CanBeHit(*partner)) return;
+  monster_locusmove_cause_blinkstop();
+  partner->OnHit(nullptr);
+}
+
+void GameControlMonster::monster_locusmove_cause_blinkstop() {
+  if (!is_locus()) return;
+  if (const GameMonster* partner = FindPartner()) {
+    StopBlink(*this);
+    StopBlink(*partner);
+  }
+  if (ParticleSystem* trail = FindTrail()) {
+    trail->Stop();
+    trail->set_visible(false);
+  }
+}

@@ -1,0 +1,140 @@
+#include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
+
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Shared/Custom/EGraphicsBoardMode.h"
+#include "Classes/Shared/Custom/GraphicsBoard.h"
+#include "Classes/Shared/Custom/OverlayGraphicsBoard.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/UI/ImageView.h"
+
+using namespace engine;
+using namespace field;
+using enum EMonsterEvent;
+
+namespace {
+
+constexpr int kStackMode = 5;
+constexpr float kShortestStroke = 40;
+constexpr float kEraserScale = 2.4f;
+
+}  // namespace
+
+GraphicsBoard* GameGraphicsMonster::graphics_board() const { return dynamic_cast<GraphicsBoard*>(board_.get()); }
+
+OverlayGraphicsBoard* GameGraphicsMonster::overlay_graphics_board() const {
+  return dynamic_cast<OverlayGraphicsBoard*>(board_.get());
+}
+
+template <typename Operation>
+void GameGraphicsMonster::WithBoard(Operation operation) const {
+  if (GraphicsBoard* board = graphics_board()) operation(*board);
+  if (OverlayGraphicsBoard* stack = overlay_graphics_board()) operation(*stack);
+}
+
+void GameGraphicsMonster::CopyFrom(Ref* other) {
+  GameMonster::CopyFrom(other);
+  const auto* source = dynamic_cast<GameGraphicsMonster*>(other);
+  if (!source || source == this || !ExistFsmEvent(kBoard)) return;
+  InitGraphics();
+  if (graphics_board() && source->graphics_board()) graphics_board()->CopyFrom(source->graphics_board());
+  if (overlay_graphics_board() && source->overlay_graphics_board()) {
+    overlay_graphics_board()->CopyFrom(source->overlay_graphics_board());
+  }
+}
+
+void GameGraphicsMonster::Ready() {
+  GameMonster::Ready();
+  ClearBoard();
+}
+
+void GameGraphicsMonster::Clear() {
+  ClearBoard();
+  GameMonster::Clear();
+  draw_touch_last_pos_ = {0, 0};
+  is_draw_ = false;
+}
+
+void GameGraphicsMonster::RefreshImgRes(int res_id) {
+  GameMonster::RefreshImgRes(res_id);
+  InitGraphics();
+}
+
+void GameGraphicsMonster::InitGraphics() {
+  if (!ExistFsmEvent(kBoard) || !Verify(image_node(), "InitGraphics: the monster is no image")) return;
+  InitGraphics(image_node(), events().Param(kBoard, 2), events().Param(kBoard));
+}
+
+void GameGraphicsMonster::InitGraphics(const ImageView* image, int brush_res_id, int mode) {
+  Node* parent = node() ? node()->parent() : nullptr;
+  if (!image || !parent) return;
+  if (board_) board_->RemoveFromParent();
+  board_ = nullptr;
+  const StaticRes* brush = PictureById(brush_res_id);
+  if (!brush) return;
+
+  const bool stack = mode == kStackMode;
+  if (stack) {
+    board_ = OverlayGraphicsBoard::Create(image->picture_path(), brush->res_file(), Color::kWhite);
+  } else {
+    board_ = GraphicsBoard::Create(image->picture_path(), brush->res_file(), static_cast<EGraphicsBoardMode>(mode),
+                                   Color::kWhite);
+  }
+  if (!Verify(board_.get(), "InitGraphics: no board")) return;
+  // A new board starts with its brush.
+  is_brush_ = true;
+  parent->AddChild(board_.get(), node()->z_order());
+  board_->set_anchor_point(stack ? Vec2(0.5f, 0.5f) : Vec2(0, 0));
+  board_->set_position(stack ? node()->position() : parent->ConvertToNodeSpace(GetWorldPos()));
+  board_->set_scale(node()->scale_xy());
+}
+
+void GameGraphicsMonster::DrawBoard(Vec2 world_point) {
+  const Node* parent = node() ? node()->parent() : nullptr;
+  if (!is_draw_ || !parent || !ExistFsmEvent(kBoard)) return;
+  const Vec2 stroke = world_point - draw_touch_last_pos_;
+  if (std::hypot(stroke.x, stroke.y) < kShortestStroke) return;
+
+  const Vec2 from = parent->ConvertToNodeSpace(std::exchange(draw_touch_last_pos_, world_point));
+  const Vec2 to = parent->ConvertToNodeSpace(world_point);
+  const Size size = node()->content_size();
+  if (Rect(node()->position() - node()->anchor_point() * size.vec(), size).Contains(to)) {
+    WithBoard([&](auto& board) { board.BrushMove(from, to); });
+  }
+}
+
+const StaticRes* GameGraphicsMonster::FindTool(bool brush) const {
+  const int res_id = events().Param(kBoard, brush ? 2 : 3);
+  return res_id > 0 ? PictureById(res_id) : nullptr;
+}
+
+void GameGraphicsMonster::SetBrushOrEraser(bool brush) {
+  const StaticRes* tool = brush == is_brush_ ? nullptr : FindTool(brush);
+  Sprite* stamp = tool ? Sprite::Create(tool->res_file()) : nullptr;
+  if (!stamp) return;
+  if (!brush) stamp->set_scale(kEraserScale);
+  WithBoard([&](auto& board) { brush ? board.SetBrush(stamp, Color::kWhite) : board.SetEraser(stamp, false); });
+  is_brush_ = brush;
+}
+
+void GameGraphicsMonster::ChangeGraphicsBoard(int res_id, bool brush) {
+  const StaticRes* picture = overlay_graphics_board() ? PictureById(res_id) : nullptr;
+  if (picture) ChangeGraphicsBoard(picture->res_file(), brush);
+}
+
+void GameGraphicsMonster::ChangeGraphicsBoard(const std::string& file, bool brush) {
+  OverlayGraphicsBoard* stack = overlay_graphics_board();
+  if (!stack || stack->IsCurrentNative(file)) return;
+  if (const StaticRes* tool = FindTool(brush)) stack->ChangeGraphicsBoard(file, tool->res_file(), Color::kWhite);
+}
+
+void GameGraphicsMonster::ClearBoard() {
+  if (GraphicsBoard* board = graphics_board()) board->ClearRenderTexture();
+  if (OverlayGraphicsBoard* stack = overlay_graphics_board()) stack->ClearGraphicsBoards();
+}
+
+void GameGraphicsMonster::ClearBoardSlowly() {
+  if (GraphicsBoard* board = graphics_board()) board->ClearRenderTextureSlowly(0.5f);
+  if (OverlayGraphicsBoard* stack = overlay_graphics_board()) stack->ClearGraphicsBoardsSlowly();
+}

@@ -1,0 +1,334 @@
+#include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Classes/Implementary/GameObject/Prop/PropCollection.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Shared/FSM/Fsm.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Animation/EMovementEvent.h"
+#include "Engine/UI/Widget.h"
+
+using namespace engine;
+using namespace field;
+using enum EMonsterEvent;
+using EMoment = EGameMonsterCauseMonsterTriggerTimeType;
+
+void GameLivelyMonster::CopyFrom(Ref* other) {
+  CopyImageFrom(dynamic_cast<GameLivelyMonster*>(other));
+  GameMonster::CopyFrom(other);
+}
+
+void GameLivelyMonster::Active() {
+  GameMonster::Active();
+  for (const EMonsterEvent event : {kTriggerStart, kTriggerSign, kTriggerEnd}) {
+    if (!ExistFsmEvent(event)) continue;
+    HandleFsmEvent(event);
+    break;
+  }
+}
+
+void GameLivelyMonster::GoActive() {
+  if (!fsm()) return;
+  if (!IsOnActive() && ExistFsmEvent(kTriggers)) {
+    GoInitial();
+  } else {
+    GameMonster::GoActive();
+  }
+}
+
+bool GameLivelyMonster::UserTouchBegin(int touch_id, Vec2 location) {
+  if (!GameMonster::UserTouchBegin(touch_id, location)) return false;
+  HandleFsmEvent(kHitByTouch);
+  return true;
+}
+
+bool GameLivelyMonster::OnCollision(GamePositiveObject* positive) {
+  if (!monster_info() || !dynamic_cast<GameProp*>(positive)) return false;
+  if (IsMonsterCanTrigger()) return OnTrigger(positive);
+  return IsMonsterCanHit() && OnHit(positive);
+}
+
+void GameLivelyMonster::OnCollisionStop() {
+  GameMonster::OnCollisionStop();
+  HandleFsmEvent(kStopProp);
+  if (ExistFsmEvent(kRestAfterCollision)) {
+    EndAni();
+    GoActive();
+  }
+  GamePositiveObject* prop = current_positive();
+  if (!prop) return;
+  if (ExistFsmEvent(kTriggerWhileActive) && ExistFsmEvent(kTriggeredByProp)) {
+    if (cur_ani_type() != EMonsterAniType::kTrigger) return;
+    OnStopAni();
+    GoReady();
+  } else if (ExistFsmEvent(kTriggeredByAnyProp)) {
+    prop->TurnInitialPos(prop->Guard([prop] { prop->OnRelease(); }));
+    GoActive();
+  }
+}
+
+void GameLivelyMonster::OnCollisionComplete() {
+  GameMonster::OnCollisionComplete();
+  HandleFsmEvent(kCollisionComplete);
+}
+
+bool GameLivelyMonster::OnHitMoment() {
+  if (!GameMonster::OnHitMoment()) return false;
+  HandleFsmEvent(kHitMakesHit);
+  RefreshAniResForEvent(cur_refresh_ani_skin_index());
+  return true;
+}
+
+void GameLivelyMonster::OnHitEvent(const std::string& frame_name) {
+  const EAniFramesEventId frame = FrameId(frame_name);
+  if (frame == EAniFramesEventId::kMonsterHitStart) TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  if (frame == EAniFramesEventId::kMonsterHitSign) OnHitAtSignFrame();
+  if (frame == EAniFramesEventId::kMonsterHitEnd) OnHitAtEndFrame();
+}
+
+void GameLivelyMonster::OnHitEvent() {
+  TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  OnHitAtSignFrame();
+  OnHitAtEndFrame();
+}
+
+void GameLivelyMonster::OnHitAtSignFrame() {
+  CountHit();
+  if (!IsHitDone()) OnCollisionStop();
+  OnCollisionComplete();
+  HandleFsmEvent(kHitSign);
+  TellProp(EGamePropOnHitTimeType::kMonsterSign);
+}
+
+void GameLivelyMonster::OnHitAtEndFrame() {
+  IsHitDone() ? OnDone() : OnIdle();
+  TellProp(EGamePropOnHitTimeType::kMonsterEnd);
+}
+
+bool GameLivelyMonster::OnTriggerMoment() {
+  if (!GameMonster::OnTriggerMoment()) return false;
+  HandleFsmEvent(kTriggerStart);
+  return true;
+}
+
+void GameLivelyMonster::OnTriggerEvent(const std::string& frame_name) {
+  const EAniFramesEventId frame = FrameId(frame_name);
+  if (frame == EAniFramesEventId::kMonsterTriggerStart) TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  if (frame == EAniFramesEventId::kMonsterTriggerSign) OnTriggerAtSignFrame();
+  if (frame == EAniFramesEventId::kMonsterTriggerEnd) OnTriggerAtEndFrame();
+}
+
+void GameLivelyMonster::OnTriggerEvent() {
+  Common::SharedActionCollection().FadeInNode(widget_node(), true, 0.4f, {}, true);
+}
+
+void GameLivelyMonster::OnTriggerAtSignFrame() {
+  if (monster_info()) monster_info()->TriggerOnce();
+  const bool repeats = ExistFsmEvent(kRepeatTrigger);
+  if (!IsTriggerDone() && !repeats) OnCollisionStop();
+  HandleFsmEvent(kTriggerSign);
+  if (!repeats) OnCollisionComplete();
+  TellProp(EGamePropOnHitTimeType::kMonsterSign);
+}
+
+void GameLivelyMonster::OnTriggerAtEndFrame() {
+  if (IsTriggerDone()) {
+    OnIdle();
+    GameMonster::GoActive();
+  } else {
+    HandleFsmEvent(kRepeatTrigger);
+  }
+  HandleFsmEvent(kTriggerEnd);
+  TellProp(EGamePropOnHitTimeType::kMonsterEnd);
+}
+
+bool GameLivelyMonster::OnDoneMoment() {
+  if (!GameMonster::OnDoneMoment()) return false;
+  RefreshAniResForEvent(cur_refresh_ani_skin_index());
+  return true;
+}
+
+void GameLivelyMonster::OnDoneEvent(EMovementEvent event) {
+  if (event == EMovementEvent::kComplete) OnDoneEvent();
+}
+
+void GameLivelyMonster::OnDoneEvent() {
+  GameMonster::OnDoneEvent();
+  HandleFsmEvent(kResetAfterDone);
+}
+
+bool GameLivelyMonster::IsTriggerDone() const { return monster_info() && monster_info()->IsTriggerDone(); }
+
+bool GameLivelyMonster::CountsTriggersOfProps() const {
+  return ExistFsmEvent(kTriggers) && ExistFsmEvent(kTriggeredByProp);
+}
+
+bool GameLivelyMonster::IsMonsterCanHit() const { return IsOnActive() || IsOnAction() || (IsOnHit() && is_ani_idle()); }
+
+bool GameLivelyMonster::IsMonsterCanTrigger() const {
+  if (ExistFsmEvent(kTriggeredByProp))
+    return is_awaiting_trigger() || (IsOnActive() && ExistFsmEvent(kTriggerWhileActive));
+  if (ExistFsmEvent(kAppearByMonster)) return (IsOnReady() || IsOnTrigger()) && IsPauseAni();
+  return ExistFsmEvent(kTriggeredByAnyProp);
+}
+
+bool GameLivelyMonster::IsMonsterCanTrigger(const GameProp* prop) const {
+  return CountsTriggersOfProps() ? IsPropCanTriggerMonster(prop) && is_awaiting_trigger() : IsMonsterCanTrigger();
+}
+
+bool GameLivelyMonster::IsMonsterCanCollision(const GameProp* prop) const {
+  if (!GameMonster::IsMonsterCanCollision(prop)) return false;
+  return IsMonsterCanTrigger(prop) || (ExistFsmEvent(kHits) && IsMonsterCanHit());
+}
+
+bool GameLivelyMonster::IsMonsterStateComplete(const GameProp* prop) const {
+  if (IsPropCanTriggerMonster(prop)) return ExistFsmEvent(kAlwaysComplete) || IsOnActive() || IsOnAction();
+  if (!ExistFsmEvent(kTriggeredByProp) && ExistFsmEvent(kResetAfterDone)) return IsHitDone();
+  return GameMonster::IsMonsterStateComplete(prop);
+}
+
+bool GameLivelyMonster::IsMonsterLogicComplete(const GameProp* prop) const {
+  return CountsTriggersOfProps() && IsPropCanTriggerMonster(prop) ? IsTriggerDone() : IsHitDone();
+}
+
+void GameLivelyMonster::CauseMonsterTrigger(EMoment time) {
+  for (const EMonsterEvent event : {kMakeAppear, kMakeDisappear}) {
+    if (events().Param(event, 2) == static_cast<int>(time)) HandleFsmEvent(event);
+  }
+}
+
+void GameLivelyMonster::state_active_enter(BaseState* state) {
+  GameMonster::state_active_enter(state);
+  HandleFsmEvent(kThrowWhenActive);
+  if (ExistFsmEvent(kAction)) Request(EState::kBusy);
+}
+
+void GameLivelyMonster::state_action_enter(BaseState* /*state*/) { HandleFsmEvent(kAction); }
+
+void GameLivelyMonster::state_on_trigger_enter(BaseState* /*state*/) {
+  if (ExistFsmEvent(kTriggeredByProp) || ExistFsmEvent(kAppearByMonster)) CauseMonsterTrigger(EMoment::kOnTrigger);
+  for (const EMonsterEvent event : {kTriggeredByAnyProp, kPutToSleep, kWakeOthers}) HandleFsmEvent(event);
+}
+
+void GameLivelyMonster::state_on_trigger_exit(BaseState* /*state*/) {
+  if (ExistFsmEvent(kRepeatTrigger)) OnCollisionComplete();
+}
+
+void GameLivelyMonster::state_on_hit_enter(BaseState* /*state*/) {
+  HandleFsmEvent(kSucked);
+  CauseMonsterTrigger(EMoment::kOnHit);
+}
+
+void GameLivelyMonster::state_done_enter(BaseState* state) {
+  GameMonster::state_done_enter(state);
+  CauseMonsterTrigger(EMoment::kDone);
+  if (ExistFsmEvent(kRepeatable)) {
+    GoReady();
+    GoActive();
+    RuntimeInfo::SharedPropCollection().NotifyMonsterOnHitEnd(this);
+  }
+  HandleFsmEvent(kAlwaysShow);
+}
+
+bool GameLivelyMonster::register_fsm() {
+  if (!GameMonster::register_fsm()) return false;
+  using Self = GameLivelyMonster;
+  Listen(kTriggeredByProp, &Self::monster_event_item_cause_appear);
+  Listen(kAppearByMonster, &Self::monster_event_item_cause_appear);
+  Listen(kMakeAppear, &Self::monster_event_cause_monster_appear);
+  Listen(kMakeDisappear, &Self::monster_event_cause_monster_disappear);
+  Listen(kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit);
+  Listen(kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop);
+  Listen(kHitByTouch, &Self::monster_onactive_touch_begin_cause_onhit);
+  Listen(kHitMakesHit, &Self::monster_event_onhit_cause_prop_onhit);
+  Listen(kStopProp, &Self::monster_event_onhitstop_cause_prop_onhitstop);
+  Listen(kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset);
+  Listen(kAction, &Self::monster_on_alive_action, fsm()->GetState(static_cast<int>(EState::kBusy)));
+  Listen(kSucked, &Self::monster_event_sucked, fsm()->GetState(static_cast<int>(EState::kOnHit)));
+  return true;
+}
+
+void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event) const {
+  for (const int id : events().EveryParam(naming)) {
+    if (GameMonster* other = MonsterById(id)) other->HandleFsmEvent(event);
+  }
+}
+
+void GameLivelyMonster::monster_onalive_loop_auto_onhit() {
+  if (!IsOnTrigger() || monster_info()->current_reverse_trigger_num() == 0) return;
+  RunAction(act::After(static_cast<float>(events().Param(kRepeatTrigger)), Guard([this] {
+                         StopAni();
+                         OnTrigger(nullptr);
+                       })));
+}
+
+void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop() {
+  if (GameProp* prop = PropById(events().Param(kThrowWhenActive))) {
+    ThrowInto(*prop, [this, prop] { monster_onactive_cause_onhit_throw_into_prop_callback(prop); });
+  }
+}
+
+void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop_callback(GameProp* prop) {
+  if (prop->IsOnHit() || prop->current_target()) {
+    const Callback again = [this, prop] { monster_onactive_cause_onhit_throw_into_prop_callback(prop); };
+    RunAction(act::After(0.1f, Guard(prop->Guard(again))));
+    return;
+  }
+  LandIn(*prop);
+  HandleFsmEvent(kTriggerEnd);
+}
+
+void GameLivelyMonster::monster_onactive_touch_begin_cause_onhit() {
+  if (IsOnActive()) OnHit(nullptr);
+}
+
+void GameLivelyMonster::monster_event_onhit_cause_prop_onhit() {
+  if (GameProp* prop = PropById(events().Param(kHitMakesHit))) prop->OnHit();
+}
+
+void GameLivelyMonster::monster_event_onhitstop_cause_prop_onhitstop() {
+  if (GameProp* prop = IsOnHit() ? PropById(events().Param(kStopProp)) : nullptr) prop->StopAni();
+}
+
+void GameLivelyMonster::mosnter_event_ondonecomplete_cause_reset() {
+  if (!IsOnDone()) return;
+  if (GameProp* prop = PropById(events().Param(kResetAfterDone))) {
+    prop->ResetTargetInfo(EGameObjectType::kMonster, id());
+    prop->HideFuulfilSign();
+  }
+  OnIdle();
+  monster_info()->Reset();
+}
+
+void GameLivelyMonster::monster_on_alive_action() {
+  is_action_running_ = true;
+  if (on_action_ani_id() != EAniId::kNone) PlayAni(on_action_ani_id());
+}
+
+void GameLivelyMonster::monster_event_sucked() {
+  constexpr int kSuckTag = 10000;
+  constexpr float kSeconds = 0.25f;
+  const Node* parent = node() ? node()->parent() : nullptr;
+  if (!current_positive() || !parent) return;
+  const Rect nozzle = current_positive()->GetObjAreaInWorld();
+  const Vec2 target = GetWorldPos() + Vec2(nozzle.max_x(), nozzle.center().y);
+  const Vec2 place = parent->ConvertToNodeSpace(target) - parent->content_size().vec() * parent->anchor_point();
+  RunAction(act::Tagged(kSuckTag, act::Together(act::MoveTo(kSeconds, place), act::ScaleTo(kSeconds, 0))));
+}
+
+void GameLivelyMonster::monster_event_on_hit_cause_prop_hit_monster() {
+  if (!ExistFsmEvent(kHitByProp)) return;
+  if (auto* prop = dynamic_cast<GameLivelyProp*>(PropById(events().Param(kHitByProp)))) prop->OnHit(this);
+}
+
+void GameLivelyMonster::monster_ontrigger_cause_monster_sleep() {
+  for (const int id : events().EveryParam(kPutToSleep)) {
+    if (GameMonster* other = MonsterById(id)) other->Sleep();
+  }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Classes/Implementary/GameObject/Monster/GameMonster.h"
+
+enum class EGameMonsterCauseMonsterTriggerTimeType : int { kOnHit = 1, kOnTrigger = 2, kDone = 3 };
+
+// A creature that props trigger and hit. It counts both, reports the named frames of its animations back to the prop
+// that is acting, and sets other monsters and props going.
+class GameLivelyMonster : public GameMonster {
+ public:
+  static GameLivelyMonster* Create() { return engine::Make<GameLivelyMonster>(); }
+
+  void CopyFrom(engine::Ref* other) override;
+  void Active() override;
+  // A monster that counts triggers is made active only by the last of them.
+  void GoActive() override;
+  bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
+
+  bool OnCollision(GamePositiveObject* positive) override;
+  void OnCollisionStop() override;
+  void OnCollisionComplete() override;
+  bool OnHitMoment() override;
+  void OnHitEvent(const std::string& frame_name) override;
+  void OnHitEvent() override;
+  bool OnTriggerMoment() override;
+  void OnTriggerEvent(const std::string& frame_name) override;
+  void OnTriggerEvent() override;
+  bool OnDoneMoment() override;
+  void OnDoneEvent(engine::EMovementEvent event) override;
+  void OnDoneEvent() override;
+
+  bool IsMonsterCanHit() const;
+  bool IsMonsterCanTrigger() const;
+  bool IsMonsterCanTrigger(const GameProp* prop) const;
+  bool IsMonsterCanCollision(const GameProp* prop) const override;
+  bool IsMonsterStateComplete(const GameProp* prop) const override;
+  bool IsMonsterLogicComplete(const GameProp* prop) const override;
+  bool is_action_running() const { return is_action_running_; }
+  void set_is_action_running(bool running) { is_action_running_ = running; }
+
+  bool register_fsm() override;
+  void state_active_enter(BaseState* state) override;
+  void state_action_enter(BaseState* state) override;
+  void state_on_trigger_enter(BaseState* state) override;
+  void state_on_trigger_exit(BaseState* state) override;
+  void state_on_hit_enter(BaseState* state) override;
+  void state_done_enter(BaseState* state) override;
+
+  // No event is bound to these two: a level that wants them calls them.
+  void monster_event_on_hit_cause_prop_hit_monster();
+  void monster_ontrigger_cause_monster_sleep();
+
+ private:
+  bool is_ani_idle() const { return !IsPlayAni() || IsPauseAni(); }
+  bool is_awaiting_trigger() const { return IsOnReady() || (IsOnTrigger() && is_ani_idle()); }
+  bool CountsTriggersOfProps() const;
+  bool IsTriggerDone() const;
+  void CauseMonsterTrigger(EGameMonsterCauseMonsterTriggerTimeType time);
+  void OnHitAtSignFrame();
+  void OnHitAtEndFrame();
+  void OnTriggerAtSignFrame();
+  void OnTriggerAtEndFrame();
+
+  void monster_event_item_cause_appear() { HandleFsmEvent(EMonsterEvent::kShowOtherPicture); }
+  void monster_event_cause_monster_appear() { PassOn(EMonsterEvent::kMakeAppear, EMonsterEvent::kAppearByMonster); }
+  void monster_event_cause_monster_disappear() {
+    PassOn(EMonsterEvent::kMakeDisappear, EMonsterEvent::kDisappearByMonster);
+  }
+  void PassOn(EMonsterEvent naming, EMonsterEvent event) const;
+  void monster_onalive_loop_auto_onhit();
+  void monster_onactive_cause_onhit_throw_into_prop();
+  void monster_onactive_cause_onhit_throw_into_prop_callback(GameProp* prop);
+  void monster_onactive_touch_begin_cause_onhit();
+  void monster_event_onhit_cause_prop_onhit();
+  void monster_event_onhitstop_cause_prop_onhitstop();
+  void mosnter_event_ondonecomplete_cause_reset();
+  void monster_on_alive_action();
+  void monster_event_sucked();
+
+  bool is_action_running_ = false;
+};

@@ -1,0 +1,36 @@
+#include "Classes/Implementary/GameObject/Monster/GameSkinMonster.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Scene/Node.h"
+
+using namespace engine;
+
+void GameSkinMonster::InitMonster(EGameMonsterType type, Node* node, bool capture) {
+  GameMonster::InitMonster(type, node, capture);
+  RegisterTouchListener();
+}
+
+void GameSkinMonster::CopyFrom(Ref* other) {
+  CopyImageFrom(dynamic_cast<GameSkinMonster*>(other));
+  GameMonster::CopyFrom(other);
+}
+
+bool GameSkinMonster::register_fsm() {
+  if (!GameMonster::register_fsm()) return false;
+  Listen(EMonsterEvent::kDressUp, &GameSkinMonster::monster_dressup);
+  Listen(EMonsterEvent::kDressDown, &GameSkinMonster::monster_dressdown);
+  return true;
+}
+
+void GameSkinMonster::monster_dressup() {
+  // Undressing leaves the picture hidden, or still fading.
+  StopAll();
+  SetVisible(true);
+  RefreshImgRes(monster_info()->current_game_res_id());
+}
+
+void GameSkinMonster::monster_dressdown() {
+  Common::SharedActionCollection().FadeOutNode(node(), 0.2f, Guard([this] { SetVisible(false); }), true);
+}

@@ -1,0 +1,121 @@
+#include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
+
+#include <algorithm>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
+#include "Classes/Implementary/GameObject/Prop/PropCollection.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/SpineTools.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/Animation/Skeleton.h"
+
+using namespace engine;
+using namespace field;
+using enum EMonsterEvent;
+
+namespace {
+
+constexpr float kAppearSeconds = 0.8f;
+
+enum EStyle { kFade = 1, kScale = 2, kFadeAndScale = 3, kPop = 4 };
+
+SpineTools& Tools() { return Common::SharedSpineTools(); }
+
+}  // namespace
+
+void GameSpineSlotMonster::RefreshSlot() {
+  if (ExistFsmEvent(kSlot)) slot_name_ = NameById(events().Param(kSlot));
+}
+
+bool GameSpineSlotMonster::HasSlot() const {
+  return !slot_name_.empty() && spine_ani() && spine_ani()->FindBone(slot_name_);
+}
+
+Vec2 GameSpineSlotMonster::GetWorldPos() const {
+  return HasSlot() ? Tools().GetSlotWorldPos(spine_ani(), slot_name_) : GameMonster::GetWorldPos();
+}
+
+Rect GameSpineSlotMonster::GetObjAreaInWorld() const {
+  return HasSlot() && trigger_rect() != Rect() ? TriggerAreaAt(GetWorldPos()) : GameNegativeObject::GetObjAreaInWorld();
+}
+
+bool GameSpineSlotMonster::OnActionMoment() {
+  GameMonster::OnActionMoment();
+  return false;
+}
+
+bool GameSpineSlotMonster::OnHitMoment() {
+  GameMonster::OnHitMoment();
+  Appear(IsAttachmentSelect() ? std::max(cur_refresh_ani_skin_index(), 0) : 0);
+  PlaySound(EMonsterSoundType::kHit);
+  return true;
+}
+
+void GameSpineSlotMonster::OnHitEvent(const std::string& frame_name) { OnHitFrame(FrameId(frame_name)); }
+
+void GameSpineSlotMonster::OnHitFrame(EAniFramesEventId frame) {
+  if (frame == EAniFramesEventId::kMonsterHitStart) {
+    TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  } else if (frame == EAniFramesEventId::kMonsterHitSign) {
+    CountHit();
+    if (!IsHitDone()) OnCollisionStop();
+    OnCollisionComplete();
+    HandleFsmEvent(kHitSign);
+    TellProp(EGamePropOnHitTimeType::kMonsterSign);
+  } else if (frame == EAniFramesEventId::kMonsterHitEnd) {
+    if (!IsHitDone()) OnIdle();
+    TellProp(EGamePropOnHitTimeType::kMonsterEnd);
+    if (ExistFsmEvent(kRepeatable)) RuntimeInfo::SharedPropCollection().NotifyMonsterOnHitEnd(this);
+  }
+}
+
+std::string GameSpineSlotMonster::AttachmentName(int index) const {
+  const std::vector<int> ids = GetAttachmentIds();
+  return index >= 0 && index < std::ssize(ids) ? NameById(ids[index]) : std::string();
+}
+
+bool GameSpineSlotMonster::IsAppear() const { return HasSlot() && Tools().IsDisplaySkin(spine_ani(), slot_name_); }
+
+bool GameSpineSlotMonster::IsAppear(int index) const {
+  return IsAppear() && Tools().GetDisplaySkinName(spine_ani(), slot_name_) == AttachmentName(index);
+}
+
+void GameSpineSlotMonster::Appear(int index) {
+  const std::string attachment = AttachmentName(index);
+  if (attachment.empty()) return;
+  if (HasSlot()) {
+    Tools().UpdateSlotSkin(spine_ani(), slot_name_, attachment);
+    AnimateSlot();
+  }
+  OnHitFrame(EAniFramesEventId::kMonsterHitStart);
+  ViewLogic::DelayTimeFunc(kAppearSeconds / 2, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitSign); }));
+  ViewLogic::DelayTimeFunc(kAppearSeconds, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitEnd); }));
+  PlaySound(EMonsterSoundType::kTrigger);
+}
+
+void GameSpineSlotMonster::AnimateSlot() {
+  const int style = events().Param(kSlot, 2);
+  if (style == kFade) Tools().SlotFadeIn(spine_ani(), slot_name_, kAppearSeconds);
+  if (style == kScale) Tools().SlotScaleIn(spine_ani(), slot_name_, kAppearSeconds);
+  if (style == kFadeAndScale) Tools().SlotFadeScaleIn(spine_ani(), slot_name_, kAppearSeconds);
+  if (style == kPop) Tools().SlotAppearAction(spine_ani(), slot_name_, {}, 0, false);
+}
+
+void GameSpineSlotMonster::Disappear() {
+  if (HasSlot()) Tools().UpdateSlotSkin(spine_ani(), slot_name_, "");
+}
+
+bool GameSpineSlotMonster::ReplaceSkin(ETextureId id) {
+  const StaticRes* picture = PictureById(static_cast<int>(id));
+  return picture && ReplaceSkin(picture->res_file());
+}
+
+bool GameSpineSlotMonster::ReplaceSkin(const std::string& file) {
+  if (!HasSlot()) return false;
+  Tools().SetSlotDefaultSkin(spine_ani(), slot_name_);
+  PlaySound(EMonsterSoundType::kTrigger);
+  return Tools().ReplaceSlotSkin(spine_ani(), file, slot_name_);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Classes/Implementary/Data/Ids/EAniFramesEventId.h"
+#include "Classes/Implementary/Data/Ids/ETextureId.h"
+#include "Classes/Implementary/GameObject/Monster/GameMonster.h"
+
+// One slot of a skeleton. A hit makes an attachment appear in it, and that appearance gives the prop the start, sign
+// and end of the hit, as an animation's frames would. It is never done.
+class GameSpineSlotMonster : public GameMonster {
+ public:
+  static GameSpineSlotMonster* Create() { return engine::Make<GameSpineSlotMonster>(); }
+
+  // Reads the slot's name; until then the monster works on no slot.
+  void RefreshSlot();
+  const std::string& slot_name() const { return slot_name_; }
+
+  engine::Vec2 GetWorldPos() const override;
+  engine::Vec2 GetWorldPosAR() const override { return GetWorldPos(); }
+  engine::Rect GetObjAreaInWorld() const override;
+  bool OnCollision(GamePositiveObject* positive) override { return OnHit(positive); }
+  bool OnActionMoment() override;
+  bool OnDoneMoment() override { return false; }
+  bool OnHitMoment() override;
+  using GameMonster::OnHitEvent;
+  void OnHitEvent(const std::string& frame_name) override;
+  bool IsMonsterStateComplete(const GameProp* /*prop*/) const override { return IsAppear(); }
+
+  bool IsAttachmentSelect() const { return ExistFsmEvent(EMonsterEvent::kAttachmentBySkin); }
+  // The string ids of the attachments' names.
+  std::vector<int> GetAttachmentIds() const { return events().Params(EMonsterEvent::kAttachments); }
+  bool IsAppear() const;
+  bool IsAppear(int index) const;
+  void Appear(int index);
+  void Disappear();
+  bool ReplaceSkin(ETextureId id);
+  bool ReplaceSkin(const std::string& file);
+
+ private:
+  bool HasSlot() const;
+  // Empty when there is no such attachment.
+  std::string AttachmentName(int index) const;
+  void OnHitFrame(EAniFramesEventId frame);
+  void AnimateSlot();
+
+  std::string slot_name_;
+};

@@ -1,0 +1,72 @@
+#include "Classes/Implementary/GameObject/Monster/MonsterCollection.h"
+
+#include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
+#include "Classes/Implementary/GameObject/Monster/GameControlMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameSkinMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
+#include "Engine/Base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+GameMonster* CreateMonster(EMonsterSubType sub_type) {
+  switch (sub_type) {
+    case EMonsterSubType::kPlain:
+      return GameMonster::Create();
+    case EMonsterSubType::kControl:
+      return GameControlMonster::Create();
+    case EMonsterSubType::kLively:
+      return GameLivelyMonster::Create();
+    case EMonsterSubType::kSkin:
+      return GameSkinMonster::Create();
+    case EMonsterSubType::kGraphics:
+      return GameGraphicsMonster::Create();
+    case EMonsterSubType::kInvisibility:
+      return GameInvisibilityMonster::Create();
+    case EMonsterSubType::kSpineSlot:
+      return GameSpineSlotMonster::Create();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+MonsterCollection::MonsterCollection() = default;
+
+MonsterCollection::~MonsterCollection() = default;
+
+bool MonsterCollection::InitGameMonsters() {
+  ClearGameMonsters();
+  for (int id = 1; id <= type_count_; ++id) {
+    const StaticMonster* row = StaticMonsterTbl::SharedStaticMonsterTbl().static_monster(id);
+    game_monsters_.emplace_back(Verify(row, "static_monster is null !") ? CreateMonster(row->sub_type()) : nullptr);
+  }
+  return true;
+}
+
+void MonsterCollection::ClearGameMonsters() {
+  cur_game_monster_ = nullptr;
+  game_monsters_.clear();
+}
+
+GameMonster* MonsterCollection::game_monster(EGameMonsterType type) const {
+  const auto index = static_cast<size_t>(type);
+  return Verify(index < game_monsters_.size(), "no such monster type") ? game_monsters_[index].get() : nullptr;
+}
+
+int MonsterCollection::MonstersClear() { return ForEach(&GameMonster::Clear); }
+
+int MonsterCollection::MonstersGoReady() { return ForEach(&GameMonster::GoReady); }
+
+int MonsterCollection::MonstersGoActive() { return ForEach(&GameMonster::GoActive); }
+
+int MonsterCollection::ForEach(void (GameMonster::*operation)()) {
+  for (GameMonster* monster : game_monsters_) {
+    if (Verify(monster, "monster is null !")) (monster->*operation)();
+  }
+  return static_cast<int>(game_monsters_.size());
+}

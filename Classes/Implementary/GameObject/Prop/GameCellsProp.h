@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "Classes/Implementary/GameObject/Prop/GameProp.h"
+
+// A cell of a wardrobe: it puts its outfit on the monster it targets, and may undress others, reset other cells and
+// swap groups of props. Triggered or hit, it passes through its states by itself and ends active.
+class GameCellsProp : public GameProp {
+ public:
+  static constexpr int kNoOutfit = -1;
+
+  static GameCellsProp* Create() { return engine::Make<GameCellsProp>(); }
+
+  void InitProp(EGamePropType type, engine::Node* node, engine::Node* lock_node, bool capture) override;
+  void CopyFrom(engine::Ref* other) override;
+  void Active() override;
+  void Clear() override;
+  bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
+  bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
+  void state_on_trigger_enter(BaseState* /*state*/) override { Request(EState::kOnHit); }
+  void state_on_hit_enter(BaseState* /*state*/) override { Request(EState::kDone); }
+  void state_done_enter(BaseState* state) override;
+  void SetPropTargetsDisplay(bool show) override;
+  void ResetSlotTarget() override;
+
+  // An outfit is a picture id; 0 takes the old one off. A sub index of -1 does nothing.
+  void DressUp(int outfit, int sub_index, bool with_effects);
+  void DressDown();
+  void DressupDefault();
+  int GetDefaultDressupIndex() const { return own_events().Param(EPropEvent::kDefaultIndex); }
+  GameMonster* GetOneTarget() const;
+  // Appends the target's slot, and an empty attachment when there is no outfit to show.
+  void GetDressupMonsterSlotAttachmentInfo(int outfit, std::vector<std::string>& slots,
+                                           std::vector<std::string>& attachments) const;
+  // This cell's outfit combined with that of each linked cell, as one index each.
+  std::vector<int> UpdateSwitchProp() const;
+  void SetSelect(bool selected) const;
+  bool IsDress() const { return current_icon_index_ != kNoOutfit; }
+  bool IsNeedRemove() const { return own_events().Has(EPropEvent::kNeedsRemoving); }
+  int current_icon_index() const { return current_icon_index_; }
+  void set_current_icon_index(int outfit) { current_icon_index_ = outfit; }
+
+  // Shows one prop of the row's group and hides the rest.
+  void ChangeItem(int index) const;
+  // Shows and hides the props that the row pairs.
+  void ChangeItem() const;
+  void ChangeItemDefault() const;
+  static void RemoveSameElement(std::vector<int>& items, const std::vector<int>& reference);
+
+ private:
+  const StaticEvent* kind_row() const override;
+  // One id means different things in the two rows, so each is read by itself.
+  EventList<EPropEvent> own_events() const { return EventList<EPropEvent>(kind_row()); }
+  EventList<EPropEvent> row_events() const;
+
+  int current_icon_index_ = kNoOutfit;
+};

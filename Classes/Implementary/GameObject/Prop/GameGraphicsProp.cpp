@@ -1,0 +1,104 @@
+#include "Classes/Implementary/GameObject/Prop/GameGraphicsProp.h"
+
+#include "Classes/Implementary/Data/Static/StaticProp.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Scene/Node.h"
+
+using namespace engine;
+using enum EPropEvent;
+
+namespace {
+
+constexpr auto At = EventList<EPropEvent>::At;
+
+GameGraphicsMonster* CanvasById(int id) {
+  auto* canvas = dynamic_cast<GameGraphicsMonster*>(field::MonsterById(id));
+  Verify(canvas, "not a graphics monster");
+  return canvas;
+}
+
+}  // namespace
+
+// The finger moves the tool after the touch hooks have run, so this is where the range can hold.
+void GameGraphicsProp::GoPos(Vec2 pos) {
+  GameHandlerProp::GoPos(pos);
+  if (is_fcous()) CheckMoveRange();
+}
+
+void GameGraphicsProp::CheckMoveRange() {
+  if (!node() || !node()->parent()) return;
+  node()->set_position(node()->parent()->ConvertToNodeSpace(GetWorldPosAR() + ShiftIntoRange(GetObjAreaInWorld())));
+}
+
+bool GameGraphicsProp::UserTouchBegin(int touch_id, Vec2 location) {
+  if (!GameHandlerProp::UserTouchBegin(touch_id, location)) return false;
+  ForEachCanvas([tip = TipAt(location)](GameGraphicsMonster& canvas, bool brush) {
+    canvas.SetBrushOrEraser(brush);
+    canvas.set_is_draw(true);
+    canvas.set_draw_touch_last_pos(tip);
+  });
+  return true;
+}
+
+bool GameGraphicsProp::UserTouchMove(int touch_id, Vec2 location) {
+  if (!GameHandlerProp::UserTouchMove(touch_id, location)) return false;
+  if (IsOnControl()) {
+    HandleCheckTarget();
+  } else if (IsOnHit()) {
+    ForEachCanvas([tip = TipAt(location)](GameGraphicsMonster& canvas, bool) { canvas.DrawBoard(tip); });
+  }
+  return true;
+}
+
+bool GameGraphicsProp::UserTouchEnd(int touch_id, Vec2 location) {
+  if (!GameHandlerProp::UserTouchEnd(touch_id, location)) return false;
+  ForEachCanvas([](GameGraphicsMonster& canvas, bool) { canvas.set_is_draw(false); });
+  // A canvas never reports back, and a target still marked as touched could not be painted a second time.
+  for (PropTargetInfo& target : targets_info()) target.is_collision = false;
+  return true;
+}
+
+bool GameGraphicsProp::OnTouchMoment() {
+  if (!GameHandlerProp::OnTouchMoment()) return false;
+  ChangeGraphicsBoard();
+  return true;
+}
+
+void GameGraphicsProp::CollisionTargetComplete(GameNegativeObject* target) {
+  GameHandlerProp::CollisionTargetComplete(target);
+  PropTargetInfo* entry = FindTarget(target);
+  if (entry && static_cast<GameMonster*>(target)->IsHitDone()) entry->is_clear = true;
+}
+
+void GameGraphicsProp::ChangeGraphicsBoard() const {
+  for (const std::vector<int>& entry : events().Entries(kChangesBoard)) {
+    if (GameGraphicsMonster* canvas = CanvasById(At(entry, 1)))
+      canvas->ChangeGraphicsBoard(At(entry, 3), Utils::toBoolFromInt(At(entry, 2)));
+  }
+}
+
+void GameGraphicsProp::ForEachCanvas(const std::function<void(GameGraphicsMonster&, bool brush)>& operation) const {
+  for (const EPropEvent event : {kDrawsOn, kChangesBoard}) {
+    for (const std::vector<int>& entry : events().Entries(event)) {
+      GameGraphicsMonster* canvas = CanvasById(At(entry, 1));
+      if (canvas && canvas->ExistFsmEvent(EMonsterEvent::kBoard))
+        operation(*canvas, Utils::toBoolFromInt(At(entry, 2)));
+    }
+  }
+}
+
+Vec2 GameGraphicsProp::TipAt(Vec2 finger) const {
+  if (!node() || !handler_row()) return finger;
+  return finger - node()->content_size().vec() * node()->anchor_point() + handler_row()->trigger_range().center();
+}
+
+void GameGraphicsProp::ClearOverlayGraphics() {
+  if (!ExistFsmEvent(kWipesDrawing)) return;
+  for (const int id : events().EveryParam(kWipesDrawing)) {
+    if (GameGraphicsMonster* canvas = CanvasById(id)) canvas->ClearBoardSlowly();
+  }
+  set_is_lock(true);
+}

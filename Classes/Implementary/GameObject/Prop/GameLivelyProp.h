@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
+#include "Classes/Implementary/GameObject/Prop/GameHandlerProp.h"
+
+class GameInvisibilityMonster;
+
+// A tool that hits and triggers monsters. It raises numbered events at each point of its use, and each does something
+// only when the prop's rows list it, so that this one class makes many different tools.
+class GameLivelyProp : public GameHandlerProp {
+ public:
+  static GameLivelyProp* Create() { return engine::Make<GameLivelyProp>(); }
+
+  void Ready() override;
+  void Clear() override;
+  void ResetSlotTarget() override;
+  void GoPos(engine::Vec2 pos) override;
+  void TurnPos(engine::Vec2 pos, const engine::Callback& done) override;
+  // Glides until its area is centred on the target's; without a target `done` runs at once.
+  void MoveTarget(const GameNegativeObject* target, const engine::Callback& done);
+
+  bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
+  bool UserTouchMove(int touch_id, engine::Vec2 location) override;
+  bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
+  bool OnHitMoment() override;
+  void OnHitEvent(const std::string& frame_name) override;
+  void OnHitEvent() override;
+  bool OnTriggerMoment() override;
+  void OnTriggerEvent(const std::string& frame_name) override;
+  void OnTriggerEvent() override;
+  bool OnReleaseMoment() override;
+  using GameHandlerProp::OnDoneEvent;
+  void OnDoneEvent(engine::EMovementEvent event) override;
+  bool CollisionTarget() override;
+  void CollisionTargetComplete(GameNegativeObject* target) override;
+  // The hit completes at the one time that the row names.
+  void PropOnHitComplete(EGamePropOnHitTimeType time);
+
+  bool register_fsm() override;
+  void state_active_enter(BaseState* state) override;
+  void state_on_trigger_enter(BaseState* state) override;
+  void state_on_trigger_exit(BaseState* state) override;
+
+  bool is_item_end() const { return is_item_end_; }
+  bool IsAwakeItemComplete() const override;
+  bool IsSelectSkinProp() const { return ExistFsmEvent(EPropEvent::kSelectSkin); }
+  std::vector<int> GetSkinSelectIds() const { return events().Params(EPropEvent::kSelectSkin); }
+  bool IsUesedByAssignedRole(int role_type) const;
+
+  // No event is bound to these two: a level that wants them calls them.
+  void prop_ontrigger_delay_cause_onhit();
+  void prop_ontrigger_touchend_cause_reset_monster();
+
+ private:
+  void event_prop_complete_logic() override;
+  void CheckMoveRange();
+  void StayPut();
+  void StopListeningForShake();
+  GameInvisibilityMonster* FindWindowOwner() const;
+  // The prop that the event's first parameter names.
+  GameProp* Other(EPropEvent event) const;
+  GameNegativeObject* RequireTarget() const;
+  bool IsTargetClear(const GameNegativeObject* target);
+  void SlideOtherOut(EPropEvent event) const;
+  void HitIfOnTrigger();
+
+  void prop_onidle_touchbegin_direct_hit();
+  void prop_onidle_touchbegin_direct_trigger();
+  void prop_onidle_touchbegin_cause_prop_sleep();
+  void prop_onidle_touchbegin_cause_prop_awake();
+  void prop_clone_one_keep_in_situ();
+  void prop_ontrigger_cause_monster_trigger();
+  void prop_ontrigger_touchbegin_cause_hit();
+  void prop_ontrigger_touchend_cause_hit();
+  void prop_ontrigger_shake_device_cause_hit();
+  void prop_ontrigger_refresh_ani_bone();
+  void prop_onhit_disappear_self();
+  void prop_onhitcomplete_cause_prop_in();
+  void prop_onhitcomplete_cause_prop_out();
+  void prop_onhitmoment_add_target();
+  void prop_touchbegin_cause_nodein();
+  void prop_touchend_cause_nodeout() { SlideOtherOut(EPropEvent::kOtherSlidesOutOnLift); }
+  void prop_onhit_cause_prop_onhit();
+  void prop_ondone_cause_prop_ondone();
+  void prop_touch_begin_cause_onhit_or_ondone();
+  void prop_ontrigger_cause_prop_ontrigger();
+  void prop_onhit_moveover_target_range();
+  void prop_ontrigger_touchend_cause_onrelease();
+  void prop_ontrigger_cause_prop_onhit();
+  void prop_onhitcomplete_cause_prop_onrelease();
+  void prop_onrelease_cause_prop_onrelease();
+  void prop_onhitani_refreshfrom_prop_onhitmonsterani();
+  void prop_touchmove_update_monster_clipping_pos();
+  void prop_ontrigger_cause_prop_show();
+  void prop_oncollision_complete_checkall_cause_prop_hide();
+  void prop_oncollision_complete_checkall_cause_prop_onrelease();
+  void prop_oncollision_complete_cause_monster_ondone();
+  void prop_oncollision_complete_cause_prop_onrelease();
+  void prop_oncollision_complete_cause_nodeout() { SlideOtherOut(EPropEvent::kOtherSlidesOutOnRelease); }
+
+  bool is_item_end_ = false;
+  engine::RefPtr<engine::InputListener> acc_listener_;
+};

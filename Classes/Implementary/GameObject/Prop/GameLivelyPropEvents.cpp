@@ -1,0 +1,333 @@
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
+#include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/AnimationTools.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/Actions/Actions.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/InputListener.h"
+#include "Engine/UI/ImageView.h"
+
+using namespace engine;
+using namespace field;
+using enum EPropEvent;
+
+namespace {
+
+constexpr Vec2 kWayOut = {500, 0};
+constexpr float kFoldedScale = 0.2f;
+
+// The panel that some props unfold out of, and fold back into, another prop.
+Node* PanelOf(const GameProp& prop) { return ViewLogic::GetChild(prop.node(), "Image_bg"); }
+
+}  // namespace
+
+bool GameLivelyProp::register_fsm() {
+  if (!GameHandlerProp::register_fsm()) return false;
+  using Self = GameLivelyProp;
+  const std::pair<EPropEvent, void (Self::*)()> kHandlers[] = {
+      {kDirectHit, &Self::prop_onidle_touchbegin_direct_hit},
+      {kDirectTrigger, &Self::prop_onidle_touchbegin_direct_trigger},
+      {kPutToSleep, &Self::prop_onidle_touchbegin_cause_prop_sleep},
+      {kWakeUp, &Self::prop_onidle_touchbegin_cause_prop_awake},
+      {kLeaveCopy, &Self::prop_clone_one_keep_in_situ},
+      {kTriggerAgain, &Self::prop_ontrigger_cause_monster_trigger},
+      {kVanishOnTrigger, &Self::JumpHomeAndRelease},
+      {kHitOnPress, &Self::prop_ontrigger_touchbegin_cause_hit},
+      {kHitOnLift, &Self::prop_ontrigger_touchend_cause_hit},
+      {kHitOnShake, &Self::prop_ontrigger_shake_device_cause_hit},
+      {kWearTarget, &Self::prop_ontrigger_refresh_ani_bone},
+      {kVanishOnHit, &Self::prop_onhit_disappear_self},
+      {kOtherComesIn, &Self::prop_onhitcomplete_cause_prop_in},
+      {kOtherGoesOut, &Self::prop_onhitcomplete_cause_prop_out},
+      {kAdoptTarget, &Self::prop_onhitmoment_add_target},
+      {kOtherSlidesIn, &Self::prop_touchbegin_cause_nodein},
+      {kOtherSlidesOutOnLift, &Self::prop_touchend_cause_nodeout},
+      {kOtherHitsOnMiss, &Self::prop_onhit_cause_prop_onhit},
+      {kOtherDone, &Self::prop_ondone_cause_prop_ondone},
+      {kPressHitsOrEnds, &Self::prop_touch_begin_cause_onhit_or_ondone},
+      {kOtherTriggers, &Self::prop_ontrigger_cause_prop_ontrigger},
+      {kStopWhenOffTarget, &Self::prop_onhit_moveover_target_range},
+      {kStopOnLift, &Self::prop_ontrigger_touchend_cause_onrelease},
+      {kOtherHitsOnTrigger, &Self::prop_ontrigger_cause_prop_onhit},
+      {kOtherReleasedAfterHit, &Self::prop_onhitcomplete_cause_prop_onrelease},
+      {kOtherReleasedWithThis, &Self::prop_onrelease_cause_prop_onrelease},
+      {kFollowOthersTarget, &Self::prop_onhitani_refreshfrom_prop_onhitmonsterani},
+      {kCarryWindow, &Self::prop_touchmove_update_monster_clipping_pos},
+      {kHitAfterGlide, &Self::HitIfOnTrigger},
+      {kShowOther, &Self::prop_ontrigger_cause_prop_show},
+      {kHideIntoOther, &Self::prop_oncollision_complete_checkall_cause_prop_hide},
+      {kOtherReleasedWhenClear, &Self::prop_oncollision_complete_checkall_cause_prop_onrelease},
+      {kMonsterDoneWhenClear, &Self::prop_oncollision_complete_cause_monster_ondone},
+      {kOtherFinishesWithTarget, &Self::prop_oncollision_complete_cause_prop_onrelease},
+      {kHitAfterTrigger, &Self::HitIfOnTrigger},
+      {kOtherSlidesOutOnRelease, &Self::prop_oncollision_complete_cause_nodeout},
+  };
+  for (const auto& [event, handler] : kHandlers) Listen(event, handler);
+  return true;
+}
+
+GameProp* GameLivelyProp::Other(EPropEvent event) const { return PropById(events().Param(event)); }
+
+GameNegativeObject* GameLivelyProp::RequireTarget() const {
+  Verify(current_target(), "the prop has no target");
+  return current_target();
+}
+
+bool GameLivelyProp::IsTargetClear(const GameNegativeObject* target) {
+  const PropTargetInfo* entry = FindTarget(target);
+  return entry && entry->is_clear;
+}
+
+void GameLivelyProp::HitIfOnTrigger() {
+  if (IsOnTrigger()) OnHit();
+}
+
+void GameLivelyProp::SlideOtherOut(EPropEvent event) const {
+  GameProp* other = Other(event);
+  if (!other || !other->IsVisible()) return;
+  other->TurnPos(other->initial_pos() + Vec2(events().Param(event, 2), 0),
+                 other->Guard([other] { other->SetVisible(false); }));
+}
+
+void GameLivelyProp::prop_onidle_touchbegin_direct_hit() {
+  constexpr float kSwingSeconds = 0.1f;
+  std::vector<Action*> swings;
+  for (int degrees = 7; degrees > 0; --degrees) {
+    for (const int side : {1, -1}) swings.push_back(act::RotateTo(kSwingSeconds, static_cast<float>(side * degrees)));
+  }
+  swings.push_back(act::RotateTo(kSwingSeconds, 0));
+  if (node()) node()->StopAllActions();
+  RunAction(act::Sequence(swings));
+  prop_onidle_touchbegin_direct_trigger();
+}
+
+void GameLivelyProp::prop_onidle_touchbegin_direct_trigger() {
+  for (const PropTargetInfo& target : std::vector(targets_info())) HandleCheckTarget(target);
+}
+
+void GameLivelyProp::prop_onidle_touchbegin_cause_prop_sleep() {
+  for (const int id : events().EveryParam(kPutToSleep)) {
+    if (GameProp* other = PropById(id)) other->Sleep();
+  }
+}
+
+void GameLivelyProp::prop_onidle_touchbegin_cause_prop_awake() {
+  for (const int id : events().EveryParam(kWakeUp)) {
+    if (GameProp* other = PropById(id)) other->Awake();
+  }
+}
+
+void GameLivelyProp::prop_clone_one_keep_in_situ() {
+  constexpr int kCopyTag = 70002;
+  Node* parent = image_node() ? image_node()->parent() : nullptr;
+  if (!parent) return;
+  if (!parent->GetChildByTag(kCopyTag)) {
+    ImageView* copy = image_node()->Clone();
+    copy->set_touch_enabled(false);
+    copy->set_position(initial_pos());
+    copy->set_opacity(255);
+    parent->AddChild(copy, node()->z_order() - 1, kCopyTag);
+  }
+  parent->GetChildByTag(kCopyTag)->set_visible(true);
+}
+
+void GameLivelyProp::prop_ontrigger_cause_monster_trigger() {
+  if (RequireTarget()) OnTrigger();
+}
+
+void GameLivelyProp::prop_ontrigger_touchbegin_cause_hit() {
+  if (RequireTarget()) OnHit();
+}
+
+void GameLivelyProp::prop_ontrigger_touchend_cause_hit() {
+  if (!node()) return;
+  TurnPos({node()->position_x(), initial_pos().y - 300}, Guard([this] { prop_ontrigger_touchbegin_cause_hit(); }));
+}
+
+void GameLivelyProp::prop_ontrigger_shake_device_cause_hit() {
+  if (acc_listener_ || !node()) return;
+  Input::Shared().set_accelerometer_enabled(true);
+  acc_listener_ = InputListener::Create();
+  acc_listener_->on_acceleration = Guard([this](const Acceleration& sample) {
+    RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
+    runtime.use_acc(sample);
+    if (runtime.is_shake(sample)) HitIfOnTrigger();
+  });
+  node()->AddListener(acc_listener_);
+}
+
+void GameLivelyProp::prop_ontrigger_refresh_ani_bone() {
+  if (const GameNegativeObject* target = RequireTarget()) {
+    Common::SharedAnimationTools().ChangeBoneSkin(armature(), NameById(events().Param(kWearTarget)),
+                                                  target->image_node());
+  }
+}
+
+void GameLivelyProp::prop_onhit_disappear_self() {
+  set_touchable(false);
+  RunAction(act::After(0, Guard([this] { JumpHomeAndRelease(); })));
+}
+
+void GameLivelyProp::prop_onhitcomplete_cause_prop_in() {
+  GameProp* other = Other(kOtherComesIn);
+  if (!other) return;
+  other->Lock();
+  other->GoPos(other->initial_pos() + kWayOut);
+  other->TurnInitialPos({});
+}
+
+void GameLivelyProp::prop_onhitcomplete_cause_prop_out() {
+  GameProp* other = Other(kOtherGoesOut);
+  if (!other) return;
+  other->GoInitialPos();
+  other->TurnPos(other->initial_pos() + kWayOut, other->Guard([other] { other->Lock(); }));
+}
+
+void GameLivelyProp::prop_onhitmoment_add_target() {
+  Node* body = current_target() ? current_target()->node() : nullptr;
+  if (!body || body->parent() || !node()) return;
+  // Without a parent its position is a point of the world.
+  body->set_position(node()->ConvertToNodeSpace(body->position()));
+  node()->AddChild(body, 1000);
+}
+
+void GameLivelyProp::prop_touchbegin_cause_nodein() {
+  GameProp* other = AreAllTargetsClear() ? nullptr : Other(kOtherSlidesIn);
+  if (!other) return;
+  other->SetVisible(true);
+  other->GoPos(other->initial_pos() - Vec2(events().Param(kOtherSlidesIn, 2), 0));
+  other->TurnInitialPos({});
+}
+
+void GameLivelyProp::prop_onhit_cause_prop_onhit() {
+  GameProp* other = Other(kOtherHitsOnMiss);
+  if (other && !other->IsOnHit()) other->OnHit(nullptr);
+}
+
+void GameLivelyProp::prop_ondone_cause_prop_ondone() {
+  if (GameProp* other = Other(kOtherDone)) other->OnDone();
+}
+
+void GameLivelyProp::prop_touch_begin_cause_onhit_or_ondone() {
+  if (CameFrom(EState::kOnHit)) {
+    OnDone();
+  } else {
+    OnHit(nullptr);
+  }
+}
+
+void GameLivelyProp::prop_ontrigger_cause_prop_ontrigger() {
+  if (GameProp* other = Other(kOtherTriggers)) other->OnTrigger(nullptr);
+}
+
+void GameLivelyProp::prop_onhit_moveover_target_range() {
+  GameNegativeObject* target = current_target();
+  if (!target || target->GetObjAreaInWorld().Intersects(GetObjAreaInWorld())) return;
+  GameHandlerProp::CollisionTargetComplete(target);
+  OnHitStop();
+  GameProp* other = IsTargetClear(target) && ExistFsmEvent(kOtherSlidesIn) ? Other(kOtherSlidesIn) : nullptr;
+  if (other) other->OnIdle();
+}
+
+void GameLivelyProp::prop_ontrigger_touchend_cause_onrelease() {
+  if (!current_target()) return;
+  GameHandlerProp::CollisionTargetComplete(current_target());
+  if (IsOnTrigger()) GlideHomeAndRelease();
+  OnHitStop();
+}
+
+void GameLivelyProp::prop_ontrigger_cause_prop_onhit() {
+  GameProp* other = Other(kOtherHitsOnTrigger);
+  if (other && other->ExistFsmEvent(kTriggerOnContact) && other->IsOnTrigger()) other->OnHit();
+}
+
+void GameLivelyProp::prop_onhitcomplete_cause_prop_onrelease() {
+  GameProp* other = Other(kOtherReleasedAfterHit);
+  if (!other) return;
+  auto* lively = dynamic_cast<GameLivelyProp*>(other);
+  if (lively && lively->IsOnHit()) lively->PropOnHitComplete(EGamePropOnHitTimeType::kForced);
+  other->GlideHomeAndRelease();
+}
+
+void GameLivelyProp::prop_onrelease_cause_prop_onrelease() {
+  GameProp* other = Other(kOtherReleasedWithThis);
+  if (!other || !(other->IsOnHit() || other->IsOnTrigger())) return;
+  other->StopAll();
+  other->OnRelease();
+}
+
+void GameLivelyProp::prop_onhitani_refreshfrom_prop_onhitmonsterani() {
+  const GameProp* other = Other(kFollowOthersTarget);
+  const GameNegativeObject* target = other ? other->current_target() : nullptr;
+  if (!target || !target->IsOnHit()) return;
+  AnimationTools& tools = Common::SharedAnimationTools();
+  const int frame = tools.GetAnimationCurrentIndex(target->armature());
+  if (frame >= 1) tools.GoToPlayAnimation(armature(), on_hit_ani_id(), frame);
+}
+
+void GameLivelyProp::prop_touchmove_update_monster_clipping_pos() {
+  if (GameInvisibilityMonster* owner = FindWindowOwner()) owner->UpdatePos(GetWorldPos());
+}
+
+void GameLivelyProp::prop_ontrigger_cause_prop_show() {
+  GameProp* other = Other(kShowOther);
+  if (!other) return;
+  const Callback unfold = [this, other] {
+    constexpr float kSeconds = 0.4f;
+    other->PlaySound(EItemSoundType::kTouch);
+    other->SetVisible(true);
+    Node* panel = PanelOf(*other);
+    if (!panel) return;
+    panel->set_visible(true);
+    panel->set_scale(kFoldedScale);
+    panel->set_position(other->node()->ConvertToNodeSpace(GetWorldPos()));
+    panel->RunAction(act::Together(act::MoveTo(kSeconds, other->node()->content_size().center(), ease::kExpoOut),
+                                   act::ScaleTo(kSeconds, 1, ease::kBackOut)));
+  };
+  other->RunAction(act::After(static_cast<float>(events().Param(kShowOther, 2)), Guard(other->Guard(unfold))));
+}
+
+void GameLivelyProp::prop_oncollision_complete_checkall_cause_prop_hide() {
+  constexpr float kSeconds = 0.36f;
+  const GameProp* other = AreAllTargetsClear() ? Other(kHideIntoOther) : nullptr;
+  Node* panel = other ? PanelOf(*this) : nullptr;
+  if (!panel) return;
+  PlaySound(EItemSoundType::kRelease);
+  panel->set_scale(1);
+  panel->RunAction(act::Sequence(
+      act::Together(act::MoveTo(kSeconds, node()->ConvertToNodeSpace(other->GetWorldPos()), ease::kExpoIn),
+                    act::ScaleTo(kSeconds, kFoldedScale, ease::kBackIn)),
+      act::Hide(), act::Do(Guard([this] { SetVisible(false); }))));
+}
+
+void GameLivelyProp::prop_oncollision_complete_checkall_cause_prop_onrelease() {
+  if (GameProp* other = AreAllTargetsClear() ? Other(kOtherReleasedWhenClear) : nullptr) other->GlideHomeAndRelease();
+}
+
+void GameLivelyProp::prop_oncollision_complete_cause_monster_ondone() {
+  if (GameMonster* monster = AreAllTargetsClear() ? MonsterById(events().Param(kMonsterDoneWhenClear)) : nullptr)
+    monster->OnDone();
+}
+
+void GameLivelyProp::prop_oncollision_complete_cause_prop_onrelease() {
+  GameProp* other = IsTargetClear(current_target()) ? Other(kOtherFinishesWithTarget) : nullptr;
+  if (!other) return;
+  other->OnHitComplete();
+  other->set_current_target(nullptr);
+  other->GlideHomeAndRelease();
+}
+
+void GameLivelyProp::prop_ontrigger_delay_cause_onhit() {
+  if (!ExistFsmEvent(kHitAfterDelay)) return;
+  RunAction(act::After(static_cast<float>(events().Param(kHitAfterDelay)), Guard([this] { HitIfOnTrigger(); })));
+}
+
+void GameLivelyProp::prop_ontrigger_touchend_cause_reset_monster() {
+  if (GameNegativeObject* target = ExistFsmEvent(kShowTargetAgain) ? RequireTarget() : nullptr)
+    target->SetVisible(true);
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Enums/EItemSoundType.h"
+#include "Classes/Implementary/GameObject/GamePositiveObject.h"
+#include "Classes/Implementary/GameObject/Monster/EventList.h"
+#include "Classes/Implementary/GameObject/Prop/EGamePropType.h"
+#include "Classes/Implementary/GameObject/Prop/EPropEvent.h"
+
+class GameMonster;
+class PropInfo;
+class StaticProp;
+
+// One target of a prop. Only monsters are ever collided with.
+struct PropTargetInfo {
+  void Reset() { is_collision = is_clear = false; }
+
+  EGameObjectType type;
+  int id;
+  bool is_collision = false;  // in contact now
+  bool is_clear = false;      // finished for this prop
+};
+
+struct PropTargetCountInfo {
+  int count = 0;
+  int total = 0;
+  bool flag = false;  // some target has to be triggered by another prop
+};
+
+// A tool that the player presses, drags onto monsters and lets go of. Each of its reactions is switched on by an event
+// that its table rows list. It knows its targets, may be locked behind a purchase, and shows a check mark when its
+// work is done.
+class GameProp : public GamePositiveObject {
+ public:
+  GameProp();
+
+  // The node may be a widget or a bone animation; `lock_node`, which may be null, is the padlock drawn over it.
+  virtual void InitProp(EGamePropType type, engine::Node* node, engine::Node* lock_node, bool capture);
+  void CopyFrom(engine::Ref* other) override;
+  void Ready() override;
+  void Active() override;
+  void Clear() override;
+  void Sleep() { SetVisible(false); }
+  void Awake();
+
+  EGamePropType item_type() const { return item_type_; }
+  // The id of its row, by which events name it.
+  int id() const { return static_cast<int>(item_type_) + 1; }
+  PropInfo* prop_info() const { return prop_info_; }
+  const StaticProp* static_prop() const;
+  void set_lock_node(engine::Node* lock_node);
+
+  // Those of its kind's own row come before those of the prop row.
+  EventList<EPropEvent> events() const;
+  bool ExistFsmEvent(EPropEvent event) const { return events().Has(event); }
+  void HandleFsmEvent(EPropEvent event);
+  bool register_fsm() override;
+  void state_done_enter(BaseState* state) override;
+
+  bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
+  bool UserTouchMove(int touch_id, engine::Vec2 location) override;
+  bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
+  bool UserTouchCancelled(int touch_id, engine::Vec2 location) override;
+  bool OnTouchMoment() override;
+  bool OnHitMoment() override;
+  bool OnTriggerMoment() override;
+  bool OnReleaseMoment() override;
+  void OnReleaseEvent(engine::EMovementEvent event) override;
+  void OnReleaseEvent() override;
+  void PlaySound(EItemSoundType type) const;
+  // Both end in OnRelease.
+  void GlideHomeAndRelease();
+  void JumpHomeAndRelease();
+
+  // Targets.
+  void InitTargetsInfo();
+  void ClearTargetsInfo() { targets_info_.clear(); }
+  int ResetTargetsInfo();
+  void ResetTargetInfo(EGameObjectType type, int id);
+  PropTargetInfo* GetTargetInfo(EGameObjectType type, int id);
+  bool AddTargetInfo(EGameObjectType type, int id);
+  bool RemoveTargetInfo(EGameObjectType type, int id);
+  // The first target that the prop has newly come into contact with, marked so; null when there is none.
+  PropTargetInfo* CheckTarget();
+  void HandleCheckTarget();
+  void HandleCheckTarget(const PropTargetInfo& target);
+  void CollisionTargetComplete(GameNegativeObject* target) override;
+  // Only cells props dress and undress their targets.
+  virtual void SetPropTargetsDisplay(bool /*show*/) {}
+  virtual void ResetSlotTarget() { ResetTargetsInfo(); }
+
+  // Progress.
+  bool IsClearMonsterComplete() const;
+  bool IsPropComplete() const { return IsClearMonsterComplete(); }
+  virtual bool IsAwakeItemComplete() const { return true; }
+  bool IsOneTargetClear() const { return CountTargetsClear() > 0; }
+  bool IsOnlyOneTargetClear() const { return CountTargetsClear() == 1; }
+  bool IsSlotTargetAllClear() const;
+  // When it is not, the prop that has to be used first jumps.
+  bool IsConditionPropComplete();
+  bool CheckBlocked() const;
+  PropTargetCountInfo GetTargetCountInfo() const;
+
+  // The padlock. A touch on a locked prop offers to buy it.
+  bool CheckPropLock();
+  void RefreshUnlockInfo();
+  // These two act on the prop that this one's row names.
+  void LockProp() const;
+  void UnlockProp() const;
+
+  // The check mark is "Image_fufil/Image_right" beside the node.
+  static engine::Node* GetFulfilSign(const engine::Node* beside);
+  engine::Node* GetFulfilSign() const { return GetFulfilSign(node()); }
+  void ShowFulfilSign() const;
+  void HideFuulfilSign() const;
+
+ protected:
+  // The second row, which each kind has of its own.
+  virtual const StaticEvent* kind_row() const = 0;
+  virtual void event_prop_complete_logic();
+  // Runs `handler` whenever the event is raised, if the prop lists it.
+  template <typename Self>
+  void Listen(EPropEvent event, void (Self::*handler)()) {
+    AddEventHandler(event, std::bind_front(handler, static_cast<Self*>(this)));
+  }
+  void HandleFsmEvents(std::initializer_list<EPropEvent> raised);
+  bool CameFrom(EState state) const;
+  std::vector<PropTargetInfo>& targets_info() { return targets_info_; }
+  const std::vector<PropTargetInfo>& targets_info() const { return targets_info_; }
+  // Null for an entry of another kind.
+  static GameMonster* MonsterOf(const PropTargetInfo& target);
+  // Null unless the object is one of the prop's monsters.
+  PropTargetInfo* FindTarget(const GameNegativeObject* object);
+  bool AreAllTargetsClear() const;
+
+ private:
+  void AddEventHandler(EPropEvent event, engine::Callback handler);
+  int CountTargetsClear() const;
+  bool IsBought() const;
+  engine::Vec2 OffScreenPlace() const;
+
+  void event_prop_ani_on_touch();
+  void event_prop_enter_window();
+  void event_prop_exit_window();
+  void event_prop_initial_hide();
+
+  engine::WeakPtr<engine::Node> lock_node_;
+  EGamePropType item_type_ = EGamePropType::kNone;
+  PropInfo* prop_info_ = nullptr;
+  std::vector<PropTargetInfo> targets_info_;
+};

@@ -1,0 +1,84 @@
+#include "Classes/Implementary/GameObject/Prop/PropCollection.h"
+
+#include "Classes/Implementary/Data/Enums/EPropSubType.h"
+#include "Classes/Implementary/Data/Static/StaticPropTbl.h"
+#include "Classes/Implementary/GameObject/Monster/GameMonster.h"
+#include "Classes/Implementary/GameObject/Prop/GameCellsProp.h"
+#include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Engine/Base/Log.h"
+#include "Engine/UI/Widget.h"
+
+using namespace engine;
+
+namespace {
+
+GameProp* CreateProp(const StaticProp* row) {
+  if (row && row->sub_type() == EPropSubType::kLively) return GameLivelyProp::Create();
+  if (row && row->sub_type() == EPropSubType::kCells) return GameCellsProp::Create();
+  Fail("InitGameProps: no such kind of prop");
+  return nullptr;
+}
+
+void EnableWidget(const GameProp& prop, bool enabled) {
+  if (Widget* widget = prop.widget_node()) widget->set_enabled(enabled);
+}
+
+}  // namespace
+
+PropCollection::PropCollection() = default;
+
+PropCollection::~PropCollection() = default;
+
+bool PropCollection::InitGameProps() {
+  ClearGameProps();
+  for (int id = 1; id <= type_count_; ++id) {
+    game_props_.emplace_back(CreateProp(StaticPropTbl::SharedStaticPropTbl().static_prop(id)));
+  }
+  return true;
+}
+
+void PropCollection::ClearGameProps() {
+  current_game_prop_ = nullptr;
+  game_props_.clear();
+}
+
+GameProp* PropCollection::game_prop(EGamePropType type) const {
+  const auto index = static_cast<size_t>(type);
+  return Verify(index < game_props_.size(), "no such prop type") ? game_props_[index].get() : nullptr;
+}
+
+int PropCollection::PropsClear() { return ForEach(EPropSubType::kAll, &GameProp::Clear); }
+
+int PropCollection::PropsGoReady(EPropSubType sub_type) { return ForEach(sub_type, &GameProp::GoReady); }
+
+int PropCollection::PropsGoActive(EPropSubType sub_type) { return ForEach(sub_type, &GameProp::GoActive); }
+
+int PropCollection::SetPropTargetsDisplay(bool show, EPropSubType sub_type) {
+  return ForEach(sub_type, [show](GameProp& prop) { prop.SetPropTargetsDisplay(show); });
+}
+
+void PropCollection::ResetPropsSlotTarget(EPropSubType sub_type) {
+  if (sub_type != EPropSubType::kAll) ForEach(sub_type, &GameProp::ResetSlotTarget);
+}
+
+void PropCollection::LockProps(EGamePropType held) {
+  ForEach(EPropSubType::kAll, [held](GameProp& prop) { EnableWidget(prop, prop.item_type() == held); });
+}
+
+void PropCollection::UnLockProps() {
+  ForEach(EPropSubType::kAll, [](GameProp& prop) { EnableWidget(prop, true); });
+}
+
+void PropCollection::NotifyMonsterOnHitEnd(GameMonster* monster) {
+  if (!monster) return;
+  ForEach(EPropSubType::kAll, [monster](GameProp& prop) { prop.ResetTargetInfo(monster->obj_type(), monster->id()); });
+}
+
+int PropCollection::ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation) {
+  for (GameProp* prop : game_props_) {
+    if (!Verify(prop, "prop is null !")) continue;
+    const StaticProp* row = prop->static_prop();
+    if (sub_type == EPropSubType::kAll || (row && row->sub_type() == sub_type)) operation(*prop);
+  }
+  return static_cast<int>(game_props_.size());
+}
