@@ -73,8 +73,9 @@ Strategy StrategyOf(VideoPlace place) {
       return EGrowthStrategyId::kFreeGemDoubleVideo;
     case VideoPlace::kFreeGift:
       return EGrowthStrategyId::kFreeGiftVideo;
+    default:
+      return Strategy::kNone;
   }
-  return Strategy::kNone;
 }
 
 template <typename Place>
