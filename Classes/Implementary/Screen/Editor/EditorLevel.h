@@ -1,12 +1,198 @@
 #pragma once
 
+#include <array>
+#include <source_location>
+
+#include "Classes/Implementary/Data/Dynamic/ValueRange.h"
+#include "Classes/Implementary/Screen/Editor/EEditType.h"
+#include "Classes/Implementary/Screen/Editor/EditorCommon.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
-// The developer's editor of the level table.
+namespace engine {
+class TextField;
+}
+
+class CustomLevelData;
+class MainFoodInfo;
+class StaticChapter;
+class StaticLevel;
+enum class ELevelConditionType : int;
+enum class ELevelLimitType : int;
+enum class ELevelObjectiveType : int;
+enum class ELevelProgressType : int;
+
+// The developer's editor of the level table. It works on one grade of one level at a time: every edit goes into the
+// level's record and into the table's document, the values that depend on it are pulled back into the ranges that the
+// level-data generator allows, and the orders that it would make are shown. The grade is that of the generator's
+// current level.
 class EditorLevel : public ViewLogic {
  public:
   using ViewLogic::ViewLogic;
 
+  void InitView(engine::Node* root) override;
+  void RefreshData() override;
+  void Open() override;
+  void Close() override;
+
   // Its tag is the level up to which the preview counts the chapter as played.
-  engine::Node* node_level_mission_progress() const;
+  engine::Node* node_level_mission_progress() const { return preview_level_; }
+
+  void SelectChapter(const StaticChapter* chapter);
+  void SelectLevel(const StaticLevel* level, ELevelProgressType grade);
+  void SaveLevels();
+  void ShareLevels();
+  static std::string GetLevelInfoStr(const StaticLevel* level, ELevelProgressType grade);
+
+  // The level's guest characters. The screen has no button that shows their panel.
+  void RefreshLevelRoles();
+  void SetRolesRemoveMode(bool on);
+  void EnterRolesTbl(EEditType mode);
+
+  // Edits (EditorLevelEdits.cpp).
+  void HandleFoodSizeData(int foods);
+  void HandleMissionSizeData(int missions);
+  void HandleObjectiveData(ELevelObjectiveType type, int objective);
+  void HandleLimitData(ELevelLimitType type, int limit);
+  void HandleContitionData(ELevelConditionType type);
+  void HandleReviveData(int revives);
+  void HandleAppearData(int seconds);
+  void HandleWaitingData(int seconds);
+  void HandleCellMaxData(int foods);
+  void HandlePrefabIncomeData(int income);
+  void HandleTargetData(const std::vector<EShopItemId>& ids);
+  void HandleSrcData(const std::vector<EShopItemId>& ids);
+  // Changes the record only: the saved file keeps the roles it was loaded with.
+  void HandleRoleData(EEditType edit, int role_id);
+
+  // The values that a pass pulls into range.
+  struct Clamped {
+    bool foods = false;
+    bool missions = false;
+    bool objective = false;
+    bool limit = false;
+  };
+  void UpdateLevelCore(const Clamped& clamped);
+
+ private:
+  // A grid of candidates over a backdrop.
+  struct Picker {
+    void Bind(const engine::Node* root, std::string_view name, std::string_view grid_name, std::string_view cell_name);
+    void Enter(const engine::Callback& fill) const;
+    bool Exit(bool only_at_rest) const;
+
+    Bound<engine::Widget> panel;
+    Bound<engine::ScrollView> grid;
+    Bound<engine::Widget> cell;
+    Bound<engine::Widget> ok;
+  };
+
+  // A slider with a plus and a minus button.
+  struct ValuePanel {
+    engine::Node* node;
+    const char* slider;
+    std::string prefix;
+    ValueRange range;
+    std::function<int()> value;
+    std::function<void(int)> apply;
+    // Whether the buttons stop at the ends of the range.
+    bool bounded = true;
+  };
+
+  // Asserts that a level is selected; the two after it may be used once that holds.
+  bool HasLevel(std::source_location where = std::source_location::current()) const;
+  static CustomLevelData& level_data();
+  static ELevelProgressType grade();
+
+  // The level table and the header.
+  void EnterLevelTbl();
+  void ExitLevelTbl();
+  void RefreshChaptersTbl(const engine::Callback& done);
+  bool RefreshEachChapter(int index, engine::Widget* item);
+  void RefreshLevelsTbl(const engine::Callback& done);
+  bool RefreshEachLevel(int index, engine::Widget* item, ELevelProgressType item_grade);
+  void RefreshObjective();
+  void RefreshLimit();
+  void RefreshCondition();
+
+  // The header's menus (EditorLevelMenus.cpp).
+  void BindChoiceMenus();
+  void EnterChoiceMenu(engine::Widget* menu, void (EditorLevel::*refresh)());
+  void ExitChoiceMenu(engine::Widget* menu);
+  void BindTypeChoices(engine::Widget* menu, const std::vector<const char*>& images, int current_type,
+                       const std::function<void(int)>& choose);
+  void RefreshObjectiveSelect();
+  void RefreshLimitSelect();
+  void RefreshConditionSelect();
+
+  // The pickers (EditorLevelPickers.cpp).
+  void BindPickers();
+  void ExitRolesTbl();
+  void RefreshRolesTbl();
+  bool RefreshEachRole(engine::Widget* cell, int role_id);
+  void BindRoleCell(engine::Widget* cell, int role_id);
+  void AddMarkedRoles();
+  void EnterTargetsSelect();
+  void EnterSrcSelect();
+  std::vector<EShopItemId> ChapterItems(int first_level) const;
+  void FillItems(const Picker& picker, int first_level, const std::vector<EShopItemId>& chosen) const;
+  static void RefreshEachItem(const Picker& picker, engine::Widget* cell, EShopItemId id, bool chosen);
+
+  // The value panels and the orders (EditorLevelValues.cpp).
+  static void BindValuePanel(const ValuePanel& panel);
+  engine::Node* AttributeNode(std::string_view path) const;
+  std::function<int()> ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const) const;
+  std::function<void(int)> EditThen(void (EditorLevel::*edit)(int), void (EditorLevel::*update)());
+  void RefreshLevelConfig();
+  void RefreshLevelFoodSize();
+  void RefreshLevelMissionSize();
+  void RefreshLevelObjective();
+  void RefreshLevelLimit();
+  void RefreshLevelRevive();
+  void RefreshLevelAppear();
+  void RefreshLevelWaiting();
+  void RefreshLevelCellMax();
+  void RefreshLevelProgress();
+  void RefreshLevelPrefabIncome();
+  void RefreshMissions();
+  bool RefreshEachMission(int index, engine::Widget* line);
+  void RefreshMainFood(engine::Node* node, MainFoodInfo* dish, bool may_be_new);
+
+  // What follows an edit.
+  template <class Cell>
+  void EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
+                  void (StaticLevel::*store)(std::vector<Cell>), const Cell& value);
+  void AcceptIncome(const std::string& text);
+  void UpdateCurLevelData();
+  void UpdateEverything();
+  void UpdateLevelFoodSize();
+  void UpdateLevelMissionSize();
+  void UpdateLevelObjectiveSelect();
+  void UpdateLevelLimit();
+  void UpdateLevelRevive();
+  void UpdateLevelAppear();
+  void UpdateLevelWaiting() { RefreshLevelWaiting(); }
+  void UpdateLevelCellMax();
+
+  Bound<engine::Widget> level_table_;
+  EditorList chapters_;
+  EditorList levels_;
+  Bound<engine::Node> info_;
+  Bound<engine::Widget> menus_backdrop_;
+  Bound<engine::Widget> objective_menu_;
+  Bound<engine::Widget> limit_menu_;
+  Bound<engine::Widget> condition_menu_;
+  Bound<engine::Widget> roles_panel_;
+  EditorList roles_;
+  Bound<engine::Widget> missions_panel_;
+  EditorList missions_;
+  Bound<engine::ListView> attributes_;
+  Bound<engine::Node> preview_level_;
+  Bound<engine::TextField> income_;
+  Picker role_picker_;
+  Picker target_picker_;
+  Picker src_picker_;
+
+  const StaticChapter* cur_chapter_ = nullptr;
+  StaticLevel* cur_level_ = nullptr;
+  EEditType role_edit_type_ = EEditType::kNone;
 };

@@ -254,10 +254,8 @@ void GameChapterView::StartLevel() {
   const LevelInfo* level = Runtime().GetEnterLevelInfo();
   GameLevel& game = RuntimeInfo::SharedGameLevel();
   if (!Verify(level, "StartLevel: no level to enter") || !level->IsLevelUnlock() || game.is_level_state_enter()) return;
-  if (User().is_edit() || User().is_all_open()) {
-    if (DevelopMenuView* menu = Views().GetDevelopMenuView()) menu->StartLevel();
-    return;
-  }
+  DevelopMenuView* developer_menu = Views().GetDevelopMenuView();
+  if (developer_menu && (User().is_edit() || User().is_all_open())) return developer_menu->StartLevel();
   if (!level->CanLevelPlay()) return;
 
   game.EnterLevel(level->chapter_id(), level->level_id(), level->cur_progress(), true);

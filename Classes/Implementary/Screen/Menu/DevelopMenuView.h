@@ -1,14 +1,61 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Classes/Implementary/Screen/Editor/EditorCommon.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
-// The developer's panel on the map screen.
+class ActivityInfo;
+class ChapterInfo;
+
+// The developer's tools on the map screen: a button that can be dragged anywhere and opens a menu of switches and
+// shortcuts, a panel that takes the place of a level's start, and a picker for the daily task.
 class DevelopMenuView : public ViewLogic {
  public:
   using ViewLogic::ViewLogic;
 
+  void InitView(engine::Node* root) override;
+  void RefreshData() override;
+  void Open() override;
+  void ShowBtnsUI() override;
+  void HideBtnsUI() override;
+
+  void EnterDevMenu();
+  void ExitDevMenu();
   // Offers the shortcuts for the level that is about to be entered.
   void StartLevel();
   // Lists the daily tasks, to force one as the current task.
   void EnterDayWorks();
+
+ private:
+  void BindDrag();
+  void DragTo(engine::Vec2 world);
+
+  void RefreshDevMenu();
+  void BindSwitch(std::string_view name, bool selected, const std::function<void(bool)>& on_change);
+  void RefreshSwitches();
+  void RefreshEditorEntries();
+  void RefreshTestUsers();
+  void RefreshUserPanel(engine::ListView* lost_records, int selected_index);
+  void RefreshLog();
+  void RefreshParties();
+  void FillParties();
+  void PickParty(ActivityInfo* party);
+  void EndDevParty();
+
+  void EnterProgressSelect() { progress_select_.Show(); }
+  void ExitProgressSelect() { progress_select_.Hide(); }
+  void CancelLevelStart();
+  void BindChapterAction(std::string_view name, ChapterInfo* chapter, const std::function<void()>& action);
+
+  Bound<engine::Widget> button_;
+  Bound<engine::Widget> menu_;
+  Bound<engine::Widget> progress_select_;
+  Bound<engine::Widget> day_work_select_;
+  EditorList parties_;
+  EditorList day_works_;
+  // From the finger to the button, while it is dragged.
+  engine::Vec2 touch_offset_{0, 0};
 };

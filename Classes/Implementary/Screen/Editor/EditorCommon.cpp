@@ -1,0 +1,64 @@
+#include "Classes/Implementary/Screen/Editor/EditorCommon.h"
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/StaticData.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
+#include "Engine/UI/ListView.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+
+namespace {
+
+MsgBoxView* MessageBox() {
+  MsgBoxView* box = ViewManager::SharedViewManager().GetMsgBoxView();
+  Verify(box, "no message box on the screen");
+  return box;
+}
+
+}  // namespace
+
+void EditorList::Bind(const Node* parent, std::string_view list_name, std::string_view template_name) {
+  WhitenScrollBar(ViewLogic::Bind(view, parent, list_name));
+  ViewLogic::Bind(item, parent, template_name).Hide();
+}
+
+void EditorList::ColorItem(int tag, std::string_view text_name, Color color) const {
+  if (const Node* found = view->GetChildByTag(tag)) SetTextColor(found, text_name, color);
+}
+
+void WhitenScrollBar(ScrollView* view) {
+  if (view) view->set_scroll_bar_color(Color::kWhite);
+}
+
+void SetTextColor(const Node* parent, std::string_view name, Color color) {
+  ViewLogic::GetChild<Text>(parent, name)->set_text_color(color);
+}
+
+void AskToLeaveEditor() {
+  const auto leave = [] { ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGameMap, true); };
+  if (MsgBoxView* box = MessageBox()) box->EnterMsgWithYN(EStringId::kBackToMap, {.on_yes = leave});
+}
+
+void ShowEditorMessage(const std::string& text, Callback on_ok) {
+  if (MsgBoxView* box = MessageBox()) box->EnterMsgWithOk(text, {.on_ok = std::move(on_ok)});
+}
+
+void SaveAndShareTable(const StaticData& table, const std::string& path) {
+  if (table.SaveJson(path)) return Common::SharedPlatform().ShareFile(path);
+  LogError("{} was not saved: {}", path, table.doc() ? "it cannot be written" : "restart with the editor's switch on");
+}
+
+void ShareFields(const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::vector<std::string> members;
+  for (const auto& [key, value] : fields) members.push_back(Utils::JsonStr(key, value));
+  const std::string text = Utils::ToStringFromStringArray(members);
+  Log("{}", text);
+  Common::SharedPlatform().ShareTxt(text);
+}

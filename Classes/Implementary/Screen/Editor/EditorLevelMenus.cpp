@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/Screen/Editor/EditorLevel.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/UI/Widget.h"
+
+using namespace engine;
+
+namespace {
+
+using Condition = ELevelConditionType;
+
+struct Toggle {
+  const char* button;
+  const char* marker;
+  Condition condition;
+};
+
+constexpr std::array<Toggle, 4> kToggles{{
+    {"Image_no_dustbin_used", "Image_select1", Condition::kDustbin},
+    {"Image_no_faild_food", "Image_select2", Condition::kFood},
+    {"Image_no_guest_gone", "Image_select3", Condition::kGuest},
+    {"Image_no_submit_error", "Image_select4", Condition::kSubmit},
+}};
+
+// By the toggles that are on, the first as the lowest bit. No type holds all four.
+constexpr std::array kCombinations{
+    Condition::kNone,
+    Condition::kDustbin,
+    Condition::kFood,
+    Condition::kDustbinFood,
+    Condition::kGuest,
+    Condition::kDustbinGuest,
+    Condition::kFoodGuest,
+    Condition::kDustbinFoodGuest,
+    Condition::kSubmit,
+    Condition::kSubmitDustbin,
+    Condition::kSubmitFood,
+    Condition::kSubmitDustbinFood,
+    Condition::kSubmitGuest,
+    Condition::kSubmitGuestDustbin,
+    Condition::kSubmitGuestFood,
+    Condition::kDustbinFoodGuest,
+};
+
+Condition MarkedCondition(const Node* menu) {
+  size_t bits = 0;
+  for (size_t i = 0; i < kToggles.size(); ++i) {
+    if (ViewLogic::GetChild(menu, kToggles[i].marker).visible()) bits |= size_t{1} << i;
+  }
+  return kCombinations[bits];
+}
+
+}  // namespace
+
+void EditorLevel::BindChoiceMenus() {
+  const auto bind = [this](const char* button, Widget* menu, void (EditorLevel::*refresh)()) {
+    AddTouchListenerNormal(GetChild<Widget>(info_, button), [=, this] { EnterChoiceMenu(menu, refresh); });
+    AddTouchListener(GetChild<Widget>(menu, "Image_close"), [=, this] { ExitChoiceMenu(menu); });
+  };
+  bind("Panel_progress", objective_menu_, &EditorLevel::RefreshObjectiveSelect);
+  bind("Panel_progress/Image_objective_icon", objective_menu_, &EditorLevel::RefreshObjectiveSelect);
+  bind("Panel_limit_btn", limit_menu_, &EditorLevel::RefreshLimitSelect);
+  bind("Panel_condition_btn", condition_menu_, &EditorLevel::RefreshConditionSelect);
+  AddTouchListenerNormal(menus_backdrop_, [this] {
+    for (Widget* menu : {objective_menu_, limit_menu_, condition_menu_}) ExitChoiceMenu(menu);
+  });
+}
+
+void EditorLevel::EnterChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
+  if (!menu || menu->visible()) return;
+  menus_backdrop_.Show();
+  menu->set_visible(true);
+  Common::SharedActionCollection().MenuIn(menu, {0, 0}, menu->position(), {1, 1}, menu->position(), nullptr, 0, 0.4f);
+  Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
+  if (HasLevel()) (this->*refresh)();
+}
+
+void EditorLevel::ExitChoiceMenu(Widget* menu) {
+  if (!menu || !menu->visible() || menu->scale_x() < 1) return;
+  const auto hide = [this, menu] {
+    menu->set_visible(false);
+    menus_backdrop_.SetVisible(objective_menu_.visible() || limit_menu_.visible() || condition_menu_.visible());
+  };
+  Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), hide, 0, false,
+                                           0.36f);
+  Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
+}
+
+// The images stand for the types from 1 up, and the marker stands beside the chosen one.
+void EditorLevel::BindTypeChoices(Widget* menu, const std::vector<const char*>& images, int current_type,
+                                  const std::function<void(int)>& choose) {
+  const auto marker = GetChild(menu, "Image_select");
+  int type = 0;
+  for (const char* name : images) {
+    const auto image = GetChild<Widget>(menu, name);
+    image->set_tag(++type);
+    if (type == current_type) marker->set_position_y(image->position_y());
+    AddTouchListenerNormal(image, [=] {
+      choose(type);
+      marker->set_position_y(image->position_y());
+    });
+  }
+}
+
+void EditorLevel::RefreshObjectiveSelect() {
+  BindTypeChoices(objective_menu_, {"Image_turnover", "Image_fee", "Image_food", "Image_combo"},
+                  ToInt(cur_level_->level_objective_type(grade())), [this](int type) {
+                    HandleObjectiveData(ELevelObjectiveType{type}, cur_level_->level_objective(grade()));
+                    UpdateLevelObjectiveSelect();
+                  });
+}
+
+void EditorLevel::RefreshLimitSelect() {
+  BindTypeChoices(limit_menu_, {"Image_time", "Image_num"}, ToInt(cur_level_->level_limit_type(grade())),
+                  [this](int type) {
+                    HandleLimitData(ELevelLimitType{type}, cur_level_->level_limit(grade()));
+                    UpdateLevelLimit();
+                  });
+}
+
+void EditorLevel::RefreshConditionSelect() {
+  const auto apply_marks = [this] {
+    HandleContitionData(MarkedCondition(condition_menu_));
+    RefreshCondition();
+  };
+  for (const Toggle& toggle : kToggles) {
+    const auto marker = GetChild(condition_menu_, toggle.marker);
+    marker.SetVisible(cur_level_->is_level_condition(grade(), toggle.condition));
+    AddTouchListenerNormal(GetChild<Widget>(condition_menu_, toggle.button), [marker, apply_marks] {
+      marker.SetVisible(!marker.visible());
+      apply_marks();
+    });
+  }
+  AddTouchListenerNormal(GetChild<Widget>(condition_menu_, "Image_reset"), [this, apply_marks] {
+    for (const Toggle& toggle : kToggles) GetChild(condition_menu_, toggle.marker).Hide();
+    apply_marks();
+  });
+}

@@ -1,0 +1,233 @@
+#include <fmt/format.h>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/Data/Static/StaticRoleTbl.h"
+#include "Classes/Implementary/Data/Static/StaticShopTbl.h"
+#include "Classes/Implementary/Screen/Editor/EditorLevel.h"
+#include "Classes/Implementary/Screen/SpineTools.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
+#include "Classes/Shared/Tools/Utils.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/ListView.h"
+#include "Engine/UI/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLeastCells = 8;
+// A level may be built for any upgrade; a party level also says which items it starts with at all.
+constexpr int kFirstTargetLevel = 2;
+constexpr int kFirstSourceLevel = 1;
+
+Bound<Node> MarkOf(const Node* cell) { return ViewLogic::GetChild(cell, "Image_select"); }
+
+// The ids of the marked cells, in the order of the grid.
+template <class Id>
+std::vector<Id> MarkedIds(const Node* grid) {
+  std::vector<Id> ids;
+  for (const Node* cell : grid->children()) {
+    if (cell->visible() && MarkOf(cell).visible()) ids.push_back(Id{cell->tag()});
+  }
+  return ids;
+}
+
+const StaticKitchenItem* KitchenItemOf(const StaticShopItem& item) {
+  if (item.obj_type() == EGameObjectType::kBaseFood)
+    return StaticBaseFoodTbl::SharedStaticBaseFoodTbl().static_basefood(item.obj_id());
+  return StaticMachineTbl::SharedStaticMachineTbl().static_machine(item.obj_id());
+}
+
+}  // namespace
+
+void EditorLevel::Picker::Bind(const Node* root, std::string_view name, std::string_view grid_name,
+                               std::string_view cell_name) {
+  ViewLogic::Bind(panel, root, name);
+  WhitenScrollBar(ViewLogic::Bind(grid, panel, grid_name));
+  ViewLogic::Bind(cell, panel, cell_name).Hide();
+  ViewLogic::Bind(ok, panel, "Image_ok");
+}
+
+void EditorLevel::Picker::Enter(const Callback& fill) const {
+  MenuIn(panel, grid, {.done = fill, .refuse_if_menu_open = true, .hide_buttons = true});
+}
+
+bool EditorLevel::Picker::Exit(bool only_at_rest) const {
+  return MenuOut(panel, grid, {.only_at_rest = only_at_rest, .show_buttons = true});
+}
+
+void EditorLevel::BindPickers() {
+  AddTouchListenerNormal(role_picker_.panel, [this] { ExitRolesTbl(); });
+  AddTouchListener(role_picker_.ok, [this] { AddMarkedRoles(); });
+
+  const auto bind_items = [this](const Picker& picker, void (EditorLevel::*edit)(const std::vector<EShopItemId>&)) {
+    AddTouchListenerNormal(picker.panel, [&picker] { picker.Exit(false); });
+    AddTouchListener(picker.ok, [this, &picker, edit] {
+      (this->*edit)(MarkedIds<EShopItemId>(picker.grid));
+      UpdateEverything();
+      picker.Exit(false);
+    });
+  };
+  bind_items(target_picker_, &EditorLevel::HandleTargetData);
+  bind_items(src_picker_, &EditorLevel::HandleSrcData);
+}
+
+void EditorLevel::EnterRolesTbl(EEditType mode) {
+  role_edit_type_ = mode;
+  role_picker_.ok.SetVisible(mode == EEditType::kAdd);
+  role_picker_.Enter([this] { RefreshRolesTbl(); });
+}
+
+void EditorLevel::ExitRolesTbl() {
+  if (role_picker_.Exit(true)) role_edit_type_ = EEditType::kNone;
+}
+
+void EditorLevel::RefreshRolesTbl() {
+  std::vector<int> ids;
+  for (const auto& [id, role] : StaticRoleTbl::SharedStaticRoleTbl().static_roles()) ids.push_back(id);
+  InitScrollItemsForSubstep(role_picker_.grid, role_picker_.cell,
+                            {.count = SizeOf(ids),
+                             .min_count = kLeastCells,
+                             .columns = 5,
+                             .left_margin = 100,
+                             .spacing = {50, 50},
+                             .per_step = 4,
+                             .step_delay = 0.1f,
+                             .fill = [this, ids](int index, Widget* cell) { RefreshEachRole(cell, ids[index]); }});
+}
+
+void EditorLevel::RefreshLevelRoles() {
+  if (!HasLevel()) return;
+  const std::vector<int> ids = cur_level_->level_role_ids(grade());
+  InitListItemsForSubstep(
+      roles_.view, roles_.item,
+      {.count = SizeOf(ids), .per_step = SizeOf(ids), .margin = 20, .fill = [this, ids](int index, Widget* cell) {
+         return RefreshEachRole(cell, ids[index]);
+       }});
+  SetChildText(roles_panel_, "Text_num", Utils::toStringFromInt(SizeOf(ids)));
+}
+
+void EditorLevel::SetRolesRemoveMode(bool on) {
+  if (role_edit_type_ == (on ? EEditType::kNone : EEditType::kRemove))
+    role_edit_type_ = on ? EEditType::kRemove : EEditType::kNone;
+  RefreshLevelRoles();
+}
+
+bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
+  if (!HasLevel()) return true;
+  cell->set_cascade_opacity(false);
+  cell->set_opacity(0);
+  cell->set_tag(role_id);
+  if (const StaticRole* role = StaticRoleTbl::SharedStaticRoleTbl().static_role(role_id)) {
+    Common::SharedSpineTools().AddAnimationAndPlay(role->ani_id(ERoleAniType::kIdle), GetChild(cell, "Node_role"),
+                                                   {0, 0}, true);
+  }
+  SetChildText(cell, "Text_role_id", fmt::format("ID:{}", role_id));
+  for (const char* mark : {"Image_remove", "Image_sign", "Image_select"}) GetChild(cell, mark).Hide();
+  BindRoleCell(cell, role_id);
+  return true;
+}
+
+void EditorLevel::BindRoleCell(Widget* cell, int role_id) {
+  if (role_edit_type_ == EEditType::kNone) {
+    AddTouchListener(cell, [this, role_id] {
+      role_picker_.ok->set_tag(role_id);
+      EnterRolesTbl(EEditType::kReplace);
+    });
+  } else if (role_edit_type_ == EEditType::kRemove) {
+    const auto removed = [this, role_id] {
+      HandleRoleData(EEditType::kRemove, role_id);
+      RefreshLevelRoles();
+    };
+    const auto remove = GetChild<Widget>(cell, "Image_remove");
+    remove.Show();
+    Common::SharedActionCollection().RockNode(cell, 4, true, 0.1f, true);
+    AddTouchListener(remove, [cell, removed] {
+      cell->StopAllActions();
+      cell->set_rotation(0);
+      Common::SharedActionCollection().NodeCuteDisAppear(cell, removed, 0, true, true);
+    });
+  } else if (cur_level_->is_level_role_exist(grade(), role_id)) {
+    GetChild(cell, "Image_sign").Show();
+  } else if (role_edit_type_ == EEditType::kAdd) {
+    AddTouchListener(cell, [cell] { MarkOf(cell).Show(); });
+  } else {
+    AddTouchListener(cell, [this, role_id] {
+      HandleRoleData(EEditType::kReplace, role_id);
+      ExitRolesTbl();
+      RefreshLevelRoles();
+    });
+  }
+}
+
+void EditorLevel::AddMarkedRoles() {
+  const std::vector<int> ids = MarkedIds<int>(role_picker_.grid);
+  if (ids.empty()) return;
+  for (const int id : ids) HandleRoleData(EEditType::kAdd, id);
+  ExitRolesTbl();
+  RefreshLevelRoles();
+}
+
+void EditorLevel::EnterTargetsSelect() {
+  target_picker_.Enter([this] {
+    if (HasLevel()) FillItems(target_picker_, kFirstTargetLevel, cur_level_->target_ids(grade()));
+  });
+}
+
+void EditorLevel::EnterSrcSelect() {
+  src_picker_.Enter([this] {
+    if (HasLevel()) FillItems(src_picker_, kFirstSourceLevel, cur_level_->src_ids(grade()));
+  });
+}
+
+std::vector<EShopItemId> EditorLevel::ChapterItems(int first_level) const {
+  std::vector<EShopItemId> ids = User().GetBaseFoodList().GetChapterItems(cur_level_->chapter_id(), first_level);
+  for (const EShopItemId id : User().GetMachineList().GetChapterItems(cur_level_->chapter_id(), first_level))
+    ids.push_back(id);
+  return ids;
+}
+
+void EditorLevel::FillItems(const Picker& picker, int first_level, const std::vector<EShopItemId>& chosen) const {
+  const std::vector<EShopItemId> ids = ChapterItems(first_level);
+  const auto fill = [&picker, ids, chosen](int index, Widget* cell) {
+    RefreshEachItem(picker, cell, ids[index], Utils::ExistVectorElement(chosen, ids[index]));
+  };
+  InitScrollItemsForSubstep(picker.grid, picker.cell,
+                            {.count = SizeOf(ids),
+                             .min_count = kLeastCells,
+                             .columns = 6,
+                             .left_margin = 20,
+                             .spacing = {35, 60},
+                             .per_step = 4,
+                             .step_delay = 0.04f,
+                             .fill = fill});
+}
+
+void EditorLevel::RefreshEachItem(const Picker& picker, Widget* cell, EShopItemId id, bool chosen) {
+  cell->set_tag(ToInt(id));
+  MarkOf(cell).SetVisible(chosen);
+  const StaticShopItem* item = StaticShopTbl::SharedStaticShopTbl().static_shop_item(id);
+  const StaticKitchenItem* object = item ? KitchenItemOf(*item) : nullptr;
+  if (!Verify(object, "shop_item_info is null !")) return;
+
+  RefreshImageRes(dynamic_cast<ImageView*>(cell), item->icon_static_res());
+  SetChildText(cell, "Text_id", fmt::format("id : {}", ToInt(id)));
+  SetChildText(
+      cell, "Text_info",
+      fmt::format("{} lv.{}", GameStringTbl::SharedGameStringTbl().str(object->name_id()), item->obj_index() + 1));
+  AddTouchListener(cell, [&picker, cell, object] {
+    // At most one level of an ingredient or machine is chosen.
+    const bool was_marked = MarkOf(cell).visible();
+    for (const EShopItemId other : object->shop_item_ids_const()) {
+      if (const Node* other_cell = picker.grid->GetChildByTag(ToInt(other))) MarkOf(other_cell).Hide();
+    }
+    MarkOf(cell).SetVisible(!was_marked);
+  });
+}

@@ -1,0 +1,57 @@
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Engine/Audio/AudioEngine.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Tests/Support/GameTest.h"
+
+namespace {
+
+using ApplicationTest = GameTest;
+
+const std::string& DayUnit() { return GameStringTbl::SharedGameStringTbl().str(EStringId::kUnitDays); }
+
+TEST_F(ApplicationTest, TheFirstStartTakesTheDevicesLanguageAndLaterOnesTheStored) {
+  ASSERT_TRUE(Boot("--language zh"));
+  EXPECT_FALSE(User().is_dev() || User().is_ch() || User().is_business());
+  EXPECT_EQ(DayUnit(), "天");
+  ASSERT_TRUE(Play("quit"));
+  ASSERT_TRUE(Boot("--language en"));
+  EXPECT_EQ(DayUnit(), "天");
+}
+
+TEST_F(ApplicationTest, TheRegionalBuildIsChinese) {
+  ASSERT_TRUE(Boot("--regional"));
+  EXPECT_EQ(DayUnit(), "天");
+}
+
+TEST_F(ApplicationTest, TheEndOfARunIsStoredBeforeTheBackground) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("background"));
+  EXPECT_EQ(User().GetGrowthFeatureList().feature(EGrowthFeatureId::kGameEnd)->GetFeatureDataCount(), 1);
+  EXPECT_EQ(engine::KeyValueStore::Shared().GetString("growth_features"),
+            Common::SharedRecord().GetRecord(ERecordId::kGrowthFeatures, ""));
+  ASSERT_TRUE(Play("foreground\nwait 1"));
+  EXPECT_TRUE(User().IsGameBegin());
+}
+
+TEST_F(ApplicationTest, TheMusicSwitchSurvivesARestartAndBringsBackTheScreensTune) {
+  ASSERT_TRUE(Boot());
+  const std::string tune = engine::AudioEngine::Shared().music_path();
+  ASSERT_NE(tune, "");
+  Common::SharedAudio().PlayMusic(EAudioId::kClick);
+  EXPECT_EQ(engine::AudioEngine::Shared().music_path(), tune) << "an effect is no music";
+
+  Common::SharedAudio().SetMusicOn(false);
+  ASSERT_TRUE(Play("quit"));
+  ASSERT_TRUE(Boot());
+  EXPECT_FALSE(Common::SharedAudio().IsBgMusicPlaying());
+  EXPECT_EQ(Common::SharedAudio().GetBgMusicVilumePercent(), 0);
+  Common::SharedAudio().SetMusicOn(true);
+  EXPECT_EQ(engine::AudioEngine::Shared().music_path(), tune);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "Classes/Implementary/Data/Static/Growth/GrowthAreaTbl.h"
+#include "Tests/Classes/Implementary/Data/Dynamic/Growth/GrowthTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class SampleTest : public GrowthTest {
+ protected:
+  // Replaces the best referral label with one that has this rule and trigger.
+  void SetTopLabel(const char* rule, ELabelTriggerType trigger = ELabelTriggerType::kMoment) {
+    ASSERT_TRUE(GrowthLabelTbl::SharedGrowthLabelTbl().Load(File(
+        fmt::format("[{{'ID': 14, 'LabelID': 14, 'Name': 'Top', 'SampleID': 3, 'TriggerType': {}, 'Conditions': '{}', "
+                    "'StrategiesIds': '{{}}', 'SolutionsIndexes': '{{}}'}}]",
+                    ToInt(trigger), rule))));
+  }
+  static bool IsTop() {
+    Samples().CheckSamples();
+    return LabelOf(Samples().GetReferralSample()) == "Top";
+  }
+  static LabelInfo& Label(int id) { return *User().GetGrowthLabelList().label(EGrowthLabelID{id}); }
+};
+
+TEST_F(SampleTest, APurchaseMovesTheRevenueLabelAndEndsTheAdverts) {
+  Start();
+  Win(20);
+  EXPECT_EQ(LabelOf(Samples().GetRevenueSample()), "Free player");
+  EXPECT_TRUE(Strategies().CheckStrategyTagActive(Strategy::kSuccessPopAd));
+
+  Buy(1, 1);
+  EXPECT_EQ(Stored(ERecordId::kGrowthSamples), "[{4,0,}.{9,0,}.{16,0,}]");
+  EXPECT_TRUE(User()
+                  .GetGrowthFeatureList()
+                  .feature(Feature::kRevenueLabel)
+                  ->GetFeatureData(0)
+                  ->IsParamDataValue(Param::kRevenueLabel, 4));
+  EXPECT_FALSE(Strategies().CheckStrategyTagActive(Strategy::kSuccessPopAd));
+  Start();
+  EXPECT_EQ(LabelOf(Samples().GetRevenueSample()), "First buyer");
+}
+
+TEST_F(SampleTest, ALabelThatStopsHoldingGivesWayToTheDefault) {
+  Start();
+  for (int i = 0; i < 3; ++i) Lose();
+  EXPECT_EQ(LabelOf(Samples().GetActivationSample()), "Struggling");
+  Win();
+  EXPECT_EQ(LabelOf(Samples().GetActivationSample()), "Newcomer");
+}
+
+TEST_F(SampleTest, APendingLabelWaitsForItsTrigger) {
+  using enum ELabelTriggerType;
+  for (const auto& [trigger, seconds] :
+       {std::pair{kAfter300Seconds, 300}, {kAfter3Hours, 2 * kHour + 60}, {kNextDay, 13 * kHour + 60}}) {
+    Common::SharedRecord().SetRecord(ERecordId::kGrowthSamples, "");
+    SetClock(2026, 3, 2, 10, 59);
+    SetTopLabel("[{}]", trigger);
+    Start();
+    Pass(seconds - 1);
+    EXPECT_FALSE(IsTop()) << ToInt(trigger);
+    Pass(1);
+    EXPECT_TRUE(IsTop()) << ToInt(trigger);
+  }
+}
+
+TEST_F(SampleTest, ALabelAppliedAtLoginKeepsTheLaterSamplesRows) {
+  Common::SharedRecord().SetRecord(ERecordId::kGrowthSamples, "[{4,2,-1}.{13,0,}.{14,0,}]");
+  SetTopLabel("[{}]", ELabelTriggerType::kNextDay);
+  Start();
+  EXPECT_EQ(User().GetGrowthFeatureList().feature(Feature::kActivationLabel)->GetFeatureDataCount(), 1);
+  EXPECT_TRUE(IsTop());
+}
+
+TEST_F(SampleTest, LabelsAndSolutionsDisagreeAboutEmptyGroupsAndEmptyConditions) {
+  Start();
+  const SolutionInfo& solution = *User().GetGrowthSolutionList().solution(10);
+  const std::vector<std::tuple<ConditionRule, bool, bool>> cases{
+      {{}, false, false},
+      {{{}}, true, false},
+      {{{{1}}}, false, true},
+      {{{{999}}, {{2, -1, -1, 0, 0}}}, true, true},
+      {{{{2, -1, -1, 0, 0}, {2, -1, -1, 1}}}, false, false},
+  };
+  for (const auto& [rule, label_holds, solution_holds] : cases) {
+    GrowthLabelTbl::SharedGrowthLabelTbl().growth_label_modify(1)->set_conditions(rule);
+    GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution_modify(10)->set_conditions(rule);
+    EXPECT_EQ(Label(1).LabelConditionFulfil(), label_holds);
+    EXPECT_EQ(solution.SolutionConditionFulfil(), solution_holds);
+  }
+}
+
+TEST_F(SampleTest, TheAreaChoosesTheVariantsAndABrokenRemoteTableNone) {
+  GrowthAreaTbl& areas = GrowthAreaTbl::SharedGrowthAreaTbl();
+  const std::string file = File(
+      "[{'ID': 1, 'AreaCode': 'FR', 'ActivationGroupType': 0, 'RevenueGroupType': 5, 'ReferralGroupType': 2, "
+      "'LevelConfigGroupType': 0}]");
+  ASSERT_TRUE(areas.Load(file));
+  GrowthSampleTbl& samples = GrowthSampleTbl::SharedGrowthSampleTbl();
+  ASSERT_TRUE(
+      samples.Load(File("[{'ID': 30, 'Name': '', 'SampleID': 3, 'GroupType': 2, 'Priority': 1, 'DefaultLabelID': 16, "
+                        "'LabelsIds': '{60}'}]")));
+  ASSERT_TRUE(GrowthLabelTbl::SharedGrowthLabelTbl().Load(
+      File("[{'ID': 60, 'LabelID': 16, 'Name': 'French', 'SampleID': 3, 'TriggerType': 0, 'Conditions': '[{}]', "
+           "'StrategiesIds': '{}', 'SolutionsIndexes': '{}'}]")));
+  EXPECT_EQ(samples.GetCurGrowthSample(EGrowthSampleID::kRevenue, "FR")->cls_id(), 2);
+  EXPECT_EQ(samples.GetCurGrowthSample(EGrowthSampleID::kReferral, "fr")->cls_id(), 3);
+  java_.On("getArearCode", [](auto&) { return std::string("FR"); });
+  Start();
+  EXPECT_EQ(LabelOf(Samples().GetReferralSample()), "French");
+
+  SetRemote("growth_areas", "[{");
+  EXPECT_FALSE(areas.Load(file));
+  EXPECT_TRUE(areas.areas().empty());
+}
+
+TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
+  SetRemote("growth_config_version", "2.1");
+  SetRemote("growth_labels",
+            "[{'LabelID': 99, 'TriggerType': 0, 'Conditions': '', 'StrategiesIds': '', 'SolutionsIndexes': ''},"
+            "{'LabelID': 14, 'TriggerType': 0, 'Conditions': '[{(2;-1;-1;0;-1)}]', 'StrategiesIds': '{1,2,3}', "
+            "'SolutionsIndexes': '{0,9}'}]");
+  SetRemote("growth_samples",
+            "[{'SampleID': 3, 'GroupType': 0, 'Priority': 1, 'DefaultLabelID': 16, 'LabelsIds': '{14}'},"
+            "{'SampleID': 3, 'GroupType': 0, 'Priority': 9, 'DefaultLabelID': 16, 'LabelsIds': '{16}'}]");
+  SetRemote("growth_solutions",
+            "[{'SolutionID': 10, 'Conditions': '[{(1;-1)}]', 'Data': -7, 'IntervalType': 0, 'IntervalData': 0}]");
+  for (const bool offline : {false, true}) {
+    if (offline) java_.remote_config.clear();
+    Start();
+    EXPECT_THAT(Stored(ERecordId::kOnlineSamples), HasSubstr("|+9*16*{14,16}->"));
+    EXPECT_EQ(LabelOf(Samples().GetReferralSample()), "Connected");
+    EXPECT_EQ(Strategies().strategy(Strategy::kSignInRewardVideo)->GetSampleSolutionInfo()->real_modify_data(), -7);
+    EXPECT_FALSE(Strategies().CanHandleStrategyTag(Strategy::kLevelRewardVideo)) << "no such solution";
+    EXPECT_FALSE(Strategies().CanHandleStrategyTag(Strategy::kFreeCoinVideo)) << "no solution index";
+    EXPECT_TRUE(Strategies().CanHandleStrategyTag(Strategy::kFreeGemVideo));
+    EXPECT_TRUE(Label(13).LabelConditionFulfil());
+  }
+
+  User().set_is_growth(true);
+  Start();
+  EXPECT_FALSE(Label(14).is_online());
+}
+
+TEST_F(SampleTest, ABadRemoteRowEndsTheWalkAndSavesNothing) {
+  log_.Allow("growth_labels: row 2");
+  const std::string rest = ", 'Conditions': '[]', 'StrategiesIds': '{}', 'SolutionsIndexes': '{}'}";
+  SetRemote("growth_config_version", "2");
+  SetRemote("growth_labels", "[{'LabelID': 1, 'TriggerType': 0" + rest + ", {'LabelID': 2, 'TriggerType': 'x'" + rest +
+                                 ", {'LabelID': 3, 'TriggerType': 0" + rest + "]");
+  Start();
+  EXPECT_TRUE(Label(1).is_online());
+  EXPECT_FALSE(Label(2).is_online() || Label(3).is_online());
+  EXPECT_EQ(Stored(ERecordId::kOnlineLabels), "");
+}
+
+}  // namespace

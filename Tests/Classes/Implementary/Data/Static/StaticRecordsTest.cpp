@@ -1,0 +1,222 @@
+#include <set>
+
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/EmojiTbl.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/NotificationTbl.h"
+#include "Classes/Implementary/Data/Static/RoleCharacterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Classes/Implementary/Data/Static/StaticGamblingTbl.h"
+#include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticPropTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Engine/Scene/Stage.h"
+#include "Tests/Support/DataTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using RecordsTest = DataTest;
+
+TEST_F(RecordsTest, ALevelAnswersForEachGrade) {
+  using enum ELevelProgressType;
+  StaticLevelTbl table;
+  ASSERT_TRUE(table.Load(File(R"([{'ID': 1, 'Incomes': '{100,300}', 'GetKey': '{0,1,1}', 'GetExp': '{10,20,30}',
+    'ObjectiveType': '{1,4}', 'Objective': '{90,12}', 'LimitType': '{2,1}', 'Limit': '{8,3725}',
+    'ConditionType': '{4,12}', 'RoleIds': '[{3}.{3,4}]', 'TargetsIds': '[{}.{7,9}]'}])")));
+  const StaticLevel& level = *table.static_level(1);
+  EXPECT_EQ(level.income(kUnlocked), 100);
+  EXPECT_EQ(level.key_progress(), kGrade2);
+  EXPECT_FALSE(level.is_key(kGrade3)) << "the level has two grades";
+  EXPECT_EQ(level.exp_total(kGrade2), 30);
+  EXPECT_EQ(level.exp_total(kAllGrades), 60);
+  EXPECT_EQ(level.level_role_id(kGrade2, 1), 4);
+  EXPECT_EQ(level.level_limit_str(kGrade2), "01:02:05");
+  EXPECT_EQ(ToInt(level.level_condition_icon(kGrade1)->id()), 20017);
+  EXPECT_EQ(ToInt(level.level_condition_icon_big(kGrade2)->id()), 20039);
+  EXPECT_EQ(level.level_data_str(kGrade2),
+            "Income:300 , Combo12 , Duration:3725 , Condition:submit & guest & food , Food:0 , Mission:0 , Revive:0 , "
+            "Appear:0 , Waiting:0 , CellMax:0 , SrcIds:{} , Target:{7,9}");
+
+  std::vector<int> included;
+  for (int type = 0; type < 16; ++type) {
+    if (level.is_level_condition(kGrade2, ELevelConditionType{type})) included.push_back(type);
+  }
+  EXPECT_THAT(included, ElementsAre(1, 3, 8, 12));
+
+  EXPECT_EQ(log_.TakeComplaints(), "");
+  EXPECT_EQ(level.exp(kGrade3), 0);
+  EXPECT_THAT(log_.TakeComplaints(), HasSubstr("index out of range"));
+}
+
+TEST_F(RecordsTest, AChapterSplitsItsLevelsIntoGroups) {
+  StaticChapterTbl table;
+  ASSERT_TRUE(table.Load(File(R"([{'ID': 1, 'Type': 2, 'MapID': 1, 'ChapterID': 1, 'ChapterNameID': 0, 'IconID': 0,
+    'ElementID': 0, 'BGMID': 0, 'ViewID': 0, 'AniID': 0, 'IsOpen': 1, 'OpenTips': '{soon}', 'LevelIds': '{}',
+    'HardLevelID': 0, 'HardLevelProgress': '{}', 'HardLevelRewards': '{50,80}', 'OpenLimit': 0, 'ComboParams': '{}',
+    'ComboMax': 5, 'TrashAniIds': '{}', 'OpenLevelsLimit': '{0,6,14}', 'OpenLevelsNum': '{3,4,5}',
+    'ReplayGroupLevelsNum': 0, 'RewardID': 0, 'DishValue': 0, 'LoveValue': 0}])")));
+  const StaticChapter& chapter = *table.static_chapter(1);
+  EXPECT_TRUE(chapter.is_party_chapter() && !chapter.is_open());
+  EXPECT_EQ(chapter.open_date_end(), "");
+  EXPECT_EQ(chapter.GetOpenLevelsStartLevelIndex(-1), 0);
+  EXPECT_EQ(chapter.GetOpenLevelsStartLevelIndex(1), 7);
+  for (const auto& [count, group] : {std::pair{0, 0}, {4, 1}, {12, 2}, {13, 0}})
+    EXPECT_EQ(chapter.GetOpenLevelsIndex(count), group);
+  EXPECT_TRUE(chapter.IsGroupLevelsLast(7) && !chapter.IsGroupLevelsLast(6));
+  EXPECT_EQ(chapter.GetRewardKeysNum(), 19);
+  EXPECT_EQ(StaticChapter(2).GetRewardKeysNum(), 0);
+}
+
+TEST_F(RecordsTest, NumberAndGradeTasksFindTheirStepsDifferently) {
+  const std::string rest =
+      ", 'ChapterID': 0, 'NameIds': '{}', 'DescribeID': 0, 'Progress': '[{5,10}.{5,30}.{0,100}]', 'RewardEconomy': "
+      "'{}'}";
+  StaticChapterWorkTbl table;
+  ASSERT_TRUE(table.Load(File("[{'ID': 1, 'Type': 20" + rest + ", {'ID': 2, 'Type': 21" + rest + "]")));
+  const StaticChapterWork& number = *table.static_chapter_work(1);
+  const StaticChapterWork& grade = *table.static_chapter_work(2);
+  EXPECT_EQ(number.progress_index(5, 10), 1);
+  EXPECT_EQ(number.progress_index(5, 40), -1);
+  EXPECT_EQ(number.progress_parm_num(1), 30);
+  EXPECT_EQ(grade.progress_index(5, 10), 0);
+  EXPECT_EQ(grade.progress_index(5, 20), -1);
+  EXPECT_EQ(grade.progress_parm_num(1), 1);
+}
+
+TEST_F(RecordsTest, TheAllOpenSwitchLiftsOnlyAMachinesMainCondition) {
+  User().set_is_all_open(true);
+  StaticMachineTbl table;
+  ASSERT_TRUE(table.Load(File(R"([{'ID': 1, 'Type': 9, 'ChapterID': 1, 'Party5ChapterID': 0, 'Party5eChapterID': 0,
+    'Party9ChapterID': 0, 'NameID': 0, 'ConditionLevelID': 120, 'Party5ConditionLevelID': 130,
+    'Party9ConditionLevelID': 0, 'FoodIds': '{}', 'MakingTime': '{6,5}', 'MakingMaxNum': '{}', 'KeepTime': 0,
+    'GetExp': '{10,20}', 'ShopItemIds': '{}', 'ResIds': '{}', 'AniIds': '[{0,0,5,7}.{0,0,0,0}]', 'AudioIds': '{}'}])")));
+  const StaticMachine& machine = *table.static_machine(1);
+  EXPECT_EQ(machine.condition_level_id(), 0);
+  EXPECT_EQ(machine.party5_condition_level_id(), 130);
+  EXPECT_EQ(machine.making_time(1), 5) << "by index";
+  EXPECT_EQ(machine.ani_init_id(1), EAniId{5}) << "by level";
+  EXPECT_EQ(machine.ani_init_id(2), EAniId{});
+  EXPECT_TRUE(machine.is_product_machine() && !machine.is_auto_product_just_distributed_machine());
+}
+
+TEST_F(RecordsTest, ActivitiesRotateInSlotsAndTakeAnOverlay) {
+  SetRemote("activity_overlay", "[{'ID': 4, 'IsOpen': 1, 'Objectives': '{10,20,30}'}, {'ID': 9}]");
+  StaticActivityTbl table;
+  ASSERT_TRUE(table.Load(File(R"([
+    {'ID': 1, 'Type': 1, 'IsOpen': 0, 'DateType': 1, 'Date': '1|3'},
+    {'ID': 2, 'Type': 1, 'IsOpen': 0, 'DateType': 1, 'Date': '2|3'},
+    {'ID': 3, 'Type': 2, 'IsOpen': 0, 'DateType': 1, 'Date': '2|5'},
+    {'ID': 4, 'Type': 1, 'IsOpen': 0, 'DateType': 1, 'Date': '3|3', 'Objectives': '{5}'},
+    {'ID': 5, 'Type': 0, 'IsOpen': 0, 'DateType': 1, 'Date': '4|3', 'Objectives': '{10,20,30}'}])")));
+  EXPECT_EQ(table.static_activity_tbl_size(), 5);
+  EXPECT_EQ(table.GetWeekNumDayActivityCount(table.static_activity(1), false), 2);
+  EXPECT_EQ(table.GetWeekNumDayActivityCount(table.static_activity(1), true), 3);
+  EXPECT_EQ(table.GetWeekNumDayActivityCount(table.static_activity(5), true), 0);
+  EXPECT_EQ(table.GetWeekNumDayActivityCount(nullptr, true), 4);
+  EXPECT_EQ(table.static_activity(4)->objective_fufil_index(25), 1);
+  EXPECT_EQ(table.static_activity(5)->objective_fufil_index(25), -1);
+  EXPECT_EQ(table.static_activity(5)->objective_fufil_index(20), 1);
+}
+
+TEST_F(RecordsTest, TheLuckyDrawFollowsItsWeights) {
+  using enum EGamblingWeightType;
+  StaticGamblingTbl table;
+  ASSERT_TRUE(table.Load(File(R"([
+    {'ID': 1, 'Type': 1, 'GroupType': '{4,0,5}', 'Weight': '{10,0,0}', 'EconomyID': 1},
+    {'ID': 3, 'Type': 1, 'GroupType': '{}', 'Weight': '{30,0,0}', 'EconomyID': 1},
+    {'ID': 50, 'Type': 1, 'GroupType': '{}', 'Weight': '{0,7,0}', 'EconomyID': 0}])")));
+  std::map<int, int> drawn;
+  for (int i = 0; i < 2000; ++i) ++drawn[table.GetRandomGamblingID(kLow)];
+  EXPECT_EQ(drawn.size(), 2u);
+  EXPECT_NEAR(drawn[1], 800, 80) << "two of the five points of the grid";
+  EXPECT_EQ(table.GetRandomGamblingID(kHigh), 0);
+  EXPECT_EQ(table.GetRandomGamblingID(kMiddle), 0) << "nothing to redirect to";
+
+  ASSERT_TRUE(table.Load(File("[{'ID': 51, 'Type': 2, 'GroupType': '{2,1}', 'Weight': '{}', 'EconomyID': 1}]")));
+  std::vector<EGamblingGroupType> symbols;
+  EXPECT_EQ(table.GetRandomGambling(kMiddle, symbols), 51);
+  table.GetGamblingGroupRandom(1, symbols);
+  EXPECT_THAT(ToInts(symbols), testing::UnorderedElementsAre(4, 5));
+  std::vector<int> pictures;
+  StaticGamblingTbl::GetGablingResIndex(EGamblingGroupType::kSymbol3, pictures);
+  EXPECT_THAT(pictures, ElementsAre(2, 3, 4, 0, 1));
+}
+
+TEST_F(RecordsTest, ANotificationTakesEmojiAndItsValue) {
+  ASSERT_TRUE(EmojiTbl::SharedEmojiTbl().Load(File("[{'ID': 5, 'IOS': 'i', 'Android': '<^05>'}]")));
+  ASSERT_TRUE(
+      GameStringTbl::SharedGameStringTbl().Load(File("[{'ID': 1, 'Text': '#1 ^05 ^99 ^x ^5', 'IsFit': 0}]"), 0));
+  NotificationTbl table;
+  ASSERT_TRUE(table.Load(File("[{'ID': 1, 'Type': 0, 'TimeData': 0, 'TitleIds': '{2,1,1}', 'TextIds': '{2,1,1}'}]")));
+  std::set<int> indexes;
+  for (int i = 0; i < 50; ++i) indexes.insert(table.notification(1)->text_index());
+  EXPECT_THAT(indexes, ElementsAre(1, 2));
+  const NotifyText text = table.notification(1)->text("#1", "Grill");
+  EXPECT_EQ(text.title, "#1 <^05> ^99 ^x ^5");
+  EXPECT_EQ(text.body, "Grill <^05> ^99 ^x ^5");
+  EXPECT_EQ(Notification(2).text().body, "");
+}
+
+TEST_F(RecordsTest, AMonsterReadsItsEvents) {
+  using enum EGameProcessParmIndex;
+  StaticMonsterTbl table;
+  ASSERT_TRUE(
+      table.Load(File("[{'ClassID': 7, 'SubType': 0, 'Name': '', 'Trigger': '', 'AniID': '{}', 'SoundID': '{}', "
+                      "'EventsParm': '[{115,2,5}.{115,8,9,4}]'}]")));
+  const StaticMonster& monster = *table.static_monster(7);
+  EXPECT_EQ(monster.hit_num(), -1);
+  EXPECT_EQ(monster.trigger_num(), 2);
+  EXPECT_THAT(monster.GetEventsParm(115, kSecond), ElementsAre(5, 9));
+  EXPECT_THAT(monster.GetEventsParmsFromStart(115, kSecond), ElementsAre(5));
+  EXPECT_EQ(monster.GetEventParmForVec2(115), engine::Vec2(2, 5));
+  EXPECT_TRUE(monster.ExistEventParmBeginWithIndex(115, kSecond, 4));
+  EXPECT_FALSE(monster.ExistEventParm(115, kSecond, 4) || monster.ExistEventParmBeginWithIndex(115, kSecond, 8));
+}
+
+TEST_F(RecordsTest, PropsLoadFromWhicheverFilesParse) {
+  log_.Allow("missing.json");
+  engine::Stage::Shared().set_design_size({1280, 720});
+  StaticPropTbl table;
+  ASSERT_TRUE(table.Load(File("[{'ID': 1, 'SubType': 1, 'SubID': 2, 'Targets': '[{4,11}.{5,3}.{4,12}]', 'SoundID': "
+                              "'{}', 'HandleEvents': '[]', 'ShopItemID': 0}]"),
+                         File("[{'ClassID': 2, 'Trigger': '', 'DisplayRect': '', 'MoveRange': '{0,0,0,200}', 'AniID': "
+                              "'{}', 'HandleEvents': '[]', 'ShopItemID': '{}'}]"),
+                         "missing.json"));
+  std::vector<int> targets;
+  table.static_prop(1)->GetTargets(EGameObjectType::kMonster, targets);
+  EXPECT_THAT(targets, ElementsAre(11, 12));
+  EXPECT_EQ(table.static_handler_prop(2)->move_range(), engine::Rect(0, 0, 1280, 200));
+  EXPECT_TRUE(table.static_dressup_props().empty());
+}
+
+TEST_F(RecordsTest, TheTablesThatNoStageReadsLoadWhenAsked) {
+  StaticGoodTbl goods;
+  ASSERT_TRUE(
+      goods.Load(File("[{'ClassID': 7, 'Name': '', 'Trigger': '', 'AniID': '{1,2}', 'EventsParm': '[{1,2}]', "
+                      "'SoundID': '{}', 'RandomID': 1, 'ShopItemID': 1, 'MissionID': 0}]")));
+  EXPECT_EQ(goods.static_good(7)->ani_id(EGoodAniType{1}), EAniId{2});
+
+  StaticDecorateTbl decorations;
+  ASSERT_TRUE(decorations.Load(
+      File("[{'ID': 1, 'ChapterID': 1, 'Index': 0, 'NameID': 0, 'ConditionLevelID': 4, 'DecorateTime': '{}', "
+           "'FeeBuff': '{1,2,3}', 'GetExp': '{0,0,0}', 'ShopItemIds': '{}', 'ResIds': '{}'}]")));
+  EXPECT_EQ(decorations.static_decorate(1)->fee_buff(2), 3);
+
+  RoleCharacterTbl characters;
+  ASSERT_TRUE(characters.Load(File("[{'ID': 1, 'RoleID': 2}]")));
+  RoleCharacter renamed(1);
+  renamed.set_name("Bria");
+  characters.CopyFrom(&renamed);
+  EXPECT_EQ(characters.static_role_character(1)->name(), "Bria");
+}
+
+}  // namespace

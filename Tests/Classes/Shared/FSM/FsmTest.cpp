@@ -1,0 +1,137 @@
+#include "Classes/Shared/FSM/FsmScheduler.h"
+#include "Classes/Shared/FSM/GlobalSchedule.h"
+#include "Engine/Base/Scheduler.h"
+#include "Tests/Support/DataTest.h"
+
+namespace {
+
+// A machine in state 0 of three, all of whose callbacks leave a trace.
+class FsmTest : public DataTest {
+ protected:
+  void SetUp() override {
+    fsm_ = scheduler_.AddFsm();
+    for (int id = 0; id < 3; ++id) Trace(fsm_->AddNativeState(id), std::to_string(id));
+    Trace(fsm_, "R");
+    fsm_->GoState(0);
+    EXPECT_EQ(Tick(), "+R R +0 0 ");
+  }
+
+  void Trace(NativeState* state, const std::string& name) {
+    StateInfo& info = state->state_info();
+    info.AddOnEnterInfo(this, [=, this](BaseState*) { trace_ += "+" + name + " "; });
+    info.AddOnExitInfo(this, [=, this](BaseState*) { trace_ += "-" + name + " "; });
+    info.AddUpdateInfo(this, [=, this](float, BaseState*) { trace_ += name + " "; });
+    info.AddEventInfo(7, this, [=, this](int) { trace_ += "!" + name + " "; });
+  }
+
+  std::string Tick(float dt = 0.2f) {
+    engine::DrainAutoreleasePool();
+    scheduler_.Tick(dt);
+    return std::exchange(trace_, "");
+  }
+
+  FsmScheduler& scheduler_ = FsmScheduler::SharedFsmScheduler();
+  Fsm* fsm_ = nullptr;
+  std::string trace_;
+  int other_owner_ = 0;
+};
+
+TEST_F(FsmTest, RequestsTakeEffectAtOnceButSwitchInTheNextTick) {
+  fsm_->GoState(1);
+  fsm_->GoState(2);
+  EXPECT_EQ(fsm_->current_state_id(), 2);
+  EXPECT_EQ(fsm_->previous_state_id(), 1);
+  fsm_->HandleEvent(7);
+  EXPECT_EQ(Tick(), "!R !2 R -0 +2 2 ");
+
+  fsm_->GoState(1);
+  fsm_->GoState(2);
+  EXPECT_EQ(Tick(), "R 2 ") << "there and back is no switch";
+}
+
+TEST_F(FsmTest, TheRootsRequestIsActedOnInTheSameTickAndAChildsInTheNext) {
+  fsm_->state_info().AddTransformInfo(
+      nullptr, [](float, BaseState*) { return true; }, fsm_, 2);
+  fsm_->state_info().AddTransformInfo(
+      nullptr, [](float, BaseState*) { return true; }, fsm_, 1);
+  fsm_->GetState(1)->state_info().AddOnEnterInfo(this, [this](BaseState*) { fsm_->GoState(0); });
+  EXPECT_EQ(Tick(), "R -0 +1 1 ");
+  fsm_->state_info().ClearTransformInfo();
+  EXPECT_EQ(Tick(), "R -1 +0 0 ");
+}
+
+TEST_F(FsmTest, AnInactiveRootOnlyPassesEventsOn) {
+  fsm_->set_active(false);
+  fsm_->HandleEvent(7);
+  EXPECT_EQ(Tick(), "!0 ");
+}
+
+TEST_F(FsmTest, DelaysAreTestedBeforeTheFrameCounts) {
+  fsm_->GoStateDelay(Fsm::kRootState, 1, 0.5f);
+  fsm_->HandleEventDelay(7, 0);
+  EXPECT_EQ(Tick(), "!R !0 R 0 ");
+  EXPECT_EQ(Tick(), "R 0 ");
+  EXPECT_EQ(Tick(), "R 0 ");
+  EXPECT_EQ(Tick(), "R -0 +1 1 ");
+}
+
+TEST_F(FsmTest, LeavingANestedStateExitsOnlyItsLeaf) {
+  NestedState* nested = fsm_->AddNestedState(5);
+  Trace(nested, "N");
+  Trace(nested->AddNativeState(6), "6");
+  fsm_->GoState(5, 6);
+  fsm_->GoState(1, 6);
+  fsm_->GoState(5);
+  EXPECT_EQ(Tick(), "R -0 +N N +6 6 ");
+  fsm_->GoState(0);
+  EXPECT_EQ(Tick(), "R -6 +0 0 ");
+
+  fsm_->RemoveStateInfoForTarget(this);
+  fsm_->GoState(5);
+  EXPECT_EQ(Tick(), "");
+}
+
+TEST_F(FsmTest, APassSkipsWhatItRemovesAndPostponesWhatItAdds) {
+  StateInfo& info = fsm_->GetState(0)->state_info();
+  info.AddUpdateInfo(&other_owner_, [&](float, BaseState*) {
+    info.RemoveAllTarget(&other_owner_);
+    info.AddUpdateInfo(nullptr, [this](float, BaseState*) { trace_ += "new "; });
+  });
+  info.AddUpdateInfo(&other_owner_, [this](float, BaseState*) { trace_ += "removed "; });
+  info.AddUpdateInfo(this, [this](float, BaseState*) { trace_ += "last "; });
+  EXPECT_EQ(Tick(), "R 0 last ");
+  EXPECT_EQ(Tick(), "R 0 last new ");
+}
+
+TEST_F(FsmTest, AStateMayRemoveItselfAndAMachineMayRemoveMachines) {
+  Fsm* doomed = scheduler_.AddFsm();
+  Trace(doomed, "D");
+  Trace(scheduler_.AddFsm(), "S");
+  fsm_->GetState(0)->state_info().AddUpdateInfo(this, [&](float, BaseState*) {
+    fsm_->RemoveState(0);
+    EXPECT_TRUE(scheduler_.RemoveFsm(fsm_));
+    EXPECT_TRUE(scheduler_.RemoveFsm(doomed));
+    Trace(scheduler_.AddFsm(), "L");
+  });
+  EXPECT_EQ(Tick(), "R 0 +S S ");
+  EXPECT_EQ(Tick(), "S +L L ");
+}
+
+TEST_F(FsmTest, TheGlobalScheduleTicksUntilItIsPausedOrStopped) {
+  const auto frame = [this] {
+    engine::Scheduler::Shared().Tick(0.1f);
+    return std::exchange(trace_, "");
+  };
+  GlobalSchedule::Start(0, 0);
+  EXPECT_EQ(frame(), "R 0 ");
+  GlobalSchedule::Pause();
+  EXPECT_EQ(frame(), "");
+  GlobalSchedule::Resume();
+  EXPECT_EQ(frame(), "R 0 ");
+  GlobalSchedule::Stop();
+  EXPECT_EQ(frame(), "");
+  GlobalSchedule::Stop();
+  EXPECT_THAT(log_.TakeComplaints(), testing::HasSubstr("p_schedule_instance_ is null !"));
+}
+
+}  // namespace
