@@ -37,20 +37,20 @@ class ActionCollection {
   // Delayed calls. None stops the node's actions; the forms with a target hold it until they have run.
   void DelayTimeFunc(Node* node, float seconds, const Callback& callback);
   void DelayTimeFunc(Node* node, float seconds, engine::Action* call);
-  template <typename T>
-  void DelayTimeFunc(Node* node, float seconds, T* target, void (T::*method)()) {
+  template <typename T, typename Base>
+  void DelayTimeFunc(Node* node, float seconds, T* target, void (Base::*method)()) {
     DelayTimeFunc(node, seconds, std::bind_front(method, Hold(target)));
   }
-  template <typename T>
-  void DelayTimeFuncN(Node* node, float seconds, T* target, void (T::*method)(Node*)) {
+  template <typename T, typename Base>
+  void DelayTimeFuncN(Node* node, float seconds, T* target, void (Base::*method)(Node*)) {
     DelayTimeFunc(node, seconds, std::bind_front(method, Hold(target), node));
   }
-  template <typename T>
-  void DelayTimeFuncND(Node* node, float seconds, T* target, void (T::*method)(Node*, void*), void* data) {
+  template <typename T, typename Base>
+  void DelayTimeFuncND(Node* node, float seconds, T* target, void (Base::*method)(Node*, void*), void* data) {
     DelayTimeFunc(node, seconds, std::bind_front(method, Hold(target), node, data));
   }
-  template <typename T>
-  void DelayTimeFuncO(Node* node, float seconds, T* target, void (T::*method)(engine::Ref*), engine::Ref* object) {
+  template <typename T, typename Base>
+  void DelayTimeFuncO(Node* node, float seconds, T* target, void (Base::*method)(engine::Ref*), engine::Ref* object) {
     DelayTimeFunc(node, seconds,
                   [method, held = Hold(target), argument = Hold(object)] { (*held.*method)(argument.get()); });
   }

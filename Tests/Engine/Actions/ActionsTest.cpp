@@ -1,0 +1,115 @@
+#include "Engine/Actions/Actions.h"
+
+#include "Tests/Engine/StageTest.h"
+
+namespace engine {
+namespace {
+
+using namespace act;
+
+class ActionsTest : public StageTest {
+ protected:
+  ActionsTest() { scene().AddChild(node); }
+
+  Action* Note(char mark) {
+    return Do([this, mark] { notes += mark; });
+  }
+
+  RefPtr<Node> node = Node::Create();
+  std::string notes;
+};
+
+TEST_F(ActionsTest, TweensReadTheirStartWhenTheirTurnComesAndEndExactlyOnTarget) {
+  node->set_position(0.1f, 1000.3f);
+  node->RunAction(Sequence(Delay(0.5f), Together(MoveTo(0.5f, {0.7f, 0.3f}, ease::ElasticOut()), ScaleTo(0.5f, 1.1f)), Note('a')));
+  node->set_scale(3.1f);
+  Step(45);
+  EXPECT_NEAR(node->scale(), 2.1f, 1e-3);
+  Step(14);
+  EXPECT_EQ(notes, "");
+  Step();
+  EXPECT_EQ(notes, "a");
+  EXPECT_EQ(node->position(), Vec2(0.7f, 0.3f));
+  EXPECT_EQ(node->scale(), 1.1f);
+  EXPECT_EQ(node->running_action_count(), 0);
+}
+
+TEST_F(ActionsTest, MovesStackAndTurnsTakeTheShortWay) {
+  node->set_rotation(350);
+  node->RunAction(MoveBy(1, {10, 0}));
+  node->RunAction(MoveBy(0.5f, {10, 4}));
+  node->RunAction(RotateTo(1, 30));
+  Step(30);
+  EXPECT_NEAR(node->rotation(), 10, 1e-3);
+  Step(30);
+  EXPECT_NEAR(node->position_x(), 20, 1e-3);
+  EXPECT_NEAR(node->position_y(), 4, 1e-3);
+}
+
+TEST_F(ActionsTest, ALongFrameSkipsNoCallAndANullMemberEndsASequence) {
+  node->RunAction(Sequence(Repeat(3, After(0.1f, [&] { notes += 'r'; })), Note('a'), nullptr, Note('x')));
+  node->RunAction(Forever(Delay(0.4f), Note('f')));
+  node->RunAction(Forever(Note('0')));
+  stage.Step(1, false);
+  EXPECT_EQ(notes, "rrraff0");
+}
+
+TEST_F(ActionsTest, ADelayOfZeroFiresOnALaterFrame) {
+  node->RunAction(After(0, [&] { node->RunAction(Note('b')); }));
+  Step();
+  EXPECT_EQ(notes, "");
+  Step();
+  EXPECT_EQ(notes, "b");
+}
+
+TEST_F(ActionsTest, ACallMayStopItsOwnChainOrDropItsOwnNode) {
+  node->RunAction(Forever(Together(Sequence(Do([&] { node->StopAllActions(); }), Note('x')), Note('y'))));
+  node->RunAction(Note('z'));
+  Node* doomed = Node::Create();
+  scene().AddChild(doomed);
+  doomed->RunAction(Sequence(Delay(0.05f), Note('a'), RemoveSelf(), Note('x')));
+  Step(10);
+  EXPECT_EQ(notes, "a");
+  EXPECT_EQ(scene().child_count(), 1);
+}
+
+TEST_F(ActionsTest, ActionsWaitOutsideTheSceneAndWhilePausedButNotWhileHidden) {
+  const RefPtr<Node> child = Node::Create();
+  child->set_visible(false);
+  child->RunAction(Note('c'));
+  node->RunAction(Note('p'));
+  node->Pause();
+  node->Pause();
+  Step();
+  EXPECT_EQ(notes, "");
+  node->AddChild(child);
+  Step();
+  EXPECT_EQ(notes, "c");
+  node->Resume();
+  Step();
+  EXPECT_EQ(notes, "cp");
+}
+
+TEST_F(ActionsTest, StoppingByTagLeavesTheOthersAndUndoesABlink) {
+  node->RunAction(Tagged(7, Sequence(Blink(1, 2), Note('x'))));
+  node->RunAction(After(1, [&] { notes += 'a'; }));
+  Step(5);
+  EXPECT_FALSE(node->visible());
+  node->StopActionByTag(7);
+  EXPECT_TRUE(node->visible());
+  EXPECT_EQ(node->GetActionByTag(7), nullptr);
+  Step(60);
+  EXPECT_EQ(notes, "a");
+}
+
+TEST(EaseTest, NamedCurvesHaveTheirKnownValues) {
+  const std::pair<const char*, float> kAtAQuarter[] = {
+      {"linear", 0.25f},      {"step", 0},           {"quadIn", 0.0625f},    {"quadOut", 0.4375f}, {"quadInOut", 0.125f},
+      {"sineOut", 0.3827f},   {"expoIn", 0.0055f},   {"circleIn", 0.0318f},  {"backIn", -0.0641f}, {"backOut", 0.8174f},
+      {"bounceOut", 0.4727f}, {"elasticOut", 0.9116f}};
+  for (const auto& [name, value] : kAtAQuarter) EXPECT_NEAR((*Ease::FromName(name))(0.25f), value, 1e-3) << name;
+  EXPECT_FALSE(Ease::FromName("sine"));
+}
+
+}  // namespace
+}  // namespace engine

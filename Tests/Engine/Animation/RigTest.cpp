@@ -1,0 +1,172 @@
+#include <fmt/core.h>
+
+#include "Engine/Animation/Armature.h"
+#include "Engine/Animation/RigCache.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Animation/Timeline.h"
+#include "Engine/Files/Files.h"
+#include "Tests/Engine/StageTest.h"
+
+#include <rapidjson/document.h>
+
+namespace engine {
+namespace {
+
+class RigTest : public StageTest {
+ protected:
+  template <typename T>
+  T& Place(T* rig) {
+    rig->set_position(100, 100);
+    scene().AddChild(rig);
+    return *rig;
+  }
+
+  Armature& NotedArmature() {
+    Armature& armature = Place(Armature::Create("puppet.json"));
+    armature.set_on_movement([this](Armature*, EMovementEvent event, const std::string& movement) {
+      notes += fmt::format("{}{} ", movement, static_cast<int>(event));
+    });
+    armature.set_on_frame_event([this](Bone*, const std::string& event, int, int) { notes += event + " "; });
+    return armature;
+  }
+
+  SkeletonListeners Noting(const std::string& who) {
+    return {[=, this](int) { notes += who + ":start "; }, [=, this](int) { notes += who + ":end "; },
+            [=, this](int, int loops) { notes += fmt::format("{}:{} ", who, loops); },
+            [this](int, const ClipEvent& event) { notes += event.name + " "; }};
+  }
+
+  std::string notes;
+};
+
+TEST_F(RigTest, DrawsItsPartsItsSkinAndThePartsOfARigThatExtendsIt) {
+  Armature& puppet = Place(Armature::Create("puppet.json"));
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kRed));
+  EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kGreen));
+  ASSERT_TRUE(puppet.SetSkin("blue"));
+  Place(puppet.Clone());
+  puppet.RemoveFromParent();
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kBlue));
+
+  EXPECT_TRUE(Place(Armature::Create("puppet_twin.json")).Play("idle"));
+  EXPECT_THAT(ColorAt(90, 100), LooksLike(Color::kYellow));
+  EXPECT_THAT(ColorAt(90, 70), LooksLike(Color::kGreen));
+}
+
+TEST_F(RigTest, AMovementReportsItsStartEventsAndEndAndLeavesNothingBehind) {
+  Armature& puppet = NotedArmature();
+  const Bone& head = *puppet.FindBone("head");
+  ASSERT_TRUE(puppet.Play("hop"));
+  EXPECT_FALSE(puppet.Play("missing"));
+  EXPECT_EQ(notes, "");
+  Step(15);
+  EXPECT_NEAR(head.position_y(), 60, 0.1);
+  EXPECT_EQ(head.display_name(), "glad");
+  Step(15);
+  EXPECT_EQ(notes, "hop0 crouch top hop1 ");
+  EXPECT_FALSE(puppet.is_playing());
+
+  notes.clear();
+  puppet.Play("idle");
+  stage.Step(2.5f, false);
+  EXPECT_EQ(notes, "idle0 idle2 idle2 ");
+  EXPECT_EQ(head.display_name(), "calm");
+}
+
+TEST_F(RigTest, AMovementJumpsPausesAndBlends) {
+  Armature& puppet = NotedArmature();
+  puppet.Play("hop");
+  puppet.GoToFrame(20);
+  puppet.PauseMovement();
+  Step(30);
+  EXPECT_EQ(puppet.frame(), 20);
+  puppet.ResumeMovement();
+  Step(10);
+  EXPECT_EQ(notes, "hop0 hop1 ");
+
+  puppet.Play("idle");
+  puppet.Play("lean");
+  Step(5);
+  EXPECT_NEAR(puppet.FindBone("body")->position_x(), 0, 0.01);
+}
+
+TEST_F(RigTest, AListenerMayPlayOnOrDropTheNode) {
+  Armature& puppet = NotedArmature();
+  puppet.set_on_frame_event([&](Bone*, const std::string&, int, int) { puppet.Play("lean"); });
+  puppet.Play("hop");
+  stage.Step(0.6f, false);
+  EXPECT_EQ(notes, "hop0 ");
+  puppet.set_on_movement([](Armature* self, EMovementEvent, const std::string&) { self->RemoveFromParent(); });
+  RigCache::Shared().Clear();
+  Step(2);
+  EXPECT_EQ(scene().child_count(), 0);
+}
+
+TEST_F(RigTest, ASkeletonPlaysItsQueueAndMixesOneClipIntoTheNext) {
+  Skeleton& puppet = Place(Skeleton::Create("puppet.json", "puppet.atlas"));
+  puppet.SetMix("idle", "lean", 0.5f);
+  puppet.SetAnimation("idle", true)->listeners = Noting("idle");
+  puppet.AddAnimation("lean", false, 1.5f);
+  puppet.AddAnimation("hop", false, 0)->listeners = Noting("hop");
+  EXPECT_EQ(puppet.AddAnimation("missing", false, 0), nullptr);
+  Step(105);
+  EXPECT_NEAR(puppet.FindBone("body")->position_x(), 0, 0.1);
+  stage.Step(5, false);
+  EXPECT_EQ(notes, "idle:start idle:1 idle:end hop:start crouch top hop:1 hop:end ");
+  EXPECT_EQ(puppet.current(), nullptr);
+}
+
+TEST_F(RigTest, ASkeletonThatIsAddedAgainAnimatesAgainAndItsBoxFollowsThePose) {
+  const RefPtr<Skeleton> puppet = &Place(Skeleton::Create("puppet.json"));
+  puppet->RemoveFromParent();
+  Place(puppet.get()).listeners() = Noting("any");
+  puppet->SetAnimation("idle", true);
+  Step(60);
+  EXPECT_EQ(notes, "any:start any:1 ");
+  EXPECT_TRUE(puppet->FindBone("body")->BoxContains({75, 100}));
+  EXPECT_FALSE(puppet->FindBone("body")->BoxContains({115, 100}));
+}
+
+TEST_F(RigTest, AMalformedFileIsLoggedWithItsReason) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"{", "at byte"},
+      {R"({"extends": "bad.json"})", "extends"},
+      {R"({"bones": {"a": {"on": "b"}}})", "before its parent"},
+      {R"({"bones": {"a": {"show": "hat"}}})", "symbol \"hat\""},
+      {R"({"clips": {"c": {"frames": 0}}})", "frames"},
+      {R"({"clips": {"c": {"frames": 9, "a.x": "0 1"}}})", "missing bone"},
+      {R"({"bones": {"a": {}}, "clips": {"c": {"frames": 9, "a.x": "5:0 2:1"}}})", "a.x"}};
+  const ScratchFolder folder;
+  for (const auto& [text, reason] : kCases) {
+    LogWatch log;
+    Files::Write(folder.path() / "bad.json", text);
+    EXPECT_EQ(Armature::Create(folder.path() / "bad.json"), nullptr) << text;
+    EXPECT_THAT(log.TakeComplaints(), testing::HasSubstr(reason));
+  }
+}
+
+TEST_F(RigTest, ATimelinePlaysOneClipOrAllOfThemRelativeToTheLayout) {
+  rapidjson::Document json;
+  json.Parse(R"({"in": {"frames": 10, "ease": "linear", "Node_a.x": "0 20", "events": "5:half"},
+                 "out": {"frames": 10, "Node_a.show": "0:1 5:0"}})");
+  const RefPtr<Timeline> timeline = Timeline::Create(&json, "test.json");
+  timeline->set_on_frame_event([&](const std::string& event) { notes += event + " "; });
+  timeline->set_on_last_frame([&] { notes += "last "; });
+  Show(R"({"Node_a": {"xy": [50, 0]}})").RunAction(timeline);
+
+  timeline->Play("in", true);
+  Step(26);
+  EXPECT_NEAR(Get("Node_a").position_x(), 62, 0.1);
+  EXPECT_EQ(notes, "half last half last half ");
+
+  notes.clear();
+  timeline->PlayFrom(0, false);
+  stage.Step(1, false);
+  EXPECT_EQ(notes, "half last ");
+  EXPECT_EQ(Get("Node_a").position_x(), 70);
+  EXPECT_FALSE(Get("Node_a").visible());
+  EXPECT_TRUE(timeline->is_finished());
+}
+
+}  // namespace
+}  // namespace engine

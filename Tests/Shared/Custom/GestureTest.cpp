@@ -1,0 +1,82 @@
+#include "Classes/Shared/Custom/CTouchManager.h"
+#include "Classes/Shared/Custom/SampleGestures.h"
+#include "Engine/Base/Clock.h"
+#include "Tests/Engine/StageTest.h"
+
+using namespace engine;
+using namespace FingerRecognizer;
+using enum E_INPUT_KIND;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(RecognizerTest, KnowsEachSampleAtAnySizeAndRefusesStrokesOfNoLength) {
+  GeometricRecognizer recognizer;
+  EXPECT_EQ(recognizer.recognize(SampleGestures::getGestureStar()).kind, kNoMatch);
+  recognizer.loadTemplates();
+  EXPECT_EQ(SampleGestures::All().size(), 27u);
+  for (auto [kind, points] : SampleGestures::All()) {
+    EXPECT_EQ(recognizer.normalizePath(points).size(), GeometricRecognizer::kPointCount);
+    for (Point2D& point : points) point = point * 3.0 + 40.0;
+    EXPECT_EQ(recognizer.recognize(points).kind, kind);
+    EXPECT_NEAR(recognizer.recognize(points).score, 1, 1e-6);
+  }
+  for (const Path& dot : {Path{}, Path{{5, 5}}, Path{{5, 5}, {5, 5}}}) EXPECT_EQ(recognizer.recognize(dot).kind, kNoMatch);
+}
+
+TEST(RecognizerTest, RotationInvarianceSeesThroughATurn) {
+  GeometricRecognizer recognizer;
+  recognizer.setRotationInvariance(true);
+  recognizer.addTemplate(kW, SampleGestures::getGestureW());
+  recognizer.addTemplate(kArrow, SampleGestures::getGestureArrow());
+  const RecognitionResult result = recognizer.recognize(GeometricRecognizer::rotateBy(SampleGestures::getGestureW(), 2));
+  EXPECT_EQ(result.kind, kW);
+  EXPECT_GT(result.score, 0.98);
+}
+
+class TouchManagerTest : public StageTest {
+ protected:
+  TouchManagerTest() {
+    Clock::Set(0);
+    scene().AddChild(CTouchManager::Create([this](E_INPUT_KIND kind, Vec2) { heard.push_back(kind); },
+                                           [this](E_INPUT_KIND kind) { heard.push_back(kind); }));
+  }
+
+  void Pass(int frames) {
+    Clock::Advance(frames * kFrame);
+    Step(frames);
+  }
+
+  void Stroke(const std::vector<Vec2>& points, int frames) {
+    input.TouchBegan(points.front());
+    for (size_t i = 1; i < points.size(); ++i) input.TouchMoved(points[i]);
+    Pass(frames);
+    input.TouchEnded(points.back());
+  }
+
+  std::vector<E_INPUT_KIND> heard;
+  LogWatch log;
+};
+
+TEST_F(TouchManagerTest, TellsClicksDoubleClicksAndShapesApart) {
+  Stroke({{50, 50}}, 3);
+  Pass(5);
+  Stroke({{50, 50}}, 3);
+  Pass(30);
+  EXPECT_THAT(heard, ElementsAre(kDoubleClick));
+
+  heard.clear();
+  Stroke({{50, 50}, {90, 50}, {120, 50}}, 9);
+  EXPECT_TRUE(heard.empty());
+  Pass(13);
+  Stroke({{50, 50}}, 18);
+  Stroke({{20, 180}, {20, 170}, {100, 20}, {180, 170}}, 30);
+  Stroke({{20, 180}, {25, 180}}, 30);
+  input.TouchBegan({50, 50});
+  input.TouchCancelled();
+  Pass(30);
+  EXPECT_THAT(heard, ElementsAre(kClick, kClick, kChevronDown, kNoMatch));
+  EXPECT_EQ(log.TakeComplaints(), "");
+}
+
+}  // namespace

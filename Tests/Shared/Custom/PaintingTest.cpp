@@ -1,0 +1,220 @@
+#include "Classes/Shared/Custom/BlendSprite.h"
+#include "Classes/Shared/Custom/FragmentGraphicBoard.h"
+#include "Classes/Shared/Custom/GraphicsBoardTool.h"
+#include "Classes/Shared/Custom/ImageDataGraphics.h"
+#include "Classes/Shared/Custom/OverlayGraphicsBoard.h"
+#include "Classes/Shared/Custom/PaletteNode.h"
+#include "Engine/Files/Files.h"
+#include "Tests/Engine/StageTest.h"
+
+using namespace engine;
+using enum EGraphicsBoardMode;
+
+namespace {
+
+constexpr char kBrush[] = "paint/brush.png";      // white, 8 square
+constexpr char kSheet[] = "paint/sheet.png";      // green, 80 square like the rest
+constexpr char kTopHalf[] = "paint/top_half.png";  // white above, clear below
+constexpr char kLineArt[] = "paint/line_art.png";  // a black line across the middle
+
+// The screen behind is black.
+class PaintingTest : public StageTest {
+ protected:
+  void TearDown() override { EXPECT_EQ(log.TakeComplaints(), ""); }
+
+  // With its picture's lower left corner at (20, 20).
+  template <typename T>
+  T& PlaceByCorner(T* node) {
+    node->set_anchor_point({0, 0});
+    return PlaceAt(node, {20, 20});
+  }
+
+  template <typename T>
+  T& PlaceAt(T* node, Vec2 position) {
+    node->set_position(position);
+    scene().AddChild(node);
+    return *node;
+  }
+
+  static Sprite* Palette(const char* path) {
+    Sprite* palette = Sprite::Create(path);
+    palette->set_position(40, 40);
+    return palette;
+  }
+
+  LogWatch log;
+};
+
+TEST_F(PaintingTest, StrokesAreSpreadEvenlyOrSteppedByUnits) {
+  EXPECT_TRUE(painting::StrokePoints({0, 0}, {1, 0}, true).empty());
+  EXPECT_NEAR(painting::StrokePoints({0, 0}, {3.7f, 0}, true).back().x, 3.7f * 2 / 3, 1e-4);
+  EXPECT_NEAR(painting::StrokePoints({0, 0}, {3.7f, 0}, false).back().x, 2, 1e-4);
+}
+
+TEST_F(PaintingTest, EachModeMixesPaintIntoThePictureWhereTheFingerWas) {
+  const Color kRed = Color::kRed, kWhite = Color::kWhite, kBlack = Color::kBlack;
+  const std::tuple<EGraphicsBoardMode, Color, Color, Color> kCases[] = {
+      // Painted on the picture, painted beside it, and unpainted picture.
+      {kColor, kRed, kRed, kWhite},       {kColorWithPalette, kRed, kBlack, kWhite},    {kColorWithStencil, kRed, kBlack, kBlack},
+      {kStencil, kWhite, kBlack, kBlack}, {kEraserWithPalette, kBlack, kBlack, kWhite}};
+  for (const auto& [mode, on_picture, beside, unpainted] : kCases) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    scene().RemoveAllChildren();
+    GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create(kTopHalf, kBrush, mode, kRed));
+    board.BrushClick({40, 90});
+    board.BrushMove({60, 30}, {90, 30});
+    EXPECT_THAT(ColorAt(40, 90), LooksLike(on_picture));
+    EXPECT_THAT(ColorAt(75, 30), LooksLike(beside));
+    EXPECT_THAT(ColorAt(75, 90), LooksLike(unpainted));
+  }
+}
+
+TEST_F(PaintingTest, AFramedSheetErasesUndoesAndCopies) {
+  GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create({0, 0, 80, 80}, kBrush, true, Color::kBlue));
+  const RefPtr<GraphicsBoardTool> undo = GraphicsBoardTool::Create(&board);
+  board.BrushClick({50, 70});
+  undo->PushRender();
+  board.SetEraser(nullptr, false);
+  EXPECT_FALSE(board.IsBrushOrEraser());
+  board.BrushClick({50, 70});
+  EXPECT_THAT(ColorAt(50, 70), LooksLike(painting::kPaper));
+  EXPECT_NEAR(undo->CountDrawRate(), 0.99f, 1e-4);
+
+  undo->PopRender();
+  undo->PopRender();
+  PlaceAt(GraphicsBoard::Create(), {110, 20}).CopyFrom(&board);
+  for (const int shift : {0, 90}) {
+    EXPECT_THAT(ColorAt(50 + shift, 70), LooksLike(Color::kBlue));
+    EXPECT_THAT(ColorAt(50 + shift, 50), LooksLike(painting::kPaper));
+    EXPECT_THAT(ColorAt(25 + shift, 25), LooksLike(Color::kWhite));
+  }
+}
+
+TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindIt) {
+  GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create(kSheet, kBrush, kColor, Color::kRed));
+  board.BrushMoveIntelligent({-350, 30}, {100, 30});
+  board.BrushMoveIntelligent({30, 80}, {60, 80});
+  Step(3);
+  EXPECT_THAT(ColorAt(90, 30), LooksLike(Color::kRed));
+  EXPECT_THAT(ColorAt(45, 80), LooksLike(Color::kGreen));
+  Step();
+  EXPECT_TRUE(board.IsBrushIntelligentDone());
+  EXPECT_THAT(ColorAt(45, 80), LooksLike(Color::kRed));
+}
+
+TEST_F(PaintingTest, AnOverlayPaintsItsTopBoardAndFadesAway) {
+  OverlayGraphicsBoard& overlay = PlaceAt(OverlayGraphicsBoard::Create(kSheet, kBrush, Color::kWhite), {60, 60});
+  overlay.BrushClick({50, 70});
+  overlay.ChangeGraphicsBoard(kTopHalf, kBrush, Color::kWhite);
+  overlay.BrushMove({60, 70}, {80, 70});
+  OverlayGraphicsBoard& copy = PlaceAt(OverlayGraphicsBoard::Create(kLineArt, kBrush, Color::kWhite), {150, 60});
+  copy.CopyFrom(&overlay);
+  EXPECT_TRUE(copy.IsCurrentNative(kTopHalf));
+  EXPECT_THAT(ColorAt(140, 70), LooksLike(Color::kGreen));
+  EXPECT_THAT(ColorAt(160, 70), LooksLike(Color::kWhite));
+
+  overlay.ClearGraphicsBoardsSlowly();
+  stage.Step(0.3f, false);
+  EXPECT_THAT(ColorAt(50, 70), LooksLike(Color{0, 191, 0}));
+  Step(61);
+  EXPECT_TRUE(overlay.graphics_boards().empty());
+}
+
+TEST_F(PaintingTest, AColouringPageKeepsPaintInsideTheTouchedRegion) {
+  // A mask whose texture is cached already must still bring its pixels.
+  const RefPtr<Sprite> cached = Sprite::Create(kTopHalf);
+  FragmentGraphicBoard& page = PlaceAt(FragmentGraphicBoard::Create(kLineArt), {100, 100});
+  page.AddFragment(kTopHalf, kBrush, Color::kWhite);
+  page.AddBackground({0, 0, 200, 200}, kBrush, Color::kWhite);
+  page.SetGraphicsColor(Color::kRed);
+  page.SelectCurGraphicsBoard({100, 120});
+  page.BrushMove({100, 130}, {100, 70});
+  EXPECT_THAT(ColorAt(100, 120), LooksLike(Color::kRed));
+  EXPECT_THAT(ColorAt(100, 80), LooksLike(painting::kPaper));
+
+  page.SetFragBrushMode(true);
+  page.SetGraphicsColor(Color::kBlue);
+  page.SelectCurGraphicsBoard({30, 30});
+  EXPECT_EQ(page.cur_graphics_board(), page.bg_graphics_board());
+  page.BrushClick({30, 30});
+
+  const ScratchFolder folder;
+  std::optional<Bitmap> saved;
+  page.SaveBoard(folder.path() / "page.png", {200, 200}, [&](RenderTexture*, const std::string& path) { saved = Bitmap::Load(path); });
+  ASSERT_TRUE(saved);
+  EXPECT_THAT(saved->pixel(100, 80), LooksLike(Color::kRed));
+  EXPECT_THAT(saved->pixel(120, 80), LooksLike(Color::kWhite));
+  EXPECT_THAT(saved->pixel(100, 120), LooksLike(Color::kBlue));
+}
+
+TEST_F(PaintingTest, ABlendSpriteShowsOnlyWhereItIsPainted) {
+  BlendSprite& sprite = PlaceByCorner(BlendSprite::Create(kBrush, kSheet));
+  sprite.BrushMove({10, 90}, {50, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kGreen));
+  EXPECT_THAT(ColorAt(40, 30), LooksLike(Color::kBlack));
+  sprite.ShowStencil();
+  sprite.SetEraser(Sprite::Create(kBrush));
+  sprite.BrushClick({40, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kBlack));
+  sprite.ClearRenderTextureSlowly();
+  Step(121);
+  EXPECT_THAT(ColorAt(60, 60), LooksLike(Color::kBlack));
+
+  const ScratchFolder folder;
+  Files::Shared().set_writable_path(folder.path());
+  EXPECT_TRUE(sprite.SaveBlendTex());
+  PlaceAt(BlendSprite::Create(kBrush, Color::kRed, {0, 0, 20, 20}), {150, 150});
+  EXPECT_THAT(ColorAt(150, 150), LooksLike(Color{128, 128, 128}));
+}
+
+TEST_F(PaintingTest, AFillStopsAtOutlinesKeepsSoftEdgesAndEndsWhateverItsAlpha) {
+  ImageDataGraphics& picture = PlaceAt(ImageDataGraphics::Create(kLineArt, "never_saved.png"), {60, 60});
+  EXPECT_TRUE(picture.FillColor({60, 80}, Color::kRed));
+  EXPECT_THAT(ColorAt(95, 95), LooksLike(Color::kRed));
+  EXPECT_THAT(ColorAt(20, 99), LooksLike(Color{127, 0, 128}));
+  EXPECT_THAT(ColorAt(60, 40), LooksLike(Color::kBlack));
+  EXPECT_FALSE(picture.FillColor({60, 80}, Color::kGreen));
+  EXPECT_EQ(picture.dst_sprite()->GetPixelColor({60, 80}), 0xFF00FF00);
+  EXPECT_EQ(picture.dst_sprite()->GetPixelColor({0, 0}), 0xFF000000);
+  EXPECT_FALSE(picture.FillColor({60, 60}, Color::kGreen));
+  EXPECT_TRUE(picture.FillColor({60, 40}, {255, 255, 255, 100}));
+
+  const ScratchFolder folder;
+  ASSERT_TRUE(picture.SaveGraphics(folder.path() / "work.png"));
+  picture.CleanGraphics();
+  EXPECT_TRUE(picture.IsInDstArea(40, 60));
+  EXPECT_FALSE(ImageDataGraphics::Create(kLineArt, folder.path() / "work.png")->IsInDstArea(40, 60));
+  EXPECT_EQ(ImageDataGraphics::Create("no_such.png"), nullptr);
+  EXPECT_NE(log.TakeComplaints(), "");
+}
+
+TEST_F(PaintingTest, AColorPaletteTakesPaintOnlyOnItsPicture) {
+  Sprite* brush = Sprite::Create(kBrush);
+  brush->set_color(Color::kRed);
+  PlaceByCorner(ColorPaletteNode::create(brush, Palette(kTopHalf))).BrushMove({60, 90}, {60, 30});
+  EXPECT_THAT(ColorAt(60, 80), LooksLike(Color::kRed));
+  EXPECT_THAT(ColorAt(60, 40), LooksLike(Color::kBlack));
+}
+
+TEST_F(PaintingTest, AStencilPaletteRevealsAndHidesItsPicture) {
+  StencilPaletteNode& node = PlaceByCorner(StencilPaletteNode::create(Sprite::Create(kBrush), Palette(kSheet)));
+  node.BrushMove({30, 90}, {90, 90});
+  node.setBrushInverted(true);
+  node.BrushClick({80, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kGreen));
+  EXPECT_THAT(ColorAt(80, 90), LooksLike(Color::kBlack));
+  EXPECT_THAT(ColorAt(40, 30), LooksLike(Color::kBlack));
+}
+
+TEST_F(PaintingTest, AnEraserPaletteAddsLightOrWipes) {
+  Sprite* brush = Sprite::Create(kBrush);
+  brush->set_color(Color::kRed);
+  EraserPaletteNode& node = PlaceByCorner(EraserPaletteNode::create(brush, Palette(kSheet), Sprite::Create(kBrush), true));
+  node.BrushClick({40, 90});
+  node.setCleaning(true);
+  node.BrushClick({80, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kYellow));
+  EXPECT_THAT(ColorAt(80, 90), LooksLike(Color::kBlack));
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "Classes/Shared/Tools/ShaderCollection.h"
+
+#include "Engine/Render/Material.h"
+#include "Engine/UI/Widget.h"
+#include "Tests/Engine/StageTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ShaderCollectionTest : public StageTest {
+ protected:
+  ShaderCollectionTest() {
+    Show(R"({"Panel_back": {"color": "#FFFFFF"}, "Panel_bare": {}, "Text_a": {},
+             "Image_a": {"pic": "puppet/calm", "size": 100}, "Image_b": {"pic": "paint/line_art", "at": [0, 70]}})");
+  }
+
+  ShaderCollection& shaders = ShaderCollection::SharedShaderCollection();
+  LogWatch log;
+};
+
+TEST_F(ShaderCollectionTest, EachEffectChangesThePictureUntilItIsTakenOff) {
+  Node* image = &Get("Image_a");
+  shaders.SetGreyShader(image);
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{150, 150, 150}));
+  shaders.SetShadowShader(image);
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{128, 128, 128}));
+  shaders.SetSepiaShader(image);
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{180, 150, 112}));
+  for (const auto effect : {&ShaderCollection::SetBrightnessShader, &ShaderCollection::SetLensFlareShader}) {
+    (shaders.*effect)(image);
+    EXPECT_GT(ColorAt(75, 125).r, 10);
+  }
+  shaders.SetNoisyShader(image);
+  EXPECT_FALSE(ColorAt(60, 100) == ColorAt(100, 100) && ColorAt(100, 100) == ColorAt(140, 90));
+  shaders.SetSpriteShader(image);
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kGreen));
+  EXPECT_EQ(log.TakeComplaints(), "");
+}
+
+TEST_F(ShaderCollectionTest, BlurAndBloomSpreadALineAndOnlyTakeSprites) {
+  EXPECT_EQ(ColorAt(100, 173).r, 255);
+  shaders.SetBlurShader(&Get("Image_b"), 6, 6);
+  EXPECT_LT(ColorAt(100, 173).r, 245);
+  shaders.SetBloomShader(&Get("Image_b"));
+  EXPECT_LT(ColorAt(100, 173).r, 245);
+
+  shaders.SetBlurShader(&Get("Text_a"), 6, 6);
+  EXPECT_EQ(Get("Text_a").material(), nullptr);
+  EXPECT_EQ(shaders.GetRealShaderNode(&Get("Panel_bare")), nullptr);
+  EXPECT_EQ(log.TakeComplaints(), "");
+}
+
+TEST_F(ShaderCollectionTest, TheOutlineFollowsTheEdgeAndBlinksOnlyWhenAsked) {
+  for (const bool blink : {false, true}) {
+    shaders.SetOutLineShader(&Get("Image_a"), Color::kRed, blink, 0.008f, 1.75f);
+    const Color before = ColorAt(51, 100);
+    Step(10);
+    EXPECT_EQ(ColorAt(51, 100) != before, blink);
+    EXPECT_TRUE(blink || before == Color::kRed);
+    EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kGreen));
+  }
+}
+
+}  // namespace
