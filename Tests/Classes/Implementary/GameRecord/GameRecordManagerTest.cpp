@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Record/RecordManager.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Support/DataTest.h"
