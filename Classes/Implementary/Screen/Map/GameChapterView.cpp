@@ -78,7 +78,6 @@ void GameChapterView::BindEffects(const Node* root) {
 
   const auto bar_base = GetChild(levels_.detail, "Image_grade/Image_base");
   bar_level_grade_ = AddProgressBar(bar_base, EResId::kGradeBar, bar_base->content_size().center(), false, 0);
-  bar_level_grade_->set_anchor_point({0.5f, 0.5f});
 
   // The smoke must scroll along with its booster.
   const auto first_booster = GetChild(levels_.detail, "Image_prop/ListView_props/Panel_prop1");

@@ -31,7 +31,8 @@ EResId LevelPicture(const ChapterInfo& chapter, const LevelInfo& level) {
   static constexpr EResId kEvent[] = {kEventLevelGrade0, kEventLevelGrade1, kEventLevelGrade2, kLevelGrade3};
   if (!level.IsLevelUnlock()) return kLevelLocked;
   if (level.is_replay()) return kLevelReplay;
-  return (chapter.IsActivityLevel(&level) ? kEvent : kOrdinary)[std::min(ToInt(level.cur_progress()), 3)];
+  const int grade = std::min(ToInt(level.cur_progress()), 3);
+  return chapter.IsActivityLevel(&level) ? kEvent[grade] : kOrdinary[grade];
 }
 
 bool IsSelectable(const LevelInfo& level) {

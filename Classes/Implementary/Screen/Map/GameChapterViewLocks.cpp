@@ -71,8 +71,6 @@ void GameChapterView::OpenLockedChapter(ChapterInfo* chapter) {
   ExitChapterLockInfo([this, chapter] {
     GameMapView* map = Views().GetGameMapView();
     if (!map) return;
-    // This panel may have been a link of the map's entry chain, which ends here and so never unlocks the map.
-    map->UnlockUI();
     map->EffectOpenChapter(chapter->static_chapter().chapter_id(), Guard([this, chapter] {
                              EnterChapterInfo(chapter->id(), EChapterInfoSubType::kLevels, 0);
                            }));

@@ -21,6 +21,7 @@ using namespace hub;
 
 namespace {
 
+constexpr float kTapSlack = 20;
 // A shorter drag slides back to the same card.
 constexpr float kTurnDistance = 100;
 // How much smaller a card is one place from the middle.
@@ -119,7 +120,9 @@ void GameMapSelectView::RefreshView() {
 
 void GameMapSelectView::OnDrag(ETouchPhase phase, const Touch& touch) {
   if (touch.id != 0) return;
+  if (phase == ETouchPhase::kBegan) dragged_ = false;
   if (phase == ETouchPhase::kMoved) drag_ = touch.location.x - touch.start.x;
+  dragged_ |= std::abs(drag_) > kTapSlack;
   if (phase == ETouchPhase::kEnded || phase == ETouchPhase::kCancelled) EndDrag();
 }
 
@@ -144,7 +147,7 @@ void GameMapSelectView::Slide() {
 }
 
 void GameMapSelectView::GoToMap(MapInfo* map, bool show_task) {
-  if (going_ || !(map->is_open() || IsLockBypassed())) return;
+  if (going_ || dragged_ || !(map->is_open() || IsLockBypassed())) return;
   going_ = true;
   const ChapterWorkInfo* task = show_task ? map->GetMapChapterWorkInfo() : nullptr;
   if (task)

@@ -44,5 +44,7 @@ class GameMapSelectView : public ViewLogic {
   float offset_ = 0;
   int cur_index_ = 0;
   int target_index_ = 0;
+  // The cards follow the finger, so a drag ends on the card it began on; that is no tap.
+  bool dragged_ = false;
   bool going_ = false;
 };

@@ -1,0 +1,227 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Tests/Implementary/Screen/Map/HubTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace hub;
+using enum EChapterInfoSubType;
+
+class GameChapterViewTest : public HubTest {
+ protected:
+  static std::string Cell(std::string_view list, int tag) { return fmt::format("ScrollView_{}/#{}", list, tag); }
+  testing::AssertionResult ExpectPanelFree() {
+    return Play("expect enabled Panel_store/Image_machine\nexpect enabled Panel_store/Image_close");
+  }
+};
+
+TEST_F(GameChapterViewTest, LevelsUpToTheFrontierCanBeSelected) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play("tap ScrollView_levels/#2\nexpect text Image_grade/Text_words has 2\nexpect enabled Button_start"));
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 2);
+
+  ASSERT_TRUE(Play("tap ScrollView_levels/#11\nwait 1"));
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 2);
+
+  const Widget* selected = chapter_view().GetChapterLevelItem(2);
+  const Widget* neighbour = chapter_view().GetChapterLevelItem(1);
+  EXPECT_EQ(selected->position_y(), neighbour->position_y() - 5);
+  ASSERT_TRUE(Play("tap ScrollView_levels/#9\nwait 1"));
+  EXPECT_EQ(selected->position_y(), neighbour->position_y());
+}
+
+TEST_F(GameChapterViewTest, GoalIconsExplainThemselvesUntilTheNextTouch) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play(R"(tap Image_objective
+                      expect Image_info/Image_tips
+                      shot hub_goal_hint
+                      tap Image_info/Image_limit
+                      expect Image_info/Image_tips
+                      shot hub_limit_hint
+                      touch Image_grade/Text_words
+                      expect no Image_info/Image_tips)"));
+}
+
+TEST_F(GameChapterViewTest, AClosedGroupAsksForKeysAndTheBackKeyClosesOnePanelAtATime) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play(R"(tap Panel_add_template
+                      expect text Panel_level_key/Text_need /11
+                      tap Panel_level_key/Button_find
+                      expect gone Panel_level_key
+                      tap Panel_add_template
+                      expect enabled Panel_level_key/Image_close
+                      shot hub_level_key
+                      back
+                      expect gone Panel_level_key
+                      expect Panel_store
+                      back
+                      expect gone Panel_store)"));
+}
+
+TEST_F(GameChapterViewTest, EnoughKeysOpenTheNextGroupAndSelectItsFirstLevel) {
+  ASSERT_TRUE(BootToMap());
+  Win(1, 9, 12);
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play("tap Panel_add_template\nwait 0.5\nexpect disabled Panel_store/Image_machine"));
+  ASSERT_TRUE(ExpectPanelFree());
+  EXPECT_EQ(chapter(1).GetChapterCurLevelsNum(), 18);
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 13);
+  ASSERT_TRUE(Play(
+      "expect ScrollView_levels/#18\nexpect Panel_add_template\nexpect enabled Button_start\nshot hub_group_opened"));
+}
+
+TEST_F(GameChapterViewTest, AGroupThatFailsToOpenLeavesThePanelUsable) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1));
+  chapter_view().HandleChapterLevelOpen(&chapter(1));
+  Wait(2);
+  ASSERT_TRUE(ExpectPanelFree());
+  EXPECT_TRUE(Play("expect enabled Panel_add_template\nexpect enabled Button_start"));
+  EXPECT_EQ(chapter(1).GetChapterCurLevelsNum(), 12);
+}
+
+TEST_F(GameChapterViewTest, EveryNewGradeIsCelebratedBeforeALevelCanStart) {
+  ASSERT_TRUE(BootToMap());
+  Win(1, 9, 10, /*celebrated=*/false);
+  // Asking for another level must not leave the new grades waiting and the start button hidden.
+  chapter_view().EnterChapterInfo(1, kLevels, 3);
+  ASSERT_TRUE(
+      Play("wait 0.6\nexpect no Button_start\nexpect Sprite_flying_key\nwait 0.4\nshot hub_key_flight\nexpect enabled "
+           "Button_start"));
+  ASSERT_TRUE(ExpectPanelFree());
+  EXPECT_EQ(chapter(1).GetChapterGradeUpLevel(), nullptr);
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 11);
+}
+
+TEST_F(GameChapterViewTest, ClosingDuringACelebrationLeavesNothingBehind) {
+  ASSERT_TRUE(BootToMap());
+  Win(1, 9, 9, /*celebrated=*/false);
+  chapter_view().EnterChapterInfo(1, kLevels, 0);
+  ASSERT_TRUE(Play("expect Sprite_flying_key"));
+  chapter_view().CloseAllUI();
+  ASSERT_TRUE(OpenChapter(1));
+  EXPECT_TRUE(Play("wait 3\nexpect no Sprite_flying_key\nexpect enabled Button_start"));
+}
+
+TEST_F(GameChapterViewTest, AMasteredLevelLeadsToOneThatIsNot) {
+  ASSERT_TRUE(BootToMap());
+  chapter(1).GetLevelForID(1)->set_cur_progress(ELevelProgressType::kGrade3);
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play(R"(tap ScrollView_levels/#1
+                      expect enabled Node_level/Button_find
+                      expect no Button_start
+                      wait 1
+                      shot hub_mastered
+                      tap Node_level/Button_find
+                      expect enabled Button_start)"));
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 9);
+}
+
+TEST_F(GameChapterViewTest, WithoutEnergyTheStartButtonOffersARefillAndComesBack) {
+  ASSERT_TRUE(BootToMap());
+  SetWallet(0, 100);
+  SpendAllEnergy();
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(
+      Play("tap Button_start\nexpect enabled Panel_energy_recover/Image_close\nshot hub_energy\ntap "
+           "Button_recover\nexpect enabled Button_start"));
+  EXPECT_TRUE(player().IsFullEnergy());
+  EXPECT_EQ(wallet().gems, 100 - player().GetRecoverEnergyGem());
+  EXPECT_FALSE(RuntimeInfo::SharedGameLevel().is_level_state_enter());
+}
+
+TEST_F(GameChapterViewTest, AnUpgradeIsPaidInCoinsAndAtTheTopMovesOnToTheNextItem) {
+  ASSERT_TRUE(BootToMap());
+  SetWallet(50000, 0);
+  ASSERT_TRUE(OpenChapter(1, kMachines));
+  ASSERT_TRUE(Play("wait 1\nshot hub_machines"));
+  const MachineInfo* machine = chapter(1).GetNeedLevelUpMachine();
+  ASSERT_NE(machine, nullptr);
+  while (!machine->IsLevelMax()) {
+    const int level = machine->cur_level();
+    const int coins = wallet().coins - machine->GetNextCoinCost();
+    ASSERT_TRUE(Play("tap Image_machine/Button_levelup\nwait 4\ndismiss Panel_levelup/Button_get"));
+    ASSERT_TRUE(ExpectPanelFree());
+    ASSERT_EQ(machine->cur_level(), level + 1);
+    EXPECT_EQ(wallet().coins, coins);
+    if (machine->IsLevelMax()) break;
+    ASSERT_TRUE(Play("tap " + Cell("machines", machine->cls_id())));
+  }
+  EXPECT_EQ(chapter_view().img_store_machine_detail()->tag(), chapter(1).GetNeedLevelUpMachine()->cls_id());
+}
+
+TEST_F(GameChapterViewTest, MissingCoinsCanBePaidInGemsOrDeclined) {
+  ASSERT_TRUE(BootToMap());
+  SetWallet(10, 500);
+  ASSERT_TRUE(OpenChapter(1, kBaseFoods));
+  const BaseFoodInfo* food = chapter(1).GetBaseFood(0);
+  const int level = food->cur_level();
+  const int gems = User().GetEconomyList().GetCoinLessGemCost(food->GetNextCoinCost());
+  ASSERT_TRUE(Play("tap " + Cell("basefoods", food->cls_id())));
+  ASSERT_TRUE(Play(fmt::format("expect text Image_basefood/Node_less/Text_gem {}", gems)));
+  ASSERT_TRUE(Play(R"(wait 1
+                      shot hub_ingredients
+                      tap Image_basefood/Button_levelup
+                      expect enabled Panel_coin_less/Image_close
+                      shot hub_coin_less
+                      back
+                      expect gone Panel_coin_less)"));
+  ASSERT_TRUE(ExpectPanelFree());
+  EXPECT_EQ(food->cur_level(), level);
+
+  ASSERT_TRUE(Play("tap Image_basefood/Button_levelup\ntap Button_gradeup\nwait 4"));
+  EXPECT_EQ(food->cur_level(), level + 1);
+  EXPECT_EQ(wallet(), (WealthPackage{.coins = 0, .gems = 500 - gems}));
+}
+
+TEST_F(GameChapterViewTest, TheFourthDeclinedGemOfferSendsThePlayerToALevel) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1, kBaseFoods));
+  for (int closing = 0; closing < 3; ++closing) chapter_view().CloseCoinLessMenu();
+  ASSERT_TRUE(Play("wait 1\nexpect no Button_ok"));
+  chapter_view().CloseCoinLessMenu();
+  ASSERT_TRUE(Play("tap Button_ok\nexpect enabled Button_start"));
+  EXPECT_EQ(chapter_view().cur_page(), kLevels);
+}
+
+TEST_F(GameChapterViewTest, NewItemsAreUnveiledInTurnAndTheLastUnlocksTheTabs) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1, kBaseFoods));
+  ASSERT_TRUE(
+      Play("tap " + Cell("basefoods", chapter(1).GetBaseFoods().back()->cls_id()) + "\nwait 1\nshot hub_locked_item"));
+  int unveiled = 0;
+  for (int index : {0, 1}) {
+    chapter_view().TriggerNewItemEffect(chapter_view().RefreshChapterBaseFoodRecommend(&chapter(1), index),
+                                        Counting(unveiled), 0.5f);
+  }
+  ASSERT_TRUE(Play("wait 1.1\nshot hub_new_item"));
+  ASSERT_TRUE(driver().WaitUntil([&] { return unveiled == 1; }));
+  EXPECT_TRUE(Play("expect disabled Panel_store/Image_machine"));
+  ASSERT_TRUE(ExpectPanelFree());
+  EXPECT_EQ(unveiled, 2);
+}
+
+TEST_F(GameChapterViewTest, ThePanelComesBackOnItsPageAfterTheShop) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1, kMachines));
+  ASSERT_TRUE(Play(
+      "tap Node_gem/Image_add\nexpect gone Panel_store\nwait 2\nback\nexpect enabled Image_machine/Button_levelup"));
+  EXPECT_FALSE(chapter_view().is_need_show_chapter());
+}
+
+TEST_F(GameChapterViewTest, ARewardCellPulsesAfterItsDelay) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(OpenChapter(1));
+  Widget* cell = chapter_view().GetChapterLevelItem(1);
+  chapter_view().RewardEffectCellItem(cell, 1);
+  Wait(0.9f);
+  EXPECT_EQ(cell->scale(), 1);
+  EXPECT_TRUE(driver().WaitUntil([cell] { return cell->scale() > 1.05f; }, 3));
+}
+
+}  // namespace

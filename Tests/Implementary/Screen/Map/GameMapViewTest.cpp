@@ -1,0 +1,160 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
+#include "Tests/Implementary/Screen/Map/HubTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace hub;
+
+class GameMapViewTest : public HubTest {
+ protected:
+  static MapInfo& map(int id) { return *User().GetMapList().map(id); }
+  static int CountChildren(const Node& node, std::string_view name) {
+    return static_cast<int>(std::ranges::count(node.children(), name, [](const auto& child) { return child->name(); }));
+  }
+};
+
+TEST_F(GameMapViewTest, ALockedChapterShowsItsKeysOnceAndLeadsToTheNextKey) {
+  ASSERT_TRUE(BootToMap());
+  map_view().RefreshChapters();
+  EXPECT_EQ(CountChildren(*map_view().GetChapterWidget(2), "Image_limit_template"), 1);
+  ASSERT_TRUE(Play(R"(expect text Image_chapter2/Text_limit 8/19
+                      shot hub_map
+                      tap Image_chapter2
+                      expect enabled Panel_chapter_info/Image_close
+                      expect no Button_open
+                      shot hub_chapter_locked
+                      tap Panel_chapter_info/Button_find
+                      expect enabled Button_start)"));
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 9);
+}
+
+TEST_F(GameMapViewTest, AFinishedChapterPaysItsRewardAndOpensTheNext) {
+  ASSERT_TRUE(BootToMap());
+  Win(1, 9, 21);
+  const int boosters = User().GetFunctionPropList().GetMainPropsLeftNum();
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play(R"(wait 0.8
+                      shot hub_reward_cell
+                      tap Panel_add_template
+                      expect enabled Panel_reward/Button_get
+                      wait 1
+                      shot hub_chapter_reward
+                      tap Panel_reward/Button_get
+                      expect enabled Panel_chapter_info/Image_close
+                      shot hub_chapter_can_open
+                      tap Button_open
+                      wait 0.9
+                      shot hub_chapter_opens
+                      expect enabled Button_start
+                      expect text Panel_store/Image_title/Text_words "Noodle Nook"
+                      expect no Image_chapter2/Image_new_template)"));
+  EXPECT_TRUE(chapter(1).is_get_reward());
+  EXPECT_TRUE(chapter(2).is_open());
+  EXPECT_GT(User().GetFunctionPropList().GetMainPropsLeftNum(), boosters);
+}
+
+TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
+  ASSERT_TRUE(BootToMap());
+  Win(1, 9, 21);
+  chapter(1).GetReward();
+  chapter(2).OpenChapter(true);
+  ASSERT_TRUE(ReloadMap());
+  SetWallet(0, 100);
+  SpendAllEnergy();
+  ASSERT_TRUE(Play(R"(shot hub_hard_tip
+                      tap Image_hardlevel_tips_template
+                      expect enabled Button_start
+                      wait 1
+                      shot hub_hard_level
+                      tap Button_start
+                      expect gone Panel_store)"));
+  EXPECT_TRUE(map(1).IsHardLevelCoollingDown());
+  EXPECT_TRUE(Runtime().GetEnterLevelInfo()->IsHardLevel());
+
+  ASSERT_TRUE(
+      Play("include quit_level\ninclude quiet_map\nexpect Image_chapter1/Image_hardlevel_time_template\nshot "
+           "hub_hard_timer"));
+  ASSERT_TRUE(Play(R"(tap Image_chapter1
+                      tap Panel_hard_temple
+                      expect Panel_hard_temple/Text_time
+                      expect enabled Button_hard_level
+                      wait 1
+                      shot hub_hard_cooling
+                      tap Button_hard_level
+                      tap Button_yes
+                      expect gone Panel_store)"));
+  EXPECT_EQ(wallet().gems, 100 - map(1).GetResetHardLevelCoollingDownGem());
+  EXPECT_TRUE(Runtime().GetEnterLevelInfo()->IsHardLevel());
+}
+
+TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(
+      Play("tap Image_entrance\nexpect enabled Panel_map_info/Image_close\nexpect Panel_map_info/Button_find\nshot "
+           "hub_map_locked\nback\nexpect gone Panel_map_info"));
+  Win(1, 9, 21);
+  chapter(2).OpenChapter(true);
+  Win(2, 1, 21);
+  ASSERT_TRUE(ReloadMap());
+  EXPECT_TRUE(map_view().CheckEntranceTips());
+  ASSERT_TRUE(
+      Play("wait 0.7\nshot hub_entrance\ntap Image_entrance\nexpect Image_chapter3\ninclude quiet_map\nshot hub_map2"));
+  EXPECT_EQ(CurMap(), &map(2));
+
+  ASSERT_TRUE(Play(R"(tap Image_chapter3
+                      expect enabled Panel_chapter_info/Image_close
+                      expect Text_comming_soon
+                      shot hub_chapter_coming
+                      back
+                      tap Image_entrance
+                      expect Panel_map_info/Text_coming
+                      expect no Panel_map_info/Button_find
+                      tap Panel_map_info/Image_close
+                      tap Image_world
+                      expect "=Maple Heights"
+                      wait 1
+                      shot hub_world
+                      drag 640,400 by 300,0
+                      tap Image_map[1]
+                      expect Image_whale)"));
+  EXPECT_EQ(CurMap(), &map(1));
+}
+
+TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(Play("tap Image_world\nexpect Image_map\nwait 1"));
+  const struct {
+    int drag;
+    int card;
+  } steps[] = {{300, 0}, {-90, 0}, {-150, 1}, {-500, 2}, {-300, 2}, {110, 1}};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(Play(fmt::format("drag 640,400 by {},0\nwait 1", step.drag)));
+    ASSERT_NE(Views().GetGameMapSelectView(), nullptr) << "a drag is not a tap";
+    EXPECT_EQ(Views().GetGameMapSelectView()->cur_index(), step.card) << step.drag;
+  }
+  ASSERT_TRUE(Play("shot hub_world_locked\ntap Image_map[2]\nwait 2\nexpect Image_locked\ndrag 640,400 by 300,0"));
+  EXPECT_TRUE(Play("tap Layout_title[1]\nexpect Panel_chapter_work"));
+}
+
+TEST_F(GameMapViewTest, TheCandyWaitsOnTheMapUntilItsBoosterIsHandedOut) {
+  ASSERT_TRUE(BootToMap());
+  FunctionPropInfo* sugar = User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kSugar);
+  sugar->set_is_unlock(false);
+  ASSERT_TRUE(ReloadMap());
+  ASSERT_TRUE(
+      Play("touch Image_tangguo\nexpect text Panel_bg/Text_content has 09\ntap Button_ok\nexpect gone Panel_bg\nexpect "
+           "Image_tangguo"));
+  Win(1, 9, 9);
+  const int stock = sugar->GetStack();
+  map_view().GetTagnGuo();
+  ASSERT_TRUE(Play("wait 3\nexpect no Image_tangguo"));
+  EXPECT_TRUE(sugar->is_unlock());
+  EXPECT_GT(sugar->GetStack(), stock);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Tests/Implementary/Screen/Map/HubTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace hub;
+
+class FrameMenuViewTest : public HubTest {
+ protected:
+  static DayWorkList& daily() { return User().GetDayWorkList(); }
+
+  static void UseUpFreeSwaps() {
+    VipDaySignInfo& allowance = User().GetVipDaySignInfo();
+    while (allowance.VipChangeDayWorkCount() > 0) allowance.UpdateVipChangeDayWorkCount();
+  }
+
+  static ChapterWorkInfo& CompleteTask(int index) {
+    ChapterWorkInfo& task = *User().GetChapterWorkList().GetAllWorks().at(index);
+    task.set_cur_progress(task.GetProgressMax());
+    task.set_is_new_complete(true);
+    return task;
+  }
+};
+
+TEST_F(FrameMenuViewTest, TheStripGroupsDigitsAndCountsEnergyBackUp) {
+  ASSERT_TRUE(BootToMap());
+  SetWallet(2500000, 0);
+  SpendAllEnergy();
+  ASSERT_TRUE(
+      Play("expect text Node_coin/Text_coin 2,500,000\nexpect text Node_gem/Text_gem 0\nexpect "
+           "Node_limit/Image_add\nshot hub_no_energy"));
+  Wait(player().GetFullEnergyRecoverTime() / PlayerInfo::kEnergyMax + 2);
+  EXPECT_TRUE(Play("expect no Node_limit/Image_add"));
+  EXPECT_TRUE(hud().GetLastEnergyItem()->selected());
+
+  player().AddNoLimitEnergy(90);
+  hud().RefreshPlayerEnergy();
+  EXPECT_TRUE(Play("expect Node_nolimit\nshot hub_unlimited_energy\nwait 92\nexpect no Node_nolimit"));
+}
+
+TEST_F(FrameMenuViewTest, LostEnergyLeavesTheStripAndHandsBackOnce) {
+  ASSERT_TRUE(BootToMap());
+  int runs = 0;
+  hud().ConsumeEnergy(Counting(runs));
+  EXPECT_EQ(runs, 1);
+
+  player().ConsumeEnergy();
+  player().ConsumeEnergy();
+  hud().ConsumeEnergy(Counting(runs));
+  EXPECT_EQ(runs, 1);
+  Wait(3);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(player().ui_energy_num(), 3);
+}
+
+TEST_F(FrameMenuViewTest, NoticesChainIntoTheTaskListWhereAStepIsClaimed) {
+  ASSERT_TRUE(BootToMap());
+  CompleteTask(1);
+  CompleteTask(2);
+  const int gems = wallet().gems;
+  int runs = 0;
+  ASSERT_TRUE(hud().CheckChapterWorkTips(Counting(runs)));
+  ASSERT_TRUE(Play(R"(expect enabled Button_go
+                      expect text Button_go "Well done!"
+                      shot hub_task_notice
+                      back
+                      expect text Button_go Collect
+                      tap Button_go
+                      expect enabled Panel_chapter_work/Image_close
+                      shot hub_tasks)"));
+  const ChapterWorkInfo* first = User().GetChapterWorkList().GetAllWorks().front();
+  const int step = first->cur_index();
+  ASSERT_TRUE(Play("tap Button_reward[1]\nwait 4\nshot hub_task_claimed\nexpect enabled Button_reward"));
+  EXPECT_EQ(first->cur_index(), step + 1);
+  EXPECT_GT(wallet().gems, gems);
+  EXPECT_EQ(runs, 0);
+  ASSERT_TRUE(Play("back\nexpect Image_achievement/Image_mark"));
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(hud().CheckChapterWorkTips(Counting(runs)));
+}
+
+TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {
+  ASSERT_TRUE(BootToMap());
+  SetWallet(0, 50);
+  const int free_swaps = User().GetVipDaySignInfo().VipChangeDayWorkCount();
+  ASSERT_TRUE(
+      Play("tap Panel_btn\nexpect enabled Panel_btn\nshot hub_daily_task\ntap Image_change\ntap Button_ok\nexpect gone "
+           "Panel_bg"));
+  EXPECT_EQ(User().GetVipDaySignInfo().VipChangeDayWorkCount(), free_swaps - 1);
+
+  UseUpFreeSwaps();
+  const int task = daily().cur_daywork_id();
+  ASSERT_TRUE(
+      Play("expect gone Image_menu\ntap Panel_btn\ntap Image_change\nexpect enabled Button_yes\nshot "
+           "hub_daily_swap\ntap Button_yes\nwait 1"));
+  EXPECT_NE(daily().cur_daywork_id(), task);
+  EXPECT_EQ(wallet().gems, 50 - daily().GetChangeWorkGemCost());
+  EXPECT_TRUE(Play("expect gone Image_menu\ntap Panel_btn\ntap Image_go\nexpect enabled Button_start"));
+}
+
+TEST_F(FrameMenuViewTest, SwappingTheDailyTaskByVideoNeverLeavesTheScreenLocked) {
+  ASSERT_TRUE(BootToMap());
+  UseUpFreeSwaps();
+  for (const std::string answer : {"closed", "unavailable", "watched"}) {
+    const int task = daily().cur_daywork_id();
+    hud().EnterDayWorkMenu();
+    ASSERT_TRUE(Play("answer video " + answer + "\ntap Image_change\ntap Button_free\nwait 5\ndismiss Button_ok"));
+    EXPECT_FALSE(Screen().IsLock()) << answer;
+    EXPECT_EQ(daily().cur_daywork_id() != task, answer == "watched") << answer;
+  }
+}
+
+TEST_F(FrameMenuViewTest, ThreeDailyTasksPayAndThenTheDayIsDone) {
+  ASSERT_TRUE(BootToMap());
+  for (int grade = 1; grade <= 3; ++grade) {
+    const StaticDayWork& task = daily().GetCurDayWorkInfo()->static_daywork();
+    daily().UpdateDayWorkInfo(task.logic_type(), task.progress_id(), 100000);
+    hud().RefreshDayWorkBtn();
+    ASSERT_TRUE(
+        Play("expect Panel_btn/Image_gift\ntap Panel_btn\ntap Panel_reward/Button_get\nexpect gone "
+             "Panel_reward\nexpect no Panel_btn/Image_gift"));
+  }
+  EXPECT_TRUE(daily().IsEndDayWork());
+  EXPECT_TRUE(Play("expect no Image_progress_bg\ntap Panel_btn\ntap Button_ok"));
+}
+
+TEST_F(FrameMenuViewTest, TheFreeGemsVideoPaysOnlyWhenWatched) {
+  ASSERT_TRUE(BootToMap());
+  const int gems = wallet().gems;
+  ASSERT_TRUE(Play("answer video closed\ntap Image_free_gems\nexpect gone Image_free_gems"));
+  EXPECT_EQ(wallet().gems, gems);
+  hud().RefreshFreeGem();
+  ASSERT_TRUE(
+      Play("tap Image_free_gems/Image_tips\ntap Panel_reward/Button_get\nexpect gone Panel_reward\nexpect gone "
+           "Image_free_gems"));
+  EXPECT_GE(wallet().gems, gems + User().GetEconomyList().GetFreeGemsRewardMin());
+}
+
+TEST_F(FrameMenuViewTest, TheSideButtonsOpenTheirOffers) {
+  ASSERT_TRUE(BootToMap());
+  for (const std::string button : {"Panel_gift_btn", "Image_shop", "Image_vip", "Image_activity_tip"}) {
+    ASSERT_TRUE(Play("tap " + button + "\nwait 2"));
+    EXPECT_TRUE(Screen().IsCurUIShow() || Views().GetMsgBoxView()->is_show_msg()) << button;
+    ASSERT_TRUE(CloseGreetings()) << button;
+  }
+}
+
+}  // namespace

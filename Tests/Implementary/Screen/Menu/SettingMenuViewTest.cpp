@@ -1,0 +1,72 @@
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
+#include "Engine/UI/LayoutLoader.h"
+#include "Tests/Implementary/Screen/Map/HubTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace hub;
+using SettingMenuViewTest = HubTest;
+
+TEST_F(SettingMenuViewTest, ItWorksOnItsOwnWithoutTheHud) {
+  ASSERT_TRUE(BootToMap());
+  const RefPtr<Node> root = LayoutLoader::Load("layouts/FrameMenuView.json");
+  const auto view = MakeRef<SettingMenuView>(EViewId::kFrameMenu);
+  for (const char* other : {"Panel_chapter_work", "Panel_fulfil"}) root->RemoveChildByName(other);
+  Screen().AddChild(root, 5);
+  view->InitView(root);
+  view->RefreshTexts();
+  view->RefreshData();
+  view->Open();
+
+  view->EnterOrderMenu();
+  EXPECT_FALSE(view->IsCurUIShow());
+  view->EnterLangueMenu();
+  Wait(2);
+  for (const bool order_left : {true, false}) {
+    EXPECT_TRUE(view->OnBackKeyPressed());
+    Wait(2);
+    EXPECT_FALSE(view->is_show_langue());
+    EXPECT_EQ(view->is_show_check_order(), order_left);
+  }
+  EXPECT_FALSE(view->OnBackKeyPressed());
+
+  view->EnterSettingMenu();
+  EXPECT_TRUE(view->CloseAllUI());
+  EXPECT_FALSE(view->is_show_setting());
+  view->Close();
+  root->RemoveFromParent();
+}
+
+TEST_F(SettingMenuViewTest, TheRegionalBuildHasNoLanguagesAndNoSocialNetwork) {
+  ASSERT_TRUE(BootToMap("--sandbox --regional"));
+  EXPECT_TRUE(Play(R"(tap Image_setting
+                      expect enabled Panel_setting/Image_close
+                      expect no Button_language
+                      expect no Button_facebook
+                      expect no Button_login_logout
+                      expect enabled Button_feedback
+                      shot hub_settings_regional)"));
+}
+
+TEST_F(SettingMenuViewTest, SigningOutAsksFirstAndRestartsTheGame) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(Play(R"(tap Image_setting
+                      tap Button_login_logout
+                      wait 3
+                      dismiss Button_ok
+                      back
+                      tap Image_setting
+                      expect text Button_login_logout "Sign out"
+                      answer logout failure
+                      tap Button_login_logout
+                      tap Button_yes
+                      tap Button_ok
+                      expect gone Panel_bg
+                      tap Button_login_logout
+                      tap Button_yes)"));
+  EXPECT_TRUE(driver().WaitUntil([] { return Screens().current_scene_id() == EGameScreenID::kLogo; }));
+}
+
+}  // namespace
