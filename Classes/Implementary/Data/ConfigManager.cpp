@@ -157,6 +157,7 @@ bool ConfigManager::LoadGame(int langue_id) {
 }
 
 void ConfigManager::Clear() {
+  is_game_loaded_ = false;
   NotificationTbl::SharedNotificationTbl().Clear();
   LanguesTbl::SharedLanguesTbl().Clear();
   GrowthParamTbl::SharedGrowthParamTbl().Clear();

@@ -37,6 +37,7 @@ TEST_F(FeatureTest, OccurrencesAreStoredByPositionForTheirKeptDays) {
             "game_days : 1\nday_times : 1\nsum : 7\nchapter : -1\nlevel : 4\n");
   Pass(kDay);
   Start();
+  Win();
   Start();
   EXPECT_EQ(Info(Feature::kUnused).GetFeatureDataCount(), 0);
 }
