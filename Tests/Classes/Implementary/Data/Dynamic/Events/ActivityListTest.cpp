@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EActivitySubType.h"
+#include "Classes/Implementary/Data/Enums/EActivityType.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kDishes = 1;
+constexpr int kRank = 3;
+constexpr int kLevels = 5;
+constexpr int kNineLevelParty = 8;
+constexpr int kTour = 10;
+
+class ActivityListTest : public ModelTest {
+ protected:
+  void StartOn(const std::string& date) {
+    Start("include veteran\nclock " + date + " 12:00");
+    WinAll(109, 121);
+    WinAll(201, 203);
+    Restart();
+  }
+
+  static ActivityList& list() { return User().GetActivityList(); }
+  static ActivityInfo& event(int id) { return *list().activity(id); }
+  static int objective(int id, int index) { return event(id).static_activity().objective(index); }
+  static bool Add(int id, int amount) { return event(id).AddProgress(EActivitySubType::kNone, amount); }
+};
+
+TEST_F(ActivityListTest, GoodsCountOnceJoinedAndADueRewardOutlivesTheEvent) {
+  StartOn("2026-03-23");
+  EXPECT_FALSE(Add(kDishes, 5));
+  EXPECT_EQ(list().CheckNewRunningActivity(), &event(kDishes));
+  event(kDishes).StartActivity();
+  EXPECT_FALSE(list().AddActivityProgress(EActivityType::kGoods, EActivitySubType::kDrink, 5));
+  EXPECT_TRUE(list().AddActivityProgress(EActivityType::kGoods, EActivitySubType::kDish,
+                                         (objective(kDishes, 0) + objective(kDishes, 1)) / 2));
+  EXPECT_FLOAT_EQ(event(kDishes).GetProgressRatio(), 0.5f);
+
+  Restart("clock +7d");
+  EXPECT_TRUE(event(kDishes).IsTimeOut());
+  EXPECT_FALSE(event(kRank).IsAlive()) << "it waits for the similar event";
+  EXPECT_EQ(list().GetCanRewardActivity(EActivityType::kAny), &event(kDishes));
+  EXPECT_TRUE(event(kDishes).GetReward());
+  EXPECT_FALSE(event(kDishes).IsAlive());
+  EXPECT_EQ(list().CheckNewRunningActivity(), &event(kRank));
+}
+
+TEST_F(ActivityListTest, TimeRunsOutFrameByFrameEvenWithDaysLeft) {
+  StartOn("2026-03-23");
+  const float before = event(kDishes).life_left_secs();
+  for (int frame = 0; frame < 6000; ++frame) list().Tick(0.01f);
+  EXPECT_NEAR(event(kDishes).life_left_secs(), before - 60, 0.5);
+  ASSERT_TRUE(Play("clock +5d"));
+  list().Tick(before);
+  EXPECT_FALSE(event(kDishes).IsAlive());
+}
+
+TEST_F(ActivityListTest, ALevelsEventPaysOnceOrRisksItForMore) {
+  StartOn("2026-03-06");
+  ActivityInfo& streak = event(kLevels);
+  streak.StartActivity();
+  Add(kLevels, objective(kLevels, 0));
+  EXPECT_TRUE(streak.CanGetNormalReward());
+  streak.ContinueRun();
+  Add(kLevels, 1);
+  EXPECT_FALSE(streak.CanGetReward());
+  streak.GiveUpProgress();
+  EXPECT_TRUE(streak.IsGiveUpProgress());
+
+  Add(kLevels, objective(kLevels, 1));
+  EXPECT_EQ(streak.GetCurRewardInfo(), streak.GetRewardInfo(1));
+  EXPECT_TRUE(streak.GetReward());
+  EXPECT_FALSE(streak.CanGetReward() || streak.IsRunning() || streak.CheckNewActivity());
+}
+
+TEST_F(ActivityListTest, APartyFallsBackToItsLastGift) {
+  StartOn("2026-03-07");
+  ActivityInfo& party = event(kNineLevelParty);
+  party.StartActivity();
+  for (int win = 0; win < 3; ++win) list().AddPartyProgress(&party);
+  EXPECT_TRUE(party.GetSinglePartyChapter()->CanPartyChapterGetGift(party, 3));
+  party.GetReward();
+  list().AddPartyProgress(&party);
+  party.GiveUpProgress();
+  EXPECT_EQ(party.GetSinglePartyCurLevel()->level_id(), 4);
+  EXPECT_TRUE(party.IsActivityProgressNewGroup());
+}
+
+TEST_F(ActivityListTest, ATourLeadsToTheChapterFurthestBehind) {
+  StartOn("2026-03-14");
+  for (ActivityInfo* activity : list().CheckLifeRunningActivities()) activity->StartActivity();
+  EXPECT_THAT(list().GetRunningActivities(true), ElementsAre(&event(kLevels), &event(kNineLevelParty), &event(kTour)));
+  const ActivityInfo& tour = event(kTour);
+  for (int id = 10501; id <= 10505; ++id) Win(id);
+  Win(10601);
+  EXPECT_EQ(tour.GetMultiplePartyChapter(0)->cur_level_index(), -1);
+  EXPECT_EQ(tour.GetMultiplePartyCanPlayChapter(), tour.GetMultiplePartyChapter(2));
+  EXPECT_EQ(tour.GetMultiplePartyNextLevel(User().GetLevelList().level(10505))->cls_id(), 10601)
+      << "its win is yet to be shown";
+}
+
+TEST_F(ActivityListTest, BoughtGiftsReadBackAndAClockSetBackEndsALife) {
+  StartOn("2026-03-02");
+  event(kRank).AddPurchaseGiftID(13);
+  EXPECT_TRUE(event(kRank).HasGift2());
+  event(kRank).AddPurchaseGiftID(14);
+  EXPECT_THAT(Stored(ERecordId::kActivities), HasSubstr(";{3,2026060000000,0,0,1,1,1,{13,14}};{4,,0,0,1,1,0,{}};"));
+  Restart();
+  list().ReadActivities();
+  EXPECT_THAT(event(kRank).purchase_gift_ids(), ElementsAre(13, 14));
+  EXPECT_FALSE(event(kRank).HasGift2());
+
+  Restart("clock 2026-03-01 12:00");
+  EXPECT_FALSE(event(kRank).IsAlive());
+}
+
+TEST_F(ActivityListTest, ReadsOldRowsAndDropsADamagedRecord) {
+  StartOn("2026-03-02");
+  Store(ERecordId::kActivities, "[{,0,0,1,1};{,0,0,1,1};{2026060000000,1,42,1,0}]");
+  list().ReadActivities();
+  EXPECT_EQ(event(kRank).cur_progress(), 42);
+  EXPECT_TRUE(event(kRank).IsRunning());
+
+  Store(ERecordId::kActivities, "[{3,2026,0,7,1,0,1,{}}]");
+  list().ReadActivities();
+  EXPECT_EQ(event(kRank).cur_progress(), 42);
+  EXPECT_EQ(Stored(ERecordId::kActivities), "");
+}
+
+TEST_F(ActivityListTest, ABranchPartyNamesItsChaptersButTakesNoProgress) {
+  Start();
+  AddRows(
+      StaticActivityTbl::SharedStaticActivityTbl(),
+      R"([{"ID": 99, "Type": 4, "SubType": 105, "IsOpen": 0, "DateType": 0, "Date": "0|1", "Duration": 86400, "Objectives": "{5}"}])");
+  Restart();
+  EXPECT_TRUE(event(99).StartActivity());
+  EXPECT_FALSE(Add(99, 1));
+  EXPECT_EQ(event(99).GetBranchPartySubChapterNum(), 2);
+  EXPECT_EQ(event(99).GetBranchPartySubChapter(0)->id(), 106);
+}
+
+}  // namespace

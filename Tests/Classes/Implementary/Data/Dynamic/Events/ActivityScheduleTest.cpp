@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+using ActivityScheduleTest = ModelTest;
+
+TEST_F(ActivityScheduleTest, EachDateTypeOpensItsWindow) {
+  Start();
+  const struct {
+    int date_type;
+    const char* date;
+    int days;
+    const char* now;
+    int left;
+  } cases[] = {
+      // From Saturday into the next week. 2 March 2026 is a Monday, in week 9.
+      {0, "0|6", 3, "2026-03-06 23:00", 0},
+      {0, "0|6", 3, "2026-03-07 01:00", 3 * kDay - kHour},
+      {0, "0|6", 3, "2026-03-09 12:00", 12 * kHour},
+      {0, "0|6", 3, "2026-03-10 00:00", 0},
+      // Among the four shipped slots; a window belongs to the week in which it began.
+      {1, "2|6", 3, "2026-03-07 00:00", 3 * kDay},
+      {1, "2|6", 3, "2026-03-09 00:00", kDay},
+      {1, "2|6", 3, "2026-03-14 00:00", 0},
+      {1, "1|7", 6, "2026-01-01 00:00", 0},
+      {2, "0|30", 5, "2026-03-31 00:00", 4 * kDay},
+      {2, "0|30", 5, "2026-04-01 00:00", 0},
+      {3, "2|28", 5, "2028-03-01 00:00", 3 * kDay},
+      {3, "12|30", 5, "2027-01-01 00:00", 0},
+      // Dates that a remote overlay could get wrong.
+      {0, "3", 7, "2026-03-02 12:00", 0},
+      {2, "", 30, "2026-03-02 12:00", 0},
+      {3, "0|1", 300, "2026-03-02 12:00", 0},
+      {4, "1|1", 7, "2026-03-02 12:00", 0},
+  };
+  for (const auto& c : cases) {
+    AddRows(StaticActivityTbl::SharedStaticActivityTbl(),
+            fmt::format(R"([{{"ID": 99, "Type": 1, "IsOpen": 0, "DateType": {}, "Date": "{}", "Duration": {}}}])",
+                        c.date_type, c.date, c.days * kDay));
+    ASSERT_TRUE(Play(fmt::format("clock {}", c.now)));
+    EXPECT_EQ(ActivityInfo::Create(99)->GetLifeLeftSecs(), c.left) << c.date_type << " " << c.date << " at " << c.now;
+  }
+}
+
+TEST_F(ActivityScheduleTest, SomethingIsOpenOnEveryDayAndEveryEventGetsItsTurn) {
+  Start("include veteran\nclock 2027-12-01 12:00");
+  WinAll(109, 121);
+  WinAll(201, 203);
+  ActivityList& list = User().GetActivityList();
+  for (int day = 0; day < 430; ++day) {
+    ASSERT_TRUE(Play("clock +1d"));
+    list.CheckActivityLife();
+    EXPECT_TRUE(std::ranges::any_of(list.activities(), &ActivityInfo::IsAlive)) << StampAgo(0);
+  }
+  for (const ActivityInfo* activity : list.activities()) EXPECT_GT(activity->life_count(), 0) << activity->id();
+  EXPECT_NEAR(list.activity(6)->life_count(), list.activity(7)->life_count(), 1)
+      << "the parties of one slot take turns";
+}
+
+TEST_F(ActivityScheduleTest, ABigPartyIsAnnouncedThreeDaysAhead) {
+  Start("include veteran\nclock 2026-12-14 23:00");
+  WinAll(109, 115);
+  ActivityList& list = User().GetActivityList();
+  EXPECT_EQ(list.GetComingBigParty(), nullptr);
+  ASSERT_TRUE(Play("clock +2h"));
+  ActivityInfo* party = list.GetComingBigParty();
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->GetBigPartyCommingSecs(), 71 * kHour);
+  party->CheckActivityNotification();
+  EXPECT_TRUE(log().Saw(fmt::format("AddCountdownNotification: id = {} ", party->static_activity().date_notify_id())));
+
+  ASSERT_TRUE(Play("clock +4d"));
+  EXPECT_EQ(list.GetComingBigParty(), party);
+  EXPECT_EQ(party->life_start_date(), StampAgo(25 * kHour));
+}
+
+}  // namespace

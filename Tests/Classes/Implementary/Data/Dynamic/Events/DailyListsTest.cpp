@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/EAchievementType.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/DayWorkGradeType.h"
+#include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+using DailyListsTest = ModelTest;
+
+DayWorkList& Works() { return User().GetDayWorkList(); }
+
+bool Report(int count) {
+  const StaticDayWork& task = Works().GetCurDayWorkInfo()->static_daywork();
+  return Works().UpdateDayWorkInfo(task.logic_type(), task.progress_id(), count);
+}
+
+TEST_F(DailyListsTest, TheSignInRunsForSevenDaysInARow) {
+  Start("clock 2028-12-28 12:00");
+  DaySignList& days = User().GetDaySignList();
+  EXPECT_FALSE(days.CheckCurDaySign()) << "not before the first tutorials";
+  for (int day = 0; day < 9; ++day) {
+    EXPECT_EQ(days.GetCurActiveDaySign(), day % 7);
+    days.GetDaySignGift();
+    Restart();
+    EXPECT_EQ(days.GetDaySignGift(), nullptr);
+    Restart("clock +1d");
+  }
+  Restart("clock +1d");
+  EXPECT_EQ(days.GetCurActiveDaySign(), 0);
+  EXPECT_FALSE(days.day_sign_info(1)->is_get_gift());
+}
+
+TEST_F(DailyListsTest, ThreeTasksMakeADayAndMidnightBeginsTheNext) {
+  Start();
+  EXPECT_FALSE(Report(1)) << "not before their tutorial";
+  User().FulfilTutor(ETutorId::kDailyTask);
+  for (int grade = 1; grade <= 3; ++grade) {
+    EXPECT_EQ(ToInt(Works().cur_grade()), grade);
+    EXPECT_FALSE(Works().CompleteCurDayWork());
+    Report(1000);
+    Restart();
+    EXPECT_EQ(Works().GetCurDayWorkPercent(), 100);
+    EXPECT_TRUE(Works().CompleteCurDayWork());
+  }
+  Restart();
+  EXPECT_TRUE(Works().IsEndDayWork());
+  EXPECT_FALSE(Works().IsCurDayWorkComplete());
+
+  ASSERT_TRUE(Play("clock +12h"));
+  Works().Tick(12 * 3600);
+  EXPECT_EQ(Works().cur_grade(), DayWorkGradeType::kFirst);
+}
+
+TEST_F(DailyListsTest, AnExchangeDrawsAnotherTaskThatThePlayerCanDo) {
+  Start("include veteran");
+  Works().ActiveDayWork(DayWorkGradeType::kThird, true);
+  for (int draw = 0; draw < 40; ++draw) {
+    const int before = Works().cur_daywork_id();
+    Report(1);
+    Works().ChangeCurDayWork();
+    const DayWorkInfo& task = *Works().GetCurDayWorkInfo();
+    EXPECT_NE(Works().cur_daywork_id(), before);
+    EXPECT_EQ(Works().cur_progress(), 0);
+    EXPECT_LE(task.static_daywork().progress_id(), 1) << task.GetDescribe();
+    EXPECT_NE(task.GetWorkLevel(), nullptr) << task.GetDescribe();
+  }
+}
+
+TEST_F(DailyListsTest, WithNothingToDrawAnExchangeKeepsTheTaskAndANewGradeEndsTheDay) {
+  Start("include veteran");
+  User().Clear();
+  StaticDayWorkTbl::SharedStaticDayWorkTbl().Clear();
+  AddRows(
+      StaticDayWorkTbl::SharedStaticDayWorkTbl(),
+      R"([{"ID": 90, "GradeType": 1, "LogicType": 4, "Progress": "{1,2}", "DescribeID": 0, "IconID": 0, "RewardIds": "{}"}])");
+  Restart();
+  Win(109);
+  Works().ChangeCurDayWork();
+  EXPECT_EQ(Works().GetCurDayWorkProgressStr(), "1 / 2");
+  Win(110);
+  EXPECT_TRUE(Works().CompleteCurDayWork());
+  EXPECT_TRUE(Works().IsEndDayWork());
+}
+
+TEST_F(DailyListsTest, AnAchievementPaysEachStepOnce) {
+  Start();
+  AchievementList& list = User().GetAchievementList();
+  constexpr auto kIncome = EAchievementType::kIncome;
+  EXPECT_TRUE(list.UpdateAchievementProgress(kIncome, 1500));
+  EXPECT_EQ(list.achievement_info(kIncome)->GetProgressStr(), "1,000+ / 1,000");
+  EXPECT_EQ(list.achievement_info(kIncome)->GetDescribe(), "Earn 1,000 coins.");
+  for (const int value : {2, 5, 10, 0}) {
+    EXPECT_EQ(list.GetAchievementReward(kIncome), value);
+    Restart();
+  }
+}
+
+}  // namespace

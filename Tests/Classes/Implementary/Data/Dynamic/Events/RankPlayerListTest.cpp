@@ -1,0 +1,145 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/RankingInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EActivitySubType.h"
+#include "Classes/Implementary/Data/Enums/EActivityType.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/RankPlayersTbl.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Tests/Support/GameTest.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kRank = 3;
+
+class RankPlayerListTest : public ModelTest {
+ protected:
+  // Monday noon; the event began at midnight.
+  void SetUp() override {
+    Start("include veteran");
+    WinAll(109, 112);
+    // 15 points a level, five levels in its 200 seconds online, then 1000 seconds off.
+    AddRows(RankPlayersTbl::SharedRankPlayersTbl(),
+            R"([{"ID": 1, "Name": "Steady", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
+      "LevelIntervalTime": 40, "ActiveTime": 1100, "OnlineTime": 200, "OfflineTime": 1000}])");
+    Restart();
+    event().StartActivity();
+  }
+
+  static RankPlayerList& ranks() { return User().GetRankPlayerList(); }
+  static ActivityInfo& event() { return *User().GetActivityList().activity(kRank); }
+  static RankPlayerInfo& steady() { return *ranks().rank_player_info(1); }
+
+  // The first `count` agents get 1000, 990, 980... and the others nothing.
+  static void GiveScores(int count) {
+    for (int i = 0; i < RankPlayersTbl::SharedRankPlayersTbl().rank_players_tbl_size(); ++i) {
+      ranks().rank_player_info_for_index(i)->set_cur_state(ERankPlayerState::kOffline);
+      ranks().rank_player_info_for_index(i)->set_cur_score(i < count ? 1000 - 10 * i : 0);
+    }
+  }
+
+  // The ranks shown: "*" for a medal, brackets for the player.
+  static std::string Board() {
+    std::string board;
+    for (const RankingInfo& row : ranks().GetRankingInfos()) {
+      board +=
+          fmt::format("{}{}{}{} ", row.is_user ? "[" : "", row.ranking, row.is_top ? "*" : "", row.is_user ? "]" : "");
+    }
+    return board;
+  }
+};
+
+TEST_F(RankPlayerListTest, AgentsPlayOnWhileTheGameIsClosed) {
+  // 35 whole rounds, and 100 seconds of the next.
+  EXPECT_EQ(steady().cur_score(), (35 * 5 + 2) * 15);
+  EXPECT_TRUE(steady().IsOnline());
+  EXPECT_EQ(steady().level_left_time(), 20);
+  Restart();
+  Restart("clock +19s");
+  EXPECT_EQ(steady().cur_score(), (35 * 5 + 2) * 15);
+  Restart("clock +181s");
+  EXPECT_EQ(steady().cur_score(), 36 * 5 * 15);
+  EXPECT_TRUE(steady().IsOffline());
+}
+
+TEST_F(RankPlayerListTest, TickingAgentsAreSavedAtMostEveryFiveSeconds) {
+  const std::string before = Stored(ERecordId::kRankAgents);
+  steady().LevelPass();
+  for (int second = 0; second < 4; ++second) ranks().Tick(1);
+  EXPECT_EQ(Stored(ERecordId::kRankAgents), before);
+  for (int second = 0; second < 2; ++second) ranks().Tick(1);
+  EXPECT_NE(Stored(ERecordId::kRankAgents), before);
+  for (int second = 0; second < 100; ++second) ranks().Tick(1);
+  EXPECT_TRUE(steady().IsOffline());
+}
+
+TEST_F(RankPlayerListTest, TheBoardKeepsTheMedalsAndAWindowRoundThePlayer) {
+  const struct {
+    int agents, score, show;
+    const char* board;
+  } cases[] = {
+      {0, 5, 4, "[1*] "},
+      {2, 5000, 4, "[1*] 2* 3* "},
+      {4, 0, 4, "1* 2* 3* 4 "},
+      {20, 990, 4, "1* [2*] 3* 4 5 6 7 8 "},
+      {20, 895, 4, "1* 2* 3* 10 11 [12] 13 14 "},
+      {20, 5, 4, "1* 2* 3* 17 18 19 20 [21] "},
+      {20, 895, -9, "1* 2* 3* [12] "},
+  };
+  for (const auto& c : cases) {
+    GiveScores(c.agents);
+    ranks().GetRankingInfosForTotalAgents(3, c.show, c.score);
+    EXPECT_EQ(Board(), c.board);
+  }
+}
+
+TEST_F(RankPlayerListTest, AnEventThatRanOutWhileAwayStillPaysItsRankOnce) {
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 1);
+  Restart("clock +6d");
+  ASSERT_TRUE(event().CanGetRankReward());
+  const int rank = ranks().user_cur_ranking();
+  Restart("clock +1h");
+  EXPECT_EQ(ranks().user_cur_ranking(), rank);
+  EXPECT_NE(event().GetCurRankReward(), nullptr);
+  EXPECT_TRUE(event().GetRankReward());
+  EXPECT_FALSE(event().GetRankReward() || event().IsAlive());
+  EXPECT_TRUE(ranks().IsRankNull());
+}
+
+TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  RankPlayerList& ranks = User().GetRankPlayerList();
+  ranks.rank_player_info(1)->set_cur_state(ERankPlayerState::kOnline);
+  ranks.rank_player_info(1)->set_cur_score(30);
+  User().SetFirebaseUserInfo("me", "", "");
+  std::vector<bool> answers;
+  ranks.UpdateRunningRannkPlayers(3, 5, 50, 150, [&](bool is_remote) { answers.push_back(is_remote); });
+  Wait(1);  // The offline host fails the query.
+  EXPECT_EQ(ranks.GetRankingInfosSize(), 2);
+
+  PlatformInterface& platform = Common::SharedPlatform();
+  platform.HandleCheckRankListStateCallback(0);
+  Wait(0.1f);
+  platform.HandleCheckRankListGetCallback("me", "", 150, 0, 2);
+  platform.HandleCheckRankListGetCallback("../../evil", "Eve", 900, 1, 2);
+  platform.HandleCheckRankListStateCallback(1);
+  Wait(0.1f);
+  EXPECT_THAT(answers, ElementsAre(false, true));
+  ASSERT_EQ(ranks.GetRankingInfosSize(), 3);
+  EXPECT_EQ(ranks.GetRankingInfo(0)->photo_path, "");
+  EXPECT_THAT(ranks.GetRankingUserInfo()->photo_path, testing::EndsWith("/FBPlayerPhoto/me.png"));
+  EXPECT_EQ(ranks.user_cur_ranking(), 2);
+  EXPECT_EQ(ranks.GetRankingInfo(2)->ranking, 3);
+}
+
+}  // namespace

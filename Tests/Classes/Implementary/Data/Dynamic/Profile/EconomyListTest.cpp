@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/StaticEconomyTbl.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+class EconomyListTest : public ModelTest {
+ protected:
+  static constexpr EGameEconomyId kMixed{77};
+  static constexpr EGameEconomyId kCoinsOnly{78};
+
+  void SetUp() override {
+    Start();
+    AddRows(StaticEconomyTbl::SharedStaticEconomyTbl(), R"([
+      {"ID": 77, "Name": "", "Type": 0, "ConsumeCoin": 50, "ProduceCoin": 20, "ConsumeGem": 10, "ProduceGem": 0},
+      {"ID": 78, "Name": "", "Type": 0, "ConsumeCoin": 30, "ProduceCoin": 0, "ConsumeGem": 0, "ProduceGem": 0}])");
+    Restart();
+  }
+
+  static EconomyList& wallet() { return User().GetEconomyList(); }
+};
+
+TEST_F(EconomyListTest, APaymentTakesAllOrNothing) {
+  WealthPackage paid;
+  wallet().EconomyForceProduce({.gems = 5});
+  EXPECT_FALSE(wallet().EconomyConsume(kMixed, paid));
+  EXPECT_FALSE(wallet().EconomyConsumeForCoin(kCoinsOnly, 4, paid));
+  EXPECT_FALSE(wallet().EconomyConsumeForGem(kCoinsOnly, 1, paid)) << "it has no gem price";
+  EXPECT_FALSE(wallet().EconomyConsumeForCoin(kCoinsOnly, -1, paid));
+  EXPECT_FALSE(wallet().EconomyConsumeForCoin(kCoinsOnly, 143'165'577, paid)) << "the amount would wrap round to 14";
+  EXPECT_EQ(paid, WealthPackage{});
+
+  wallet().EconomyForceProduce({.gems = 5});
+  EXPECT_TRUE(wallet().EconomyConsume(kMixed, paid));
+  EXPECT_EQ(paid, (WealthPackage{-50, -10, 0}));
+  Restart();
+  EXPECT_EQ(wallet().user_economy(), (WealthPackage{50, 0, 0}));
+}
+
+TEST_F(EconomyListTest, APayoutStopsAtTheCap) {
+  wallet().set_user_economy({.coins = 99'999'990});
+  EXPECT_EQ(wallet().EconomyProduce(kMixed).coins, 9);
+  wallet().EconomyForceProduce({.coins = std::numeric_limits<int>::max()});
+  EXPECT_EQ(wallet().user_economy().coins, 99'999'999);
+}
+
+TEST_F(EconomyListTest, GemsCoverAShortfallRoundedUp) {
+  const int ratio = static_cast<int>(wallet().value_ratio());
+  wallet().set_user_economy({.coins = 100, .gems = 2});
+  EXPECT_EQ(wallet().GemCost(100), 0);
+  EXPECT_EQ(wallet().GemCost(101), 1);
+  EXPECT_EQ(wallet().GemCost(100 + 2 * ratio), 2);
+  EXPECT_EQ(wallet().CoinCost(100 + 2 * ratio), 100);
+  EXPECT_TRUE(wallet().CanCoinCost(100 + 2 * ratio));
+  EXPECT_FALSE(wallet().CanCoinCost(101 + 2 * ratio));
+}
+
+TEST_F(EconomyListTest, EachMapKeepsItsOwnCoinsButGemsAreShared) {
+  MapList& maps = User().GetMapList();
+  wallet().EconomyForceProduce({.coins = 400});
+  maps.GoMap(2);
+  wallet().EconomyForceProduce({.coins = 7, .gems = 3});
+  Restart();
+  EXPECT_EQ(wallet().user_economy(), (WealthPackage{500, 3, 0}));
+  maps.GoMap(2);
+  EXPECT_EQ(wallet().user_economy(), (WealthPackage{107, 3, 0}));
+}
+
+}  // namespace

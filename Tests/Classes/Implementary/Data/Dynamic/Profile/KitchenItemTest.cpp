@@ -1,0 +1,129 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EChapterSubType.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kBun = 101;
+constexpr int kLettuce = 104;
+constexpr int kGrill = 152;
+constexpr int kPlainBurger = 101;
+constexpr int kLettuceBurger = 103;
+
+class KitchenItemTest : public ModelTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  static BaseFoodInfo& food(int id) { return *User().GetBaseFoodList().basefood_info(id); }
+  static MachineInfo& machine(int id) { return *User().GetMachineList().machine_info(id); }
+  static MainFoodInfo& dish(int id) { return *User().GetMainFoodList().mainfood_info(id); }
+  static EconomyList& wallet() { return User().GetEconomyList(); }
+};
+
+TEST_F(KitchenItemTest, AnUpgradeTakesGemsForMissingCoinsAndPaysExperience) {
+  const int price = food(kBun).GetNextCoinCost();
+  const int exp = food(kBun).GetLevelUpExp();
+  const int turnover =
+      dish(kPlainBurger).GetTurnover() + food(kBun).GetNextAttrubution() - food(kBun).GetCurAttrubution();
+  wallet().set_user_economy({.coins = price - 1});
+  EXPECT_FALSE(food(kBun).LevelUp());
+  wallet().set_user_economy({.coins = price - 1, .gems = 3});
+  EXPECT_TRUE(food(kBun).LevelUp());
+
+  Restart();
+  EXPECT_EQ(wallet().user_economy(), (WealthPackage{0, 2, 0}));
+  EXPECT_EQ(User().GetPlayerInfo().cur_player_exp(), exp);
+  EXPECT_EQ(dish(kPlainBurger).GetTurnover(), turnover);
+  EXPECT_EQ(User().GetChapterWorkList().GetChapterWorkInfoForKey(EChapterSubType::kUpgradeCoins, 1)->cur_progress(),
+            price - 1);
+}
+
+TEST_F(KitchenItemTest, OnlyTheLastUpgradeOfAKitchenCompletesIt) {
+  wallet().EconomyForceProduce({.coins = 1'000'000});
+  const ChapterWorkInfo* task =
+      User().GetChapterWorkList().GetChapterWorkInfoForKey(EChapterSubType::kChapterAllUpgraded, 0);
+  while (BaseFoodInfo* next = User().GetBaseFoodList().GetCanLevelUpBaseFood(1)) next->LevelUp();
+  while (MachineInfo* next = User().GetMachineList().GetCanLevelUpMachine(1)) {
+    EXPECT_EQ(task->cur_progress(), 0);
+    next->LevelUp();
+  }
+  EXPECT_EQ(task->cur_progress(), 1);
+  EXPECT_EQ(machine(kGrill).GetNextCoinCost(), 0);
+  EXPECT_EQ(machine(kGrill).GetNextMakingTimeStr(), machine(kGrill).GetCurMakingTimeStr());
+}
+
+TEST_F(KitchenItemTest, StoredLevelsAreBoundByEachItemsOwnLevels) {
+  AddRows(StaticBaseFoodTbl::SharedStaticBaseFoodTbl(),
+          R"([{"ID": 1, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
+    "Party9ChapterID": 0, "Type": 5, "NameID": 0, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0,
+    "MachineID": "{}", "GetExp": "{0,1,2,3}", "ShopItemIds": "{0,0,0,0}", "ResIds": "[]", "AudioID": -1, "AniIds": "{}", "Thickness": 0}])");
+  Store(ERecordId::kBaseFoods, "[{1,4}.{101,4}.{102,2}.{77,2}]");
+  Store(ERecordId::kMachines, "{0,2}");  // By position, as older builds wrote it.
+  Restart();
+  EXPECT_THAT((std::array{food(1).cur_level(), food(101).cur_level(), food(102).cur_level()}), ElementsAre(4, 1, 2));
+  EXPECT_THAT((std::array{machine(151).cur_level(), machine(152).cur_level()}), ElementsAre(1, 2));
+}
+
+TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThen) {
+  const int unlock = food(kLettuce).GetConditionLevelID();
+  WinAll(101, 100 + unlock - 2);
+  EXPECT_FALSE(food(kLettuce).CheckNew(false));
+  EXPECT_EQ(dish(kLettuceBurger).GetConditionMainFood(unlock - 1, 0), &dish(kPlainBurger));
+  const auto menu = User().GetMainFoodList().GetChapterConditionMainFoods(1, unlock - 1, 0, false);
+  EXPECT_EQ(std::ranges::count(menu, &dish(kPlainBurger)), dish(kPlainBurger).static_mainfood().level_src_num());
+
+  Win(100 + unlock - 1);
+  EXPECT_TRUE(food(kLettuce).CheckNew(/*game_only=*/true));
+  EXPECT_FALSE(food(kLettuce).is_ui_new());
+  EXPECT_TRUE(food(kLettuce).CheckCondition(unlock));
+  EXPECT_FALSE(food(kLettuce).CheckCondition(1)) << "not yet in a level played again";
+  EXPECT_FALSE(dish(kLettuceBurger).IsNeedForceTutor(unlock)) << "only a topping";
+  Win(100 + unlock);
+  EXPECT_TRUE(food(kLettuce).CheckCondition(1));
+}
+
+TEST_F(KitchenItemTest, ACycleOfStandInsEnds) {
+  constexpr const char* kRow =
+      R"({{"ID": {}, "NameID": 0, "Type": 0, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
+    "Party9ChapterID": 0, "ReplaceID": {}, "BaseFoodIds": "{{104}}", "LevelSrcNum": 1}})";
+  AddRows(StaticMainFoodTbl::SharedStaticMainFoodTbl(),
+          "[" + fmt::format(kRow, 1, 2) + "," + fmt::format(kRow, 2, 1) + "]");
+  Restart();
+  EXPECT_EQ(dish(1).GetConditionMainFood(1, 0), &dish(2));
+}
+
+TEST_F(KitchenItemTest, APartyLendsItsKitchenAndUpgradesForOneLevel) {
+  User().GetLevelList().EnterLevel(10101, ELevelProgressType::kGrade1, false);
+  const ChapterInfo* party = User().GetChapterList().chapter(101);
+  party->CheckPartyChapterSrc({machine(kGrill).shop_item_ids()[1], machine(kGrill).shop_item_ids()[2]});
+  EXPECT_EQ(machine(kGrill).GetChapterInfo(), party);
+  EXPECT_EQ(machine(kGrill).GetCurLv(), 3);
+  party->ResetPartyChapterSrc();
+  User().GetLevelList().ExitLevel();
+  EXPECT_EQ(machine(kGrill).GetChapterID(), 1);
+  EXPECT_EQ(machine(kGrill).GetCurLv(), 1);
+}
+
+}  // namespace

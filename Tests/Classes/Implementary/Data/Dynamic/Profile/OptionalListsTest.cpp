@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/DecorateList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/GoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RandomList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameRandomGroupType.h"
+#include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/GameRandomTbl.h"
+#include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
+#include "Tests/Support/ModelTest.h"
+
+// The lists whose tables the game does not ship rows for.
+
+namespace {
+
+using OptionalListsTest = ModelTest;
+using testing::ElementsAre;
+
+TEST_F(OptionalListsTest, ADecorationIsPaidOnceAndBuiltWhileThePlayerIsAway) {
+  Start("include veteran");
+  AddRows(StaticDecorateTbl::SharedStaticDecorateTbl(),
+          R"([{"ID": 1, "ChapterID": 1, "Index": 0, "NameID": 0, "ConditionLevelID": 3,
+    "DecorateTime": "{3600,0}", "FeeBuff": "{2,5}", "GetExp": "{7,9}", "ShopItemIds": "{1001012,1001013}", "ResIds": "{0,0}"}])");
+  Restart();
+  const auto decoration = [] { return User().GetDecorateList().decorate_info(1); };
+  const int price = decoration()->GetNextCoinCost();
+  EXPECT_EQ(User().GetChapterList().chapter(1)->GetNeedLevelUpDecorate(), decoration());
+  EXPECT_TRUE(decoration()->LevelUp());
+  EXPECT_FALSE(decoration()->LevelUp());
+  EXPECT_EQ(User().GetEconomyList().user_economy().coins, 1500 - price);
+
+  Restart("clock +59m");
+  EXPECT_EQ(decoration()->GetCurDecorateDurationStr(), "00:01:00");
+  decoration()->LevelUpComplete();
+  EXPECT_EQ(decoration()->GetCurFeeStr(), "+0");
+  User().Tick(60);
+  User().Tick(0);
+  decoration()->LevelUpComplete();
+  EXPECT_EQ(User().GetDecorateList().GetAddLove(1), 2);
+
+  log().Allow("index is out of range");
+  Store(ERecordId::kDecorates, "[{2,1,}.{1,1,}]");
+  Restart();
+  EXPECT_TRUE(User().GetDecorateList().IsAllLevelUpMax());
+  EXPECT_TRUE(log().Saw("index is out of range"));
+}
+
+TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
+  Start();
+  constexpr const char* kRow =
+      R"({{"ClassID": {}, "Name": "", "Group": 2, "WeightMin": 5, "WeightMax": 20, "WeightConsume": 6, "WeightDefault": {}}})";
+  AddRows(GameRandomTbl::SharedGameRandomTbl(), "[" + fmt::format(kRow, 1, 10) + "," + fmt::format(kRow, 2, 8) + "]");
+  Restart();
+  RandomList& randoms = User().GetRandomList();
+  constexpr auto kGroup = EGameRandomGroupType::kChoice;
+  EXPECT_EQ(randoms.GetUseRandomIndex({99, 2, 1}), 2);
+  EXPECT_FALSE(randoms.AdjustGroupWeight(kGroup));
+  std::vector<int> ids = {11, 22};
+  randoms.CountGroupRandomForDescending(kGroup, ids, 1);
+  EXPECT_THAT(ids, ElementsAre(22, 11));
+  EXPECT_TRUE(randoms.AdjustGroupWeight(kGroup));
+  EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{1,20}.{2,18}]");
+
+  log().Allow("random_info is null");
+  Store(ERecordId::kRandomWeights, "[{9,1}.{2,11}]");
+  Restart();
+  EXPECT_EQ(randoms.random_info(2)->UseAndAdjustForTimes(5), 2);
+}
+
+TEST_F(OptionalListsTest, MonstersCountWithinTheirRowsAndGoodsFindTheirPrice) {
+  Start();
+  AddRows(StaticMonsterTbl::SharedStaticMonsterTbl(),
+          R"([{"ClassID": 1, "SubType": 1, "Name": "", "Trigger": "{0,0,0,0}", "AniID": "{}",
+    "SoundID": "{}", "EventsParm": "[{107,2}.{115,1}]"}])");
+  AddRows(StaticGoodTbl::SharedStaticGoodTbl(),
+          R"([{"ClassID": 1, "Name": "", "Trigger": "{0,0,0,0}", "AniID": "{}", "SoundID": "{}",
+    "RandomID": 1, "ShopItemID": 1001012, "MissionID": 0, "EventsParm": "[]"}])");
+  MonsterInfo* monster = MonsterInfo::Create(1);
+  monster->HitOnce();
+  EXPECT_FALSE(monster->IsHitDone() || monster->IsTriggerDone());
+  for (int i = 0; i < 2; ++i) {
+    monster->HitOnce();
+    monster->TriggerOnce();
+  }
+  EXPECT_TRUE(monster->IsHitDone() && monster->IsTriggerDone());
+  EXPECT_EQ(GoodInfo::Create(1)->GetGoodEconomyId(), EGameEconomyId{1001012});
+}
+
+}  // namespace

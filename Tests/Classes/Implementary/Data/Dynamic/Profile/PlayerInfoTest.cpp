@@ -1,0 +1,181 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
+#include "Classes/Implementary/Data/Static/PlayerGradeTbl.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+constexpr int kPeriod = 1200;
+
+class PlayerInfoTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    Start();
+    ASSERT_EQ(ConstantValue(EConstantID::kEnergyRecoverSeconds), kPeriod);
+  }
+
+  static PlayerInfo& player() { return User().GetPlayerInfo(); }
+  static FunctionPropInfo& booster(EFunctionPropId id) {
+    return *User().GetFunctionPropList().function_prop_info_for_id(id);
+  }
+};
+
+TEST_F(PlayerInfoTest, ExperienceRaisesOneLevelACallAndStopsAtTheTop) {
+  player().SavePlayerInfo();
+  EXPECT_EQ(Stored(ERecordId::kPlayer), "{1,0,1,5,,1,,,0,1,0}");
+  const int needed = player().GetPlayerExpMax();
+  EXPECT_FALSE(player().AddPlayerExp(needed - 1));
+  EXPECT_TRUE(player().AddPlayerExp(1001));
+  Restart();
+  EXPECT_EQ(player().cur_player_level(), 2);
+  EXPECT_EQ(player().cur_player_exp(), 1000);
+  EXPECT_TRUE(player().is_fulfil_gradeup());
+
+  player().ForceUpdatePlayerTotalExp(needed);
+  EXPECT_EQ(player().cur_player_exp(), 1000) << "a restore lowers nothing";
+  player().ForceUpdatePlayerTotalExp(10'000'000);
+  player().AddPlayerExp(50);
+  EXPECT_EQ(player().cur_player_level(), PlayerGradeTbl::SharedPlayerGradeTbl().player_grade_size());
+  EXPECT_EQ(player().GetPlayerExpPercent(), 100);
+}
+
+TEST_F(PlayerInfoTest, StoredLevelsAreKeptWithinTheirTables) {
+  Store(ERecordId::kPlayer, "{9999,5,1,-3,,0,,,0,77,0}");
+  Restart();
+  EXPECT_GT(player().GetPlayerExpMax(), 0);
+  EXPECT_EQ(player().cur_cake_lv(), 1);
+  EXPECT_GT(player().GetCurPiggyProgressMax(), 0);
+  player().Tick(kPeriod);
+  EXPECT_EQ(player().cur_energy_num(), 1) << "missing energy recovers even without a stamp";
+}
+
+TEST_F(PlayerInfoTest, EnergyComesBackOneUnitAPeriod) {
+  for (int unit = 0; unit < 5; ++unit) EXPECT_TRUE(player().ConsumeEnergy());
+  EXPECT_FALSE(player().ConsumeEnergy());
+  EXPECT_EQ(player().GetUIEnergyDifferNum(), 5);
+  player().Tick(kPeriod - 65);
+  player().RecoverEnergy(1, /*keep_timer=*/true);
+  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "01:05");
+  player().Tick(65);
+  EXPECT_EQ(player().cur_energy_num(), 2);
+  EXPECT_EQ(player().GetFullEnergyRecoverTime(), 3 * kPeriod);
+}
+
+TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
+  constexpr int kNone = -1;
+  const struct {
+    const char* what;
+    int units, stamp_age, level_age, unlimited_ended_ago;
+    int units_after;
+    const char* countdown;
+  } cases[] = {
+      {"two periods", 2, 3000, kNone, kNone, 4, "10:00"},
+      {"two periods, less the level", 2, 3000, 1000, kNone, 3, "10:00"},
+      {"more than a refill pays for the level", 4, 3000, 1000, kNone, 5, "00:00"},
+      {"full, level a moment ago", 5, kNone, 200, kNone, 4, "16:40"},
+      {"full, level long ago", 5, kNone, 5000, kNone, 5, "00:00"},
+      {"level begun under unlimited energy", 5, kNone, 200, 100, 5, "00:00"},
+      {"level begun after it", 5, kNone, 200, 300, 4, "16:40"},
+      {"clock set back a little", 2, -60, kNone, kNone, 2, "21:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto stamp = [](int age) { return age == kNone ? "" : StampAgo(age); };
+    const std::string unlimited =
+        c.unlimited_ended_ago == kNone ? ",0" : StampAgo(c.unlimited_ended_ago + 900) + ",900";
+    Store(ERecordId::kPlayer, fmt::format("{{1,0,1,{},{},1,,{},1,0}}", c.units, stamp(c.stamp_age), unlimited));
+    Store(ERecordId::kLoginDays, fmt::format("{{{0},{0},1,1,1,0,,{1}}}", StampAgo(0), stamp(c.level_age)));
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      EXPECT_EQ(player().cur_energy_num(), c.units_after);
+      EXPECT_EQ(player().GetRecorverEnergyTimeStr(), c.countdown);
+    }
+  }
+}
+
+TEST_F(PlayerInfoTest, AClockSetFarBackCostsAtMostADay) {
+  player().ConsumeEnergy();
+  Restart("clock 2026-01-01");
+  EXPECT_EQ(player().GetFullEnergyRecoverTime(), 86'400);
+  Restart("clock +1d");
+  EXPECT_TRUE(player().IsFullEnergy());
+}
+
+TEST_F(PlayerInfoTest, AnEnergyBoosterBecomesUnlimitedEnergyAtOnce) {
+  FunctionPropInfo& drink = booster(EFunctionPropId::kEnergyMedium);
+  ASSERT_EQ(drink.GetEnergyMinutes(), 60);
+  drink.AddProp(1);
+  drink.RewardProp(2);
+  EXPECT_EQ(drink.GetStack(), 0);
+  Restart();  // In the very second of the grant.
+  EXPECT_EQ(player().GetNolimitEnergyTimeStr(), "3h");
+  EXPECT_FALSE(player().ConsumeEnergy());
+  Restart("clock +179m");
+  EXPECT_EQ(player().GetNolimitEnergyTimeStr(), "01:00");
+  Restart("clock +1m");
+  EXPECT_TRUE(player().ConsumeEnergy());
+}
+
+TEST_F(PlayerInfoTest, ABoosterUnlocksOnlyAfterItsLevel) {
+  EXPECT_FALSE(player().UnlockCake());
+  WinAll(101, booster(EFunctionPropId::kCake).function_prop().level_id_limit());
+  EXPECT_TRUE(player().UnlockCake());
+  Restart();
+  EXPECT_TRUE(booster(EFunctionPropId::kCake).is_unlock());
+  EXPECT_FALSE(booster(EFunctionPropId::kCake).CanUse()) << "none in stock";
+  EXPECT_FALSE(booster(EFunctionPropId::kSugar).is_unlock());
+}
+
+TEST_F(PlayerInfoTest, ABatchOfCakesIsCutToWhatFits) {
+  const int room = player().GetCurCakeTotalNum();
+  player().GetCurCakeProp()->AddProp(room - 1);
+  EXPECT_TRUE(player().IsCurCakeRewardLess());
+  EXPECT_TRUE(player().GetCurCakeReward());
+  EXPECT_EQ(player().GetCurCakeNum(), room);
+
+  const float period = player().cur_cake_reward_time();
+  player().GetCurCakeProp()->UseProp();
+  Restart("clock +1h");
+  EXPECT_EQ(player().cur_cake_reward_time(), period - 3600);
+  EXPECT_FALSE(player().GetCurCakeReward());
+  Restart("clock 2026-01-01");
+  EXPECT_EQ(player().cur_cake_reward_time(), period);
+}
+
+TEST_F(PlayerInfoTest, ThePiggyFillsToTwiceItsSizeAndHandsOnTheOverflow) {
+  EXPECT_FALSE(player().GetCurPiggyReward());
+  const int most = player().GetCurPiggyProgressMax();
+  for (int win = 0; win < 3 * most; ++win) player().AddCurPiggyProgress();
+  EXPECT_EQ(player().cur_piggy_progress(), 2 * most);
+  EXPECT_EQ(player().GetCurPiggyRealGetGem(), most);
+  EXPECT_TRUE(player().GetCurPiggyReward());
+  Restart();
+  EXPECT_EQ(player().cur_piggy_lv(), 2);
+  EXPECT_EQ(player().cur_piggy_progress(), most);
+}
+
+TEST_F(PlayerInfoTest, ASubscribersDayIsArmedAgainAcrossNewYear) {
+  Restart("clock 2026-12-31");
+  VipDaySignInfo& vip = User().GetVipDaySignInfo();
+  const int changes = vip.VipChangeDayWorkCount();
+  vip.UpdateVipChangeDayWorkCount();
+  vip.GetDaySubGift();
+  Restart("clock 2026-12-30");
+  EXPECT_TRUE(vip.GetVipDaySignInfo()->is_get_gift());
+  EXPECT_EQ(vip.VipChangeDayWorkCount(), changes - 1);
+  Restart("clock 2027-01-01");
+  EXPECT_TRUE(vip.GetVipDaySignInfo()->is_active());
+  EXPECT_EQ(vip.VipChangeDayWorkCount(), changes);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class ChapterInfoTest : public ModelTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  static ChapterInfo& chapter(int id) { return *User().GetChapterList().chapter(id); }
+  static MapInfo& map(int id) { return *User().GetMapList().map(id); }
+};
+
+TEST_F(ChapterInfoTest, AGroupNeedsEveryEarlierLevelAndItsKeys) {
+  const int size = chapter(1).GetChapterGroupLevelsNum(0);
+  WinAll(101, 100 + size - 1);
+  EXPECT_FALSE(chapter(1).CheckChapterLevelsOpen());
+  Win(100 + size);
+  EXPECT_EQ(chapter(1).GetNextLevel(100 + size), nullptr);
+  map(1).set_cur_key_num(chapter(1).GetChapterLevelsOpenLimit() - 1);
+  EXPECT_FALSE(chapter(1).CheckChapterLevelsOpen());
+  EXPECT_EQ(chapter(1).OpenChapterLevels(), 0);
+
+  Restart();  // Recounts the keys.
+  EXPECT_TRUE(chapter(1).CheckChapterLevelsOpen());
+  EXPECT_EQ(chapter(1).OpenChapterLevels(), chapter(1).GetChapterGroupLevelsNum(1));
+  EXPECT_EQ(chapter(1).GetProgressLevel()->cls_id(), 101 + size);
+  EXPECT_TRUE(chapter(1).GetLevel(size + 1)->IsLevelLock());
+}
+
+TEST_F(ChapterInfoTest, TheRewardOpensTheHardLevelWhichCoolsDownAcrossRestarts) {
+  WinAll(101, 120);
+  EXPECT_FALSE(chapter(1).GetReward());
+  Win(121);
+  EXPECT_TRUE(chapter(1).GetReward());
+  EXPECT_TRUE(map(1).CanHardLevelEnter(&chapter(1)));
+  map(1).PlayHardLevel();
+  Win(122);
+  EXPECT_TRUE(chapter(1).GetHardLevel()->IsLevelProgressMin());
+
+  Restart(fmt::format("clock +{}s", ConstantValue(EConstantID::kHardLevelCoolDownSeconds) - 45));
+  EXPECT_FALSE(chapter(1).CanGetReward() || map(1).CanHardLevelEnter(&chapter(1)));
+  EXPECT_EQ(map(1).GetHardLevelCoollingDownStr(), "00m45s");
+  User().Tick(45);
+  EXPECT_TRUE(map(1).CanHardLevelEnter(&chapter(1)));
+}
+
+TEST_F(ChapterInfoTest, KeysOpenTheNextChapterAndThenTheNextMap) {
+  EXPECT_FALSE(chapter(2).CheckChapterCanOpen());
+  WinAll(101, 121);
+  EXPECT_EQ(User().GetChapterList().GetCanOpenChapter(), &chapter(2));
+  EXPECT_FALSE(map(2).OpenMap());
+  WinAll(201, 221);
+  EXPECT_TRUE(map(2).OpenMap());
+  chapter(5).OpenChapter(true);
+
+  Restart();
+  EXPECT_TRUE(map(1).IsAllKeysGot());
+  EXPECT_EQ(User().GetMapList().GetCurMap(), &map(2));
+  EXPECT_FALSE(chapter(5).is_open()) << "coming soon";
+}
+
+TEST_F(ChapterInfoTest, FullyGradedLevelsEarnReplays) {
+  const int group = chapter(1).static_chapter().replay_group_levels_num();
+  for (int grade = 0; grade < 2; ++grade) WinAll(101, 100 + group);
+  WinAll(101, 100 + group - 1);
+  EXPECT_FALSE(chapter(1).HasReplayLevel());
+  Win(100 + group);
+  Restart();
+  EXPECT_EQ(chapter(1).GetReplayLevelNum(), 1);
+  const LevelInfo* replay = chapter(1).GetReplayLevel();
+  EXPECT_TRUE(replay->CanLevelPlay());
+  Win(replay->cls_id());
+  EXPECT_EQ(chapter(1).last_replay_level_id(), replay->level_id());
+}
+
+TEST_F(ChapterInfoTest, ReadsRowsOfOlderBuildsAndNeverClosesTheFirstMap) {
+  Store(ERecordId::kChapters, "[{99,0,1,1}.{2,0}]");
+  Store(ERecordId::kMaps, "[{12,1}]");
+  Common::SharedRecord().SetRecord(ERecordId::kCoin, 777);
+  Restart();
+  EXPECT_EQ(chapter(1).cur_level_index(), chapter(1).GetLevelSize() - 1);
+  EXPECT_EQ(chapter(1).pass_difficulty_levels_num(), 1);
+  EXPECT_TRUE(chapter(2).is_open());
+  EXPECT_THAT(Stored(ERecordId::kMaps), StartsWith("[{1,0,0,,0,777}.{2,0,1,,0,100}"));
+}
+
+TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
+  const ChapterInfo& party = chapter(103);
+  std::vector<int> levels;
+  std::vector<int> gifts;
+  for (int step = 2; step <= 12; ++step) {
+    levels.push_back(party.GetPartyChapterLevelIndex(step));
+    gifts.push_back(party.GetPartyChapterGiftIndex(step));
+  }
+  EXPECT_THAT(levels, ElementsAre(2, -1, 3, 4, 5, -1, 6, 7, 8, -1, -1));
+  EXPECT_THAT(gifts, ElementsAre(-1, 0, -1, -1, -1, 1, -1, -1, -1, 2, -1));
+  EXPECT_EQ(party.GetPartyChapterLevelProgressIndex(4), 5);
+}
+
+}  // namespace

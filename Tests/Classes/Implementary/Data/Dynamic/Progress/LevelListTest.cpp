@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/GameItemEntry.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Tests/Support/ModelTest.h"
+
+namespace {
+
+using Grade = ELevelProgressType;
+using testing::StartsWith;
+
+class LevelListTest : public ModelTest {
+ protected:
+  static LevelList& levels() { return User().GetLevelList(); }
+  static LevelInfo& level(int id) { return *levels().level(id); }
+
+  // Level 201 becomes a timed coin level, then a timed heart level, then one that expects revives.
+  void StartInSecondChapter() {
+    Start(
+        "",
+        R"("level_overlay": [{"ID": 201, "ObjectiveType": "{1,2,1}", "Objective": "{1000,9,9}", "LimitType": "{1,1,1}",
+      "Limit": "{90,90,90}", "WaitingTime": "{20,20,20}", "Appear": "{2,2,2}", "ReviveTimes": "{0,0,1}", "FailedReference": "{2,2,2}",
+      "LevelsFlowParams": "[{1,2,-3,-40,-5,-6,0,-7,0,0}.{0,0,0,0,0,0,0,0,0,0}.{0,0,0,0,0,0,0,0,0,0}]"}])");
+    ASSERT_EQ(level(201).GetObjective(Grade::kGrade1), 1000);
+    WinAll(101, 121);
+    User().GetChapterList().chapter(2)->OpenChapter(true);
+  }
+};
+
+TEST_F(LevelListTest, APassWinsOneGradeAndTheKeyOnceAndUnlocksTheNextLevel) {
+  Start();
+  EXPECT_EQ(levels().EnterLevel(102, Grade::kGrade1, true), nullptr);
+  Win(101);
+  EXPECT_THAT(Stored(ERecordId::kLevels), StartsWith("[{101,1,0,0,100,1,0,0}.{102,0,0,0,0,1,0,0}.{103,-1,"));
+  EXPECT_EQ(level(101).GetDisplayProgress(), Grade::kUnlocked);
+  EXPECT_EQ(level(101).GetChapterInfo()->GetMapCurKeyNumDisplay(), 0) << "the key is still flying";
+  for (int more = 0; more < 3; ++more) Win(101);
+
+  Restart();
+  EXPECT_EQ(level(101).cur_progress(), Grade::kGrade3);
+  EXPECT_EQ(User().GetMapList().map(1)->cur_key_num(), 1);
+  EXPECT_EQ(levels().total_play_level_count(), 4);
+  EXPECT_EQ(levels().continuous_success_count(), 3);
+}
+
+TEST_F(LevelListTest, ReadsOldRowsAndTakesGradesFromLevelsThatKeepNone) {
+  Start();
+  AddRows(StaticLevelTbl::SharedStaticLevelTbl(), R"([{"ID": 1, "ChapterID": 9, "LevelID": 1}])");
+  Store(ERecordId::kLevels, "[{2,1,0,350,1,0,0}.{122,2,0,0,0,1,0,0}.{10101,3,0,0,0,1,0,0}.{102,9,0,0,0,1,0,0}]");
+  Restart();
+  EXPECT_EQ(level(1).cur_progress(), Grade::kGrade2);
+  EXPECT_EQ(level(1).highest_income(), 350);
+  EXPECT_TRUE(level(122).IsLevelProgressMin() && level(10101).IsLevelProgressMin());
+  EXPECT_TRUE(level(102).IsLevelLock());
+}
+
+TEST_F(LevelListTest, FailuresCountNearMissesAndEaseTheLevel) {
+  StartInSecondChapter();
+  levels().EnterLevel(201, Grade::kGrade1, true);
+  levels().FailedLevel(201, Grade::kGrade1, 870, 100);
+  EXPECT_EQ(level(201).cur_grade_edged_count(), 0);
+  EXPECT_EQ(level(201).GetLimit(Grade::kGrade1), 90);
+  levels().FailedLevel(201, Grade::kGrade1, 880, 100);
+  EXPECT_EQ(levels().user_levels_flow(), -3 - 2 * 40);
+
+  Restart();
+  EXPECT_EQ(level(201).cur_grade_edged_count(), 1);
+  EXPECT_EQ(level(201).GetLimit(Grade::kGrade1), 90 + ConstantValue(EConstantID::kDurationPerDegree));
+  levels().FailedLevel(201, Grade::kGrade1, 0, 100);
+  EXPECT_EQ(levels().user_levels_flow(), levels().GetUserLevelsFlowMin());
+  Win(201);
+  EXPECT_FALSE(level(201).IsCurGradeDifficultyDegreeChange());
+  EXPECT_EQ(level(201).cur_grade_failed_count(), 0);
+}
+
+TEST_F(LevelListTest, AStrongPlayerMakesEachEntryHarderUpToABound) {
+  StartInSecondChapter();
+  Win(201);
+  Store(ERecordId::kLevelsGlobal, fmt::format("{{{}}}", levels().GetUserLevelsFlowMax()));
+  Restart();
+  for (int entry = 0; entry < 9; ++entry) levels().EnterLevel(201, Grade::kGrade2, true);
+  EXPECT_EQ(level(201).cur_grade_difficulty_degree(), ConstantValue(EConstantID::kDifficultyDegreeMin));
+  EXPECT_EQ(level(201).GetMissionAppearTime(Grade::kGrade2), 1);
+  EXPECT_EQ(level(201).GetFullWaitingTime(Grade::kGrade2), 17);
+  EXPECT_EQ(level(201).GetLimit(Grade::kGrade2), 90);
+
+  Win(201);
+  levels().EnterLevel(201, Grade::kGrade3, true);
+  EXPECT_FALSE(level(201).IsCurGradeDifficultyDegreeChange()) << "a grade that expects revives is never tuned";
+}
+
+TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
+  Start("", R"("level_overlay": [{"ID": 101, "ObjectiveType": "{1,3,1}", "ConditionType": "{0,14,0}",
+    "TargetsIds": "[{1001012,1001523}.{1001012}.{}]"}])");
+  const auto wish = [](Grade grade) {
+    const GameItemEntry entry = level(101).GetWishLevelupObj(grade);
+    return std::pair(entry.obj_type(), entry.obj_id());
+  };
+  User().GetMachineList().machine_info(152)->set_cur_level(2);
+  EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kBaseFood, 101));
+  User().GetBaseFoodList().basefood_info(101)->set_cur_level(2);
+  EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kMachine, 152));
+  EXPECT_EQ(wish(Grade::kGrade2), std::pair(EGameObjectType::kMachine, 0));
+
+  User().set_is_business(true);  // Every booster is active.
+  EXPECT_EQ(wish(Grade::kGrade2), std::pair(EGameObjectType::kFunctionProp, ToInt(EFunctionPropId::kNoCookFailed)));
+  EXPECT_EQ(level(101).GetWishProp(Grade::kGrade2).obj_id(), ToInt(EFunctionPropId::kSubmitFoodHelper));
+  levels().set_last_play_failed_condition(ELevelConditionType::kSubmit);
+  EXPECT_EQ(levels().GetRecommendObj().obj_id(), ToInt(EFunctionPropId::kSubmitFoodHelper));
+}
+
+TEST_F(LevelListTest, NamesALevelByItsKind) {
+  Start();
+  EXPECT_EQ(level(209).GetLevelFullName(), "Level 2-9");
+  EXPECT_EQ(level(10103).GetLevelFullName(), "Level 03");
+  EXPECT_EQ(level(122).GetLevelFullName(), level(122).GetLevelTitle());
+  EXPECT_EQ(level(301).GetAnalyticMapCode() + level(301).GetAnalyticChapterCode() + level(301).GetAnalyticLevelCode(),
+            "map2chapter03level01_0");
+}
+
+}  // namespace
