@@ -88,6 +88,8 @@ void GameScreen::OnEnter() {
 
 void GameScreen::OnExit() {
   Scene::OnExit();
+  // The game was closed in the middle of a switch, and the views have gone with it.
+  if (!ScreenManager::SharedSceneManager().current_scene()) return;
   for (const ViewRecord& record : records_) {
     if (record.type() != EHandleType::kClose) continue;
     const View* view = Views().GetLayout(record.id(), false);

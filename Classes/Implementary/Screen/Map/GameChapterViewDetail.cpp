@@ -44,6 +44,18 @@ void ShowGoalTitle(const Node* info, const LevelInfo& level, bool highlighted) {
   ViewLogic::GetChild(info, "Image_hard_bg").SetVisible(highlighted);
 }
 
+// A combined condition fills the three places; a single one takes the middle.
+void ShowConditions(const Node* info, const LevelInfo& level) {
+  const ELevelProgressType grade = level.next_progress();
+  for (int part = 0; part < 3; ++part) {
+    const StaticRes* picture = level.GetConditionIconResForIndex(grade, part);
+    if (!picture && part == 1 && !level.IsNoCondition(grade)) picture = level.GetConditionIconRes(grade);
+    const auto icon = ViewLogic::GetNumberedChild<ImageView>(info, "Image_condition", part + 1);
+    icon.SetVisible(picture != nullptr);
+    ViewLogic::RefreshImageRes(icon, picture);
+  }
+}
+
 }  // namespace
 
 void GameChapterView::RefreshChapterLevelDetail(LevelInfo* level, int /*index*/, Widget* cell) {
@@ -88,10 +100,7 @@ void GameChapterView::ShowHardLevel(LevelInfo* level, bool with_button) {
   GetChild(levels_.detail, "Node_hard").Show();
   const auto info = GetChild(levels_.detail, "Node_hard/Image_info");
   ShowGoalTitle(info, *level, true);
-  for (int part = 0; part < 3; ++part) {
-    RefreshImageRes(GetNumberedChild<ImageView>(info, "Image_condition", part + 1),
-                    level->GetConditionIconResForIndex(level->next_progress(), part));
-  }
+  ShowConditions(info, *level);
 
   ChapterInfo* chapter = level->GetChapterInfo();
   const MapInfo* map = chapter->GetMapInfo();

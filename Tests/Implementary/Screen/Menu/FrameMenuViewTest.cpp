@@ -98,11 +98,11 @@ TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {
   UseUpFreeSwaps();
   const int task = daily().cur_daywork_id();
   ASSERT_TRUE(
-      Play("expect gone Image_menu\ntap Panel_btn\ntap Image_change\nexpect enabled Button_yes\nshot "
+      Play("tap Image_change\nexpect enabled Button_yes\nshot "
            "hub_daily_swap\ntap Button_yes\nwait 1"));
   EXPECT_NE(daily().cur_daywork_id(), task);
   EXPECT_EQ(wallet().gems, 50 - daily().GetChangeWorkGemCost());
-  EXPECT_TRUE(Play("expect gone Image_menu\ntap Panel_btn\ntap Image_go\nexpect enabled Button_start"));
+  EXPECT_TRUE(Play("touch 300,640\nexpect gone Image_menu\ntap Panel_btn\ntap Image_go\nexpect enabled Button_start"));
 }
 
 TEST_F(FrameMenuViewTest, SwappingTheDailyTaskByVideoNeverLeavesTheScreenLocked) {
