@@ -18,18 +18,18 @@ namespace {
 std::unique_ptr<ShaderCollection> instance;
 
 // Null when there is no node or no such shader.
-Material* Apply(Node* real_node, const std::string& fragment_name) {
+Material* Apply(Node* real_node, const std::string& fragment_path) {
   if (!real_node) return nullptr;
-  Material* material = Material::Load("shaders/Sprite.vsh", "shaders/" + fragment_name + ".fsh");
+  Material* material = Material::Load("shaders/Sprite.vsh", fragment_path);
   if (material) real_node->set_material(material);
   return material;
 }
 
 // For the effects that step from pixel to pixel: `size_uniform` gets the size of the sprite's texture.
-Material* ApplyToSprite(Node* real_node, const std::string& fragment_name, const std::string& size_uniform) {
+Material* ApplyToSprite(Node* real_node, const std::string& fragment_path, const std::string& size_uniform) {
   auto* sprite = dynamic_cast<Sprite*>(real_node);
   if (!sprite || !sprite->texture()) return nullptr;
-  Material* material = Apply(sprite, fragment_name);
+  Material* material = Apply(sprite, fragment_path);
   if (material) material->SetVec2(size_uniform, sprite->texture()->size().vec());
   return material;
 }
@@ -62,17 +62,17 @@ Node* ShaderCollection::GetRealShaderNode(Node* node) {
   return node;
 }
 
-void ShaderCollection::SetGreyShader(Node* node) { Apply(GetRealShaderNode(node), "SpriteGrey"); }
+void ShaderCollection::SetGreyShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/SpriteGrey.fsh"); }
 
-void ShaderCollection::SetShadowShader(Node* node) { Apply(GetRealShaderNode(node), "SpriteShadow"); }
+void ShaderCollection::SetShadowShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/SpriteShadow.fsh"); }
 
-void ShaderCollection::SetBrightnessShader(Node* node) { Apply(GetRealShaderNode(node), "TextureMoveBrightness"); }
+void ShaderCollection::SetBrightnessShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/TextureMoveBrightness.fsh"); }
 
-void ShaderCollection::SetSepiaShader(Node* node) { Apply(GetRealShaderNode(node), "SpriteSepia"); }
+void ShaderCollection::SetSepiaShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/SpriteSepia.fsh"); }
 
 void ShaderCollection::SetOutLineShader(Node* node, Color color, bool blink, float radius, float threshold) {
   Node* real_node = GetRealShaderNode(node);
-  Material* material = Apply(real_node, "SpriteOutLine");
+  Material* material = Apply(real_node, "shaders/SpriteOutLine.fsh");
   if (!material) return;
   material->SetVec3("u_outlineColor", color.r / 255.0f, color.g / 255.0f, color.b / 255.0f);
   material->SetFloat("u_radius", radius);
@@ -83,22 +83,22 @@ void ShaderCollection::SetOutLineShader(Node* node, Color color, bool blink, flo
 }
 
 void ShaderCollection::SetBlurShader(Node* node, float radius, float sample_count) {
-  Material* material = ApplyToSprite(GetRealShaderNode(node), "SpriteBlur", "resolution");
+  Material* material = ApplyToSprite(GetRealShaderNode(node), "shaders/SpriteBlur.fsh", "resolution");
   if (!material) return;
   material->SetFloat("blurRadius", radius);
   material->SetFloat("sampleNum", sample_count);
 }
 
 void ShaderCollection::SetNoisyShader(Node* node) {
-  ApplyToSprite(GetRealShaderNode(node), "SpriteNoisy", "resolution");
+  ApplyToSprite(GetRealShaderNode(node), "shaders/SpriteNoisy.fsh", "resolution");
 }
 
 void ShaderCollection::SetBloomShader(Node* node) {
-  ApplyToSprite(GetRealShaderNode(node), "SpriteBloom", "resolution");
+  ApplyToSprite(GetRealShaderNode(node), "shaders/SpriteBloom.fsh", "resolution");
 }
 
 void ShaderCollection::SetLensFlareShader(Node* node) {
-  Material* material = ApplyToSprite(GetRealShaderNode(node), "SpriteLensFlare", "textureResolution");
+  Material* material = ApplyToSprite(GetRealShaderNode(node), "shaders/SpriteLensFlare.fsh", "textureResolution");
   if (material) material->SetVec2("resolution", Stage::Shared().design_size().vec());
 }
 

@@ -38,6 +38,7 @@ void FillPortrait(ImageView* icon, const RankingInfo& player) {
   if (!icon) return;
   if (player.photo_path.empty() || !Files::Shared().Exists(player.photo_path) ||
       !icon->LoadPicture(player.photo_path)) {
+    // The player's own portrait doubles as the developers' mark for automatic play.
     ViewLogic::RefreshImageResId(icon, player.is_user ? EResId::kAutoPlayMark : EResId::kRivalPortrait);
   }
   ShaderCollection& shaders = Common::SharedShaderCollection();

@@ -38,8 +38,9 @@ void SinglePartyMenuView::InitView(Node* root) {
 }
 
 void SinglePartyMenuView::RefreshData() {
-  RefreshActivityBtns(true);
   PartyMenuView::RefreshData();
+  RefreshActivityBtns(true);
+  HideBtnsUI();
   party_ = nullptr;
 }
 

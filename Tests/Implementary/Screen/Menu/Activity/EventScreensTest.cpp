@@ -1,0 +1,224 @@
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Menu/Activity/AchievementMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/EventMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/UI/LayoutLoader.h"
+#include "Engine/Files/Files.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Static/RankGroupTbl.h"
+#include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyGameView.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Ids of the activity table.
+constexpr int kDishDash = 1;
+constexpr int kHotStreak = 5;
+constexpr int kPizzaCarnival = 8;
+constexpr int kGrandTour = 10;
+
+class EventScreensTest : public GameTest {
+ protected:
+  // Reaches the map on that day, with every event that greets the player joined and closed.
+  void BootOn(const std::string& date, const std::string& save = "party_goer") {
+    ASSERT_TRUE(Play("include " + save + "\nclock " + date + " 12:00"));
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(Play("wait Panel_help\ndismiss Image_close\nwait Text_time"));
+  }
+
+  static ActivityInfo& Event(int id) { return *User().GetActivityList().activity(id); }
+  static ViewManager& views() { return ViewManager::SharedViewManager(); }
+
+  int calls = 0;
+  const Callback count = [this] { ++calls; };
+};
+
+TEST_F(EventScreensTest, SideButtonsStackAndAnOpenMenuRefusesAllButRewardPanels) {
+  BootOn("2026-03-27", "event_goer");
+  GoodsActivityMenuView& goods = *views().GetGoodsActivityMenuView();
+  LevelsActivityMenuView& levels = *views().GetLevelsActivityMenuView();
+  EXPECT_EQ(std::abs(goods.img_activity().node()->position_y() - levels.img_activity().node()->position_y()), 130);
+
+  goods.EnterHelp({}, {});
+  levels.EnterHelp(count, count);
+  levels.EnterInfo(true);
+  EXPECT_FALSE(levels.is_show_help() || levels.is_show_img_info() || levels.is_show_img_activity());
+
+  // Nothing is due, and the button is the panel's only way out.
+  levels.EnterReward(count);
+  ASSERT_TRUE(Play("tap Panel_reward/Button_get\nexpect gone Panel_reward"));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EventScreensTest, TheLevelsBoardShowsOnlyWhatLiesAheadAndTheKeepPanelIgnoresTheBackKey) {
+  BootOn("2026-03-07", "event_goer");
+  LevelsActivityMenuView& levels = *views().GetLevelsActivityMenuView();
+  Event(kHotStreak).set_cur_progress(3);
+  levels.EnterInfo(false);
+  ASSERT_TRUE(Play(R"(expect text Image_info/Text_cur 3
+                      expect no Image_info/Image_reward1
+                      expect disabled Image_info/Image_reward2
+                      expect no Image_info/Button_start)"));
+
+  levels.EnterKeep(count);
+  EXPECT_FALSE(levels.OnBackKeyPressed());
+  EXPECT_TRUE(levels.CloseAllUI());
+  EXPECT_FALSE(levels.CloseAllUI());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(EventScreensTest, AHelpPanelClosesWhenItsTimeRunsOut) {
+  BootOn("2026-03-08", "event_goer");
+  ASSERT_TRUE(Play("background\nclock 2026-03-08 23:59\nforeground\nwait 3"));
+  views().GetLevelsActivityMenuView()->EnterHelp(count, count);
+  ASSERT_TRUE(Play("expect text Panel_help/Text_time has 00m5\nwait 60\nexpect gone Panel_help"));
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(EventScreensTest, TheGoodsRewardPanelHandsOnAfterAPlainClose) {
+  BootOn("2026-03-23", "event_goer");
+  views().GetGoodsActivityMenuView()->EnterReward(count);
+  ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(Event(kDishDash).IsAnyRewardGot());
+}
+
+TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromItsHelp) {
+  BootOn("2026-03-07");
+  ActivityInfo& party = Event(kPizzaCarnival);
+  party.set_cur_progress(3);
+  party.set_reward_get_count(1);
+  SinglePartyMenuView& menu = *views().GetSinglePartyMenuView();
+  menu.EnterInfo(&party, count);
+  ASSERT_TRUE(Play("expect ScrollView_levels/#4/Image_select\nwait 1"));
+  EXPECT_EQ(calls, 1);
+  for (const int gift : {3, 7, 11}) EXPECT_FALSE(menu.GetSubInfoItem(gift)->GetChildByName("Image_name")->visible());
+  EXPECT_EQ(menu.GetSubInfoItem(3)->GetChildByName("Image_icon")->opacity(), 150);
+
+  ASSERT_TRUE(Play(R"(tap Panel_info/Image_help
+                      wait Node_party9
+                      wait 2
+                      shot party_help_three_gifts
+                      back
+                      expect ScrollView_levels/#4/Image_select)"));
+  EXPECT_EQ(User().GetActivityList().cur_play_party_id(), kPizzaCarnival);
+  ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
+  EXPECT_FALSE(User().GetActivityList().IsCurPlayParty());
+}
+
+TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
+  BootOn("2026-03-17");
+  MultiplePartyMenuView& menu = *views().GetMultiplePartyMenuView();
+  Event(kGrandTour).set_cur_progress(5);
+  menu.EnterReward(count);
+  ASSERT_TRUE(Play("wait 2\nshot tour_reward\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Event(kGrandTour).IsRewardGot(0));
+
+  while (User().GetPlayerInfo().HasEnergy()) User().GetPlayerInfo().ConsumeEnergy();
+  menu.EnterInfo({});
+  ASSERT_TRUE(Play("expect disabled Image_progress/Image_gift1\ntap Node_detail/Button_start\nexpect gone Node_detail\nwait 1"));
+  EXPECT_TRUE(ViewLogic::current_scene_world()->IsCurUIShow());
+  EXPECT_FALSE(menu.IsCurUIShow());
+}
+
+TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesEmpty) {
+  BootOn("2026-03-07");
+  log().Allow("RefreshInfo");
+  log().Allow("coming party is null");
+  auto& row = const_cast<StaticActivity&>(Event(kPizzaCarnival).static_activity());
+  row.set_sub_type(static_cast<EActivitySubType>(999));
+  views().GetSinglePartyMenuView()->EnterInfo(&Event(kPizzaCarnival), {});
+  ASSERT_TRUE(Play("wait 2\nexpect no Panel_template\ntap Panel_info/Image_close"));
+
+  Node* root = LayoutLoader::Load("layouts/WelcomePartyMenuView.json");
+  Make<WelcomePartyMenuView>(EViewId::kNone)->InitView(root);
+  EXPECT_EQ(root->FindDescendant("Node_role")->child_count(), 0);
+}
+
+TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty) {
+  BootOn("2026-03-17");
+  log().Allow("rank group reward is null");
+  log().Allow("party chapter is null");
+  const std::string table = save_dir() / "rank_groups.json";
+  Files::Write(table, R"([{"ID": 1, "Type": 1, "RangeStart": 1, "RangeEnd": 1, "RewardID": -1},
+                          {"ID": 2, "Type": 1, "RangeStart": 2, "RangeEnd": -1, "RewardID": 9002020}])");
+  RankGroupTbl::SharedRankGroupTbl().Clear();
+  RankGroupTbl::SharedRankGroupTbl().Load(table);
+  views().GetRankActivityMenuView()->EnterInfo({}, count);
+  ASSERT_TRUE(Play(R"(tap Panel_info/Image_reward
+                      expect Image_reward_group2/Image_gem
+                      expect no Image_reward_group1/Image_gem
+                      tap Panel_info/Image_close
+                      expect gone Panel_info)"));
+  EXPECT_EQ(calls, 1);
+
+  const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(static_cast<EActivitySubType>(999));
+  views().GetMultiplePartyMenuView()->EnterInfo({});
+  ASSERT_TRUE(Play("wait 2\nexpect no Node_detail"));
+  EXPECT_TRUE(log().Saw("party chapter is null"));
+}
+
+TEST_F(EventScreensTest, APartyLevelWithNoDishesToChooseFromStillRecordsItsLoss) {
+  BootOn("2026-03-17");
+  views().GetMultiplePartyMenuView()->EnterInfo({});
+  ASSERT_TRUE(Play("tap Node_detail/Button_start\nwait Image_pause\nwait 2"));
+  RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel()->Clear();
+  const LevelInfo& level = *RuntimeInfo::SharedGameLevel().level_info();
+  views().GetMultiplePartyGameView()->EnterFailed();
+  views().GetMultiplePartyGameView()->EnterFailed();
+  EXPECT_EQ(level.cur_grade_failed_count(), 1);
+}
+
+TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
+  BootOn("2026-03-02", "event_goer");
+  Node* root = LayoutLoader::Load("layouts/AchievementMenuView.json");
+  ViewLogic::current_scene_world()->game_layer()->AddChild(root, 10);
+  const RefPtr<AchievementMenuView> menu = Make<AchievementMenuView>(EViewId::kNone);
+  menu->InitView(root);
+  menu->RefreshTexts();
+  menu->RefreshData();
+  EXPECT_FALSE(menu->CheckChapterWorkTips(count));
+
+  ChapterWorkInfo& work = *User().GetChapterWorkList().GetAllWorks().front();
+  work.set_cur_progress(work.GetProgressMax());
+  work.set_is_new_complete(true);
+  ASSERT_TRUE(menu->CheckChapterWorkTips(count));
+  ASSERT_TRUE(Play(R"(tap Panel_fulfil/Button_go
+                      wait ScrollView_works/Button_reward
+                      wait 2
+                      shot achievement_menu
+                      tap ScrollView_works/Button_reward[1]
+                      wait 0.3
+                      expect disabled ScrollView_works
+                      wait 5)"));
+  EXPECT_FALSE(work.is_new_complete());
+  EXPECT_EQ(work.cur_index(), 1);
+  EXPECT_TRUE(dynamic_cast<Widget&>(*root->FindDescendant("ScrollView_works")).enabled());
+  EXPECT_TRUE(menu->OnBackKeyPressed());
+  Wait(1);
+  EXPECT_EQ(calls, 1);
+  root->RemoveFromParent();
+}
+
+}  // namespace
