@@ -2,29 +2,29 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/RankGroupTbl.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Activity/AchievementMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/EventMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
-#include "Engine/UI/LayoutLoader.h"
 #include "Engine/Files/Files.h"
-#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
-#include "Classes/Implementary/Data/Static/RankGroupTbl.h"
-#include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
-#include "Classes/Implementary/GameObject/Level/GameLevel.h"
-#include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
-#include "Classes/Implementary/GameObject/RuntimeInfo.h"
-#include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyGameView.h"
+#include "Engine/UI/LayoutLoader.h"
 #include "Tests/Support/GameTest.h"
 
 using namespace engine;
@@ -137,7 +137,8 @@ TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
 
   while (User().GetPlayerInfo().HasEnergy()) User().GetPlayerInfo().ConsumeEnergy();
   menu.EnterInfo({});
-  ASSERT_TRUE(Play("expect disabled Image_progress/Image_gift1\ntap Node_detail/Button_start\nexpect gone Node_detail\nwait 1"));
+  ASSERT_TRUE(Play(
+      "expect disabled Image_progress/Image_gift1\ntap Node_detail/Button_start\nexpect gone Node_detail\nwait 1"));
   EXPECT_TRUE(ViewLogic::current_scene_world()->IsCurUIShow());
   EXPECT_FALSE(menu.IsCurUIShow());
 }
@@ -200,7 +201,8 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   menu->RefreshData();
   EXPECT_FALSE(menu->CheckChapterWorkTips(count));
 
-  ChapterWorkInfo& work = *User().GetChapterWorkList().GetAllWorks().front();
+  // Not the first, a map's task, which would be checked again and found unearned.
+  ChapterWorkInfo& work = *User().GetChapterWorkList().GetAllWorks().at(1);
   work.set_cur_progress(work.GetProgressMax());
   work.set_is_new_complete(true);
   ASSERT_TRUE(menu->CheckChapterWorkTips(count));
