@@ -214,6 +214,26 @@ TEST_F(GameChapterViewTest, ThePanelComesBackOnItsPageAfterTheShop) {
   EXPECT_FALSE(chapter_view().is_need_show_chapter());
 }
 
+TEST_F(GameChapterViewTest, ADeveloperEntersLockedChaptersResetsItemsAndDoublesCoins) {
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(Play("tap Node_coin/Text_coin"));
+  EXPECT_EQ(wallet().coins, 1500);
+  User().set_is_edit(true);
+  ASSERT_TRUE(Play("tap Node_coin/Text_coin"));
+  EXPECT_EQ(wallet().coins, 3000);
+
+  BaseFoodInfo* food = chapter(1).GetBaseFood(0);
+  food->set_cur_level(food->level_max());
+  ASSERT_TRUE(OpenChapter(1, kBaseFoods));
+  ASSERT_TRUE(Play("tap " + Cell("basefoods", food->cls_id()) + "\ntap Button_levelup\nwait 1"));
+  EXPECT_EQ(food->cur_level(), 1);
+  ASSERT_TRUE(CloseGreetings());
+
+  User().set_is_all_open(true);
+  ASSERT_TRUE(Play("tap Image_chapter2\nexpect enabled Button_start"));
+  EXPECT_TRUE(chapter(2).is_open());
+}
+
 TEST_F(GameChapterViewTest, ARewardCellPulsesAfterItsDelay) {
   ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1));
