@@ -26,8 +26,7 @@ constexpr int kHeight = 720;
 constexpr int kRounds = 60;
 constexpr int kFramesPerRound = 5;
 
-// Of this thread only: the rasteriser has threads of its own.
-thread_local long allocations = 0;
+long allocations = 0;
 
 struct Mover {
   Vec2 home;
@@ -97,8 +96,13 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-void* operator new(std::size_t size) {
-  ++allocations;
+// The bounds of this program's own code, from the linker.
+extern "C" char __executable_start, etext;  // NOLINT(bugprone-reserved-identifier)
+
+// The graphics driver allocates through this too, when it compiles a shader; those are not ours.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  const auto* caller = static_cast<const char*>(__builtin_return_address(0));
+  if (caller >= &__executable_start && caller < &etext) ++allocations;
   return std::malloc(size);
 }
 void operator delete(void* memory) noexcept { std::free(memory); }

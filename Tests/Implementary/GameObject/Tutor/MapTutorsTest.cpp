@@ -1,0 +1,206 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Enums/EMachineSubType.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/Tutor/PropTutors.h"
+#include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
+
+namespace {
+
+using enum ETutorId;
+using tutor::Screens;
+using MapTutorsTest = TutorTest;
+
+// All of them locked, and none in stock.
+constexpr char kNoBoosters[] =
+    "store function_props [{1}.{1}.{1}.{1}.{1}.{1}.{1}.{1}.{1}.{1}.{1}.{1}.{1}]\nstore shop_item_stacks [{101,0}]";
+
+FunctionPropInfo& Prop(EFunctionPropId id) {
+  return *User().GetFunctionPropList().function_prop_info_for_id(ToInt(id));
+}
+
+TEST_F(MapTutorsTest, TheFirstVisitLeadsIntoALevelAndIgnoresAnEarlyTapElsewhere) {
+  ASSERT_TRUE(Arrive(109, {kStartLevel}));
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch));
+  driver().Tap({5, 5});
+  EXPECT_TRUE(AwaitsTouch());
+  EXPECT_FALSE(Tutors().CheckTutor(kWelcome));
+  Follow(kStartLevel, "oo");
+  EXPECT_TRUE(WaitForLevel());
+}
+
+TEST_F(MapTutorsTest, BothMachinesAreUpgradedAndPaidFor) {
+  ASSERT_TRUE(Arrive(109, {kMachineUpgrade}));
+  const auto machine = [](EMachineSubType type) { return User().GetMachineList().GetCanLevelUpTypeMachine(1, type); };
+  const MachineInfo* cooker = machine(EMachineSubType::kProcess);
+  const MachineInfo* plates = machine(EMachineSubType::kMatch);
+  ASSERT_TRUE(cooker && plates);
+  const int levels = cooker->GetCurLv() + plates->GetCurLv();
+  Follow(kMachineUpgrade, "oooooo");
+  EXPECT_EQ(cooker->GetCurLv() + plates->GetCurLv(), levels + 2);
+  EXPECT_LT(User().GetEconomyList().user_economy().coins, 1500);
+  EXPECT_TRUE(Play("expect enabled Button_start"));
+}
+
+TEST_F(MapTutorsTest, TheUpgradeTutorialWaitsUntilBothAreAffordable) {
+  ASSERT_TRUE(Arrive(109, {kMachineUpgrade}, {}, "store coin 61\nstore maps [{1,8,0,,1,61}]"));
+  EXPECT_TRUE(Tutors().IsTutorLimit(kMachineUpgrade));
+  User().GetEconomyList().set_user_economy({.coins = 5000, .gems = 100});
+  EXPECT_FALSE(Tutors().IsTutorLimit(kMachineUpgrade));
+  User().set_is_debug(true);
+  EXPECT_FALSE(Tutors().IsTutorLimit(kMachineUpgrade));
+  User().set_is_edit(true);
+  EXPECT_TRUE(Tutors().IsTutorLimit(kMachineUpgrade));
+}
+
+TEST_F(MapTutorsTest, AWonLevelIsReplayedForItsNextStar) {
+  ASSERT_TRUE(Arrive(109, {kHigherGrade}));
+  Follow(kHigherGrade, "oo");
+  EXPECT_TRUE(WaitForLevel());
+}
+
+TEST_F(MapTutorsTest, TheCakeAndTheCandyAreCollected) {
+  ASSERT_TRUE(Arrive(121, {kGetCake, kGetFreeze}, {}, kNoBoosters));
+  Follow(kGetCake, "oo");
+  EXPECT_TRUE(Prop(EFunctionPropId::kCake).CanUse());
+  ASSERT_TRUE(Play("background\nquit"));
+  ASSERT_TRUE(Boot());
+  DismissPopUps();
+  EXPECT_TRUE(Play("expect Image_tangguo"));
+  Follow(kGetFreeze, "o");
+  Wait(3);
+  EXPECT_TRUE(Prop(EFunctionPropId::kSugar).CanUse());
+}
+
+TEST_F(MapTutorsTest, TheNextGroupOfLevelsIsOpened) {
+  ASSERT_TRUE(
+      Arrive(109, {kOpenLevelGroup}, {},
+             "store levels [{101,1,0,0,20,1,0,0}.{102,1,0,0,40,1,0,0}.{103,1,0,0,60,1,0,0}.{104,1,0,0,80,1,0,0}."
+             "{105,1,0,0,100,1,0,0}.{106,1,0,0,120,1,0,0}]\nstore chapters [{1,6,0,1,0}]"));
+  Follow(kOpenLevelGroup, "o");
+  Wait(3);
+  EXPECT_TRUE(User().GetLevelList().level(107)->IsLevelUnlock());
+}
+
+TEST_F(MapTutorsTest, TheFirstFullPiggyBankIsFree) {
+  ASSERT_TRUE(Arrive(109, {kPiggyBank}, {}, "store player {3,11,1,5,,1,,,0,1,500}"));
+  Follow(kPiggyBank, "oo");
+  Wait(5);
+  EXPECT_GT(User().GetEconomyList().user_economy().gems, 100);
+}
+
+TEST_F(MapTutorsTest, TheDailyTasksAreOpened) {
+  ASSERT_TRUE(Arrive(202, {kDailyTask}));
+  Follow(kDailyTask, "o");
+  EXPECT_TRUE(Play("expect enabled =Go"));
+}
+
+TEST_F(MapTutorsTest, TheWayToTheSecondMapIsShown) {
+  ASSERT_TRUE(Arrive(221, {kNextMap}));
+  Follow(kNextMap, "o");
+  EXPECT_TRUE(driver().WaitUntil([] { return User().GetMapList().GetCurMap()->id() == 2; }));
+  Wait(3);
+}
+
+TEST_F(MapTutorsTest, AFinishedTaskIsPointedOut) {
+  ASSERT_TRUE(Arrive(201, {kChapterTask}));
+  Wait(3);
+  ASSERT_TRUE(Tutors().CheckTutor(kChapterTask));
+  Follow(kChapterTask, "o");
+  EXPECT_TRUE(driver().WaitUntil([] { return Screens().current_scene()->IsCurUIShow(); }, 2));
+}
+
+TEST_F(MapTutorsTest, LostEnergyIsExplainedAndThenTheCallerGoesOn) {
+  ASSERT_TRUE(Arrive(109, {kEnergy}));
+  Wait(3);
+  Screens().current_scene()->CloseAllUI();
+  Wait(1);
+  bool went_on = false;
+  ASSERT_TRUE(Tutors().CheckTutor(kEnergy, {.on_end = [&] { went_on = true; }}));
+  Follow(kEnergy, "o");
+  EXPECT_TRUE(went_on);
+}
+
+TEST_F(MapTutorsTest, AScreenChangeGivesATutorialUpAndLeavesNothingLocked) {
+  ASSERT_TRUE(Arrive(109, {kWelcome, kEnergy}));
+  for (const float delay : {10.0f, 0.0f}) {
+    Wait(3);
+    ASSERT_TRUE(Tutors().CheckTutor(kWelcome, {.on_end = [] { ADD_FAILURE(); }, .delay = delay}));
+    Wait(1);
+    Screens().LoadingAndGoToScreen(EGameScreenID::kGameMap, true);
+    Wait(5);
+    EXPECT_FALSE(Tutors().IsTutorRunning());
+    EXPECT_FALSE(User().IsPassTutor(kWelcome));
+    EXPECT_FALSE(IsLocked());
+  }
+}
+
+class PropTutorsTest : public TutorTest, public testing::WithParamInterface<int> {
+ protected:
+  const PropTutors& row() const { return kPropTutors[GetParam()]; }
+
+  // The level after the one that brings the booster.
+  int NextLevel() {
+    constexpr int kLevels[] = {112, 115, 118, 204, 207};
+    return kLevels[GetParam()];
+  }
+
+  void ShowLevel(int cls_id) {
+    Wait(3);
+    if (Tutors().IsTutorRunning()) return;
+    tutor::Views().GetChapterView()->EnterChapterInfo(cls_id / 100, EChapterInfoSubType::kLevels, cls_id % 100);
+  }
+};
+
+TEST_P(PropTutorsTest, TheBoosterIsTakenForFreeAndThenAttached) {
+  ASSERT_TRUE(Arrive(NextLevel(), {row().get, row().attach}, {}, kNoBoosters));
+  ShowLevel(NextLevel());
+  Follow(row().get, "oo");
+  Wait(3);
+  EXPECT_TRUE(Prop(row().prop).CanUse());
+
+  ASSERT_TRUE(Play("back"));
+  ShowLevel(NextLevel());
+  Follow(row().attach, "o");
+  EXPECT_TRUE(RuntimeInfo::SharedFunctionPropCollection().IsAttachProp(row().prop));
+}
+
+TEST_P(PropTutorsTest, TheBoosterIsAdvisedAfterFourLossesThatItWouldHaveHelpedWith) {
+  // For each booster: a level with the goal that it serves, or the rule that it keeps.
+  constexpr std::pair<int, ELevelConditionType> kLosses[] = {
+      {107, {}}, {110, ELevelConditionType::kFood}, {104, {}}, {109, {}}, {114, ELevelConditionType::kSubmit}};
+  const auto [cls_id, broken_rule] = kLosses[GetParam()];
+  ASSERT_TRUE(Arrive(208, {row().advise}, [&] { Prop(row().prop).Unlock(); }));
+  Screens().current_scene()->CloseAllUI();
+  Wait(1);
+  LevelList& levels = User().GetLevelList();
+  User().GetBaseFoodList().ForceFulfilLevelProgressBaseFoodsGrade(levels.level(208));
+  User().GetMachineList().ForceFulfilLevelProgressMachinesGrade(levels.level(208));
+  for (int loss = 0; loss < 4; ++loss) {
+    EXPECT_TRUE(Tutors().IsTutorLimit(row().advise));
+    const ELevelProgressType grade = levels.level(cls_id)->cur_progress();
+    levels.EnterLevel(cls_id, grade, true);
+    levels.FailedLevel(cls_id, grade, 0, 0);
+    levels.set_last_play_failed_condition(broken_rule);
+  }
+  bool went_on = false;
+  ASSERT_TRUE(Tutors().CheckProgressTutor([&] { went_on = true; }));
+  Follow(row().advise, "o");
+  EXPECT_TRUE(RuntimeInfo::SharedFunctionPropCollection().IsAttachProp(row().prop));
+  EXPECT_TRUE(went_on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PropTutorsTest, testing::Range(0, static_cast<int>(kPropTutors.size())));
+
+}  // namespace

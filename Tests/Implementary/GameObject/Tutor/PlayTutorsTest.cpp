@@ -1,0 +1,167 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodList.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
+#include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
+#include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
+
+namespace {
+
+using enum ETutorId;
+using tutor::Level;
+
+struct Lesson {
+  ETutorId id;
+  int level;
+  std::string tips;
+};
+
+std::string NameOf(const testing::TestParamInfo<Lesson>& lesson) { return std::to_string(ToInt(lesson.param.id)); }
+
+// On levels that the player has won before, so that no new dish interrupts.
+class PlayTutorsTest : public TutorTest, public testing::WithParamInterface<Lesson> {
+ protected:
+  void Start(ETutorId id, int level) {
+    ASSERT_TRUE(Arrive(121, {id}, [] {
+      for (const EFunctionPropId prop : {EFunctionPropId::kCake, EFunctionPropId::kSugar}) {
+        User().GetFunctionPropList().function_prop_info_for_id(ToInt(prop))->Unlock();
+      }
+    }));
+    EnterLevel(level);
+  }
+
+  void ExpectPlayGoesOn() {
+    EXPECT_TRUE(driver().WaitUntil([] { return tutor::Runtime().IsNormalPlaying() && !IsLocked(); }, 8));
+    EXPECT_TRUE(Play("wait Image_mission"));
+  }
+};
+
+using LevelStartTutorsTest = PlayTutorsTest;
+
+TEST_P(LevelStartTutorsTest, ExplainsTheLevelAndLetsItRun) {
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam().id, GetParam().level));
+  Follow(GetParam().id, GetParam().tips);
+  ExpectPlayGoesOn();
+}
+
+TEST_P(LevelStartTutorsTest, ATouchOutsideEndsItAndLetsTheLevelRun) {
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam().id, GetParam().level));
+  for (int tip = 0; tip < 3 && Tutors().IsTutorRunning(); ++tip) {
+    Wait(5);
+    driver().Tap({5, 400});
+  }
+  Wait(1);
+  EXPECT_TRUE(User().IsPassTutor(GetParam().id));
+  ExpectPlayGoesOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LevelStartTutorsTest,
+                         testing::Values(Lesson{kWelcome, 101, "t"}, Lesson{kServeAndCombo, 102, "toooo"},
+                                         Lesson{kLoveObjective, 105, "oo"}, Lesson{kTimeLimit, 103, "o"},
+                                         Lesson{kComboObjective, 109, "to"}, Lesson{kNoGuestGone, 106, "o"},
+                                         Lesson{kNoDustbin, 113, "o"}, Lesson{kNoScorch, 110, "o"},
+                                         Lesson{kNoSubmitError, 114, "o"}, Lesson{kUseCake, 107, "oo"},
+                                         Lesson{kUseFreeze, 107, "o"}),
+                         NameOf);
+
+using ReviveTutorsTest = PlayTutorsTest;
+
+TEST_P(ReviveTutorsTest, BuysARevivalAfterALostLevel) {
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam().id, GetParam().level));
+  const int gems = User().GetEconomyList().user_economy().gems;
+  Follow(GetParam().id, GetParam().tips, 400);
+  ExpectPlayGoesOn();
+  EXPECT_LT(User().GetEconomyList().user_economy().gems, gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ReviveTutorsTest,
+                         testing::Values(Lesson{kReviveCondition, 106, "o"}, Lesson{kReviveGuests, 101, "o"},
+                                         Lesson{kReviveTime, 103, "o"}),
+                         NameOf);
+
+TEST_F(PlayTutorsTest, AdviceComesBeforeTheOfferToRevive) {
+  ASSERT_NO_FATAL_FAILURE(Start(kUpgradeAdvice, 103));
+  Follow(kUpgradeAdvice, "o", 200);
+  EXPECT_TRUE(Play("expect enabled Button_ok"));
+}
+
+TEST_F(PlayTutorsTest, ScorchedFoodTakesADoubleTapAndTheNextTipASingleOne) {
+  constexpr int kPatty = 102;
+  ASSERT_NO_FATAL_FAILURE(Start(kScorchedFood, 107));
+  Wait(5);
+  RuntimeInfo::SharedBaseFoodCollection().game_basefood(kPatty)->TouchFood();
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 40));
+  for (int slow_tap = 0; slow_tap < 2; ++slow_tap) {
+    driver().Tap(Overlay()->target_rect().center());
+    Wait(0.5f);
+  }
+  EXPECT_TRUE(Level().is_level_state_pause());
+
+  Follow(kScorchedFood, "o");
+  EXPECT_FALSE(RuntimeInfo::SharedMakingFoodCollection().GetScorchedMakingFood());
+  ExpectPlayGoesOn();
+}
+
+// Every level at which a kitchen gets a new ingredient.
+class NewDishTest : public TutorTest, public testing::WithParamInterface<int> {};
+
+TEST_P(NewDishTest, IsWalkedThroughByFollowingTheHand) {
+  ASSERT_TRUE(Arrive(GetParam(), {}));
+  EnterLevel(GetParam());
+  const auto running = [] { return Tutors().is_new_food_tutor_running(); };
+  ASSERT_TRUE(driver().WaitUntil(running, 30));
+  MainFoodInfo* dish = Tutors().cur_tutor_cur_food();
+  // A step that finds nothing to point at ends the walkthrough as well, so the serve itself is watched for.
+  bool served = false;
+  bool was_ready = false;
+  const auto watch = [&] {
+    const bool ready = Tutors().GetNewFoodCurTutorID(dish) == EGameNewFoodTutorId::kServe;
+    served |= std::exchange(was_ready, ready) && !ready;
+    return running() && Tutors().cur_tutor_cur_food() == dish;
+  };
+  const std::string tips = FollowTips(watch, fmt::format("new_dish_{}", GetParam()));
+  EXPECT_THAT(tips, testing::MatchesRegex("o{1,8}"));
+  EXPECT_FALSE(dish->CheckLevelNewFood(GetParam() % 100, true));
+  // A new topping gets one hint; any other dish is made and served.
+  EXPECT_TRUE(dish->IsNeedForceTutor(GetParam() % 100) ? served : tips.size() == 1);
+  EXPECT_TRUE(running() || (!IsLocked() && !Level().is_level_state_pause()));
+}
+
+TEST_F(NewDishTest, AStepWithNothingToPointAtEndsTheWalkthroughOnce) {
+  ASSERT_TRUE(Arrive(201, {}));
+  EnterLevel(201);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch));
+  Overlay()->EndForceTips();
+  int ends = 0;
+  for (const auto kind : {EGameNewFoodTutorId::kToppingHint, EGameNewFoodTutorId::kTakeStoredTopping}) {
+    Tutors().HandleNewFoodTutor(
+        nullptr, Tutors().cur_tutor_cur_food(), [&] { ++ends; }, kind);
+  }
+  EXPECT_EQ(ends, 0);
+  Wait(1);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(NewDishTest, ATouchOutsideEndsItHalfWay) {
+  ASSERT_TRUE(Arrive(301, {}));
+  EnterLevel(301);
+  int tips = 0;
+  FollowTips([&] { return !AwaitsTouch() || ++tips < 5; }, "new_dish_skipped");
+  Wait(3);
+  ASSERT_TRUE(AwaitsTouch());
+  driver().Tap({5, 400});
+  Wait(3);
+  EXPECT_FALSE(Tutors().is_new_food_tutor_running() || AwaitsTouch() || IsLocked());
+  EXPECT_TRUE(Play("tap Image_pause"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, NewDishTest,
+                         testing::Values(112, 116, 201, 202, 203, 206, 208, 210, 214, 217, 301, 302, 304, 308, 312, 316,
+                                         401, 403, 406, 411, 415),
+                         testing::PrintToStringParamName());
+
+}  // namespace

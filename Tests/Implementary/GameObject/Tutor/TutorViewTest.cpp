@@ -1,0 +1,169 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/UI/Panel.h"
+#include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+using testing::ElementsAre;
+using enum ETipsCallBackType;
+
+class TutorViewTest : public GameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play("include veteran"));
+    ASSERT_TRUE(Boot("--size 1280x720"));
+    Wait(3);
+    tutor::Screens().current_scene()->LockUi();
+  }
+
+  static TutorView& overlay() { return *tutor::Views().GetTutorView(); }
+
+  ForceTip Tip(bool outside_allowed) {
+    return {.text = EStringId::kTutorOpenChapter,
+            .callback = [this](ETipsCallBackType answer) { answers.push_back(answer); },
+            .outside_allowed = outside_allowed};
+  }
+
+  std::vector<ETipsCallBackType> answers;
+  const Rect hole{800, 400, 200, 160};
+};
+
+TEST_F(TutorViewTest, TheHoleIsAnOvalThatTakesTouchesOnlyOnceItIsOpen) {
+  const engine::Bitmap before = engine::Stage::Shared().Screenshot();
+  overlay().StartForceTips(hole, Tip(false));
+  driver().Tap(hole.center());
+  Wait(1);
+  EXPECT_THAT(answers, ElementsAre());
+
+  const engine::Bitmap after = engine::Stage::Shared().Screenshot();
+  const auto brightness = [&](int x, int y) {
+    const auto sum = [&](const engine::Bitmap& screen) {
+      const engine::Color color = screen.pixel(x, 720 - y);
+      return static_cast<float>(color.r + color.g + color.b);
+    };
+    return sum(after) / sum(before);
+  };
+  EXPECT_GT(brightness(850, 500), 0.85f);
+  EXPECT_LT(brightness(804, 404), 0.7f) << "the corner of the rectangle lies outside the oval";
+
+  driver().Tap(hole.center());
+  driver().Tap(hole.center());
+  EXPECT_THAT(answers, ElementsAre(kTarget));
+}
+
+TEST_F(TutorViewTest, ATouchOutsideCountsOnlyAfterThisTipsOwnWait) {
+  overlay().StartForceTips(hole, Tip(true));
+  Wait(2);
+  overlay().EndForceTips();
+  overlay().StartForceTips(hole, Tip(true));
+  Wait(2);
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers, ElementsAre());
+  Wait(1);
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers, ElementsAre(kOutside));
+}
+
+TEST_F(TutorViewTest, EndingATipEndsItsWishForADoubleTap) {
+  overlay().SetTouchDouble(true);
+  overlay().StartForceTips(hole, Tip(false));
+  overlay().EndForceTips();
+  overlay().StartForceTips(Tip(false));
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers, ElementsAre(kTarget));
+}
+
+TEST_F(TutorViewTest, TheBoardStaysOnTheScreenAndClearOfTheTarget) {
+  for (const Rect& target : {hole, Rect(500, 60, 200, 160), Rect(560, 20, 300, 240), Rect(0, 0, 100, 80)}) {
+    overlay().StartForceTips(target, Tip(false));
+    const Rect board = FindTopmost("Panel_tips_info")->WorldBoundingBox();
+    const Rect inside(target.origin + 1.0f, {target.size.width - 2, target.size.height - 2});
+    EXPECT_FALSE(board.Intersects(inside));
+    EXPECT_TRUE(board.min_x() >= 0 && board.max_x() <= 1280 && board.max_y() <= 720);
+    EXPECT_GT(FindTopmost("Panel_tips_info/Text_tips")->NodeToWorld().a, 0) << "the text is mirrored";
+  }
+}
+
+TEST_F(TutorViewTest, ATipOnAWidgetLeavesItWhereItWas) {
+  engine::Node* icon = tutor::Views().GetMenuFrameView()->img_coin_icon().node();
+  const Rect place = icon->WorldBoundingBox();
+  ASSERT_TRUE(
+      tutor::Screens().HandleNewFoodTutor(icon, {}, Tip(false), [this] { answers.push_back(kTarget); }, {}, {}));
+  driver().Screenshot("tutorial_on_widget");
+  driver().Tap(place.center());
+  EXPECT_THAT(answers, ElementsAre(kTarget));
+  EXPECT_FALSE(overlay().is_show_tips());
+  EXPECT_EQ(icon->WorldBoundingBox(), place);
+}
+
+TEST_F(TutorViewTest, AWarningEndsItselfButNotATipThatFollowedIt) {
+  overlay().AutoForceTips(hole, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
+  Wait(1.2f);
+  EXPECT_FALSE(overlay().is_show_tips());
+  overlay().AutoForceTips(hole, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
+  overlay().StartForceTips(hole, Tip(false));
+  Wait(1.2f);
+  EXPECT_TRUE(overlay().is_awaiting_touch());
+  EXPECT_THAT(answers, ElementsAre(kTimeout, kTimeout));
+}
+
+TEST_F(TutorViewTest, AHandShowsForItsTimeAndYieldsToOneThatShows) {
+  overlay().AutoHandTips({100, 100}, ETipsHandType::kTap, ETipsDirection::kBelowLeft, 1);
+  overlay().AutoHandTips({500, 500}, ETipsHandType::kTap, ETipsDirection::kAbove, 5);
+  EXPECT_EQ(FindTopmost("ani_hand")->WorldPosition(), Vec2(100, 100));
+  Wait(1.1f);
+  EXPECT_FALSE(overlay().is_show_ani_hand());
+  overlay().StartHandTipsForMove({300, 200}, {600, 200});
+  EXPECT_EQ(FindTopmost("ani_hand")->WorldPosition(), Vec2(300, 200));
+}
+
+TEST_F(TutorViewTest, MessagesStackFourHighAndFadeAway) {
+  for (int i = 1; i <= 5; ++i) overlay().RefreshFunctionTips(EStringId::kTutorSelectProcessMachine, i);
+  Wait(0.5f);
+  driver().Screenshot("function_tips");
+  const std::vector<engine::Node*> bubbles = FindShown("Node_tips/Image_tips_template");
+  ASSERT_EQ(bubbles.size(), 4u);
+  EXPECT_EQ(TextOf(*bubbles.front()), "Tap the 2.");
+  EXPECT_EQ(bubbles.front()->position_y() - bubbles.back()->position_y(), 120);
+  Wait(2.5f);
+  EXPECT_FALSE(FindTopmost("Node_tips/Image_tips_template"));
+}
+
+TEST_F(TutorViewTest, CoinsFlyInAFewIconsAndEndOnTheWalletsTotal) {
+  for (const auto& [amount, icons] : {std::pair{4, 4}, {500, 5}, {501, 10}, {1001, 15}}) {
+    engine::Node& layer = *overlay().reward_tips().get();
+    const int templates = layer.child_count();
+    const int coins = User().GetEconomyList().user_economy().coins + amount;
+    User().GetEconomyList().set_user_economy({.coins = coins});
+    bool done = false;
+    const float seconds = overlay().RefreshCoinGetAni(amount, [&] { done = true; });
+    EXPECT_EQ(layer.child_count(), templates + 1 + icons);
+    Wait(seconds / 2);
+    driver().Screenshot("coin_flight");
+    EXPECT_FALSE(done);
+    Wait(seconds / 2 + 0.6f);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(FindTopmost(fmt::format("={},{:03}", coins / 1000, coins % 1000)));
+    EXPECT_EQ(layer.child_count(), templates);
+  }
+}
+
+TEST_F(TutorViewTest, EveryRewardWithACounterArrivesAndOneWithoutNeverReports) {
+  int arrived = 0;
+  const engine::Callback count = [&] { ++arrived; };
+  EXPECT_GT(overlay().RefreshGemGetAni(12, count), 0);
+  EXPECT_GT(overlay().RefreshExpGetAni(30, count), 0);
+  EXPECT_GT(overlay().RefreshPropGetAni(5, 20, count), 0);
+  EXPECT_EQ(overlay().RefreshLevelsElementGetAni(3, count), 0);
+  EXPECT_EQ(overlay().RefreshGoodsElementGetAni(3, count), 0);
+  EXPECT_EQ(overlay().RefreshCoinGetAni(0, count), 0);
+  Wait(5);
+  EXPECT_EQ(arrived, 3);
+}
+
+}  // namespace
