@@ -59,20 +59,19 @@ void AddDevice(DesktopServices& host) {
 }
 
 void AddSharing(DesktopServices& host) {
-  const auto share_file = [&host](String path) {
+  host.Add(kCommon, "sendFile", [&host](String path) {
     if (const auto bytes = Files::Shared().Read(path)) return host.PutInOutbox(fs::path(path).filename(), *bytes);
     LogError("There is no file {} to share", path);
-  };
-  host.Add(kCommon, "sendFile", share_file);
+  });
   host.Add(kCommon, "sendTxt", [&host](String text) { host.PutInOutbox("text.txt", text); });
   host.Add(kCommon, "sendEmail", [&host](String text) { host.PutInOutbox("email.txt", text); });
   host.Add(kCommon, "ContactUs", [&host](String text) { host.PutInOutbox("contact.txt", text); });
-  host.Add(kCommon, "getPrivacyPolicy", [share_file] { share_file("html/tarvolinprivacypolicy.txt"); });
-  host.Add(kCommon, "getInstruction", [share_file] { share_file("html/tarvolintermsofuse.txt"); });
   for (const char* name : {"share", "shareToFacebook"}) {
     host.Add(kCommon, name, [&host] { host.PutInOutbox("invitation.txt", "Come and cook with me in Brazelo!\n"); });
   }
-  host.Add(kCommon, "comment", [] { Log("There is no store page to rate the game on"); });
+  for (const char* name : {"comment", "getPrivacyPolicy", "getInstruction"}) {
+    host.Add(kCommon, name, [name] { Log("The desktop has no page to open for {}", name); });
+  }
 }
 
 void AddNotifications(DesktopServices& host) {

@@ -1,0 +1,107 @@
+// The native methods of the Java class GameLoop, through which the app runs the game. It calls them all on one
+// thread, which is then the game thread.
+
+#include <memory>
+
+#include "Classes/GameApplication.h"
+#include "Engine/Audio/AudioEngine.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Scheduler.h"
+#include "Engine/Base/SystemLanguage.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Host/Jni/JniValues.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Application> application;
+
+void CommitSave() {
+  if (!KeyValueStore::Shared().Commit()) LogError("The game cannot be saved: {}", KeyValueStore::Shared().error());
+}
+
+void ShutDown() {
+  application.reset();
+  Stage::Shared().Close();
+  HttpClient::Purge();
+  AudioEngine::End();
+  Scheduler::Shared().Clear();
+  DrainAutoreleasePool();
+  KeyValueStore::Shared().Close();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Without `visible` the game runs with no window and no sound. A game that is running is shut down first.
+jboolean BRAZELO_JNI(GameLoop_launch)(JNIEnv* env, jclass, jstring resource_dir, jstring save_dir, jstring language,
+                                      jint width, jint height, jboolean visible) {
+  if (application) ShutDown();
+  Log("main: starting the game");
+  Files& files = Files::Shared();
+  files.set_resource_root(FromJava(env, resource_dir));
+  files.set_writable_path(FromJava(env, save_dir));
+  SystemLanguage::Set(FromJava(env, language));
+
+  const bool is_visible = FromJava(env, visible);
+  AudioEngine::set_output(is_visible ? EAudioOutput::kDevice : EAudioOutput::kSilent);
+  const WindowOptions window{.title = "Brazelo",
+                             .width = width,
+                             .height = height,
+                             .backend = is_visible ? EBackend::kWindow : EBackend::kNull};
+  if (KeyValueStore::Shared().Open(files.writable_path() + "save.db") && Stage::Shared().Open(window)) {
+    application = CreateGameApplication();
+    if (application->OnLaunch()) return JNI_TRUE;
+  }
+  ShutDown();
+  return JNI_FALSE;
+}
+
+// False once the game asks to end.
+jboolean BRAZELO_JNI(GameLoop_frame)(JNIEnv*, jclass, jfloat seconds) {
+  if (!application) return JNI_FALSE;
+  Stage::Shared().Step(seconds);
+  CommitSave();
+  return static_cast<jboolean>(!Stage::Shared().quit_requested());
+}
+
+// The phase is 0 began, 1 moved, 2 ended or 3 cancelled; the point is in window units from the top left.
+void BRAZELO_JNI(GameLoop_touch)(JNIEnv*, jclass, jint phase, jint finger, jfloat x, jfloat y) {
+  const Vec2 point = Stage::Shared().WindowToWorld({x, y});
+  if (phase == 0) Input::Shared().TouchBegan(point, finger);
+  if (phase == 1) Input::Shared().TouchMoved(point, finger);
+  if (phase == 2) Input::Shared().TouchEnded(point, finger);
+  if (phase == 3) Input::Shared().TouchCancelled(finger);
+}
+
+// A backspace or a line feed alone stands for that key.
+void BRAZELO_JNI(GameLoop_type)(JNIEnv* env, jclass, jstring typed) {
+  const std::string text = FromJava(env, typed);
+  if (text == "\b") return Input::Shared().PressKey(EKey::kBackspace);
+  if (text == "\n") return Input::Shared().PressKey(EKey::kEnter);
+  Input::Shared().TypeText(text);
+}
+
+void BRAZELO_JNI(GameLoop_back)(JNIEnv*, jclass) { Input::Shared().PressKey(EKey::kBack); }
+
+void BRAZELO_JNI(GameLoop_background)(JNIEnv*, jclass) {
+  if (!application) return;
+  Input::Shared().CancelTouches();
+  application->OnEnterBackground();
+  CommitSave();
+}
+
+void BRAZELO_JNI(GameLoop_foreground)(JNIEnv*, jclass) {
+  if (application) application->OnEnterForeground();
+}
+
+// Saves nothing by itself: go to the background first.
+void BRAZELO_JNI(GameLoop_close)(JNIEnv*, jclass) { ShutDown(); }
+
+}  // extern "C"

@@ -1,0 +1,103 @@
+#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Tests/Support/EconomyTest.h"
+
+using namespace testing;
+using Unlock = EShopItemUnlockType;
+using Limit = EShopItemLimitType;
+
+namespace {
+
+class ShopItemListTest : public EconomyTest {
+ protected:
+  static ShopItemList& items() { return User().GetShopItemList(); }
+  static std::string Stored(ERecordId id) { return Common::SharedRecord().GetRecord(id, ""); }
+};
+
+TEST_F(ShopItemListTest, UnlockPaysByLimitAndUnlockType) {
+  ASSERT_TRUE(BootMap());
+  struct Case {
+    Unlock unlock;
+    Limit limit;
+    bool result;
+    WealthPackage left;
+    int stack;
+    bool is_recorded;
+  };
+  for (const Case& each : std::vector<Case>{
+           {Unlock::kCoin, Limit::kByUnlockType, true, {800, 20}, 2, true},
+           {Unlock::kGem, Limit::kByUnlockType, true, {1000, 10}, 2, true},
+           {Unlock::kWishReward, Limit::kByUnlockType, true, {1000, 20}, 2, true},
+           {Unlock::kPurchase, Limit::kByUnlockType, false, {1000, 20}, 0, false},
+           {Unlock::kCompetition, Limit::kByUnlockType, false, {1000, 20}, 0, false},
+           {Unlock::kCoin, Limit::kPackage, true, {900, 15}, 2, false},
+           {Unlock::kCoin, Limit::kRepeatable, true, {900, 15}, 0, false},
+           {Unlock::kCoin, Limit::kNone, false, {1000, 20}, 0, false},
+       }) {
+    SCOPED_TRACE(Message() << ToInt(each.unlock) << " " << ToInt(each.limit));
+    const ShopItemInfo& item = SpareItem(each.unlock, each.limit, 6);
+    items().Relock(kSpare);
+    SetWallet(1000, 20);
+    EXPECT_EQ(items().Unlock(kSpare, 2), each.result);
+    EXPECT_EQ((WealthPackage{coins(), gems()}), each.left);
+    EXPECT_EQ(item.cur_stack(), each.stack);
+    EXPECT_EQ(items().IsRecordExistId(ToInt(kSpare)), each.is_recorded);
+  }
+}
+
+TEST_F(ShopItemListTest, NothingIsChargedForWhatCannotBeAdded) {
+  ASSERT_TRUE(BootMap());
+  ShopItemInfo& item = SpareItem(Unlock::kGem, Limit::kByUnlockType, 6);
+  EXPECT_TRUE(items().UnlockForGem(kSpare, 3, false));
+  EXPECT_EQ(gems(), 95);
+  EXPECT_FALSE(items().Unlock(kSpare, 0));
+  EXPECT_TRUE(items().AddStackOnly(kSpare, 5));
+  EXPECT_EQ(item.cur_stack(), 6);
+  EXPECT_FALSE(items().Unlock(kSpare, 1) || items().UnlockForCoin(kSpare, 1) || items().AddStackOnly(kSpare, 1));
+
+  SpareItem(Unlock::kGem, Limit::kPackage).Unlock(1);
+  EXPECT_FALSE(items().Unlock(kSpare, 1));
+  items().ResetTempUnlock();
+  EXPECT_TRUE(items().IsLock(kSpare));
+  EXPECT_EQ((WealthPackage{coins(), gems()}), (WealthPackage{1500, 95}));
+
+  log().Allow("no shop item 7");
+  EXPECT_FALSE(items().Unlock(static_cast<EShopItemId>(7), 1));
+  EXPECT_TRUE(log().Saw("no shop item 7"));
+}
+
+TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
+  ASSERT_TRUE(BootMap("store shop_item_stacks [{103,3}.{}.{104,1}.{9}]"));
+  const auto take = [](std::vector<std::pair<int, int>> counts) {
+    std::vector<GameItemInfo> entries(counts.size());
+    for (std::size_t i = 0; i < counts.size(); ++i)
+      entries[i].AddItem(static_cast<EShopItemId>(counts[i].first), counts[i].second);
+    return items().ConsumeItemsStack(entries);
+  };
+  EXPECT_FALSE(take({{103, 1}, {104, 2}}));
+  EXPECT_FALSE(take({{103, 2}, {103, 2}}));
+  EXPECT_EQ(Held(3), 3);
+  EXPECT_TRUE(take({{103, 1}, {104, 1}}));
+  EXPECT_EQ(Stored(ERecordId::kShopItemStacks), "[{103,2}]");
+
+  EXPECT_FALSE(items().CheckItemsNeedDiscover(""));
+  EXPECT_FALSE(items().CheckItemsNeedDiscover("[{103,2}]"));
+  for (const char* remote : {"[{103,3}]", "[{104,1}]", "[{103,1}.{104,1}]"})
+    EXPECT_TRUE(items().CheckItemsNeedDiscover(remote)) << remote;
+}
+
+TEST_F(ShopItemListTest, ReadsBothFormsOfTheUnlockRecord) {
+  ASSERT_TRUE(BootMap("store shop_item_unlocks [{105}.{107,1}]"));
+  std::vector<ShopItemInfo*> unlocked;
+  items().GetObjUnlockShopItems(EGameObjectType::kFunctionProp, unlocked);
+  EXPECT_THAT(unlocked, SizeIs(2));
+  items().ForceUnlock(kSpare, true);
+  EXPECT_EQ(Stored(ERecordId::kShopItemUnlocks), "{105,107,222}");
+  items().ReadRecords();
+  EXPECT_TRUE(items().IsRecordExistId(107));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/EAchievementType.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
+#include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Tests/Support/EconomyTest.h"
+
+using namespace testing;
+using Feature = EGrowthFeatureId;
+using Param = EGrowthParamId;
+
+namespace {
+
+class EarningTest : public EconomyTest {
+ protected:
+  AssertionResult Collect() { return Play("tap Panel_reward/Button_get\nwait 4"); }
+};
+
+TEST_F(EarningTest, APackageIsCreditedAtOnceAndRunsOneContinuation) {
+  ASSERT_TRUE(BootMap());
+  struct Case {
+    WealthPackage package;
+    EWealthType type;
+    WealthPackage paid;
+    const char* outcome;
+  };
+  using enum EWealthType;
+  for (const Case& each : std::vector<Case>{
+           {{100, 5, 7}, kCoin, {100, 0}, "d"},
+           {{100, 0, 7}, kGem, {}, "c"},
+           {{100, 5, 7}, kCrystal, {}, "c"},
+           {{100, 5, 0}, kCoinGem, {100, 5}, "d"},
+           {{100, 0, 0}, kCoinGem, {100, 0}, "d"},
+           {{0, 5, 0}, kCoinGem, {0, 5}, "d"},
+           {{0, 0, 0}, kCoinGem, {}, "c"},
+           {{100, 5, 7}, kCoinCrystal, {100, 0}, "d"},
+           {{100, 0, 7}, kGemCrystal, {}, "c"},
+           {{100, 5, 7}, kAll, {100, 5}, "d"},
+           {{100, 5, 7}, kNone, {}, ""},
+       }) {
+    SCOPED_TRACE(ToInt(each.type));
+    SetWallet(0, 0);
+    EXPECT_EQ(economy().ProduceEconomy(each.package, each.type, Done(), Cancelled(), false, nullptr),
+              each.outcome[0] == 'd');
+    EXPECT_EQ(User().GetEconomyList().user_economy(), each.paid);
+    EXPECT_EQ(Outcome(), each.outcome);
+  }
+
+  EXPECT_TRUE(economy().ProduceEconomy(EGameEconomyId::kFacebookReward, Done(), Cancelled(), false, nullptr));
+  SpareItem(EShopItemUnlockType::kLevelReward);
+  EXPECT_TRUE(economy().ProduceShopItem(kSpare, Done(), 4));
+  EXPECT_EQ(Outcome(), "dd");
+  EXPECT_TRUE(economy().IsShopItemUnlock(kSpare));
+  EXPECT_TRUE(Play("expect text Node_gem 10"));
+}
+
+TEST_F(EarningTest, SupportsDeliveriesComeOnceEachInOrderAndHaltAtAnUnknownId) {
+  ASSERT_TRUE(BootMap(R"(store support_email ada@example.org
+      settings {'remote_config': {'lost_orders': [{'ID': 7, 'Email': 'ada@example.org', 'PurchaseIds': '{7,99,1}'}, {'ID': 3, 'Email': 'ada@example.org', 'PurchaseIds': '{1,1}'}, {'ID': 1, 'Email': 'ada@example.org', 'PurchaseIds': '{}'}, {'ID': 2, 'Email': 'Ada@example.org', 'PurchaseIds': '{6}'}], 'redeem_gifts': [{'ID': 4, 'Email': 'ada@example.org', 'RewardIds': '{2}'}]}})"));
+  ASSERT_TRUE(economy().CheckLostOrder(Done()));
+  for (const int expected : {120, 140, 190}) {
+    EXPECT_EQ(Outcome(0), "");
+    ASSERT_TRUE(Collect());
+    EXPECT_EQ(gems(), expected);
+  }
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(Held(3), 5);
+
+  ASSERT_TRUE(economy().CheckRedeemGift(Done()));
+  ASSERT_TRUE(Collect());
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_FALSE(economy().CheckLostOrder(Done()) || economy().CheckRedeemGift(Done()));
+  EXPECT_THAT(Recorded(Feature::kGemEarn, Param::kGemSource), ElementsAre("20:10", "20:10", "50:10", "15:17"));
+  EXPECT_TRUE(Play("background\nexpect record lost_orders [{1,-1}.{3,1}.{7,0}]\nexpect record redeem_gifts [{4,0}]"));
+}
+
+TEST_F(EarningTest, APopupsRewardIsTakenOnlyWhenItIsCollected) {
+  ASSERT_TRUE(BootMap());
+  ChapterInfo& chapter = *User().GetChapterList().chapter(1);
+  ASSERT_TRUE(economy().GetChapterCompleteReward(&chapter, Done()));
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_THAT(Recorded(Feature::kPropGet, Param::kPropSource), IsEmpty());
+  ASSERT_TRUE(Collect());
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_THAT(Recorded(Feature::kPropGet, Param::kPropSource), AllOf(Not(IsEmpty()), Each(EndsWith(":6"))));
+
+  DayWorkList& works = User().GetDayWorkList();
+  works.StartDayWork();
+  EXPECT_FALSE(economy().GetDayworkReward(Done()));
+  const DayWorkGradeType grade = works.cur_grade();
+  const StaticDayWork& task = works.GetCurDayWorkInfo()->static_daywork();
+  works.UpdateDayWorkInfo(task.logic_type(), task.progress_id(), 100000);
+  ASSERT_TRUE(economy().GetDayworkReward(Done()));
+  ASSERT_TRUE(Collect());
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_NE(works.cur_grade(), grade);
+  EXPECT_THAT(Recorded(Feature::kDayWorkReward, Param::kDayWorkGrade),
+              ElementsAre("0:" + std::to_string(ToInt(grade))));
+}
+
+TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
+  ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
+  ActivityInfo& levels = RunningEvent(5);
+  EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
+  EXPECT_EQ(Outcome(), "") << "nothing is due yet";
+  levels.set_cur_progress(levels.GetTotalProgress());
+  const int expected = gems() + levels.GetCurRewardGem();
+  EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
+  EXPECT_FALSE(levels.CanGetReward());
+  EXPECT_EQ(gems(), expected);
+  EXPECT_EQ(Outcome(), "d");
+
+  ActivityInfo& goods = RunningEvent(2);
+  goods.set_cur_progress(15);
+  ASSERT_TRUE(economy().GetGoodsActivityProgressReward(&goods, Done()));
+  ASSERT_TRUE(Collect());
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_FALSE(economy().GetGoodsActivityProgressReward(&goods, Done()) ||
+               economy().GetRankActivityRankingReward(&goods, Done()));
+}
+
+TEST_F(EarningTest, FreeRewardsStayInTheirRangesAndAVideoDoublesTheGems) {
+  ASSERT_TRUE(BootMap());
+  SetWallet(0, 0);
+  ASSERT_TRUE(economy().GetFreeCoins(Done(), nullptr));
+  EXPECT_THAT(coins(), AllOf(Ge(60), Le(150)));
+  ASSERT_TRUE(economy().GetFreeGems(Done(), nullptr));
+  ASSERT_TRUE(Play("tap Panel_reward/Button_double"));
+  EXPECT_EQ(Outcome(12), "dd");
+  EXPECT_THAT(gems(), AnyOf(4, 6, 8));
+
+  // Enough draws to meet the rare energy booster.
+  for (int draw = 0; draw < 60 && !User().GetPlayerInfo().IsEnergyNoLimit(); ++draw) {
+    SetWallet(0, 0);
+    ASSERT_TRUE(economy().GetFreeGift(Done()));
+    ASSERT_TRUE(Collect());
+    ASSERT_EQ(Outcome(0), "d");
+    ASSERT_THAT(std::pair(coins(), gems()), Pair(AllOf(Ge(30), Le(150)), AllOf(Ge(1), Le(4))));
+  }
+  EXPECT_TRUE(User().GetPlayerInfo().IsEnergyNoLimit());
+}
+
+TEST_F(EarningTest, WelcomesSharesOffersAndAchievementsPayAtOnce) {
+  ASSERT_TRUE(BootMap());
+  EXPECT_TRUE(economy().GetVersionReward(Done(), nullptr) && economy().GetUserThanksReward(Done(), nullptr) &&
+              economy().GetSpacialDayReward(Done(), nullptr));
+  EXPECT_EQ(Outcome(), "ddd");
+  EXPECT_EQ(Held(5), 6);
+
+  ASSERT_TRUE(Play("answer share dismissed"));
+  for (const char* expected : {"", "d", ""}) {
+    economy().LinkFBGetReward(Done(), nullptr);
+    EXPECT_EQ(Outcome(12), expected) << "a share pays when it took time, and only once";
+  }
+  EXPECT_THAT(Recorded(Feature::kGemEarn, Param::kGemSource), ElementsAre("5:11", "15:12", "8:13", "10:8"));
+
+  SetWallet(0, 0);
+  economy().SharedGetReward(Done());
+  EXPECT_EQ(Outcome(9), "d");
+  EXPECT_TRUE(economy().GetOfferReward(Done()));
+  EXPECT_EQ(Outcome(), "");
+  economy().CheckOfferReward(Done());
+  EXPECT_EQ(Outcome(), "d");
+  economy().GetAchievementReward(EAchievementType::kIncome, Done());
+  EXPECT_EQ(std::pair(coins(), gems()), std::pair(100, 4));
+}
+
+}  // namespace

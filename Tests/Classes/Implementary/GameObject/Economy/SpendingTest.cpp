@@ -1,0 +1,239 @@
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/DecorateList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
+#include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Classes/Implementary/Data/Static/StaticGamblingTbl.h"
+#include "Classes/Implementary/GameObject/Decoration/DecorationCollection.h"
+#include "Classes/Implementary/GameObject/Decoration/GameDecoration.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Shared/Tools/Platform/EAdResultCode.h"
+#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Files/Files.h"
+#include "Tests/Support/EconomyTest.h"
+
+using namespace testing;
+using Feature = EGrowthFeatureId;
+using Param = EGrowthParamId;
+using Unlock = EShopItemUnlockType;
+
+namespace {
+
+class SpendingTest : public EconomyTest {
+ protected:
+  static bool IsOfferShown() { return views().GetRecommendShopView()->is_show_shop(); }
+
+  template <class Table>
+  void LoadRows(Table& table, const std::string& rows) {
+    const std::string file = save_dir() / "rows.json";
+    ASSERT_TRUE(engine::Files::Write(file, rows) && table.Load(file));
+  }
+};
+
+TEST_F(SpendingTest, TheStoresRefusalsShowTheirMessageAndGrantNothing) {
+  ASSERT_TRUE(BootMap());
+  for (const auto& [answer, words] :
+       {std::pair{"cancel", "cancelled"}, {"failure", "available"}, {"other-product", "another"}}) {
+    ASSERT_TRUE(game().ChooseNextAnswer("purchase", answer));
+    economy().PurchaseForShopItem(Product(3), Done(), Cancelled(), nullptr);
+    EXPECT_TRUE(screen().IsWaitingShow());
+    ASSERT_TRUE(Play(std::string("expect text Text_content has ") + words + "\ntap Button_ok"));
+    EXPECT_EQ(Outcome(), "c");
+  }
+  EXPECT_EQ(gems(), 100);
+  EXPECT_TRUE(User().GetPurchaseList().IsNeverPurchase());
+  EXPECT_THAT(Recorded(Feature::kPurchase, Param::kPurchaseOutcome), ElementsAre("0:1", "0:2", "0:2"));
+}
+
+TEST_F(SpendingTest, EveryKindOfProductIsGrantedAtOnceAndRunsDoneOnce) {
+  ASSERT_TRUE(BootMap());
+  int sales = 0;
+  for (const auto& [id, added] : {std::pair{3, 130}, {8, 120}, {14, 0}, {19, 0}, {20, 0}}) {
+    const int before = gems();
+    economy().PurchaseForShopItem(Product(id), Done(), Cancelled(), nullptr);
+    Wait(0.1f);
+    EXPECT_EQ(gems(), before + added) << id;
+    EXPECT_EQ(game().CountJavaCalls("consumeAsync"), ++sales);
+    EXPECT_EQ(Outcome(), "d") << id;
+    EXPECT_EQ(User().isNoAds(), id >= 19);
+    EXPECT_FALSE(screen().IsWaitingShow());
+  }
+  EXPECT_EQ(Held(5), 3 + 3 + 12);
+  EXPECT_TRUE(User().GetPlayerInfo().IsEnergyNoLimit());
+  EXPECT_THAT(Recorded(Feature::kPurchase, Param::kProductId), ElementsAre("4:3", "7:8", "2:14"));
+  EXPECT_TRUE(log().Saw("AnalyticBusinessEvent TEST 499 Gems brazelo.gems_bowl Others"));
+}
+
+TEST_F(SpendingTest, ABoosterCostsItsGemsOrSendsThePlayerToTheGemTab) {
+  ASSERT_TRUE(BootMap());
+  SetWallet(0, 9);
+  EXPECT_TRUE(economy().BuyFunctionProp(3, Done(), Cancelled(), nullptr));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(std::pair(Held(3), gems()), std::pair(6, 0));
+
+  EXPECT_FALSE(economy().BuyFunctionProp(3, Done(), Cancelled(), nullptr));
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_TRUE(views().GetShopView()->is_show_scroll_shop_gems());
+
+  SetWallet(0, 50);
+  EXPECT_FALSE(economy().BuyFunctionProp(8, Done(), Cancelled(), nullptr)) << "cakes are not sold";
+  EXPECT_TRUE(economy().GetFreeFunctionProp(User().GetFunctionPropList().function_prop_info_for_id(4), Done(),
+                                            Cancelled(), nullptr));
+  EXPECT_EQ(Outcome(), "cd");
+  EXPECT_EQ(gems(), 50);
+  EXPECT_THAT(Recorded(Feature::kPropGet, Param::kPropSource), ElementsAre("3:0", "3:5"));
+}
+
+TEST_F(SpendingTest, AnUpgradeTakesCoinsThenAsksForGemsThenOffersThem) {
+  ASSERT_TRUE(BootMap());
+  BaseFoodInfo& food = *User().GetBaseFoodList().GetCanLevelUpBaseFood(1);
+  SetWallet(food.GetNextCoinCost(), 0);
+  EXPECT_TRUE(economy().LevelUpBaseFood(food.cls_id(), Done(), Cancelled(), nullptr));
+  EXPECT_EQ(Outcome(0), "d");
+  EXPECT_EQ(std::pair(food.cur_level(), coins()), std::pair(2, 0));
+
+  // The gems are gone by the time the player agrees.
+  SetWallet(0, 500);
+  EXPECT_TRUE(economy().LevelUpBaseFood(food.cls_id(), Done(), Cancelled(), nullptr));
+  SetWallet(0, 0);
+  ASSERT_TRUE(Play("tap Panel_coin_less/Button_gradeup"));
+  EXPECT_EQ(Outcome(), "c");
+
+  EXPECT_FALSE(economy().LevelUpBaseFood(food.cls_id(), Done(), Cancelled(), nullptr));
+  EXPECT_EQ(Outcome(), "c");
+  EXPECT_TRUE(IsOfferShown());
+  EXPECT_EQ(food.cur_level(), 2);
+  EXPECT_THAT(Recorded(Feature::kUpgrade, Param::kUpgradeBranch), ElementsAre("0:0", "0:2"));
+}
+
+TEST_F(SpendingTest, ADecorationIsBuiltForItsPriceAndFinishedForGems) {
+  ASSERT_TRUE(BootMap());
+  SpareItem(Unlock::kCoin);
+  LoadRows(StaticDecorateTbl::SharedStaticDecorateTbl(),
+           R"([{"ID": 1, "ChapterID": 1, "Index": 0, "NameID": 0, "ConditionLevelID": 0,
+      "DecorateTime": "{60,60}", "FeeBuff": "{1,2}", "GetExp": "{1,1}", "ShopItemIds": "{222,222}", "ResIds": "{20001,20001}"}])");
+  User().GetDecorateList().Initialize();
+  RuntimeInfo::SharedRuntimeInfo().set_cur_chapter_cls_id(1);
+  DecorationCollection& decorations = RuntimeInfo::SharedDecorationCollection();
+  decorations.InitGameDecorations(1);
+  decorations.game_decoration_for_index(0)->InitDecoration(1, nullptr, false);
+
+  SetWallet(99, 7);
+  EXPECT_FALSE(economy().LevelUpDecorate(1, Done(), Cancelled(), nullptr));
+  SetWallet(100, 7);
+  EXPECT_TRUE(economy().LevelUpDecorate(1, Done(), Cancelled(), nullptr));
+  EXPECT_TRUE(economy().LevelUpDirectDecorate(1, Done(), Cancelled(), nullptr));
+  EXPECT_EQ(Outcome(), "cdd");
+  EXPECT_EQ(User().GetDecorateList().decorate_info(1)->cur_level(), 1);
+  EXPECT_EQ(std::pair(coins(), gems()), std::pair(0, 0));
+}
+
+TEST_F(SpendingTest, ServicesCostExactlyTheirGemsAndOfferPacksWhenShort) {
+  ASSERT_TRUE(BootMap("store player {3,11,1,0,2026060115900,1,,,0,2,0}"));
+  ChapterInfo* chapter = User().GetChapterList().chapter(1);
+  chapter->GetMapInfo()->PlayHardLevel();
+  User().GetDayWorkList().StartDayWork();
+  const std::vector<std::pair<int, std::function<bool()>>> services = {
+      {10, [&] { return economy().GetEnergyForBuy(Done(), Cancelled()); }},
+      {8, [&] { return economy().ResetHardLevelCoollingDownForBuy(chapter, Done(), Cancelled()); }},
+      {3, [&] { return economy().ChangeCurDayworkForBuy(Done(), Cancelled()); }},
+  };
+  for (const auto& [price, buy] : services) {
+    SetWallet(0, price - 1);
+    EXPECT_FALSE(buy());
+    EXPECT_TRUE(IsOfferShown());
+    ASSERT_TRUE(Play("tap Image_close"));
+    SetWallet(0, price);
+    EXPECT_TRUE(buy());
+    EXPECT_EQ(Outcome(), "cd");
+    EXPECT_EQ(gems(), 0);
+  }
+  EXPECT_TRUE(User().GetPlayerInfo().IsFullEnergy());
+  EXPECT_FALSE(chapter->GetMapInfo()->IsHardLevelCoollingDown());
+  EXPECT_THAT(Recorded(Feature::kGemSpend, Param::kGemSink), ElementsAre("10:6", "8:11", "3:12"));
+}
+
+TEST_F(SpendingTest, EveryOutcomeOfAVideoUnlocksTheScreenAndAnswersOnce) {
+  ASSERT_TRUE(BootMap("store player {3,11,1,0,2026060115900,1,,,0,2,0}"));
+  economy().GetEnergyForFree(Done(), Cancelled());
+  EXPECT_TRUE(screen().IsLock());
+  EXPECT_EQ(Outcome(), "d");
+  for (const EAdResultCode late : {EAdResultCode::kRewarded, EAdResultCode::kClosed})
+    PlatformInterface::SharedPlatformInterface().HandleVideoCallbackFunc({}, late);
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_EQ(User().GetPlayerInfo().cur_energy_num(), 1);
+
+  ASSERT_TRUE(Play("answer video closed\nanswer video unavailable\nanswer video closed"));
+  economy().LevelReviveForFree(Done(), Cancelled());
+  EXPECT_EQ(Outcome(), "c");
+  economy().ChangeCurDayworkForFree(Done(), Cancelled());
+  ASSERT_TRUE(Play("tap Button_ok"));
+  EXPECT_EQ(Outcome(), "c");
+
+  SpareItem(Unlock::kVideo);
+  for (const char* expected : {"c", "d"}) {
+    EXPECT_FALSE(economy().ConsumeEconomyForShop(kSpare, Done(), Cancelled(), {0, 0}));
+    EXPECT_EQ(Outcome(), expected);
+    EXPECT_FALSE(screen().IsLock());
+  }
+}
+
+TEST_F(SpendingTest, AShopItemIsSoldAfterItsQuestion) {
+  ASSERT_TRUE(BootMap());
+  struct Case {
+    Unlock unlock;
+    EShopItemLimitType limit;
+    int coins;
+    const char* button;
+    const char* outcome;
+  };
+  using enum EShopItemLimitType;
+  for (const Case& each : std::vector<Case>{
+           {Unlock::kCoin, kByUnlockType, 100, "Button_yes", "d"},
+           {Unlock::kCoin, kByUnlockType, 99, "Button_yes", "c"},
+           {Unlock::kCoin, kByUnlockType, 100, "Button_no", "c"},
+           {Unlock::kCoin, kNone, 100, "Button_yes", "c"},
+           {Unlock::kGem, kByUnlockType, 0, "Button_no", ""},
+           {Unlock::kGem, kByUnlockType, 0, "Button_yes", "d"},
+           {Unlock::kNotForSale, kByUnlockType, 0, "Button_ok", ""},
+       }) {
+    const ShopItemInfo& item = SpareItem(each.unlock, each.limit);
+    SetWallet(each.coins, 5);
+    EXPECT_FALSE(economy().ConsumeEconomyForShop(kSpare, Done(), Cancelled(), {300, 300}));
+    ASSERT_TRUE(Play(std::string("tap ") + each.button));
+    EXPECT_EQ(Outcome(2), each.outcome);
+    EXPECT_EQ(item.is_unlock(), each.outcome[0] == 'd');
+  }
+
+  const ShopItemInfo& stacked = SpareItem(Unlock::kGem, kByUnlockType, 3);
+  SetWallet(0, 20);
+  EXPECT_TRUE(economy().ConsumeTokenForItem(kSpare, 3, Done(), Cancelled(), {0, 0}));
+  EXPECT_FALSE(economy().ConsumeTokenForItem(kSpare, 1, Done(), Cancelled(), {0, 0})) << "the stack is full";
+  EXPECT_FALSE(economy().ConsumeTokenForItem(kSpare, 2, Done(), Cancelled(), {0, 0}));
+  EXPECT_TRUE(economy().ConsumeEconomyForShop(kSpare, Done(), Cancelled(), {0, 0}));
+  EXPECT_EQ(Outcome(), "dccd");
+  EXPECT_EQ(std::pair(stacked.cur_stack(), gems()), std::pair(3, 5));
+  EXPECT_TRUE(views().GetShopView()->is_show_shop());
+}
+
+TEST_F(SpendingTest, TheLuckyDrawTakesItsStakeAndPaysItsPrize) {
+  ASSERT_TRUE(BootMap());
+  LoadRows(StaticGamblingTbl::SharedStaticGamblingTbl(),
+           R"([{"ID": 1, "Type": 1, "GroupType": "{1,1,1}", "Weight": "{1,1,1}", "EconomyID": 40000}])");
+  SetWallet(100, 0);
+  int row = 0;
+  EXPECT_FALSE(economy().CanPLayGambling(EGamblingWeightType::kMiddle) ||
+               economy().PlayGambling(EGamblingWeightType::kHigh, {}));
+  EXPECT_TRUE(economy().PlayGambling(EGamblingWeightType::kLow,
+                                     [&](const StaticGambling* drawn) { row = drawn ? drawn->id() : 0; }));
+  EXPECT_TRUE(economy().GetGamblingReward(EGamblingWeightType::kLow, row, Done(), nullptr));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(std::pair(coins(), gems()), std::pair(0, 10));
+}
+
+}  // namespace

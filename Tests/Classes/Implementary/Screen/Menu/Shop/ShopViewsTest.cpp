@@ -1,0 +1,175 @@
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/PropInfoView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/SubTrialView.h"
+#include "Classes/Shared/Tools/Platform/PlatformSettings.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/UI/LayoutLoader.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/EconomyTest.h"
+#include "Tests/Support/LoopbackServer.h"
+
+using namespace testing;
+using Feature = EGrowthFeatureId;
+using Param = EGrowthParamId;
+
+namespace {
+
+class ShopViewsTest : public EconomyTest {
+ protected:
+  static ShopView& shop() { return *views().GetShopView(); }
+  void AddView(EViewId id) {
+    if (!views().ExsitLayout(id)) screen().AddDynamicLayer(id);
+    Wait(0.5f);
+  }
+};
+
+TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(static_cast<EShopMenuType>(5), false, Done());
+  shop().ExitShop(false, Cancelled());
+  EXPECT_EQ(Outcome(2), "") << "it does not leave while it pops in";
+  EXPECT_TRUE(shop().is_show_scroll_shop_gems());
+
+  shop().MarkProp(7);
+  shop().EnterShop(EShopMenuType::kProp, true, Cancelled());
+  EXPECT_FALSE(shop().IsMarkProp());
+  EXPECT_EQ(shop().GetPropItem(9), nullptr);
+  shop().RefreshPropShop(false, 7);
+  ASSERT_TRUE(Play("tap Image_prop4/Button_get\nexpect Image_prop4/Button_pay\nback"));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(std::pair(Held(7), gems()), std::pair(1, 100));
+  EXPECT_THAT(Recorded(Feature::kShopOpen, Param::kShopEnterFlag), ElementsAre("0:1"));
+}
+
+TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
+  ASSERT_TRUE(BootMap());
+  SetWallet(0, EconomyList::kCap.gems);
+  shop().EnterShop(EShopMenuType::kGem, true);
+  EXPECT_TRUE(
+      Play("tap Image_gem1/Button_pay\nwait 1\nexpect calls purchaseItem 0\nexpect enabled Image_gem1/Button_pay"));
+}
+
+TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
+  const LoopbackServer site(200, "Mon, 02 Mar 2026 12:10:00 GMT");
+  const LoopbackServer later(200, "Mon, 02 Mar 2026 18:00:00 GMT");
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kSubscription, true);
+  const auto claim = [this](std::vector<std::string> sites) {
+    PlatformSettings::Shared().time_sites = std::move(sites);
+    const AssertionResult tapped = Play("tap Panel_sub_template/Button_get\nwait 0.6");
+    for (int wait = 0; wait < 2000 && screen().IsWaitingShow(); ++wait, driver().Frame())
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return tapped;
+  };
+  ASSERT_TRUE(claim({}) && Play("expect text Text_content has connection\ntap Button_ok"));
+  ASSERT_TRUE(claim({later.url()}) && Play("expect text Text_content has clock\ntap Button_ok"));
+  EXPECT_EQ(gems(), 100);
+  ASSERT_TRUE(claim({site.url()}));
+  EXPECT_TRUE(
+      Play("tap Panel_reward/Button_get\nexpect Image_gem_right\nexpect disabled Panel_sub_template/Button_get"));
+  EXPECT_EQ(gems(), 102);
+
+  const engine::Node& page = *FindTopmost("Panel_sub_template");
+  const auto offer = [&](const char* path) { return ViewLogic::GetChild<engine::Text>(&page, path)->text(); };
+  EXPECT_THAT(offer("Button_pay_1/Text_pay"), HasSubstr("\nthen TEST 1.99"));
+  EXPECT_EQ(offer("Button_pay_3/Text_pay"), "TEST 39.99");
+  Product(20)->set_is_new_user_for_sub(false);
+  shop().RefreshShop(EShopMenuType::kSubscription, false);
+  EXPECT_EQ(offer("Button_pay_1/Text_pay"), "TEST 1.99");
+  EXPECT_EQ(FindTopmost("Button_pay_1"), nullptr);
+}
+
+TEST_F(ShopViewsTest, TheGemOfferStaysForItsSecondPackAndLeavesWithItsFirst) {
+  ASSERT_TRUE(BootMap());
+  RecommendShopView& offer = *views().GetRecommendShopView();
+  offer.EnterGameShop(5000, Done());
+  ASSERT_TRUE(Play("expect text Image_gem1/Text_get 1,400\nwait 2\nback"));
+  EXPECT_EQ(Outcome(), "d");
+
+  offer.EnterGameShop(20, Done());
+  ASSERT_TRUE(Play(R"(expect text Image_gem1/Text_get 70
+      expect Image_hot
+      wait 2
+      shot shop_gem_offer
+      tap Image_gem2/Button_pay
+      wait 4
+      tap Image_gem1/Button_pay
+      expect gone Image_gem1)"));
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_EQ(gems(), 100 + 130 + 70);
+  EXPECT_THAT(Recorded(Feature::kRecommendShop, Param::kRecommendChoice), ElementsAre("0:2", "0:1", "0:0"));
+}
+
+TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
+  ASSERT_TRUE(BootMap("include event_goer"));
+  AddView(EViewId::kGiftMenu);
+  AddView(EViewId::kGiftDoubleMenu);
+  ActivityInfo& pair = RunningEvent(3);
+  views().GetGiftDoubleMenuView()->EnterActivityGiftMenu(&pair, Done(), true);
+  ASSERT_TRUE(Play(R"(expect disabled Image_right/Button_buy
+      wait 2
+      shot shop_two_packs
+      tap Image_left/Button_buy
+      tap Image_right/Button_buy)"));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_FALSE(pair.HasGift2());
+  EXPECT_EQ(std::pair(gems(), Held(5)), std::pair(170, 15));
+
+  ActivityInfo& single = *User().GetActivityList().activity(1);
+  views().GetGiftMenuView()->EnterActivityGiftMenu(&single, Done(), false);
+  ASSERT_TRUE(Play("answer purchase cancel\ntap Button_buy\ntap Button_ok\ntap Button_buy"));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_TRUE(single.HasPurchasedGift(12));
+  EXPECT_THAT(Recorded(Feature::kGiftEnd, Param::kActivityId), ElementsAre("0:3", "0:3", "0:1"));
+}
+
+TEST_F(ShopViewsTest, TheTrialPopupLeadsToTheShopOrJustCloses) {
+  ASSERT_TRUE(BootMap());
+  AddView(EViewId::kSubTrial);
+  SubTrialView& trial = *views().GetSubTrialView();
+  trial.EnterTrialMenu(false, Done());
+  ASSERT_TRUE(Play("wait 2\nshot shop_trial\nback\nexpect Panel_sub_template\nexpect no Panel_trial"));
+  EXPECT_EQ(Outcome(2), "");
+  ASSERT_TRUE(Play("tap Image_back"));
+  EXPECT_EQ(Outcome(), "d");
+
+  for (const char* answer : {"tap Button_trial", "tap Panel_trial/Image_close"}) {
+    trial.EnterTrialMenu(true, Done());
+    ASSERT_TRUE(Play(answer));
+    EXPECT_EQ(Outcome(), "d");
+  }
+  EXPECT_FALSE(shop().is_show_shop());
+  EXPECT_EQ(User().showdays_subcribe_menu_view(), 1);
+}
+
+TEST_F(ShopViewsTest, ThePanelsWorkOutsideTheShopAndKeepItUpToDate) {
+  ASSERT_TRUE(BootMap());
+  engine::Node* root = engine::LayoutLoader::Load("layouts/ShopView.json");
+  screen().AddChild(root, 1000);
+  const auto panels = engine::MakeRef<PropInfoView>(EViewId::kShop);
+  panels->InitView(root);
+  panels->RefreshTexts();
+  panels->RefreshData();
+  panels->Open();
+
+  panels->EnterShopTips(User().GetFunctionPropList().function_prop_info_for_id(3));
+  ASSERT_TRUE(Play("tap Panel_prop_tips/Button_pay\nexpect text Panel_prop_tips/Text_num 6"));
+  EXPECT_TRUE(shop().is_show_scroll_shop_props());
+  EXPECT_TRUE(panels->OnBackKeyPressed());
+
+  SetWallet(0, 0);
+  panels->EnterCakeMenu();
+  EXPECT_TRUE(Play("tap Button_levelup\nexpect ScrollView_gems\nexpect gone Panel_cake"));
+  root->RemoveFromParent();
+}
+
+}  // namespace

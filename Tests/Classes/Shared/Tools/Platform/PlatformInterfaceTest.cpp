@@ -1,0 +1,207 @@
+#include <set>
+
+#include "Classes/Shared/Tools/FitResolution.h"
+#include "Classes/Shared/Tools/Platform/AnalyticController.h"
+#include "Classes/Shared/Tools/Platform/EPopAdType.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Scene/Stage.h"
+#include "Tests/Classes/Shared/Tools/Platform/BridgeTest.h"
+#include "Tests/Driver/ScratchFolder.h"
+#include "Tests/Support/EveryBridgeCall.h"
+
+using namespace engine;
+using namespace java_class;
+using namespace testing;
+
+namespace {
+
+using PlatformInterfaceTest = BridgeTest;
+
+TEST_F(PlatformInterfaceTest, MissingMethodsGiveTheirDefaults) {
+  Java::SetHost(nullptr);
+  MakeEveryBridgeCall(bridge());
+  EXPECT_TRUE(bridge().HasMore() && bridge().HasGiftAD() && bridge().HasOffer() &&
+              bridge().CanShowPop(EPopAdType::kMain));
+  EXPECT_FALSE(bridge().CanPlayVideo() || bridge().HasIconAD() || bridge().FacebookLogout() || bridge().IsDevicePad());
+  EXPECT_EQ(bridge().GetAreaCode(), "");
+  EXPECT_EQ(bridge().GetRemoteConfigInt("name"), 0);
+  EXPECT_TRUE(log().Saw("------ANDROID----AddDeviceNotify isHaved = false, end"));
+  EXPECT_FALSE(log().Saw("AddDeviceNotify title"));
+
+  Rect rect(100, 50, 200, 100);
+  bridge().ShowIconAD(rect);
+  EXPECT_EQ(rect, Rect(100, 50, 200, 100));
+}
+
+TEST_F(PlatformInterfaceTest, EachCallHasAMethodOfItsOwnAndLogsNoToken) {
+  MakeEveryBridgeCall(bridge());
+  const std::vector<std::string> calls = TakeCalls();
+  EXPECT_EQ(std::ssize(std::set(calls.begin(), calls.end())), kBridgeMethodCount - 1);
+  EXPECT_THAT(calls, IsSupersetOf({"consumeAsync secret-token", "showPopAD 5",
+                                   "SetUserStringData group user username name false"}));
+  for (const char* line :
+       {"----HideDeviceSystemUI isHaved = true", "----ShowGift-----", "----AddDeviceNotify is_wakeup = true",
+        "----ShowNativeAdForMiniGame isHaved", "----RemoveDiscardUser isHaved"}) {
+    EXPECT_TRUE(log().Saw(line)) << line;
+  }
+  Java::CallNative(kPurchase, "purchaseItemComplete", 0, std::string("a"), std::string("secret-token"));
+  Java::CallNative(kPurchase, "checkMissingPurchaseComplete", 0, std::string("a"), std::string("secret-token"));
+  NextFrame();
+  EXPECT_FALSE(log().Saw("secret-token"));
+}
+
+// Each kind of request is answered twice.
+TEST_F(PlatformInterfaceTest, AnswersArePostedOrDirectAndStayOrAreCleared) {
+  int runs = 0;
+  const auto count = [&runs](auto&&...) { ++runs; };
+  const auto test = [&runs](auto&&...) { return ++runs > 0; };
+  const auto path = [&runs](auto&&...) { return std::to_string(++runs); };
+  enum Way { kPostedOnce, kPostedStays, kDirectOnce, kDirectStays };
+  struct Kind {
+    const char* callback;
+    Way way;
+    Callback request;
+  };
+  PlatformInterface& b = bridge();
+  const std::vector<Kind> kinds = {
+      {"gameExitComplete", kDirectStays, [&] { b.ExitAD(count); }},
+      {"handleVideoAdCallback", kPostedStays, [&] { b.PlayVideoAD(count); }},
+      {"handlePopAdCallback", kPostedStays, [&] { b.ShowPopAD(EPopAdType::kMain, count); }},
+      {"handleGiftAdCallback", kPostedOnce, [&] { b.ShowGiftAD(count); }},
+      {"handleOfferComplete", kPostedOnce, [&] { b.CheckOfferReward(count); }},
+      {"checkPurchaseItemPrice", kPostedStays, [&] { b.CheckPurchaseInfo({}, {}, count, {}); }},
+      {"checkPurchaseCurrencyComplete", kPostedOnce, [&] { b.CheckPurchaseInfo({}, {}, {}, count); }},
+      {"purchaseItemComplete", kPostedStays, [&] { b.PurchaseItem("a", count, {}); }},
+      {"checkMissingPurchaseComplete", kPostedStays, [&] { b.StartWithPurchasedTransaction(count); }},
+      {"notificationEnterGame", kDirectStays, [&] { b.CheckNotifyListener(count); }},
+      {"facebookLoginCallback", kPostedOnce, [&] { b.FacebookLogin(count); }},
+      {"firebaseLoginCallback", kPostedOnce, [&] { b.FirebaseLogin(count, {}, false); }},
+      {"getUsrPhotoPathCallback", kDirectStays, [&] { b.CheckFirebaseLogin({}, path); }},
+      {"firebaseVisitorLoginCallback", kPostedOnce, [&] { b.VisitorLogin(count); }},
+      {"CheckUserGroupComplete", kPostedOnce, [&] { b.CheckUserGroup("u", count); }},
+      {"FindValidGroupComplete", kPostedOnce, [&] { b.FindValidGroup(count); }},
+      {"CheckDatabaseConnectComplete", kPostedStays, [&] { b.CheckDatabaseConnect(count); }},
+      {"CheckUserComplete", kPostedStays, [&] { b.CheckUser("g", "u", count); }},
+      {"RemoveUserDataComplete", kPostedOnce, [&] { b.RemoveDiscardUser("g", "u", count); }},
+      {"SetUserDataComplete", kPostedOnce, [&] { b.SetUserIntData("g", "u", "k", 1, count); }},
+      {"LoadUserDataComplete", kPostedOnce, [&] { b.LoadUserData("g", "u", count); }},
+      {"PushUserDataComplete", kPostedOnce, [&] { b.PushUserDataEnd("g", "u", count); }},
+      {"HandleLoadUserStringDataValueSet", kDirectOnce, [&] { b.HandleLoadUserStringData("k", count); }},
+      {"HandleLoadUserIntDataValueSet", kDirectOnce, [&] { b.HandleLoadUserIntData("k", count); }},
+      {"HandleLoadUserStringDataValueCheck", kDirectStays, [&] { b.CheckLoadUserStringData("k", test); }},
+      {"HandleLoadUserIntDataValueCheck", kDirectStays, [&] { b.CheckLoadUserIntData("k", test); }},
+      {"FetchRemoteConfigComplete", kPostedOnce, [&] { b.FetchRemoteConfig(count); }},
+      {"RankListGetPerInfo", kDirectStays, [&] { b.CheckRankList("", "", 0, test, {}, {}); }},
+      {"RankListGetState", kPostedStays, [&] { b.CheckRankList("", "", 0, {}, count, {}); }},
+      {"RankListGetPhotoPath", kDirectStays, [&] { b.CheckRankList("", "", 0, {}, {}, path); }},
+  };
+  const std::vector<JavaMethod> natives = Java::natives().methods();
+  ASSERT_EQ(natives.size(), kinds.size());
+
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.callback);
+    const auto native = std::ranges::find(natives, kind.callback, &JavaMethod::name);
+    ASSERT_NE(native, natives.end());
+    const std::string types = native->signature.substr(0, native->signature.find(')'));
+    const std::vector<JavaValue> arguments(std::ranges::count_if(
+        types, [](char c) { return std::string_view("ZIJ;").find(c) != std::string_view::npos; }));
+    const int expected = kind.way == kPostedStays || kind.way == kDirectStays ? 2 : 1;
+
+    runs = 0;
+    kind.request();
+    Java::natives().Call(*native, arguments);
+    Java::natives().Call(*native, arguments);
+    EXPECT_EQ(runs, kind.way >= kDirectOnce ? expected : 0);
+    NextFrame();
+    EXPECT_EQ(runs, expected);
+  }
+}
+
+TEST_F(PlatformInterfaceTest, AnAnswerGoesToTheContinuationStoredWhenItIsHandled) {
+  std::string heard;
+  bridge().ShowOffer([&](int) { heard += "first "; });
+  bridge().HandleOfferComplete(5);
+  bridge().CheckOfferReward([&](int value) {
+    heard += fmt::format("second {} ", value);
+    bridge().ShowOffer([&](int) { heard += "asked from inside"; });
+  });
+  bridge().HandleOfferComplete(6);
+  NextFrame();
+  EXPECT_EQ(heard, "second 5 asked from inside");
+
+  bridge().ShowOffer([&](int) { ADD_FAILURE() << "the bridge was purged"; });
+  bridge().HandleOfferComplete(7);
+  PlatformInterface::PurgePlatformInterface();
+  NextFrame();
+}
+
+TEST_F(PlatformInterfaceTest, TheCurrencyEndsThePriceExchangeAndSkusAreEscaped) {
+  std::string heard;
+  bridge().CheckPurchaseInfo(
+      {"a", "b\"\\"}, {}, [&](auto& sku, auto& price) { heard += sku + price + " "; },
+      [&](auto& code) { heard += code; });
+  EXPECT_THAT(TakeCalls(), ElementsAre(R"(init [{"sku":"a"},{"sku":"b\"\\"}] [])"));
+  bridge().CheckPurchaseInfoCallback("a", "1");
+  bridge().CheckPurchaseInfoCallback("b", "2");
+  bridge().CheckPurchaseCurrencyCallback("EUR");
+  bridge().CheckPurchaseInfoCallback("c", "3");
+  NextFrame();
+  EXPECT_EQ(heard, "a1 b2 EUR");
+}
+
+TEST_F(PlatformInterfaceTest, AnEmptyUserIdReachesNothingAndReplacesNothing) {
+  bool answered = false;
+  bridge().SetUserStringData("g", "u", "k", "v", [&](bool) { answered = true; });
+  TakeCalls();
+  bridge().SetUserStringData("g", "", "k", "v", {});
+  bridge().SetUserIntData("g", "", "k", 1, {});
+  bridge().SetUserBoolData("g", "", "k", true, {});
+  bridge().EraseUserData("g", "", "k");
+  bridge().SetUserGroup("u", "");
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  bridge().HandleSetUserDataCompleteFunc(true);
+  NextFrame();
+  EXPECT_TRUE(answered);
+}
+
+TEST_F(PlatformInterfaceTest, AnAdvertsRectangleIsFittedAboutItsCentreAndSentInPixels) {
+  ASSERT_TRUE(Stage::Shared().Open({.width = 2400, .height = 1440, .backend = EBackend::kNull}));
+  FitResolution::SharedFitResolution().SetEditorResolution({800, 720});
+  FitResolution::SharedFitResolution().InitResolutionInfo();
+  Rect rect(100, 50, 200, 100);
+  bridge().ShowNativeAd(rect);
+  EXPECT_EQ(rect, Rect(50, 25, 300, 150));
+  EXPECT_THAT(TakeCalls(), ElementsAre("showNativeAd 100 50 600 300"));
+  Stage::Shared().Close();
+}
+
+TEST_F(PlatformInterfaceTest, TellsTheTimeAndSavesAFileWithoutJava) {
+  std::tm new_year{.tm_sec = 5, .tm_mday = 1, .tm_year = 127, .tm_isdst = -1};
+  Clock::Set(std::mktime(&new_year));
+  EXPECT_EQ(bridge().GetCurTime(), "20270101000005");
+
+  const ScratchFolder folder;
+  bridge().SaveFile(folder.path() / "note", "text");
+  EXPECT_EQ(Files::Shared().Read((folder.path() / "note").string()), "text");
+}
+
+TEST_F(PlatformInterfaceTest, AnalyticsGatherOneEventAtATime) {
+  AnalyticController analytics;
+  analytics.AnalyticParamsBegin("win");
+  analytics.PushAnalytic("a", "say \"hi\"");
+  analytics.PushAnalytic("a", "2");
+  analytics.PushAnalytic("b", "3");
+  analytics.AnalyticParamsSumEnd(9, false);
+  analytics.AnalyticParamsEnd(false);
+  analytics.AnalyticParamsBegin("lost to the sum");
+  analytics.AnalyticSum("sum", 4);
+  analytics.AnalyticParamsEnd(false);
+  analytics.AnalyticForAdjust("");
+  analytics.AnalyticCoinProduct(-2.9, 1);
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre(R"(AnalysisSumParmsEvent win [{"key":"a","value":"say \"hi\""},{"key":"b","value":"3"}] 9)",
+                          "AnalysisSumEvent sum 4", "AnalyticCoinProduct -2 1"));
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Shared/Tools/Platform/AdsController.h"
+#include "Classes/Shared/Tools/Platform/EPopAdType.h"
+#include "Classes/Shared/Tools/Platform/PlatformSettings.h"
+#include "Engine/Files/Files.h"
+#include "Engine/Java/Java.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Tests/Support/EveryBridgeCall.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class DesktopGameTest : public GameTest {
+ protected:
+  static PlatformInterface& bridge() { return PlatformInterface::SharedPlatformInterface(); }
+
+  // Notes the first argument of each answer.
+  auto Note() {
+    return [this]<class First>(const First& first, const auto&...) {
+      if constexpr (std::is_enum_v<First>) {
+        heard_.push_back(std::to_string(static_cast<int>(first)));
+      } else {
+        heard_.push_back(fmt::format("{}", first));
+      }
+    };
+  }
+  AdCallback NoteAdvert() {
+    return [this](EAdPlatformType /*network*/, EAdResultCode result) { Note()(result); };
+  }
+  std::vector<std::string> Heard(float seconds = 1) {
+    Wait(seconds);
+    return std::exchange(heard_, {});
+  }
+
+ private:
+  std::vector<std::string> heard_;
+};
+
+TEST_F(DesktopGameTest, OfflineEveryMethodExistsAndNothingSucceeds) {
+  ASSERT_TRUE(Boot());
+  EXPECT_FALSE(bridge().CanPlayVideo() || bridge().HasGiftAD() || bridge().HasOffer() || bridge().HasMore() ||
+               bridge().CanShowPop(EPopAdType::kMain) || bridge().FacebookLogout() || bridge().FirebaseLogout());
+  bridge().PlayVideoAD(NoteAdvert());
+  bridge().PurchaseItem("brazelo.club_week", Note(), {});
+  bridge().FacebookLogin(Note());
+  bridge().VisitorLogin(Note());
+  bridge().CheckDatabaseConnect(Note());
+  bridge().CheckUser("group", "user", Note());
+  bridge().PushUserDataEnd("group", "user", Note());
+  bridge().GetServerTime(Note());
+  EXPECT_THAT(Heard(), ElementsAre("4", "1", "1", "", "false", "2", "false", "0"));
+  EXPECT_EQ(game().CountJavaCalls("purchaseSub"), 1);
+
+  MakeEveryBridgeCall(bridge());
+  EXPECT_FALSE(log().Saw("isHaved = false"));
+  EXPECT_FALSE(log().Saw("secret-token"));
+  EXPECT_TRUE(Java::HasMethod({"AdsManager", "showIconAD", "(IIII)V"}) &&
+              Java::HasMethod({"AdsManager", "iconAdClick", "()V"}));
+}
+
+TEST_F(DesktopGameTest, FilesStayInTheSaveFolderAndSharesGoToItsOutbox) {
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(bridge().GetSDCardPath("../../table.json"), save_dir() / "files/table.json");
+  bridge().ShareTxt("one");
+  bridge().ShareTxt("two");
+  EXPECT_EQ(Files::Shared().Read((save_dir() / "outbox/text.txt").string()), "one");
+  EXPECT_EQ(Files::Shared().Read((save_dir() / "outbox/2-text.txt").string()), "two");
+}
+
+TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing) {
+  ASSERT_TRUE(
+      Play("settings {'remote_config': {'n': 7, 'f': 0.5, 'on': true, 't': [{'ID': 1}]}, 'online_params': {'p': 3}, "
+           "'user_agent': 'me'}"));
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(bridge().GetRemoteConfigInt("n"), 7);
+  EXPECT_EQ(bridge().GetRemoteConfigFloat("f"), 0.5f);
+  EXPECT_TRUE(bridge().GetRemoteConfigBool("on"));
+  EXPECT_EQ(bridge().GetRemoteConfigString("t"), R"([{"ID":1}])");
+  EXPECT_EQ(bridge().GetOnlineParam("p"), "3");
+  EXPECT_EQ(PlatformSettings::Shared().user_agent, "me");
+
+  ASSERT_TRUE(Play("quit\nsettings {'remote_config': {'n': 7}, 'time_sites': 5}\nallow are ignored\nlaunch"));
+  EXPECT_TRUE(log().Saw("\"time_sites\" is unknown or has the wrong type"));
+  EXPECT_FALSE(bridge().ExsitRemoteConfig("n"));
+  EXPECT_TRUE(bridge().ExsitRemoteConfig("growth_strategies")) << "the shipped values apply";
+}
+
+TEST_F(DesktopGameTest, TheExitQuestionEndsTheGameOnlyWhenConfirmed) {
+  ASSERT_TRUE(Boot());
+  int exits = 0;
+  ASSERT_TRUE(Play("answer exit stay"));
+  for (const int expected : {0, 1}) {
+    bridge().ExitAD([&] { ++exits; });
+    Wait(0.1f);
+    EXPECT_EQ(exits, expected);
+    EXPECT_EQ(game().wants_to_quit(), expected == 1);
+  }
+}
+
+TEST_F(DesktopGameTest, AWriteThatFailsIsReportedAndLeavesTheEarlierSave) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("background\nforeground"));
+  const int gems = User().GetEconomyList().user_economy().gems;
+  User().GetEconomyList().EconomyForceProduce({.gems = 50});
+
+  // No file may grow, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{0, before.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  const AssertionResult closed = Play("allow cannot be saved\nallow could not be written\nquit");
+  setrlimit(RLIMIT_FSIZE, &before);
+  ASSERT_TRUE(closed);
+  EXPECT_TRUE(log().Saw("The earlier save is unharmed"));
+
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(User().GetEconomyList().user_economy().gems, gems);
+}
+
+TEST_F(DesktopGameTest, ASandboxVideoCoversTheGameFromOpenedToItsOutcome) {
+  ASSERT_TRUE(Boot("--sandbox"));
+  AdsController& ads = AdsController::SharedAdsController();
+  ads.ShowVideoAd(NoteAdvert(), true);
+  EXPECT_THAT(Heard(0.2f), ElementsAre("0"));
+  game().EnterForeground();
+  EXPECT_TRUE(game().is_in_background());
+  EXPECT_THAT(Heard(), ElementsAre("3"));
+  EXPECT_FALSE(game().is_in_background() || ads.IsAdsNow());
+
+  ASSERT_TRUE(Play("answer video closed\nanswer video unavailable"));
+  ads.ShowVideoAd(NoteAdvert(), true);
+  EXPECT_THAT(Heard(), ElementsAre("0", "1"));
+  ads.ShowVideoAd(NoteAdvert(), true);
+  EXPECT_THAT(Heard(), ElementsAre("4"));
+  EXPECT_FALSE(game().ChooseNextAnswer("video", "rewound"));
+}
+
+TEST_F(DesktopGameTest, TheSandboxDatabaseKeepsUsersAndRanks) {
+  ASSERT_TRUE(Boot("--sandbox"));
+  bridge().PushUserDataStart();
+  bridge().PushUserDataChild("gems", 12);
+  bridge().PushUserDataChild("name", "Ada");
+  bridge().PushUserDataEnd("group", "ada", {});
+  bridge().UploadUserRankScore("", "activity_rank", "ada", "Ada", "", 150);
+  bridge().UploadUserRankScore("", "activity_rank", "bob", "Bob", "", 20);
+  ASSERT_TRUE(Play("quit"));
+  ASSERT_TRUE(Boot("--sandbox"));
+
+  bridge().LoadUserData("group", "ada", {});
+  bridge().HandleLoadUserIntData("gems", Note());
+  bridge().HandleLoadUserStringData("name", Note());
+  bridge().HandleLoadUserStringData("never stored", Note());
+  bridge().CheckUser("group", "nobody", Note());
+  EXPECT_TRUE(bridge().CheckLoadUserIntData("gems", [](int gems) { return gems == 12; }));
+  EXPECT_THAT(Heard(), ElementsAre("12", "Ada", "1"));
+
+  bridge().CheckRankList("", "activity_rank", 50, [this](auto& user, auto&&...) { return Note()(user), true; }, Note(),
+                         {});
+  EXPECT_THAT(Heard(), ElementsAre("0", "ada", "1"));
+
+  ASSERT_TRUE(Play("answer database offline"));
+  bridge().RemoveDiscardUser("group", "ada", Note());
+  ASSERT_TRUE(Play("answer database online"));
+  EXPECT_THAT(Heard(), ElementsAre("false"));
+  EXPECT_EQ(bridge().GetUserData("group", "ada", "name"), "Ada");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Files/Files.h"
+#include "Engine/Storage/KeyValueStore.h"
+#include "Host/Desktop/SaveFolder.h"
+#include "Tests/Driver/ScratchFolder.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class SaveFolderTest : public Test {
+ protected:
+  // One run of the game: gives the coins that it found, and leaves `coins` behind.
+  int Run(int coins) {
+    SaveFolder folder(scratch_.path());
+    KeyValueStore store;
+    EXPECT_TRUE(folder.Lock() && folder.OpenSave(store)) << folder.message();
+    message_ = folder.message();
+    const int found = store.GetInt("coins");
+    store.SetInt("coins", coins);
+    return found;
+  }
+  std::string PathOf(const char* name) const { return scratch_.path() / name; }
+
+  ScratchFolder scratch_;
+  std::string message_;
+};
+
+TEST_F(SaveFolderTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {
+  auto first = std::make_unique<SaveFolder>(PathOf("new/folder"));
+  ASSERT_TRUE(first->Lock());
+  SaveFolder second(PathOf("new/folder"));
+  EXPECT_FALSE(second.Lock());
+  EXPECT_THAT(second.message(), HasSubstr("already running"));
+  first.reset();
+  EXPECT_TRUE(SaveFolder(PathOf("new/folder")).Lock());
+
+  Files::Write(PathOf("file"), "");
+  EXPECT_FALSE(SaveFolder(PathOf("file")).Lock());
+}
+
+TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideForTheCopyOfTheLastGoodStart) {
+  Run(10);
+  EXPECT_EQ(Run(20), 10);
+  EXPECT_EQ(message_, "");
+
+  const std::string rubbish(500, 'x');
+  Files::Write(PathOf("save.db"), rubbish);
+  EXPECT_EQ(Run(30), 10);
+  EXPECT_THAT(message_, HasSubstr("last good start"));
+
+  Files::Write(PathOf("save.db"), "");
+  EXPECT_EQ(Run(40), 10);
+  EXPECT_EQ(Files::Shared().Read(PathOf("save.db.damaged-1")), rubbish);
+
+  Files::Write(PathOf("save.db"), rubbish);
+  Files::Write(PathOf("save-copy.db"), rubbish);
+  EXPECT_EQ(Run(50), 0);
+  EXPECT_THAT(message_, HasSubstr("a new game"));
+  EXPECT_EQ(Run(60), 50);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Scene/Stage.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+// The real program in a real window. A run without a window first finds out where the widgets are.
+class WindowTest : public GameTest {
+ protected:
+  // Taps the widget, and gives its place as xdotool wants it.
+  std::string TapAndLocate(const std::string& path) {
+    EXPECT_TRUE(Play("wait " + path + "\nwait 3"));
+    const Node* widget = FindTopmost(path);
+    const Vec2 point = widget ? widget->WorldBoundingBox().center() : Vec2{};
+    EXPECT_TRUE(Play("tap " + path));
+    return fmt::format("'{:.0f} {:.0f}'", point.x, Stage::Shared().design_size().height - point.y);
+  }
+};
+
+TEST_F(WindowTest, WhatIsClickedAndTypedIsStillThereAtTheNextStart) {
+  ASSERT_TRUE(Play("include veteran"));
+  Clock::Set(std::time(nullptr));
+  ASSERT_TRUE(Boot("--size 1280x720"));
+  ASSERT_TRUE(
+      Play("tap Panel_day_sign/Button_get\ntap Panel_reward/Button_get\nexpect gone Panel_day_sign\ntap "
+           "Image_back\ninclude quiet_map\nrelaunch"));
+  std::string places;
+  do {
+    places += " " + TapAndLocate("Image_close");
+    Wait(3);
+  } while (FindTopmost("Image_close") && !HasFailure());
+  for (const char* path : {"Image_setting", "Button_order", "TextField_email", "Button_find"})
+    places += " " + TapAndLocate(path);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(Play("quit\nstore support_email a"));
+
+  const std::string command =
+      fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/play_in_window.sh {} {}{}",
+                  BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string(), places);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(User().ReadUserEmail(), "ada@example.org") << "the second start added to what the first had typed";
+}
+
+}  // namespace

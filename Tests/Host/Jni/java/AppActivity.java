@@ -1,0 +1,5 @@
+package org.brazelo.app;
+
+final class AppActivity {
+  static void hideDeviceSystemUI() { Probe.note("hideDeviceSystemUI"); }
+}
