@@ -48,6 +48,7 @@ constexpr float kPatienceMargin = 7;
 constexpr float kClosingMargin = 5;
 // A serve counts 0.3 s after its tap.
 constexpr float kComboMargin = 1.0f;
+constexpr float kSecondsBetweenGlances = 0.1f;
 constexpr int kPaidCombo = 3;
 constexpr int kFullCombo = 5;
 
@@ -57,18 +58,9 @@ bool IsPartOf(const std::vector<int>& part, const std::vector<int>& whole) {
   return std::ranges::all_of(part, [&](int id) { return Contains(whole, id); });
 }
 
-std::vector<GameMakingFood*> OpenSlots() {
+std::vector<GameMakingFood*> AllSlots() {
   std::vector<GameMakingFood*> slots;
   Slots().GetGameMakingFoods(slots);
-  std::erase_if(slots, [](const GameMakingFood* slot) { return !slot->IsFoodOpen(); });
-  return slots;
-}
-
-std::vector<ProcessMakingFood*> CookSlots() {
-  std::vector<ProcessMakingFood*> slots;
-  for (GameMakingFood* slot : OpenSlots()) {
-    if (slot->process_making_food()) slots.push_back(slot->process_making_food());
-  }
   return slots;
 }
 
@@ -128,30 +120,29 @@ float SecondsToScorch(const ProcessMakingFood& slot) {
   return left.fraction > 0 ? left.seconds : static_cast<float>(cooker.static_machine().keep_time());
 }
 
-// A point at which a touch reaches the object's own widget, the middle if possible.
-std::optional<Cook::Tap> TapOn(const GameObject& object, bool twice = false) {
+std::optional<Cook::Tap> Bin(const GameMakingFood& slot) {
+  return Level().IsLevelConditionNoUseDustbin() ? std::nullopt : Cook::TapOn(slot, true);
+}
+
+}  // namespace
+
+std::optional<Cook::Tap> Cook::TapOn(const GameObject& object, bool twice) {
   if (!object.node()) return std::nullopt;
   const Rect box = object.node()->WorldBoundingBox();
   for (const float y : {0.5f, 0.3f, 0.7f, 0.12f, 0.88f}) {
     for (const float x : {0.5f, 0.3f, 0.7f, 0.12f, 0.88f}) {
       const Vec2 point = box.origin + box.size.vec() * Vec2{x, y};
-      if (Input::Shared().WidgetAt(point) == object.node()) return Cook::Tap{point, twice};
+      if (Input::Shared().WidgetAt(point) == object.node()) return Tap{point, twice};
     }
   }
   return std::nullopt;
 }
 
-std::optional<Cook::Tap> Bin(const GameMakingFood& slot) {
-  return Level().IsLevelConditionNoUseDustbin() ? std::nullopt : TapOn(slot, true);
-}
-
-}  // namespace
-
 std::optional<Cook::Tap> Cook::NextTap(float dt) {
   Watch(dt);
   if (now_ < next_tap_at_) return std::nullopt;
   const std::optional<Tap> tap = Decide();
-  if (tap) next_tap_at_ = now_ + pace_.seconds_between_taps * (tap->twice ? 2.0f : 1.0f);
+  next_tap_at_ = now_ + (tap ? pace_.seconds_between_taps * (tap->twice ? 2.0f : 1.0f) : kSecondsBetweenGlances);
   return tap;
 }
 
@@ -162,7 +153,7 @@ void Cook::Watch(float dt) {
   for (const GameFoodMission* order : Orders().GetPosMissions()) {
     if (order->is_mission_state_running()) see(order);
   }
-  for (GameMakingFood* slot : OpenSlots()) {
+  for (GameMakingFood* slot : AllSlots()) {
     if (slot->IsProduct()) see(slot);
   }
   const TutorView* tips = ViewManager::SharedViewManager().GetTutorView();
@@ -173,6 +164,14 @@ void Cook::Watch(float dt) {
 bool Cook::HasNoticed(const void* thing) const {
   const auto seen = seen_since_.find(thing);
   return seen != seen_since_.end() && now_ - seen->second >= pace_.reaction_seconds;
+}
+
+std::vector<ProcessMakingFood*> Cook::CookSlots() const {
+  std::vector<ProcessMakingFood*> slots;
+  for (GameMakingFood* slot : slots_) {
+    if (slot->process_making_food()) slots.push_back(slot->process_making_food());
+  }
+  return slots;
 }
 
 Cook::Wishes Cook::ReadWishes() const {
@@ -190,7 +189,7 @@ Cook::Wishes Cook::ReadWishes() const {
 
 Cook::Board Cook::ReadBoards() const {
   Board boards;
-  for (GameMakingFood* slot : OpenSlots()) {
+  for (GameMakingFood* slot : slots_) {
     if (slot->match_making_food() && !slot->vector_making_food()) {
       boards.emplace_back(slot, slot->match_making_food()->cur_match_base_food_ids());
     } else if (TakesToppings(*slot) && slot->IsProduct()) {
@@ -201,14 +200,14 @@ Cook::Board Cook::ReadBoards() const {
 }
 
 // The most urgent wish chooses first: among what is finished, then what is assembled, then what is closest.
-void Cook::Assign(Wishes& wishes, const Board& boards) {
+void Cook::Assign(Wishes& wishes, const Board& boards) const {
   std::set<const GameMakingFood*> taken;
   const auto give = [&](Wish& wish, GameMakingFood* slot, bool is_assembled) {
     if (wish.slot || !taken.insert(slot).second) return;
     wish.slot = slot;
     wish.is_assembled = is_assembled;
   };
-  std::vector<GameMakingFood*> slots = OpenSlots();
+  std::vector<GameMakingFood*> slots = slots_;
   // Food in an oven is served before food on a tray, which keeps.
   std::ranges::stable_sort(
       slots, {}, [](GameMakingFood* slot) { return std::pair(!slot->IsProduct(), !slot->process_making_food()); });
@@ -273,6 +272,8 @@ std::optional<Cook::Tap> Cook::Decide() {
   if (Tutors().IsTutorRunning() || Tutors().is_new_food_tutor_running() || !Level().is_running())
     return FollowTutorial();
   if (Level().is_pause()) return std::nullopt;
+  slots_ = AllSlots();
+  std::erase_if(slots_, [](const GameMakingFood* slot) { return !slot->IsFoodOpen(); });
   wishes_ = ReadWishes();
   boards_ = ReadBoards();
   Assign(wishes_, boards_);
@@ -318,7 +319,7 @@ bool Cook::ShouldHoldForCombo(bool has_work) const {
   if (streak + ready >= kFullCombo) return false;
   // Drawing a running combo out gives the next dishes time to get ready.
   if (streak > 0) return level.cur_combo_duration() > kComboMargin + (has_work ? pace_.seconds_between_taps : 0);
-  const bool is_cooking = std::ranges::any_of(OpenSlots(), [this](GameMakingFood* slot) {
+  const bool is_cooking = std::ranges::any_of(slots_, [this](GameMakingFood* slot) {
     const bool is_clocked = slot->process_making_food() || slot->product_making_food();
     return is_clocked && !slot->is_state_empty() && !HasNoticed(slot) && (IsWished(slot) || !FindFixedDish(*slot));
   });
@@ -417,7 +418,7 @@ std::optional<Cook::Tap> Cook::Assemble() const {
     if (rack && rack->GetFreeNum() > 0) return TapOn(*slot);
     if (!rack) consider(*slot, RateAdding(source));
   }
-  for (GameMakingFood* slot : OpenSlots()) {
+  for (GameMakingFood* slot : slots_) {
     const TransferMakingFood* rack = slot->transfer_making_food();
     if (rack && rack->is_state_fill()) consider(*slot, RateAdding(*rack->GetTransferFood()));
   }

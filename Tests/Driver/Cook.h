@@ -9,7 +9,9 @@
 
 class GameBaseFood;
 class GameMakingFood;
+class GameObject;
 class MainFoodInfo;
+class ProcessMakingFood;
 
 // A good player. It looks at the running kitchen, as it would at the screen, and says where to tap next; it changes
 // nothing itself. It knows the level's menu but not who will order what, keeps within the level's conditions, and
@@ -36,6 +38,9 @@ class Cook {
   // Call once for every `dt` of game time.
   std::optional<Tap> NextTap(float dt);
 
+  // A tap that reaches the object's own widget, in the middle if possible; nothing when it is hidden or covered.
+  static std::optional<Tap> TapOn(const GameObject& object, bool twice = false);
+
  private:
   using Ingredients = std::vector<int>;
   // What lies on each slot on which dishes are put together, in the order in which they take ingredients.
@@ -53,9 +58,10 @@ class Cook {
 
   void Watch(float dt);
   bool HasNoticed(const void* thing) const;
+  std::vector<ProcessMakingFood*> CookSlots() const;
   Wishes ReadWishes() const;
   Board ReadBoards() const;
-  static void Assign(Wishes& wishes, const Board& boards);
+  void Assign(Wishes& wishes, const Board& boards) const;
   int Rate(const Board& boards) const;
 
   std::optional<Tap> Decide();
@@ -82,6 +88,8 @@ class Cook {
   float next_tap_at_ = 0;
   // Since when each order has been waiting and each food has been done.
   std::map<const void*, float> seen_since_;
+  // The unlocked ones.
+  std::vector<GameMakingFood*> slots_;
   Wishes wishes_;
   Board boards_;
 };

@@ -41,6 +41,9 @@ constexpr ERoleAniType kByPriority[] = {kIdle,          kHappy,   kUnhappy, kAng
 constexpr int kRestTimerTag = 384756389;
 constexpr float kRestSeconds = 20;
 
+// A guest who cannot show its thanks still has to stay until its payment has landed.
+constexpr float kSecondsWithoutReaction = 1.5f;
+
 // The box of a standing character, in the units of its skeleton.
 constexpr float kBodySide = 800;
 constexpr float kBodyCentreHeight = 1240;
@@ -233,7 +236,7 @@ void GameRole::RoleOnMissionFinish(const Callback& on_end) {
     Call(on_end);
   };
   GameObject::StopAll();
-  if (!React(kOrderComplete, finish)) Later(0, Guard(finish));
+  if (!React(kOrderComplete, finish)) Later(kSecondsWithoutReaction, Guard(finish));
 }
 
 void GameRole::RoleOnTimeout(const Callback& on_end) {

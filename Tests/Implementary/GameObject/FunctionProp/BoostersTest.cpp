@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Tests/Driver/Cook.h"
+#include "Tests/Support/KitchenFixture.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+using namespace grill;
+using enum EFunctionPropId;
+
+class BoostersTest : public KitchenFixture {
+ protected:
+  static int Stock(EFunctionPropId id) { return Boosters().game_prop(id)->info()->GetStack(); }
+
+  void TapBooster(EFunctionPropId id) {
+    Tap(Boosters().game_prop(id));
+    Wait(0.4f);
+  }
+
+  static float SugarSeconds() { return WholeConstant(EConstantID::kSugarSeconds); }
+};
+
+TEST_F(BoostersTest, AttachedBoostersAreSpentAtTheStartAndCookServeAndDouble) {
+  BootToMap();
+  const std::vector ids{kMomentCookFinish, kDoubleFoodIncome, kSubmitFoodHelper, kNoCookFailed};
+  std::vector<int> stocks;
+  for (const EFunctionPropId id : ids) stocks.push_back(Stock(id));
+  // The fixture gives one of each.
+  Start({.boosters = ids});
+  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(Stock(ids[i]), stocks[i]);
+
+  TapSource(kPatty);
+  EXPECT_TRUE(Slot(kGrill, 0)->IsProduct());
+  Wait(20);
+  EXPECT_TRUE(Slot(kGrill, 0)->IsProduct()) << "it never scorches";
+  TapSource(kBun);
+  TapSlot(kGrill, 0);
+  WaitUntil([] { return Level().is_level_state_success(); });
+  EXPECT_EQ(Level().cur_turnover(), 2 * FindDish(kBurger)->GetTurnover());
+  EXPECT_EQ(Level().NativeTurnover(), FindDish(kBurger)->GetTurnover());
+}
+
+TEST_F(BoostersTest, TheCakeRefillsTheLeastPatientGuestUnlessItWouldComeTooLate) {
+  Start({.orders = {{kBurger}, {kBurger}}, .boosters = {kCake, kCake}});
+  WaitForOrders(2);
+  const int stock = Stock(kCake);
+  Order(1).set_cur_mission_time(10);
+  TapBooster(kCake);
+  WaitUntil([] { return Order(1).IsTimeFull(); }, 2);
+  EXPECT_FALSE(Order(0).IsTimeFull());
+  EXPECT_EQ(Stock(kCake), stock - 1);
+  WaitUntil([] { return !Orders().IsMissionUseCake(&Order(1)); });
+
+  Order(0).set_cur_mission_time(1.2f);
+  TapBooster(kCake);
+  EXPECT_EQ(Stock(kCake), stock - 1);
+}
+
+TEST_F(BoostersTest, SugarFreezesClockPatienceAndArrivalsAndWaitsOutAPause) {
+  Start({.orders = {{kBurger}, {kBurger}},
+         .limit_type = ELevelLimitType::kDuration,
+         .limit = 90,
+         .appear = 8,
+         .boosters = {kSugar, kSugar}});
+  WaitForOrders(1);
+  const int stock = Stock(kSugar);
+  Tap(Boosters().GetSugarProp());
+  WaitUntil([] { return Boosters().IsSugarDuration(); });
+  const float time = Level().cur_limit_time();
+  Wait(2);
+  EXPECT_FALSE(Cook::TapOn(*Boosters().GetSugarProp())) << "its button is off meanwhile";
+  Level().LevelPause();
+  Wait(30);
+  Level().LevelResume();
+  Wait(SugarSeconds() - 2.2f);
+  EXPECT_EQ(Level().cur_limit_time(), time);
+  EXPECT_TRUE(Order(0).IsTimeFull());
+  EXPECT_TRUE(Order(1).is_mission_state_active());
+  EXPECT_NEAR(TimeUntil([] { return !Boosters().IsSugarDuration(); }), 0.2f, 0.07f);
+  WaitForOrders(2);
+  EXPECT_EQ(Stock(kSugar), stock - 1);
+}
+
+TEST_F(BoostersTest, SugarThatEndsDuringABrokenConditionLosesNoGuest) {
+  Start({.orders = {{kBurger}, {kBurger}},
+         .condition = ELevelConditionType::kDustbin,
+         .appear = 8,
+         .boosters = {kSugar}});
+  WaitForOrders(1);
+  TapBooster(kSugar);
+  TapSource(kBun);
+  DoubleTap(Slot(kBoard, 0));
+  Wait(SugarSeconds() + 15);
+  ASSERT_TRUE(Level().is_level_state_faild());
+  EXPECT_TRUE(Order(1).is_mission_state_active());
+  Level().HandleConditionReviveSuccess();
+  WaitForOrders(2);
+}
+
+}  // namespace

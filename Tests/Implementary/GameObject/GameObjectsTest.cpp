@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
+#include "Classes/Implementary/GameObject/GameControlObject.h"
+#include "Classes/Implementary/GameObject/GameNegativeObject.h"
+#include "Classes/Implementary/GameObject/GameObject.h"
+#include "Classes/Implementary/GameObject/GamePositiveObject.h"
+#include "Classes/Implementary/GameObject/GameProgressObject.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Role/RoleCollection.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Animation/Bone.h"
+#include "Engine/Animation/EMovementEvent.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Touch.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "Engine/UI/Widget.h"
+#include "Tests/Support/KitchenFixture.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+using testing::ElementsAre;
+
+// Rows of the animation table that play on the cooking steam.
+constexpr auto kLoopingAni = static_cast<EAniId>(1000031);
+constexpr auto kOnceAni = static_cast<EAniId>(1000034);
+constexpr auto kAniOfAnotherRig = static_cast<EAniId>(1000036);
+
+constexpr Vec2 kHome{600, 300};
+
+class GameObjectsTest : public KitchenFixture {
+ protected:
+  void SetUp() override { BootToMap(); }
+
+  // On top of everything on the screen.
+  template <typename T>
+  static T* Show(T* node) {
+    node->set_position(kHome);
+    Screen()->AddChild(node, 1000000);
+    return node;
+  }
+
+  static Widget* ShowWidget() {
+    Widget* widget = Show(Widget::Create());
+    widget->set_content_size({100, 100});
+    return widget;
+  }
+
+  static Armature* ShowSteam() { return Show(Armature::Create("kitchens/heat.json")); }
+};
+
+TEST_F(GameObjectsTest, AnObjectPutsItsNodeBackAndOutlivesIt) {
+  Widget* widget = ShowWidget();
+  widget->set_scale(2, 3);
+  widget->set_opacity(128);
+  GameObject object;
+  object.InitObj(widget, true);
+  object.SetParent(ShowWidget());
+  object.GoPos({1, 1});
+  object.GoScale({5, 5});
+  object.Ready();
+  EXPECT_FALSE(widget->enabled());
+  object.Active();
+  EXPECT_TRUE(object.IsInitialPos());
+  EXPECT_EQ(widget->parent(), Screen());
+  EXPECT_EQ(widget->opacity(), 128);
+  EXPECT_EQ(object.GetObjArea(), Rect(0, 0, 200, 300));
+
+  bool locked_on_arrival = true;
+  object.TurnPos({0, 0}, [&] { locked_on_arrival = object.is_lock(); });
+  EXPECT_TRUE(object.is_lock());
+  Wait(0.6f);
+  EXPECT_FALSE(locked_on_arrival);
+
+  widget->RemoveFromParent();
+  Wait(0.1f);
+  EXPECT_TRUE(object.is_node_null());
+  object.GoInitial();
+}
+
+TEST_F(GameObjectsTest, AWidgetFollowsTheFingerUnlessItIsLocked) {
+  GameControlObject object;
+  object.InitObj(ShowWidget(), true);
+  object.RegisterTouchListener();
+  driver().Drag(kHome + Vec2{10, 0}, {700, 400}, 0.2f);
+  EXPECT_EQ(object.node()->position(), Vec2(690, 400));
+
+  object.GoInitial();
+  object.Lock();
+  driver().Drag(kHome, {700, 400}, 0.2f);
+  EXPECT_TRUE(object.IsInitialPos());
+}
+
+TEST_F(GameObjectsTest, ATouchThatEndsOffItsBoneOrSlotIsCancelled) {
+  std::vector<ETouchPhase> phases;
+  const auto note = [&](Node*, ETouchPhase phase, const Touch&) {
+    if (phase != ETouchPhase::kMoved) phases.push_back(phase);
+    return false;
+  };
+  const auto tap_and_slide_off = [&](Vec2 point) {
+    phases.clear();
+    driver().Tap(point);
+    driver().Drag(point, point + Vec2{400, 0}, 0.1f);
+    EXPECT_THAT(phases,
+                ElementsAre(ETouchPhase::kBegan, ETouchPhase::kEnded, ETouchPhase::kBegan, ETouchPhase::kCancelled));
+  };
+  {
+    GameControlObject steam;
+    steam.InitAniObj(ShowSteam(), true);
+    steam.AddBoneTouchListener("smoke", note);
+    tap_and_slide_off(steam.GetBone("smoke")->WorldPosition());
+  }
+  GameControlObject guest;
+  guest.InitSpineObj(Show(RoleCollection::CreateGuestAni(1)), true);
+  guest.ShowAni();
+  guest.AddSlotTouchListener("collision", note);
+  tap_and_slide_off(kHome + Vec2{0, 30});
+}
+
+TEST_F(GameObjectsTest, OnlyTheSubscribedMovementIsReported) {
+  GameAniEventObject object;
+  object.InitAniEventObj(ShowSteam(), true);
+  std::vector<EMovementEvent> events;
+  EXPECT_TRUE(object.PlayMovementEventAni(kOnceAni, [&](EMovementEvent event) { events.push_back(event); }));
+  Wait(1);
+  object.PlayAni(kLoopingAni);
+  Wait(3);
+  EXPECT_THAT(events, ElementsAre(EMovementEvent::kStart, EMovementEvent::kComplete));
+  EXPECT_FALSE(object.ResumeAni());
+
+  object.armature()->GoToFrame(12);
+  object.PlayReverseAni(kLoopingAni, 5);
+  EXPECT_EQ(object.armature()->frame(), 70 - 1 - 10);
+
+  log().Allow("close");
+  EXPECT_FALSE(object.PlayAni(kAniOfAnotherRig));
+  object.PlayAniOnce(kOnceAni);
+  WaitUntil([&] { return !object.IsVisible(); }, 1);
+}
+
+TEST_F(GameObjectsTest, AClockKeepsOnlyItsLatestRunAndACopyDrivesTheSameClock) {
+  GameProgressObject clock;
+  clock.InitProgressObj(Show(Node::Create()), EResId::kClockMakingFace, EResId::kClockMakingFront,
+                        EResId::kClockMakingBack);
+  clock.RefreshBg(EResId::kClockWarningBack);
+  EXPECT_EQ(clock.node()->child_count(), 3);
+
+  std::vector<int> ended;
+  clock.RunTimer(1, [&] { ended.push_back(1); });
+  clock.RunTimer(4, [&] { ended.push_back(2); });
+  Wait(2);
+  GameProgressObject copy = clock;
+  copy.PauseTimer();
+  Wait(10);
+  EXPECT_NEAR(clock.timer()->percentage(), 50, 1);
+  copy.ResumeTimer();
+  EXPECT_NEAR(TimeUntil([&] { return !ended.empty(); }), 2, 0.05f);
+  EXPECT_THAT(ended, ElementsAre(2));
+}
+
+TEST_F(GameObjectsTest, AToolIsDraggedOntoItsTargetAndFliesHome) {
+  GameNegativeObject target;
+  target.InitNegativeObj(Show(Node::Create()), true);
+  GamePositiveObject tool;
+  tool.InitPositiveObj(ShowWidget(), true);
+  tool.RegisterTouchListener();
+  EXPECT_FALSE(tool.register_fsm());
+  Wait(0.1f);
+  EXPECT_FALSE(tool.IsVisible()) << "ready objects wait unseen";
+  tool.GoActive();
+  target.GoActive();
+  Wait(0.1f);
+
+  Input::Shared().TouchBegan(kHome);
+  Input::Shared().TouchMoved({800, 400});
+  EXPECT_TRUE(tool.IsOnControl());
+  EXPECT_EQ(tool.node()->position(), Vec2(800, 400));
+  tool.OnHit(&target);
+  target.OnHit(&tool);
+  EXPECT_TRUE(tool.CollisionTarget());
+  tool.OnHitStop();
+  EXPECT_TRUE(tool.IsOnControl());
+  EXPECT_EQ(tool.current_target(), nullptr);
+
+  Input::Shared().TouchEnded({800, 400});
+  target.OnDone();
+  EXPECT_TRUE(target.IsOnDone());
+  Wait(0.7f);
+  EXPECT_TRUE(tool.IsOnActive());
+  EXPECT_TRUE(tool.IsInitialPos());
+  EXPECT_FALSE(tool.is_lock());
+  EXPECT_FALSE(target.IsVisible());
+  EXPECT_EQ(target.current_positive(), nullptr);
+}
+
+}  // namespace

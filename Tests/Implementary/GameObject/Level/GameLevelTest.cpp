@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EChapterSubType.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Enums/ELevelObjectiveType.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
+#include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
+#include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/EGameScreenID.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Tests/Support/KitchenFixture.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+using namespace grill;
+using enum ELevelConditionType;
+
+class GameLevelTest : public KitchenFixture {
+ protected:
+  // Serves so many glasses, each well inside the combo time of the last.
+  void ServeJuices(int count) {
+    for (int i = 0; i < count; ++i) {
+      ServeJuice();
+      Wait(0.5f);
+    }
+  }
+
+  static int ComboValue(int length) { return Level().level_info()->GetChapterInfo()->GetComboValue(length); }
+  static int Coins() { return User().GetEconomyList().user_economy().coins; }
+};
+
+const std::vector<std::vector<int>> kNineJuices(3, {kJuice, kJuice, kJuice});
+
+TEST_F(GameLevelTest, AWinIsSavedAtOnceButPaidOnTheMap) {
+  Start({.orders = {{kBurger}, {kBurger}}, .limit_type = ELevelLimitType::kDuration, .limit = 30});
+  const int coins = Coins();
+  MakeBurger();
+  WaitForOrders(1);
+  TapSlot(kBoard, 0);
+  WaitUntil([] { return Level().is_level_state_over(); });
+  EXPECT_NEAR(TimeUntil([] { return Level().is_level_state_success(); }), 3, 0.07f);
+  const int income = FindDish(kBurger)->GetTurnover();
+  EXPECT_EQ(Level().level_info()->cur_progress(), ELevelProgressType::kGrade2);
+  EXPECT_EQ(Level().level_reward_income(), income);
+  EXPECT_GT(Level().level_reward_exp(), 0);
+
+  Level().HandleAdIncome();
+  Level().ExitLevel();
+  EXPECT_EQ(Coins(), coins);
+  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGameMap, true);
+  WaitUntil([] { return !Level().CanGetLevelIncomeReward(); });
+  EXPECT_EQ(Coins(), coins + 2 * income);
+  EXPECT_EQ(Level().level_reward_exp(), 0);
+}
+
+TEST_F(GameLevelTest, AFullComboPaysAtOnceAndAShorterOneWhenItRunsOut) {
+  Start({.orders = kNineJuices, .boosters = {EFunctionPropId::kMomentCookFinish}});
+  WaitForOrders(3);
+  ServeJuices(5);
+  EXPECT_EQ(Level().cur_combo_coin(), ComboValue(5));
+  ServeJuices(4);
+  EXPECT_EQ(Level().cur_combo_num(), 4);
+  EXPECT_EQ(Level().cur_combo_coin(), ComboValue(5));
+  // The last guest is gone before the combo is: the result waits for it.
+  WaitUntil([] { return Level().is_level_state_success(); });
+  EXPECT_EQ(Level().GetTotalReward(), 9 * FindDish(kJuice)->GetTurnover() + ComboValue(5) + ComboValue(4));
+}
+
+TEST_F(GameLevelTest, OnAComboLevelOnlyCombosCountAndTheDoublerDoublesThem) {
+  Start({.orders = kNineJuices,
+         .objective_type = ELevelObjectiveType::kCombo,
+         .objective = 999,
+         .boosters = {EFunctionPropId::kMomentCookFinish, EFunctionPropId::kDoubleFoodIncome}});
+  WaitForOrders(3);
+  ServeJuices(2);
+  Wait(Level().GetComboTime());
+  EXPECT_EQ(Level().cur_combo_num(), 0);
+  ServeJuices(3);
+  Wait(Level().GetComboTime());
+  EXPECT_EQ(Level().GetLevelCurProgress(), 2 * ComboValue(3));
+}
+
+TEST_F(GameLevelTest, AScorchReviveBinsTheFoodAndRestartsTheRest) {
+  Start({.orders = {{kBurger}, {kBurger}}, .condition = kFood});
+  TapSource(kPatty);
+  Wait(3);
+  TapSource(kPatty);
+  WaitUntil([] { return Level().IsConditionFailedForBrazelo(); });
+  const float patience = Order(0).cur_mission_time();
+  EXPECT_TRUE(Level().CheckCondition(kFood, nullptr)) << "a second breach counts for nothing";
+  EXPECT_NEAR(TimeUntil([] { return Level().is_level_state_faild(); }), 3, 0.07f);
+  Wait(20);
+  EXPECT_EQ(Order(0).cur_mission_time(), patience);
+  EXPECT_EQ(Level().GetLevelReviveProp(), Boosters().GetConditionReviveProp());
+
+  Level().HandleConditionReviveSuccess();
+  EXPECT_TRUE(Slot(kGrill, 0)->IsEmpty());
+  EXPECT_TRUE(Slot<ProcessMakingFood>(kGrill, 1)->is_state_making());
+  // The clock that was stopped with the scorched patty on it works again.
+  Sources().game_basefood(kPatty)->TouchFood();
+  WaitUntil([] { return Slot(kGrill, 0)->IsProduct() && Slot(kGrill, 1)->IsProduct(); }, 6);
+}
+
+TEST_F(GameLevelTest, AGuestWhoWouldLeaveStaysForTheRevive) {
+  Start({.condition = kGuest, .patience = 10});
+  EXPECT_FALSE(Level().CheckCondition(kDustbin, nullptr)) << "the level has no such condition";
+  WaitUntil([] { return Level().is_level_state_faild(); });
+  Level().HandleConditionReviveSuccess();
+  EXPECT_TRUE(Order(0).is_mission_state_running());
+  EXPECT_TRUE(Order(0).IsTimeFull());
+}
+
+TEST_F(GameLevelTest, ABreachFailsTheLevelEvenWhileAnotherTipShows) {
+  Start({.condition = kDustbin});
+  ViewManager::SharedViewManager().GetTutorView()->AutoForceTips({0, 0, 10, 10}, 60, EStringId::kBreachGuestTip, {}, {},
+                                                                 false);
+  Level().CheckCondition(kDustbin, Slot(kBoard, 0)->node());
+  EXPECT_NEAR(TimeUntil([] { return Level().is_level_state_faild(); }), 3, 0.07f);
+}
+
+TEST_F(GameLevelTest, LimitRevivesSetTheLimitAndBringGuestsAgain) {
+  Start({.limit_type = ELevelLimitType::kDuration, .limit = 30});
+  WaitUntil([] { return Level().is_level_state_faild(); }, 40);
+  Level().LevelAddTime();
+  EXPECT_EQ(Level().cur_limit_time(), WholeConstant(EConstantID::kReviveSeconds));
+  WaitForOrders(1);
+
+  Start({.patience = 10});
+  WaitUntil([] { return Level().is_level_state_faild(); });
+  Level().LevelAddGuest();
+  EXPECT_EQ(Level().cur_limit_guest_num(), WholeConstant(EConstantID::kReviveGuests));
+  WaitForOrders(1);
+}
+
+TEST_F(GameLevelTest, ARevivedPlayReportsEachHeartOnce) {
+  Start({.orders = {{kJuice}}, .objective_type = ELevelObjectiveType::kFee, .objective = 99});
+  const ChapterWorkInfo* task = User().GetChapterWorkList().GetChapterWorkInfoForKey(EChapterSubType::kLove, kChapter);
+  ASSERT_TRUE(task);
+  const int before = task->cur_progress();
+  WaitForOrders(1);
+  ServeJuice();
+  WaitUntil([] { return Level().is_level_state_faild(); });
+  Level().LevelAddGuest();
+  Level().LevelSuccess();
+  EXPECT_EQ(task->cur_progress(), before + 1);
+}
+
+TEST_F(GameLevelTest, APauseAtTheEndOfPlayDoesNotUndoTheEnd) {
+  Start({.patience = 10});
+  WaitUntil([] { return Level().is_level_state_over(); });
+  Level().LevelPause();
+  Level().LevelResume();
+  EXPECT_TRUE(Level().is_level_state_over());
+  WaitUntil([] { return Level().is_level_state_faild(); });
+}
+
+TEST_F(GameLevelTest, AStartThatIsStillDueIsDroppedByLeavingButNotByAPause) {
+  Start({});
+  const auto restart = [] {
+    Level().EnterLevel(kChapter, kLevel, ELevelProgressType::kGrade1, false);
+    Level().LevelStart(true);
+  };
+  restart();
+  Level().LevelPause();
+  WaitUntil([] { return Level().is_running(); });
+  restart();
+  Level().ExitLevel();
+  Wait(5);
+  EXPECT_FALSE(Level().is_running());
+}
+
+TEST_F(GameLevelTest, ReplayAndNextLevelReuseTheKitchenInPlace) {
+  StartShipped(kChapter, 2, 2);
+  WaitForOrders(1);
+  TapSource(kBun);
+  Level().LevelPause();
+  Level().LevelReplay();
+  EXPECT_TRUE(Slot(kBoard, 0)->IsEmpty());
+  EXPECT_EQ(Level().cur_limit_guest_num(), Level().GetLevelLimit());
+  ASSERT_TRUE(Play("cook win"));
+
+  const int income = Level().level_reward_income();
+  Level().LevelGoNext();
+  EXPECT_EQ(Level().level_info()->level_id(), 3);
+  EXPECT_EQ(Level().level_reward_income(), income);
+  WaitForOrders(1);
+}
+
+TEST_F(GameLevelTest, AHardLevelPaysItsStepsAndCountsItsClockUp) {
+  BootToMap();
+  const ChapterInfo& chapter = *User().GetChapterList().chapter(kChapter);
+  StartShipped(kChapter, chapter.GetHardLevel()->level_id(), 1);
+  EXPECT_EQ(Level().GetLevelLimitStr(), "00");
+  EXPECT_FALSE(RuntimeInfo::SharedRuntimeInfo().CanConsumeEnergy());
+  ASSERT_TRUE(Play("cook"));
+  EXPECT_GE(Level().GetHardLevelRewardCoins(), chapter.static_chapter().hard_level_reward(0));
+  EXPECT_EQ(Level().GetTotalReward(),
+            Level().cur_turnover() + Level().cur_combo_coin() + Level().GetHardLevelRewardCoins());
+}
+
+}  // namespace

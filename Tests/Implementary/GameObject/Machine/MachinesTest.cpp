@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Machine/GameMachine.h"
+#include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
+#include "Classes/Implementary/GameObject/Machine/ProcessMachine.h"
+#include "Classes/Implementary/GameObject/Machine/ProductMachine.h"
+#include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/ProductMakingFood.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "Tests/Support/KitchenFixture.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+using MachinesTest = KitchenFixture;
+
+constexpr float kFrames = 0.07f;
+
+float MakingTime(int machine_id) { return Machines().game_machine(machine_id)->machine_info()->GetCurMakingTime(); }
+
+float KeepingTime(int machine_id) {
+  return static_cast<float>(Machines().game_machine(machine_id)->static_machine().keep_time());
+}
+
+ProcessMachine& Grill() { return *Machines().game_machine(grill::kGrill)->process_machine(); }
+
+bool IsWarning(int index) {
+  return Grill().GetClockTimer(index)->timer()->sprite()->picture().path.find("warning") != std::string::npos;
+}
+
+TEST_F(MachinesTest, FoodCooksKeepsWarnsAndScorchesOnTime) {
+  Start({});
+  auto& slot = *Slot<ProcessMakingFood>(grill::kGrill, 0);
+  TapSource(grill::kPatty);
+  EXPECT_NEAR(TimeUntil([&] { return slot.is_state_finished(); }), MakingTime(grill::kGrill), kFrames);
+  EXPECT_NEAR(TimeUntil([] { return IsWarning(0); }), 0.3f + KeepingTime(grill::kGrill) / 2, kFrames);
+  EXPECT_NEAR(TimeUntil([&] { return slot.is_state_faild(); }), KeepingTime(grill::kGrill) / 2, kFrames);
+  EXPECT_FALSE(Grill().IsTimerClockVisible(0));
+
+  Tap(&slot);
+  Wait(0.5f);
+  Tap(&slot);
+  EXPECT_TRUE(slot.is_state_faild()) << "two slow taps are no double tap";
+  Wait(0.5f);
+  DoubleTap(&slot);
+  EXPECT_TRUE(slot.IsEmpty());
+}
+
+TEST_F(MachinesTest, APauseHoldsTheClocksAndTheOldestPattyIsTakenFirst) {
+  Start({});
+  TapSource(grill::kPatty);
+  Wait(1);
+  TapSource(grill::kPatty);
+  Level().LevelPause();
+  const float left = Grill().GetClockTimerLeftMakingDuration(0).seconds;
+  Wait(30);
+  Level().LevelResume();
+  EXPECT_NEAR(TimeUntil([] { return Slot(grill::kGrill, 0)->IsProduct(); }), left, kFrames);
+
+  Wait(2);
+  TapSource(grill::kBun);
+  TapSlot(grill::kGrill, 0);
+  TapSource(grill::kPatty);
+  WaitUntil([] { return Slot(grill::kGrill, 0)->IsProduct(); });
+  Wait(0.5f);
+  EXPECT_EQ(Grill().GetMakingBaseFood(FindIngredient(grill::kPatty)), Slot(grill::kGrill, 1));
+}
+
+TEST_F(MachinesTest, ABatchProducerRefillsAServedGlassByItself) {
+  Start({.orders = {{grill::kJuice, grill::kJuice, grill::kBurger}}});
+  WaitForOrders(1);
+  ServeJuice();
+  auto& first = *Slot<ProductMakingFood>(grill::kJuicer, 0);
+  EXPECT_TRUE(first.is_state_submit());
+  WaitUntil([&] { return first.is_state_making(); });
+
+  // The second glass is emptied during the run, and joins it.
+  Wait(1);
+  ServeJuice();
+  EXPECT_LT(TimeUntil([] { return Slot(grill::kJuicer, 1)->IsProduct(); }), MakingTime(grill::kJuicer) - 0.9f);
+  EXPECT_TRUE(first.is_state_finished());
+}
+
+TEST_F(MachinesTest, ATappedProducerWaitsForItsTap) {
+  Start({.orders = {{grill::kFries}}});
+  ProductMachine& fryer = *Machines().game_machine(grill::kFryer)->product_machine();
+  Wait(10);
+  EXPECT_FALSE(fryer.ExistFinishFood());
+  Tap(&fryer);
+  EXPECT_NEAR(TimeUntil([&] { return fryer.GetProductFood(); }), MakingTime(grill::kFryer), kFrames);
+  EXPECT_EQ(fryer.GetFreeNum(), 0);
+  TapSlot(grill::kFryer, 1);
+  WaitUntil([] { return Level().is_level_state_success(); });
+}
+
+TEST_F(MachinesTest, SlotsOnClocksOfTheirOwnRestartAlone) {
+  const std::pair<LevelSetup, int> kitchens[] = {
+      {{.chapter = noodles::kChapter, .orders = {{noodles::kDumplings, noodles::kRamen}}}, noodles::kSteamer},
+      {{.chapter = pizzeria::kChapter, .orders = {{311, pizzeria::kToppedPizza}}}, pizzeria::kFountain}};
+  for (const auto& [setup, machine_id] : kitchens) {
+    Start(setup);
+    ProductMachine& machine = *Machines().game_machine(machine_id)->product_machine();
+    WaitForOrders(1);
+    WaitUntil([&] { return machine.slot(1)->IsProduct(); });
+    Tap(machine.slot(1));
+    Wait(1);
+    EXPECT_TRUE(machine.IsTimerClockVisible(1));
+    EXPECT_FALSE(machine.IsTimerClockVisible(0));
+    EXPECT_TRUE(machine.slot(0)->IsProduct());
+  }
+}
+
+TEST_F(MachinesTest, WhatTheLevelHasNotUnlockedStaysShut) {
+  StartShipped(grill::kChapter, 2, 1);
+  EXPECT_TRUE(Machines().game_machine(grill::kFryer)->IsLock());
+  EXPECT_FALSE(Slot(grill::kFryer, 0)->IsFoodOpen());
+  EXPECT_TRUE(Sources().game_basefood(grill::kCheese)->IsLock());
+
+  GameMachine& board = *Machines().game_machine(grill::kBoard);
+  const int open = board.open_slot_count();
+  ASSERT_LT(open, board.GetMachineSize());
+  EXPECT_FALSE(board.GetMachineObj(open)->IsVisible());
+  for (int i = 0; i <= open; ++i) TapSource(grill::kBun);
+  EXPECT_TRUE(board.slot(open)->is_state_empty());
+}
+
+}  // namespace

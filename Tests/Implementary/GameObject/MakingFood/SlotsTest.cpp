@@ -1,0 +1,162 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Machine/GameMachine.h"
+#include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
+#include "Classes/Implementary/GameObject/Machine/MatchMachine.h"
+#include "Classes/Implementary/GameObject/MakingFood/GameMakingFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
+#include "Classes/Implementary/GameObject/MakingFood/MatchMakingFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/ProductMakingFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/TransferMakingFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/VectorMakingFood.h"
+#include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Engine/Scene/Node.h"
+#include "Tests/Support/KitchenFixture.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+using testing::ElementsAre;
+using SlotsTest = KitchenFixture;
+
+const std::vector<int>& OnPlate(int machine_id, int index) {
+  return Slots().game_makingfood(machine_id, index)->match_making_food()->cur_match_base_food_ids();
+}
+
+TEST_F(SlotsTest, APlateTakesOnlyWhatCompletesAListedDish) {
+  Start({});
+  TapSource(grill::kLettuce);
+  EXPECT_TRUE(Slot(grill::kBoard, 0)->IsEmpty()) << "a topping is no base";
+  TapSource(grill::kBun);
+  TapSource(grill::kLettuce);
+  EXPECT_THAT(OnPlate(grill::kBoard, 0), ElementsAre(grill::kBun)) << "bun and lettuce is no dish";
+
+  MakeBurger();
+  TapSource(grill::kLettuce);
+  TapSource(grill::kLettuce);
+  TapSource(grill::kCheese);
+  EXPECT_THAT(OnPlate(grill::kBoard, 0), ElementsAre(grill::kBun, grill::kPatty, grill::kLettuce, grill::kCheese));
+  EXPECT_THAT(OnPlate(grill::kBoard, 1), ElementsAre(grill::kBun));
+
+  // It is drawn in recipe order, cheese under lettuce, each layer on the thickness of the one below.
+  const Node& plate = *Slot(grill::kBoard, 0)->node();
+  const auto height = [&](int layer) { return FindChild(&plate, Numbered("Image_base_food_", layer))->position_y(); };
+  EXPECT_EQ(height(4) - height(3), FindIngredient(grill::kCheese)->static_basefood().thickness());
+}
+
+TEST_F(SlotsTest, ASingleLevelSelfFillingBoardTakesStepsThatAreNoDishes) {
+  BootToMap("--fixtures");
+  // Its only dish is the noodles with all three toppings.
+  ASSERT_TRUE(StaticMachineTbl::SharedStaticMachineTbl().Load("data/one_level_board.json"));
+  GameMachine* board = MatchMachine::Create(MachineInfo::Create(9251));
+  std::vector<int> ids{noodles::kNoodles};
+  EXPECT_TRUE(MatchMakingFood::PushCurMatchBaseFood(board, noodles::kEgg, ids));
+  EXPECT_EQ(MatchMakingFood::CheckMainFood(board, ids), 0);
+  EXPECT_FALSE(MatchMakingFood::PushCurMatchBaseFood(board, noodles::kTeaTopping, ids));
+}
+
+TEST_F(SlotsTest, ABowlGoesThroughThePotAndWaitsOnTheTray) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kDumplings}, {noodles::kEggRamen}}, .appear = 15});
+  WaitUntil([] { return !Slot(noodles::kBowls, 0)->IsEmpty(); });
+  TapSource(noodles::kEgg);
+  TapSlot(noodles::kBowls, 0);
+  auto& pot = *Slot<ProcessMakingFood>(noodles::kPots, 0);
+  ASSERT_EQ(pot.main_food(), FindDish(noodles::kEggRamen));
+  WaitUntil([&] { return pot.is_state_finished(); });
+  Tap(&pot);
+  EXPECT_TRUE(pot.IsEmpty());
+  EXPECT_EQ(Slot<VectorMakingFood>(noodles::kTray, 0)->CheckMainFood(), noodles::kEggRamen);
+
+  WaitForOrders(2);
+  TapSlot(noodles::kTray, 0);
+  WaitUntil([] { return Order(1).is_mission_state_complete(); });
+  EXPECT_TRUE(Slot(noodles::kTray, 0)->IsEmpty());
+}
+
+TEST_F(SlotsTest, AProducedItemIsServedWithItsTopping) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kToppedTea}}});
+  Tap(Machines().game_machine(noodles::kTeaUrn));
+  TapSource(noodles::kTeaTopping);
+  auto& cup = *Slot<ProductMakingFood>(noodles::kTeaUrn, 0);
+  WaitUntil([&] { return cup.is_state_finished(); });
+  WaitForOrders(1);
+  Tap(&cup);
+  EXPECT_TRUE(cup.is_state_finished()) << "the topping came too early, and plain tea is not wanted";
+  Wait(0.5f);
+  TapSource(noodles::kTeaTopping);
+  Tap(&cup);
+  WaitUntil([] { return Level().is_level_state_success(); });
+}
+
+TEST_F(SlotsTest, ACookedToppingReachesThePlateOverTheRack) {
+  Start({.chapter = pizzeria::kChapter, .orders = {{pizzeria::kToppedPizza}}});
+  TapSource(pizzeria::kDough);
+  TapSource(pizzeria::kCookedTopping);
+  WaitUntil([] { return Slot(pizzeria::kPan, 0)->IsProduct(); });
+  TapSlot(pizzeria::kPan, 0);
+  auto& rack = *Slot<TransferMakingFood>(pizzeria::kRack, 0);
+  Tap(&rack);
+  EXPECT_TRUE(rack.is_state_fill()) << "there is no base to put it on yet";
+
+  WaitUntil([] { return Slot(pizzeria::kOven, 0)->IsProduct(); });
+  Wait(0.5f);
+  TapSlot(pizzeria::kOven, 0);
+  auto& plate = *Slot<MatchMakingFood>(pizzeria::kBoard, 0);
+  Tap(&rack);
+  EXPECT_EQ(plate.CheckMainFood(), pizzeria::kToppedPizza);
+  EXPECT_TRUE(rack.IsEmpty());
+}
+
+TEST_F(SlotsTest, AnAutomaticFillThatCannotFinishTakesNothing) {
+  Start({.chapter = pizzeria::kChapter, .orders = {{pizzeria::kToppedPizza}}});
+  TapSource(pizzeria::kDough);
+  WaitUntil([] { return Slot(pizzeria::kOven, 0)->IsProduct(); });
+  EXPECT_FALSE(Slot<MatchMakingFood>(pizzeria::kBoard, 0)->ProductForCheckBasefood(FindDish(pizzeria::kToppedPizza)));
+  EXPECT_TRUE(Slot(pizzeria::kOven, 0)->IsProduct());
+}
+
+TEST_F(SlotsTest, BinningADishCallsOffOnlyTheWrongDishCheckThatIsPending) {
+  Start({.orders = {{grill::kJuice}}, .condition = ELevelConditionType::kSubmit});
+  const GameMakingFood* plate = Slot(grill::kBoard, 0);
+  MakeBurger();
+  DoubleTap(plate);
+  Wait(1);
+  EXPECT_FALSE(Level().IsConditionFailed());
+
+  // No check is pending for a bare bun, so binning it must not excuse the next wrong dish.
+  TapSource(grill::kBun);
+  DoubleTap(plate);
+  MakeBurger();
+  Tap(plate);
+  EXPECT_NEAR(TimeUntil([] { return Level().IsConditionFailedForSubmit(); }), 0.4f, 0.07f);
+}
+
+TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {
+  for (const int chapter : {1, 2, 3, 4}) {
+    SCOPED_TRACE(chapter);
+    StartShipped(chapter, kLevel, 2);
+    Boosters().AttachProp(EFunctionPropId::kNoCookFailed);
+    User().set_is_dev(true);
+    User().set_is_ai_make(true);
+    User().set_is_ai_match(true);
+    User().set_is_ai_submit(true);
+    WaitUntil([] { return Level().is_level_state_success(); }, 400);
+    User().set_is_dev(false);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Enums/ELevelObjectiveType.h"
+#include "Classes/Implementary/Data/Enums/ERoleAniType.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/EGameLevelDifficultType.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
+#include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Classes/Implementary/GameObject/Role/GameGuest.h"
+#include "Engine/UI/Widget.h"
+#include "Tests/Support/KitchenFixture.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+using namespace grill;
+using OrdersTest = KitchenFixture;
+
+TEST_F(OrdersTest, GuestsComeOneAppearTimeApartAndWaitOutAPause) {
+  Start({.orders = {{kJuice}, {kJuice}, {kJuice}}, .appear = 5});
+  EXPECT_LT(TimeUntil([] { return Order(0).is_mission_state_comein(); }), 0.1f);
+  EXPECT_NEAR(TimeUntil([] { return Order(1).is_mission_state_comein(); }), 5, 0.1f);
+  Level().LevelPause();
+  const Vec2 on_the_way = Order(1).node()->position();
+  const float patience = Order(0).cur_mission_time();
+  Wait(20);
+  EXPECT_EQ(Order(1).node()->position(), on_the_way);
+  EXPECT_EQ(Order(0).cur_mission_time(), patience);
+  Level().LevelResume();
+  EXPECT_NEAR(TimeUntil([] { return Order(2).is_mission_state_comein(); }), 5, 0.1f);
+}
+
+TEST_F(OrdersTest, ADishGoesToTheLeastPatientGuestWhoWantsIt) {
+  Start({.orders = {{kBurger}, {kJuice}, {kJuice}, {kJuice}}});
+  WaitForOrders(4);
+  WaitUntil([] { return Slot(kJuicer, 0)->IsProduct(); });
+  const float patience[] = {10, 40, 20, 30};
+  for (int i = 0; i < 4; ++i) Order(i).set_cur_mission_time(patience[i]);
+  for (const int expected : {2, 3, 1}) {
+    ServeJuice();
+    EXPECT_TRUE(Order(expected).IsMissiongBingoNow()) << expected;
+  }
+  EXPECT_TRUE(Order(0).IsMissionWaiting());
+}
+
+TEST_F(OrdersTest, APartlyServedGuestRegainsPatienceAndPaysForWhatCame) {
+  Start({.orders = {{kBurger, kJuice, kFries}}, .patience = 20});
+  GameFoodMission& order = Order(0);
+  const auto y = [&](int place) { return order.GetMissionTipsDetail(place)->position_y(); };
+  WaitUntil([&] { return order.is_mission_state_running() && order.IsTimeLow(); });
+  Wait(0.1f);
+  EXPECT_EQ(std::tuple(y(0), y(1), y(2)), std::tuple(203, 133, 63));
+  EXPECT_TRUE(order.guest()->IsCurRoleAni(ERoleAniType::kAngry));
+  EXPECT_TRUE(order.CheckFoodMissionTimeLow(FindDish(kJuice)));
+
+  const float before = order.cur_mission_time();
+  ServeJuice();
+  EXPECT_FALSE(order.CheckFoodMissionTimeLow(FindDish(kJuice)));
+  Wait(0.35f);
+  EXPECT_NEAR(order.cur_mission_time(),
+              before + static_cast<float>(Level().level_info()->static_level().recover_time()), 0.5f);
+  WaitUntil([&] { return !order.IsMissiongBingoNow(); });
+  EXPECT_EQ(std::pair(y(0), y(2)), std::pair(173.0f, 93.0f));
+
+  WaitUntil([] { return Level().IsResultRunning(); });
+  EXPECT_EQ(Level().cur_turnover(), FindDish(kJuice)->GetTurnover());
+  EXPECT_EQ(Level().cur_love(), 0);
+}
+
+TEST_F(OrdersTest, ADishInFlightBeatsTheLastSecond) {
+  Start({.orders = {{kJuice}}, .condition = ELevelConditionType::kGuest});
+  WaitForOrders(1);
+  ServeJuice();
+  Order(0).set_cur_mission_time(0);
+  WaitUntil([] { return Level().is_level_state_success(); });
+}
+
+TEST_F(OrdersTest, OnlyAGuestServedInTimeLeavesAHeart) {
+  Start({.orders = {{kJuice}, {kJuice}}, .objective_type = ELevelObjectiveType::kFee, .objective = 2});
+  WaitForOrders(2);
+  Order(0).set_cur_mission_time(Level().GetNoFeeDuration() - 1);
+  ServeJuice();
+  ServeJuice();
+  WaitUntil([] { return Level().is_level_state_faild(); });
+  EXPECT_EQ(Level().GetLevelProgressStr(), "1/2");
+}
+
+TEST_F(OrdersTest, AShortRingSendsEachOrderOnceAtATimeAndNeverStalls) {
+  Start({.orders = {{kJuice}}, .limit = 3});
+  for (int guest = 0; guest < 3; ++guest) {
+    WaitForOrders(1);
+    EXPECT_EQ(Orders().GetPosTypeMissionsNum(), 1);
+    ServeJuice();
+    WaitUntil([] { return Order(0).is_mission_state_comeout(); });
+  }
+  WaitUntil([] { return Level().is_level_state_success(); });
+  EXPECT_EQ(Level().cur_love(), 3);
+}
+
+TEST_F(OrdersTest, NoGuestIsSentWhoCouldNotBeServedInTime) {
+  Start({.orders = {{kJuice}, {kJuice}, {kJuice}, {kJuice}},
+         .limit_type = ELevelLimitType::kDuration,
+         .limit = 30,
+         .appear = 10});
+  EXPECT_EQ(Orders().GetPosTypeMissionsNum(), 2);
+}
+
+TEST_F(OrdersTest, LeavingDropsEveryPendingStep) {
+  Start({.orders = {{kJuice}, {kJuice}, {kBurger}}, .condition = ELevelConditionType::kDustbin, .appear = 6});
+  WaitForOrders(1);
+  ServeJuice();
+  Wait(1.2f);
+  TapSource(kPatty);
+  TapSource(kBun);
+  DoubleTap(Slot(kBoard, 0));
+  Level().ExitLevel();
+  // The play screen is still there, with its come-ins, clocks and coins under way.
+  Wait(20);
+  EXPECT_TRUE(Level().is_level_state_exit());
+  EXPECT_EQ(Level().cur_turnover(), 0);
+}
+
+TEST_F(OrdersTest, ADifficultySettingSwapsTheDishesOfNewOrders) {
+  Start({.orders = {{kFries}, {kFries}}, .appear = 12});
+  WaitForOrders(1);
+  WaitUntil([] { return Slot(kJuicer, 0)->IsProduct(); });
+  Level().SetDifficulty(EGameLevelDifficultType::kAtHand);
+  WaitForOrders(2);
+  EXPECT_EQ(Order(0).GetMissionFoodsSize(), 1);
+  EXPECT_EQ(Order(1).GetMachineFoodNum(Machines().game_machine(kJuicer)), 3);
+
+  // A list that holds dishes already keeps them, and the order takes only its own.
+  std::vector<MainFoodInfo*> foods(3, FindDish(kBurger));
+  EXPECT_TRUE(Order(0).GetAdjustHardMissionFoods(foods));
+  EXPECT_EQ(foods.size(), 6u);
+  EXPECT_EQ(Order(0).GetMissionFood(0), FindDish(kJuice));
+}
+
+TEST_F(OrdersTest, ScarceDishesComeFromTheWeakestMachine) {
+  Start({});
+  User().GetMachineList().machine_info(kFryer)->set_cur_level(1);
+  User().GetMachineList().machine_info(kJuicer)->set_cur_level(2);
+  const auto pick = [](EGameLevelDifficultType type, int count) {
+    std::vector<MainFoodInfo*> foods;
+    Level().GetScarceMainFoods(foods, count, type);
+    std::vector<int> ids;
+    for (const MainFoodInfo* food : foods) ids.push_back(food->cls_id());
+    return ids;
+  };
+  using enum EGameLevelDifficultType;
+  EXPECT_EQ(pick(kDefault, 3), std::vector<int>());
+  EXPECT_EQ(pick(kScarce2Of1, 3), (std::vector{kFries, kJuice}));
+  EXPECT_EQ(pick(kScarce3Of2, 3), (std::vector{kFries, kFries, kJuice}));
+  EXPECT_EQ(pick(kScarce3Of3, 2), (std::vector{kFries, kFries}));
+}
+
+}  // namespace

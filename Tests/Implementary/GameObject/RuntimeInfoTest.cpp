@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/EScreenAppointStateType.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
+#include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Input/InputListener.h"
+#include "Tests/Support/KitchenFixture.h"
+
+using namespace engine;
+using namespace kitchen;
+
+namespace {
+
+using enum EScreenAppointStateType;
+
+RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
+const ViewManager& Views() { return ViewManager::SharedViewManager(); }
+
+class RuntimeInfoTest : public KitchenFixture {
+ protected:
+  void SetUp() override {
+    BootToMap();
+    Wait(3);
+    CloseEverything();
+  }
+
+  void CloseEverything() {
+    for (int i = 0; i < 10 && Screen()->IsCurUIShow(); ++i) ASSERT_TRUE(Play("back\nwait 2"));
+  }
+
+  // Runs the chain as if the map had been reached with that hand-over.
+  void EnterMap(EScreenAppointStateType type, int obj_id = 0, int tag = -1) {
+    done_ = 0;
+    Runtime().set_cur_chapter_cls_id(grill::kChapter);
+    Runtime().set_cur_enter_level_id(0);
+    ScreenManager::SharedSceneManager().SetScreenAppointState(type, obj_id, tag);
+    Runtime().HandleMapEnter([this] { ++done_; });
+    Wait(2);
+  }
+
+  // Turns down the pop-ups that stand before the chain's end.
+  void Decline() {
+    for (int i = 0; i < 5 && done_ == 0; ++i) ASSERT_TRUE(Play("back\nwait 2"));
+  }
+
+  int done_ = 0;
+};
+
+TEST_F(RuntimeInfoTest, EachHandOverEndsOnceAndOpensItsOwnPage) {
+  using enum EChapterInfoSubType;
+  const struct {
+    EScreenAppointStateType type;
+    int obj_id;
+    int tag;
+    std::optional<EChapterInfoSubType> page;
+    int level;
+  } cases[] = {{kSuccessContinue, 3, -1, kLevels, 3},
+               {kSuccessBack, 3, -1, {}, 0},
+               {kFailedBack, 3, -1, {}, 0},
+               {kPauseQuit, 3, -1, {}, 0},
+               {kFailedPromote, 0, ToInt(EGameObjectType::kBaseFood), kBaseFoods, 0},
+               {kFailedPromote, 0, ToInt(EGameObjectType::kMachine), kMachines, 0},
+               {kFailedPromote, 2, ToInt(EGameObjectType::kLevel), kLevels, 2},
+               {kDayWork, grill::kChapter, 5, kLevels, 5}};
+  for (const auto& [type, obj_id, tag, page, level] : cases) {
+    SCOPED_TRACE(testing::Message() << "hand-over " << ToInt(type) << ", tag " << tag);
+    EnterMap(type, obj_id, tag);
+    Decline();
+    EXPECT_EQ(done_, 1);
+    ASSERT_EQ(Runtime().IsShowLevelSelectMenu(), page.has_value());
+    EXPECT_TRUE(!page || Views().GetChapterView()->cur_page() == page);
+    EXPECT_TRUE(level == 0 || Runtime().cur_enter_level_id() == level);
+    CloseEverything();
+  }
+}
+
+TEST_F(RuntimeInfoTest, AMissedPurchaseHoldsTheChainUntilItsBoxIsClosed) {
+  EnterMap(kSuccessBack);
+  Decline();
+  const int gems = User().GetEconomyList().user_economy().gems;
+  User().GetPurchaseList().SetMissPurchase("brazelo.gems_handful", "");
+  EnterMap(kSuccessBack);
+  EXPECT_TRUE(Views().GetMsgBoxView()->is_show_msg());
+  EXPECT_GT(User().GetEconomyList().user_economy().gems, gems);
+  EXPECT_EQ(done_, 0);
+  Decline();
+  EXPECT_EQ(done_, 1);
+}
+
+TEST_F(RuntimeInfoTest, TheLevelToEnterIsChosenOnlyWhenThereIsNone) {
+  ChapterInfo* chapter = User().GetChapterList().chapter(grill::kChapter);
+  Runtime().set_cur_enter_level_id(2);
+  Runtime().FindEnterLevel(chapter);
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 2);
+  Runtime().ExitLevel();
+  Runtime().FindEnterLevel(chapter);
+  EXPECT_EQ(Runtime().cur_enter_level_id(), chapter->FindKeyLevel(false)->level_id());
+}
+
+TEST_F(RuntimeInfoTest, ARatingIsDueEveryFifthTimeAndAShakeNeedsAFirstSample) {
+  std::string due;
+  for (int i = 0; i < 10; ++i) due += Runtime().IsNeedRate() ? 'x' : '.';
+  EXPECT_EQ(due, "....x....x");
+
+  EXPECT_FALSE(Runtime().is_shake({.y = 2}));
+  Runtime().use_acc({.y = 0.5f});
+  Runtime().use_acc({.y = 2});
+  EXPECT_FALSE(Runtime().is_shake({.x = 3, .y = 1.3f}));
+  EXPECT_TRUE(Runtime().is_shake({.y = -0.5f}));
+  Runtime().stop_acc();
+  EXPECT_FALSE(Runtime().is_shake({.y = -0.5f}));
+}
+
+}  // namespace
