@@ -41,6 +41,12 @@ void SetTextColor(const Node* parent, std::string_view name, Color color) {
   ViewLogic::GetChild<Text>(parent, name)->set_text_color(color);
 }
 
+void SetWrappedText(Text* label, const std::string& text) {
+  if (!label) return;
+  label->set_text(text);
+  label->set_content_size({label->width(), static_cast<float>(label->line_count()) * label->line_height() + 1});
+}
+
 void AskToLeaveEditor() {
   const auto leave = [] { ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGameMap, true); };
   if (MsgBoxView* box = MessageBox()) box->EnterMsgWithYN(EStringId::kBackToMap, {.on_yes = leave});

@@ -12,6 +12,7 @@
 namespace engine {
 class ListView;
 class ScrollView;
+class Text;
 class Widget;
 }  // namespace engine
 
@@ -34,6 +35,8 @@ struct EditorList {
 
 void WhitenScrollBar(engine::ScrollView* view);
 void SetTextColor(const engine::Node* parent, std::string_view name, engine::Color color);
+// The label keeps its width and grows to as many lines as the text takes.
+void SetWrappedText(engine::Text* label, const std::string& text);
 
 // Goes back to the map, if the developer confirms it.
 void AskToLeaveEditor();

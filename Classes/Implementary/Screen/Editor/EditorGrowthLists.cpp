@@ -50,7 +50,7 @@ void EditorGrowth::Fill(const EditorList& list, int count, ItemFiller fill, cons
 
 void EditorGrowth::SetTallText(Widget* item, std::string_view name, const std::string& text) {
   const auto label = GetChild<Text>(item, name);
-  label->set_text(text);
+  SetWrappedText(label, text);
   const float old_height = item->height();
   item->set_content_size({item->width(), std::max(label->height() + 30, old_height)});
   // What stands in the item keeps its distance to the top.

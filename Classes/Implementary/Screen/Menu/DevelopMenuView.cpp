@@ -238,7 +238,7 @@ void DevelopMenuView::RefreshLog() {
   const auto list = GetChild<ListView>(menu_, "ListView_info");
   const auto clear = GetChild<Widget>(menu_, "Image_clear_log");
   const auto show_log = [list] {
-    SetChildText(list, "Text_info", User().dev_info());
+    SetWrappedText(GetChild<Text>(list, "Text_info"), User().dev_info());
     list->ArrangeItems();
     list->ScrollToPercent(100, 0.2f);
   };
@@ -350,15 +350,16 @@ void DevelopMenuView::CancelLevelStart() {
   Bound(view->scroll_store_levels())->set_enabled(true);
 }
 
-void DevelopMenuView::EnterDayWorks() {
+void DevelopMenuView::EnterDayWorks(const Callback& on_changed) {
   const std::vector<DayWorkInfo*>& works = User().GetDayWorkList().dayworks();
-  const auto fill = [this, works](int index, Widget* row) {
+  const auto fill = [this, works, on_changed](int index, Widget* row) {
     const int id = works[index]->static_daywork().cls_id();
     row->set_tag(id);
     SetChildText(row, "Text_info", fmt::format("{}. {}", id, works[index]->GetDescribe()));
-    AddTouchListener(row, [this, id] {
+    AddTouchListener(row, [this, id, on_changed] {
       User().GetDayWorkList().ForceChangeCurDayWork(id);
       day_work_select_.Hide();
+      Call(on_changed);
     });
     return true;
   };

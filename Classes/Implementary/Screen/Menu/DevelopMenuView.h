@@ -27,7 +27,7 @@ class DevelopMenuView : public ViewLogic {
   // Offers the shortcuts for the level that is about to be entered.
   void StartLevel();
   // Lists the daily tasks, to force one as the current task.
-  void EnterDayWorks();
+  void EnterDayWorks(const engine::Callback& on_changed = nullptr);
 
  private:
   void BindDrag();

@@ -258,14 +258,14 @@ void FrameMenuView::RefreshDayWorkMenu() {
 }
 
 void FrameMenuView::AskChangeDayWork() {
-  if (User().is_free()) {
-    if (DevelopMenuView* menu = Views().GetDevelopMenuView()) menu->EnterDayWorks();
-    return;
-  }
   const Callback changed = Guard([this] {
     RefreshDayWorkBtn();
     RefreshDayWorkMenu();
   });
+  if (User().is_free()) {
+    if (DevelopMenuView* menu = Views().GetDevelopMenuView()) menu->EnterDayWorks(changed);
+    return;
+  }
   const auto confirm = [](EStringId question, int number, Callback yes) {
     Tell(question, number,
          MsgOk{.on_ok = std::move(yes),

@@ -1,0 +1,60 @@
+#include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
+#include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
+
+namespace {
+
+class EditorGrowthTest : public EditorTest {
+ protected:
+  void Open(const std::string& size) {
+    ASSERT_TRUE(Play("include developer\ntap CheckBox_sample"));
+    ASSERT_TRUE(RestartIntoMenu(size));
+    ASSERT_TRUE(Play("tap Panel_growth_edit\nwait Image_label\nshot growth_menu"));
+  }
+
+  static GrowthLabel& Label() { return *GrowthLabelTbl::SharedGrowthLabelTbl().growth_label_modify(3); }
+};
+
+TEST_F(EditorGrowthTest, ALabelsNewGroupIsInForceAndSaved) {
+  ASSERT_NO_FATAL_FAILURE(Open("1024x768"));
+  ConditionRule expected = Label().conditions();
+  ASSERT_TRUE(Play(R"(tap Image_label
+    tap ListView_labels/#3
+    tap Panel_condition_add/Panel_condition_add
+    tap ListView_conditions/#0
+    tap ListView_conditions/#1
+    wait 1
+    shot growth_group
+    tap ListView_select/#0/Image_close
+    wait 1
+    tap ListView_select/#0)"));
+  ASSERT_TRUE(Type("Panel_judge_min/TextField_param", "x"));
+  ASSERT_TRUE(Play("tap Button_ok\nexpect gone Button_ok"));
+  ASSERT_TRUE(Type("Panel_judge_min/TextField_param", "5"));
+  ASSERT_TRUE(Type("Panel_gamedays_max/TextField_param", "7"));
+  ASSERT_TRUE(Play(R"(shot growth_bounds
+    tap Panel_condition_info/Panel_ok
+    tap Panel_conditions_edit/Panel_ok
+    wait 1
+    shot growth_labels_narrow
+    tap Image_save
+    expect calls sendFile 1)"));
+  EXPECT_THAT(Contents(GrowthLabelTbl::GetEditorGrowthLabelPath()), testing::HasSubstr("{(2;-1;7;5;-1)}"));
+  expected.push_back({{2, -1, 7, 5, -1}});
+  EXPECT_EQ(Label().conditions(), expected);
+}
+
+TEST_F(EditorGrowthTest, AShortEntryIsPaddedAndAGroupRemoved) {
+  ASSERT_NO_FATAL_FAILURE(Open("1600x720"));
+  Label().set_conditions({{{3, 1}}, {{1, -1, -1, -1, -1}}});
+  ASSERT_TRUE(Play(R"(tap Image_label
+    tap ListView_labels/#3
+    tap ListView_contidions/#1/Image_close
+    wait 1
+    tap ListView_contidions/#0
+    tap ListView_select/#0
+    tap Panel_condition_info/Panel_ok
+    wait 1)"));
+  EXPECT_EQ(Label().conditions(), (ConditionRule{{{3, 1, -1, -1, -1}}}));
+}
+
+}  // namespace

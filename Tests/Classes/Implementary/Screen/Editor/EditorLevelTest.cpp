@@ -1,0 +1,135 @@
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Editor/EditorLevel.h"
+#include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
+#include "Tests/Driver/WidgetPath.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr auto kGrade1 = ELevelProgressType::kGrade1;
+constexpr auto kGrade2 = ELevelProgressType::kGrade2;
+
+class EditorLevelTest : public EditorTest {
+ protected:
+  // Into the editor, with the second grade of level 105 selected.
+  void Open(const std::string& size = "1280x720") {
+    ASSERT_TRUE(Play("include developer\ntap CheckBox_level\ntap Button_ok"));
+    ASSERT_TRUE(RestartIntoMenu(size));
+    ASSERT_TRUE(Play(R"(tap Panel_level_edit
+      tap Image_select
+      tap ListView_chapter/#1
+      tap ListView_level/#105/CheckBox_star2
+      shot editor_level_table
+      touch 500,710
+      expect gone Panel_level)"));
+  }
+
+  static StaticLevel& Level() { return *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(105); }
+  static EditorLevel& Editor() { return *ViewManager::SharedViewManager().GetEditorLevelView(); }
+};
+
+TEST_F(EditorLevelTest, SavedEditsOfOneGradeAreInForceAfterARestart) {
+  ASSERT_NO_FATAL_FAILURE(Open("1024x768"));
+  const int first_grade_waiting = Level().waiting_time(kGrade1);
+  const int foods = Level().food_size(kGrade2);
+  ASSERT_TRUE(Play("drag Slider_waiting_time by 300,0\nexpect text Node_waiting_time/Text_info \"Waiting : 50\""));
+  ASSERT_TRUE(Type("TextField_economy", "250"));
+  EXPECT_GT(Level().food_size(kGrade2), foods) << "so much income takes more dishes";
+  EXPECT_EQ(RuntimeInfo::SharedFoodMissionCollection().game_mission_size(), Level().mission_size(kGrade2));
+  ASSERT_TRUE(Play(R"(tap Panel_condition_btn
+    tap Image_no_guest_gone
+    tap Image_no_dustbin_used
+    tap Panel_condition/Image_close
+    tap Panel_limit_btn
+    tap Image_time
+    tap Panel_limit/Image_close
+    wait 1
+    shot editor_level
+    tap Image_save
+    expect calls sendFile 1)"));
+
+  ASSERT_TRUE(RestartIntoMenu());
+  EXPECT_EQ(Level().waiting_time(kGrade2), 50);
+  EXPECT_EQ(Level().waiting_time(kGrade1), first_grade_waiting);
+  EXPECT_EQ(Level().incomes()[1], 250);
+  EXPECT_EQ(Level().levels_condition_type()[1], ToInt(ELevelConditionType::kDustbinGuest));
+  EXPECT_EQ(Level().level_limit_type(kGrade2), ELevelLimitType::kDuration);
+}
+
+TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::vector<int> incomes = Level().incomes();
+  for (const char* text : {"012", "12a", "-5", "99999999999"}) {
+    ASSERT_TRUE(Type("TextField_economy", text));
+    ASSERT_TRUE(Play("tap Button_ok\nexpect text TextField_economy " + std::to_string(incomes[1]))) << text;
+    EXPECT_EQ(Level().incomes(), incomes) << text;
+  }
+
+  log().Allow("no entry for this grade");
+  Level().set_revive_times({1});
+  Editor().HandleReviveData(3);
+  EXPECT_EQ(Level().revive_times(), std::vector{1});
+
+  std::filesystem::create_directories(StaticLevelTbl::GetEditorLevelCondigPath());
+  ASSERT_TRUE(Play("allow \"was not saved\"\ntap Image_save\nwait 1\nexpect calls sendFile 0"));
+}
+
+TEST_F(EditorLevelTest, OneUpgradeOfAnItemIsATargetAtMost) {
+  ASSERT_NO_FATAL_FAILURE(Open("1600x720"));
+  Editor().HandleTargetData({EShopItemId{1001012}});
+  ASSERT_TRUE(Play(R"(tap Image_targets
+    tap ScrollView_targets/#1001013
+    tap ScrollView_targets/#1001022
+    shot editor_targets
+    tap Panel_targets/Image_ok
+    wait 1
+    shot editor_level_wide)"));
+  EXPECT_THAT(ToInts(Level().target_ids(kGrade2)), testing::ElementsAre(1001013, 1001022));
+}
+
+TEST_F(EditorLevelTest, GuestsAreRemovedAddedAndReplaced) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::vector<int> roles = Level().level_role_ids(kGrade2);
+  ASSERT_GE(roles.size(), 2u);
+  const std::string first = "/#" + std::to_string(roles[0]);
+  const std::string second = "/#" + std::to_string(roles[1]);
+  ViewLogic::GetChild(FindTopmost("Image_save")->parent(), "Panel_role").Show();
+
+  Editor().SetRolesRemoveMode(true);
+  ASSERT_TRUE(Play("wait 1\nshot editor_roles\ntouch ListView_role" + first + "/Image_remove\nwait 2"));
+  EXPECT_THAT(Level().level_role_ids(kGrade2), Not(Contains(roles[0])));
+
+  Editor().SetRolesRemoveMode(false);
+  ASSERT_TRUE(Play("tap ListView_role" + second + "\nwait 2\nshot editor_role_picker\ntap ScrollView_roles" + first +
+                   "\nexpect gone Panel_role_tbl"));
+  EXPECT_EQ(Level().level_role_ids(kGrade2).front(), roles[0]);
+
+  Editor().EnterRolesTbl(EEditType::kAdd);
+  ASSERT_TRUE(Play("tap ScrollView_roles" + second + "\ntap Panel_role_tbl/Image_ok\nwait 1"));
+  EXPECT_THAT(Level().level_role_ids(kGrade2), testing::UnorderedElementsAreArray(roles));
+}
+
+TEST_F(EditorLevelTest, ASecondVisitStartsWithNothingSelected) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Play(R"(tap Image_back
+    tap Button_yes
+    wait 8
+    dismiss Image_close
+    tap Panel_dev
+    tap Panel_level_edit
+    tap Image_shared
+    tap Image_select
+    wait 1
+    expect no ListView_level
+    expect calls sendTxt 0
+    tap ListView_chapter/#101
+    touch 500,710
+    tap Image_src
+    expect ScrollView_src/Image_select)"));
+}
+
+}  // namespace

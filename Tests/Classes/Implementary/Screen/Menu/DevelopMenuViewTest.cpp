@@ -1,0 +1,85 @@
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
+#include "Tests/Driver/WidgetPath.h"
+
+namespace {
+
+using DevelopMenuViewTest = EditorTest;
+
+TEST_F(DevelopMenuViewTest, SwitchesAndTheButtonsPlaceLastOnlyInADevelopersBuild) {
+  ASSERT_TRUE(Play(R"(include developer
+    tap CheckBox_auto
+    tap CheckBox_ad
+    touch 20,360
+    drag Panel_dev 400,300
+    expect no Panel_dev_menu)"));
+  ASSERT_TRUE(RestartIntoMenu("1024x768"));
+  EXPECT_TRUE(User().is_auto_level() && User().is_no_ad());
+  EXPECT_NEAR(User().dev_btn_pos().x, 400, 1);
+  EXPECT_NEAR(User().dev_btn_pos().y, 300, 1);
+  ASSERT_TRUE(Play("shot dev_menu_narrow\ntap CheckBox_log\nwait 1\nshot dev_log\ntap Image_clear_log"));
+
+  ASSERT_TRUE(Play("relaunch --sandbox\ninclude quiet_map\nexpect no Panel_dev"));
+  EXPECT_FALSE(User().is_auto_level() || User().is_no_ad());
+}
+
+TEST_F(DevelopMenuViewTest, OnePartyAtATimeIsForced) {
+  ASSERT_TRUE(Play("include developer\ntap CheckBox_party\ntap Panel_party_list\ntap ListView_party_list/#6\nwait 1"));
+  EXPECT_TRUE(User().IsDevParty(6));
+  ASSERT_TRUE(Play("tap ListView_party_list/#7\nwait 1\nshot dev_menu"));
+  EXPECT_TRUE(User().IsDevParty(7));
+  ASSERT_TRUE(Play("tap CheckBox_party"));
+  EXPECT_FALSE(User().ExsitDevParty());
+}
+
+TEST_F(DevelopMenuViewTest, TheShortcutsTakeThePlaceOfALevelsStart) {
+  ASSERT_TRUE(Play(R"(include veteran
+    launch --developer --sandbox
+    wait Button_start 40)"));
+  User().set_is_all_open(true);
+  ASSERT_TRUE(Play("tap Button_start\nwait Image_level3\nshot dev_level_start\ntap Image_allreset\nwait 1"));
+  EXPECT_FALSE(User().GetLevelList().level(105)->IsLevelOncePass());
+
+  StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(101)->set_incomes({17, 20});
+  ASSERT_TRUE(Play("tap =01\ntap Button_start\nwait Image_level2\nexpect no Image_level3\ntap Image_level2\nwait 8"));
+  EXPECT_TRUE(ScreenManager::SharedSceneManager().IsCurSceneGamePlay());
+}
+
+TEST_F(DevelopMenuViewTest, APlayersLostProgressIsTriedOut) {
+  const std::string row =
+      R"({\"ID\": 1, \"Version\": 1, \"UID\": \"ada\", \"LevelProgress\": 115, \"CurCoin\": 9, \"CurGem\": 9})";
+  std::ofstream(save_dir() / "settings.json") << R"({"remote_config": {"lost_records": "[)" << row << R"(]"}})";
+  ASSERT_TRUE(Play(R"(include developer
+    expect no Panel_recover
+    tap Panel_user
+    wait 1
+    shot dev_users
+    tap "=1. ada"
+    expect gone Panel_dev_menu
+    include quiet_map
+    tap Panel_dev
+    expect text Panel_user has ada
+    shot dev_user
+    tap Panel_recover
+    wait 8)"));
+  EXPECT_TRUE(User().GetLevelList().level(114)->IsLevelOncePass());
+}
+
+TEST_F(DevelopMenuViewTest, ADailyTaskIsForced) {
+  ASSERT_TRUE(Play("include developer\ntouch 20,360"));
+  bool changed = false;
+  ViewManager::SharedViewManager().GetDevelopMenuView()->EnterDayWorks([&changed] { changed = true; });
+  ASSERT_TRUE(Play("wait 1\nshot dev_daily_tasks"));
+  const int id = FindTopmost("ListView_dayworks/Panel_daywork_template")->tag();
+  ASSERT_NE(User().GetDayWorkList().cur_daywork_id(), id);
+  ASSERT_TRUE(Play("tap ListView_dayworks/#" + std::to_string(id) + "\nexpect gone Panel_daywork_select"));
+  EXPECT_EQ(User().GetDayWorkList().cur_daywork_id(), id);
+  EXPECT_TRUE(changed);
+}
+
+}  // namespace
