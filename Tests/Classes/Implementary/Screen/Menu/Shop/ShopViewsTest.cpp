@@ -132,6 +132,23 @@ TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
   EXPECT_THAT(Recorded(Feature::kGiftEnd, Param::kActivityId), ElementsAre("0:3", "0:3", "0:1"));
 }
 
+TEST_F(ShopViewsTest, GemsTurnedDownAtALostLevelLeadToTheStarterGift) {
+  ASSERT_TRUE(Play("include veteran\nstore gem 0"));
+  ASSERT_TRUE(Boot("--sandbox"));
+  ASSERT_TRUE(Play("tap Button_start\nwait Image_revive 300"));
+  // The gift pops up once six wins are on record.
+  for (int win = 0; win < 6; ++win)
+    User().GetGrowthFeatureList().Collect(
+        Feature::kLevelResult, [](ParamInfo*) { return 0; }, 1);
+  ASSERT_TRUE(Play(R"(tap Image_revive/Button_ok
+      tap Panel_shop/Image_close
+      tap Panel_gift/Button_buy
+      expect gone Panel_gift
+      tap Image_revive/Button_ok
+      expect gone Image_revive)"));
+  EXPECT_EQ(gems(), 80 - 6);
+}
+
 TEST_F(ShopViewsTest, TheTrialPopupLeadsToTheShopOrJustCloses) {
   ASSERT_TRUE(BootMap());
   AddView(EViewId::kSubTrial);
