@@ -1,0 +1,417 @@
+#include <fmt/ranges.h>
+
+#include <fstream>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PropList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSubType.h"
+#include "Classes/Implementary/Data/Enums/EPropSubType.h"
+#include "Classes/Implementary/Data/Static/AniTbl.h"
+#include "Classes/Implementary/Data/Static/FramesEventTbl.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticPropTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
+#include "Classes/Implementary/GameObject/Monster/MonsterCollection.h"
+#include "Classes/Implementary/GameObject/Prop/GameCellsProp.h"
+#include "Classes/Implementary/GameObject/Prop/GameGraphicsProp.h"
+#include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Classes/Implementary/GameObject/Prop/PropCollection.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Shared/Custom/GraphicsBoard.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Scene/RenderTexture.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+using field::MonsterById;
+using field::PropById;
+using enum EMonsterSubType;
+
+namespace {
+
+// The ids from 991 are those of the field_*.json fixtures. The other numbers in the event lists are EMonsterEvent and
+// EPropEvent values, followed by their parameters.
+constexpr char kMonsterMoves[] = "{995,0,0,994,996}";
+constexpr char kPropMoves[] = "{0,0,993,992,0,0}";
+// A prop that is dragged, and hits what it meets until that one's animation has ended.
+const std::string kTool = "{53}.{54}.{55}.{50}.{119,6}";
+const std::string kGrabber = "{52,991}.{53}.{54}.{55}.{51}.{119,6}";
+
+enum ELook { kImage, kRig, kSkeleton, kWrappedImage };
+
+struct MonsterRow {
+  EMonsterSubType kind;
+  std::string events;
+  ELook look = kImage;
+};
+
+struct PropRow {
+  std::string targets;
+  std::string events;
+  ELook look = kImage;
+  EPropSubType kind = EPropSubType::kLively;
+};
+
+MonsterCollection& Monsters() { return RuntimeInfo::SharedMonsterCollection(); }
+PropCollection& Props() { return RuntimeInfo::SharedPropCollection(); }
+
+Vec2 MonsterPlace(int id) { return {250 * id, 500}; }
+Vec2 PropPlace(int id) { return {250 * id, 150}; }
+
+// A row of monsters above a row of props, played with real touches over the running game.
+class FieldTest : public GameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play("include veteran"));
+    ASSERT_TRUE(Boot());
+    UseTestResources();
+    ASSERT_TRUE(AniTbl::SharedAniTbl().Load("data/field_animations.json"));
+    ASSERT_TRUE(FramesEventTbl::SharedFramesEventTbl().Load("data/field_frames.json"));
+    ASSERT_TRUE(StaticResTbl::SharedStaticResTbl().Load("data/field_pictures.json"));
+    ASSERT_TRUE(GameStringTbl::SharedGameStringTbl().StaticTable::Load("data/field_names.json"));
+    ground_ = Panel::Create();
+    ground_->set_content_size({1280, 720});
+    ground_->set_touch_enabled(true);
+    ScreenManager::SharedSceneManager().current_scene()->AddChild(ground_, 1000);
+  }
+
+  void Build(const std::vector<MonsterRow>& monsters, const std::vector<PropRow>& props) {
+    LoadRows(monsters, props);
+    Monsters().set_type_count(std::ssize(monsters));
+    Props().set_type_count(std::ssize(props));
+    Monsters().InitGameMonsters();
+    Props().InitGameProps();
+    for (int id = 1; const MonsterRow& row : monsters) {
+      GameMonster* monster = MonsterById(id);
+      monster->InitMonster(static_cast<EGameMonsterType>(id - 1), AddNode(row.look, MonsterPlace(id)), true);
+      if (row.look == kImage) monster->RegisterTouchListener();
+      ++id;
+    }
+    for (int id = 1; const PropRow& row : props) {
+      GameProp* prop = PropById(id);
+      prop->InitProp(static_cast<EGamePropType>(id - 1), AddNode(row.look, PropPlace(id)), nullptr, true);
+      if (row.look == kImage && row.kind == EPropSubType::kLively) prop->RegisterTouchListener();
+      ++id;
+    }
+    Monsters().ReadyMonsters();
+    Props().PropsGoReady(EPropSubType::kAll);
+    Wait(0.1f);
+    for (int id = 1; id <= std::ssize(monsters); ++id) {
+      if (!MonsterById(id)->ExistFsmEvent(EMonsterEvent::kTriggeredByProp)) MonsterById(id)->GoActive();
+    }
+    Props().PropsGoActive(EPropSubType::kAll);
+    Wait(0.1f);
+  }
+
+  Node* AddNode(ELook look, Vec2 place) {
+    Node* node = look == kRig        ? static_cast<Node*>(Armature::Create("critter.json"))
+                 : look == kSkeleton ? static_cast<Node*>(Skeleton::Create("critter.json"))
+                                     : ImageView::Create("paint/sheet.png");
+    if (look == kWrappedImage) node->AddChild(ImageView::Create("paint/sheet.png"));
+    node->set_position(place);
+    ground_->AddChild(node);
+    return node;
+  }
+
+  void Press(Vec2 point) {
+    Input::Shared().TouchBegan(finger_ = point);
+    Wait(0.1f);
+  }
+  void MoveTo(Vec2 point) {
+    const Vec2 step = (point - finger_) / 20.0f;
+    for (int count = 0; count < 20; ++count) {
+      Input::Shared().TouchMoved(finger_ += step);
+      driver().Frame();
+    }
+  }
+  void Lift() {
+    Input::Shared().TouchEnded(finger_);
+    Wait(2);
+  }
+  // Holds the prop over the monster for that long, then lets go.
+  void Use(int prop, int monster, float seconds = 2) {
+    Press(PropPlace(prop));
+    MoveTo(MonsterPlace(monster));
+    Wait(seconds);
+    Lift();
+  }
+  static bool IsHome(int prop) { return PropById(prop)->node()->position() == PropPlace(prop); }
+
+  Panel* ground_ = nullptr;
+
+ private:
+  std::string Write(const char* name, const std::vector<std::string>& rows) {
+    const std::string path = save_dir() / name;
+    std::ofstream(path) << fmt::format("[{}]", fmt::join(rows, ","));
+    return path;
+  }
+
+  void LoadRows(const std::vector<MonsterRow>& monsters, const std::vector<PropRow>& props) {
+    std::vector<std::string> monster_rows, prop_rows, kind_rows;
+    for (const MonsterRow& row : monsters) {
+      monster_rows.push_back(fmt::format(
+          R"({{"ClassID": {}, "SubType": {}, "Name": "", "Trigger": "{{-40,-40,80,80}}", "AniID": "{}",
+               "SoundID": "{{-1,-1,-1}}", "EventsParm": "[{}]"}})",
+          monster_rows.size() + 1, static_cast<int>(row.kind), row.look == kRig ? kMonsterMoves : "{0,0,0,0,0}",
+          row.events));
+    }
+    for (const PropRow& row : props) {
+      prop_rows.push_back(fmt::format(
+          R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{{4,{2}}}]", "SoundID": "{{-1,-1,-1,-1}}",
+               "ShopItemID": 0, "HandleEvents": "[]"}})",
+          prop_rows.size() + 1, static_cast<int>(row.kind), row.targets));
+      kind_rows.push_back(fmt::format(
+          R"({{"ClassID": {}, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
+               "MoveRange": "{{0,0,1000,700}}", "AniID": "{}", "HandleEvents": "[{}]"}})",
+          prop_rows.size(), row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
+    }
+    const std::string kinds = Write("kinds.json", kind_rows);
+    StaticMonsterTbl::SharedStaticMonsterTbl().Load(Write("monsters.json", monster_rows));
+    StaticPropTbl::SharedStaticPropTbl().Load(Write("props.json", prop_rows), kinds, kinds);
+    User().GetMonsterList().Initialize();
+    User().GetItemList().Initialize();
+  }
+
+  Vec2 finger_ = {};
+};
+
+TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
+  log().Allow("no such");
+  Monsters().set_type_count(3);
+  Props().set_type_count(3);
+  EXPECT_EQ(Monsters().game_monster(EGameMonsterType{1}), nullptr);
+  EXPECT_EQ(Props().game_prop(EGamePropType{1}), nullptr);
+  EXPECT_EQ(Monsters().MonstersGoActive(), 0);
+  Props().LockProps(EGamePropType{1});
+  Props().UnLockProps();
+}
+
+TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
+  Build({{kLively, "{107,1}"}}, {{"1", kTool}, {"1", kTool}});
+  Press(PropPlace(1));
+  MoveTo({1250, 150});
+  EXPECT_EQ(Props().current_game_prop(), PropById(1));
+  EXPECT_FALSE(PropById(2)->widget_node()->enabled());
+  EXPECT_EQ(PropById(1)->GetWorldPos().x, 920);
+
+  Lift();
+  EXPECT_TRUE(IsHome(1));
+  EXPECT_TRUE(PropById(2)->widget_node()->enabled());
+  EXPECT_TRUE(MonsterById(1)->IsOnActive());
+}
+
+TEST_F(FieldTest, AMonsterGoesAfterItsLastHitAndUncoversTheOneItBlocked) {
+  Build({{kLively, "{107,2}", kRig}, {kLively, "{107,1}.{17,1}", kRig}}, {{"1,2", "{53}.{54}.{55}.{50}.{119,5}"}});
+  Use(1, 2);
+  EXPECT_FALSE(MonsterById(2)->IsHitDone());
+
+  Use(1, 1);
+  EXPECT_TRUE(MonsterById(1)->IsOnHit()) << "its animation rests at the first of its two signs";
+  Use(1, 1);
+  EXPECT_FALSE(MonsterById(1)->IsVisible());
+  EXPECT_FALSE(PropById(1)->IsClearMonsterComplete());
+
+  Use(1, 2);
+  EXPECT_TRUE(MonsterById(2)->IsOnDone());
+  EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());
+  EXPECT_TRUE(IsHome(1));
+}
+
+class HitTimeTest : public FieldTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HitTimeTest, AHitIsCompleteAtTheMomentThatThePropNames) {
+  const auto [time, frames] = GetParam();
+  Build({{kLively, "{107,1}", kRig}}, {{"1", fmt::format("{{50}}.{{119,{}}}", time), kRig}});
+  PropById(1)->OnHit(MonsterById(1));
+  int passed = 0;
+  for (; passed < 100 && PropById(1)->is_collision(); ++passed) driver().Frame();
+  EXPECT_NEAR(passed, frames, 1);
+}
+
+// The monster's animation starts at the prop's twelfth frame; the forced time never comes by itself.
+constexpr std::pair<int, int> kHitFrames[] = {{1, 2}, {2, 12}, {3, 30}, {4, 14}, {5, 24}, {6, 42}, {7, 100}};
+INSTANTIATE_TEST_SUITE_P(, HitTimeTest, testing::ValuesIn(kHitFrames));
+
+TEST_F(FieldTest, OnePropRaisesAMonsterForAnotherToHit) {
+  Build({{kLively, "{101,1}.{115,1}.{107,1}", kRig}}, {{"1", kTool}, {"1", kTool}});
+  Use(2, 1);
+  ASSERT_TRUE(MonsterById(1)->IsOnReady()) << "the wrong prop";
+  Use(1, 1);
+  ASSERT_TRUE(MonsterById(1)->IsOnActive());
+  EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());
+  Use(2, 1);
+  EXPECT_TRUE(MonsterById(1)->IsOnDone());
+}
+
+TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
+  Build({{kLively, "{107,1}", kRig}, {kLively, "{107,1}", kRig}},
+        {{"1", kGrabber + ".{143}", kRig}, {"2", kGrabber + ".{115}", kRig}});
+  Use(1, 1, 3);
+  EXPECT_TRUE(MonsterById(1)->IsHitDone());
+
+  PropById(2)->OnTrigger(MonsterById(2));
+  Wait(2);
+  ASSERT_FALSE(MonsterById(2)->IsHitDone());
+  for (int swing = 0; swing < 20; ++swing) {
+    Input::Shared().Accelerate({swing % 2 ? 3.0f : -3.0f, swing % 2 ? 3.0f : -3.0f});
+    Wait(0.1f);
+  }
+  Wait(2);
+  EXPECT_TRUE(MonsterById(2)->IsHitDone());
+}
+
+TEST_F(FieldTest, ATouchHitsWithoutAPropAndARepeatableMonsterComesBack) {
+  Build({{kLively, "{5}.{119}.{107,1}.{151}.{19,992,1}"}, {kLively, "{5}.{119}.{107,1}.{100}"}}, {});
+  for (const int id : {1, 2}) {
+    Press(MonsterPlace(id));
+    Lift();
+  }
+  EXPECT_TRUE(MonsterById(1)->IsOnDone());
+  EXPECT_EQ(MonsterById(1)->node()->scale_x(), 1) << "nothing was there to suck it in";
+  EXPECT_TRUE(MonsterById(2)->IsOnActive());
+  EXPECT_TRUE(MonsterById(2)->IsVisible());
+}
+
+TEST_F(FieldTest, ADraggedMonsterGlidesBackUnlessItIsDroppedIntoItsProp) {
+  Build({{kControl, "{5}.{6}.{7}.{400,1}"}}, {{"1", "{122}.{119,3}"}});
+  const RefPtr<Node> body = MonsterById(1)->node();
+  Press(MonsterPlace(1));
+  MoveTo({800, 500});
+  Lift();
+  EXPECT_EQ(body->position(), MonsterPlace(1));
+  EXPECT_TRUE(MonsterById(1)->IsOnActive());
+
+  Press(MonsterPlace(1));
+  MoveTo(PropPlace(1));
+  Wait(2);
+  EXPECT_EQ(body->parent(), PropById(1)->node());
+}
+
+TEST_F(FieldTest, ATraceFromOneMonsterToItsPartnerHitsBoth) {
+  Build({{kControl, "{5}.{6}.{7}.{405}.{404,2}"}, {kControl, "{404,1}"}}, {});
+  Press(MonsterPlace(1));
+  MoveTo(MonsterPlace(2));
+  EXPECT_EQ(MonsterById(1)->node()->position(), MonsterPlace(1));
+  EXPECT_TRUE(MonsterById(1)->IsOnHit());
+  EXPECT_TRUE(MonsterById(2)->IsOnHit());
+  EXPECT_EQ(MonsterById(2)->node()->opacity(), 255);
+}
+
+TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
+  Build({{kSkin, "{200}.{201}"}, {kSkin, "{200}.{201}"}},
+        {{"1", "{306,2}.{308,2,3}.{308,2,0}", kImage, EPropSubType::kCells},
+         {"2", "{302,992}", kImage, EPropSubType::kCells}});
+  log().Allow("needs a divisor");
+  auto* hat = Props().game_prop_cast<GameCellsProp>(EGamePropType{0});
+  hat->set_current_icon_index(993);
+  hat->SetPropTargetsDisplay(true);
+  Wait(1);
+  EXPECT_EQ(MonsterById(1)->image_node()->picture_path(), "paint/top_half.png");
+  EXPECT_FALSE(MonsterById(2)->IsVisible());
+
+  Props().ResetPropsSlotTarget(EPropSubType::kCells);
+  Wait(1);
+  EXPECT_FALSE(MonsterById(1)->IsVisible());
+  EXPECT_TRUE(MonsterById(2)->IsVisible()) << "its cell has a default";
+  EXPECT_THAT(hat->UpdateSwitchProp(), testing::ElementsAre(992 % 3 + 993 * 3));
+}
+
+TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
+  Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
+  PropById(1)->node()->set_visible(false);
+  const RefPtr<GameGraphicsProp> pen = GameGraphicsProp::Create();
+  pen->InitProp(EGamePropType{0}, AddNode(kImage, PropPlace(2)), nullptr, true);
+  pen->RegisterTouchListener();
+  pen->GoReady();
+  Wait(0.1f);
+  pen->GoActive();
+  Wait(0.1f);
+  GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
+  canvas->InitGraphics();
+  const auto painted = [canvas] {
+    const Bitmap paint = canvas->graphics_board()->render_texture()->ReadBack();
+    int count = 0;
+    for (int at = 0; at < paint.width() * paint.height(); ++at) count += paint.data()[4 * at + 3] > 0;
+    return count;
+  };
+
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    canvas->ClearBoard();
+    ASSERT_EQ(painted(), 0);
+    Press(PropPlace(2));
+    MoveTo(MonsterPlace(1));
+    MoveTo(MonsterPlace(1) + Vec2(60, 60));
+    MoveTo(MonsterPlace(1));
+    Lift();
+    EXPECT_GT(painted(), 50) << "stroke " << stroke;
+  }
+}
+
+TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
+  Build({{kInvisibility, "{500,1,1,1}", kWrappedImage}}, {{"1", "{53}.{54}.{55}.{135,1}"}});
+  const Node* window = Monsters().game_monster_cast<GameInvisibilityMonster>({})->stencil_node().node();
+  ASSERT_TRUE(window);
+  Press(PropPlace(1));
+  MoveTo({400, 400});
+  ASSERT_FALSE(IsHome(1));
+  EXPECT_EQ(MonsterById(1)->node()->ConvertToWorldSpace(window->position()), PropById(1)->GetWorldPos());
+}
+
+TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
+  Build({{kSpineSlot, "{600,992,1}.{601,993,994}.{602}.{107,1}", kSkeleton}}, {{"1", kTool}});
+  auto* slot = Monsters().game_monster_cast<GameSpineSlotMonster>({});
+  slot->RefreshSlot();
+  ASSERT_FALSE(slot->IsAppear());
+  Use(1, 1);
+  EXPECT_TRUE(slot->IsAppear(0));
+  EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());
+
+  slot->Appear(1);
+  EXPECT_TRUE(slot->IsAppear(1));
+  Props().ClearGameProps();
+  Monsters().ClearGameMonsters();
+  Wait(2);
+}
+
+TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
+  Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}},
+        {{"1", "{104}.{120,2}.{121,2}"}, {"1", kTool}});
+  EXPECT_EQ(MonsterById(1)->armature()->FindBone("ray_line_left")->position(), Vec2(300, 150));
+  MonsterById(1)->HandleFsmEvent(EMonsterEvent::kHide);
+  EXPECT_FALSE(MonsterById(1)->IsVisible());
+
+  MonsterById(3)->RefreshImgRes(992);
+  GameMonster* copy = MonsterById(2);
+  copy->HandleFsmEvent(EMonsterEvent::kDelayedHit);
+  copy->HandleFsmEvent(EMonsterEvent::kCopyLook);
+  EXPECT_EQ(copy->id(), 3);
+
+  const int nodes = ground_->child_count();
+  for (int twice = 0; twice < 2; ++twice) PropById(1)->HandleFsmEvent(EPropEvent::kLeaveCopy);
+  EXPECT_EQ(ground_->child_count(), nodes + 1);
+
+  PropById(1)->HandleFsmEvent(EPropEvent::kOtherGoesOut);
+  Wait(2);
+  EXPECT_EQ(PropById(2)->node()->position(), PropPlace(2) + Vec2(500, 0));
+  EXPECT_TRUE(PropById(2)->is_lock());
+  PropById(1)->HandleFsmEvent(EPropEvent::kOtherComesIn);
+  Wait(2);
+  EXPECT_TRUE(IsHome(2));
+  EXPECT_FALSE(PropById(2)->is_lock());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Implementary/Screen/Msgbox/WebBoxView.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/ScrollView.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class MsgBoxViewTest : public GameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play("include veteran"));
+    ASSERT_TRUE(Boot());
+    Wait(3);
+  }
+
+  static MsgBoxView& box() { return *ViewManager::SharedViewManager().GetMsgBoxView(); }
+  Callback Note(std::string name) {
+    return [this, name] { notes_ += name + (box().is_show_msg() ? " over the box" : ""); };
+  }
+
+  std::string notes_;
+};
+
+TEST_F(MsgBoxViewTest, EachWayOutRunsItsOwnCallbackOnceTheBoxHasGone) {
+  const MsgYesNo choice = {.on_yes = Note("yes"), .on_no = Note("no"), .on_close = Note("close"), .show_npc = true};
+  const auto ok = [&](bool background_is_ok) {
+    return [=, this] {
+      box().EnterMsgWithOk("Ready",
+                           {.on_ok = Note("ok"), .on_close = Note("close"), .background_is_ok = background_is_ok});
+    };
+  };
+  const Callback yes_no = [&] { box().EnterMsgWithYN(EStringId::kQuitCostsEnergy, choice); };
+  const Callback free = [&] { box().EnterMsgWithFree(EStringId::kQuitCostsEnergy, 3, choice); };
+  const std::tuple<Callback, const char*, const char*> cases[] = {
+      {ok(true), "tap Button_ok", "ok"},
+      {ok(true), "touch 20,20", "ok"},
+      {ok(false), "touch 20,20", "close"},
+      {yes_no, "shot message_box\ntap Button_yes", "yes"},
+      {yes_no, "tap Button_no", "no"},
+      {yes_no, "back", "close"},
+      {free, "shot message_box_free\ntap Button_free", "no"},
+  };
+  for (const auto& [enter, steps, expected] : cases) {
+    notes_.clear();
+    enter();
+    Wait(2);
+    ASSERT_TRUE(Play(steps));
+    Wait(2);
+    EXPECT_EQ(notes_, expected) << steps;
+  }
+}
+
+TEST_F(MsgBoxViewTest, AForcedChoiceIgnoresTheBackKeyAndTheBackground) {
+  box().EnterMsgWithYNForJustChoose("Which?", {.on_yes = Note("yes"), .on_close = Note("close")});
+  ASSERT_TRUE(Play("wait 2\nback\nwait 1\ntouch 20,20\nwait 1\ntap Button_yes\nwait 2"));
+  EXPECT_EQ(notes_, "yes");
+}
+
+TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
+  box().EnterMsgWithOk("First", {.on_ok = [this] { box().EnterMsgWithOk("Second", {.on_ok = Note("second")}); }});
+  ASSERT_TRUE(Play("tap Button_ok\nexpect text Text_content Second\ntap Button_ok\nwait 2"));
+  EXPECT_EQ(notes_, "second");
+}
+
+TEST_F(MsgBoxViewTest, TheTermsScrollInTwoPartsAndTheBackKeyClosesThem) {
+  ViewManager::SharedViewManager().GetWebBoxView()->EnterWebViewWithUrl("html/tarvolintermsofuse.txt");
+  ASSERT_TRUE(Play("wait 2\nshot web_box"));
+  const auto* view = dynamic_cast<ScrollView*>(FindTopmost("WebView"));
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->children().size(), 2u);
+  const Node &first = *view->children()[0], &second = *view->children()[1];
+  EXPECT_EQ(first.position_y(), view->inner_size().height);
+  EXPECT_EQ(second.position_y(), first.position_y() - first.height());
+  EXPECT_GE(second.position_y() - second.height(), 0);
+  EXPECT_TRUE(Play("back\nexpect gone WebView"));
+}
+
+}  // namespace

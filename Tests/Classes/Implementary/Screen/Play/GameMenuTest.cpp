@@ -1,0 +1,116 @@
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Play/Game/GameContent.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/UI/Widget.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
+GameMenu& Hud() { return *ViewManager::SharedViewManager().GetGameMenuView(); }
+
+class GameMenuTest : public GameTest {
+ protected:
+  testing::AssertionResult Start(std::string_view steps = "include at_work", std::string_view options = "") {
+    testing::AssertionResult result = Play(steps);
+    if (result) result = Boot(options);
+    return result ? Play("wait Image_pause") : result;
+  }
+
+  testing::AssertionResult Reenter(int level_id) {
+    Level().ExitLevel();
+    Level().EnterLevel(1, level_id, ELevelProgressType::kUnlocked, true);
+    ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
+    return Play("expect gone Image_info\nwait Image_pause");
+  }
+};
+
+TEST_F(GameMenuTest, PausingStopsTheClockAndTheComboTimer) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(driver().WaitUntil([&] { return Play("cook 1") && Level().cur_combo_num() > 0; }));
+  Hud().GamePause();
+  const float clock = Level().cur_limit_time();
+  ASSERT_TRUE(Play("wait 20\nexpect pause\nexpect Image_combo1"));
+  EXPECT_EQ(Level().cur_limit_time(), clock);
+
+  ASSERT_TRUE(Play("back\nexpect gone pause\nexpect gone Image_combo1"));
+  EXPECT_NE(Level().cur_limit_time(), clock);
+}
+
+TEST_F(GameMenuTest, ACloseThatIsRefusedMidEntranceLeavesTheOfferUsable) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Play("cook 15"));
+  int declined = 0;
+  Hud().EnterLevelRevive({}, [&] { ++declined; });
+  Wait(2);
+  Node* sheet = FindTopmost("level_prop/Node_bg");
+  sheet->set_scale(0.9f);
+  ASSERT_TRUE(Play("tap level_prop/Image_close\nwait 1"));
+  sheet->set_scale(1);
+  EXPECT_EQ(declined, 0);
+  ASSERT_TRUE(Play("tap level_prop/Image_close\nexpect gone level_prop"));
+  EXPECT_EQ(declined, 1);
+}
+
+TEST_F(GameMenuTest, ABoosterThatHasRunOutIsSoldOverThePauseSheet) {
+  ASSERT_TRUE(Start("include at_work\nstore shop_item_stacks [{108,3}]"));
+  EXPECT_TRUE(Play(R"(
+      cook 15
+      tap Image_pause
+      tap pause/Panel_prop2
+      wait 2
+      shot booster_offer
+      tap level_prop/Button_get
+      expect gone level_prop
+      expect text pause/Panel_prop2/Text_num 3)"));
+}
+
+TEST_F(GameMenuTest, AHardLevelShowsItsStagesAndCostsNoEnergy) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Reenter(22));
+  EXPECT_TRUE(Play(R"(
+      expect Node_hard
+      expect no Node_limit
+      cook 40
+      shot hard_level
+      wait Image_revive 200
+      tap level_prop/Image_close
+      expect result_faild/Button_back
+      wait 2
+      shot hard_level_over
+      expect no result_faild/Button_replay
+      background
+      expect record player has {3,11,1,5,)"));
+}
+
+TEST_F(GameMenuTest, TheDebugPanelSetsTheDifficulty) {
+  ASSERT_TRUE(Start("include at_work", "--developer"));
+  User().set_is_debug(true);
+  ASSERT_TRUE(Reenter(7));
+  ASSERT_TRUE(Play("drag Slider_difficult by 85,0\nshot debug_panel\nexpect text Text_difficult 7"));
+  EXPECT_EQ(static_cast<int>(Level().difficult_type()), 7);
+}
+
+TEST_F(GameMenuTest, AKitchenThatIsResetInPlacePlaysAgain) {
+  ASSERT_TRUE(Start("include taught"));
+  ASSERT_TRUE(Play("cook 5"));
+  for (const auto restart : {&GameMenu::GameReplay, &GameMenu::GameNext}) {
+    (Hud().*restart)();
+    EXPECT_TRUE(Play("expect gone Image_info"));
+    Hud().EnterLevelInfo();
+  }
+  Level().ExitLevel();
+  ViewManager::SharedViewManager().GetGameContentView()->Reset();
+  Wait(1);
+}
+
+}  // namespace

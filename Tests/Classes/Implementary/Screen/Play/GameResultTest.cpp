@@ -1,0 +1,101 @@
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthStrategyTbl.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Play/GameResult.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
+
+class GameResultTest : public GameTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play("include at_work"));
+    ASSERT_TRUE(Boot("--sandbox"));
+  }
+};
+
+struct Video {
+  const char* answer;
+  int factor;
+};
+
+class DoubleRewardTest : public GameResultTest, public testing::WithParamInterface<Video> {};
+
+TEST_P(DoubleRewardTest, OnlyAWatchedVideoDoublesAndEveryAnswerLeavesAWayOn) {
+  ASSERT_TRUE(Play("cook win"));
+  const int total = Level().GetTotalReward();
+  ASSERT_TRUE(Play(fmt::format(R"(
+      answer video {}
+      tap Button_double
+      dismiss Button_ok
+      expect gone Button_double
+      expect text Image_total/Text_value {}
+      expect enabled result_success/Button_continue)",
+                               GetParam().answer, total)));
+  EXPECT_EQ(Level().GetLevelFinalIncome(), total * GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleRewardTest,
+                         testing::Values(Video{"watched", 2}, Video{"closed", 1}, Video{"unavailable", 1}));
+
+class InterstitialTest : public GameResultTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(InterstitialTest, ThePanelOpensOnceAfterItAndStillShowsWhatThisPassWon) {
+  constexpr int kStrategy = 7, kSolution = 70;
+  const_cast<GrowthStrategy*>(GrowthStrategyTbl::SharedGrowthStrategyTbl().growth_strategy(kStrategy))
+      ->set_trigger_data(0);
+  const_cast<GrowthSolution*>(GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution(kSolution))
+      ->set_conditions({{{1}}});
+  const std::string experience = Level().level_info()->GetLevelExpStr();
+
+  ASSERT_TRUE(Play(fmt::format(R"(
+      answer advert {0}
+      answer advert {0}
+      cook win
+      expect Image_star
+      expect calls showPopAD > 0
+      expect text Image_exp/Text_value {1}
+      tap result_success/Image_back
+      expect gone result_success)",
+                               GetParam(), experience)));
+  EXPECT_FALSE(driver().WaitUntil([] { return FindTopmost("result_success") != nullptr; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterstitialTest, testing::Values("shown", "unavailable"));
+
+TEST_F(GameResultTest, ACountRisesInStepsOfAtLeastFiveAndEndsOnItsTarget) {
+  Text* text = Text::Create("10");
+  ViewLogic::current_scene_world()->AddChild(text);
+  int ended = 0;
+  GameResult::CountIncome(
+      text, 33, [&] { ++ended; }, 0.05f);
+  EXPECT_EQ(text->text(), "15");
+  Wait(1);
+  EXPECT_EQ(text->text(), "33");
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(GameResultTest, TheBackKeyOnTheLosePanelFollowsItsAdviceToTheMap) {
+  EXPECT_TRUE(Play(R"(
+      cook 15
+      wait Image_revive 100
+      wait 2
+      back
+      wait result_faild
+      wait 2
+      back
+      expect Image_player_info)"));
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/ConstantTbl.h"
+#include "Classes/Implementary/Data/Static/LoadResTbl.h"
+#include "Classes/Implementary/Data/Static/StaticViewTbl.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Background/BackgroundView.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/View.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/UI/LayoutLoader.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
+ViewManager& Views() { return ViewManager::SharedViewManager(); }
+
+class ScreenManagerTest : public GameTest {
+ protected:
+  testing::AssertionResult Arrive(EGameScreenID screen) {
+    const auto there = [screen] { return Screens().current_scene_id() == screen && !Stage::Shared().switching(); };
+    if (!driver().WaitUntil(there)) return testing::AssertionFailure() << "the screen never comes";
+    return Play("wait 2");
+  }
+
+  testing::AssertionResult LoadAndGo(EGameScreenID screen) {
+    Screens().LoadingAndGoToScreen(screen, true);
+    if (!driver().WaitUntil([] { return Screens().current_scene_id() == EGameScreenID::kLoading; })) {
+      return testing::AssertionFailure() << "no loading";
+    }
+    return Arrive(screen);
+  }
+};
+
+class ViewLifeTest : public ScreenManagerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ViewLifeTest, ALevelPlaysAgainWhetherItsViewsWereKeptOrRebuilt) {
+  const bool keep = GetParam();
+  ASSERT_TRUE(Play("include taught"));
+  ASSERT_TRUE(Boot());
+  const Constant* threshold = ConstantTbl::SharedConstantTbl().constant(EConstantID::kKeepViewLoadSeconds);
+  const_cast<Constant*>(threshold)->set_value(keep ? 0 : 1000);
+  for (const auto& [id, row] : StaticViewTbl::SharedStaticViewTbl().static_screen_tbl()) row->set_can_keep(true);
+  const WeakPtr<GameMenu> hud = Views().GetGameMenuView();
+
+  ASSERT_TRUE(Play("cook win\ntap result_success/Button_continue"));
+  ASSERT_TRUE(Arrive(EGameScreenID::kGameMap));
+  EXPECT_EQ(hud.get() != nullptr, keep);
+  EXPECT_EQ(Views().GetGameMenuView(), nullptr);
+
+  RuntimeInfo::SharedGameLevel().EnterLevel(1, 1, ELevelProgressType::kUnlocked, true);
+  ASSERT_TRUE(LoadAndGo(EGameScreenID::kGamePlay));
+  EXPECT_EQ(Views().GetGameMenuView() == hud.get(), keep);
+  EXPECT_TRUE(
+      Play("expect no result_success\nexpect text Text_progress 0/10\ncook win\n"
+           "tap result_success/Button_continue\nexpect Image_player_info"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ViewLifeTest, testing::Bool());
+
+TEST_F(ScreenManagerTest, ALoadingUnloadsFirstBuildsLayoutsLastAndListsNothingTwice) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  Screens().SetLoadScreen(EGameScreenID::kGamePlay, false);
+  std::vector<LoadingMsg> list;
+  Screens().GetScreenLoadMsgs(list, nullptr);
+
+  EXPECT_TRUE(std::ranges::is_partitioned(list, [](const LoadingMsg& msg) { return !msg.load; }));
+  EXPECT_TRUE(std::ranges::is_partitioned(
+      list, [](const LoadingMsg& msg) { return !msg.load || msg.res->type() != ELoadResType::ELoadResType_Csb; }));
+  for (const LoadingMsg& msg : list) EXPECT_EQ(std::ranges::count(list, msg.res, &LoadingMsg::res), 1);
+  EXPECT_TRUE(ScreenManager::ExistViewLoadResLoad(list, static_cast<int>(EViewId::kEnergyMenu))) << "on both screens";
+  EXPECT_FALSE(ScreenManager::ExistViewLoadResLoad(list, static_cast<int>(EViewId::kChapter)));
+  EXPECT_GT(ScreenManager::GetScreenLoadMsgsTotalNum(list), std::ssize(list)) << "each listed sound is a step";
+}
+
+TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
+  ASSERT_TRUE(Play("include at_work\nallow \"is null\""));
+  ASSERT_TRUE(Boot());
+  for (const auto& [id, row] : LoadResTbl::SharedLoadResTbl().load_res_tbl()) {
+    if (row->type() == ELoadResType::ELoadResType_Audio) row->set_file("{}");
+    if (row->type() == ELoadResType::ELoadResType_Pictures) row->set_file("{987654321}");
+  }
+  RuntimeInfo::SharedGameLevel().ExitLevel();
+  RuntimeInfo::SharedGameLevel().EnterLevel(1, 16, ELevelProgressType::kUnlocked, true);
+  Screens().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
+  ASSERT_TRUE(Play("expect text Image_bar/Text_words has (100/100)"));
+  EXPECT_TRUE(Arrive(EGameScreenID::kGamePlay));
+  EXPECT_TRUE(log().Saw("static_res is null"));
+}
+
+TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuiltIsLeftOut) {
+  ASSERT_TRUE(Play("include veteran\nallow null"));
+  ASSERT_TRUE(Boot());
+  int opened = 0;
+  Screens().current_scene()->AddDynamicLayer(static_cast<EViewId>(999), [&] { opened += 10; });
+  Screens().current_scene()->AddDynamicLayer(EViewId::kSubTrial, [&] { ++opened; });
+  Wait(2);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(log().Saw("layout is null !"));
+  EXPECT_NE(Views().GetSubTrialView(), nullptr);
+
+  ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));
+  EXPECT_EQ(Views().GetSubTrialView(), nullptr);
+  EXPECT_EQ(Views().GetGameMapView(), nullptr);
+  EXPECT_NE(Views().GetChapterView(), nullptr);
+}
+
+TEST_F(ScreenManagerTest, TheLockAndTheWaitingSignBothHoldTapsOff) {
+  ASSERT_TRUE(Play("include at_work"));
+  ASSERT_TRUE(Boot());
+  GameScreen& screen = *Screens().current_scene();
+  ASSERT_TRUE(Play("cook 15"));
+  screen.LockUi();
+  EXPECT_TRUE(Play("touch Image_pause\nback\nwait 1\nexpect no pause"));
+  screen.UnlockUi();
+  screen.ShowWaiting(EStringId::kLoading);
+  EXPECT_TRUE(Play("touch Image_pause\nwait 1\nshot waiting\nexpect no pause"));
+  screen.HideWaiting();
+  EXPECT_TRUE(Play("tap Image_pause\nexpect pause"));
+}
+
+TEST_F(ScreenManagerTest, ABackdropIsScaledToThePlayAreaAndDoesNotScrollThere) {
+  ASSERT_TRUE(Play("include taught"));
+  ASSERT_TRUE(Boot());
+  Node* root = LayoutLoader::LoadFromText(R"({"Node_bg": {"ScrollView_bg": {"scroll": "x",
+      "Image_bg": {"pic": "kit/card", "size": [3200, 720], "Panel_decorate": {}}}}})",
+                                          "backdrop.json");
+  const auto view = MakeRef<BackgroundView>(EViewId::kNone);
+  view->Initialize();
+  view->InitView(root);
+  view->RefreshBg(false);
+  EXPECT_LT(ViewLogic::GetChild(root, "Node_bg")->scale_x(), 0.6f);
+  EXPECT_FALSE(ViewLogic::GetChild<Widget>(root, "Node_bg/ScrollView_bg")->enabled());
+}
+
+TEST_F(ScreenManagerTest, AnUnsupportedVersionStopsAtTheLogoAndIsToldSoOnce) {
+  ASSERT_TRUE(Play(R"(
+      settings {'online_params': {'support_version_number': '999'}}
+      launch --sandbox --developer
+      expect Button_ok
+      wait 1
+      shot update_message
+      tap Button_ok
+      wait 15
+      expect Button_ok)"));
+  EXPECT_EQ(Screens().current_scene_id(), EGameScreenID::kLogo);
+  EXPECT_TRUE(log().Saw("step : 0 --- UpdateYourGame"));
+  EXPECT_FALSE(log().Saw("step : 1"));
+}
+
+}  // namespace

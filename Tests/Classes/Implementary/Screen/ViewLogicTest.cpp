@@ -1,0 +1,240 @@
+#include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/UI/ImageView.h"
+#include "Engine/UI/LayoutLoader.h"
+#include "Engine/UI/ListView.h"
+#include "Engine/UI/Panel.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/GameTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+// The helpers at work on loose widgets, above everything else on the map.
+class ViewLogicTest : public GameTest {
+ protected:
+  static constexpr Vec2 kMiddle = {640, 360};
+
+  void SetUp() override {
+    ASSERT_TRUE(Play("include veteran"));
+    ASSERT_TRUE(Boot());
+    Wait(3);
+  }
+
+  template <class T>
+  T* Add(Size size) {
+    T* widget = T::Create();
+    widget->set_content_size(size);
+    widget->set_anchor_point({0.5f, 0.5f});
+    widget->set_position(kMiddle);
+    widget->set_touch_enabled(true);
+    screen().AddChild(widget, 1000);
+    return widget;
+  }
+
+  static Widget* Cell(Size size) {
+    Widget* cell = Widget::Create();
+    cell->set_content_size(size);
+    return cell;
+  }
+
+  // Notes its name, with a star while the interface is locked.
+  Callback Note(std::string name) {
+    return [this, name] { notes_ += name + (screen().IsLock() ? "* " : " "); };
+  }
+
+  static GameScreen& screen() { return *ViewLogic::current_scene_world(); }
+
+  std::string notes_;
+};
+
+TEST_F(ViewLogicTest, EachListenerHasItsOwnOrderOfCallsAndLock) {
+  using V = ViewLogic;
+  Widget* widget = Add<Widget>({100, 100});
+  const Callback up = Note("up"), after = Note("after");
+  const auto any = [](Callback callback) { return [callback](auto) { callback(); }; };
+  const std::pair<Callback, const char*> cases[] = {
+      {[&] { V::AddClickListener(widget, after); }, "after "},
+      {[&] { V::AddTouchListener(widget, after); }, "after "},
+      {[&] {
+         V::AddTouchListener(widget, {Note("down"), up, after}, true, kClickSound, true);
+       },
+       "down* up* after "},
+      {[&] { V::AddTouchListener(widget, up, after, true, kClickSound); }, "up* after* "},
+      {[&] { V::AddTouchListener(widget, up, after, Note("cancel"), false, kClickSound); }, "up after "},
+      {[&] { V::AddTouchListenerWithTag(widget, any(up), any(after), true, kClickSound); }, "up* after* "},
+      {[&] { V::AddTouchListenerWithNode(widget, any(up), true, kClickSound); }, "up* "},
+      {[&] { V::AddTouchListenerNormal(widget, Note("down")); }, "down "},
+      {[&] { V::SetBtnClickListener(widget, after, false, true, kClickSound); }, "after* "},
+  };
+  for (const auto& [listen, expected] : cases) {
+    notes_.clear();
+    listen();
+    driver().Tap(kMiddle);
+    Wait(1);
+    EXPECT_EQ(notes_, expected);
+    EXPECT_FALSE(screen().IsLock()) << expected;
+  }
+}
+
+TEST_F(ViewLogicTest, AnInterruptedTapGivesTheLockBackWithoutItsCallback) {
+  Widget* widget = Add<Widget>({100, 100});
+  ViewLogic::AddClickListener(widget, Note("after"));
+
+  driver().Tap(kMiddle);
+  ASSERT_TRUE(screen().IsLock());
+  widget->StopAllActions();
+  Wait(1);
+  EXPECT_FALSE(screen().IsLock()) << "the bounce was stopped";
+
+  driver().Drag(kMiddle, kMiddle + Vec2(300, 0), 0.2f);
+  Wait(1);
+  EXPECT_FALSE(screen().IsLock()) << "the finger slid off";
+  EXPECT_EQ(notes_, "");
+
+  const Callback disable = [widget] { widget->set_enabled(false); };
+  ViewLogic::AddTouchListener(widget, {.began = disable, .after_release = Note("after")}, true, kClickSound, true);
+  driver().Tap(kMiddle);
+  Wait(1);
+  EXPECT_FALSE(screen().IsLock()) << "it was disabled under the finger";
+  EXPECT_EQ(notes_, "");
+}
+
+TEST_F(ViewLogicTest, AMenuOpensOnceAndRefusesToLeaveWhileItIsStillComingIn) {
+  Panel* panel = Add<Panel>({1280, 720});
+  Widget* content = Cell({300, 200});
+  panel->AddChild(content);
+  panel->set_visible(false);
+
+  ASSERT_TRUE(ViewLogic::MenuIn(panel, content, {.done = Note("done"), .after = Note("after")}));
+  EXPECT_FALSE(ViewLogic::MenuIn(panel, content));
+  Wait(0.1f);
+  EXPECT_FALSE(ViewLogic::MenuOut(panel, content));
+  Wait(0.32f);
+  EXPECT_EQ(notes_, "done ");
+  Wait(1);
+  EXPECT_EQ(notes_, "done after ");
+
+  ASSERT_TRUE(ViewLogic::MenuOut(panel, content, {.done = Note("out")}));
+  Wait(1);
+  EXPECT_EQ(notes_, "done after out ");
+  EXPECT_FALSE(panel->visible());
+  EXPECT_FALSE(ViewLogic::MenuOut(panel, content));
+}
+
+TEST_F(ViewLogicTest, AGridFillsInStepsAndGrowsAtItsEnd) {
+  ScrollView* view = Add<ScrollView>({340, 200});
+  const RefPtr<Widget> cell = Cell({100, 80});
+  std::vector<Widget*> items;
+  GridFill grid = {.count = 7, .columns = 3, .left_margin = 10, .spacing = {10, 20}, .per_step = 3, .step_delay = 0.5f};
+  grid.fill = [&](int, Widget* item) { items.push_back(item); };
+
+  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  Wait(0.1f);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0]->enabled());
+
+  // A new fill drops the steps that the old one had left.
+  items.clear();
+  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  Wait(2);
+  ASSERT_EQ(items.size(), 7u);
+  EXPECT_TRUE(items[0]->enabled());
+  EXPECT_EQ(view->inner_size().height, 320);
+  EXPECT_EQ(items[5]->position(), Vec2(280, 160));
+
+  grid.count = 3;
+  const auto existing = [&](int index) { return index < 7 ? items[index] : nullptr; };
+  ViewLogic::AddScrollItemsForSubstep(view, cell, {.count = 7, .item = existing}, grid);
+  Wait(2);
+  ASSERT_EQ(items.size(), 10u);
+  EXPECT_EQ(items[5]->position(), Vec2(280, 260));
+  EXPECT_EQ(items[9]->position(), Vec2(60, 60));
+}
+
+TEST_F(ViewLogicTest, AListDropsRefusedItemsAndScrollsToItsTarget) {
+  ListView* view = Add<ListView>({200, 200});
+  ViewLogic::InitListItemsForSubstep(view, Cell({200, 50}),
+                                     {.count = 30,
+                                      .per_step = 8,
+                                      .fill = [](int index, Widget*) { return index % 3 != 0; },
+                                      .target_index = [] { return 19; }});
+  Wait(1);
+  EXPECT_EQ(view->item_count(), 20);
+  EXPECT_EQ(view->percent(), 100);
+}
+
+TEST_F(ViewLogicTest, ALongColumnReusesAFewWidgetsHoweverFarItJumps) {
+  ScrollView* view = Add<ScrollView>({200, 250});
+  ViewLogic::InitScrollDaynamicItemsList(view, Cell({200, 100}), {.count = 50});
+  const auto shown = [view] {
+    std::set<int> tags;
+    for (const Node* item : view->children()) tags.insert(item->tag());
+    return tags;
+  };
+  EXPECT_THAT(shown(), ElementsAre(0, 1, 2, 3));
+  view->JumpToPercent(100);
+  EXPECT_THAT(shown(), ElementsAre(46, 47, 48, 49));
+  view->JumpToPercent(50);
+  EXPECT_THAT(shown(), ElementsAre(23, 24, 25, 26));
+}
+
+TEST_F(ViewLogicTest, ATextShrinksUntilItsLinesFitButNoFurtherThanTen) {
+  Text* text = Add<Text>({200, 60});
+  ViewLogic::SetText(text, "one/two/three", true, true, 40);
+  EXPECT_EQ(text->line_count(), 3);
+  EXPECT_LE(3 * text->line_height(), 60);
+  EXPECT_GT(text->font_size(), 10);
+
+  ViewLogic::SetText(text, "1/2/3/4/5/6/7/8/9", true, true, 40);
+  EXPECT_EQ(text->font_size(), 10);
+}
+
+TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
+  struct Case {
+    int coins, gems;
+    std::vector<int> props;
+    const char* left_to_right;
+  };
+  const Case cases[] = {
+      {5, 0, {}, "coin "},
+      {5, 5, {3}, "coin prop1 gem "},
+      {0, 0, {3, 4, 5}, "prop2 prop1 prop3 "},
+      {0, 5, {3, 9}, "gem prop1 energy "},
+      {5, 5, {3, 4, 5}, "gem props coin "},
+      {0, 0, {9, 3, 4, 5}, "props energy "},
+  };
+  Node* root = LayoutLoader::Load("layouts/RewardMenuView.json");
+  screen().AddChild(root);
+  Node* node = ViewLogic::GetChild(root, "Panel_reward/Image_bg/Node_rewards");
+  ASSERT_TRUE(node);
+  for (const Case& test : cases) {
+    ViewLogic::RefreshRewardNode(node, test.coins, test.gems, test.props, std::vector(test.props.size(), 2));
+    Wait(2);
+    std::map<float, std::string> shown;
+    for (const Node* item : node->children()) {
+      if (item->visible()) shown[item->position_x()] += item->name().substr(std::string("Image_").size()) + " ";
+    }
+    std::string order;
+    for (const auto& [x, name] : shown) order += name;
+    EXPECT_EQ(order, test.left_to_right);
+  }
+}
+
+TEST_F(ViewLogicTest, AMissingWidgetIsReportedAndThenHarmless) {
+  log().Allow("Text_none");
+  const Bound<Text> text = ViewLogic::GetChild<Text>(&screen(), "Panel_none/Text_none");
+  text->set_text("lost");
+  text.Show();
+  ViewLogic::SetText(text, "lost");
+  ViewLogic::AddClickListener(text, [] {});
+  EXPECT_FALSE(text.visible());
+  EXPECT_TRUE(log().Saw("Text_none"));
+}
+
+}  // namespace
