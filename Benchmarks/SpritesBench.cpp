@@ -23,6 +23,7 @@ constexpr int kSprites = 2000;
 constexpr int kSide = 32;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr int kWarmUpRounds = 10;
 constexpr int kRounds = 60;
 constexpr int kFramesPerRound = 5;
 
@@ -119,7 +120,7 @@ int main() {
   Bench bench;
   std::vector<double> nodes, buffer;
   // The first frames compile shaders and size the buffers.
-  TimeRound(bench, &Bench::DrawNodes, nodes);
+  for (int round = 0; round < kWarmUpRounds; ++round) TimeRound(bench, &Bench::DrawNodes, nodes);
   nodes.clear();
   nodes.reserve(kRounds * kFramesPerRound);
 

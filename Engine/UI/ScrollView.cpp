@@ -116,6 +116,7 @@ void ScrollView::StopAutoScroll() { glide_.reset(); }
 bool ScrollView::TrackTouch(ETouchPhase phase, const Touch& touch) {
   const Vec2 location = ConvertToNodeSpace(touch.location);
   if (phase == ETouchPhase::kBegan) {
+    if (glide_ && glide_->flung) StopAutoScroll();
     finger_ = touch.id;
     finger_location_ = location;
     velocity_ = dragged_this_frame_ = {};
@@ -157,6 +158,7 @@ void ScrollView::Release() {
     // Where an end is nearer than the fling would carry, it takes less time and so sets off at the same speed.
     const Vec2 rest = Clamp(position + velocity_ * (kFlingSeconds / 3));
     ScrollTo(rest, 3 * glm::distance(position, rest) / speed);
+    if (glide_) glide_->flung = true;
   }
   Call(event_handler_, *this, EScrollEvent::kDragEnded);
 }
@@ -172,7 +174,8 @@ bool ScrollView::OnWheel(Vec2 notches) {
 void ScrollView::Update(float dt) {
   bar_seconds_left_ = std::max(0.0f, bar_seconds_left_ - dt);
   if (dragging_ && dt > 0) {
-    velocity_ = glm::mix(velocity_, std::exchange(dragged_this_frame_, {}) / dt, std::min(1.0f, dt / kSpeedMemorySeconds));
+    velocity_ =
+        glm::mix(velocity_, std::exchange(dragged_this_frame_, {}) / dt, std::min(1.0f, dt / kSpeedMemorySeconds));
   }
   if (!glide_) return;
   glide_->elapsed += dt;

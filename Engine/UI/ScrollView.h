@@ -74,6 +74,8 @@ class ScrollView : public Panel {
     Vec2 from, to;
     float seconds, elapsed;
     bool attenuated;
+    // Started by the player, who may also catch it.
+    bool flung = false;
   };
 
   Vec2 Axes() const;

@@ -102,8 +102,11 @@ TEST_F(WidgetTest, DraggingAListCancelsTheTapGlidesOnAndStopsAtTheEnd) {
   Drag({50, 20}, {50, 90});
   EXPECT_EQ(TakeRecord(), "b c ");
   EXPECT_FLOAT_EQ(list.inner_position().y, -390 + 70);
-  Step(90);
+  Step(20);
   EXPECT_GT(list.inner_position().y, -390 + 150);
+  EXPECT_TRUE(list.auto_scrolling());
+  Tap({50, 50});
+  EXPECT_FALSE(list.auto_scrolling());
 
   list.JumpToPercent(100);
   Drag({50, 20}, {50, 90});
