@@ -20,7 +20,7 @@ GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
 class GameResultTest : public GameTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(Play("include at_work"));
+    ASSERT_TRUE(Play("include easy_work"));
     ASSERT_TRUE(Boot("--sandbox"));
   }
 };
@@ -88,7 +88,6 @@ TEST_F(GameResultTest, ACountRisesInStepsOfAtLeastFiveAndEndsOnItsTarget) {
 
 TEST_F(GameResultTest, TheBackKeyOnTheLosePanelFollowsItsAdviceToTheMap) {
   EXPECT_TRUE(Play(R"(
-      cook 15
       wait Image_revive 100
       wait 2
       back
