@@ -31,9 +31,11 @@ TEST_F(WindowTest, WhatIsClickedAndTypedIsStillThereAtTheNextStart) {
   ASSERT_TRUE(Play("include veteran"));
   Clock::Set(std::time(nullptr));
   ASSERT_TRUE(Boot("--size 1280x720"));
-  ASSERT_TRUE(
-      Play("tap Panel_day_sign/Button_get\ntap Panel_reward/Button_get\nexpect gone Panel_day_sign\ntap "
-           "Image_back\ninclude quiet_map\nrelaunch"));
+  ASSERT_TRUE(Play(R"(tap Panel_day_sign/Button_get
+      tap Panel_reward/Button_get
+      expect gone Panel_day_sign
+      include quiet_map
+      relaunch)"));
   std::string places;
   do {
     places += " " + TapAndLocate("Image_close");
