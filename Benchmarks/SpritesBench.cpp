@@ -27,7 +27,8 @@ constexpr int kWarmUpRounds = 10;
 constexpr int kRounds = 60;
 constexpr int kFramesPerRound = 5;
 
-long allocations = 0;
+// Of this thread only: the rasteriser has threads of its own.
+thread_local long allocations = 0;
 
 struct Mover {
   Vec2 home;
@@ -97,13 +98,8 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-// The bounds of this program's own code, from the linker.
-extern "C" char __executable_start, etext;  // NOLINT(bugprone-reserved-identifier)
-
-// The graphics driver allocates through this too, when it compiles a shader; those are not ours.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  const auto* caller = static_cast<const char*>(__builtin_return_address(0));
-  if (caller >= &__executable_start && caller < &etext) ++allocations;
+void* operator new(std::size_t size) {
+  ++allocations;
   return std::malloc(size);
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
@@ -124,15 +120,15 @@ int main() {
   nodes.clear();
   nodes.reserve(kRounds * kFramesPerRound);
 
-  long node_allocations = 0;
+  // The median round leaves out the odd one in which the graphics driver compiles a shader, and allocates for that.
+  std::vector<double> allocations_per_frame;
   for (int round = 0; round < kRounds; ++round) {
     const long before = allocations;
     TimeRound(bench, &Bench::DrawNodes, nodes);
-    node_allocations += allocations - before;
+    allocations_per_frame.push_back(static_cast<double>(allocations - before) / kFramesPerRound);
     TimeRound(bench, &Bench::DrawBuffer, buffer);
   }
   fmt::print("sprites.frame {:.2f} ms\n", Median(nodes));
   fmt::print("sprites.ratio {:.3f} times\n", Median(nodes) / Median(buffer));
-  fmt::print("sprites.allocations {:g} per-frame\n",
-             static_cast<double>(node_allocations) / (kRounds * kFramesPerRound));
+  fmt::print("sprites.allocations {:g} per-frame\n", Median(allocations_per_frame));
 }
