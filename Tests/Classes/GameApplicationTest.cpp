@@ -23,9 +23,11 @@ TEST_F(ApplicationTest, TheFirstStartTakesTheDevicesLanguageAndLaterOnesTheStore
   EXPECT_EQ(DayUnit(), "天");
 }
 
-TEST_F(ApplicationTest, TheRegionalBuildIsChinese) {
-  ASSERT_TRUE(Boot("--regional"));
+TEST_F(ApplicationTest, TheRegionalBuildIsChineseAndTheHostsFlagsReachThePlayer) {
+  ASSERT_TRUE(Boot("--regional --business"));
   EXPECT_EQ(DayUnit(), "天");
+  EXPECT_TRUE(User().is_ch() && User().is_business());
+  EXPECT_FALSE(User().is_dev());
 }
 
 TEST_F(ApplicationTest, TheEndOfARunIsStoredBeforeTheBackground) {
