@@ -114,4 +114,26 @@ TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
   EXPECT_EQ(party.GetPartyChapterLevelProgressIndex(4), 5);
 }
 
+using ChapterDownloadTest = ModelTest;
+
+// The announcement names the 2nd of January 2027 and chapter 5, which is coming soon.
+TEST_F(ChapterDownloadTest, TheReleaseDateCountsWholeDaysAcrossTheNewYear) {
+  Start("clock 2026-01-01", R"("new_chapter_date": "202701025")");
+  const ChapterInfo& coming = *User().GetChapterList().chapter(5);
+  ASSERT_TRUE(coming.IsComingSoon());
+  const struct {
+    const char* clock;
+    int seconds;
+    bool can_download;
+  } days[] = {{"2026-01-01", 366 * 86400, false},
+              {"2026-12-31", 2 * 86400, false},
+              {"2027-01-02", 0, true},
+              {"2027-12-31", 0, true}};
+  for (const auto& day : days) {
+    ASSERT_TRUE(Play(fmt::format("clock {}", day.clock)));
+    EXPECT_EQ(coming.GetCanDownloadSecs(), day.seconds) << day.clock;
+    EXPECT_EQ(coming.CanDownload(), day.can_download) << day.clock;
+  }
+}
+
 }  // namespace
