@@ -101,6 +101,18 @@ TEST_F(ChapterInfoTest, ReadsRowsOfOlderBuildsAndNeverClosesTheFirstMap) {
   EXPECT_THAT(Stored(ERecordId::kMaps), StartsWith("[{1,0,0,,0,777}.{2,0,1,,0,100}"));
 }
 
+TEST_F(ChapterInfoTest, ARepairClosesTheLevelsBeyondTheGroupReached) {
+  ChapterInfo& first = chapter(1);
+  EXPECT_FALSE(first.CheckChapterLevelsVerify());
+  LevelInfo& beyond = *first.GetLevel(first.GetChapterGroupLevelsNum(0));
+  ASSERT_TRUE(beyond.IsLevelClose());
+  beyond.set_cur_progress(ELevelProgressType::kUnlocked);
+  EXPECT_TRUE(first.CheckChapterLevelsVerify());
+  EXPECT_TRUE(beyond.IsLevelClose());
+  EXPECT_FALSE(first.GetLevel(0)->IsLevelClose());
+  EXPECT_FALSE(first.CheckChapterLevelsVerify());
+}
+
 TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
   const ChapterInfo& party = chapter(103);
   std::vector<int> levels;
