@@ -12,10 +12,12 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EChapterSubType.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
@@ -84,6 +86,31 @@ TEST_F(KitchenItemTest, StoredLevelsAreBoundByEachItemsOwnLevels) {
   Restart();
   EXPECT_THAT((std::array{food(1).cur_level(), food(101).cur_level(), food(102).cur_level()}), ElementsAre(4, 1, 2));
   EXPECT_THAT((std::array{machine(151).cur_level(), machine(152).cur_level()}), ElementsAre(1, 2));
+}
+
+TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
+  BaseFoodList& foods = User().GetBaseFoodList();
+  EXPECT_EQ(foods.GetBaseFood(1, foods.GetBaseFoodChanpterIndex(1, kLettuce)), &food(kLettuce));
+  EXPECT_EQ(foods.GetBaseFoodChanpterIndex(2, kLettuce), -1);
+  EXPECT_FALSE(foods.CanLevelUp(999) || foods.LevelUp(999));
+  EXPECT_THAT(food(kBun).GetLevelUpExpStr(), testing::EndsWith(fmt::format(" +{}", food(kBun).GetLevelUpExp())));
+
+  ShopItemInfo* next = food(kBun).GetNextShopItem();
+  ASSERT_TRUE(next && foods.CanLevelUp(kBun));
+  EXPECT_THAT(foods.GetLevelUpItems(1), testing::Contains(next));
+  EXPECT_TRUE(foods.LevelUp(kBun));
+  EXPECT_THAT(foods.GetCurLevelItems(1), testing::Contains(next));
+  EXPECT_THAT(foods.GetLevelUpItems(1), testing::Not(testing::Contains(next)));
+
+  const std::vector<EShopItemId>& grill_levels = machine(kGrill).shop_item_ids();
+  ASSERT_GE(grill_levels.size(), 3u);
+  for (const auto& [owned, level] : std::vector<std::pair<std::vector<EShopItemId>, int>>{
+           {{}, 1}, {{grill_levels[2]}, 3}, {{grill_levels[1], grill_levels[2]}, 2}}) {
+    EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kMachine, kGrill, owned), level);
+  }
+  EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, kGrill, {grill_levels[2]}), 1);
+  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(1, false), testing::Contains(&dish(kPlainBurger)));
+  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(2, false), testing::Not(testing::Contains(&dish(kPlainBurger))));
 }
 
 TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThen) {
