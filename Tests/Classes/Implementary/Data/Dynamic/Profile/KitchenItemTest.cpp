@@ -21,6 +21,7 @@
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
 #include "Tests/Support/ModelTest.h"
 
@@ -111,6 +112,33 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
   EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, kGrill, {grill_levels[2]}), 1);
   EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(1, false), testing::Contains(&dish(kPlainBurger)));
   EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(2, false), testing::Not(testing::Contains(&dish(kPlainBurger))));
+}
+
+// Machine 1 hands on a helper ingredient; machine 2 makes dishes 5 and 6, of two and one ingredients.
+TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
+  AddRows(StaticBaseFoodTbl::SharedStaticBaseFoodTbl(),
+          R"([{"ID": 1, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
+    "Party9ChapterID": 0, "Type": 8, "NameID": 0, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0,
+    "MachineID": "{}", "GetExp": "{0}", "ShopItemIds": "{0}", "ResIds": "[]", "AudioID": -1, "AniIds": "{}", "Thickness": 0}])");
+  constexpr const char* kDish =
+      R"({{"ID": {}, "NameID": 0, "Type": 0, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
+    "Party9ChapterID": 0, "ReplaceID": 0, "BaseFoodIds": "{}", "LevelSrcNum": 1}})";
+  AddRows(StaticMainFoodTbl::SharedStaticMainFoodTbl(),
+          "[" + fmt::format(kDish, 5, "{101,104,0}") + "," + fmt::format(kDish, 6, "{104,0}") + "]");
+  constexpr const char* kMachine =
+      R"({{"ID": {}, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0, "Party9ChapterID": 0, "NameID": 0,
+    "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0, "Type": {}, "FoodIds": "{}",
+    "MakingTime": "{{7}}", "MakingMaxNum": "{{2}}", "KeepTime": 9, "GetExp": "{{0}}", "ShopItemIds": "{{0}}", "ResIds": "{{0}}",
+    "AniIds": "{}", "AudioIds": "{{-1,-1,-1}}"}})";
+  AddRows(StaticMachineTbl::SharedStaticMachineTbl(),
+          "[" + fmt::format(kMachine, 1, 11, "{9,104,1}", "[{0,0,0,0}]") + "," +
+              fmt::format(kMachine, 2, 1, "{5,6}", "[{0,0,1000031,0}]") + "]");
+  Restart();
+  EXPECT_EQ(machine(1).GetTransferBaseFoodInfo(), &food(1));
+  EXPECT_EQ(machine(2).GetTransferBaseFoodInfo(), nullptr) << "only a transfer machine hands on";
+  EXPECT_EQ(machine(2).GetBaseFoodsMinSize(), 1);
+  EXPECT_EQ(machine(2).GetOneAniID(), EAniId{1000031});
+  EXPECT_EQ(machine(1).GetOneAniID(), EAniId{0});
 }
 
 TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThen) {
