@@ -141,26 +141,82 @@ class GameChapterView : public ViewLogic {
   engine::ImageView* img_hardlevel_tips_template() const { return img_hardlevel_tips_template_; }
   GameAniEventObject& ani_chapter_unlock() { return ani_chapter_unlock_; }
 
-  engine::ImageView* img_store_bg() const { return store_.bg; }
+  engine::ImageView* img_store_bg() const { return store_.img_store_bg; }
   // The page last shown, which is the tag of img_store_bg().
-  EChapterInfoSubType cur_page() const { return static_cast<EChapterInfoSubType>(store_.bg->tag()); }
+  EChapterInfoSubType cur_page() const { return static_cast<EChapterInfoSubType>(store_.img_store_bg->tag()); }
   engine::ScrollView* scroll_store_levels() const { return levels_.list; }
   engine::Node* img_store_level_detail() const { return levels_.detail; }
   engine::Node* img_store_machine_detail() const { return machines_.detail; }
   bool is_need_show_chapter() const { return need_show_chapter_; }
   void set_is_need_show_chapter(bool need) { need_show_chapter_ = need; }
-  bool is_show_store_bg() const { return store_.panel.visible(); }
+  bool is_show_store_bg() const { return store_.store_bg.visible(); }
   bool is_show_node_store_levels_bg() const { return levels_.node.visible(); }
   bool is_show_img_store_level_detail() const { return levels_.detail.visible(); }
   void show_node_store_levels_bg() { levels_.node.Show(); }
   void hide_node_store_levels_bg() { levels_.node.Hide(); }
 
  private:
-  // A layer that covers the screen, the dialog on it and the dialog's close button.
-  struct Dialog {
-    Bound<engine::Panel> panel;
-    Bound<engine::ImageView> bg;
-    Bound<engine::ImageView> close;
+  // The chapter panel's frame around its pages: the shade that swallows taps, the tabs, the title and the close button.
+  struct StoreFrame {
+    Bound<engine::Panel> store_bg;
+    Bound<engine::ImageView> img_store_bg;
+    Bound<engine::Node> node_store_btns;
+    Bound<engine::Node> node_store_btns_frame;
+    Bound<engine::Text> text_store_title;
+    Bound<engine::ImageView> img_store_close;
+    // Laid under each row of cells.
+    Bound<engine::ImageView> img_store_board_template;
+  };
+
+  // The keys of the map against those the next level group or the chapter reward needs.
+  struct LevelKeyPanel {
+    Bound<engine::Panel> level_key;
+    Bound<engine::ImageView> img_level_key_bg;
+    Bound<engine::Text> text_level_key_cur;
+    Bound<engine::Text> text_level_key_need;
+    Bound<engine::Button> btn_level_key_find;
+    Bound<engine::ImageView> img_level_key_close;
+  };
+
+  // The coins held against a price, and the rest of it in gems.
+  struct CoinLessPanel {
+    Bound<engine::Panel> coin_less;
+    Bound<engine::ImageView> img_coin_less_bg;
+    Bound<engine::Text> text_coin_less_coin;
+    Bound<engine::ImageView> img_coin_less_coin;
+    Bound<engine::Text> text_coin_less_price_coin;
+    Bound<engine::ImageView> img_coin_less_gem;
+    Bound<engine::Text> text_coin_less_gem;
+    Bound<engine::Button> btn_coin_less_gradeup;
+    Bound<engine::ImageView> img_coin_less_close;
+  };
+
+  // A chapter not yet opened: open it, find its keys, wait for it or update the game for it.
+  struct ChapterLockPanel {
+    Bound<engine::Panel> chapter_lock_info;
+    Bound<engine::ImageView> img_chapter_lock_info_bg;
+    Bound<engine::ImageView> img_chapter_lock_info_icon;
+    Bound<engine::Text> text_chapter_lock_info_title;
+    Bound<engine::Node> node_chapter_lock_info_find;
+    Bound<engine::Text> text_chapter_lock_info_cur;
+    Bound<engine::Text> text_chapter_lock_info_need;
+    Bound<engine::Button> btn_chapter_lock_info_find;
+    Bound<engine::Button> btn_chapter_lock_info_open;
+    Bound<engine::Text> text_chapter_lock_info_comingsoon;
+    Bound<engine::Text> text_chapter_lock_info_comingsoon_tips;
+    Bound<engine::Button> btn_chapter_lock_info_download;
+    Bound<engine::ImageView> img_chapter_lock_info_close;
+  };
+
+  // The same for the map after this one.
+  struct MapLockPanel {
+    Bound<engine::Panel> map_lock_info;
+    Bound<engine::ImageView> img_map_lock_info_bg;
+    Bound<engine::Text> text_map_lock_comming_tips_date;
+    Bound<engine::Text> text_map_lock_comming_tips;
+    Bound<engine::Button> btn_map_lock_info_download;
+    Bound<engine::Button> btn_map_lock_info_find;
+    Bound<engine::ImageView> img_map_lock_info_close;
   };
 
   struct Page {
@@ -171,7 +227,8 @@ class GameChapterView : public ViewLogic {
     Bound<engine::Node> detail = {};
   };
 
-  static Dialog BindDialog(const engine::Node* root, std::string_view name);
+  void BindStore(const engine::Node* root);
+  void BindLockPanels(const engine::Node* root);
   void BindPage(Page& page, std::string_view node, std::string_view list, std::string_view detail);
   void BindEffects(const engine::Node* root);
   void BindTab(EChapterInfoSubType page);
@@ -239,11 +296,11 @@ class GameChapterView : public ViewLogic {
   void AwaitNewItemTurn(engine::Widget* cell, const engine::Callback& then, float delay);
   void StopPageEffects();
 
-  Dialog store_;
-  Dialog level_key_;
-  Dialog coin_less_;
-  Dialog chapter_lock_info_;
-  Dialog map_lock_info_;
+  StoreFrame store_;
+  LevelKeyPanel key_info_;
+  CoinLessPanel coin_info_;
+  ChapterLockPanel chapter_info_;
+  MapLockPanel map_info_;
 
   Page levels_{EChapterInfoSubType::kLevels};
   Page basefoods_{EChapterInfoSubType::kBaseFoods};
@@ -253,9 +310,6 @@ class GameChapterView : public ViewLogic {
   Bound<engine::ImageView> img_new_tamplate_;
   Bound<engine::ImageView> img_hardlevel_time_template_;
   Bound<engine::ImageView> img_hardlevel_tips_template_;
-  Bound<engine::Node> node_store_btns_;
-  Bound<engine::Node> node_store_btns_frame_;
-  Bound<engine::ImageView> img_store_board_template_;
   Bound<engine::Panel> layout_store_leveladd_template_;
   Bound<engine::Panel> layout_store_levelhard_template_;
   Bound<engine::ImageView> img_store_level_detail_tips_;
