@@ -144,16 +144,16 @@ class GameChapterView : public ViewLogic {
   engine::ImageView* img_store_bg() const { return store_.img_store_bg; }
   // The page last shown, which is the tag of img_store_bg().
   EChapterInfoSubType cur_page() const { return static_cast<EChapterInfoSubType>(store_.img_store_bg->tag()); }
-  engine::ScrollView* scroll_store_levels() const { return levels_.list; }
-  engine::Node* img_store_level_detail() const { return levels_.detail; }
-  engine::Node* img_store_machine_detail() const { return machines_.detail; }
+  engine::ScrollView* scroll_store_levels() const { return pages_.scroll_store_levels; }
+  engine::Node* img_store_level_detail() const { return pages_.img_store_level_detail; }
+  engine::Node* img_store_machine_detail() const { return pages_.img_store_machine_detail; }
   bool is_need_show_chapter() const { return need_show_chapter_; }
   void set_is_need_show_chapter(bool need) { need_show_chapter_ = need; }
   bool is_show_store_bg() const { return store_.store_bg.visible(); }
-  bool is_show_node_store_levels_bg() const { return levels_.node.visible(); }
-  bool is_show_img_store_level_detail() const { return levels_.detail.visible(); }
-  void show_node_store_levels_bg() { levels_.node.Show(); }
-  void hide_node_store_levels_bg() { levels_.node.Hide(); }
+  bool is_show_node_store_levels_bg() const { return pages_.node_store_levels_bg.visible(); }
+  bool is_show_img_store_level_detail() const { return pages_.img_store_level_detail.visible(); }
+  void show_node_store_levels_bg() { pages_.node_store_levels_bg.Show(); }
+  void hide_node_store_levels_bg() { pages_.node_store_levels_bg.Hide(); }
 
  private:
   // The chapter panel's frame around its pages: the shade that swallows taps, the tabs, the title and the close button.
@@ -219,12 +219,30 @@ class GameChapterView : public ViewLogic {
     Bound<engine::ImageView> img_map_lock_info_close;
   };
 
+  // The three pages of the chapter panel, each a list of cells made from its template, and the detail of the cell
+  // that is selected.
+  struct StorePages {
+    Bound<engine::Node> node_store_levels_bg;
+    Bound<engine::ScrollView> scroll_store_levels;
+    Bound<engine::Panel> layout_store_level_template;
+    Bound<engine::Node> img_store_level_detail;
+    Bound<engine::Node> node_store_basefoods_bg;
+    Bound<engine::ScrollView> scroll_store_basefoods;
+    Bound<engine::Panel> layout_store_basefood_template;
+    Bound<engine::Node> img_store_basefood_detail;
+    Bound<engine::Node> node_store_machines_bg;
+    Bound<engine::ScrollView> scroll_store_machines;
+    Bound<engine::Panel> layout_store_machine_template;
+    Bound<engine::Node> img_store_machine_detail;
+  };
+
+  // One page seen the same way as the others, so that the code they share is written once.
   struct Page {
     EChapterInfoSubType type;
-    Bound<engine::Node> node = {};
-    Bound<engine::ScrollView> list = {};
-    Bound<engine::Panel> cell_template = {};
-    Bound<engine::Node> detail = {};
+    Bound<engine::Node>& node;
+    Bound<engine::ScrollView>& list;
+    Bound<engine::Panel>& cell_template;
+    Bound<engine::Node>& detail;
   };
 
   void BindStore(const engine::Node* root);
@@ -302,9 +320,13 @@ class GameChapterView : public ViewLogic {
   ChapterLockPanel chapter_info_;
   MapLockPanel map_info_;
 
-  Page levels_{EChapterInfoSubType::kLevels};
-  Page basefoods_{EChapterInfoSubType::kBaseFoods};
-  Page machines_{EChapterInfoSubType::kMachines};
+  StorePages pages_;
+  Page levels_{EChapterInfoSubType::kLevels, pages_.node_store_levels_bg, pages_.scroll_store_levels,
+               pages_.layout_store_level_template, pages_.img_store_level_detail};
+  Page basefoods_{EChapterInfoSubType::kBaseFoods, pages_.node_store_basefoods_bg, pages_.scroll_store_basefoods,
+                  pages_.layout_store_basefood_template, pages_.img_store_basefood_detail};
+  Page machines_{EChapterInfoSubType::kMachines, pages_.node_store_machines_bg, pages_.scroll_store_machines,
+                 pages_.layout_store_machine_template, pages_.img_store_machine_detail};
 
   Bound<engine::ImageView> img_limit_tamplate_;
   Bound<engine::ImageView> img_new_tamplate_;
