@@ -68,9 +68,32 @@ int Below(std::mt19937& random, size_t count) {
 
 // One to four edits of the kinds that a broken download, a cut-off write or a careless hand would make.
 std::string Damage(std::string text, std::mt19937& random) {
-  static constexpr std::array<std::string_view, 26> kPieces = {
-      "\"", "{", "}", "[", "]", ",", ".", ":", "-", "0", "-1", "2147483648", "99999999999999999999", "1e309", "null",
-      "true", "\"\"", "^", "^99", "\\u0000", "\xF0\x9F\x98\x80", "\xFF", "''x", "{}", "[]", "{1,2,{3}}"};
+  static constexpr std::array<std::string_view, 26> kPieces = {"\"",
+                                                               "{",
+                                                               "}",
+                                                               "[",
+                                                               "]",
+                                                               ",",
+                                                               ".",
+                                                               ":",
+                                                               "-",
+                                                               "0",
+                                                               "-1",
+                                                               "2147483648",
+                                                               "99999999999999999999",
+                                                               "1e309",
+                                                               "null",
+                                                               "true",
+                                                               "\"\"",
+                                                               "^",
+                                                               "^99",
+                                                               "\\u0000",
+                                                               "\xF0\x9F\x98\x80",
+                                                               "\xFF",
+                                                               "''x",
+                                                               "{}",
+                                                               "[]",
+                                                               "{1,2,{3}}"};
   for (int edits = 1 + Below(random, 4); edits > 0; --edits) {
     const size_t at = text.empty() ? 0 : static_cast<size_t>(Below(random, text.size()));
     const size_t span = std::min(text.size() - at, static_cast<size_t>(1 + Below(random, 16)));

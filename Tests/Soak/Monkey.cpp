@@ -28,12 +28,28 @@ namespace {
 
 // Every answer that the host can be told to give, as DesktopGame lists them.
 constexpr std::array<std::pair<const char*, const char*>, 22> kAnswers = {{
-    {"exit", "quit"},          {"exit", "stay"},           {"purchase", "success"}, {"purchase", "cancel"},
-    {"purchase", "failure"},   {"purchase", "other-product"}, {"purchase", "interrupted"}, {"video", "watched"},
-    {"video", "closed"},       {"video", "unavailable"},   {"advert", "shown"},     {"advert", "unavailable"},
-    {"login", "success"},      {"login", "failure"},       {"logout", "success"},   {"logout", "failure"},
-    {"database", "online"},    {"database", "offline"},    {"share", "shared"},     {"share", "dismissed"},
-    {"offer", "earned"},       {"offer", "nothing"},
+    {"exit", "quit"},
+    {"exit", "stay"},
+    {"purchase", "success"},
+    {"purchase", "cancel"},
+    {"purchase", "failure"},
+    {"purchase", "other-product"},
+    {"purchase", "interrupted"},
+    {"video", "watched"},
+    {"video", "closed"},
+    {"video", "unavailable"},
+    {"advert", "shown"},
+    {"advert", "unavailable"},
+    {"login", "success"},
+    {"login", "failure"},
+    {"logout", "success"},
+    {"logout", "failure"},
+    {"database", "online"},
+    {"database", "offline"},
+    {"share", "shared"},
+    {"share", "dismissed"},
+    {"offer", "earned"},
+    {"offer", "nothing"},
 }};
 
 bool IsWithin(const Node* node, const Node* ancestor) {
@@ -97,7 +113,8 @@ void Monkey::Act() {
 
 Vec2 Monkey::AnyPoint() {
   const Size size = Stage::Shared().design_size();
-  return {static_cast<float>(Below(static_cast<int>(size.width))), static_cast<float>(Below(static_cast<int>(size.height)))};
+  return {static_cast<float>(Below(static_cast<int>(size.width))),
+          static_cast<float>(Below(static_cast<int>(size.height)))};
 }
 
 void Monkey::TapSomething() {
@@ -139,8 +156,8 @@ void Monkey::ChooseAnAnswer() {
 
 bool ReturnToMap(Driver& driver, float seconds) {
   // Closing comes before going on, and taking a gift last: a button that buys opens more than it closes.
-  static constexpr std::array kWayOut = {"Image_close",  "Image_back", "Button_close",    "Button_later", "Button_ok",
-                                         "Button_back",  "Button_continue", "Panel_touch", "Button_get", "Image_map"};
+  static constexpr std::array kWayOut = {"Image_close", "Image_back",      "Button_close", "Button_later", "Button_ok",
+                                         "Button_back", "Button_continue", "Panel_touch",  "Button_get",   "Image_map"};
   const auto tap_if_open = [&](const char* name) {
     const Node* node = FindTopmost(name);
     const Vec2 middle = node ? node->WorldBoundingBox().center() : Vec2{};
@@ -197,8 +214,8 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
   Driver driver(save.path());
   const auto fail = [&](const std::string& deed, const std::string& why) {
     const std::string shot = fmt::format("monkey-{}", seed);
-    fmt::print(stderr, "monkey seed {} failed at {}: {}\n  replay: soak monkey --seed {} --rounds {}\n", seed, deed, why,
-               seed, deeds);
+    fmt::print(stderr, "monkey seed {} failed at {}: {}\n  replay: soak monkey --seed {} --rounds {}\n", seed, deed,
+               why, seed, deeds);
     if (driver.launched() && driver.Screenshot(shot)) fmt::print(stderr, "  see build/shots/{}.png\n", shot);
     return false;
   };
