@@ -82,7 +82,7 @@ bool GameControlMonster::UserTouchBegin(int touch_id, Vec2 location) {
   }
   if (IsOnActive()) {
     Request(EState::kOnTrigger);
-    if (ExistFsmEvent(kOnTopWhileHeld)) GoZOrder(kTopZOrder);
+    OnTouchUpdateZOrder();
   }
   if (is_locus()) monster_locusmove_cause_blink(location);
   return !is_locus();
@@ -105,7 +105,7 @@ bool GameControlMonster::UserTouchEnd(int touch_id, Vec2 location) {
   if (IsOnTrigger()) {
     TurnInitialPos(Guard([this] {
       Request(EState::kActive);
-      if (ExistFsmEvent(kOnTopWhileHeld)) GoInitialZOrder();
+      OnReleaseUpdateZOrder();
     }));
   }
   return !is_locus();
@@ -179,4 +179,12 @@ void GameControlMonster::monster_locusmove_cause_blinkstop() {
     trail->Stop();
     trail->set_visible(false);
   }
+}
+
+void GameControlMonster::OnTouchUpdateZOrder() {
+  if (ExistFsmEvent(kOnTopWhileHeld)) GoZOrder(kTopZOrder);
+}
+
+void GameControlMonster::OnReleaseUpdateZOrder() {
+  if (ExistFsmEvent(kOnTopWhileHeld)) GoInitialZOrder();
 }

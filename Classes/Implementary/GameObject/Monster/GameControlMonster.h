@@ -23,6 +23,9 @@ class GameControlMonster : public GameMonster {
   bool UserTouchMove(int touch_id, engine::Vec2 location) override;
   bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
   bool UserTouchCancelled(int touch_id, engine::Vec2 location) override;
+  // A monster whose row asks for it draws over everything while it is held.
+  void OnTouchUpdateZOrder();
+  void OnReleaseUpdateZOrder();
 
  private:
   bool is_locus() const { return ExistFsmEvent(EMonsterEvent::kLocus); }

@@ -71,6 +71,10 @@ void GameProp::Active() {
   GamePositiveObject::Active();
   HandleFsmEvents({kTouchOnBone, kStartHidden});
   if (CameFrom(EState::kReady)) HandleFsmEvent(kSlideIn);
+  SetLockInfo();
+}
+
+void GameProp::SetLockInfo() {
   if (lock_node_ && IsBought()) lock_node_->set_visible(false);
 }
 
@@ -155,8 +159,7 @@ void GameProp::PlaySound(EItemSoundType type) const {
 bool GameProp::OnTouchMoment() {
   GamePositiveObject::OnTouchMoment();
   PlaySound(EItemSoundType::kTouch);
-  GoZOrder(kTopZOrder);
-  if (node() && node()->parent()) node()->parent()->set_z_order(kTopZOrder);
+  OnTouchUpdateZOrder();
   RuntimeInfo::SharedPropCollection().LockProps(item_type_);
   return true;
 }
@@ -176,9 +179,18 @@ bool GameProp::OnReleaseMoment() {
     if (prop_info_) Common::SharedAudio().StopLoopEffect(static_prop()->sound_id(type));
   }
   PlaySound(EItemSoundType::kRelease);
+  OnReleaseUpdateZOrder();
+  return GamePositiveObject::OnReleaseMoment();
+}
+
+void GameProp::OnTouchUpdateZOrder() {
+  GoZOrder(kTopZOrder);
+  if (node() && node()->parent()) node()->parent()->set_z_order(kTopZOrder);
+}
+
+void GameProp::OnReleaseUpdateZOrder() {
   GoInitialZOrder();
   if (node() && node()->parent()) node()->parent()->set_z_order(0);
-  return GamePositiveObject::OnReleaseMoment();
 }
 
 void GameProp::OnReleaseEvent(EMovementEvent event) {
@@ -266,9 +278,9 @@ void GameProp::HandleCheckTarget() {
 
 void GameProp::HandleCheckTarget(const PropTargetInfo& target) {
   GameMonster* monster = MonsterOf(target);
-  if (monster && ExistFsmEvent(kHitOnContact)) {
+  if (monster && IsPropCheckOnHit()) {
     OnHit(monster);
-  } else if (monster && ExistFsmEvent(kTriggerOnContact)) {
+  } else if (monster && IsPropCheckOnTrigger()) {
     OnTrigger(monster);
   }
 }
@@ -381,6 +393,10 @@ void GameProp::ShowFulfilSign() const {
   if (!sign) return;
   sign->set_visible(true);
   sign->set_z_order(kTopZOrder);
+  EffectFulfilSign(sign);
+}
+
+void GameProp::EffectFulfilSign(Node* sign) {
   sign->set_scale(0.8f);
   Actions().PulseNode(sign, 1.2f, 1, 0.4f, false, 0, true);
 }

@@ -70,6 +70,9 @@ class GameProp : public GamePositiveObject {
   void OnReleaseEvent(engine::EMovementEvent event) override;
   void OnReleaseEvent() override;
   void PlaySound(EItemSoundType type) const;
+  // The held prop and its parent draw over everything until it is let go.
+  void OnTouchUpdateZOrder();
+  void OnReleaseUpdateZOrder();
   // Both end in OnRelease.
   void GlideHomeAndRelease();
   void JumpHomeAndRelease();
@@ -86,6 +89,8 @@ class GameProp : public GamePositiveObject {
   PropTargetInfo* CheckTarget();
   void HandleCheckTarget();
   void HandleCheckTarget(const PropTargetInfo& target);
+  bool IsPropCheckOnHit() const { return ExistFsmEvent(EPropEvent::kHitOnContact); }
+  bool IsPropCheckOnTrigger() const { return ExistFsmEvent(EPropEvent::kTriggerOnContact); }
   void CollisionTargetComplete(GameNegativeObject* target) override;
   // Only cells props dress and undress their targets.
   virtual void SetPropTargetsDisplay(bool /*show*/) {}
@@ -105,6 +110,8 @@ class GameProp : public GamePositiveObject {
 
   // The padlock. A touch on a locked prop offers to buy it.
   bool CheckPropLock();
+  // Hides the padlock of an item that the player has already bought.
+  void SetLockInfo();
   void RefreshUnlockInfo();
   // These two act on the prop that this one's row names.
   void LockProp() const;
@@ -114,6 +121,7 @@ class GameProp : public GamePositiveObject {
   static engine::Node* GetFulfilSign(const engine::Node* beside);
   engine::Node* GetFulfilSign() const { return GetFulfilSign(node()); }
   void ShowFulfilSign() const;
+  static void EffectFulfilSign(engine::Node* sign);
   void HideFuulfilSign() const;
 
  protected:
