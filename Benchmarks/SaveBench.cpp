@@ -26,6 +26,7 @@ void Change(const Record& record) {
   GameRecordManager& records = Common::SharedRecord();
   if (record.type() == ERecordType::kBool) records.SetRecord(record.id(), !records.GetRecord(record.id(), false));
   if (record.type() == ERecordType::kInt) records.SetRecord(record.id(), ++serial);
+  if (record.type() == ERecordType::kFloat) records.SetRecord(record.id(), static_cast<float>(++serial) / 4);
   if (record.type() == ERecordType::kString)
     records.SetRecord(record.id(), fmt::format("{:0{}}", ++serial, kTextLength));
 }

@@ -123,6 +123,7 @@ void GameApplication::OnEnterBackground() {
     // The pause has flushed already, but the end of the run is one more record, and the app may never come back.
     Common::SharedRecord().WriteAllRecordCache(false, false);
   }
+  Stage::Shared().FinishDrawing();
   Log("GameApplication::OnEnterBackground");
 }
 

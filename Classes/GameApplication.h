@@ -10,6 +10,7 @@ struct BuildFlags {
   bool developer = false;
   // The Chinese build.
   bool regional = false;
+  // Every map, level and booster open, with no adverts or prompts: for showing the game.
   bool business = false;
 };
 

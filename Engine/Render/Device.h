@@ -68,6 +68,8 @@ class Device {
 
   // Four vertices to a quad, going round it.
   virtual void DrawQuads(const Brush& /*brush*/, std::span<const Vertex> /*vertices*/) {}
+  // Returns once the hardware has carried out everything asked of it so far.
+  virtual void Finish() {}
 };
 
 }  // namespace engine

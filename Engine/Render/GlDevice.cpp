@@ -265,4 +265,6 @@ void GlDevice::DrawQuads(const Brush& brush, std::span<const Vertex> vertices) {
   }
 }
 
+void GlDevice::Finish() { glFinish(); }
+
 }  // namespace engine

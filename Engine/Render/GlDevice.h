@@ -29,6 +29,7 @@ class GlDevice : public Device {
   void UseMasks(int count) override;
 
   void DrawQuads(const Brush& brush, std::span<const Vertex> vertices) override;
+  void Finish() override;
 
  private:
   struct Program {

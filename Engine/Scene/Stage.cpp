@@ -140,6 +140,10 @@ void Stage::Step(float dt, bool draw) {
   DrainAutoreleasePool();
 }
 
+void Stage::FinishDrawing() {
+  if (renderer_) renderer_->device().Finish();
+}
+
 void Stage::Draw() {
   BeginFrame();
   renderer_->PopTarget();

@@ -49,6 +49,8 @@ class Stage {
   void Step(float dt, bool draw = true);
   // Draws and presents without letting time pass.
   void Draw();
+  // Returns once the hardware has drawn everything asked of it; at once when nothing was ever drawn.
+  void FinishDrawing();
   // Draws the present state; empty on the null back end.
   Bitmap Screenshot();
   // Of the last frame drawn.

@@ -73,7 +73,8 @@ bool DesktopGame::Launch() {
   if (!StartServices()) return false;
 
   SystemLanguage::Set(options_.language.empty() ? PreferredLanguage() : options_.language);
-  application_ = CreateGameApplication({.developer = options_.developer, .regional = options_.regional});
+  application_ = CreateGameApplication(
+      {.developer = options_.developer, .regional = options_.regional, .business = options_.business});
   if (!application_->OnLaunch()) return GiveUp("The game could not start; its log may say why.");
   CommitSave();
   return true;

@@ -26,5 +26,6 @@ struct DesktopOptions {
   bool sandbox = false;  // local test services instead of being offline
   bool developer = false;
   bool regional = false;
+  bool business = false;
   bool verbose = false;
 };

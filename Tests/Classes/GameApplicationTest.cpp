@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Storage/KeyValueStore.h"
@@ -23,12 +24,14 @@ TEST_F(ApplicationTest, TheFirstStartTakesTheDevicesLanguageAndLaterOnesTheStore
   EXPECT_EQ(DayUnit(), "天");
 }
 
-TEST_F(ApplicationTest, TheRegionalBuildIsChinese) {
-  ASSERT_TRUE(Boot("--regional"));
+TEST_F(ApplicationTest, TheRegionalBuildIsChineseAndTheHostsFlagsReachThePlayer) {
+  ASSERT_TRUE(Boot("--regional --business"));
   EXPECT_EQ(DayUnit(), "天");
+  EXPECT_TRUE(User().is_ch() && User().is_business());
+  EXPECT_FALSE(User().is_dev());
 }
 
-TEST_F(ApplicationTest, TheEndOfARunIsStoredBeforeTheBackground) {
+TEST_F(ApplicationTest, TheEndOfARunIsStoredBeforeTheBackgroundAndTheExit) {
   ASSERT_TRUE(Boot());
   ASSERT_TRUE(Play("background"));
   EXPECT_EQ(User().GetGrowthFeatureList().feature(EGrowthFeatureId::kGameEnd)->GetFeatureDataCount(), 1);
@@ -36,6 +39,12 @@ TEST_F(ApplicationTest, TheEndOfARunIsStoredBeforeTheBackground) {
             Common::SharedRecord().GetRecord(ERecordId::kGrowthFeatures, ""));
   ASSERT_TRUE(Play("foreground\nwait 1"));
   EXPECT_TRUE(User().IsGameBegin());
+
+  RuntimeInfo::SharedRuntimeInfo().ExitGame();
+  EXPECT_EQ(User().GetGrowthFeatureList().feature(EGrowthFeatureId::kGameEnd)->GetFeatureDataCount(), 2);
+  EXPECT_EQ(engine::KeyValueStore::Shared().GetString("growth_features"),
+            Common::SharedRecord().GetRecord(ERecordId::kGrowthFeatures, ""))
+      << "so is the end of the run on the way out";
 }
 
 TEST_F(ApplicationTest, TheMusicSwitchSurvivesARestartAndBringsBackTheScreensTune) {

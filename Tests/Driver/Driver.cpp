@@ -14,6 +14,13 @@
 
 using namespace engine;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The software GL driver keeps a few blocks to the end, and the window's teardown unloads it before the leak check
+// runs, so that those blocks look lost. Under the address checker no library of a run is unloaded; the process ends
+// soon after anyway.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace {
 
 constexpr int kStillFrames = 3;

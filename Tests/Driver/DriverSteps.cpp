@@ -84,6 +84,7 @@ bool Driver::LaunchStep(const Words& words) {
   const std::map<std::string, bool*> flags = {{"--sandbox", &options.sandbox},
                                               {"--developer", &options.developer},
                                               {"--regional", &options.regional},
+                                              {"--business", &options.business},
                                               {"--verbose", &options.verbose}};
   options.verbose = std::getenv("BRAZELO_VERBOSE") != nullptr;
   for (auto word = words.begin(); word != words.end(); ++word) {

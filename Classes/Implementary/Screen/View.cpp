@@ -58,6 +58,7 @@ bool View::Init(EViewId id) {
   CreateLogic();
   if (!Verify(logic_, path + " has no view class")) return false;
   logic_->Initialize();
+  logic_->InitAction(action_);
   logic_->InitView(ui_);
   load_secs_ = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
   return true;

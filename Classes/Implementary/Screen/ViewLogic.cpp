@@ -66,6 +66,12 @@ Timeline* ViewLogic::editor_action() const {
   return view ? view->action() : nullptr;
 }
 
+void ViewLogic::InitAction(Timeline* timeline) {
+  if (!timeline) return;
+  timeline->set_on_frame_event(Guard([this](const std::string& event) { OnEditorActionFrameEvent(event); }));
+  timeline->set_on_last_frame(Guard([this] { OnEditorActionLastFrameEvent(); }));
+}
+
 void ViewLogic::PlayEditorAction(const std::string& name, bool loop, Callback on_last_frame,
                                  FrameEventCallback on_event) {
   Timeline* timeline = RestartEditorAction(0);
@@ -126,6 +132,15 @@ Node* ViewLogic::FindChild(const Node* parent, std::string_view path) {
   const size_t slash = path.find('/');
   Node* child = parent->GetChildByName(path.substr(0, slash));
   return slash == std::string_view::npos ? child : FindChild(child, path.substr(slash + 1));
+}
+
+std::string ViewLogic::JoinPath(std::initializer_list<std::string_view> names) {
+  std::string path;
+  for (const std::string_view name : names) {
+    if (!path.empty()) path += '/';
+    path += name;
+  }
+  return path;
 }
 
 void ViewLogic::ReportMissingChild(const Node* parent, std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,7 +104,13 @@ class ViewLogic : public engine::Ref {
   engine::Node* editor_root() const;
   engine::Timeline* editor_action() const;
 
-  // The layout's timeline.
+  // The layout's timeline. The view record hands it over once, after Initialize; the callbacks set here stay until
+  // the first PlayEditorAction or StopEditorAction replaces them.
+  void InitAction(engine::Timeline* timeline);
+  // The views act on event frames through PlayEditorAction's callback; these two answer the editor's own frames,
+  // which nothing needs.
+  void OnEditorActionFrameEvent(const std::string& /*event*/) {}
+  void OnEditorActionLastFrameEvent() {}
   void PlayEditorAction(const std::string& name, bool loop, engine::Callback on_last_frame = {},
                         FrameEventCallback on_event = {});
   void GoToEditorAction(const std::string& name, int frame);
@@ -129,6 +136,22 @@ class ViewLogic : public engine::Ref {
     T* typed = dynamic_cast<T*>(node);
     if (!typed && required) ReportMissingChild(parent, path);
     return typed;
+  }
+  // The same, one name a level: GetChild2(root, "Image_bg", "Button_ok").
+  template <class T = engine::Node>
+  static Bound<T> GetChild2(const engine::Node* parent, std::string_view first, std::string_view second,
+                            bool required = true) {
+    return GetChild<T>(parent, JoinPath({first, second}), required);
+  }
+  template <class T = engine::Node>
+  static Bound<T> GetChild3(const engine::Node* parent, std::string_view first, std::string_view second,
+                            std::string_view third, bool required = true) {
+    return GetChild<T>(parent, JoinPath({first, second, third}), required);
+  }
+  template <class T = engine::Node>
+  static Bound<T> GetChild4(const engine::Node* parent, std::string_view first, std::string_view second,
+                            std::string_view third, std::string_view fourth, bool required = true) {
+    return GetChild<T>(parent, JoinPath({first, second, third, fourth}), required);
   }
   // The child whose name is `prefix` followed by `number`.
   template <class T = engine::Node>
@@ -266,6 +289,7 @@ class ViewLogic : public engine::Ref {
   void RunAfter(float seconds, void (ViewLogic::*step)(), const engine::Callback& done);
   engine::Timeline* RestartEditorAction(int frame);
   static engine::Node* FindChild(const engine::Node* parent, std::string_view path);
+  static std::string JoinPath(std::initializer_list<std::string_view> names);
   static void ReportMissingChild(const engine::Node* parent, std::string_view path);
 
   EViewId id_;

@@ -61,6 +61,7 @@ void AudioManager::PlayEffect(const std::string& path, bool loop, bool track) {
 }
 
 void AudioManager::StopEffect(const std::string& path) {
+  if (!effect_on_ || path.empty()) return;
   std::erase_if(tracked_effects_, [&](const auto& entry) {
     const AudioSaveInfo& effect = entry.second;
     if (effect.file == path) AudioEngine::Shared().StopEffect(effect.sound_id);

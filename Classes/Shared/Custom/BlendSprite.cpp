@@ -18,26 +18,26 @@ uniform sampler2D u_blend;
 
 }  // namespace
 
-BlendSprite* BlendSprite::Create(const std::string& brush_file, Color color, const Rect& rect) {
+BlendSprite* BlendSprite::Create(const std::string& brushFile, Color color, const Rect& rect) {
   auto* sprite = Autoreleased(new BlendSprite);
   sprite->set_content_size(rect.size);
-  if (!sprite->InitWithFile(brush_file, color)) return nullptr;
+  if (!sprite->InitWithFile(brushFile, color)) return nullptr;
   sprite->SetColorShader();
   return sprite;
 }
 
-BlendSprite* BlendSprite::Create(const std::string& brush_file, const std::string& picture_file) {
-  const Sprite* picture = LoadWholeSprite(picture_file);
+BlendSprite* BlendSprite::Create(const std::string& brushFile, const std::string& pictureFile) {
+  const Sprite* picture = LoadWholeSprite(pictureFile);
   if (!picture) return nullptr;
   auto* sprite = Autoreleased(new BlendSprite);
   sprite->set_picture(picture->picture());
-  if (!sprite->InitWithFile(brush_file, Color::kWhite)) return nullptr;
+  if (!sprite->InitWithFile(brushFile, Color::kWhite)) return nullptr;
   sprite->SetBlendShader();
   return sprite;
 }
 
-bool BlendSprite::InitWithFile(const std::string& brush_file, Color color) {
-  Sprite* brush = Sprite::Create(brush_file);
+bool BlendSprite::InitWithFile(const std::string& brushFile, Color color) {
+  Sprite* brush = Sprite::Create(brushFile);
   layer_ = CreateLayer(content_size());
   if (!brush || !layer_) return false;
   SetBrush(brush, color);

@@ -10,8 +10,8 @@
 class BlendSprite : public engine::Sprite {
  public:
   // Null when a picture is missing or the rectangle is empty.
-  static BlendSprite* Create(const std::string& brush_file, engine::Color color, const engine::Rect& rect);
-  static BlendSprite* Create(const std::string& brush_file, const std::string& picture_file);
+  static BlendSprite* Create(const std::string& brushFile, engine::Color color, const engine::Rect& rect);
+  static BlendSprite* Create(const std::string& brushFile, const std::string& pictureFile);
 
   void SetColorShader();
   void SetBlendShader();
@@ -35,7 +35,7 @@ class BlendSprite : public engine::Sprite {
  private:
   BlendSprite() = default;
 
-  bool InitWithFile(const std::string& brush_file, engine::Color color);
+  bool InitWithFile(const std::string& brushFile, engine::Color color);
   void SetShader(const std::string& body);
   void Stamp(const std::vector<engine::Vec2>& points);
   void renderBrush(engine::Vec2 point);

@@ -30,13 +30,13 @@ void CutOut(RenderTexture& mask, const Sprite& shape) {
 
 }  // namespace
 
-FragmentGraphicBoard* FragmentGraphicBoard::Create(const std::string& line_art_file) {
+FragmentGraphicBoard* FragmentGraphicBoard::Create(const std::string& nativeFile) {
   auto* page = Make<FragmentGraphicBoard>();
-  return page->InitWithFile(line_art_file) ? page : nullptr;
+  return page->InitWithFile(nativeFile) ? page : nullptr;
 }
 
-bool FragmentGraphicBoard::InitWithFile(const std::string& line_art_file) {
-  line_art_ = Sprite::Create(line_art_file);
+bool FragmentGraphicBoard::InitWithFile(const std::string& nativeFile) {
+  line_art_ = Sprite::Create(nativeFile);
   if (!Verify(line_art_)) return false;
   // Every picture is centred on the page's position, and painting counts from the anchor.
   set_anchor_point({0.5f, 0.5f});
@@ -44,20 +44,20 @@ bool FragmentGraphicBoard::InitWithFile(const std::string& line_art_file) {
   return true;
 }
 
-void FragmentGraphicBoard::AddFragment(const std::string& mask_file, const std::string& brush_file, Color color) {
-  AddBoard(GraphicsBoard::Create(ImageDataSprite::Create(mask_file, true), Sprite::Create(brush_file),
+void FragmentGraphicBoard::AddFragment(const std::string& maskFile, const std::string& graphicsFile, Color color) {
+  AddBoard(GraphicsBoard::Create(ImageDataSprite::Create(maskFile, true), Sprite::Create(graphicsFile),
                                  EGraphicsBoardMode::kColorWithStencil, color),
            kFragmentZ);
 }
 
-void FragmentGraphicBoard::AddBackground(const Rect& rect, const std::string& brush_file, Color color) {
+void FragmentGraphicBoard::AddBackground(const Rect& rect, const std::string& graphicsFile, Color color) {
   RenderTexture* mask = CreateLayer(Size(rect.size.vec() - 2 * kMargin));
   if (!Verify(mask)) return;
   mask->BeginWithClear(kPaper);
   for (const GraphicsBoard* board : boards_) CutOut(*mask, *board->native_sprite());
   CutOut(*mask, *line_art_);
   mask->End();
-  AddBoard(GraphicsBoard::Create(Sprite::CreateWithTexture(mask->texture()), Sprite::Create(brush_file),
+  AddBoard(GraphicsBoard::Create(Sprite::CreateWithTexture(mask->texture()), Sprite::Create(graphicsFile),
                                  EGraphicsBoardMode::kColorWithPalette, color),
            kBackgroundZ);
 
@@ -99,8 +99,8 @@ void FragmentGraphicBoard::SetBrush(Sprite* stamp, Color color) {
   is_brush_ = true;
 }
 
-void FragmentGraphicBoard::SetEraser(Sprite* stamp, bool fill_black) {
-  if (current_) current_->SetEraser(stamp, fill_black);
+void FragmentGraphicBoard::SetEraser(Sprite* stamp, bool fillBlack) {
+  if (current_) current_->SetEraser(stamp, fillBlack);
   is_brush_ = false;
 }
 

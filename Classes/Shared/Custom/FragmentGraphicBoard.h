@@ -13,10 +13,10 @@ class FragmentGraphicBoard : public engine::Node {
   using SavedCallback = std::function<void(engine::RenderTexture* texture, const std::string& path)>;
 
   // Null when the line art is missing.
-  static FragmentGraphicBoard* Create(const std::string& line_art_file);
+  static FragmentGraphicBoard* Create(const std::string& nativeFile);
 
-  void AddFragment(const std::string& mask_file, const std::string& brush_file, engine::Color color);
-  void AddBackground(const engine::Rect& rect, const std::string& brush_file, engine::Color color);
+  void AddFragment(const std::string& maskFile, const std::string& graphicsFile, engine::Color color);
+  void AddBackground(const engine::Rect& rect, const std::string& graphicsFile, engine::Color color);
 
   void SelectCurGraphicsBoard(engine::Vec2 world_point);
   void SetCurGraphicsBoard(GraphicsBoard* board) { current_ = board; }
@@ -37,7 +37,7 @@ class FragmentGraphicBoard : public engine::Node {
   void RefreshGraphicsInfo();
   // Opaque white stands for the page's own colour.
   void SetBrush(engine::Sprite* stamp, engine::Color color);
-  void SetEraser(engine::Sprite* stamp, bool fill_black);
+  void SetEraser(engine::Sprite* stamp, bool fillBlack);
   bool IsBrushOrEraser() const { return is_brush_; }
 
   // Points are in the parent's space.
@@ -48,7 +48,7 @@ class FragmentGraphicBoard : public engine::Node {
   void SaveBoard(const std::string& path, engine::Size size, const SavedCallback& saved);
 
  private:
-  bool InitWithFile(const std::string& line_art_file);
+  bool InitWithFile(const std::string& nativeFile);
   void AddBoard(GraphicsBoard* board, int z_order);
 
   engine::Sprite* line_art_ = nullptr;

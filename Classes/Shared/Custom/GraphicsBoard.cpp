@@ -26,29 +26,36 @@ void FillWhite(RenderTexture& layer, Node* on_top) {
 }
 
 Material* LoadShader(EGraphicsBoardMode mode) {
-  static const std::map<EGraphicsBoardMode, std::string> kNames = {
-      {kColor, "Color"},     {kColorWithPalette, "ColorWithPalette"},   {kColorWithStencil, "ColorWithStencil"},
-      {kStencil, "Stencil"}, {kEraserWithPalette, "EraserWithPalette"}, {kColorAsBG, "ColorAsBG"}};
-  const auto name = kNames.find(mode);
-  if (name == kNames.end()) return nullptr;
-  const std::string stem = "Shaders/GraphicsBoard_" + name->second;
-  return Material::Load(stem + ".vsh", stem + ".fsh");
+  struct ShaderFiles {
+    const char* vertex;
+    const char* fragment;
+  };
+  static const std::map<EGraphicsBoardMode, ShaderFiles> kFiles = {
+      {kColor, {"Shaders/GraphicsBoard_Color.vsh", "Shaders/GraphicsBoard_Color.fsh"}},
+      {kColorWithPalette, {"Shaders/GraphicsBoard_ColorWithPalette.vsh", "Shaders/GraphicsBoard_ColorWithPalette.fsh"}},
+      {kColorWithStencil, {"Shaders/GraphicsBoard_ColorWithStencil.vsh", "Shaders/GraphicsBoard_ColorWithStencil.fsh"}},
+      {kStencil, {"Shaders/GraphicsBoard_Stencil.vsh", "Shaders/GraphicsBoard_Stencil.fsh"}},
+      {kEraserWithPalette,
+       {"Shaders/GraphicsBoard_EraserWithPalette.vsh", "Shaders/GraphicsBoard_EraserWithPalette.fsh"}},
+      {kColorAsBG, {"Shaders/GraphicsBoard_ColorAsBG.vsh", "Shaders/GraphicsBoard_ColorAsBG.fsh"}}};
+  const auto files = kFiles.find(mode);
+  return files == kFiles.end() ? nullptr : Material::Load(files->second.vertex, files->second.fragment);
 }
 
 }  // namespace
 
-GraphicsBoard* GraphicsBoard::Create(const Rect& rect, const std::string& brush_file, bool with_background,
+GraphicsBoard* GraphicsBoard::Create(const Rect& rect, const std::string& graphicsFile, bool withBackground,
                                      Color color) {
   RenderTexture* sheet = CreateLayer(rect.size);
   if (!sheet) return nullptr;
-  FillWhite(*sheet, with_background ? CreateBGDrawNode(sheet->size(), kFrameMargin) : nullptr);
-  return Create(Sprite::CreateWithTexture(sheet->texture()), Sprite::Create(brush_file),
-                with_background ? kColorAsBG : kColor, color);
+  FillWhite(*sheet, withBackground ? CreateBGDrawNode(sheet->size(), kFrameMargin) : nullptr);
+  return Create(Sprite::CreateWithTexture(sheet->texture()), Sprite::Create(graphicsFile),
+                withBackground ? kColorAsBG : kColor, color);
 }
 
-GraphicsBoard* GraphicsBoard::Create(const std::string& picture_file, const std::string& brush_file,
+GraphicsBoard* GraphicsBoard::Create(const std::string& nativeFile, const std::string& graphicsFile,
                                      EGraphicsBoardMode mode, Color color) {
-  return Create(LoadWholeSprite(picture_file), Sprite::Create(brush_file), mode, color);
+  return Create(LoadWholeSprite(nativeFile), Sprite::Create(graphicsFile), mode, color);
 }
 
 GraphicsBoard* GraphicsBoard::Create(Sprite* picture, Sprite* brush, EGraphicsBoardMode mode, Color color) {
@@ -111,10 +118,10 @@ void GraphicsBoard::SetBrush(Sprite* stamp, Color color) {
   if (stamp_) MakeBrush(*stamp_, color);
 }
 
-void GraphicsBoard::SetEraser(Sprite* stamp, bool fill_black) {
+void GraphicsBoard::SetEraser(Sprite* stamp, bool fillBlack) {
   if (stamp) stamp_ = stamp;
   if (stamp_) stamp_->set_blend(kBlendErase);
-  if (fill_black) ClearRenderTexture(Color::kBlack);
+  if (fillBlack) ClearRenderTexture(Color::kBlack);
 }
 
 bool GraphicsBoard::IsBrushOrEraser() const { return stamp_ && stamp_->blend().source == EBlendFactor::kOne; }

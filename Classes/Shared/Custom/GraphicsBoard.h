@@ -12,9 +12,9 @@
 class GraphicsBoard : public engine::Node {
  public:
   // A blank sheet of the rectangle's size. Each of the three gives null when a picture is missing.
-  static GraphicsBoard* Create(const engine::Rect& rect, const std::string& brush_file, bool with_background,
+  static GraphicsBoard* Create(const engine::Rect& rect, const std::string& graphicsFile, bool withBackground,
                                engine::Color color);
-  static GraphicsBoard* Create(const std::string& picture_file, const std::string& brush_file, EGraphicsBoardMode mode,
+  static GraphicsBoard* Create(const std::string& nativeFile, const std::string& graphicsFile, EGraphicsBoardMode mode,
                                engine::Color color);
   static GraphicsBoard* Create(engine::Sprite* picture, engine::Sprite* brush, EGraphicsBoardMode mode,
                                engine::Color color);
@@ -30,7 +30,7 @@ class GraphicsBoard : public engine::Node {
 
   // A null stamp keeps the present one.
   void SetBrush(engine::Sprite* stamp, engine::Color color);
-  void SetEraser(engine::Sprite* stamp, bool fill_black);
+  void SetEraser(engine::Sprite* stamp, bool fillBlack);
   // True while it paints.
   bool IsBrushOrEraser() const;
 

@@ -25,9 +25,9 @@ void GraphicsBoardTool::PopRender() {
   render_sprites_.pop_back();
 }
 
-void GraphicsBoardTool::ClearRenders(bool clear_board) {
+void GraphicsBoardTool::ClearRenders(bool clearBoard) {
   render_sprites_.clear();
-  if (clear_board && board_) board_->ClearRenderTexture();
+  if (clearBoard && board_) board_->ClearRenderTexture();
 }
 
 float GraphicsBoardTool::CountDrawRate() {

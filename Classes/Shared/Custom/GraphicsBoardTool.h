@@ -13,7 +13,7 @@ class GraphicsBoardTool : public engine::Ref {
   void PushRender();
   // Puts the latest snapshot back on the board and forgets it.
   void PopRender();
-  void ClearRenders(bool clear_board);
+  void ClearRenders(bool clearBoard);
 
   // Measures the share of the layer that holds paint, from 0 to 1.
   float CountDrawRate();

@@ -16,16 +16,16 @@ bool IsFillable(const ImageDataSprite& sprite, int x, int y, Color& color) {
 
 }  // namespace
 
-ImageDataGraphics* ImageDataGraphics::Create(const std::string& path, const std::string& saved_path) {
+ImageDataGraphics* ImageDataGraphics::Create(const std::string& path, const std::string& savedPath) {
   auto* graphics = Autoreleased(new ImageDataGraphics);
-  return graphics->Init(path, saved_path) ? graphics : nullptr;
+  return graphics->Init(path, savedPath) ? graphics : nullptr;
 }
 
-bool ImageDataGraphics::Init(const std::string& path, const std::string& saved_path) {
+bool ImageDataGraphics::Init(const std::string& path, const std::string& savedPath) {
   origin_ = ImageDataSprite::Create(path, true);
   if (!Verify(origin_)) return false;
   flag_ = ImageDataSprite::Create(path, true);
-  if (!saved_path.empty() && Files::Shared().Exists(saved_path)) dst_ = ImageDataSprite::Create(saved_path, true);
+  if (!savedPath.empty() && Files::Shared().Exists(savedPath)) dst_ = ImageDataSprite::Create(savedPath, true);
   if (!dst_) dst_ = ImageDataSprite::Create(path, true);
   AddChild(dst_);
   return true;

@@ -9,8 +9,8 @@
 // picture, whatever was filled before, and keeps the outlines' soft edges.
 class ImageDataGraphics : public engine::Node {
  public:
-  // `saved_path` is an earlier SaveGraphics to go on from; it may be missing. Null when `path` does not load.
-  static ImageDataGraphics* Create(const std::string& path, const std::string& saved_path = {});
+  // `savedPath` is an earlier SaveGraphics to go on from; it may be missing. Null when `path` does not load.
+  static ImageDataGraphics* Create(const std::string& path, const std::string& savedPath = {});
 
   // True when the tapped pixel had not been coloured yet.
   bool FillColor(engine::Vec2 world_point, engine::Color color);
@@ -37,7 +37,7 @@ class ImageDataGraphics : public engine::Node {
   };
 
   ImageDataGraphics() = default;
-  bool Init(const std::string& path, const std::string& saved_path);
+  bool Init(const std::string& path, const std::string& savedPath);
 
   engine::RefPtr<ImageDataSprite> dst_;
   engine::RefPtr<ImageDataSprite> origin_;

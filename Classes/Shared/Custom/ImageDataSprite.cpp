@@ -5,21 +5,21 @@
 
 using namespace engine;
 
-ImageDataSprite* ImageDataSprite::Create(const std::string& path, bool force_new) {
+ImageDataSprite* ImageDataSprite::Create(const std::string& path, bool forceNew) {
   auto* sprite = Make<ImageDataSprite>();
-  return sprite->InitWithFile(path, force_new) ? sprite : nullptr;
+  return sprite->InitWithFile(path, forceNew) ? sprite : nullptr;
 }
 
-bool ImageDataSprite::InitWithFile(const std::string& path, bool force_new) {
+bool ImageDataSprite::InitWithFile(const std::string& path, bool forceNew) {
   if (!Verify(!path.empty(), "Invalid filename for sprite")) return false;
-  Texture* loaded = addImage(path, force_new);
+  Texture* loaded = addImage(path, forceNew);
   if (loaded) set_texture(loaded);
   return loaded != nullptr;
 }
 
-Texture* ImageDataSprite::addImage(const std::string& path, bool force_new) {
+Texture* ImageDataSprite::addImage(const std::string& path, bool forceNew) {
   image_ = {};
-  if (Texture* cached = TextureCache::Shared().Find(path); cached && !force_new) return cached;
+  if (Texture* cached = TextureCache::Shared().Find(path); cached && !forceNew) return cached;
   std::optional<Bitmap> decoded = Bitmap::Load(path);
   if (!decoded) return nullptr;
   image_ = std::move(*decoded);
@@ -54,11 +54,11 @@ void ImageDataSprite::SetPixelColor(int x, int y, Color over, Color base) {
   image_.set_pixel(x, RowOf(y), {mix(over.r, base.r), mix(over.g, base.g), mix(over.b, base.b), base.a});
 }
 
-void ImageDataSprite::CopyFromImage(const ImageDataSprite* source, bool update_texture) {
+void ImageDataSprite::CopyFromImage(const ImageDataSprite* source, bool updateTex) {
   const bool same_size =
       source && source->image_.width() == image_.width() && source->image_.height() == image_.height();
   if (Verify(same_size && !image_.empty())) image_ = source->image_;
-  if (update_texture) UpdateTex();
+  if (updateTex) UpdateTex();
 }
 
 void ImageDataSprite::UpdateTex() {

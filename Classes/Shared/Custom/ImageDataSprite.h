@@ -10,10 +10,10 @@
 // Writing changes what is drawn only after UpdateTex.
 class ImageDataSprite : public engine::Sprite {
  public:
-  // Without `force_new`, a picture that the texture cache has already is shared, and comes with no pixels.
-  static ImageDataSprite* Create(const std::string& path, bool force_new);
-  bool InitWithFile(const std::string& path, bool force_new);
-  engine::Texture* addImage(const std::string& path, bool force_new);
+  // Without `forceNew`, a picture that the texture cache has already is shared, and comes with no pixels.
+  static ImageDataSprite* Create(const std::string& path, bool forceNew);
+  bool InitWithFile(const std::string& path, bool forceNew);
+  engine::Texture* addImage(const std::string& path, bool forceNew);
 
   // False outside the picture.
   bool GetPixelColor(int x, int y, engine::Color& color) const;
@@ -25,7 +25,7 @@ class ImageDataSprite : public engine::Sprite {
   void SetPixelColor(int x, int y, engine::Color over, engine::Color base);
 
   // The source must be of the same size.
-  void CopyFromImage(const ImageDataSprite* source, bool update_texture);
+  void CopyFromImage(const ImageDataSprite* source, bool updateTex);
   void UpdateTex();
   bool SaveImage(const std::string& path) const;
 

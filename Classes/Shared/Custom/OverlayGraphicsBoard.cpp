@@ -5,16 +5,16 @@
 
 using namespace engine;
 
-OverlayGraphicsBoard* OverlayGraphicsBoard::Create(const std::string& picture_file, const std::string& brush_file,
+OverlayGraphicsBoard* OverlayGraphicsBoard::Create(const std::string& nativeFile, const std::string& graphicsFile,
                                                    Color color) {
   auto* overlay = Make<OverlayGraphicsBoard>();
-  overlay->Init(picture_file, brush_file, color);
+  overlay->Init(nativeFile, graphicsFile, color);
   return overlay;
 }
 
-void OverlayGraphicsBoard::Init(const std::string& picture_file, const std::string& brush_file, Color color) {
+void OverlayGraphicsBoard::Init(const std::string& nativeFile, const std::string& graphicsFile, Color color) {
   set_anchor_point({0.5f, 0.5f});
-  ChangeGraphicsBoard(picture_file, brush_file, color);
+  ChangeGraphicsBoard(nativeFile, graphicsFile, color);
 }
 
 void OverlayGraphicsBoard::CopyFrom(const OverlayGraphicsBoard* other) {
@@ -24,11 +24,11 @@ void OverlayGraphicsBoard::CopyFrom(const OverlayGraphicsBoard* other) {
   current_native_ = other->current_native_;
 }
 
-GraphicsBoard* OverlayGraphicsBoard::ChangeGraphicsBoard(const std::string& picture_file, const std::string& brush_file,
+GraphicsBoard* OverlayGraphicsBoard::ChangeGraphicsBoard(const std::string& nativeFile, const std::string& graphicsFile,
                                                          Color color) {
-  GraphicsBoard* board = GraphicsBoard::Create(picture_file, brush_file, EGraphicsBoardMode::kStencil, color);
+  GraphicsBoard* board = GraphicsBoard::Create(nativeFile, graphicsFile, EGraphicsBoardMode::kStencil, color);
   if (!Verify(board)) return nullptr;
-  current_native_ = picture_file;
+  current_native_ = nativeFile;
   return Push(board);
 }
 
@@ -59,8 +59,8 @@ void OverlayGraphicsBoard::SetBrush(Sprite* stamp, Color color) {
   if (!boards_.empty()) boards_.back()->SetBrush(stamp, color);
 }
 
-void OverlayGraphicsBoard::SetEraser(Sprite* stamp, bool fill_black) {
-  if (!boards_.empty()) boards_.back()->SetEraser(stamp, fill_black);
+void OverlayGraphicsBoard::SetEraser(Sprite* stamp, bool fillBlack) {
+  if (!boards_.empty()) boards_.back()->SetEraser(stamp, fillBlack);
 }
 
 GraphicsBoard* OverlayGraphicsBoard::Push(GraphicsBoard* board) {

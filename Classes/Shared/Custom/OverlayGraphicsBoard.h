@@ -9,23 +9,23 @@
 // parent's space.
 class OverlayGraphicsBoard : public engine::Node {
  public:
-  static OverlayGraphicsBoard* Create(const std::string& picture_file, const std::string& brush_file,
+  static OverlayGraphicsBoard* Create(const std::string& nativeFile, const std::string& graphicsFile,
                                       engine::Color color);
-  void Init(const std::string& picture_file, const std::string& brush_file, engine::Color color);
+  void Init(const std::string& nativeFile, const std::string& graphicsFile, engine::Color color);
   void CopyFrom(const OverlayGraphicsBoard* other);
 
   // Null, and no change, when a picture is missing.
-  GraphicsBoard* ChangeGraphicsBoard(const std::string& picture_file, const std::string& brush_file,
+  GraphicsBoard* ChangeGraphicsBoard(const std::string& nativeFile, const std::string& graphicsFile,
                                      engine::Color color);
   GraphicsBoard* ChangeGraphicsBoardNull();
-  bool IsCurrentNative(const std::string& picture_file) const { return picture_file == current_native_; }
+  bool IsCurrentNative(const std::string& nativeFile) const { return nativeFile == current_native_; }
   void ClearGraphicsBoards();
   void ClearGraphicsBoardsSlowly();
 
   void BrushClick(engine::Vec2 point);
   void BrushMove(engine::Vec2 from, engine::Vec2 to);
   void SetBrush(engine::Sprite* stamp, engine::Color color);
-  void SetEraser(engine::Sprite* stamp, bool fill_black);
+  void SetEraser(engine::Sprite* stamp, bool fillBlack);
 
   const std::vector<engine::RefPtr<GraphicsBoard>>& graphics_boards() const { return boards_; }
 

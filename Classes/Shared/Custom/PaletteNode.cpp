@@ -75,18 +75,19 @@ StencilPaletteNode* StencilPaletteNode::create(Sprite* brush, Sprite* palette) {
 }
 
 void StencilPaletteNode::setBrushInverted(bool inverted) {
+  brush_inverted_ = inverted;
   setBrushBlendFunc({inverted ? kZero : kSrcAlpha, kOneMinusSrcAlpha});
-  clipping_->set_alpha_threshold(inverted ? 0.15f : 0.85f);
+  if (Verify(clipping_, "m_pClipStencil can not be null!")) clipping_->set_alpha_threshold(inverted ? 0.15f : 0.85f);
 }
 
-EraserPaletteNode* EraserPaletteNode::create(Sprite* brush, Sprite* palette, Sprite* eraser, bool draw_palette) {
+EraserPaletteNode* EraserPaletteNode::create(Sprite* brush, Sprite* palette, Sprite* eraser, bool drawPalette) {
   auto* node = Autoreleased(new EraserPaletteNode);
   if (!node->InitPalette(brush, palette) || !Verify(eraser, "pEraser can not be null")) return nullptr;
   node->eraser_ = eraser;
   eraser->set_blend(kBlendErase);
   node->setBrushBlendFunc(kBlendAdditive);
   node->AddChild(node->layer_);
-  if (draw_palette) node->PaintPalette(kBlendNormal);
+  if (drawPalette) node->PaintPalette(kBlendNormal);
   return node;
 }
 

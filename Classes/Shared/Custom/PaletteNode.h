@@ -63,19 +63,21 @@ class StencilPaletteNode : public BasePaletteNode {
 
   // An inverted brush hides the picture again.
   void setBrushInverted(bool inverted);
+  bool brush_inverted() const { return brush_inverted_; }
   engine::ClippingNode* getClippingNode() const { return clipping_; }
 
  private:
   StencilPaletteNode() = default;
 
   engine::ClippingNode* clipping_ = nullptr;
+  bool brush_inverted_ = false;
 };
 
 // Adds light with its brush or, while cleaning, wipes with its eraser.
 class EraserPaletteNode : public BasePaletteNode {
  public:
   static EraserPaletteNode* create(engine::Sprite* brush, engine::Sprite* palette, engine::Sprite* eraser,
-                                   bool draw_palette);
+                                   bool drawPalette);
 
   void setCleaning(bool cleaning) { cleaning_ = cleaning; }
   bool isCleaning() const { return cleaning_; }

@@ -21,11 +21,12 @@ struct Parsed {
 };
 
 TEST(CommandLineTest, ReadsTheOptions) {
-  const Parsed parsed({"--size", "960x720", "--save-dir", "here", "--sandbox", "--developer"});
+  const Parsed parsed({"--size", "960x720", "--save-dir", "here", "--sandbox", "--developer", "--business"});
   EXPECT_EQ(parsed.exit_code, std::nullopt);
   EXPECT_EQ(std::pair(parsed.options.width, parsed.options.height), std::pair(960, 720));
   EXPECT_EQ(parsed.options.save_dir, "here");
-  EXPECT_TRUE(parsed.options.sandbox && parsed.options.developer && !parsed.options.regional);
+  EXPECT_TRUE(parsed.options.sandbox && parsed.options.developer && parsed.options.business);
+  EXPECT_FALSE(parsed.options.regional);
 }
 
 TEST(CommandLineTest, HelpsAndRefuses) {

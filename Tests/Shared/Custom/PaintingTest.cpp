@@ -102,6 +102,24 @@ TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindI
   EXPECT_THAT(ColorAt(45, 80), LooksLike(Color::kRed));
 }
 
+TEST_F(PaintingTest, ASlowClearScalesThePaintByWhatIsLeftOfItsTimeEachFrameThenStops) {
+  GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create(kSheet, kBrush, kColor, Color::kRed));
+  const auto middle_alpha = [&board] {
+    const Bitmap layer = board.render_texture()->ReadBack();
+    return static_cast<int>(layer.pixel(layer.width() / 2, layer.height() / 2).a);
+  };
+  board.ClearRenderTexture(Color::kWhite);
+  board.ClearRenderTextureSlowly(1);
+  // Each frame multiplies by 0.75, 0.5, 0.25 and 0 in turn.
+  for (const int expected : {191, 95, 24, 0}) {
+    board.ClearRenderScheduleCallback(0.25f);
+    EXPECT_NEAR(middle_alpha(), expected, 3);
+  }
+  board.ClearRenderTexture(Color::kWhite);
+  Step(5);
+  EXPECT_EQ(middle_alpha(), 255) << "the fade has let go of the board";
+}
+
 TEST_F(PaintingTest, AnOverlayPaintsItsTopBoardAndFadesAway) {
   OverlayGraphicsBoard& overlay = PlaceAt(OverlayGraphicsBoard::Create(kSheet, kBrush, Color::kWhite), {60, 60});
   overlay.BrushClick({50, 70});

@@ -27,10 +27,10 @@ TEST_F(ShaderCollectionTest, EachEffectChangesThePictureUntilItIsTakenOff) {
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{128, 128, 128}));
   shaders.SetSepiaShader(image);
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{180, 150, 112}));
-  for (const auto effect : {&ShaderCollection::SetBrightnessShader, &ShaderCollection::SetLensFlareShader}) {
-    (shaders.*effect)(image);
-    EXPECT_GT(ColorAt(75, 125).r, 10);
-  }
+  shaders.SetBrightnessShader(image);
+  EXPECT_GT(ColorAt(75, 125).r, 10);
+  shaders.SetLensFlareShader(image);
+  EXPECT_GT(ColorAt(75, 125).r, 10);
   shaders.SetNoisyShader(image);
   EXPECT_FALSE(ColorAt(60, 100) == ColorAt(100, 100) && ColorAt(100, 100) == ColorAt(140, 90));
   shaders.SetSpriteShader(image);

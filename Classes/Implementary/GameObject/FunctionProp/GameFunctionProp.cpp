@@ -69,6 +69,7 @@ void GameFunctionProp::RefreshRes(Widget* widget) { InitObj(widget, true); }
 void GameFunctionProp::Clear() {
   // The sugar's end goes with its button, so the effect must not outlast that.
   if (row().is_moment_type()) ResetAttach();
+  sugar_button_ = nullptr;
   GameControlObject::Clear();
 }
 
@@ -128,10 +129,12 @@ void GameFunctionProp::CollectUse(EUseMoment moment) const {
 
 void GameFunctionProp::Pause() {
   if (node()) node()->Pause();
+  if (sugar_button_) sugar_button_->Pause();
 }
 
 void GameFunctionProp::Resume() {
   if (node()) node()->Resume();
+  if (sugar_button_) sugar_button_->Resume();
 }
 
 void GameFunctionProp::HandleMomentPropTouchListener(Widget* button) {
@@ -173,13 +176,16 @@ void GameFunctionProp::StartSugar(Widget* button) {
   Trigger();
   Orders().RecoverPosMissionTime();
   Level().TriggerSugarProp();
-  // A schedule, because the button's own press feedback would stop an action.
+  // A schedule, because the button's own press feedback would stop an action. The pause sheet rebinds the booster to
+  // its own buttons, so the one that holds the end is kept apart for the pause to reach it.
+  sugar_button_ = button;
   button->ScheduleOnce("sugar", WholeConstant(EConstantID::kSugarSeconds), Guard([this, button] { EndSugar(button); }));
   RefreshPropRes(button, false);
   if (GameContent* content = Content()) content->ShowSugarEffect();
 }
 
 void GameFunctionProp::EndSugar(Widget* button) {
+  sugar_button_ = nullptr;
   Level().FinishSugarProp();
   is_used_ = false;
   TriggerComplete();

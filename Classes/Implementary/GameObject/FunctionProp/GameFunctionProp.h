@@ -74,4 +74,6 @@ class GameFunctionProp : public GameControlObject {
   bool is_attach_ = false;
   bool is_used_ = false;
   bool is_trigger_ = false;
+  // The button on which the sugar's end is scheduled, while it is.
+  engine::RefPtr<engine::Widget> sugar_button_;
 };

@@ -44,9 +44,10 @@ void GameLockView::Close() {
 }
 
 void GameLockView::EnterPruchaseLock(EStringId tips) {
-  panel_purchase_lock_.Show();
+  show_game_purchase_lock();
   img_loading_->StopAllActions();
   img_loading_->RunAction(act::Forever(act::RotateBy(5, 360)));
-  text_loading_tips_.SetVisible(tips != EStringId::kNone);
-  if (tips != EStringId::kNone) text_loading_tips_->set_text(GameStringTbl::SharedGameStringTbl().str(tips));
+  if (tips == EStringId::kNone) return hide_text_loading_tips();
+  show_text_loading_tips();
+  text_loading_tips_->set_text(GameStringTbl::SharedGameStringTbl().str(tips));
 }

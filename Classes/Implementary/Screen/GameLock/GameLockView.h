@@ -16,11 +16,15 @@ class GameLockView : public ViewLogic {
   void show_game_lock() { panel_lock_.Show(); }
   void hide_game_lock() { panel_lock_.Hide(); }
   bool is_show_game_lock() const { return panel_lock_.visible(); }
+  void show_game_purchase_lock() { panel_purchase_lock_.Show(); }
+  void hide_game_purchase_lock() { panel_purchase_lock_.Hide(); }
   bool is_show_game_purchase_lock() const { return panel_purchase_lock_.visible(); }
+  void show_text_loading_tips() { text_loading_tips_.Show(); }
+  void hide_text_loading_tips() { text_loading_tips_.Hide(); }
 
   // Shows the spinner, with a line of text unless `tips` is 0.
   void EnterPruchaseLock(EStringId tips);
-  void ExitPruchaseLock() { panel_purchase_lock_.Hide(); }
+  void ExitPruchaseLock() { hide_game_purchase_lock(); }
 
  private:
   Bound<engine::Panel> panel_lock_;

@@ -61,9 +61,9 @@ void LoadingView::RefreshTexts() {
 }
 
 void LoadingView::RefreshData() {
-  text_notice_.Hide();
+  hide_text_notice();
   bar_->set_percent(0);
-  img_logo_.Show();
+  show_img_logo();
   // A kept view may still show a party's picture.
   if (img_bg_) img_bg_->LoadPicture(default_picture_);
   CheckLoadingRes();
@@ -77,7 +77,7 @@ void LoadingView::CheckLoadingRes() {
   const auto picture = party ? party->static_activity().loading_img_res_id() : EResId::kNone;
   if (picture == EResId::kNone) return;
   RefreshImageResId(img_bg_, picture);
-  img_logo_.Hide();
+  hide_img_logo();
 }
 
 void LoadingView::Open() {

@@ -21,6 +21,9 @@ class LoadingView : public ViewLogic {
 
   void show_img_bg() { img_bg_.Show(); }
   void hide_img_bg() { img_bg_.Hide(); }
+  void show_img_logo() { img_logo_.Show(); }
+  void hide_img_logo() { img_logo_.Hide(); }
+  void hide_text_notice() { text_notice_.Hide(); }
   // Shows a native advert for five seconds.
   void ShowNativeAdLoading(engine::Callback done);
 
@@ -40,6 +43,7 @@ class LoadingView : public ViewLogic {
 
   // An item that is a list of ids takes one step an id.
   bool IsSubResLoadNow() const { return sub_index_ != -1; }
+  bool IsNoStartSubResLoad() const { return sub_count_ == 0; }
   bool IsSubResFufil() const { return sub_index_ >= sub_count_; }
   void StartSubResLoad(int count);
   void StepSubResLoad() { ++sub_index_; }

@@ -115,7 +115,8 @@ void LogoView::OnLoginResult(ELoginResultType result) {
     LogLogin("Success-!UserInfo::SharedUserInfo()->is_posted_database()");
     CompleteAndGoOn();
   } else if (result == ELoginResultType::kAccountFailed) {
-    CompleteWithError();
+    CheckLoginComplete();
+    FirbaseInernetError();
   } else if (result == ELoginResultType::kVisitorSuccess || result == ELoginResultType::kVisitorFailed) {
     CompleteAndGoOn();
   }

@@ -24,6 +24,14 @@ class LogoView : public ViewLogic {
   void Open() override;
   void Close() override;
 
+  void show_layout_ch() { layout_ch_.Show(); }
+  void hide_layout_ch() { layout_ch_.Hide(); }
+  void show_img_logo() { img_logo_.Show(); }
+  void hide_img_logo() { img_logo_.Hide(); }
+  void show_text_log() { text_log_.Show(); }
+  void hide_text_log() { text_log_.Hide(); }
+  bool is_show_text_log() const { return text_log_.visible(); }
+
   // Queues a step `delay` seconds after the one queued before it, or, with `reset`, from now.
   void Step(const std::string& name, float delay, StepFunction function, bool reset);
 
@@ -45,6 +53,8 @@ class LogoView : public ViewLogic {
   void CompleteAndGoOn();
   void CompleteWithError();
   void FirbaseDatabaseError();
+  // The platform's internet check fails with the same message as the database.
+  void FirbaseInernetError() { FirbaseDatabaseError(); }
   void CheckDatabaseConnectTimeout(engine::Callback on_timeout);
   void ClearDatabaseConnectTimeout();
   static void ClearListeners();

@@ -51,7 +51,7 @@ void LogoView::Step(const std::string& name, float delay, StepFunction function,
 
   const Callback run = [this, index, function = std::move(function)] {
     const std::string line = fmt::format("step : {} --- {}", index, function ? function() : "null");
-    if (!text_log_.visible()) return;
+    if (!is_show_text_log()) return;
     SetText(text_log_, line);
     if (User().is_dev()) Log("----c++-----LogoView::Step---call-: {}", line);
   };

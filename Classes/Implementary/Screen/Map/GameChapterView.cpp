@@ -30,41 +30,81 @@ void GameChapterView::InitView(Node* root) {
   Bind(img_hardlevel_time_template_, root, "Image_hardlevel_time_template");
   Bind(img_hardlevel_tips_template_, root, "Image_hardlevel_tips_template");
 
-  store_ = BindDialog(root, "Panel_store");
-  level_key_ = BindDialog(root, "Panel_level_key");
-  coin_less_ = BindDialog(root, "Panel_coin_less");
-  chapter_lock_info_ = BindDialog(root, "Panel_chapter_info");
-  map_lock_info_ = BindDialog(root, "Panel_map_info");
-
-  Bind(node_store_btns_, store_.bg, "Node_btns");
-  Bind(node_store_btns_frame_, store_.bg, "Node_btns_frame");
+  BindStore(root);
+  BindLockPanels(root);
   for (const auto& [name, page] :
        {std::pair{"level", levels_.type}, {"basefood", basefoods_.type}, {"machine", machines_.type}}) {
-    GetChild(node_store_btns_, std::string("Image_") + name)->set_tag(ToInt(page));
-    GetChild(node_store_btns_frame_, std::string("Node_") + name)->set_tag(ToInt(page));
+    GetChild(store_.node_store_btns, std::string("Image_") + name)->set_tag(ToInt(page));
+    GetChild(store_.node_store_btns_frame, std::string("Node_") + name)->set_tag(ToInt(page));
   }
-  store_.bg->set_tag(ToInt(EChapterInfoSubType::kLevels));
+  store_.img_store_bg->set_tag(ToInt(EChapterInfoSubType::kLevels));
 
   BindPage(levels_, "Node_levels", "ScrollView_levels", "Node_detail/Node_level");
   BindPage(basefoods_, "Node_basefoods", "ScrollView_basefoods", "Node_detail/Image_basefood");
   BindPage(machines_, "Node_machine", "ScrollView_machines", "Node_detail/Image_machine");
-  Bind(img_store_board_template_, store_.bg, "Image_board_template");
   Bind(layout_store_leveladd_template_, levels_.node, "Panel_add_template");
   Bind(layout_store_levelhard_template_, levels_.node, "Panel_hard_temple");
   Bind(img_store_level_detail_tips_, levels_.detail, "Image_info/Image_tips");
   BindEffects(root);
 }
 
-GameChapterView::Dialog GameChapterView::BindDialog(const Node* root, std::string_view name) {
-  const auto panel = GetChild<Panel>(root, name);
-  return {panel, GetChild<ImageView>(panel, "Image_bg"), GetChild<ImageView>(panel, "Image_bg/Image_close")};
+void GameChapterView::BindStore(const Node* root) {
+  const Bound<ImageView> bg = GetChild<ImageView>(Bind(store_.store_bg, root, "Panel_store"), "Image_bg");
+  store_.img_store_bg = bg;
+  Bind(store_.node_store_btns, bg, "Node_btns");
+  Bind(store_.node_store_btns_frame, bg, "Node_btns_frame");
+  Bind(store_.text_store_title, bg, "Image_title/Text_words");
+  Bind(store_.img_store_close, bg, "Image_close");
+  Bind(store_.img_store_board_template, bg, "Image_board_template");
+}
+
+void GameChapterView::BindLockPanels(const Node* root) {
+  Bound<ImageView> bg = GetChild<ImageView>(Bind(key_info_.level_key, root, "Panel_level_key"), "Image_bg");
+  key_info_.img_level_key_bg = bg;
+  Bind(key_info_.text_level_key_cur, bg, "Image_key/Text_cur");
+  Bind(key_info_.text_level_key_need, bg, "Image_key/Text_need");
+  Bind(key_info_.btn_level_key_find, bg, "Button_find");
+  Bind(key_info_.img_level_key_close, bg, "Image_close");
+
+  bg = GetChild<ImageView>(Bind(coin_info_.coin_less, root, "Panel_coin_less"), "Image_bg");
+  coin_info_.img_coin_less_bg = bg;
+  Bind(coin_info_.text_coin_less_coin, bg, "Image_coin/Text_coin");
+  Bind(coin_info_.img_coin_less_coin, bg, "Node_less/Image_coin");
+  Bind(coin_info_.text_coin_less_price_coin, coin_info_.img_coin_less_coin, "Text_coin");
+  Bind(coin_info_.img_coin_less_gem, bg, "Node_less/Image_gem");
+  Bind(coin_info_.text_coin_less_gem, coin_info_.img_coin_less_gem, "Text_gem");
+  Bind(coin_info_.btn_coin_less_gradeup, bg, "Button_gradeup");
+  Bind(coin_info_.img_coin_less_close, bg, "Image_close");
+
+  ChapterLockPanel& chapter = chapter_info_;
+  bg = GetChild<ImageView>(Bind(chapter.chapter_lock_info, root, "Panel_chapter_info"), "Image_bg");
+  chapter.img_chapter_lock_info_bg = bg;
+  Bind(chapter.img_chapter_lock_info_icon, bg, "Image_info");
+  Bind(chapter.text_chapter_lock_info_title, bg, "Image_title/Text_title");
+  const auto find = Bind(chapter.node_chapter_lock_info_find, bg, "Node_find");
+  Bind(chapter.text_chapter_lock_info_cur, find, "Text_cur");
+  Bind(chapter.text_chapter_lock_info_need, find, "Text_need");
+  Bind(chapter.btn_chapter_lock_info_find, find, "Button_find");
+  Bind(chapter.btn_chapter_lock_info_open, bg, "Button_open");
+  Bind(chapter.text_chapter_lock_info_comingsoon, bg, "Text_comming_soon");
+  Bind(chapter.text_chapter_lock_info_comingsoon_tips, bg, "Text_coming_tips");
+  Bind(chapter.btn_chapter_lock_info_download, bg, "Button_download");
+  Bind(chapter.img_chapter_lock_info_close, bg, "Image_close");
+
+  bg = GetChild<ImageView>(Bind(map_info_.map_lock_info, root, "Panel_map_info"), "Image_bg");
+  map_info_.img_map_lock_info_bg = bg;
+  Bind(map_info_.text_map_lock_comming_tips_date, bg, "Text_coming_date");
+  Bind(map_info_.text_map_lock_comming_tips, bg, "Text_coming");
+  Bind(map_info_.btn_map_lock_info_download, bg, "Button_download");
+  Bind(map_info_.btn_map_lock_info_find, bg, "Button_find");
+  Bind(map_info_.img_map_lock_info_close, bg, "Image_close");
 }
 
 void GameChapterView::BindPage(Page& page, std::string_view node, std::string_view list, std::string_view detail) {
-  Bind(page.node, store_.bg, node);
+  Bind(page.node, store_.img_store_bg, node);
   Bind(page.list, page.node, list)->set_scroll_bar_enabled(false);
   Bind(page.cell_template, page.node, "Panel_template");
-  Bind(page.detail, store_.bg, detail)->set_tag(0);
+  Bind(page.detail, store_.img_store_bg, detail)->set_tag(0);
 }
 
 void GameChapterView::BindEffects(const Node* root) {
@@ -72,8 +112,8 @@ void GameChapterView::BindEffects(const Node* root) {
   ani_level_gradeup_cell_.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_grade"), true);
   ani_level_open_.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_add"), true);
   ani_level_key_tips_.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_key_tips"), true);
-  ani_store_item_unlock_.InitAniEventObj(GetChild<Armature>(store_.bg, "ani_unlock"), true);
-  ani_store_item_gradeup_.InitAniEventObj(GetChild<Armature>(store_.bg, "ani_gradeup"), true);
+  ani_store_item_unlock_.InitAniEventObj(GetChild<Armature>(store_.img_store_bg, "ani_unlock"), true);
+  ani_store_item_gradeup_.InitAniEventObj(GetChild<Armature>(store_.img_store_bg, "ani_gradeup"), true);
   Bind(effect_level_key_, levels_.node, "Particle_key");
 
   const auto bar_base = GetChild(levels_.detail, "Image_grade/Image_base");
@@ -87,8 +127,9 @@ void GameChapterView::BindEffects(const Node* root) {
 
 void GameChapterView::RefreshData() {
   const LoadTimer timer("GameChapterView::RefreshData");
-  for (const Dialog* dialog : {&store_, &level_key_, &coin_less_, &chapter_lock_info_, &map_lock_info_})
-    dialog->panel.Hide();
+  for (const BoundNode& panel : std::initializer_list<BoundNode>{store_.store_bg, key_info_.level_key, coin_info_.coin_less,
+                                                                 chapter_info_.chapter_lock_info, map_info_.map_lock_info})
+    panel.Hide();
   for (const Page* page : {&levels_, &basefoods_, &machines_}) {
     page->node.Hide();
     page->detail.Hide();
@@ -96,7 +137,7 @@ void GameChapterView::RefreshData() {
   }
   for (const BoundNode& node : std::initializer_list<BoundNode>{
            img_limit_tamplate_, img_new_tamplate_, img_hardlevel_time_template_, img_hardlevel_tips_template_,
-           img_store_board_template_, layout_store_leveladd_template_, layout_store_levelhard_template_,
+           store_.img_store_board_template, layout_store_leveladd_template_, layout_store_levelhard_template_,
            img_store_level_detail_tips_, effect_level_key_}) {
     node.Hide();
   }
@@ -108,7 +149,7 @@ void GameChapterView::RefreshData() {
 
 void GameChapterView::ShowMapCoin() {
   const StaticRes* coin = CurMap() ? CurMap()->GetMapCoinIcon() : nullptr;
-  for (const Node* prices : std::initializer_list<const Node*>{basefoods_.detail, machines_.detail, coin_less_.bg}) {
+  for (const Node* prices : std::initializer_list<const Node*>{basefoods_.detail, machines_.detail, coin_info_.img_coin_less_bg}) {
     RefreshImageRes(GetChild<ImageView>(prices, "Image_coin"), coin);
     RefreshImageRes(GetChild<ImageView>(prices, "Node_less/Image_coin"), coin);
   }
@@ -135,13 +176,13 @@ void GameChapterView::BeginMapEnter() {
 
 void GameChapterView::Open() {
   for (const Page* page : {&levels_, &basefoods_, &machines_}) BindTab(page->type);
-  AddTouchListenerNormal(store_.panel, {});
-  AddTouchListener(store_.close, [this] { ExitChapterInfo([this] { OfferAfterClose(); }); });
-  AddTouchListenerNormal(map_lock_info_.panel, [this] { ExitMapLockInfo({}); });
-  AddTouchListener(map_lock_info_.close, [this] { ExitMapLockInfo({}); });
-  AddTouchListenerNormal(level_key_.panel, [this] { ExitLevelKeyInfo(); });
-  AddTouchListener(level_key_.close, [this] { ExitLevelKeyInfo(); });
-  AddClickListener(GetChild<Button>(level_key_.bg, "Button_find"), [this] { ShowKeyLevel(); });
+  AddTouchListenerNormal(store_.store_bg, {});
+  AddTouchListener(store_.img_store_close, [this] { ExitChapterInfo([this] { OfferAfterClose(); }); });
+  AddTouchListenerNormal(map_info_.map_lock_info, [this] { ExitMapLockInfo({}); });
+  AddTouchListener(map_info_.img_map_lock_info_close, [this] { ExitMapLockInfo({}); });
+  AddTouchListenerNormal(key_info_.level_key, [this] { ExitLevelKeyInfo(); });
+  AddTouchListener(key_info_.img_level_key_close, [this] { ExitLevelKeyInfo(); });
+  AddClickListener(key_info_.btn_level_key_find, [this] { ShowKeyLevel(); });
 }
 
 void GameChapterView::BindTab(EChapterInfoSubType page) {
@@ -205,31 +246,33 @@ void GameChapterView::RefreshTexts() {
                  {"Button_levelup/Text_words", page == &basefoods_ ? kUpgradeIngredient : kUpgradeMachine}});
     SetText(page->cell_template, "Image_recommend/Text_recommed", kRecommended);
   }
-  SetCaptions(level_key_.bg, {{"Image_title/Text_title", kMoreKeysNeeded},
+  SetCaptions(key_info_.img_level_key_bg, {{"Image_title/Text_title", kMoreKeysNeeded},
                               {"Text_words", kCollectKeysTips},
                               {"Button_find/Text_words", kFindKeys}});
-  SetCaptions(chapter_lock_info_.bg, {{"Node_find/Button_find/Text_words", kFindKeys},
+  SetCaptions(chapter_info_.img_chapter_lock_info_bg, {{"Node_find/Button_find/Text_words", kFindKeys},
                                       {"Button_open/Text_words", kOpenChapter},
                                       {"Button_download/Text_words", kDownloadChapter},
                                       {"Text_comming_soon", kComingSoon, false},
                                       {"Node_find/Text_words", kCollectKeysTips}});
-  SetCaptions(map_lock_info_.bg, {{"Image_title/Text_title", kNewMap},
+  SetCaptions(map_info_.img_map_lock_info_bg, {{"Image_title/Text_title", kNewMap},
                                   {"Text_tips", kNewMapTips},
                                   {"Text_coming", kMoreMapsComing, false},
                                   {"Button_download/Text_words", kDownloadMap},
                                   {"Button_find/Text_words", kFindKeys}});
-  SetCaptions(coin_less_.bg, {{"Image_title/Text_title", kCoinLessTitle},
+  SetCaptions(coin_info_.img_coin_less_bg, {{"Image_title/Text_title", kCoinLessTitle},
                               {"Text_info", kCoinLessTips},
                               {"Button_gradeup/Text_words", kUpgrade}});
 }
 
-bool GameChapterView::IsCurUIShow() { return store_.panel.visible() || chapter_lock_info_.panel.visible(); }
+bool GameChapterView::IsCurUIShow() { return is_show_store_bg() || chapter_info_.chapter_lock_info.visible(); }
 
+// The level key panel stays: it only explains the cell under it.
 bool GameChapterView::CloseAllUI() {
   bool closed = false;
-  for (const Dialog* dialog : {&store_, &chapter_lock_info_, &map_lock_info_, &coin_less_}) {
-    closed |= dialog->panel.visible();
-    dialog->panel.Hide();
+  for (const BoundNode& panel : std::initializer_list<BoundNode>{store_.store_bg, chapter_info_.chapter_lock_info,
+                                                                 map_info_.map_lock_info, coin_info_.coin_less}) {
+    closed |= panel.visible();
+    panel.Hide();
   }
   return closed;
 }
@@ -237,9 +280,15 @@ bool GameChapterView::CloseAllUI() {
 void GameChapterView::TouchScreen(const Vec2& /*point*/) { img_store_level_detail_tips_.Hide(); }
 
 bool GameChapterView::OnBackKeyPressed() {
-  for (const Dialog* dialog : {&level_key_, &coin_less_, &chapter_lock_info_, &map_lock_info_, &store_}) {
-    if (!dialog->panel.visible()) continue;
-    dialog->close->Press();
+  const std::pair<const BoundNode&, const Bound<ImageView>&> closes[] = {
+      {key_info_.level_key, key_info_.img_level_key_close},
+      {coin_info_.coin_less, coin_info_.img_coin_less_close},
+      {chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_close},
+      {map_info_.map_lock_info, map_info_.img_map_lock_info_close},
+      {store_.store_bg, store_.img_store_close}};
+  for (const auto& [panel, close] : closes) {
+    if (!panel.visible()) continue;
+    close->Press();
     return true;
   }
   return false;

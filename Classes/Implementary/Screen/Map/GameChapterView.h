@@ -141,37 +141,112 @@ class GameChapterView : public ViewLogic {
   engine::ImageView* img_hardlevel_tips_template() const { return img_hardlevel_tips_template_; }
   GameAniEventObject& ani_chapter_unlock() { return ani_chapter_unlock_; }
 
-  engine::ImageView* img_store_bg() const { return store_.bg; }
+  engine::ImageView* img_store_bg() const { return store_.img_store_bg; }
   // The page last shown, which is the tag of img_store_bg().
-  EChapterInfoSubType cur_page() const { return static_cast<EChapterInfoSubType>(store_.bg->tag()); }
-  engine::ScrollView* scroll_store_levels() const { return levels_.list; }
-  engine::Node* img_store_level_detail() const { return levels_.detail; }
-  engine::Node* img_store_machine_detail() const { return machines_.detail; }
+  EChapterInfoSubType cur_page() const { return static_cast<EChapterInfoSubType>(store_.img_store_bg->tag()); }
+  engine::ScrollView* scroll_store_levels() const { return pages_.scroll_store_levels; }
+  engine::Node* img_store_level_detail() const { return pages_.img_store_level_detail; }
+  engine::Node* img_store_machine_detail() const { return pages_.img_store_machine_detail; }
   bool is_need_show_chapter() const { return need_show_chapter_; }
   void set_is_need_show_chapter(bool need) { need_show_chapter_ = need; }
-  bool is_show_store_bg() const { return store_.panel.visible(); }
-  bool is_show_node_store_levels_bg() const { return levels_.node.visible(); }
-  bool is_show_img_store_level_detail() const { return levels_.detail.visible(); }
-  void show_node_store_levels_bg() { levels_.node.Show(); }
-  void hide_node_store_levels_bg() { levels_.node.Hide(); }
+  bool is_show_store_bg() const { return store_.store_bg.visible(); }
+  bool is_show_node_store_levels_bg() const { return pages_.node_store_levels_bg.visible(); }
+  bool is_show_img_store_level_detail() const { return pages_.img_store_level_detail.visible(); }
+  void show_node_store_levels_bg() { pages_.node_store_levels_bg.Show(); }
+  void hide_node_store_levels_bg() { pages_.node_store_levels_bg.Hide(); }
 
  private:
-  // A layer that covers the screen, the dialog on it and the dialog's close button.
-  struct Dialog {
-    Bound<engine::Panel> panel;
-    Bound<engine::ImageView> bg;
-    Bound<engine::ImageView> close;
+  // The chapter panel's frame around its pages: the shade that swallows taps, the tabs, the title and the close button.
+  struct StoreFrame {
+    Bound<engine::Panel> store_bg;
+    Bound<engine::ImageView> img_store_bg;
+    Bound<engine::Node> node_store_btns;
+    Bound<engine::Node> node_store_btns_frame;
+    Bound<engine::Text> text_store_title;
+    Bound<engine::ImageView> img_store_close;
+    // Laid under each row of cells.
+    Bound<engine::ImageView> img_store_board_template;
   };
 
+  // The keys of the map against those the next level group or the chapter reward needs.
+  struct LevelKeyPanel {
+    Bound<engine::Panel> level_key;
+    Bound<engine::ImageView> img_level_key_bg;
+    Bound<engine::Text> text_level_key_cur;
+    Bound<engine::Text> text_level_key_need;
+    Bound<engine::Button> btn_level_key_find;
+    Bound<engine::ImageView> img_level_key_close;
+  };
+
+  // The coins held against a price, and the rest of it in gems.
+  struct CoinLessPanel {
+    Bound<engine::Panel> coin_less;
+    Bound<engine::ImageView> img_coin_less_bg;
+    Bound<engine::Text> text_coin_less_coin;
+    Bound<engine::ImageView> img_coin_less_coin;
+    Bound<engine::Text> text_coin_less_price_coin;
+    Bound<engine::ImageView> img_coin_less_gem;
+    Bound<engine::Text> text_coin_less_gem;
+    Bound<engine::Button> btn_coin_less_gradeup;
+    Bound<engine::ImageView> img_coin_less_close;
+  };
+
+  // A chapter not yet opened: open it, find its keys, wait for it or update the game for it.
+  struct ChapterLockPanel {
+    Bound<engine::Panel> chapter_lock_info;
+    Bound<engine::ImageView> img_chapter_lock_info_bg;
+    Bound<engine::ImageView> img_chapter_lock_info_icon;
+    Bound<engine::Text> text_chapter_lock_info_title;
+    Bound<engine::Node> node_chapter_lock_info_find;
+    Bound<engine::Text> text_chapter_lock_info_cur;
+    Bound<engine::Text> text_chapter_lock_info_need;
+    Bound<engine::Button> btn_chapter_lock_info_find;
+    Bound<engine::Button> btn_chapter_lock_info_open;
+    Bound<engine::Text> text_chapter_lock_info_comingsoon;
+    Bound<engine::Text> text_chapter_lock_info_comingsoon_tips;
+    Bound<engine::Button> btn_chapter_lock_info_download;
+    Bound<engine::ImageView> img_chapter_lock_info_close;
+  };
+
+  // The same for the map after this one.
+  struct MapLockPanel {
+    Bound<engine::Panel> map_lock_info;
+    Bound<engine::ImageView> img_map_lock_info_bg;
+    Bound<engine::Text> text_map_lock_comming_tips_date;
+    Bound<engine::Text> text_map_lock_comming_tips;
+    Bound<engine::Button> btn_map_lock_info_download;
+    Bound<engine::Button> btn_map_lock_info_find;
+    Bound<engine::ImageView> img_map_lock_info_close;
+  };
+
+  // The three pages of the chapter panel, each a list of cells made from its template, and the detail of the cell
+  // that is selected.
+  struct StorePages {
+    Bound<engine::Node> node_store_levels_bg;
+    Bound<engine::ScrollView> scroll_store_levels;
+    Bound<engine::Panel> layout_store_level_template;
+    Bound<engine::Node> img_store_level_detail;
+    Bound<engine::Node> node_store_basefoods_bg;
+    Bound<engine::ScrollView> scroll_store_basefoods;
+    Bound<engine::Panel> layout_store_basefood_template;
+    Bound<engine::Node> img_store_basefood_detail;
+    Bound<engine::Node> node_store_machines_bg;
+    Bound<engine::ScrollView> scroll_store_machines;
+    Bound<engine::Panel> layout_store_machine_template;
+    Bound<engine::Node> img_store_machine_detail;
+  };
+
+  // One page seen the same way as the others, so that the code they share is written once.
   struct Page {
     EChapterInfoSubType type;
-    Bound<engine::Node> node = {};
-    Bound<engine::ScrollView> list = {};
-    Bound<engine::Panel> cell_template = {};
-    Bound<engine::Node> detail = {};
+    Bound<engine::Node>& node;
+    Bound<engine::ScrollView>& list;
+    Bound<engine::Panel>& cell_template;
+    Bound<engine::Node>& detail;
   };
 
-  static Dialog BindDialog(const engine::Node* root, std::string_view name);
+  void BindStore(const engine::Node* root);
+  void BindLockPanels(const engine::Node* root);
   void BindPage(Page& page, std::string_view node, std::string_view list, std::string_view detail);
   void BindEffects(const engine::Node* root);
   void BindTab(EChapterInfoSubType page);
@@ -239,23 +314,24 @@ class GameChapterView : public ViewLogic {
   void AwaitNewItemTurn(engine::Widget* cell, const engine::Callback& then, float delay);
   void StopPageEffects();
 
-  Dialog store_;
-  Dialog level_key_;
-  Dialog coin_less_;
-  Dialog chapter_lock_info_;
-  Dialog map_lock_info_;
+  StoreFrame store_;
+  LevelKeyPanel key_info_;
+  CoinLessPanel coin_info_;
+  ChapterLockPanel chapter_info_;
+  MapLockPanel map_info_;
 
-  Page levels_{EChapterInfoSubType::kLevels};
-  Page basefoods_{EChapterInfoSubType::kBaseFoods};
-  Page machines_{EChapterInfoSubType::kMachines};
+  StorePages pages_;
+  Page levels_{EChapterInfoSubType::kLevels, pages_.node_store_levels_bg, pages_.scroll_store_levels,
+               pages_.layout_store_level_template, pages_.img_store_level_detail};
+  Page basefoods_{EChapterInfoSubType::kBaseFoods, pages_.node_store_basefoods_bg, pages_.scroll_store_basefoods,
+                  pages_.layout_store_basefood_template, pages_.img_store_basefood_detail};
+  Page machines_{EChapterInfoSubType::kMachines, pages_.node_store_machines_bg, pages_.scroll_store_machines,
+                 pages_.layout_store_machine_template, pages_.img_store_machine_detail};
 
   Bound<engine::ImageView> img_limit_tamplate_;
   Bound<engine::ImageView> img_new_tamplate_;
   Bound<engine::ImageView> img_hardlevel_time_template_;
   Bound<engine::ImageView> img_hardlevel_tips_template_;
-  Bound<engine::Node> node_store_btns_;
-  Bound<engine::Node> node_store_btns_frame_;
-  Bound<engine::ImageView> img_store_board_template_;
   Bound<engine::Panel> layout_store_leveladd_template_;
   Bound<engine::Panel> layout_store_levelhard_template_;
   Bound<engine::ImageView> img_store_level_detail_tips_;

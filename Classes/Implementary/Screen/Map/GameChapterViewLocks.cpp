@@ -21,9 +21,13 @@ void OpenStorePage() { Common::SharedPlatform().Comment(); }
 
 bool HasGoalToTake(const ChapterInfo& chapter) { return chapter.CheckChapterLevelsOpen() || chapter.CanGetReward(); }
 
+// The price row of the coin-less panel: coins and gems side by side, or the gems alone in the middle.
+constexpr float kCoinLessCoinX = 40;
+constexpr float kCoinLessGemBesideCoinX = 210;
+constexpr float kCoinLessGemAloneX = 130;
+
 // Shows the button, on its way in, if it is wanted.
-void OfferChoice(const Node* parent, std::string_view path, bool wanted, Callback action) {
-  const auto button = ViewLogic::GetChild<Button>(parent, path);
+void OfferChoice(const Bound<Button>& button, bool wanted, Callback action) {
   button.SetVisible(wanted);
   if (wanted) OfferButton(button, std::move(action));
 }
@@ -31,39 +35,45 @@ void OfferChoice(const Node* parent, std::string_view path, bool wanted, Callbac
 }  // namespace
 
 void GameChapterView::EnterChapterLockInfo(int chapter_id, Callback on_close) {
-  const Dialog& dialog = chapter_lock_info_;
-  if (!MenuIn(dialog.panel, dialog.bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  const ChapterLockPanel& panel = chapter_info_;
+  if (!MenuIn(panel.chapter_lock_info, panel.img_chapter_lock_info_bg,
+              {.refuse_if_menu_open = true, .hide_buttons = true}))
+    return;
   const auto close = [this, on_close = std::move(on_close)] { ExitChapterLockInfo(on_close); };
-  AddTouchListenerNormal(dialog.panel, close);
-  OfferClose(dialog.close, close);
+  AddTouchListenerNormal(panel.chapter_lock_info, close);
+  OfferClose(panel.img_chapter_lock_info_close, close);
   RefreshChapterLockInfo(chapter_id);
 }
 
 void GameChapterView::ExitChapterLockInfo(Callback then) {
-  MenuOut(chapter_lock_info_.panel, chapter_lock_info_.bg, {.done = std::move(then), .show_buttons = true});
+  MenuOut(chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_bg,
+          {.done = std::move(then), .show_buttons = true});
 }
 
 void GameChapterView::RefreshChapterLockInfo(int chapter_id) {
   ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
   if (!Verify(chapter, "RefreshChapterLockInfo: no such chapter")) return;
-  const Node* bg = chapter_lock_info_.bg;
-  RefreshImageRes(GetChild<ImageView>(bg, "Image_info"), chapter->GetChapterIcon());
-  SetText(GetChild<Text>(bg, "Image_title/Text_title"), chapter->GetChapterName(), true, false, 40);
+  const ChapterLockPanel& panel = chapter_info_;
+  RefreshImageRes(panel.img_chapter_lock_info_icon, chapter->GetChapterIcon());
+  SetText(panel.text_chapter_lock_info_title, chapter->GetChapterName(), true, false, 40);
 
   const bool can_open = chapter->CheckChapterCanOpen();
   const bool coming = !can_open && chapter->IsComingSoon();
   const bool needs_update = coming && chapter->CanDownload();
   const bool needs_keys = !can_open && !coming;
 
-  OfferChoice(bg, "Button_open", can_open, [this, chapter] { OpenLockedChapter(chapter); });
-  OfferChoice(bg, "Button_download", needs_update, OpenStorePage);
-  SetChildrenVisible(bg, {"Text_comming_soon", "Text_coming_tips"}, coming && !needs_update);
-  if (coming) SetChildText(bg, "Text_coming_tips", chapter->GetChapterOpenTips(), true);
+  // The first button offered eases in; the find button comes first, then open, then download.
+  OfferChoice(panel.btn_chapter_lock_info_open, can_open, [this, chapter] { OpenLockedChapter(chapter); });
+  OfferChoice(panel.btn_chapter_lock_info_download, needs_update, OpenStorePage);
+  panel.text_chapter_lock_info_comingsoon.SetVisible(coming && !needs_update);
+  panel.text_chapter_lock_info_comingsoon_tips.SetVisible(coming && !needs_update);
+  if (coming) SetText(panel.text_chapter_lock_info_comingsoon_tips, chapter->GetChapterOpenTips(), true);
 
-  GetChild(bg, "Node_find").SetVisible(needs_keys);
-  SetChildText(bg, "Node_find/Text_cur", chapter->GetMapInfo()->GetCurKeyStr());
-  SetChildText(bg, "Node_find/Text_need", chapter->GetConditionNeedStr());
-  OfferChoice(bg, "Node_find/Button_find", needs_keys, [this] { ExitChapterLockInfo([this] { FindNextGoal(); }); });
+  panel.node_chapter_lock_info_find.SetVisible(needs_keys);
+  SetText(panel.text_chapter_lock_info_cur, chapter->GetMapInfo()->GetCurKeyStr());
+  SetText(panel.text_chapter_lock_info_need, chapter->GetConditionNeedStr());
+  OfferChoice(panel.btn_chapter_lock_info_find, needs_keys,
+              [this] { ExitChapterLockInfo([this] { FindNextGoal(); }); });
 }
 
 void GameChapterView::OpenLockedChapter(ChapterInfo* chapter) {
@@ -78,13 +88,15 @@ void GameChapterView::OpenLockedChapter(ChapterInfo* chapter) {
 }
 
 void GameChapterView::EnterMapLockInfo() {
-  if (!MenuIn(map_lock_info_.panel, map_lock_info_.bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  const MapLockPanel& panel = map_info_;
+  if (!MenuIn(panel.map_lock_info, panel.img_map_lock_info_bg, {.refuse_if_menu_open = true, .hide_buttons = true}))
+    return;
   RefreshMapLockInfo();
-  EaseInClose(map_lock_info_.close);
+  EaseInClose(panel.img_map_lock_info_close);
 }
 
 void GameChapterView::ExitMapLockInfo(Callback then) {
-  MenuOut(map_lock_info_.panel, map_lock_info_.bg, {.done = std::move(then), .show_buttons = true});
+  MenuOut(map_info_.map_lock_info, map_info_.img_map_lock_info_bg, {.done = std::move(then), .show_buttons = true});
 }
 
 void GameChapterView::RefreshMapLockInfo() {
@@ -93,56 +105,60 @@ void GameChapterView::RefreshMapLockInfo() {
   const bool earned = next && next->IsConditionFulfil();
   const bool needs_update = earned && next->CanDownload();
 
-  const Node* bg = map_lock_info_.bg;
-  GetChild(bg, "Text_coming").SetVisible(!next);
-  const auto date = GetChild<Text>(bg, "Text_coming_date");
+  const MapLockPanel& panel = map_info_;
+  panel.text_map_lock_comming_tips.SetVisible(!next);
+  const Bound<Text>& date = panel.text_map_lock_comming_tips_date;
   date.SetVisible(next && !released && !needs_update);
   if (date.visible()) SetText(date, next->GetMapOpenTips(), true);
-  OfferChoice(bg, "Button_download", needs_update, OpenStorePage);
-  OfferChoice(bg, "Button_find", released && !earned, [this] { ExitMapLockInfo([this] { FindNextGoal(); }); });
+  OfferChoice(panel.btn_map_lock_info_download, needs_update, OpenStorePage);
+  OfferChoice(panel.btn_map_lock_info_find, released && !earned,
+              [this] { ExitMapLockInfo([this] { FindNextGoal(); }); });
 }
 
 void GameChapterView::EnterLevelKeyInfo() {
-  if (!MenuIn(level_key_.panel, level_key_.bg)) return;
+  const LevelKeyPanel& panel = key_info_;
+  if (!MenuIn(panel.level_key, panel.img_level_key_bg)) return;
   RefreshLevelKeyInfo();
-  EaseInButton(GetChild<Button>(level_key_.bg, "Button_find"));
-  EaseInClose(level_key_.close);
+  EaseInButton(panel.btn_level_key_find);
+  EaseInClose(panel.img_level_key_close);
 }
 
-void GameChapterView::ExitLevelKeyInfo() { MenuOut(level_key_.panel, level_key_.bg, {.sound = kMenuInSound}); }
+void GameChapterView::ExitLevelKeyInfo() {
+  MenuOut(key_info_.level_key, key_info_.img_level_key_bg, {.sound = kMenuInSound});
+}
 
 void GameChapterView::RefreshLevelKeyInfo() {
   const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
   if (!chapter) return;
   const int needed =
       chapter->IsLastChapterGroupLevels() ? chapter->GetChapterAllKeysNum() : chapter->GetChapterLevelsOpenLimit();
-  SetChildText(level_key_.bg, "Image_key/Text_cur", chapter->GetMapInfo()->GetCurKeyStr());
-  SetChildText(level_key_.bg, "Image_key/Text_need", "/" + std::to_string(needed));
+  SetText(key_info_.text_level_key_cur, chapter->GetMapInfo()->GetCurKeyStr());
+  SetText(key_info_.text_level_key_need, "/" + std::to_string(needed));
 }
 
 void GameChapterView::EnterCoinLess(int price, Callback pay_with_gems, Callback cancelled) {
-  if (!MenuIn(coin_less_.panel, coin_less_.bg)) return;
-  OfferChoice(coin_less_.bg, "Button_gradeup", true, [this, pay = std::move(pay_with_gems)] { ExitCoinLess(pay); });
-  OfferClose(coin_less_.close, [this, cancelled = std::move(cancelled)] { ExitCoinLess(cancelled); });
+  const CoinLessPanel& panel = coin_info_;
+  if (!MenuIn(panel.coin_less, panel.img_coin_less_bg)) return;
+  OfferChoice(panel.btn_coin_less_gradeup, true, [this, pay = std::move(pay_with_gems)] { ExitCoinLess(pay); });
+  OfferClose(panel.img_coin_less_close, [this, cancelled = std::move(cancelled)] { ExitCoinLess(cancelled); });
   RefreshCoinLess(price);
 }
 
 void GameChapterView::ExitCoinLess(Callback then) {
-  MenuOut(coin_less_.panel, coin_less_.bg, {.done = std::move(then), .sound = kMenuInSound});
+  MenuOut(coin_info_.coin_less, coin_info_.img_coin_less_bg, {.done = std::move(then), .sound = kMenuInSound});
 }
 
 void GameChapterView::RefreshCoinLess(int price) {
   const EconomyList& wallet = User().GetEconomyList();
-  SetChildText(coin_less_.bg, "Image_coin/Text_coin", fmt::format("{}/{}", wallet.user_economy().coins, price));
+  const CoinLessPanel& panel = coin_info_;
+  SetText(panel.text_coin_less_coin, fmt::format("{}/{}", wallet.user_economy().coins, price));
 
   const int coin_part = wallet.GetCoinLessCoinCost(price);
-  const auto coins = GetChild(coin_less_.bg, "Node_less/Image_coin");
-  const auto gems = GetChild(coin_less_.bg, "Node_less/Image_gem");
-  coins.SetVisible(coin_part > 0);
-  coins->set_position_x(40);
-  gems->set_position_x(coin_part > 0 ? 210 : 130);
-  SetChildText(coins, "Text_coin", std::to_string(coin_part));
-  SetChildText(gems, "Text_gem", std::to_string(wallet.GetCoinLessGemCost(price)));
+  panel.img_coin_less_coin.SetVisible(coin_part > 0);
+  panel.img_coin_less_coin->set_position_x(kCoinLessCoinX);
+  panel.img_coin_less_gem->set_position_x(coin_part > 0 ? kCoinLessGemBesideCoinX : kCoinLessGemAloneX);
+  SetText(panel.text_coin_less_price_coin, std::to_string(coin_part));
+  SetText(panel.text_coin_less_gem, std::to_string(wallet.GetCoinLessGemCost(price)));
 }
 
 bool GameChapterView::IsCloseCoinLessMenuFull() const {

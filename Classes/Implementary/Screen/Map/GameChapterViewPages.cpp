@@ -25,11 +25,11 @@ constexpr float kAfterScrollSeconds = 0.3f;
 void GameChapterView::EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
   need_show_chapter_ = false;
   if (!Verify(User().GetChapterList().chapter(chapter_id), "EnterChapterInfo: no such chapter")) return;
-  if (!MenuIn(store_.panel, store_.bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  if (!MenuIn(store_.store_bg, store_.img_store_bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
 
   for (const Page* each : {&levels_, &basefoods_, &machines_}) each->node.Hide();
   levels_.list->RemoveAllChildren();
-  EaseInClose(store_.close);
+  EaseInClose(store_.img_store_close);
   RefreshChapterInfo(chapter_id, page, level_id);
   if (FrameMenuView* hud = Views().GetMenuFrameView()) hud->HideBtnsUI();
   ResetCloseCoinLessMenuNum();
@@ -40,7 +40,7 @@ void GameChapterView::ExitChapterInfo(Callback done) {
     StopChapterLevelHardItemAllActions();
     Call(done);
   };
-  MenuOut(store_.panel, store_.bg, {.done = closed, .show_buttons = true});
+  MenuOut(store_.store_bg, store_.img_store_bg, {.done = closed, .show_buttons = true});
 }
 
 void GameChapterView::AfterPanelClosed(Callback then) {
@@ -58,7 +58,7 @@ void GameChapterView::RefreshChapterInfo(int chapter_id, EChapterInfoSubType pag
   }
   RefreshTabMarks(chapter);
   SelectChapterSubInfo(
-      chapter_id, page, [this] { store_.close->set_enabled(true); }, level_id);
+      chapter_id, page, [this] { store_.img_store_close->set_enabled(true); }, level_id);
 }
 
 void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType page, Callback done, int level_id) {
@@ -67,10 +67,10 @@ void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType p
   ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
   if (!Verify(chapter, "SelectChapterSubInfo: no such chapter")) return;
 
-  store_.bg->set_tag(ToInt(chosen.type));
-  SetText(GetChild<Text>(store_.bg, "Image_title/Text_words"), chapter->GetChapterName(), true, false, 40);
+  store_.img_store_bg->set_tag(ToInt(chosen.type));
+  SetText(store_.text_store_title, chapter->GetChapterName(), true, false, 40);
   for (const char* name : {"Image_element1", "Image_element2"}) {
-    RefreshImageRes(GetChild<ImageView>(store_.bg, name), chapter->GetChapterElementRes());
+    RefreshImageRes(GetChild<ImageView>(store_.img_store_bg, name), chapter->GetChapterElementRes());
   }
   for (const Page* each : {&levels_, &basefoods_, &machines_}) {
     each->node.SetVisible(each == &chosen);
@@ -98,7 +98,7 @@ GridFill GameChapterView::CellGrid(int count) const {
           .per_step = 3,
           .step_delay = 0.01f,
           .animate_scroll = true,
-          .row_decoration = img_store_board_template_,
+          .row_decoration = store_.img_store_board_template,
           .decoration_offset = {0, -10}};
 }
 
@@ -199,11 +199,11 @@ void GameChapterView::FadeOutDetail(const Page& page) {
 }
 
 ImageView* GameChapterView::GetMenuBtn(EChapterInfoSubType page) const {
-  return dynamic_cast<ImageView*>(node_store_btns_->GetChildByTag(ToInt(page)));
+  return dynamic_cast<ImageView*>(store_.node_store_btns->GetChildByTag(ToInt(page)));
 }
 
 Node* GameChapterView::GetMenuBtnFrame(EChapterInfoSubType page) const {
-  return node_store_btns_frame_->GetChildByTag(ToInt(page));
+  return store_.node_store_btns_frame->GetChildByTag(ToInt(page));
 }
 
 ImageView* GameChapterView::GetMenuIcon(EChapterInfoSubType page) const {
@@ -215,5 +215,5 @@ void GameChapterView::UnlockMenuBtns() { EnableMenuBtns(true); }
 
 void GameChapterView::EnableMenuBtns(bool enable) {
   for (const Page* page : {&levels_, &basefoods_, &machines_}) Bound(GetMenuBtn(page->type))->set_enabled(enable);
-  store_.close->set_enabled(enable);
+  store_.img_store_close->set_enabled(enable);
 }

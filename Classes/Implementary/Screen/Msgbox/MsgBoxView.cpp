@@ -43,7 +43,7 @@ void MsgBoxView::RefreshData() {
   Relabel(btn_yes_, EStringId::kYes);
   Relabel(btn_no_, EStringId::kNo);
   Relabel(btn_free_, EStringId::kFree);
-  panel_bg_.Hide();
+  hide_msg();
 }
 
 bool MsgBoxView::OnBackKeyPressed() {
@@ -116,8 +116,8 @@ void MsgBoxView::EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box
   unlabelled.yes_label = unlabelled.no_label = EStringId::kNone;
   EnterMsgWithYN(text, value, unlabelled);
   btn_no_->StopAllActions();
-  btn_no_.Hide();
-  btn_free_.Show();
+  hide_btn_no();
+  show_btn_free();
   EnterButton(btn_free_, ExitThen(box.on_no));
 }
 

@@ -54,7 +54,16 @@ class MsgBoxView : public ViewLogic {
   void EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box);
 
   void ExitMsg(engine::Callback then);
+  void hide_msg() { panel_bg_.Hide(); }
   bool is_show_msg() const { return panel_bg_.visible(); }
+  void hide_img_close() { img_close_.Hide(); }
+  void hide_btn_ok() { btn_ok_.Hide(); }
+  void hide_btn_yes() { btn_yes_.Hide(); }
+  void hide_btn_no() { btn_no_.Hide(); }
+  void show_btn_free() { btn_free_.Show(); }
+  void hide_btn_free() { btn_free_.Hide(); }
+  void show_img_npc() { img_npc_.Show(); }
+  void hide_img_npc() { img_npc_.Hide(); }
 
  private:
   void EnterBox(const std::string& text);

@@ -10,11 +10,12 @@ class WebBoxView : public ViewLogic {
   using ViewLogic::ViewLogic;
 
   void InitView(engine::Node* root) override;
-  void RefreshData() override { panel_bg_.Hide(); }
+  void RefreshData() override { hide_panel(); }
   bool OnBackKeyPressed() override;
 
   void EnterWebViewWithUrl(const std::string& path, bool closable = true, bool background_closes = true);
   void ExitMsg();
+  void hide_panel() { panel_bg_.Hide(); }
   bool is_show_panel() const { return panel_bg_.visible(); }
 
  private:

@@ -125,11 +125,13 @@ void GameMenu::RefreshTexts() {
 }
 
 void GameMenu::RefreshData() {
-  for (const BoundNode& hidden :
-       std::initializer_list<BoundNode>{offer_.panel, pause_.panel, energy_lost_.panel, replay_.panel, text_combo_tips_,
-                                        text_level_combo_income_, text_level_hard_reward_}) {
-    hidden.Hide();
-  }
+  hide_level_prop();
+  hide_pause();
+  hide_energy_lost();
+  hide_replay();
+  hide_text_combo_tips();
+  hide_text_level_combo_income();
+  hide_text_level_hard_reward();
   ShowPlayButtons(false);
   for (const Bound<Sprite>& star : hard_stars_) star.Show();
 
@@ -138,7 +140,7 @@ void GameMenu::RefreshData() {
   RefreshImageRes(GetChild<ImageView>(text_level_hard_reward_, "Image_coin"), coin);
   RefreshImageRes(GetChild<ImageView>(text_level_combo_income_, "Image_coin"), coin);
   RefreshComboTips(0);
-  node_debug_.SetVisible(User().is_debug());
+  User().is_debug() ? show_node_debug() : hide_node_debug();
   RefreshComboRes();
   EnterLevelInfo();
   RefreshCurObjective();
@@ -196,7 +198,15 @@ void GameMenu::GameStart() {
 }
 
 void GameMenu::ShowPlayButtons(bool show) {
-  for (GameObject* button : {&img_pause_, &img_prop_cake_, &img_prop_sugar_}) button->SetVisible(show);
+  if (show) {
+    show_img_pause();
+    show_img_prop_cake();
+    show_img_prop_sugar();
+  } else {
+    hide_img_pause();
+    hide_img_prop_cake();
+    hide_img_prop_sugar();
+  }
 }
 
 void GameMenu::GameReplay() {
@@ -255,7 +265,7 @@ void GameMenu::AfterInterstitial(bool won, Callback hand_over) {
     node_ad_->StopAllActions();
     CallOnce(*pending);
   });
-  node_ad_.Show();
+  show_node_ad();
   node_ad_->StopAllActions();
   DelayTimeFunc(kAdWaitSeconds, go_on, node_ad_);
 

@@ -89,10 +89,76 @@ class GameMenu : public ViewLogic {
   bool ExitReplay(engine::Callback done);
   void RefreshReplay();
 
+  // The HUD's pieces; they only show, hide or tell.
+  void show_node_level_info() const { node_level_info_.Show(); }
+  void hide_node_level_info() const { node_level_info_.Hide(); }
+  void show_node_level_limit() const { node_level_limit_.Show(); }
+  void hide_node_level_limit() const { node_level_limit_.Hide(); }
+  void show_text_level_progress() const { text_level_progress_.Show(); }
+  void hide_text_level_progress() const { text_level_progress_.Hide(); }
+  void show_img_level_condition_icon() const { img_level_condition_icon_.Show(); }
+  void hide_img_level_condition_icon() const { img_level_condition_icon_.Hide(); }
+  void show_img_level_combo_frozen() const { img_level_combo_frozen_.Show(); }
+  void hide_img_level_combo_frozen() const { img_level_combo_frozen_.Hide(); }
+  void show_img_level_combo_tips1() const { img_level_combo_tips_[0].Show(); }
+  void hide_img_level_combo_tips1() const { img_level_combo_tips_[0].Hide(); }
+  void show_img_level_combo_tips2() const { img_level_combo_tips_[1].Show(); }
+  void hide_img_level_combo_tips2() const { img_level_combo_tips_[1].Hide(); }
+  void show_img_level_combo_tips3() const { img_level_combo_tips_[2].Show(); }
+  void hide_img_level_combo_tips3() const { img_level_combo_tips_[2].Hide(); }
+  void show_img_level_combo_tips4() const { img_level_combo_tips_[3].Show(); }
+  void hide_img_level_combo_tips4() const { img_level_combo_tips_[3].Hide(); }
+  void show_img_level_combo_tips5() const { img_level_combo_tips_[4].Show(); }
+  void hide_img_level_combo_tips5() const { img_level_combo_tips_[4].Hide(); }
+  void show_text_level_combo_income() const { text_level_combo_income_.Show(); }
+  void hide_text_level_combo_income() const { text_level_combo_income_.Hide(); }
+  void show_node_level_hard() const { node_level_hard_.Show(); }
+  void hide_node_level_hard() const { node_level_hard_.Hide(); }
+  void show_text_level_hard_reward() const { text_level_hard_reward_.Show(); }
+  void hide_text_level_hard_reward() const { text_level_hard_reward_.Hide(); }
+  bool is_show_text_level_hard_reward() const { return text_level_hard_reward_.visible(); }
+  void show_img_goods_activity_icon() { img_goods_activity_icon_.SetVisible(true); }
+  void hide_img_goods_activity_icon() { img_goods_activity_icon_.SetVisible(false); }
+  void show_text_combo_tips() const { text_combo_tips_.Show(); }
+  void hide_text_combo_tips() const { text_combo_tips_.Hide(); }
+  void hide_level_prop() const { offer_.panel.Hide(); }
   bool is_show_level_prop() const { return offer_.panel.visible(); }
+  void show_img_level_prop_bg() const { offer_.gem_badge.Show(); }
+  void hide_img_level_prop_bg() const { offer_.gem_badge.Hide(); }
+  void show_img_level_prop_revive() const { offer_.revive_page.Show(); }
+  void hide_img_level_prop_revive() const { offer_.revive_page.Hide(); }
+  void show_img_level_revive_icon() const { offer_.revive_icon.Show(); }
+  void hide_img_level_revive_icon() const { offer_.revive_icon.Hide(); }
+  void show_ani_level_revive_icon() { offer_.revive_ani.SetVisible(true); }
+  void hide_ani_level_revive_icon() { offer_.revive_ani.SetVisible(false); }
+  void show_img_level_revive_num() const { offer_.revive_num.Show(); }
+  void hide_img_level_revive_num() const { offer_.revive_num.Hide(); }
+  void show_img_level_revive_consume() const { offer_.revive_consume.Show(); }
+  void hide_img_level_revive_consume() const { offer_.revive_consume.Hide(); }
+  void show_img_level_prop_prop() const { offer_.prop_page.Show(); }
+  void hide_img_level_prop_prop() const { offer_.prop_page.Hide(); }
+  void show_img_prop_cake() { img_prop_cake_.SetVisible(true); }
+  void hide_img_prop_cake() { img_prop_cake_.SetVisible(false); }
+  void show_img_prop_sugar() { img_prop_sugar_.SetVisible(true); }
+  void hide_img_prop_sugar() { img_prop_sugar_.SetVisible(false); }
+  void show_img_pause() { img_pause_.SetVisible(true); }
+  void hide_img_pause() { img_pause_.SetVisible(false); }
+  void show_pause() const { pause_.panel.Show(); }
+  void hide_pause() const { pause_.panel.Hide(); }
   bool is_show_pause() const { return pause_.panel.visible(); }
+  void show_img_pause_bg() const { pause_.bg.Show(); }
+  void show_btn_pause_back() const { pause_.back.Show(); }
+  void show_btn_pause_continue() const { pause_.resume.Show(); }
+  void hide_energy_lost() const { energy_lost_.panel.Hide(); }
   bool is_show_energy_lost() const { return energy_lost_.panel.visible(); }
+  void hide_replay() const { replay_.panel.Hide(); }
   bool is_show_replay() const { return replay_.panel.visible(); }
+  void show_img_replay_condition() const { replay_.condition.Show(); }
+  void hide_img_replay_condition() const { replay_.condition.Hide(); }
+  void show_node_debug() const { node_debug_.Show(); }
+  void hide_node_debug() const { node_debug_.Hide(); }
+  void show_node_ad() const { node_ad_.Show(); }
+  bool is_show_node_ad() const { return node_ad_.visible(); }
 
   // What flights and tutorials aim at.
   Bound<engine::ImageView> node_level_info() const { return node_level_info_; }
@@ -124,6 +190,9 @@ class GameMenu : public ViewLogic {
     Bound<engine::ImageView> add;
     Bound<engine::ImageView> close;
     Bound<engine::ImageView> revive_page;
+    Bound<engine::ImageView> revive_icon;
+    Bound<engine::ImageView> revive_num;
+    Bound<engine::ImageView> revive_consume;
     GameAniEventObject revive_ani;
     Bound<engine::Button> revive_ok;
     Bound<engine::ImageView> prop_page;
@@ -147,6 +216,7 @@ class GameMenu : public ViewLogic {
     Bound<engine::Panel> panel;
     Bound<engine::ImageView> bg;
     GameAniEventObject npc;
+    Bound<engine::ImageView> condition;
     Bound<engine::ImageView> props;
     Bound<engine::Button> replay;
     Bound<engine::Button> level_up;

@@ -138,7 +138,7 @@ void GameMenu::RefreshComboRes() { RefreshComboLook(false); }
 void GameMenu::RefreshFrozenComboRes() { RefreshComboLook(true); }
 
 void GameMenu::RefreshComboLook(bool frozen) {
-  img_level_combo_frozen_.SetVisible(frozen);
+  frozen ? show_img_level_combo_frozen() : hide_img_level_combo_frozen();
   for (ImageView* light : img_level_combo_tips_)
     RefreshImageResId(light, frozen ? EResId::kComboLightFrozen : EResId::kComboLight);
   RefreshProgressTimerResId(combo_timer_, frozen ? EResId::kComboTimerFrozen : EResId::kComboTimer);

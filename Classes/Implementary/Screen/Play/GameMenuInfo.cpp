@@ -88,9 +88,15 @@ void GameMenu::RefreshLeveInfo() {
   if (!level) return;
   ResetTimers();
   const bool hard = level->IsHardLevel();
-  node_level_hard_.SetVisible(hard);
-  node_level_limit_.SetVisible(!hard);
-  text_level_progress_.SetVisible(!hard);
+  if (hard) {
+    show_node_level_hard();
+    hide_node_level_limit();
+    hide_text_level_progress();
+  } else {
+    hide_node_level_hard();
+    show_node_level_limit();
+    show_text_level_progress();
+  }
   img_level_condition_icon_.SetVisible(!hard && !Level().IsLevelNoCondition());
   hard ? RefreshHardLevelInfo(*level->GetChapterInfo()) : RefreshOrdinaryLevelInfo(*level->GetChapterInfo());
   SetChildText(pause_.bg, "Text_level_name", level->GetLevelFullName());

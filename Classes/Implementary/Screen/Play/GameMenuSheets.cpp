@@ -101,6 +101,9 @@ void GameMenu::InitSheets(Node* root) {
   Bind(offer_.add, offer_.gem_badge, "Image_add");
   Bind(offer_.close, offer_.bg, "Image_close");
   Bind(offer_.revive_page, offer_.bg, "Image_revive");
+  Bind(offer_.revive_icon, offer_.revive_page, "Image_icon");
+  Bind(offer_.revive_num, offer_.revive_page, "Image_num");
+  Bind(offer_.revive_consume, offer_.revive_page, "Image_gem");
   offer_.revive_ani.InitAniEventObj(GetChild<Armature>(offer_.revive_page, "ani_icon"), true);
   Bind(offer_.revive_ok, offer_.revive_page, "Button_ok");
   Bind(offer_.prop_page, offer_.bg, "Image_prop");
@@ -124,6 +127,7 @@ void GameMenu::InitSheets(Node* root) {
   Bind(replay_.panel, root, "result_replay");
   Bind(replay_.bg, replay_.panel, "Image_bg");
   AddChef(replay_.npc, replay_.bg, EAniId::kChefIdle);
+  Bind(replay_.condition, replay_.bg, "Node_level/Image_condition");
   Bind(replay_.props, replay_.bg, "Image_prop");
   Bind(replay_.replay, replay_.bg, "Button_replay");
   Bind(replay_.level_up, replay_.bg, "Button_levelup");
@@ -169,8 +173,8 @@ bool GameMenu::OnBackKeyPressed() {
 
 bool GameMenu::EnterOffer(bool revive) {
   if (!OpenSheet(offer_.panel, offer_.bg)) return false;
-  offer_.revive_page.SetVisible(revive);
-  offer_.prop_page.SetVisible(!revive);
+  revive ? show_img_level_prop_revive() : hide_img_level_prop_revive();
+  revive ? hide_img_level_prop_prop() : show_img_level_prop_prop();
   ResetControl(revive ? offer_.revive_ok : offer_.prop_get);
   ResetControl(offer_.close);
   ResetControl(offer_.add);
@@ -220,18 +224,21 @@ void GameMenu::RefreshLevelRevive() {
 
   const FunctionProp& row = booster->info()->function_prop();
   const bool animated = row.is_revive_type() && row.exsit_ani_trigger_id();
-  const auto icon = GetChild<ImageView>(page, "Image_icon");
-  icon.SetVisible(!animated);
-  RefreshImageRes(icon, item->GetIconStaticRes());
-  offer_.revive_ani.SetVisible(animated);
-  if (animated) offer_.revive_ani.PlayAni(row.ani_trigger_id());
+  animated ? hide_img_level_revive_icon() : show_img_level_revive_icon();
+  RefreshImageRes(offer_.revive_icon, item->GetIconStaticRes());
+  if (animated) {
+    show_ani_level_revive_icon();
+    offer_.revive_ani.PlayAni(row.ani_trigger_id());
+  } else {
+    hide_ani_level_revive_icon();
+  }
   SetChildText(page, "Image_title/Text_title", Level().GetLevelReviveTitleStr(), true);
   SetChildText(page, "Text_info", Level().GetLevelReviveInfoStr(), true);
 
   const bool owned = item->HasStack();
-  GetChild(page, "Image_num").SetVisible(owned);
-  GetChild(page, "Image_gem").SetVisible(!owned);
-  offer_.gem_badge.SetVisible(!owned);
+  owned ? show_img_level_revive_num() : hide_img_level_revive_num();
+  owned ? hide_img_level_revive_consume() : show_img_level_revive_consume();
+  owned ? hide_img_level_prop_bg() : show_img_level_prop_bg();
   if (owned) {
     SetChildText(page, "Image_num/Text_num", "x" + std::to_string(item->cur_stack()));
   } else {
@@ -292,7 +299,7 @@ void GameMenu::RefreshLevelProp(EFunctionPropId id) {
   SetChildText(page, "Text_num", "+" + std::to_string(booster->info()->function_prop().buy_num()));
   SetChildText(page, "Image_gem/Text_gem", std::to_string(price));
   SetChildText(offer_.prop_get, "Text_words", booster->info()->GetBuyNumStr());
-  offer_.gem_badge.Show();
+  show_img_level_prop_bg();
   RefreshReviveTotalGem(price);
 }
 
@@ -315,8 +322,11 @@ void GameMenu::EnterGamePause(Callback entered) {
   ResetControl(pause_.back);
   ResetControl(pause_.resume);
   if (Level().is_pause()) {
-    for (const BoundNode& part : std::initializer_list<BoundNode>{pause_.panel, pause_.bg, pause_.back, pause_.resume})
-      part.Show();
+    // Paused already, as by going to the background: the sheet comes back at once.
+    show_pause();
+    show_img_pause_bg();
+    show_btn_pause_back();
+    show_btn_pause_continue();
     pause_.bg->set_scale(1);
     pause_.bg->set_opacity(255);
     current_scene_world()->RefreshCurMenusBgShadow();
@@ -416,9 +426,12 @@ void GameMenu::RefreshReplay() {
   RefreshImageRes(objective, Level().GetLevelObjectiveIconRes());
   SetChildText(objective, "Text_objective", Level().GetLevelObjectiveStr());
 
-  const auto condition = GetChild<ImageView>(replay_.bg, "Node_level/Image_condition");
-  condition.SetVisible(!Level().IsLevelNoCondition());
-  if (condition.visible()) RefreshImageRes(condition, Level().GetLevelConditionIconRes());
+  if (Level().IsLevelNoCondition()) {
+    hide_img_replay_condition();
+  } else {
+    show_img_replay_condition();
+    RefreshImageRes(replay_.condition, Level().GetLevelConditionIconRes());
+  }
   GetChild(replay_.props, "Image_tips").Hide();
   RefreshBoosterRow(replay_.props, std::ssize(kSheetBoosters) - 1);
 }

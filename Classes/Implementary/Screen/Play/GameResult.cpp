@@ -35,8 +35,8 @@ void GameResult::RefreshTexts() {
 }
 
 void GameResult::RefreshData() {
-  win_.panel.Hide();
-  lose_.panel.Hide();
+  hide_result_success();
+  hide_result_faild();
   if (const MapInfo* map = User().GetMapList().GetCurMap()) {
     RefreshImageRes(GetChild<ImageView>(win_.income, "Image_icon"), map->GetMapCoinIcon());
   }

@@ -28,9 +28,62 @@ class GameResult : public ViewLogic {
   // False, and `then` is dropped, while the panel is still easing in.
   bool ExitResultSuccess(engine::Callback then);
   bool ExitResultFaild(engine::Callback then);
-  bool is_show_result_success() const { return win_.panel.visible(); }
-  bool is_show_result_faild() const { return lose_.panel.visible(); }
   bool IsShowResult() const { return is_show_result_success() || is_show_result_faild(); }
+
+  // The pieces of the win panel.
+  void hide_result_success() const { win_.panel.Hide(); }
+  bool is_show_result_success() const { return win_.panel.visible(); }
+  void hide_img_success_back() const { win_.back.Hide(); }
+  void hide_img_success_income() const { win_.income.Hide(); }
+  void show_img_success_income_prop() const { win_.prop_sign.Show(); }
+  void hide_img_success_income_prop() const { win_.prop_sign.Hide(); }
+  void show_text_success_combo() { win_.combo_line.SetVisible(true); }
+  void hide_text_success_combo() { win_.combo_line.SetVisible(false); }
+  bool is_show_text_success_combo() const { return win_.combo_line.IsVisible(); }
+  void show_text_success_prop() { win_.prop_line.SetVisible(true); }
+  void hide_text_success_prop() { win_.prop_line.SetVisible(false); }
+  bool is_show_text_success_prop() const { return win_.prop_line.IsVisible(); }
+  void show_img_success_double_flag() const { win_.double_flag.Show(); }
+  void hide_img_success_double_flag() const { win_.double_flag.Hide(); }
+  void hide_img_success_star() const { win_.star.Hide(); }
+  void hide_img_success_exp() const { win_.exp.Hide(); }
+  void show_btn_success_continue() { win_.btn_continue.SetVisible(true); }
+  void hide_btn_success_continue() { win_.btn_continue.SetVisible(false); }
+  void hide_btn_success_double() { win_.btn_double.SetVisible(false); }
+  bool is_show_btn_success_double() const { return win_.btn_double.IsVisible(); }
+  void show_ani_success_npc() { win_.npc.SetVisible(true); }
+  void show_img_success_levels_activity() const { win_.levels_token.Show(); }
+  void hide_img_success_levels_activity() const { win_.levels_token.Hide(); }
+  void show_img_success_goods_activity() const { win_.goods_token.Show(); }
+  void hide_img_success_goods_activity() const { win_.goods_token.Hide(); }
+  void show_node_success_gift_line() { win_.gift_line.SetVisible(true); }
+  void hide_node_success_gift_line() { win_.gift_line.SetVisible(false); }
+
+  // The pieces of the lose panel.
+  void hide_result_faild() const { lose_.panel.Hide(); }
+  bool is_show_result_faild() const { return lose_.panel.visible(); }
+  void hide_img_faild_back() const { lose_.close.Hide(); }
+  void show_text_faild_objective_cur() const { lose_.cur.Show(); }
+  void hide_text_faild_objective_cur() const { lose_.cur.Hide(); }
+  void show_text_faild_objective() const { lose_.objective_text.Show(); }
+  void hide_text_faild_objective() const { lose_.objective_text.Hide(); }
+  void show_text_faild_objective_hardlevel_cur() const { lose_.cur_hard.Show(); }
+  void hide_text_faild_objective_hardlevel_cur() const { lose_.cur_hard.Hide(); }
+  void show_img_faild_condition() const { lose_.condition.Show(); }
+  void hide_img_faild_condition() const { lose_.condition.Hide(); }
+  void show_btn_faild_replay() const { lose_.replay.Show(); }
+  void hide_btn_faild_replay() const { lose_.replay.Hide(); }
+  void show_btn_faild_promote() const { lose_.promote.Show(); }
+  void hide_btn_faild_promote() const { lose_.promote.Hide(); }
+  void show_btn_faild_prop() const { lose_.prop.Show(); }
+  void hide_btn_faild_prop() const { lose_.prop.Hide(); }
+  void show_btn_faild_back() const { lose_.back.Show(); }
+  void hide_btn_faild_back() const { lose_.back.Hide(); }
+  void show_ani_faild_npc() { lose_.npc.SetVisible(true); }
+  void show_ani_energy_lost() { lose_.energy_lost.SetVisible(true); }
+  void hide_ani_energy_lost() { lose_.energy_lost.SetVisible(false); }
+  void show_img_faild_tips() const { lose_.tips.Show(); }
+  void hide_img_faild_tips() const { lose_.tips.Hide(); }
 
   // The ways out of a loss; the HUD's retry sheet takes them too.
   void Promote();
@@ -72,6 +125,11 @@ class GameResult : public ViewLogic {
     Bound<engine::Panel> panel;
     Bound<engine::ImageView> bg;
     Bound<engine::ImageView> close;
+    Bound<engine::ImageView> objective;
+    Bound<engine::Text> cur;
+    Bound<engine::Text> objective_text;
+    Bound<engine::Text> cur_hard;
+    Bound<engine::ImageView> condition;
     Bound<engine::Button> replay;
     Bound<engine::Button> promote;
     Bound<engine::Button> prop;

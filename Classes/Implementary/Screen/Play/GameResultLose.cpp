@@ -72,6 +72,12 @@ void GameResult::InitLosePanel(Node* root) {
   Bind(lose_.panel, root, "result_faild");
   Node* bg = Bind(lose_.bg, lose_.panel, "Image_bg");
   Bind(lose_.close, bg, "Image_back");
+  Node* info = GetChild(bg, "Image_info");
+  Bind(lose_.objective, info, "Image_objective");
+  Bind(lose_.cur, lose_.objective, "Text_cur");
+  Bind(lose_.objective_text, lose_.objective, "Text_objective");
+  Bind(lose_.cur_hard, lose_.objective, "Text_cur_hard");
+  Bind(lose_.condition, info, "Image_condition");
   Bind(lose_.replay, bg, "Button_replay");
   Bind(lose_.promote, bg, "Button_levelup");
   Bind(lose_.prop, bg, "Button_prop");
@@ -102,12 +108,15 @@ void GameResult::BindLoseChoice(Button* button, Callback then) {
 
 void GameResult::EnterResultFaild() {
   if (!LevelRecord() || !MenuIn(lose_.panel, lose_.bg, {.sound = EAudioId::kLevelLost, .hide_buttons = true})) return;
+  show_ani_faild_npc();
   PlayChef(lose_.npc, EAniId::kChefSadIdle, true);
-  lose_.energy_lost.SetVisible(false);
+  hide_ani_energy_lost();
   const bool cost_energy = !User().GetPlayerInfo().IsEnergyNoLimit() && !Level().IsHardLevel();
   Delay(0.4f, [this, cost_energy] {
     PlayChef(lose_.npc, EAniId::kChefSigh, false);
-    if (cost_energy) lose_.energy_lost.PlayAni(EAniId::kEnergyLost);
+    if (!cost_energy) return;
+    show_ani_energy_lost();
+    lose_.energy_lost.PlayAni(EAniId::kEnergyLost);
   });
   RefreshResultFaild();
   RecordFailure();
@@ -120,15 +129,16 @@ bool GameResult::ExitResultFaild(Callback then) {
 void GameResult::RefreshResultFaild() {
   const LevelInfo& level = *Level().level_info();
   const bool hard = level.IsHardLevel();
+  hide_img_faild_back();
   SetChildText(lose_.bg, "Image_name/Text_name", level.GetLevelTitle());
   RefreshLostObjective(hard);
 
   const GameItemEntry wish = hard ? GameItemEntry() : Recommendation();
   RefreshTip(TipFor(wish));
-  lose_.back.SetVisible(hard);
-  lose_.replay.SetVisible(!hard);
-  lose_.prop.SetVisible(wish.IsObjProp());
-  lose_.promote.SetVisible(!hard && !wish.IsObjProp());
+  hard ? show_btn_faild_back() : hide_btn_faild_back();
+  hard ? hide_btn_faild_replay() : show_btn_faild_replay();
+  wish.IsObjProp() ? show_btn_faild_prop() : hide_btn_faild_prop();
+  hard || wish.IsObjProp() ? hide_btn_faild_promote() : show_btn_faild_promote();
   EnterLoseButtons();
   Common::SharedAnalyticController().AnalyticLevelFailedEvent(
       level.GetAnalyticMapCode(), level.GetAnalyticChapterCode(), level.GetAnalyticLevelCode(), 0);
@@ -136,26 +146,34 @@ void GameResult::RefreshResultFaild() {
 
 void GameResult::RefreshLostObjective(bool hard) {
   const GameLevel& level = Level();
-  const auto objective = GetChild<ImageView>(lose_.bg, "Image_info/Image_objective");
-  RefreshImageRes(objective, level.GetLevelObjectiveIconRes());
-  const auto fill = [objective](const char* name, bool shown, const std::string& value) {
-    const auto text = GetChild<Text>(objective, name);
-    text.SetVisible(shown);
-    text->set_text(value);
-  };
-  fill("Text_cur_hard", hard, level.GetLevelCurProgressStr());
-  fill("Text_cur", !hard, level.GetLevelCurProgressStr());
-  fill("Text_objective", !hard, level.GetLevelObjectiveProgressStr());
+  RefreshImageRes(lose_.objective, level.GetLevelObjectiveIconRes());
+  hide_text_faild_objective_cur();
+  hide_text_faild_objective();
+  hide_text_faild_objective_hardlevel_cur();
+  if (hard) {
+    show_text_faild_objective_hardlevel_cur();
+    lose_.cur_hard->set_text(level.GetLevelCurProgressStr());
+  } else {
+    show_text_faild_objective_cur();
+    lose_.cur->set_text(level.GetLevelCurProgressStr());
+    show_text_faild_objective();
+    lose_.objective_text->set_text(level.GetLevelObjectiveProgressStr());
+  }
 
-  const auto condition = GetChild<ImageView>(lose_.bg, "Image_info/Image_condition");
-  condition.SetVisible(!level.IsLevelNoCondition());
-  if (condition.visible()) RefreshImageRes(condition, level.GetLevelConditionIconRes(), true);
+  if (level.IsLevelNoCondition()) {
+    hide_img_faild_condition();
+  } else {
+    show_img_faild_condition();
+    RefreshImageRes(lose_.condition, level.GetLevelConditionIconRes(), true);
+  }
 }
 
 void GameResult::RefreshTip(EStringId tip) {
   const Bound<ImageView> board = lose_.tips;
-  board.SetVisible(tip != EStringId::kNone);
-  if (!board.visible()) return;
+  hide_img_faild_tips();
+  board->set_scale(1);
+  if (tip == EStringId::kNone) return;
+  show_img_faild_tips();
   SetText(board, "Text_tips", tip, true);
   const Callback breathe = [board] { Actions().ScaleAvgNode(board, 0.07f, 1.2f, true, true); };
   Actions().FadeInScaleNode(board, 0, 1, 0.2f, breathe, 0.7f, true);

@@ -47,8 +47,8 @@ void Place(Node* node, Vec2 position, float rotation) {
 
 void ShowTotal(Text* text) { ViewLogic::SetText(text, std::to_string(Level().GetTotalReward())); }
 
+// The token is shown already.
 void EnterToken(Bound<ImageView> token, const ActivityInfo& event, int count, float delay) {
-  token.Show();
   ViewLogic::RefreshImageRes(token, event.GetElementRes());
   ViewLogic::SetChildText(token, "Text_num", "+" + std::to_string(count));
   Actions().UIRewardBtnEaseIn(token, delay, true, [token] { Actions().ScaleAvgNode(token, 0.15f, 1.8f, true, true); });
@@ -107,6 +107,7 @@ void GameResult::EnterResultSuccess() {
   const auto light = GetChild(win_.bg, "Image_light");
   light.Show();
   light->set_scale(1);
+  show_ani_success_npc();
   PlayChef(win_.npc, EAniId::kChefIdle, true);
   Delay(0.4f, [this] { PlayChef(win_.npc, EAniId::kChefCheer, false); });
   RefreshResultSuccess();
@@ -122,13 +123,19 @@ bool GameResult::ExitResultSuccess(Callback then) {
 void GameResult::RefreshResultSuccess() {
   const LevelInfo* level = LevelRecord();
   if (!level) return;
-  for (const BoundNode& part : {win_.income, win_.star, win_.exp, win_.back, win_.double_flag, win_.prop_sign,
-                                win_.levels_token, win_.goods_token}) {
-    part.Hide();
-  }
-  for (GameObject* part : {&win_.btn_continue, &win_.btn_double, &win_.combo_line, &win_.prop_line, &win_.gift_line}) {
-    part->SetVisible(false);
-  }
+  hide_img_success_income();
+  hide_img_success_star();
+  hide_img_success_exp();
+  hide_btn_success_continue();
+  hide_btn_success_double();
+  hide_img_success_back();
+  hide_img_success_double_flag();
+  hide_text_success_prop();
+  hide_text_success_combo();
+  hide_img_success_income_prop();
+  hide_img_success_levels_activity();
+  hide_img_success_goods_activity();
+  hide_node_success_gift_line();
   SetChildText(win_.bg, "Image_name/Text_name", level->GetLevelTitle());
 
   EnterBonusLines();
@@ -147,14 +154,19 @@ void GameResult::EnterBonusLines() {
   const float middle = (win_.combo_line.initial_pos().x + win_.prop_line.initial_pos().x) / 2;
   float start = 0.9f;
   const auto enter = [&](GameObject& line, const std::string& text, const Callback& done) {
-    line.SetVisible(true);
     line.GoPos({combo && prop ? line.initial_pos().x : middle, line.initial_pos().y});
     SetText(line.text_node(), text);
     Actions().FadeInMoveNode(line.node(), kBonusSlide, 0.2f, done, start, true);
     start += 0.3f;
   };
-  if (combo) enter(win_.combo_line, Level().GetComboRewardStr(), {});
-  if (prop) enter(win_.prop_line, Level().GetPropRewardStr(), [this] { win_.prop_sign.Show(); });
+  if (combo) {
+    show_text_success_combo();
+    enter(win_.combo_line, Level().GetComboRewardStr(), {});
+  }
+  if (prop) {
+    show_text_success_prop();
+    enter(win_.prop_line, Level().GetPropRewardStr(), [this] { show_img_success_income_prop(); });
+  }
 }
 
 // Returns when the last of them starts.
@@ -199,22 +211,30 @@ void GameResult::CountIncome(Text* text, int target, Callback done, float rate) 
 }
 
 void GameResult::EndIncomeCount() {
-  if (win_.combo_line.IsVisible()) Actions().FadeOutMoveNode(win_.combo_line.node(), -kBonusSlide, 0.5f, {}, 0, true);
-  if (win_.prop_line.IsVisible()) Actions().FadeOutMoveNode(win_.prop_line.node(), -kBonusSlide, 0.5f, {}, 0.5f, true);
+  if (is_show_text_success_combo()) {
+    Actions().FadeOutMoveNode(win_.combo_line.node(), -kBonusSlide, 0.5f, {}, 0, true);
+  }
+  if (is_show_text_success_prop()) Actions().FadeOutMoveNode(win_.prop_line.node(), -kBonusSlide, 0.5f, {}, 0.5f, true);
 }
 
 void GameResult::EnterActivityTokens(float delay) {
   const ActivityList& events = User().GetActivityList();
   const ActivityInfo* levels = events.GetProgressLevelsActivity();
-  if (levels && Level().IsActivityLevel()) EnterToken(win_.levels_token, *levels, 1, delay);
+  if (levels && Level().IsActivityLevel()) {
+    show_img_success_levels_activity();
+    EnterToken(win_.levels_token, *levels, 1, delay);
+  }
   const ActivityInfo* goods = events.GetProgressGoodsActivity(false);
   const int collected = Level().GetCurActivityGoodsNum();
-  if (goods && collected > 0) EnterToken(win_.goods_token, *goods, collected, delay);
+  if (goods && collected > 0) {
+    show_img_success_goods_activity();
+    EnterToken(win_.goods_token, *goods, collected, delay);
+  }
 }
 
 void GameResult::EnterGiftLine() {
   GameObject& line = win_.gift_line;
-  line.SetVisible(true);
+  show_node_success_gift_line();
   line.StopAll();
   win_.gift_box->set_rotation(0);
   Actions().NodeIn(line.node(), line.initial_pos() + Vec2(0, 160), line.initial_pos(), 0,
@@ -306,7 +326,7 @@ void GameResult::OnVideoResult(EAdResultCode result) {
 
 void GameResult::ShowDoubledIncome() {
   const auto plus = GetChild(win_.double_flag, "Text_plus");
-  win_.double_flag.Show();
+  show_img_success_double_flag();
   win_.double_value->set_text("0");
   plus.Hide();
   win_.double_burst->StopAllActions();
@@ -322,9 +342,9 @@ void GameResult::ShowDoubledIncome() {
 
 void GameResult::EndDoubleOffer() {
   GameObject& go_on = win_.btn_continue;
-  win_.btn_double.SetVisible(false);
+  hide_btn_success_double();
   go_on.StopAll();
-  go_on.SetVisible(true);
+  show_btn_success_continue();
   go_on.GoInitial();
   CentreOnWinPanel(go_on);
   RefreshBtnMoreObviousSkin(go_on.btn_node());
@@ -346,7 +366,7 @@ void GameResult::SuccessBack() {
 }
 
 void GameResult::CollectOfferDeclined() {
-  if (!win_.btn_double.IsVisible()) return;
+  if (!is_show_btn_success_double()) return;
   CollectFeature(
       EGrowthFeatureId::kVideoAd,
       {{EGrowthParamId::kVideoPosition, UserInfo::VideoAdPos2FeatureParamValue(EIncentiveAdPosType::kLevelReward)},

@@ -237,4 +237,21 @@ TEST_F(ViewLogicTest, AMissingWidgetIsReportedAndThenHarmless) {
   EXPECT_TRUE(log().Saw("Text_none"));
 }
 
+TEST_F(ViewLogicTest, LookUpsByNameGoOneLevelAStepAndCheckTheKindAtTheEnd) {
+  const RefPtr<Node> root = LayoutLoader::LoadFromText(
+      R"({"Panel_a": {"Image_b": {"Panel_c": {"Text_d": {"text": "deep"}}}}})", "lookups.json");
+  log().Allow("GetChild");
+  EXPECT_EQ(ViewLogic::GetChild2<ImageView>(root, "Panel_a", "Image_b"), ViewLogic::GetChild(root, "Panel_a/Image_b"));
+  EXPECT_NE(ViewLogic::GetChild3<Panel>(root, "Panel_a", "Image_b", "Panel_c"), nullptr);
+  const Bound<Text> deep = ViewLogic::GetChild4<Text>(root, "Panel_a", "Image_b", "Panel_c", "Text_d");
+  ASSERT_NE(deep, nullptr);
+  EXPECT_EQ(deep->text(), "deep");
+
+  EXPECT_EQ(ViewLogic::GetChild2<Text>(root, "Panel_a", "Image_b"), nullptr) << "of another kind";
+  EXPECT_TRUE(log().Saw("is of another kind"));
+  EXPECT_EQ(ViewLogic::GetChild3<Node>(root, "Panel_a", "Image_x", "Panel_c"), nullptr);
+  EXPECT_TRUE(log().Saw("is missing"));
+  EXPECT_EQ(ViewLogic::GetChild2<Node>(nullptr, "Panel_a", "Image_b"), nullptr);
+}
+
 }  // namespace

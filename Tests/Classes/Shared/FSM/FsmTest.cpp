@@ -117,6 +117,30 @@ TEST_F(FsmTest, AStateMayRemoveItselfAndAMachineMayRemoveMachines) {
   EXPECT_EQ(Tick(), "S +L L ");
 }
 
+TEST_F(FsmTest, RequestsForLeavesAndOwnerlessEntersAreIgnoredAndAReplacedChildIsNoLongerCurrent) {
+  fsm_->GoState(1, 2);
+  fsm_->GoState(9, 2);
+  EXPECT_EQ(fsm_->current_state_id(), 0);
+
+  StateInfo& info = fsm_->GetState(1)->state_info();
+  info.AddOnEnterInfo(nullptr, [this](BaseState*) { trace_ += "ownerless enter "; });
+  info.AddUpdateInfo(nullptr, [this](float, BaseState*) { trace_ += "ownerless update "; });
+  info.AddEventInfo(BaseState::kNoState, this, [this](int) { trace_ += "no event "; });
+  fsm_->GoState(1);
+  fsm_->HandleEvent(BaseState::kNoState);
+  EXPECT_EQ(Tick(), "R -0 +1 1 ownerless update ");
+
+  NestedState* nested = fsm_->AddNestedState(1);
+  EXPECT_EQ(fsm_->current_state_id(), BaseState::kNoState);
+  EXPECT_EQ(fsm_->previous_state_id(), 0);
+  nested->AddNativeState(0);
+  EXPECT_EQ(fsm_->FindNestedState(1), nested);
+  EXPECT_EQ(fsm_->FindNativeState(0), fsm_->GetState(0)) << "a child before its nephews";
+  EXPECT_EQ(fsm_->FindNestedState(2), nullptr);
+  EXPECT_EQ(Tick(), "R ") << "the replaced leaf is not exited";
+  EXPECT_THAT(log_.TakeComplaints(), testing::HasSubstr("no current state"));
+}
+
 TEST_F(FsmTest, TheGlobalScheduleTicksUntilItIsPausedOrStopped) {
   const auto frame = [this] {
     engine::Scheduler::Shared().Tick(0.1f);

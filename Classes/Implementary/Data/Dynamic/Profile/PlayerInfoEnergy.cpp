@@ -45,11 +45,9 @@ void PlayerInfo::StartEnergyTimer(int elapsed) {
 
 bool PlayerInfo::ConsumeEnergy(int elapsed) {
   if (IsEnergyNoLimit() || !HasEnergy()) return false;
-  if (energy_left_ <= 0) {
-    // Taken that long ago, the unit would be back by now.
-    if (elapsed >= RecoverPeriod()) return false;
-    StartEnergyTimer(elapsed);
-  }
+  // Taken from full that long ago, the unit would be back by now.
+  if (IsFullEnergy() && elapsed >= RecoverPeriod()) return false;
+  if (energy_left_ <= 0) StartEnergyTimer(elapsed);
   --energy_;
   User().CheckEnergyFullNotification();
   SavePlayerInfo();
@@ -90,7 +88,7 @@ std::optional<std::int64_t> PlayerInfo::GetSecondsSinceNoLimitEnded() const {
 }
 
 bool PlayerInfo::CheckNoLimitEnergy() {
-  if (no_limit_stamp_.empty() && no_limit_seconds_ <= 0) return false;
+  if (no_limit_stamp_.empty() || no_limit_seconds_ <= 0) return false;
   if (const std::int64_t left = -GetSecondsSinceNoLimitEnded().value_or(0); left > 0) {
     no_limit_left_ = static_cast<float>(left);
     return true;
@@ -135,10 +133,10 @@ int PlayerInfo::CatchUpEnergyTimer() {
   } else if (elapsed < period) {
     energy_left_ = static_cast<float>(period - elapsed);
   } else {
-    const int gained = std::min(elapsed / period, kEnergyMax - energy_);
-    RecoverEnergy(gained, false, elapsed % period);
-    ReportRecovery(gained);
-    return elapsed / period;
+    const int periods = elapsed / period;
+    const int gained = std::min(periods, kEnergyMax - energy_);
+    if (RecoverEnergy(periods, false, elapsed % period)) ReportRecovery(gained);
+    return periods;
   }
   return 0;
 }

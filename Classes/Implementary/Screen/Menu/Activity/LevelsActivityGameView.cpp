@@ -19,3 +19,9 @@ void LevelsActivityGameView::Quit(const engine::Callback& quit) {
   if (ActivityInfo* event = User().GetActivityList().GetProgressLevelsActivity()) event->GiveUpProgress();
   ExitQuit(quit);
 }
+
+void LevelsActivityGameView::show_node_quit_reward() const { ObjectiveBar(quit_.Find("Image_reward")).tip().Show(); }
+void LevelsActivityGameView::hide_node_quit_reward() const { ObjectiveBar(quit_.Find("Image_reward")).tip().Hide(); }
+bool LevelsActivityGameView::is_show_node_quit_reward() const {
+  return ObjectiveBar(quit_.Find("Image_reward")).tip().visible();
+}

@@ -11,6 +11,11 @@ class LevelsActivityGameView : public QuitWarningView {
   void RefreshTexts() override;
   void RefreshQuit() override;
 
+  // The reward tip of the warning's objective bar.
+  void show_node_quit_reward() const;
+  void hide_node_quit_reward() const;
+  bool is_show_node_quit_reward() const;
+
  private:
   void Quit(const engine::Callback& quit) override;
 };

@@ -218,7 +218,7 @@ void LevelsActivityMenuView::EnterStartover(const Callback& done) {
 
 void LevelsActivityMenuView::EnterReward(const Callback& done) {
   if (!reward_.EnterOver()) return;
-  reward_.Find("Image_box/Image_light").Hide();
+  hide_img_reward_light();
   const Callback claimed = ThenRefreshButton([=, this] { ExitReward(done); });
   reward_.OnClick("Button_get", [=, this] { ClaimDueReward(reward_, Event(), claimed); });
   RefreshReward();
@@ -247,6 +247,15 @@ void LevelsActivityMenuView::RefreshKeepTexts() {
     const std::string& name = texts.str(event->static_activity().activity_string_id());
     keep_.SetText("Image_end/Text_end", texts.sign_str(EStringId::kEndRunTips, name, "#"));
   }
+}
+
+void LevelsActivityMenuView::show_node_info_reward() const { ObjectiveBar(img_info_.node()).tip().Show(); }
+void LevelsActivityMenuView::hide_node_info_reward() const { ObjectiveBar(img_info_.node()).tip().Hide(); }
+bool LevelsActivityMenuView::is_show_node_info_reward() const { return ObjectiveBar(img_info_.node()).tip().visible(); }
+void LevelsActivityMenuView::show_node_help_reward() const { ObjectiveBar(help_.Find("Image_reward")).tip().Show(); }
+void LevelsActivityMenuView::hide_node_help_reward() const { ObjectiveBar(help_.Find("Image_reward")).tip().Hide(); }
+bool LevelsActivityMenuView::is_show_node_help_reward() const {
+  return ObjectiveBar(help_.Find("Image_reward")).tip().visible();
 }
 
 void LevelsActivityMenuView::ClosePanels() {

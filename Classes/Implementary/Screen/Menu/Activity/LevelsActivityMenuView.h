@@ -34,22 +34,36 @@ class LevelsActivityMenuView : public EventMenuView {
   void RefreshHelpActivityTime();
   // One step of the marker along the help panel's path of levels; it schedules the next.
   void EffectHelpTips();
+  void hide_help() const { help_.Hide(); }
   bool is_show_help() const { return help_.visible(); }
+  // The reward tips of the info board's bar and of the help panel's.
+  void show_node_info_reward() const;
+  void hide_node_info_reward() const;
+  bool is_show_node_info_reward() const;
+  void show_node_help_reward() const;
+  void hide_node_help_reward() const;
+  bool is_show_node_help_reward() const;
 
   // Take the reward now, or go on. Ending hands `done` on to the reward panel.
   void EnterKeep(const engine::Callback& done);
   void ExitKeep(const engine::Callback& done) { keep_.Exit(done); }
   void RefreshKeep();
+  void hide_keep() const { keep_.Hide(); }
   bool is_show_keep() const { return keep_.visible(); }
 
   void EnterStartover(const engine::Callback& done);
   void ExitStartover(const engine::Callback& done) { startover_.Exit(done); }
+  void hide_startover() const { startover_.Hide(); }
   bool is_show_startover() const { return startover_.visible(); }
 
   void EnterReward(const engine::Callback& done);
   void ExitReward(const engine::Callback& done) { reward_.Exit(done); }
   void RefreshReward();
+  void hide_reward() const { reward_.Hide(); }
   bool is_show_reward() const { return reward_.visible(); }
+  // The light behind the reward box, lit once the claim starts.
+  void show_img_reward_light() const { reward_.Find("Image_box/Image_light").Show(); }
+  void hide_img_reward_light() const { reward_.Find("Image_box/Image_light").Hide(); }
 
  private:
   // Opens the chapter panel where the next key is, or else on the chapter reached.

@@ -36,7 +36,7 @@ void MultiplePartyMenuView::InitView(Node* root) {
 
 void MultiplePartyMenuView::RefreshData() {
   PartyMenuView::RefreshData();
-  info_.Find("Node_levels/Image_board_template").Hide();
+  hide_img_info_level_board_template();
 }
 
 void MultiplePartyMenuView::Open() {

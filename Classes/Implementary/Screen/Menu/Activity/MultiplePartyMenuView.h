@@ -31,6 +31,7 @@ class MultiplePartyMenuView : public PartyMenuView {
   // These levels cost energy.
   void HandleLevelStart() override;
   void RefreshHelp() override;
+  void hide_img_info_level_board_template() const { info_.Find("Node_levels/Image_board_template").Hide(); }
 
   static int GetChapterIndexFromUIIndex(int number) { return number % kColumns; }
   static int GetLevelIndexFromUIIndex(int number) { return number / kColumns; }

@@ -38,12 +38,12 @@ void PartyMenuView::RefreshTexts() {
 
 void PartyMenuView::RefreshData() {
   EventMenuView::RefreshData();
-  level_pass_.HideAni();
+  hide_ani_info_level_pass();
 }
 
 void PartyMenuView::Open() {
   grid_->set_event_handler([this](ScrollView&, EScrollEvent event) {
-    if (event == EScrollEvent::kMoved) reward_tip_.Hide();
+    if (event == EScrollEvent::kMoved) hide_node_info_reward();
   });
 }
 
@@ -111,7 +111,7 @@ void PartyMenuView::OpenHelp(ActivityInfo* party, const Callback& on_start, cons
 
 void PartyMenuView::OpenReward(ActivityInfo* party, const Callback& done) {
   if (!reward_.EnterOver()) return;
-  reward_.Find("Image_box/Image_light").Hide();
+  hide_img_reward_light();
   reward_.OnClick("Button_get", [=, this] { Claim(party, done); });
   set_shown_party(party);
   RefreshReward();
@@ -136,8 +136,8 @@ void PartyMenuView::RefreshSideButton(ActivityInfo* party, Widget* button, float
 }
 
 void PartyMenuView::BeginInfo(ActivityInfo& party) {
-  reward_tip_.Hide();
-  detail_.Hide();
+  hide_node_info_reward();
+  hide_node_info_detail();
   SetText(info_.Find<Text>("Image_title/Text_words"), party.GetActivityName(), true, false, 40);
   ApplySkin(info_, party.static_activity(), {1, 2}, true);
   RefreshInfoActivityTime();
@@ -167,7 +167,7 @@ void PartyMenuView::PlayLevelPass(LevelInfo& passed, Node& cell, const Callback&
   level_pass_.StopAll();
   const bool playing = level_pass_.PlayMovementEventAni(EAniId::kLevelGradeUp, [this, done](EMovementEvent event) {
     if (event != EMovementEvent::kComplete) return;
-    level_pass_.HideAni();
+    hide_ani_info_level_pass();
     Call(done);
   });
   if (!playing) Call(done);

@@ -35,9 +35,22 @@ class PartyMenuView : public EventMenuView {
   // The grid's cell with that tag, or null.
   engine::Widget* GetSubInfoItem(int tag) const;
 
+  // Each shows or hides its widget at once, with no animation, or tells whether it shows.
+  void hide_info() const { info_.Hide(); }
   bool is_show_info() const { return info_.visible(); }
+  void hide_help() const { help_.Hide(); }
   bool is_show_help() const { return help_.visible(); }
+  void hide_reward() const { reward_.Hide(); }
   bool is_show_reward() const { return reward_.visible(); }
+  void show_ani_info_level_pass() { level_pass_.ShowAni(); }
+  void hide_ani_info_level_pass() { level_pass_.HideAni(); }
+  void show_node_info_reward() const { reward_tip_.Show(); }
+  void hide_node_info_reward() const { reward_tip_.Hide(); }
+  bool is_show_node_info_reward() const { return reward_tip_.visible(); }
+  void show_node_info_detail() const { detail_.Show(); }
+  void hide_node_info_detail() const { detail_.Hide(); }
+  void show_img_reward_light() const { reward_.Find("Image_box/Image_light").Show(); }
+  void hide_img_reward_light() const { reward_.Find("Image_box/Image_light").Hide(); }
   engine::Node* node_info_detail() const { return detail_; }
 
  protected:

@@ -35,7 +35,7 @@ void StartSelectedLevel() {
 
 void PartyMenuView::RefreshInfoDetail(ActivityInfo* party, ChapterInfo* chapter, LevelInfo* level, bool hide_start) {
   if (!party || !chapter || !level) return;
-  detail_.Show();
+  show_node_info_detail();
   RuntimeInfo::SharedFunctionPropCollection().ResetAllProps();
   RuntimeInfo::SharedActivityManager().SetCurPlayParty(party->id());
   RuntimeInfo::SharedRuntimeInfo().set_cur_chapter_cls_id(chapter->id());

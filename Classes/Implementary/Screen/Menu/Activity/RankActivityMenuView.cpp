@@ -26,6 +26,7 @@ constexpr std::string_view kInfoTime = "Image_info/Image_time/Text_time";
 constexpr std::string_view kHelpTime = "Image_time/Text_time";
 constexpr std::string_view kInfoStart = "Image_info/Button_start";
 constexpr std::string_view kInfoReward = "Image_info/Button_reward";
+constexpr std::string_view kInfoRules = "Image_info/Image_describe";
 constexpr std::string_view kTrack = "Image_info/Node_progress";
 constexpr std::string_view kTrackTip = "Image_info/Node_progress/Node_info";
 constexpr int kRuleSteps = 5;
@@ -75,8 +76,8 @@ void RankActivityMenuView::RefreshTexts() {
 }
 
 void RankActivityMenuView::RefreshData() {
-  row_template_.Hide();
-  describe_.Hide();
+  hide_img_info_rank_player_template();
+  hide_describe();
   EventMenuView::RefreshData();
 }
 
@@ -95,7 +96,7 @@ void RankActivityMenuView::Close() {
 
 void RankActivityMenuView::HideBtnsUI() {
   EventMenuView::HideBtnsUI();
-  info_.Hide();
+  hide_info();
 }
 
 void RankActivityMenuView::RefreshActivityBtn(bool rearm) {
@@ -113,15 +114,15 @@ void RankActivityMenuView::RefreshActivityBtn(bool rearm) {
 void RankActivityMenuView::EnterInfo(const Callback& done, const Callback& cancelled) {
   if (!info_.Enter()) return;
   RefreshInfo();
-  const bool reward_due = info_.Find(kInfoReward).visible();
+  const bool reward_due = is_show_btn_info_reward();
   const Callback claim = [=, this] { ExitInfo([=, this] { ClaimDueRewards(done); }); };
   const Callback start = [=, this] { ExitInfo(ThenFindLevel(done)); };
   info_.OnClick(kInfoReward, claim);
   info_.OnClick(kInfoStart, start);
   info_.OnClose(reward_due ? claim : [=, this] { ExitInfo(cancelled); });
 
-  const auto rules = info_.Find<Widget>("Image_info/Image_describe");
-  rules.SetVisible(!reward_due);
+  const auto rules = info_.Find<Widget>(kInfoRules);
+  reward_due ? hide_img_info_describe() : show_img_info_describe();
   AddTouchListener(rules, [=, this] { EnterDescribe(start); });
   info_.EaseIn(reward_due ? kInfoReward : kInfoStart);
   info_.EaseInClose();
@@ -140,8 +141,8 @@ void RankActivityMenuView::RefreshInfo() {
   info_.SetPicture("Image_info/Image_icon", event->GetElementRes());
 
   const bool reward_due = event_widgets::IsRewardToClaim(*event);
-  info_.Find(kInfoReward).SetVisible(reward_due);
-  info_.Find(kInfoStart).SetVisible(!reward_due);
+  reward_due ? show_btn_info_reward() : hide_btn_info_reward();
+  reward_due ? hide_btn_info_start() : show_btn_info_start();
   RefreshTrack(*event, !reward_due);
 
   const auto medal = info_.Find("Image_info/Image_rank_progress");
@@ -229,6 +230,18 @@ void RankActivityMenuView::RefreshRankReward() {
   RunStarsEffect(reward_.Find("Node_stars"));
 }
 
+void RankActivityMenuView::show_btn_info_start() const { info_.Find(kInfoStart).Show(); }
+void RankActivityMenuView::hide_btn_info_start() const { info_.Find(kInfoStart).Hide(); }
+bool RankActivityMenuView::is_show_btn_info_start() const { return info_.Find(kInfoStart).visible(); }
+void RankActivityMenuView::show_btn_info_reward() const { info_.Find(kInfoReward).Show(); }
+void RankActivityMenuView::hide_btn_info_reward() const { info_.Find(kInfoReward).Hide(); }
+bool RankActivityMenuView::is_show_btn_info_reward() const { return info_.Find(kInfoReward).visible(); }
+void RankActivityMenuView::show_img_info_describe() const { info_.Find(kInfoRules).Show(); }
+void RankActivityMenuView::hide_img_info_describe() const { info_.Find(kInfoRules).Hide(); }
+void RankActivityMenuView::show_node_info_reward() const { info_.Find(kTrackTip).Show(); }
+void RankActivityMenuView::hide_node_info_reward() const { info_.Find(kTrackTip).Hide(); }
+bool RankActivityMenuView::is_show_node_info_reward() const { return info_.Find(kTrackTip).visible(); }
+
 void RankActivityMenuView::HandleTimeUp() {
   const Callback next = &CheckRewardThenOpenChapter;
   GameChapterView* chapters = ViewManager::SharedViewManager().GetChapterView();
@@ -268,7 +281,7 @@ void RankActivityMenuView::RefreshTrack(ActivityInfo& event, bool with_tips) {
     gift->set_enabled(!taken);
     AddTouchListener(gift, [this, &event, stage, slot] { ToggleRewardTip(event, stage, *slot.get()); });
   }
-  info_.Find(kTrackTip).Hide();
+  hide_node_info_reward();
 }
 
 void RankActivityMenuView::ToggleRewardTip(ActivityInfo& event, int stage, const Node& slot) {
@@ -279,5 +292,5 @@ void RankActivityMenuView::ToggleRewardTip(ActivityInfo& event, int stage, const
 
 void RankActivityMenuView::HideRankTips() {
   rank_tips_->StopAllActions();
-  rank_tips_.Hide();
+  hide_img_info_rank_tips();
 }

@@ -53,6 +53,37 @@ class RankActivityMenuView : public EventMenuView {
   void ShowPostRankWaiting();
   void HidePostRankWaiting();
 
+  // Each shows or hides its widget at once, with no animation, or tells whether it shows.
+  void hide_info() const { info_.Hide(); }
+  void hide_help() const { help_.Hide(); }
+  void hide_describe() const { describe_.Hide(); }
+  void hide_rank_reward() const { reward_.Hide(); }
+  void show_btn_info_start() const;
+  void hide_btn_info_start() const;
+  bool is_show_btn_info_start() const;
+  void show_btn_info_reward() const;
+  void hide_btn_info_reward() const;
+  bool is_show_btn_info_reward() const;
+  void show_img_info_describe() const;
+  void hide_img_info_describe() const;
+  // The reward tip over the objective track.
+  void show_node_info_reward() const;
+  void hide_node_info_reward() const;
+  bool is_show_node_info_reward() const;
+  void show_scroll_info_rank_players() const { ranking_.Show(); }
+  void hide_scroll_info_rank_players() const { ranking_.Hide(); }
+  bool is_show_scroll_info_rank_players() const { return ranking_.visible(); }
+  void show_node_info_rank_reward() const { rank_rewards_.Show(); }
+  void hide_node_info_rank_reward() const { rank_rewards_.Hide(); }
+  void hide_img_info_rank_player_template() const { row_template_.Hide(); }
+  void show_img_info_rank_user() const { user_row_.Show(); }
+  void hide_img_info_rank_user() const { user_row_.Hide(); }
+  bool is_show_img_info_rank_user() const { return user_row_.visible(); }
+  void show_img_info_rank_tips() const { rank_tips_.Show(); }
+  void hide_img_info_rank_tips() const { rank_tips_.Hide(); }
+  void show_img_info_rank_waiting() const;
+  void hide_img_info_rank_waiting() const;
+
  private:
   void HandleTimeUp();
   void ClaimDueRewards(const engine::Callback& done);

@@ -82,7 +82,7 @@ void RankActivityMenuView::RefreshInfoRankPlayers() {
   RankPlayerList& ranks = User().GetRankPlayerList();
   ranks.PostActivityRankingInfos(RankingInfo::kMedals, ranks.GetActivityRankShowNum(), [](bool) {
     RankActivityMenuView* view = ViewManager::SharedViewManager().GetRankActivityMenuView();
-    if (view && view->ranking_.visible()) view->FillRanking();
+    if (view && view->is_show_scroll_info_rank_players()) view->FillRanking();
   });
 }
 
@@ -90,6 +90,7 @@ void RankActivityMenuView::RefreshInfoRankRewards() {
   SelectTab(false);
   EnableTabs(true);
   HidePostRankWaiting();
+  show_img_info_rank_tips();
   event_widgets::Breathe(rank_tips_);
   int number = 0;
   for (const RankGroup* group : RankGroupTbl::SharedRankGroupTbl().GetRankGroups(ERankSubType::kActivity)) {
@@ -115,24 +116,27 @@ void RankActivityMenuView::RefreshInfoRankUserItemPos(Node* row, const Vec2& mar
   const float inset = user_row_->height() / 2 - margin.y;
   const bool below = ranking_->ConvertToNodeSpace(row->WorldPosition()).y < ranking_->height() / 2;
   user_row_->set_position_y(below ? list.min_y() + inset : list.max_y() - inset);
-  user_row_.Show();
+  show_img_info_rank_user();
 }
 
 void RankActivityMenuView::ShowPostRankWaiting() {
   HidePostRankWaiting();
-  info_.Find("Image_waiting").Show();
+  show_img_info_rank_waiting();
   info_.Find("Image_waiting/Sprite_effect")->RunAction(act::Forever(act::RotateBy(5, 360)));
 }
 
 void RankActivityMenuView::HidePostRankWaiting() {
-  info_.Find("Image_waiting").Hide();
+  hide_img_info_rank_waiting();
   info_.Find("Image_waiting/Sprite_effect")->StopAllActions();
 }
 
+void RankActivityMenuView::show_img_info_rank_waiting() const { info_.Find("Image_waiting").Show(); }
+void RankActivityMenuView::hide_img_info_rank_waiting() const { info_.Find("Image_waiting").Hide(); }
+
 void RankActivityMenuView::SelectTab(bool ranking) {
-  ranking_.SetVisible(ranking);
-  rank_rewards_.SetVisible(!ranking);
-  user_row_.Hide();
+  ranking ? show_scroll_info_rank_players() : hide_scroll_info_rank_players();
+  ranking ? hide_node_info_rank_reward() : show_node_info_rank_reward();
+  hide_img_info_rank_user();
   for (const auto& [name, selected] : {std::pair{"Image_rank", ranking}, {"Image_reward", !ranking}}) {
     GetChild(info_.Find(name), "Image_select").SetVisible(selected);
     GetChild<Text>(info_.Find(name), "Text_words")->set_text_color(selected ? Color::kWhite : kIdleTabColor);
@@ -154,15 +158,16 @@ void RankActivityMenuView::FillRanking() {
   const auto fill = [this, &ranks](int index, Widget* row) { RefreshInfoRankPlayer(ranks.GetRankingInfo(index), row); };
   const auto follow_user = [this, user_index](int index, Widget* row, bool inside) {
     if (index != user_index) return;
-    if (inside) return user_row_.Hide();
-    if (!user_row_.visible() && ranking_.visible()) RefreshInfoRankUserItemPos(row, kListMargin);
+    if (inside) return hide_img_info_rank_user();
+    if (!is_show_img_info_rank_user() && is_show_scroll_info_rank_players())
+      RefreshInfoRankUserItemPos(row, kListMargin);
   };
   InitScrollDaynamicItemsList(ranking_, row_template_,
                               {.count = ranks.GetRankingInfosSize(),
                                .fill = fill,
                                .on_visibility = follow_user,
                                .visibility_margin = kListMargin});
-  user_row_.Hide();
+  hide_img_info_rank_user();
   if (user_index != -1) {
     PinUserRow(user_index);
     RefreshInfoRankPlayer(ranks.GetRankingUserInfo(), user_row_);

@@ -45,7 +45,7 @@ void SinglePartyMenuView::RefreshData() {
 }
 
 void SinglePartyMenuView::InitActivityBtns() {
-  button_template_.Hide();
+  hide_img_activity_template();
   buttons_->RemoveAllChildren();
   for (ActivityInfo* party : Parties()) GetActivityBtn(party);
 }
@@ -61,7 +61,7 @@ ImageView* SinglePartyMenuView::GetActivityBtn(ActivityInfo* party) {
 
 void SinglePartyMenuView::RefreshActivityBtns(bool rearm) {
   const std::vector<ActivityInfo*> parties = Parties();
-  buttons_.SetVisible(!parties.empty());
+  parties.empty() ? hide_node_activity_btns() : show_node_activity_btns();
   // A party that ended while the buttons were hidden has left its own behind.
   for (Node* button : buttons_->children()) {
     if (std::ranges::count(parties, button->tag(), &ActivityInfo::id) == 0) button->set_visible(false);
@@ -133,12 +133,12 @@ void SinglePartyMenuView::RefreshHelp() {
   const bool one_gift = party_->GetObjectiveSize() == 1;
   const bool three_gifts = party_->GetObjectiveSize() == kGifts;
   const bool shows_progress = one_gift || three_gifts;
-  help_.Find("Image_progress").SetVisible(shows_progress);
+  shows_progress ? show_img_help_progress() : hide_img_help_progress();
   help_.Find("Image_reward_bg").SetVisible(shows_progress);
   help_.Find("Text_info")->set_position_y(shows_progress ? 360 : 220);
-  help_.Find("Image_progress/Node_party5").SetVisible(one_gift);
-  help_.Find("Image_progress/Node_party9").SetVisible(three_gifts);
-  help_.Find("Node_party40").SetVisible(!shows_progress);
+  one_gift ? show_node_help_party5() : hide_node_help_party5();
+  three_gifts ? show_node_help_party9() : hide_node_help_party9();
+  shows_progress ? hide_node_help_party40() : show_node_help_party40();
   help_.SetPicture("Image_progress/Image_icon", party_->GetIconRes());
   if (one_gift) RefreshHelpPath(*party_);
   if (three_gifts) FillHelpGifts(help_.Find("Image_progress/Node_party9"), *party_);

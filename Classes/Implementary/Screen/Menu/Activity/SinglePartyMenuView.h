@@ -33,6 +33,21 @@ class SinglePartyMenuView : public PartyMenuView {
   void RefreshHelp() override;
   void RefreshReward() override;
 
+  void show_node_activity_btns() const { buttons_.Show(); }
+  void hide_node_activity_btns() const { buttons_.Hide(); }
+  bool is_show_node_activity_btns() const { return buttons_.visible(); }
+  void show_img_activity_template() const { button_template_.Show(); }
+  void hide_img_activity_template() const { button_template_.Hide(); }
+  // The help panel's progress board, and the three ways it tells a party: one gift, three gifts, or none.
+  void show_img_help_progress() const { help_.Find("Image_progress").Show(); }
+  void hide_img_help_progress() const { help_.Find("Image_progress").Hide(); }
+  void show_node_help_party5() const { help_.Find("Image_progress/Node_party5").Show(); }
+  void hide_node_help_party5() const { help_.Find("Image_progress/Node_party5").Hide(); }
+  void show_node_help_party9() const { help_.Find("Image_progress/Node_party9").Show(); }
+  void hide_node_help_party9() const { help_.Find("Image_progress/Node_party9").Hide(); }
+  void show_node_help_party40() const { help_.Find("Node_party40").Show(); }
+  void hide_node_help_party40() const { help_.Find("Node_party40").Hide(); }
+
  private:
   ActivityInfo* shown_party() const override { return party_; }
   void set_shown_party(ActivityInfo* party) override { party_ = party; }

@@ -127,10 +127,10 @@ void GameContent::RefreshTexts() { SetText(img_level_end_, "Text_end", EStringId
 
 void GameContent::RefreshData() {
   ExitMissions();
-  missions_.item_template.Hide();
-  guests_.item_template.Hide();
+  hide_template_mission();
+  hide_template_guest();
   HideRewards();
-  img_level_end_.Hide();
+  hide_img_level_end();
   HideSugarEffect();
   InitChapterItems(node_content_);
 
@@ -155,14 +155,14 @@ void GameContent::Dispose() {
 }
 
 void GameContent::GameStart() {
-  img_level_end_.Hide();
+  hide_img_level_end();
   EnterMissions();
   CheckNewItems({});
 }
 
 void GameContent::GameReplay() {
   missions_.node->StopAllActions();
-  img_level_end_.Hide();
+  hide_img_level_end();
   HideRewards();
   EnterMissions();
 }
@@ -174,13 +174,8 @@ void GameContent::GameNext() {
 
 void GameContent::LevelClose() {
   if (is_show_img_level_end()) return;
-  img_level_end_.Show();
+  show_img_level_end();
   PlaySound(EAudioId::kLevelClose);
-}
-
-void GameContent::ShowMissions(bool show) {
-  missions_.node.SetVisible(show);
-  guests_.node.SetVisible(show);
 }
 
 void GameContent::InitChapterItems(Node* node) {

@@ -24,15 +24,21 @@ class GameContent : public GameView {
 
   // The moments of a level.
   void GameStart();
-  void GameAddTime() { img_level_end_.Hide(); }
-  void GameAddGuests() { img_level_end_.Hide(); }
+  void GameAddTime() { hide_img_level_end(); }
+  void GameAddGuests() { hide_img_level_end(); }
   void GameReplay();
   void GameNext();
   // Hangs out the closed sign.
   void LevelClose();
 
-  void EnterMissions() { ShowMissions(true); }
-  void ExitMissions() { ShowMissions(false); }
+  void EnterMissions() {
+    show_node_missions();
+    show_node_guests();
+  }
+  void ExitMissions() {
+    hide_node_missions();
+    hide_node_guests();
+  }
   // The clone stands at the counter position and stays a child of the layer until its user removes it.
   engine::Panel* CloneMissionLayout(EFoodMissionPosType pos) { return missions_.Clone(pos); }
   engine::Panel* CloneGuestLayout(EFoodMissionPosType pos) { return guests_.Clone(pos); }
@@ -53,7 +59,17 @@ class GameContent : public GameView {
   bool CheckNewItems(engine::Callback done);
   void InitChapterItems(engine::Node* node);
 
+  void show_img_level_end() const { img_level_end_.Show(); }
+  void hide_img_level_end() const { img_level_end_.Hide(); }
   bool is_show_img_level_end() const { return img_level_end_.visible(); }
+  void show_node_missions() const { missions_.node.Show(); }
+  void hide_node_missions() const { missions_.node.Hide(); }
+  void show_template_mission() const { missions_.item_template.Show(); }
+  void hide_template_mission() const { missions_.item_template.Hide(); }
+  void show_node_guests() const { guests_.node.Show(); }
+  void hide_node_guests() const { guests_.node.Hide(); }
+  void show_template_guest() const { guests_.item_template.Show(); }
+  void hide_template_guest() const { guests_.item_template.Hide(); }
   GameAniObject& ani_trash() { return ani_trash_; }
   engine::Node* node_missions() const { return missions_.node; }
   engine::Node* node_mission_left_initial_pos() const { return missions_.left; }
@@ -79,7 +95,6 @@ class GameContent : public GameView {
     std::array<Bound<engine::Node>, kPlaces> places;
   };
 
-  void ShowMissions(bool show);
   void InitChapterBaseFood(engine::Node* node);
   void InitChapterMachine(engine::Node* node);
   void InitChapterMakingFood();

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "Classes/Shared/Tools/Platform/JavaClasses.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Base/Scheduler.h"
@@ -21,7 +23,10 @@ class BridgeTest : public testing::Test, public engine::JavaHost {
     PlatformInterface::PurgePlatformInterface();
   }
 
-  bool HasMethod(const engine::JavaMethod& /*method*/) override { return true; }
+  bool HasMethod(const engine::JavaMethod& method) override {
+    looked_up_.insert(method.class_name + "." + method.name + " " + method.signature);
+    return true;
+  }
   engine::JavaValue CallMethod(const engine::JavaMethod& method, engine::JavaArguments arguments) override {
     std::string call = method.name;
     for (const engine::JavaValue& argument : arguments) {
@@ -39,9 +44,12 @@ class BridgeTest : public testing::Test, public engine::JavaHost {
   static void NextFrame() { engine::Scheduler::Shared().Tick(0); }
   // Each as its method's name and its arguments, with blanks between.
   std::vector<std::string> TakeCalls() { return std::exchange(calls_, {}); }
+  // Each method looked up, as its class and name joined by a point, a blank and its signature.
+  const std::set<std::string>& looked_up() const { return looked_up_; }
   LogWatch& log() { return log_; }
 
  private:
   std::vector<std::string> calls_;
+  std::set<std::string> looked_up_;
   LogWatch log_;
 };

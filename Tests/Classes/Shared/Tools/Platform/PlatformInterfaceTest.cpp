@@ -1,4 +1,6 @@
+#include <ranges>
 #include <set>
+#include <string_view>
 
 #include "Classes/Shared/Tools/FitResolution.h"
 #include "Classes/Shared/Tools/Platform/AnalyticController.h"
@@ -49,6 +51,139 @@ TEST_F(PlatformInterfaceTest, EachCallHasAMethodOfItsOwnAndLogsNoToken) {
   Java::CallNative(kPurchase, "checkMissingPurchaseComplete", 0, std::string("a"), std::string("secret-token"));
   NextFrame();
   EXPECT_FALSE(log().Saw("secret-token"));
+}
+
+// The Java side finds a method only by its class, name and signature, so each must be exactly the one it declares.
+TEST_F(PlatformInterfaceTest, EachMethodIsLookedUpUnderTheSignatureThatJavaDeclares) {
+  constexpr std::string_view kDeclared = R"(AppActivity.hideDeviceSystemUI ()V
+Common.isPhone ()Z
+Common.isPad ()Z
+Common.isFullScreen ()Z
+Common.getArearCode ()Ljava/lang/String;
+Common.getOnlineParam (Ljava/lang/String;)Ljava/lang/String;
+Common.getSDCardPath (Ljava/lang/String;)Ljava/lang/String;
+Common.getCaptureImgPath ()Ljava/lang/String;
+Common.flushCameraEnviroment (Ljava/lang/String;)V
+Common.RunVibrator (JJJJI)V
+Common.IsSupportVibrateAction ()Z
+Common.VibrateActionLight ()V
+Common.VibrateActionMedium ()V
+Common.VibrateActionHeavy ()V
+Common.ContactUs (Ljava/lang/String;)V
+Common.sendEmail (Ljava/lang/String;)V
+Common.sendTxt (Ljava/lang/String;)V
+Common.sendFile (Ljava/lang/String;)V
+Common.share ()V
+Common.shareToFacebook ()V
+Common.comment ()V
+Common.getPrivacyPolicy ()V
+Common.getInstruction ()V
+AdsManager.hasMore ()Z
+AdsManager.more ()V
+AdsManager.exitAD ()V
+NotificationManager.checkNotificationEnterGame ()V
+NotificationManager.addNoticfy (ILjava/lang/String;Ljava/lang/String;IIIZZ)V
+NotificationManager.cancelNoticfy (I)V
+AdsManager.hasGift ()Z
+AdsManager.showGift ()V
+AdsManager.CanShowPop (I)Z
+AdsManager.showPopAD (I)V
+AdsManager.canPlayVideo ()Z
+AdsManager.playVideoAD ()V
+AdsManager.showBannerAD ()V
+AdsManager.hideBannerAD ()V
+AdsManager.hasIconAD ()Z
+AdsManager.showIconAD (IIII)V
+AdsManager.hideIconAD ()V
+AdsManager.iconAdClick ()V
+AdsManager.isNativeWithBanner ()Z
+AdsManager.isNativeWithPop ()Z
+AdsManager.showNativeAd (IIII)V
+AdsManager.hideNativeAd ()V
+AdsManager.setOfferName (Ljava/lang/String;)V
+AdsManager.setOfferCurrency (F)V
+AdsManager.hasOffer ()Z
+AdsManager.showOffer ()V
+AdsManager.checkOfferReward ()V
+PurchaseManager.init (Ljava/lang/String;Ljava/lang/String;)V
+PurchaseManager.purchaseItem (Ljava/lang/String;)V
+PurchaseManager.consumeAsync (Ljava/lang/String;)V
+PurchaseManager.checkMissingPurchase ()V
+AnalyticsManager.SetDimensions01 (Ljava/lang/String;)V
+AnalyticsManager.SetDimensions02 (Ljava/lang/String;)V
+AnalyticsManager.SetDimensions03 (Ljava/lang/String;)V
+AnalyticsManager.setFBAnalyticActive (Z)V
+AnalyticsManager.setUmengAnalyticActive (Z)V
+AnalyticsManager.setAdjustAnalyticActive (Z)V
+AnalyticsManager.setGAAnalyticActive (Z)V
+AnalyticsManager.setAnalysisDebug (Z)V
+AnalyticsManager.AnalysisSumEvent (Ljava/lang/String;I)V
+AnalyticsManager.AnalysisParmsEvent (Ljava/lang/String;Ljava/lang/String;)V
+AnalyticsManager.AnalysisSumParmsEvent (Ljava/lang/String;Ljava/lang/String;I)V
+AnalyticsManager.AnalysisLevelStartEvent (Ljava/lang/String;Ljava/lang/String;)V
+AnalyticsManager.AnalysisLevelSuccessEvent (Ljava/lang/String;Ljava/lang/String;)V
+AnalyticsManager.AnalysisLevelFailedEvent (Ljava/lang/String;Ljava/lang/String;)V
+AnalyticsManager.AnalysisLevelStartEvent (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V
+AnalyticsManager.AnalysisLevelSuccessEvent (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V
+AnalyticsManager.AnalysisLevelFailedEvent (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V
+AnalyticsManager.AnalyticResourceConsume (Ljava/lang/String;FLjava/lang/String;Ljava/lang/String;)V
+AnalyticsManager.AnalyticResourceProduct (Ljava/lang/String;FLjava/lang/String;Ljava/lang/String;)V
+AnalyticsManager.AnalyticEventForAdjust (Ljava/lang/String;)V
+AnalyticsManager.AnalyticParmsEventForGA (Ljava/lang/String;)V
+AnalyticsManager.AnalyticSumParmsEventForGA (Ljava/lang/String;I)V
+AnalyticsManager.PerformanceAnalyticInit (Ljava/lang/String;)V
+AnalyticsManager.PerformanceAnalyticStart (Ljava/lang/String;)V
+AnalyticsManager.PerformanceAnalyticStep (Ljava/lang/String;Ljava/lang/String;I)V
+AnalyticsManager.PerformanceAnalyticEnd (Ljava/lang/String;)V
+AnalyticsManager.SetCrashlyIntValue (Ljava/lang/String;I)V
+AnalyticsManager.SetCrashlyStringValue (Ljava/lang/String;Ljava/lang/String;)V
+AnalyticsManager.AnalyticUserLevel (I)V
+AnalyticsManager.AnalyticCoinProduct (II)V
+AnalyticsManager.AnalyticPropReward (Ljava/lang/String;IDI)V
+AnalyticsManager.AnalyticPropBuy (Ljava/lang/String;ID)V
+AnalyticsManager.AnalyticPropUse (Ljava/lang/String;ID)V
+AnalyticsManager.AnalyticBusinessEvent (Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V
+LoginManager.isFacebookLoggedin ()Z
+LoginManager.FacebookLogin ()V
+LoginManager.FacebookLogout ()Z
+LoginManager.CheckFirebaseLogin ()Z
+LoginManager.FirebaseLogin (Z)V
+LoginManager.FirebaseLogout ()Z
+LoginManager.VisitorLogin ()V
+DatabaseManager.CheckUserGroup (Ljava/lang/String;)V
+DatabaseManager.FindValidGroup ()V
+DatabaseManager.SetUserGroup (Ljava/lang/String;Ljava/lang/String;)V
+DatabaseManager.CheckDatabaseConnect ()V
+DatabaseManager.CheckUser (Ljava/lang/String;Ljava/lang/String;)V
+DatabaseManager.RemoveUserData (Ljava/lang/String;Ljava/lang/String;Z)V
+DatabaseManager.LoadUserData (Ljava/lang/String;Ljava/lang/String;)V
+DatabaseManager.HandleLoadUserStringData (Ljava/lang/String;)V
+DatabaseManager.HandleLoadUserIntData (Ljava/lang/String;)V
+DatabaseManager.CheckLoadUserStringData (Ljava/lang/String;)Z
+DatabaseManager.CheckLoadUserIntData (Ljava/lang/String;)Z
+DatabaseManager.GetUserData (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;
+DatabaseManager.EraseUserData (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V
+DatabaseManager.SetUserStringData (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V
+DatabaseManager.SetUserIntData (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IZ)V
+DatabaseManager.SetUserBoolData (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ZZ)V
+DatabaseManager.PushUserDataStart ()V
+DatabaseManager.PushUserDataChild (Ljava/lang/String;I)V
+DatabaseManager.PushUserDataChild (Ljava/lang/String;Ljava/lang/String;)V
+DatabaseManager.PushUserDataEnd (Ljava/lang/String;Ljava/lang/String;Z)V
+DatabaseManager.CheckRankList (Ljava/lang/String;Ljava/lang/String;J)V
+DatabaseManager.UploadUserRankScore (Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V
+DatabaseManager.InitRemoteConfig (Z)V
+DatabaseManager.FetchRemoteConfig ()V
+DatabaseManager.ExsitRemoteConfig (Ljava/lang/String;)Z
+DatabaseManager.GetRemoteConfigString (Ljava/lang/String;)Ljava/lang/String;
+DatabaseManager.GetRemoteConfigInt (Ljava/lang/String;)I
+DatabaseManager.GetRemoteConfigBool (Ljava/lang/String;)Z)";
+  MakeEveryBridgeCall(bridge());
+  std::vector<std::string> missing;
+  for (const auto line : std::views::split(kDeclared, '\n')) {
+    if (const std::string method(line.begin(), line.end()); !looked_up().contains(method)) missing.push_back(method);
+  }
+  EXPECT_THAT(missing, IsEmpty());
 }
 
 // Each kind of request is answered twice.

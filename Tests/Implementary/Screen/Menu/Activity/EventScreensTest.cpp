@@ -80,6 +80,18 @@ TEST_F(EventScreensTest, TheLevelsBoardShowsOnlyWhatLiesAheadAndTheKeepPanelIgno
                       expect disabled Image_info/Image_reward2
                       expect no Image_info/Button_start)"));
 
+  // With tips, a box toggles its reward tip, and a tap on another box moves it there.
+  levels.ExitInfo();
+  levels.EnterInfo(true);
+  EXPECT_FALSE(levels.is_show_node_info_reward());
+  ASSERT_TRUE(Play("tap Image_info/Image_reward2\nwait 1"));
+  EXPECT_TRUE(levels.is_show_node_info_reward());
+  ASSERT_TRUE(Play("tap Image_info/Image_reward3\nwait 1"));
+  EXPECT_TRUE(levels.is_show_node_info_reward());
+  ASSERT_TRUE(Play("tap Image_info/Image_reward3\nwait 1"));
+  EXPECT_FALSE(levels.is_show_node_info_reward());
+  levels.ExitInfo();
+
   levels.EnterKeep(count);
   EXPECT_FALSE(levels.OnBackKeyPressed());
   EXPECT_TRUE(levels.CloseAllUI());

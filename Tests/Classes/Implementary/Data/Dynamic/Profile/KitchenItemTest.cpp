@@ -12,13 +12,16 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EChapterSubType.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
 #include "Tests/Support/ModelTest.h"
 
@@ -84,6 +87,58 @@ TEST_F(KitchenItemTest, StoredLevelsAreBoundByEachItemsOwnLevels) {
   Restart();
   EXPECT_THAT((std::array{food(1).cur_level(), food(101).cur_level(), food(102).cur_level()}), ElementsAre(4, 1, 2));
   EXPECT_THAT((std::array{machine(151).cur_level(), machine(152).cur_level()}), ElementsAre(1, 2));
+}
+
+TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
+  BaseFoodList& foods = User().GetBaseFoodList();
+  EXPECT_EQ(foods.GetBaseFood(1, foods.GetBaseFoodChanpterIndex(1, kLettuce)), &food(kLettuce));
+  EXPECT_EQ(foods.GetBaseFoodChanpterIndex(2, kLettuce), -1);
+  EXPECT_FALSE(foods.CanLevelUp(999) || foods.LevelUp(999));
+  EXPECT_THAT(food(kBun).GetLevelUpExpStr(), testing::EndsWith(fmt::format(" +{}", food(kBun).GetLevelUpExp())));
+
+  ShopItemInfo* next = food(kBun).GetNextShopItem();
+  ASSERT_TRUE(next && foods.CanLevelUp(kBun));
+  EXPECT_THAT(foods.GetLevelUpItems(1), testing::Contains(next));
+  EXPECT_TRUE(foods.LevelUp(kBun));
+  EXPECT_THAT(foods.GetCurLevelItems(1), testing::Contains(next));
+  EXPECT_THAT(foods.GetLevelUpItems(1), testing::Not(testing::Contains(next)));
+
+  const std::vector<EShopItemId>& grill_levels = machine(kGrill).shop_item_ids();
+  ASSERT_GE(grill_levels.size(), 3u);
+  for (const auto& [owned, level] : std::vector<std::pair<std::vector<EShopItemId>, int>>{
+           {{}, 1}, {{grill_levels[2]}, 3}, {{grill_levels[1], grill_levels[2]}, 2}}) {
+    EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kMachine, kGrill, owned), level);
+  }
+  EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, kGrill, {grill_levels[2]}), 1);
+  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(1, false), testing::Contains(&dish(kPlainBurger)));
+  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(2, false), testing::Not(testing::Contains(&dish(kPlainBurger))));
+}
+
+// Machine 1 hands on a helper ingredient; machine 2 makes dishes 5 and 6, of two and one ingredients.
+TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
+  AddRows(StaticBaseFoodTbl::SharedStaticBaseFoodTbl(),
+          R"([{"ID": 1, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
+    "Party9ChapterID": 0, "Type": 8, "NameID": 0, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0,
+    "MachineID": "{}", "GetExp": "{0}", "ShopItemIds": "{0}", "ResIds": "[]", "AudioID": -1, "AniIds": "{}", "Thickness": 0}])");
+  constexpr const char* kDish =
+      R"({{"ID": {}, "NameID": 0, "Type": 0, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
+    "Party9ChapterID": 0, "ReplaceID": 0, "BaseFoodIds": "{}", "LevelSrcNum": 1}})";
+  AddRows(StaticMainFoodTbl::SharedStaticMainFoodTbl(),
+          "[" + fmt::format(kDish, 5, "{101,104,0}") + "," + fmt::format(kDish, 6, "{104,0}") + "]");
+  constexpr const char* kMachine =
+      R"({{"ID": {}, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0, "Party9ChapterID": 0, "NameID": 0,
+    "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0, "Type": {}, "FoodIds": "{}",
+    "MakingTime": "{{7}}", "MakingMaxNum": "{{2}}", "KeepTime": 9, "GetExp": "{{0}}", "ShopItemIds": "{{0}}", "ResIds": "{{0}}",
+    "AniIds": "{}", "AudioIds": "{{-1,-1,-1}}"}})";
+  AddRows(StaticMachineTbl::SharedStaticMachineTbl(),
+          "[" + fmt::format(kMachine, 1, 11, "{9,104,1}", "[{0,0,0,0}]") + "," +
+              fmt::format(kMachine, 2, 1, "{5,6}", "[{0,0,1000031,0}]") + "]");
+  Restart();
+  EXPECT_EQ(machine(1).GetTransferBaseFoodInfo(), &food(1));
+  EXPECT_EQ(machine(2).GetTransferBaseFoodInfo(), nullptr) << "only a transfer machine hands on";
+  EXPECT_EQ(machine(2).GetBaseFoodsMinSize(), 1);
+  EXPECT_EQ(machine(2).GetOneAniID(), EAniId{1000031});
+  EXPECT_EQ(machine(1).GetOneAniID(), EAniId{0});
 }
 
 TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThen) {

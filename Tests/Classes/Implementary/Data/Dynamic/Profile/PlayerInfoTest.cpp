@@ -60,6 +60,8 @@ TEST_F(PlayerInfoTest, StoredLevelsAreKeptWithinTheirTables) {
 }
 
 TEST_F(PlayerInfoTest, EnergyComesBackOneUnitAPeriod) {
+  EXPECT_FALSE(player().ConsumeEnergy(kPeriod)) << "taken from full a period ago, the unit is back";
+  EXPECT_TRUE(player().IsFullEnergy());
   for (int unit = 0; unit < 5; ++unit) EXPECT_TRUE(player().ConsumeEnergy());
   EXPECT_FALSE(player().ConsumeEnergy());
   EXPECT_EQ(player().GetUIEnergyDifferNum(), 5);

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
@@ -28,6 +29,7 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthParamId.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Classes/Shared/Tools/Platform/AdsController.h"
 #include "Classes/Shared/Tools/Platform/EAdPlatformType.h"
 #include "Classes/Shared/Tools/Platform/EAdResultCode.h"
 #include "Tests/Support/GameTest.h"
@@ -101,6 +103,22 @@ TEST_F(UserInfoTest, AnAccountWithListMarksReadsBackInPlace) {
   EXPECT_EQ(User().firebase_user_name(), "Doe   J ");
   EXPECT_EQ(User().firebase_user_photourl(), "https://example.com/a%2Cb%7Bc%7D");
   EXPECT_THAT(User().GetFeedbackVersionInfo(), StartsWith("v 1.30."));
+}
+
+TEST_F(UserInfoTest, RemovedAdvertsStayRemovedAcrossRestarts) {
+  Start();
+  AdsController& ads = Common::SharedAdsController();
+  game().ClearJavaCalls();
+  ads.ShowBannerAd();
+  ASSERT_EQ(game().CountJavaCalls("showBannerAD"), 1);
+
+  User().RemoveAds();
+  EXPECT_EQ(game().CountJavaCalls("hideBannerAD"), 1);
+  Restart();
+  EXPECT_TRUE(User().is_remove_ads());
+  game().ClearJavaCalls();
+  ads.ShowBannerAd();
+  EXPECT_EQ(game().CountJavaCalls("showBannerAD"), 0);
 }
 
 TEST_F(UserInfoTest, TheRatingPromptWaitsForItsLevels) {

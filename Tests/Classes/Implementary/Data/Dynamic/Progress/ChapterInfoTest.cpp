@@ -101,6 +101,18 @@ TEST_F(ChapterInfoTest, ReadsRowsOfOlderBuildsAndNeverClosesTheFirstMap) {
   EXPECT_THAT(Stored(ERecordId::kMaps), StartsWith("[{1,0,0,,0,777}.{2,0,1,,0,100}"));
 }
 
+TEST_F(ChapterInfoTest, ARepairClosesTheLevelsBeyondTheGroupReached) {
+  ChapterInfo& first = chapter(1);
+  EXPECT_FALSE(first.CheckChapterLevelsVerify());
+  LevelInfo& beyond = *first.GetLevel(first.GetChapterGroupLevelsNum(0));
+  ASSERT_TRUE(beyond.IsLevelClose());
+  beyond.set_cur_progress(ELevelProgressType::kUnlocked);
+  EXPECT_TRUE(first.CheckChapterLevelsVerify());
+  EXPECT_TRUE(beyond.IsLevelClose());
+  EXPECT_FALSE(first.GetLevel(0)->IsLevelClose());
+  EXPECT_FALSE(first.CheckChapterLevelsVerify());
+}
+
 TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
   const ChapterInfo& party = chapter(103);
   std::vector<int> levels;
@@ -112,6 +124,28 @@ TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
   EXPECT_THAT(levels, ElementsAre(2, -1, 3, 4, 5, -1, 6, 7, 8, -1, -1));
   EXPECT_THAT(gifts, ElementsAre(-1, 0, -1, -1, -1, 1, -1, -1, -1, 2, -1));
   EXPECT_EQ(party.GetPartyChapterLevelProgressIndex(4), 5);
+}
+
+using ChapterDownloadTest = ModelTest;
+
+// The announcement names the 2nd of January 2027 and chapter 5, which is coming soon.
+TEST_F(ChapterDownloadTest, TheReleaseDateCountsWholeDaysAcrossTheNewYear) {
+  Start("clock 2026-01-01", R"("new_chapter_date": "202701025")");
+  const ChapterInfo& coming = *User().GetChapterList().chapter(5);
+  ASSERT_TRUE(coming.IsComingSoon());
+  const struct {
+    const char* clock;
+    int seconds;
+    bool can_download;
+  } days[] = {{"2026-01-01", 366 * 86400, false},
+              {"2026-12-31", 2 * 86400, false},
+              {"2027-01-02", 0, true},
+              {"2027-12-31", 0, true}};
+  for (const auto& day : days) {
+    ASSERT_TRUE(Play(fmt::format("clock {}", day.clock)));
+    EXPECT_EQ(coming.GetCanDownloadSecs(), day.seconds) << day.clock;
+    EXPECT_EQ(coming.CanDownload(), day.can_download) << day.clock;
+  }
 }
 
 }  // namespace

@@ -127,6 +127,20 @@ TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
   EXPECT_EQ(levels().GetRecommendObj().obj_id(), ToInt(EFunctionPropId::kSubmitFoodHelper));
 }
 
+// Levels 201 and 202 are held by their time and by their guests.
+TEST_F(LevelListTest, UntunedLimitsStayWithinTheirKindsBounds) {
+  Start("", R"("level_overlay": [{"ID": 201, "LimitType": "{1,1,1}"}, {"ID": 202, "LimitType": "{2,2,2}"}])");
+  const struct {
+    int level, steps, strategy_value, checked, check;
+  } cases[] = {{201, 3, 15, 100, 100}, {201, 10, 30, 700, 600}, {201, -1, 0, 10, 30},
+               {202, 2, 2, 1, 3},      {202, 5, 3, 61, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("level {}, {} steps", c.level, c.steps));
+    EXPECT_EQ(level(c.level).GetLimitStrategyValue(Grade::kGrade1, c.steps), c.strategy_value);
+    EXPECT_EQ(level(c.level).GetLimitCheck(Grade::kGrade1, c.checked), c.check);
+  }
+}
+
 TEST_F(LevelListTest, NamesALevelByItsKind) {
   Start();
   EXPECT_EQ(level(209).GetLevelFullName(), "Level 2-9");
