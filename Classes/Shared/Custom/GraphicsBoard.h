@@ -68,7 +68,10 @@ class GraphicsBoard : public engine::Node {
   bool InitWithFile(engine::Sprite* picture, engine::Sprite* brush, EGraphicsBoardMode mode, engine::Color color);
   bool CanPaint() const;
   void Stamp(const std::vector<engine::Vec2>& points);
+  // The hooks around every click and stroke, inside the layer's drawing; the two outer ones do nothing.
+  void renderBrushBefore() {}
   void renderBrush(engine::Sprite& sprite, engine::Vec2 point);
+  void renderBrushAfter() {}
 
   engine::RefPtr<engine::Sprite> picture_;
   engine::RefPtr<engine::Sprite> stamp_;
