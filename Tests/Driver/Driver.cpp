@@ -105,6 +105,7 @@ bool Driver::Refuse(std::string reason) {
 void Driver::Frame() {
   Clock::Advance(kFrameSeconds);
   game_->Frame(kFrameSeconds, false);
+  if (frame_listener_) frame_listener_();
 }
 
 void Driver::Wait(float seconds) {

@@ -45,6 +45,8 @@ class Driver {
   LogWatch& log() { return log_; }
 
   void Frame();
+  // Called after every frame, once the game has saved what the frame wrote.
+  void set_frame_listener(std::function<void()> listener) { frame_listener_ = std::move(listener); }
   void Wait(float seconds);
   // Lets frames pass until the condition holds; false when it still does not after that long.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
@@ -102,6 +104,7 @@ class Driver {
   std::filesystem::path save_dir_;
   std::unique_ptr<DesktopGame> game_;
   Words launch_words_;
+  std::function<void()> frame_listener_;
   std::string error_;
   bool lenient_ = false;
 };

@@ -128,6 +128,15 @@ TEST_F(PlayerInfoTest, AnEnergyBoosterBecomesUnlimitedEnergyAtOnce) {
   EXPECT_TRUE(player().ConsumeEnergy());
 }
 
+TEST_F(PlayerInfoTest, AGrantAfterAPeriodStoredWithoutItsStartRunsInFull) {
+  Store(ERecordId::kPlayer, "{1,0,1,5,,1,,,900,1,0}");
+  Restart();
+  player().AddNoLimitEnergy(3600);
+  Restart("clock +30m");
+  EXPECT_TRUE(player().IsEnergyNoLimit());
+  EXPECT_EQ(player().GetNolimitEnergyTimeStr(), "30:00");
+}
+
 TEST_F(PlayerInfoTest, ABoosterUnlocksOnlyAfterItsLevel) {
   EXPECT_FALSE(player().UnlockCake());
   WinAll(101, booster(EFunctionPropId::kCake).function_prop().level_id_limit());
