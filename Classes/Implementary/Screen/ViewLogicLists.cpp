@@ -124,9 +124,9 @@ class GridFiller {
 
   void Decorate(int index, float row_y) {
     const int tag = kDecorationTagBase + index;
-    Node* decoration = view_.GetChildByTag(tag);
+    Node* decoration = index < existing_.count ? view_.GetChildByTag(tag) : nullptr;
     if (index >= existing_.count && grid_.row_decoration) {
-      if (decoration) decoration->RemoveFromParent();
+      if (Node* older = view_.GetChildByTag(tag)) older->RemoveFromParent();
       decoration = CloneHidden(*grid_.row_decoration);
       view_.AddChild(decoration, kDecorationZOrder, tag);
       if (index == 0) ViewLogic::GetChild(decoration, "Image_next", false).Hide();
