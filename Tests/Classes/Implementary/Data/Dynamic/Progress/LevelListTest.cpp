@@ -112,8 +112,9 @@ TEST_F(LevelListTest, AStrongPlayerMakesEachEntryHarderUpToABound) {
 }
 
 TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
-  Start("", R"("level_overlay": [{"ID": 101, "ObjectiveType": "{1,3,1}", "ConditionType": "{0,14,0}",
-    "TargetsIds": "[{1001012,1001523}.{1001012}.{}]"}])");
+  // Grade 3 has an objective of no known kind, which asks for no upgrade even with a target open.
+  Start("", R"("level_overlay": [{"ID": 101, "ObjectiveType": "{1,3,5}", "ConditionType": "{0,14,0}",
+    "TargetsIds": "[{1001012,1001523}.{1001012}.{1001523}]"}])");
   const auto wish = [](Grade grade) {
     const GameItemEntry entry = level(101).GetWishLevelupObj(grade);
     return std::pair(entry.obj_type(), entry.obj_id());
@@ -123,6 +124,7 @@ TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
   User().GetBaseFoodList().basefood_info(101)->set_cur_level(2);
   EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kMachine, 152));
   EXPECT_EQ(wish(Grade::kGrade2), std::pair(EGameObjectType::kMachine, 0));
+  EXPECT_EQ(wish(Grade::kGrade3), std::pair(EGameObjectType::kNone, 0));
 
   User().set_is_business(true);  // Every booster is active.
   EXPECT_EQ(wish(Grade::kGrade2), std::pair(EGameObjectType::kFunctionProp, ToInt(EFunctionPropId::kNoCookFailed)));
