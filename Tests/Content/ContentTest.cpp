@@ -353,6 +353,12 @@ TEST(ContentTest, EveryPictureTextAndRigThatALayoutNamesIsThere) {
           !ResourceExists(value.GetString())) {
         missing.push_back(layout + " " + key + " " + value.GetString());
       }
+      if (value.IsObject() && value.HasMember("rig") && value.HasMember("play") && value["rig"].IsString() &&
+          value["play"].IsString() && ResourceExists(value["rig"].GetString()) &&
+          !ClipsOf(value["rig"].GetString()).contains(value["play"].GetString())) {
+        missing.push_back(layout + " " + key + " plays " + value["play"].GetString() + " of " +
+                          value["rig"].GetString());
+      }
       if (key == "import" && value.IsArray()) {
         for (const auto& path : value.GetArray()) {
           if (!ResourceExists(path.GetString())) missing.push_back(layout + " import " + path.GetString());
