@@ -79,6 +79,11 @@ constexpr float kLongestLevelSeconds = 300;
 
 bool IsPlaying() { return ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay; }
 
+// A player who has left by the exit question starts the game again. False if the game cannot be started.
+bool RelaunchIfQuit(Driver& driver) {
+  return !driver.game().wants_to_quit() || driver.Run({"relaunch", {}, "the monkey's relaunch: "});
+}
+
 bool IsOnTheMap() {
   if (ScreenManager::SharedSceneManager().current_scene_id() != EGameScreenID::kGameMap) return false;
   const Node* settings = FindTopmost("Image_setting");
@@ -170,7 +175,9 @@ bool ReturnToMap(Driver& driver, float seconds) {
   const int64_t end = Clock::NowMilliseconds() + static_cast<int64_t>(seconds * 1000);
   int taps_in_level = 0;
   while (Clock::NowMilliseconds() < end) {
-    if (!driver.launched() || IsOnTheMap()) return driver.launched();
+    // An exit answer chosen long before may be the one that the way back's own back key draws.
+    if (!driver.launched() || !RelaunchIfQuit(driver)) return false;
+    if (IsOnTheMap()) return true;
     // The pause sheet's way out, and then the warning that leaving costs energy.
     if (IsPlaying() && taps_in_level < 4 && (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
       ++taps_in_level;
@@ -230,9 +237,7 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
   for (long deed = 1; deed <= deeds; ++deed) {
     monkey.Act();
     const std::string where = fmt::format("deed {} ({})", deed, monkey.last_deed());
-    // A player who has left by the exit question starts the game again.
-    if (driver.game().wants_to_quit() && !driver.Run({"relaunch", {}, "the monkey's relaunch: "}))
-      return fail(where, driver.error());
+    if (!RelaunchIfQuit(driver)) return fail(where, driver.error());
     if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
     if (std::string negative = NegativeBalance(); !negative.empty()) return fail(where, "below zero: " + negative);
     if (deed % kDeedsBetweenReturns != 0 && deed != deeds) continue;
