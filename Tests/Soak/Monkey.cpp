@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,49 @@ bool IsPlaying() { return ScreenManager::SharedSceneManager().current_scene_id()
 // A player who has left by the exit question starts the game again. False if the game cannot be started.
 bool RelaunchIfQuit(Driver& driver) {
   return !driver.game().wants_to_quit() || driver.Run({"relaunch", {}, "the monkey's relaunch: "});
+}
+
+bool IsShownChild(const Node* node, std::string_view name) {
+  const Node* child = node ? node->GetChildByName(name) : nullptr;
+  return child && child->visible();
+}
+
+// The picture of an open map on the world screen, as a player tells it: no lock on it, and a title under it, which
+// the card of the maps to come lacks. The one nearest the middle, or null when none can be touched.
+const Node* OpenMapCard() {
+  const Vec2 middle = Stage::Shared().design_size().center();
+  const Node* nearest = nullptr;
+  for (const Node* picture : FindShown("Image_map")) {
+    const Vec2 place = picture->WorldBoundingBox().center();
+    if (IsShownChild(picture, "Image_locked") || !IsShownChild(picture->parent(), "Layout_title")) continue;
+    // The pictures let touches through to the row beneath, so the topmost of all that take a touch is asked.
+    if (!IsWithin(Input::Shared().WidgetAt(place, false), picture)) continue;
+    if (!nearest || std::abs(place.x - middle.x) < std::abs(nearest->WorldBoundingBox().center().x - middle.x))
+      nearest = picture;
+  }
+  return nearest;
+}
+
+bool IsOnTheWorldScreen() {
+  return ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kMapSelect;
+}
+
+// The world screen has no way back but a map's picture.
+bool TapAnOpenMap(Driver& driver) {
+  const Node* card = IsOnTheWorldScreen() ? OpenMapCard() : nullptr;
+  if (!card) return false;
+  driver.Tap(card->WorldBoundingBox().center());
+  driver.Wait(0.7f);
+  return true;
+}
+
+// A row that rests on a closed map, or on the maps to come, is dragged back a card.
+bool DragTheWorldRow(Driver& driver) {
+  if (!IsOnTheWorldScreen()) return false;
+  const Vec2 middle = Stage::Shared().design_size().center();
+  driver.Drag(middle, middle + Vec2{300, 0}, 0.3f);
+  driver.Wait(0.7f);
+  return true;
 }
 
 bool IsOnTheMap() {
@@ -190,7 +234,7 @@ bool ReturnToMap(Driver& driver, float seconds) {
       driver.PlayLevel(cook, kLongestLevelSeconds);
       taps_in_level = 0;
     }
-    if (std::ranges::any_of(kWayOut, tap_if_open)) continue;
+    if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);
     driver.Wait(1);
