@@ -8,9 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition
   -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
-# GCC 12 reports out-of-bounds copies inside std::string that cannot happen once it inlines at -O2.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-error=array-bounds> $<$<CXX_COMPILER_ID:GNU>:-Wno-error=stringop-overflow>
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
+# GCC 12 reports out-of-bounds copies inside std::string that cannot happen once it inlines at -O2; the sanitizer
+# build catches the real ones.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds> $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread> $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 # Lets ccache keep what was built with a precompiled header.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 # The layers' archives only list their objects, which saves copying them all after every change.

@@ -28,7 +28,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (handle_) SDL_DestroyWindow(handle_);
-  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::EnsureContext() {
@@ -45,6 +44,9 @@ bool Window::CreateContext() {
   if (!on_screen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   video_started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!video_started_) return false;
+  // Video and the GL driver stay up until the process ends, as a window may open again. Unloading the driver
+  // with the window would strand what it still holds, which the leak checker then reports on every run.
+  SDL_GL_LoadLibrary(nullptr);
   // With no display SDL falls back on a driver that shows nothing; nobody could play that unless they asked for it.
   if (on_screen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     SDL_SetError("there is no display");

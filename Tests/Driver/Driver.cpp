@@ -104,7 +104,8 @@ bool Driver::Refuse(std::string reason) {
 
 void Driver::Frame() {
   Clock::Advance(kFrameSeconds);
-  game_->Frame(kFrameSeconds, false);
+  game_->Frame(kFrameSeconds, drawing_);
+  if (frame_listener_) frame_listener_();
 }
 
 void Driver::Wait(float seconds) {

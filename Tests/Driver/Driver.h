@@ -45,6 +45,10 @@ class Driver {
   LogWatch& log() { return log_; }
 
   void Frame();
+  // Draws every frame, as a window would; otherwise only screenshots draw.
+  void set_drawing(bool drawing) { drawing_ = drawing; }
+  // Called after every frame, once the game has saved what the frame wrote.
+  void set_frame_listener(std::function<void()> listener) { frame_listener_ = std::move(listener); }
   void Wait(float seconds);
   // Lets frames pass until the condition holds; false when it still does not after that long.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
@@ -102,6 +106,8 @@ class Driver {
   std::filesystem::path save_dir_;
   std::unique_ptr<DesktopGame> game_;
   Words launch_words_;
+  std::function<void()> frame_listener_;
   std::string error_;
   bool lenient_ = false;
+  bool drawing_ = false;
 };

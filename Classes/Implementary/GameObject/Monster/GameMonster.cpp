@@ -262,7 +262,7 @@ void GameMonster::StartAni(EMonsterAniType type, bool reverse) {
   }
 }
 
-void GameMonster::EndAni() { is_ani_playing_ ? PauseAni() : OnStopAni(); }
+void GameMonster::EndAni() { is_ani_playing_ ? OnPauseAni() : OnStopAni(); }
 
 void GameMonster::OnPlayAni(EMonsterAniType type) {
   cur_ani_type_ = type;
@@ -280,6 +280,8 @@ void GameMonster::OnResumeAni(EMonsterAniType type) {
   cur_ani_type_ = type;
   ResumeAni();
 }
+
+void GameMonster::OnPauseAni() { PauseAni(); }
 
 void GameMonster::OnStopAni() {
   StopAni();

@@ -32,14 +32,16 @@ class GameMonster : public GameNegativeObject {
   void Active() override;
   void Clear() override;
   // A sleeping monster refuses every collision, whatever its state.
-  void Sleep() { is_sleeping_ = true; }
-  void Awake() { is_sleeping_ = false; }
+  void Sleep() { set_is_sleeping(true); }
+  void Awake() { set_is_sleeping(false); }
 
   EGameMonsterType monster_type() const { return monster_type_; }
   // The id of its row, by which events name it.
   int id() const { return static_cast<int>(monster_type_) + 1; }
   MonsterInfo* monster_info() const { return monster_info_; }
   bool is_sleeping() const { return is_sleeping_; }
+  void set_is_sleeping(bool sleeping) { is_sleeping_ = sleeping; }
+  bool is_ani_playing() const { return is_ani_playing_; }
   int cur_refresh_ani_skin_index() const { return cur_refresh_ani_skin_index_; }
   GameLivelyMonster* cast_lively_monster();
   GameGraphicsMonster* cast_graphics_monster();
@@ -88,6 +90,7 @@ class GameMonster : public GameNegativeObject {
   void OnPlayAni(EMonsterAniType type);
   void OnChangeReverseAni(EMonsterAniType type, int frames);
   void OnResumeAni(EMonsterAniType type);
+  void OnPauseAni();
   void OnStopAni();
 
  protected:

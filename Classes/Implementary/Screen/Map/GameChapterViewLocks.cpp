@@ -62,7 +62,7 @@ void GameChapterView::RefreshChapterLockInfo(int chapter_id) {
   const bool needs_update = coming && chapter->CanDownload();
   const bool needs_keys = !can_open && !coming;
 
-  // The first button offered eases in; the find button comes first, then open, then download.
+  // One state at a time, so at most one of the three buttons shows.
   OfferChoice(panel.btn_chapter_lock_info_open, can_open, [this, chapter] { OpenLockedChapter(chapter); });
   OfferChoice(panel.btn_chapter_lock_info_download, needs_update, OpenStorePage);
   panel.text_chapter_lock_info_comingsoon.SetVisible(coming && !needs_update);

@@ -94,6 +94,17 @@ TEST_F(BoostersTest, SugarFreezesClockPatienceAndArrivalsAndWaitsOutAPause) {
   EXPECT_EQ(Stock(kSugar), stock - 1);
 }
 
+// The pause sheet shows the boosters on buttons of its own, and the sugar's end must still wait with the level.
+TEST_F(BoostersTest, SugarWaitsOutAPauseTakenFromTheSheet) {
+  Start({.orders = {{kBurger}}, .limit_type = ELevelLimitType::kDuration, .limit = 90, .boosters = {kSugar}});
+  WaitForOrders(1);
+  TapBooster(kSugar);
+  ASSERT_TRUE(Play("tap Image_pause\nwait 30\ntap pause/Button_continue"));
+  EXPECT_TRUE(Boosters().IsSugarDuration());
+  Wait(SugarSeconds());
+  EXPECT_FALSE(Boosters().IsSugarDuration());
+}
+
 TEST_F(BoostersTest, SugarThatEndsDuringABrokenConditionLosesNoGuest) {
   Start({.orders = {{kBurger}, {kBurger}},
          .condition = ELevelConditionType::kDustbin,

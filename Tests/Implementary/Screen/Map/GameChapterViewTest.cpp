@@ -179,6 +179,22 @@ TEST_F(GameChapterViewTest, MissingCoinsCanBePaidInGemsOrDeclined) {
   EXPECT_EQ(wallet(), (WealthPackage{.coins = 0, .gems = 500 - gems}));
 }
 
+TEST_F(GameChapterViewTest, TheCoinLessPriceRowShowsCoinsOnlyWhenThePlayerHasSome) {
+  ASSERT_TRUE(BootToMap());
+  constexpr int kPrice = 250;
+  for (const auto& [coins, coin_row] : {std::pair{0, "expect no Node_less/Image_coin\nshot hub_coin_less_gems_only"},
+                                        {30, "expect text Node_less/Image_coin/Text_coin 30"}}) {
+    SetWallet(coins, 100);
+    int declined = 0;
+    chapter_view().EnterCoinLess(kPrice, {}, [&declined] { ++declined; });
+    ASSERT_TRUE(Play(fmt::format("expect enabled Panel_coin_less/Image_close\nexpect Panel_coin_less/={}/{}\n"
+                                 "expect text Node_less/Image_gem/Text_gem {}\n{}\nback\nexpect gone Panel_coin_less",
+                                 coins, kPrice, User().GetEconomyList().GetCoinLessGemCost(kPrice), coin_row)));
+    EXPECT_EQ(declined, 1) << coins;
+  }
+  EXPECT_EQ(wallet(), (WealthPackage{.coins = 30, .gems = 100}));
+}
+
 TEST_F(GameChapterViewTest, TheFourthDeclinedGemOfferSendsThePlayerToALevel) {
   ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1, kBaseFoods));

@@ -88,7 +88,8 @@ std::optional<std::int64_t> PlayerInfo::GetSecondsSinceNoLimitEnded() const {
 }
 
 bool PlayerInfo::CheckNoLimitEnergy() {
-  if (no_limit_stamp_.empty() || no_limit_seconds_ <= 0) return false;
+  // A period stored without its start or its length is cleared, or the next grant would extend it unseen.
+  if (no_limit_stamp_.empty() && no_limit_seconds_ <= 0) return false;
   if (const std::int64_t left = -GetSecondsSinceNoLimitEnded().value_or(0); left > 0) {
     no_limit_left_ = static_cast<float>(left);
     return true;

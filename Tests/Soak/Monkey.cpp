@@ -1,0 +1,259 @@
+#include "Tests/Soak/Monkey.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Engine/Base/Clock.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/UI/Widget.h"
+#include "Tests/Driver/Cook.h"
+#include "Tests/Driver/Driver.h"
+#include "Tests/Driver/ScratchFolder.h"
+#include "Tests/Driver/Script.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Soak/Soak.h"
+
+using namespace engine;
+
+namespace {
+
+// Every answer that the host can be told to give, as DesktopGame lists them.
+constexpr std::array<std::pair<const char*, const char*>, 22> kAnswers = {{
+    {"exit", "quit"},
+    {"exit", "stay"},
+    {"purchase", "success"},
+    {"purchase", "cancel"},
+    {"purchase", "failure"},
+    {"purchase", "other-product"},
+    {"purchase", "interrupted"},
+    {"video", "watched"},
+    {"video", "closed"},
+    {"video", "unavailable"},
+    {"advert", "shown"},
+    {"advert", "unavailable"},
+    {"login", "success"},
+    {"login", "failure"},
+    {"logout", "success"},
+    {"logout", "failure"},
+    {"database", "online"},
+    {"database", "offline"},
+    {"share", "shared"},
+    {"share", "dismissed"},
+    {"offer", "earned"},
+    {"offer", "nothing"},
+}};
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->parent();
+  return node != nullptr;
+}
+
+// The widgets that a touch on their middle would reach, in drawing order.
+void CollectTappable(Node& node, std::vector<Vec2>& places) {
+  if (!node.visible()) return;
+  if (auto* widget = dynamic_cast<Widget*>(&node); widget && widget->touch_enabled() && widget->IsUsable()) {
+    const Vec2 middle = widget->WorldBoundingBox().center();
+    if (IsWithin(Input::Shared().WidgetAt(middle), widget)) places.push_back(middle);
+  }
+  for (const RefPtr<Node>& child : node.children()) CollectTappable(*child, places);
+}
+
+// A full run: 200 seeds of 5,000 deeds, a million in all.
+constexpr long kSeeds = 200;
+constexpr long kDeeds = 5000;
+constexpr long kShortSeeds = 4;
+constexpr long kShortDeeds = 150;
+// Now and then, and at the end, the monkey must find its way back.
+constexpr long kDeedsBetweenReturns = 1000;
+constexpr float kReturnSeconds = 600;
+constexpr float kLongestLevelSeconds = 300;
+
+bool IsPlaying() { return ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay; }
+
+bool IsOnTheMap() {
+  if (ScreenManager::SharedSceneManager().current_scene_id() != EGameScreenID::kGameMap) return false;
+  const Node* settings = FindTopmost("Image_setting");
+  return settings && IsWithin(Input::Shared().WidgetAt(settings->WorldBoundingBox().center()), settings);
+}
+
+}  // namespace
+
+void Monkey::Act() {
+  if (!driver_.launched()) return;
+  const int roll = Below(100);
+  if (roll < 62) {
+    TapSomething();
+  } else if (roll < 72) {
+    DragSomewhere();
+  } else if (roll < 78) {
+    last_deed_ = "back";
+    Input::Shared().PressKey(EKey::kBack);
+  } else if (roll < 81) {
+    LeaveAndComeBack();
+  } else if (roll < 84) {
+    MoveTheClock();
+  } else if (roll < 90) {
+    ChooseAnAnswer();
+  } else {
+    const float seconds = 0.5f + static_cast<float>(Below(40)) / 10;
+    last_deed_ = fmt::format("wait {:.1f}", seconds);
+    driver_.Wait(seconds);
+  }
+  driver_.Wait(0.25f);
+}
+
+Vec2 Monkey::AnyPoint() {
+  const Size size = Stage::Shared().design_size();
+  return {static_cast<float>(Below(static_cast<int>(size.width))),
+          static_cast<float>(Below(static_cast<int>(size.height)))};
+}
+
+void Monkey::TapSomething() {
+  std::vector<Vec2> places;
+  if (Scene* scene = Stage::Shared().scene(); scene && Below(5) > 0) CollectTappable(*scene, places);
+  const Vec2 point = places.empty() ? AnyPoint() : places[Below(static_cast<int>(places.size()))];
+  last_deed_ = fmt::format("tap {:.0f},{:.0f}", point.x, point.y);
+  driver_.Tap(point);
+}
+
+void Monkey::DragSomewhere() {
+  const Vec2 from = AnyPoint();
+  const Vec2 to = AnyPoint();
+  last_deed_ = fmt::format("drag {:.0f},{:.0f} {:.0f},{:.0f}", from.x, from.y, to.x, to.y);
+  driver_.Drag(from, to, 0.1f + static_cast<float>(Below(8)) / 10);
+}
+
+void Monkey::LeaveAndComeBack() {
+  const float away = static_cast<float>(Below(30));
+  last_deed_ = fmt::format("background for {:.0f} s", away);
+  driver_.game().EnterBackground();
+  Clock::Advance(away);
+  driver_.game().EnterForeground();
+}
+
+void Monkey::MoveTheClock() {
+  // Mostly small moves, now and then days, and a third of them backwards.
+  const int magnitude = std::array{60, 3600, 86400, 3 * 86400}[Below(4)];
+  const int seconds = (Below(3) == 0 ? -1 : 1) * (1 + Below(magnitude));
+  last_deed_ = fmt::format("clock {:+d}s", seconds);
+  Clock::Set(Clock::Now() + seconds);
+}
+
+void Monkey::ChooseAnAnswer() {
+  const auto& [request, answer] = kAnswers[Below(static_cast<int>(kAnswers.size()))];
+  last_deed_ = fmt::format("answer {} {}", request, answer);
+  driver_.game().ChooseNextAnswer(request, answer);
+}
+
+bool ReturnToMap(Driver& driver, float seconds) {
+  // Closing comes before going on, and taking a gift last: a button that buys opens more than it closes.
+  static constexpr std::array kWayOut = {"Image_close", "Image_back",      "Button_close", "Button_later", "Button_ok",
+                                         "Button_back", "Button_continue", "Panel_touch",  "Button_get",   "Image_map"};
+  const auto tap_if_open = [&](const char* name) {
+    const Node* node = FindTopmost(name);
+    const Vec2 middle = node ? node->WorldBoundingBox().center() : Vec2{};
+    const Widget* taker = node ? Input::Shared().WidgetAt(middle) : nullptr;
+    if (!taker || !(IsWithin(taker, node) || IsWithin(node, taker))) return false;
+    driver.Tap(middle);
+    driver.Wait(0.7f);
+    return true;
+  };
+  const int64_t end = Clock::NowMilliseconds() + static_cast<int64_t>(seconds * 1000);
+  int taps_in_level = 0;
+  while (Clock::NowMilliseconds() < end) {
+    if (!driver.launched() || IsOnTheMap()) return driver.launched();
+    // The pause sheet's way out, and then the warning that leaving costs energy.
+    if (IsPlaying() && taps_in_level < 4 && (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
+      ++taps_in_level;
+      continue;
+    }
+    // A level that cannot be left, such as the very first one, is played to its end.
+    if (IsPlaying() && taps_in_level >= 4) {
+      tap_if_open("Button_continue");
+      Cook cook;
+      driver.PlayLevel(cook, kLongestLevelSeconds);
+      taps_in_level = 0;
+    }
+    if (std::ranges::any_of(kWayOut, tap_if_open)) continue;
+    driver.game().ChooseNextAnswer("exit", "stay");
+    Input::Shared().PressKey(EKey::kBack);
+    driver.Wait(1);
+  }
+  return IsOnTheMap();
+}
+
+std::string WhereItStands() {
+  const int scene = static_cast<int>(ScreenManager::SharedSceneManager().current_scene_id());
+  const Node* settings = FindTopmost("Image_setting");
+  if (!settings) return fmt::format("screen {}, the settings button is not shown", scene);
+  const Widget* taker = Input::Shared().WidgetAt(settings->WorldBoundingBox().center());
+  return fmt::format("screen {}, a touch on the settings button goes to {}", scene, taker ? taker->name() : "nothing");
+}
+
+std::string NegativeBalance() {
+  const WealthPackage wallet = UserInfo::SharedUserInfo().GetEconomyList().user_economy();
+  const int energy = UserInfo::SharedUserInfo().GetPlayerInfo().cur_energy_num();
+  if (wallet.coins >= 0 && wallet.gems >= 0 && wallet.crystals >= 0 && energy >= 0) return "";
+  return fmt::format("coins {}, gems {}, crystals {}, energy {}", wallet.coins, wallet.gems, wallet.crystals, energy);
+}
+
+namespace {
+
+// Even seeds start from an empty save, odd ones from a player well on; every third plays with the sandbox's services.
+bool PlayOneSeed(uint32_t seed, long deeds) {
+  const ScratchFolder save;
+  Driver driver(save.path());
+  const auto fail = [&](const std::string& deed, const std::string& why) {
+    const std::string shot = fmt::format("monkey-{}", seed);
+    fmt::print(stderr, "monkey seed {} failed at {}: {}\n  replay: soak monkey --seed {} --rounds {}\n", seed, deed,
+               why, seed, deeds);
+    if (driver.launched() && driver.Screenshot(shot)) fmt::print(stderr, "  see build/shots/{}.png\n", shot);
+    return false;
+  };
+  Script start = *ParseScript(seed % 2 ? "include veteran" : "", "the monkey's save");
+  start.push_back({"seed", {std::to_string(seed)}, "the monkey's seed: "});
+  start.push_back({"launch", seed % 3 ? Driver::Words{} : Driver::Words{"--sandbox"}, "the monkey's launch: "});
+  for (const Step& step : start) {
+    if (!driver.Run(step)) return fail("the start", driver.error());
+  }
+
+  Monkey monkey(driver, seed);
+  for (long deed = 1; deed <= deeds; ++deed) {
+    monkey.Act();
+    const std::string where = fmt::format("deed {} ({})", deed, monkey.last_deed());
+    // A player who has left by the exit question starts the game again.
+    if (driver.game().wants_to_quit() && !driver.Run({"relaunch", {}, "the monkey's relaunch: "}))
+      return fail(where, driver.error());
+    if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
+    if (std::string negative = NegativeBalance(); !negative.empty()) return fail(where, "below zero: " + negative);
+    if (deed % kDeedsBetweenReturns != 0 && deed != deeds) continue;
+    if (!ReturnToMap(driver, kReturnSeconds)) return fail(where, "no way back to the map: " + WhereItStands());
+    if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunMonkey(const SoakOptions& options) {
+  const long deeds = options.rounds ? options.rounds : options.short_form ? kShortDeeds : kDeeds;
+  const long seeds = options.has_seed ? 1 : options.short_form ? kShortSeeds : kSeeds;
+  const auto seed_of = [&](long round) { return options.has_seed ? options.seed : static_cast<uint32_t>(round + 1); };
+  const long failures = RunRounds(
+      seeds, SoakJobs(options), 3600, [&](long round) { return PlayOneSeed(seed_of(round), deeds); },
+      [&](long round, const ChildEnd& end) {
+        fmt::print(stderr, "monkey seed {} ended by {}\n  replay: soak monkey --seed {} --rounds {}\n", seed_of(round),
+                   end.how, seed_of(round), deeds);
+      });
+  fmt::print("monkey.deeds {}\nmonkey.failures {}\n", seeds * deeds, failures);
+  return failures == 0 ? 0 : 1;
+}
