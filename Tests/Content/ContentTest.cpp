@@ -1,3 +1,5 @@
+#include <SDL_ttf.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 
@@ -493,5 +495,63 @@ TEST(ContentTest, NoContentIsUnused) {
     if (!used) unused.push_back(relative);
   }
   EXPECT_THAT(unused, testing::IsEmpty()) << Join(unused);
+}
+
+// The characters of a UTF-8 text; a broken sequence gives U+FFFD, which no face draws.
+std::vector<char32_t> CharactersOf(std::string_view text) {
+  std::vector<char32_t> characters;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) {
+      characters.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) character = (character << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    characters.push_back(character);
+    i += length;
+  }
+  return characters;
+}
+
+// A text that the faces cannot draw shows boxes, in whichever language: the game's face first, then the one for
+// Chinese, as the renderer tries them.
+TEST(ContentTest, EveryTextHasItsGlyphs) {
+  ASSERT_EQ(TTF_Init(), 0);
+  std::vector<TTF_Font*> faces;
+  for (const char* face : {"fonts/font_ui.ttf", "fonts/font_cjk.ttc"}) {
+    faces.push_back(TTF_OpenFont((kResources / face).c_str(), 24));
+    ASSERT_NE(faces.back(), nullptr) << face;
+  }
+  const auto drawn = [&](char32_t character) {
+    if (character == '\n' || character == '\t') return true;
+    return std::any_of(faces.begin(), faces.end(),
+                       [&](TTF_Font* face) { return TTF_GlyphIsProvided32(face, character); });
+  };
+  std::set<std::string> missing;
+  for (const char* language : {"en", "zh_cn"}) {
+    for (const auto& [id, row] : Strings(language).rows()) {
+      const std::string text = (*row)["Text"].GetString();
+      for (const char32_t character : CharactersOf(text)) {
+        if (!drawn(character))
+          missing.insert(fmt::format("{} {} U+{:04X} in \"{}\"", language, id, uint32_t(character), text));
+      }
+    }
+  }
+  for (const fs::path& file : FilesUnder(kResources / "layouts", ".json")) {
+    Walk(*ReadJson(file), [&](const std::string& key, const rapidjson::Value& value) {
+      if ((key != "text" && key != "hint") || !value.IsString()) return;
+      for (const char32_t character : CharactersOf(value.GetString())) {
+        if (!drawn(character))
+          missing.insert(
+              fmt::format("{} U+{:04X} in \"{}\"", file.filename().string(), uint32_t(character), value.GetString()));
+      }
+    });
+  }
+  for (TTF_Font* face : faces) TTF_CloseFont(face);
+  TTF_Quit();
+  EXPECT_THAT(missing, testing::IsEmpty()) << Join({missing.begin(), missing.end()});
 }
 }  // namespace
