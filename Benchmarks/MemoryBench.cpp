@@ -23,7 +23,7 @@ constexpr int kEarlyRounds = 10;
 constexpr int kRounds = 100;
 constexpr float kRoundSeconds = 3;
 
-[[noreturn]] void GiveUp(const Driver &driver) {
+[[noreturn]] void GiveUp(const Driver& driver) {
   fmt::print(stderr, "{}\n", driver.error());
   std::exit(EXIT_FAILURE);
 }
@@ -32,55 +32,45 @@ constexpr float kRoundSeconds = 3;
 double PeakResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:"))
-      return std::strtod(line.c_str() + 6, nullptr) / 1024;
+    if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024;
   }
   return -1;
 }
 
 double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
-void BackToMap(Driver &driver) {
+void BackToMap(Driver& driver) {
   tutor::Screens().LoadingAndGoToScreen(EGameScreenID::kGameMap, true);
-  const bool arrived = driver.WaitUntil([] {
-    return tutor::Screens().IsCurSceneGameMap() &&
-           !engine::Stage::Shared().switching();
-  });
-  if (!arrived)
-    GiveUp(driver);
+  const bool arrived =
+      driver.WaitUntil([] { return tutor::Screens().IsCurSceneGameMap() && !engine::Stage::Shared().switching(); });
+  if (!arrived) GiveUp(driver);
 }
 
-} // namespace
+}  // namespace
 
 int main() {
   const ScratchFolder folder;
   Driver driver(folder.path());
-  if (!ArriveOnMap(driver, kBusiestLevel, {}))
-    GiveUp(driver);
+  if (!ArriveOnMap(driver, kBusiestLevel, {})) GiveUp(driver);
   driver.set_drawing(true);
   driver.Wait(2);
-  if (!OpenLevel(driver, kBusiestLevel))
-    GiveUp(driver);
+  if (!OpenLevel(driver, kBusiestLevel)) GiveUp(driver);
   Cook cook;
   driver.PlayLevel(cook, kPlaySeconds);
   BackToMap(driver);
-  if (!RunSteps(driver, "include quiet_map\ntap Image_shop\nwait 2"))
-    GiveUp(driver);
+  if (!RunSteps(driver, "include quiet_map\ntap Image_shop\nwait 2")) GiveUp(driver);
   const double peak = PeakResidentMegabytes();
-  if (!RunSteps(driver, "back\nwait 1"))
-    GiveUp(driver);
+  if (!RunSteps(driver, "back\nwait 1")) GiveUp(driver);
 
   // Undrawn, so that a hundred rounds take seconds rather than minutes.
   driver.set_drawing(false);
   double early = 0;
   for (int round = 1; round <= kRounds; ++round) {
-    if (!OpenLevel(driver, kBusiestLevel))
-      GiveUp(driver);
+    if (!OpenLevel(driver, kBusiestLevel)) GiveUp(driver);
     driver.Wait(kRoundSeconds);
     BackToMap(driver);
     driver.Wait(1);
-    if (round == kEarlyRounds)
-      early = HeapInUse();
+    if (round == kEarlyRounds) early = HeapInUse();
   }
   const double growth = (HeapInUse() - early) / early * 100;
   fmt::print("memory.peak.mb {:.0f} MB\n", peak);
