@@ -26,7 +26,10 @@ class GraphicsBoard : public engine::Node {
   void CopyFrom(const GraphicsBoard* other);
   // A mode that has no shader draws the plain picture.
   void SetShader(EGraphicsBoardMode mode);
+  // A context lost in the background takes the program with it: coming back builds it again. Going there needs
+  // nothing.
   void listenBackToForeground() { SetShader(mode_); }
+  void listenEnterToBackground() {}
 
   // A null stamp keeps the present one.
   void SetBrush(engine::Sprite* stamp, engine::Color color);

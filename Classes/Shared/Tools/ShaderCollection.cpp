@@ -108,5 +108,8 @@ void ShaderCollection::SetLensFlareShader(Node* node) {
 }
 
 void ShaderCollection::SetSpriteShader(Node* node) {
-  if (Node* real_node = GetRealShaderNode(node)) real_node->set_material(nullptr);
+  if (Node* real_node = GetRealShaderNode(node)) {
+    real_node->set_material(nullptr);
+    CheckDeviceError();
+  }
 }
