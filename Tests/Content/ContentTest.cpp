@@ -403,10 +403,10 @@ bool WidgetExists(const std::string& name) {
   return name.ends_with('_') || std::isdigit(next) || next == '{';
 }
 
-// The statements of the code that look a widget up through the views' helpers and require it. Lookups with
-// `required` false, and nodes that the code makes and names itself, may be missing from every layout.
+// The statements of the code that look a widget up through the functions that views bind with, and require it. Lookups
+// with `required` false, and nodes that the code makes and names itself, may be missing from every layout.
 std::vector<std::string> RequiredLookups() {
-  static const std::vector<std::string> kHelpers = {"Bind(", "GetChild", "GetNumberedChild(", "SetText(",
+  static const std::vector<std::string> kBinders = {"Bind(", "GetChild", "GetNumberedChild(", "SetText(",
                                                     "SetChildText("};
   std::vector<std::string> lookups;
   for (const char* folder : {"Classes/Implementary", "Classes/Shared"}) {
@@ -416,14 +416,14 @@ std::vector<std::string> RequiredLookups() {
       const std::string code = ReadText(file);
       std::stringstream statements(code);
       for (std::string statement; std::getline(statements, statement, ';');) {
-        const bool helper = std::any_of(kHelpers.begin(), kHelpers.end(), [&](const std::string& name) {
+        const bool binds = std::any_of(kBinders.begin(), kBinders.end(), [&](const std::string& name) {
           return statement.find(name) != std::string::npos;
         });
         // A lookup after "if (!" is a fallback for layouts that lack the usual form.
         const bool optional = statement.find(", false)") != std::string::npos ||
                               statement.find("set_name") != std::string::npos ||
                               statement.find("if (!") != std::string::npos;
-        if (!helper || optional) {
+        if (!binds || optional) {
           continue;
         }
         lookups.push_back(statement);
