@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
+#include <sndfile.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -553,5 +555,38 @@ TEST(ContentTest, EveryTextHasItsGlyphs) {
   for (TTF_Font* face : faces) TTF_CloseFont(face);
   TTF_Quit();
   EXPECT_THAT(missing, testing::IsEmpty()) << Join({missing.begin(), missing.end()});
+}
+
+// The build levels every tune and effect; a sound that clips, or that is far quieter or louder than the rest, has
+// slipped past it. Effects may sit a few decibels under the common loudness on purpose.
+TEST(ContentTest, EverySoundIsLevelledAndDoesNotClip) {
+  constexpr double kLoudestPeak = -1.0;
+  constexpr double kQuietestRms = -34.0;
+  constexpr double kLoudestRms = -16.0;
+  std::vector<std::string> faults;
+  const auto decibels = [](double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); };
+  for (const fs::path& file : FilesUnder(kResources / "sound", ".ogg")) {
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sound) {
+      faults.push_back(file.filename().string() + ": unreadable");
+      continue;
+    }
+    std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_float(sound, samples.data(), info.frames);
+    sf_close(sound);
+    double peak = 0;
+    double energy = 0;
+    for (const float sample : samples) {
+      peak = std::max(peak, static_cast<double>(std::abs(sample)));
+      energy += static_cast<double>(sample) * sample;
+    }
+    const double rms = decibels(std::sqrt(energy / std::max<size_t>(samples.size(), 1)));
+    if (decibels(peak) > kLoudestPeak || rms < kQuietestRms || rms > kLoudestRms) {
+      faults.push_back(
+          fmt::format("{}: peak {:.1f} dB, loudness {:.1f} dB", file.filename().string(), decibels(peak), rms));
+    }
+  }
+  EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);
 }
 }  // namespace
