@@ -257,6 +257,14 @@ std::set<std::string> ClipsOf(const std::string& rig) {
   return clips;
 }
 
+std::set<std::string> TimelineClipsOf(const std::string& layout) {
+  std::set<std::string> clips;
+  const auto document = ReadJson(kResources / layout);
+  if (!document->IsObject() || !document->HasMember("timeline") || !(*document)["timeline"].IsObject()) return clips;
+  for (const auto& clip : (*document)["timeline"].GetObject()) clips.insert(clip.name.GetString());
+  return clips;
+}
+
 TEST(ContentTest, EveryFileAndClipThatATableNamesIsThere) {
   std::vector<std::string> missing;
   const auto expect = [&](bool there, const std::string& table, int id, const std::string& what) {
@@ -313,8 +321,10 @@ TEST(ContentTest, EveryFileAndClipThatATableNamesIsThere) {
       continue;
     }
     if (atlas.ends_with(".atlas")) expect(ResourceExists(atlas), "animations", id, atlas);
-    if (file.starts_with("layouts/") || clip.empty() || clip == "null") continue;
-    expect(ClipsOf(file).contains(clip), "animations", id, file + " has no clip " + clip);
+    if (clip.empty() || clip == "null") continue;
+    // A layout's clips are those of its timeline; "null" plays the timeline whole.
+    expect((file.starts_with("layouts/") ? TimelineClipsOf(file) : ClipsOf(file)).contains(clip), "animations", id,
+           file + " has no clip " + clip);
   }
   EXPECT_THAT(missing, testing::IsEmpty()) << Join(missing);
 }
