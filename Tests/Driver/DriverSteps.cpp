@@ -91,6 +91,8 @@ bool Driver::LaunchStep(const Words& words) {
     const bool has_value = word + 1 != words.end();
     if (flags.contains(*word)) {
       *flags.at(*word) = true;
+    } else if (*word == "--no-display") {
+      options.display = EDisplayMode::kNone;
     } else if (*word == "--fixtures") {
       UseFixtures();
     } else if (*word == "--size" && has_value) {
