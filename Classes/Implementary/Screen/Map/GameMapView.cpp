@@ -136,17 +136,29 @@ void GameMapView::Dispose() {
   chapter_anis_.clear();
 }
 
-void GameMapView::LockUI() { EnableTargets(false); }
+void GameMapView::LockUI() {
+  EnableTargets(false);
+  LockCurMapUI();
+}
 
 void GameMapView::UnlockUI() {
   EnableTargets(true);
+  UnlockCurMapUI();
   if (FrameMenuView* hud = Views().GetMenuFrameView()) hud->UnlockUI();
 }
+
+void GameMapView::LockCurMapUI() { EnableSugarTip(false); }
+
+void GameMapView::UnlockCurMapUI() { EnableSugarTip(true); }
 
 void GameMapView::EnableTargets(bool enable) {
   entrance_->set_enabled(enable);
   for (Widget* widget : chapter_widgets_) widget->set_enabled(enable);
-  if (CurMap() && CurMap()->id() == kSeasideMapId) img_tangguo_tips_->set_enabled(enable);
+}
+
+// Only the first map has the sugar tip, and only when the booster opens there.
+void GameMapView::EnableSugarTip(bool enable) {
+  if (img_tangguo_tips_ && CurMap() && CurMap()->id() == kSeasideMapId) img_tangguo_tips_->set_enabled(enable);
 }
 
 void GameMapView::RefreshChapters() {
