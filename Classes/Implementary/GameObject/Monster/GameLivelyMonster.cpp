@@ -240,16 +240,27 @@ bool GameLivelyMonster::register_fsm() {
   if (!GameMonster::register_fsm()) return false;
   using Self = GameLivelyMonster;
   Listen(kTriggeredByProp, &Self::monster_event_item_cause_appear);
-  Listen(kAppearByMonster, &Self::monster_event_item_cause_appear);
+  Listen(kAppearByMonster, &Self::monster_event_monster_cause_appear);
+  Listen(kDisappearByMonster, &Self::monster_event_monster_cause_disappear);
   Listen(kMakeAppear, &Self::monster_event_cause_monster_appear);
   Listen(kMakeDisappear, &Self::monster_event_cause_monster_disappear);
   Listen(kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit);
+  // Three times, as levels have it, so a handler added to it runs three times an event.
+  for (int i = 0; i < 3; ++i) Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
+  Listen(kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui);
   Listen(kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop);
+  Listen(kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani);
+  Listen(kTriggerSign, &Self::monster_ontrigger_sign_cause_role_playani);
+  Listen(kTriggerEnd, &Self::monster_ontrigger_end_cause_role_playani);
+  Listen(kHitSign, &Self::monster_onhit_sign_cause_role_playani);
   Listen(kHitByTouch, &Self::monster_onactive_touch_begin_cause_onhit);
+  Listen(kDelayedHit, &Self::monster_delay_on_hit);
   Listen(kHitMakesHit, &Self::monster_event_onhit_cause_prop_onhit);
   Listen(kStopProp, &Self::monster_event_onhitstop_cause_prop_onhitstop);
   Listen(kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset);
-  Listen(kAction, &Self::monster_on_alive_action, fsm()->GetState(static_cast<int>(EState::kBusy)));
+  NativeState* busy = fsm()->GetState(static_cast<int>(EState::kBusy));
+  if (busy) busy->state_info().AddUpdateInfo(this, [this](float dt, BaseState*) { monster_action_on_tick(dt); });
+  Listen(kAction, &Self::monster_on_alive_action, busy);
   Listen(kSucked, &Self::monster_event_sucked, fsm()->GetState(static_cast<int>(EState::kOnHit)));
   return true;
 }
@@ -306,7 +317,20 @@ void GameLivelyMonster::mosnter_event_ondonecomplete_cause_reset() {
   monster_info()->Reset();
 }
 
+void GameLivelyMonster::monster_delay_on_hit() {
+  RunAction(act::After(static_cast<float>(events().Param(kDelayedHit)), Guard([this] { monster_auto_hit(); })));
+}
+
+void GameLivelyMonster::monster_action_on_tick(float dt) {
+  if (is_action_running_) monster_action_move_circle(dt);
+}
+
 void GameLivelyMonster::monster_on_alive_action() {
+  constexpr int kCircle = 1;
+  constexpr int kStraight = 2;
+  const int movement = events().Param(kAction);
+  if (movement == kCircle) monster_action_move_circle(0);
+  if (movement == kStraight) monster_action_move_straight();
   is_action_running_ = true;
   if (on_action_ani_id() != EAniId::kNone) PlayAni(on_action_ani_id());
 }
