@@ -64,13 +64,15 @@ void GameLivelyMonster::OnCollisionStop() {
   GamePositiveObject* prop = current_positive();
   if (!prop) return;
   if (ExistFsmEvent(kTriggerWhileActive) && ExistFsmEvent(kTriggeredByProp)) {
-    if (cur_ani_type() != EMonsterAniType::kTrigger) return;
-    OnStopAni();
-    GoReady();
+    if (cur_ani_type() == EMonsterAniType::kTrigger) {
+      OnStopAni();
+      GoReady();
+    }
   } else if (ExistFsmEvent(kTriggeredByAnyProp)) {
     prop->TurnInitialPos(prop->Guard([prop] { prop->OnRelease(); }));
     GoActive();
   }
+  RuntimeInfo::SharedPropCollection().NotifyMonsterOnTriggerEnd(this);
 }
 
 void GameLivelyMonster::OnCollisionComplete() {
@@ -87,16 +89,18 @@ bool GameLivelyMonster::OnHitMoment() {
 
 void GameLivelyMonster::OnHitEvent(const std::string& frame_name) {
   const EAniFramesEventId frame = FrameId(frame_name);
-  if (frame == EAniFramesEventId::kMonsterHitStart) TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  if (frame == EAniFramesEventId::kMonsterHitStart) OnHitAtStartFrame();
   if (frame == EAniFramesEventId::kMonsterHitSign) OnHitAtSignFrame();
   if (frame == EAniFramesEventId::kMonsterHitEnd) OnHitAtEndFrame();
 }
 
 void GameLivelyMonster::OnHitEvent() {
-  TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  OnHitAtStartFrame();
   OnHitAtSignFrame();
   OnHitAtEndFrame();
 }
+
+void GameLivelyMonster::OnHitAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
 
 void GameLivelyMonster::OnHitAtSignFrame() {
   CountHit();
@@ -119,7 +123,7 @@ bool GameLivelyMonster::OnTriggerMoment() {
 
 void GameLivelyMonster::OnTriggerEvent(const std::string& frame_name) {
   const EAniFramesEventId frame = FrameId(frame_name);
-  if (frame == EAniFramesEventId::kMonsterTriggerStart) TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  if (frame == EAniFramesEventId::kMonsterTriggerStart) OnTriggerAtStartFrame();
   if (frame == EAniFramesEventId::kMonsterTriggerSign) OnTriggerAtSignFrame();
   if (frame == EAniFramesEventId::kMonsterTriggerEnd) OnTriggerAtEndFrame();
 }
@@ -127,6 +131,8 @@ void GameLivelyMonster::OnTriggerEvent(const std::string& frame_name) {
 void GameLivelyMonster::OnTriggerEvent() {
   Common::SharedActionCollection().FadeInNode(widget_node(), true, 0.4f, {}, true);
 }
+
+void GameLivelyMonster::OnTriggerAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
 
 void GameLivelyMonster::OnTriggerAtSignFrame() {
   if (monster_info()) monster_info()->TriggerOnce();
@@ -212,7 +218,10 @@ void GameLivelyMonster::state_active_enter(BaseState* state) {
 void GameLivelyMonster::state_action_enter(BaseState* /*state*/) { HandleFsmEvent(kAction); }
 
 void GameLivelyMonster::state_on_trigger_enter(BaseState* /*state*/) {
-  if (ExistFsmEvent(kTriggeredByProp) || ExistFsmEvent(kAppearByMonster)) CauseMonsterTrigger(EMoment::kOnTrigger);
+  if (ExistFsmEvent(kTriggeredByProp) || ExistFsmEvent(kAppearByMonster)) {
+    RuntimeInfo::SharedPropCollection().NotifyMonsterAppear(this);
+    CauseMonsterTrigger(EMoment::kOnTrigger);
+  }
   for (const EMonsterEvent event : {kTriggeredByAnyProp, kPutToSleep, kWakeOthers}) HandleFsmEvent(event);
 }
 

@@ -61,8 +61,10 @@ class GameLivelyMonster : public GameMonster {
   bool CountsTriggersOfProps() const;
   bool IsTriggerDone() const;
   void CauseMonsterTrigger(EGameMonsterCauseMonsterTriggerTimeType time);
+  void OnHitAtStartFrame();
   void OnHitAtSignFrame();
   void OnHitAtEndFrame();
+  void OnTriggerAtStartFrame();
   void OnTriggerAtSignFrame();
   void OnTriggerAtEndFrame();
 
