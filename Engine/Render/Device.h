@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <span>
 
 #include "Engine/Base/Geometry.h"
@@ -70,6 +71,12 @@ class Device {
   virtual void DrawQuads(const Brush& /*brush*/, std::span<const Vertex> /*vertices*/) {}
   // Returns once the hardware has carried out everything asked of it so far.
   virtual void Finish() {}
+  // The hardware's error code since the last call, and clears it; 0 when there was none.
+  virtual unsigned TakeError() { return 0; }
 };
+
+// Logs the current device's pending error, if any, as "OpenGL error 0x.... in <file> <function> <line>", and clears
+// it. Shader set-ups call it after each step, so that a driver's complaint is seen where it arose.
+void CheckDeviceError(std::source_location where = std::source_location::current());
 
 }  // namespace engine

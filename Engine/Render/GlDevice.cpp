@@ -267,4 +267,6 @@ void GlDevice::DrawQuads(const Brush& brush, std::span<const Vertex> vertices) {
 
 void GlDevice::Finish() { glFinish(); }
 
+unsigned GlDevice::TakeError() { return glGetError(); }
+
 }  // namespace engine

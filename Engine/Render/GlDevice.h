@@ -30,6 +30,7 @@ class GlDevice : public Device {
 
   void DrawQuads(const Brush& brush, std::span<const Vertex> vertices) override;
   void Finish() override;
+  unsigned TakeError() override;
 
  private:
   struct Program {

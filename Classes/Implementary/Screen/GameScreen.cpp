@@ -80,6 +80,7 @@ void GameScreen::OnEnter() {
   if (key_listener_) return;
   key_listener_ = InputListener::Create();
   key_listener_->on_key = [this](EKey key) {
+    Log("-----c++-----onKeyReleased---keyCode: {}", key == EKey::kBack ? kBackKeyCode : static_cast<int>(key));
     if (key == EKey::kBack) OnBackKey();
     return key == EKey::kBack;
   };
@@ -163,7 +164,6 @@ bool GameScreen::OnBackKeyPressed() {
 }
 
 void GameScreen::OnBackKey() {
-  Log("-----c++-----onKeyReleased---keyCode: {}", kBackKeyCode);
   const ScreenManager& screens = ScreenManager::SharedSceneManager();
   if (screens.current_scene() != this || IsLock()) return;
   if (screens.IsCurSceneGamePlay()) {
@@ -209,6 +209,8 @@ void GameScreen::RefreshCurMenusBgShadow() {
     }
   }
 }
+
+void GameScreen::RefreshLayout() { static_cast<void>(Views().GetMenuFrameView()); }
 
 void GameScreen::ExitGame() {
   Stage::Shared().Pause();

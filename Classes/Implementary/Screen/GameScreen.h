@@ -64,6 +64,12 @@ class GameScreen : public engine::Scene {
   // Darkens the background of the topmost open menu and clears those below it.
   void RefreshCurMenusBgShadow();
   void ExitGame();
+  // The frame view lays itself out; nothing else on the screen has a layout to refresh.
+  void RefreshLayout();
+  // The screen has no UI of its own beside its views: these do nothing.
+  bool QuitUI() { return false; }
+  void ShowUI() {}
+  void HideUI() {}
 
  private:
   void OnBackKey();

@@ -101,6 +101,20 @@ void ScreenManager::OpenLayout(EViewId id) {
   next_scene_->AddTranslate({id, EHandleType::kOpen});
 }
 
+void ScreenManager::CloseLayout(EViewId id) {
+  if (!Verify(current_scene_, "current_scene_ is NULL !")) return;
+  current_scene_->AddTranslate({id, EHandleType::kClose});
+}
+
+void ScreenManager::EnterMiniGameForCoin(const Callback& /*done*/, const Callback& /*cancelled*/) {}
+
+void ScreenManager::EnterMiniGameForItem(const EShopItemId& /*item*/, const Callback& /*done*/,
+                                         const Callback& /*cancelled*/) {}
+
+void ScreenManager::EnterMiniGame(const Callback& /*done*/, const Callback& /*cancelled*/) {}
+
+void ScreenManager::ExitMiniGame() {}
+
 void ScreenManager::End() {
   if (!Verify(next_scene_, "next_scene_ is NULL !")) return;
   if (current_scene_) {

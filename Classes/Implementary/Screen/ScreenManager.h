@@ -14,6 +14,7 @@ namespace engine {
 class Node;
 }
 struct ForceTip;
+enum class EShopItemId : int;
 enum class ETutorId : int;
 enum class ETutorStepIndex : int;
 enum class EViewId : int;
@@ -56,6 +57,12 @@ class ScreenManager {
   // Moves the loading view onto the running screen, and back.
   void BorrowLoadingView();
   void ReverLoadingView();
+
+  // The game has no mini games: these call neither callback and change nothing.
+  void EnterMiniGameForCoin(const engine::Callback& done, const engine::Callback& cancelled);
+  void EnterMiniGameForItem(const EShopItemId& item, const engine::Callback& done, const engine::Callback& cancelled);
+  void EnterMiniGame(const engine::Callback& done, const engine::Callback& cancelled);
+  void ExitMiniGame();
 
   // The hand-over lives until it is set or reset again.
   ScreenAppointState& screen_appoint_state() { return appoint_state_; }
@@ -104,6 +111,7 @@ class ScreenManager {
   void Begin();
   void CloseRunningLayouts();
   void OpenLayout(EViewId id);
+  void CloseLayout(EViewId id);
 
   void End();
   void FadeToNextScreen();

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Material.h"
 
 using namespace engine;
@@ -55,10 +56,12 @@ void main() {
 })");
 }
 
-void BlendSprite::SetShader(const std::string& body) {
+void BlendSprite::SetShader(const std::string& body, std::source_location where) {
   Material* shader = Material::Create({}, kShaderInputs + body, "BlendSprite");
-  shader->SetTexture("u_blend", layer_->texture());
   set_material(shader);
+  CheckDeviceError(where);
+  shader->SetTexture("u_blend", layer_->texture());
+  CheckDeviceError(where);
 }
 
 void BlendSprite::SetBrush(Sprite* stamp, Color color) {
@@ -86,9 +89,11 @@ bool BlendSprite::SaveBlendTex() const { return layer_->Save(Files::Shared().wri
 void BlendSprite::Stamp(const std::vector<Vec2>& points) {
   const Rect area{position(), layer_->size()};
   layer_->Begin();
+  renderBrushBefore();
   for (const Vec2 point : points) {
     if (area.Contains(point)) renderBrush(point - area.origin);
   }
+  renderBrushAfter();
   layer_->End();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 
 #include "Classes/Shared/Custom/Painting.h"
@@ -36,9 +37,13 @@ class BlendSprite : public engine::Sprite {
   BlendSprite() = default;
 
   bool InitWithFile(const std::string& brushFile, engine::Color color);
-  void SetShader(const std::string& body);
+  // Errors are logged against the effect that asked for the shader.
+  void SetShader(const std::string& body, std::source_location where = std::source_location::current());
   void Stamp(const std::vector<engine::Vec2>& points);
+  // The hooks around every click and stroke, inside the layer's drawing; the two outer ones do nothing.
+  void renderBrushBefore() {}
   void renderBrush(engine::Vec2 point);
+  void renderBrushAfter() {}
 
   engine::RefPtr<engine::Sprite> stamp_;
   engine::RefPtr<engine::RenderTexture> layer_;

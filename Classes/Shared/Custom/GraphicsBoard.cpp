@@ -6,6 +6,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/ShapeNode.h"
 
@@ -107,10 +108,13 @@ void GraphicsBoard::SetShader(EGraphicsBoardMode mode) {
   mode_ = mode;
   if (!picture_ || !layer_) return;
   Material* material = LoadShader(mode);
+  CheckDeviceError();
   picture_->set_material(material);
+  CheckDeviceError();
   if (!material) return;
   material->SetTexture("u_texture1", layer_->texture());
   if (mode == kColorAsBG) material->SetVec4("filter_color", 1, 1, 1, 1);
+  CheckDeviceError();
 }
 
 void GraphicsBoard::SetBrush(Sprite* stamp, Color color) {
@@ -205,7 +209,9 @@ void GraphicsBoard::Stamp(const std::vector<Vec2>& points) {
   copy->set_blend(stamp_->blend());
   copy->set_scale(stamp_->scale_xy());
   layer_->Begin();
+  renderBrushBefore();
   for (const Vec2 point : points) renderBrush(*copy, point - position());
+  renderBrushAfter();
   layer_->End();
 }
 

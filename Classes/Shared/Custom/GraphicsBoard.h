@@ -26,7 +26,10 @@ class GraphicsBoard : public engine::Node {
   void CopyFrom(const GraphicsBoard* other);
   // A mode that has no shader draws the plain picture.
   void SetShader(EGraphicsBoardMode mode);
+  // A context lost in the background takes the program with it: coming back builds it again. Going there needs
+  // nothing.
   void listenBackToForeground() { SetShader(mode_); }
+  void listenEnterToBackground() {}
 
   // A null stamp keeps the present one.
   void SetBrush(engine::Sprite* stamp, engine::Color color);
@@ -68,7 +71,10 @@ class GraphicsBoard : public engine::Node {
   bool InitWithFile(engine::Sprite* picture, engine::Sprite* brush, EGraphicsBoardMode mode, engine::Color color);
   bool CanPaint() const;
   void Stamp(const std::vector<engine::Vec2>& points);
+  // The hooks around every click and stroke, inside the layer's drawing; the two outer ones do nothing.
+  void renderBrushBefore() {}
   void renderBrush(engine::Sprite& sprite, engine::Vec2 point);
+  void renderBrushAfter() {}
 
   engine::RefPtr<engine::Sprite> picture_;
   engine::RefPtr<engine::Sprite> stamp_;

@@ -1,6 +1,7 @@
 #include "Classes/Shared/Custom/PaletteNode.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/ClippingNode.h"
 
@@ -45,11 +46,13 @@ void BasePaletteNode::StampWith(Sprite& stamp, Vec2 point) {
 
 void BasePaletteNode::Stamp(const std::vector<Vec2>& points) {
   const Rect area{position(), layer_->size()};
-  brush_->set_blend(brush_blend_);
   layer_->Begin();
+  renderBrushBefore();
+  brush_->set_blend(brush_blend_);
   for (const Vec2 point : points) {
     if (area.Contains(point)) renderBrush(point - area.origin);
   }
+  renderBrushAfter();
   layer_->End();
 }
 
@@ -100,4 +103,5 @@ void EraserPaletteNode::setEraser(Sprite* eraser) {
 void EraserPaletteNode::GLMin(bool on) {
   constexpr char kFlatColor[] = "varying vec4 v_fragmentColor;\nvoid main() { gl_FragColor = v_fragmentColor; }";
   palette_->set_material(on ? Material::Create({}, kFlatColor, "GLMin") : nullptr);
+  CheckDeviceError();
 }

@@ -33,7 +33,10 @@ class BasePaletteNode : public engine::Node {
   // False, and logged, when either is missing.
   bool InitPalette(engine::Sprite* brush, engine::Sprite* palette);
   void PaintPalette(engine::Blend blend);
+  // The hooks around every click and stroke, inside the layer's drawing; the two outer ones do nothing here.
+  virtual void renderBrushBefore() {}
   virtual void renderBrush(engine::Vec2 point) { StampWith(*brush_, point); }
+  virtual void renderBrushAfter() {}
   void StampWith(engine::Sprite& stamp, engine::Vec2 point);
 
   engine::RefPtr<engine::RenderTexture> layer_;

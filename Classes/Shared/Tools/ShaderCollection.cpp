@@ -1,10 +1,12 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "Engine/Animation/Bone.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/Button.h"
@@ -18,18 +20,21 @@ namespace {
 std::unique_ptr<ShaderCollection> instance;
 
 // Null when there is no node or no such shader.
-Material* Apply(Node* real_node, const std::string& fragment_path) {
+Material* Apply(Node* real_node, const std::string& fragment_path,
+               std::source_location where = std::source_location::current()) {
   if (!real_node) return nullptr;
   Material* material = Material::Load("shaders/Sprite.vsh", fragment_path);
   if (material) real_node->set_material(material);
+  CheckDeviceError(where);
   return material;
 }
 
 // For the effects that step from pixel to pixel: `size_uniform` gets the size of the sprite's texture.
-Material* ApplyToSprite(Node* real_node, const std::string& fragment_path, const std::string& size_uniform) {
+Material* ApplyToSprite(Node* real_node, const std::string& fragment_path, const std::string& size_uniform,
+                        std::source_location where = std::source_location::current()) {
   auto* sprite = dynamic_cast<Sprite*>(real_node);
   if (!sprite || !sprite->texture()) return nullptr;
-  Material* material = Apply(sprite, fragment_path);
+  Material* material = Apply(sprite, fragment_path, where);
   if (material) material->SetVec2(size_uniform, sprite->texture()->size().vec());
   return material;
 }
@@ -103,5 +108,8 @@ void ShaderCollection::SetLensFlareShader(Node* node) {
 }
 
 void ShaderCollection::SetSpriteShader(Node* node) {
-  if (Node* real_node = GetRealShaderNode(node)) real_node->set_material(nullptr);
+  if (Node* real_node = GetRealShaderNode(node)) {
+    real_node->set_material(nullptr);
+    CheckDeviceError();
+  }
 }

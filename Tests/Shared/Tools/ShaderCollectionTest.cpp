@@ -1,5 +1,7 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 
+#include <GLES2/gl2.h>
+
 #include "Engine/Render/Material.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Engine/StageTest.h"
@@ -60,6 +62,20 @@ TEST_F(ShaderCollectionTest, TheOutlineFollowsTheEdgeAndBlinksOnlyWhenAsked) {
     EXPECT_TRUE(blink || before == Color::kRed);
     EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kGreen));
   }
+}
+
+TEST_F(ShaderCollectionTest, ADriverErrorIsLoggedAgainstTheEffectAndTheEffectStillGoesOn) {
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kGreen)) << "the driver is up";
+  // Any call the driver refuses leaves its error pending for the next set-up to find.
+  glEnable(0xFFFF);
+  log.Allow("OpenGL error");
+  shaders.SetGreyShader(&Get("Image_a"));
+  EXPECT_TRUE(log.Saw("OpenGL error 0x0500 in "));
+  EXPECT_TRUE(log.Saw(" SetGreyShader "));
+  EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{150, 150, 150}));
+
+  shaders.SetSepiaShader(&Get("Image_a"));
+  EXPECT_FALSE(log.Saw("SetSepiaShader")) << "the error was taken once";
 }
 
 }  // namespace

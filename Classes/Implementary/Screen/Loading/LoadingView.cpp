@@ -63,6 +63,7 @@ void LoadingView::RefreshTexts() {
 void LoadingView::RefreshData() {
   hide_text_notice();
   bar_->set_percent(0);
+  RefreshLoadingTipsPos();
   show_img_logo();
   // A kept view may still show a party's picture.
   if (img_bg_) img_bg_->LoadPicture(default_picture_);
@@ -189,6 +190,7 @@ void LoadingView::LoadingEffect() {
   bar_->set_percent(percent);
   text_words_->set_text(fmt::format("{}({}/100)", GameStringTbl::SharedGameStringTbl().str(EStringId::kLoading),
                                     static_cast<int>(percent)));
+  RefreshLoadingTipsPos();
 }
 
 void LoadingView::RefreshLoadingTipsContent() {

@@ -36,6 +36,8 @@ class LoadingView : public ViewLogic {
   void FinishLoading();
   void LoadingEffect();
   void RefreshLoadingTipsContent();
+  // The tip keeps the place the layout gives it.
+  void RefreshLoadingTipsPos() {}
   void CheckLoadingRes();
   void HandleNativeAdLoading();
   void RefreshLayoutForNative();

@@ -50,6 +50,7 @@ class LogoView : public ViewLogic {
   void OnGameCentreRecordsCompared(bool fetched);
   void OnGameCentreRecordsFetched(bool fetched);
   void CheckLoginComplete();
+  void CheckGameCentreComplete() { CheckLoginComplete(); }
   void CompleteAndGoOn();
   void CompleteWithError();
   void FirbaseDatabaseError();

@@ -96,7 +96,7 @@ void DevelopMenuView::InitView(Node* root) {
 void DevelopMenuView::RefreshData() {
   ExitProgressSelect();
   day_work_select_.Hide();
-  menu_.Hide();
+  hide_dev();
   button_->set_position(User().dev_btn_pos());
 }
 
@@ -109,11 +109,11 @@ void DevelopMenuView::Open() {
 }
 
 void DevelopMenuView::ShowBtnsUI() {
-  if (User().is_dev()) button_.Show();
+  if (User().is_dev()) show_img_dev();
 }
 
 void DevelopMenuView::HideBtnsUI() {
-  if (User().is_dev()) button_.Hide();
+  if (User().is_dev()) hide_img_dev();
 }
 
 void DevelopMenuView::BindDrag() {
@@ -135,13 +135,13 @@ void DevelopMenuView::DragTo(Vec2 world) {
 }
 
 void DevelopMenuView::EnterDevMenu() {
-  menu_.Show();
+  show_dev();
   RefreshDevMenu();
   current_scene_world()->HideBtnsUI();
 }
 
 void DevelopMenuView::ExitDevMenu() {
-  menu_.Hide();
+  hide_dev();
   current_scene_world()->ShowBtnsUI();
 }
 
@@ -175,7 +175,7 @@ void DevelopMenuView::RefreshSwitches() {
   });
   BindSwitch("CheckBox_is_dev", User().is_dev(), [this](bool on) {
     User().set_is_dev(on);
-    button_.SetVisible(on);
+    on ? show_img_dev() : hide_img_dev();
   });
 }
 

@@ -29,6 +29,12 @@ class DevelopMenuView : public ViewLogic {
   // Lists the daily tasks, to force one as the current task.
   void EnterDayWorks(const engine::Callback& on_changed = nullptr);
 
+  // The floating button, and the menu that it opens.
+  void show_img_dev() { button_.Show(); }
+  void hide_img_dev() { button_.Hide(); }
+  void show_dev() { menu_.Show(); }
+  void hide_dev() { menu_.Hide(); }
+
  private:
   void BindDrag();
   void DragTo(engine::Vec2 world);

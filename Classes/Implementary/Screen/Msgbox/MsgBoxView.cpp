@@ -170,8 +170,9 @@ void MsgBoxView::ExitMsg(Callback then) {
     UnlockockBtns();
     Call(then);
   };
-  // Only an exit that starts takes the buttons away: a refused one would leave the box with no way out.
-  if (MenuOut(panel_bg_, img_bg_, {.done = hidden, .sound = kMenuInSound})) LockBtns();
+  // Locked even when the exit is refused: the box is still easing in then, and its entrance gives the buttons back.
+  LockBtns();
+  MenuOut(panel_bg_, img_bg_, {.done = hidden, .sound = kMenuInSound});
 }
 
 void MsgBoxView::EnableBtns(bool enabled) {

@@ -84,8 +84,10 @@ void WebBoxView::FillTexts(const std::string& path) {
 
 void WebBoxView::ExitMsg() {
   const Callback hidden = [this] {
-    img_close_->set_enabled(true);
+    UnlockockBtns();
     web_view_->RemoveAllChildren();
   };
-  if (MenuOut(panel_bg_, web_view_, {.done = hidden, .sound = kMenuInSound})) img_close_->set_enabled(false);
+  // Locked even when the exit is refused: the box is still easing in then, and its entrance gives the image back.
+  LockBtns();
+  MenuOut(panel_bg_, web_view_, {.done = hidden, .sound = kMenuInSound});
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/UI/ImageView.h"
 
 // A modal box that scrolls through a long text packaged with the game. It uses neither a browser nor the network.
 class WebBoxView : public ViewLogic {
@@ -15,6 +16,8 @@ class WebBoxView : public ViewLogic {
 
   void EnterWebViewWithUrl(const std::string& path, bool closable = true, bool background_closes = true);
   void ExitMsg();
+  void LockBtns() { img_close_->set_enabled(false); }
+  void UnlockockBtns() { img_close_->set_enabled(true); }
   void hide_panel() { panel_bg_.Hide(); }
   bool is_show_panel() const { return panel_bg_.visible(); }
 

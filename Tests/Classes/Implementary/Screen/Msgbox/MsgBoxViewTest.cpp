@@ -63,6 +63,14 @@ TEST_F(MsgBoxViewTest, AForcedChoiceIgnoresTheBackKeyAndTheBackground) {
   EXPECT_EQ(notes_, "yes");
 }
 
+TEST_F(MsgBoxViewTest, ATapWhileTheBoxComesInIsRefusedAndTheButtonsComeBackWithTheEntrance) {
+  box().EnterMsgWithYN("Sure?", {.on_yes = Note("yes"), .on_close = Note("close")});
+  ASSERT_TRUE(Play("touch 20,20\nwait 2\nexpect Button_yes"));
+  EXPECT_EQ(notes_, "");
+  ASSERT_TRUE(Play("tap Button_yes\nwait 2"));
+  EXPECT_EQ(notes_, "yes");
+}
+
 TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
   box().EnterMsgWithOk("First", {.on_ok = [this] { box().EnterMsgWithOk("Second", {.on_ok = Note("second")}); }});
   ASSERT_TRUE(Play("tap Button_ok\nexpect text Text_content Second\ntap Button_ok\nwait 2"));
