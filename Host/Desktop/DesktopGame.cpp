@@ -65,7 +65,9 @@ DesktopGame::~DesktopGame() { Close(); }
 bool DesktopGame::Launch() {
   SetLogToConsole(options_.verbose);
   if (std::error_code error; !fs::exists(options_.resource_dir / "data/config.json", error)) {
-    return GiveUp(fmt::format("The game's resources are not in {}.", options_.resource_dir.string()));
+    return GiveUp(fmt::format("The game's resources are not in {}: build them with ./dev build, and start the "
+                              "program where it was built.",
+                              options_.resource_dir.string()));
   }
   if (!OpenSaveFolder() || !OpenStage()) return false;
   if (!save_folder_->message().empty()) questions_.Warn(save_folder_->message());
@@ -106,7 +108,9 @@ bool DesktopGame::OpenStage() {
                              .backend = BackendFor(options_.display),
                              .fullscreen = options_.fullscreen};
   return Stage::Shared().Open(window) ||
-         GiveUp(fmt::format("No OpenGL ES 2 window can be opened: {}.", SDL_GetError()));
+         GiveUp(fmt::format("No OpenGL ES 2 window can be opened ({}): start the game on a display, with Mesa's "
+                            "GL drivers installed (libegl-mesa0, libgl1-mesa-dri).",
+                            SDL_GetError()));
 }
 
 void DesktopGame::LoadSettings() {

@@ -104,7 +104,7 @@ bool Driver::Refuse(std::string reason) {
 
 void Driver::Frame() {
   Clock::Advance(kFrameSeconds);
-  game_->Frame(kFrameSeconds, false);
+  game_->Frame(kFrameSeconds, drawing_);
   if (frame_listener_) frame_listener_();
 }
 

@@ -45,6 +45,8 @@ class Driver {
   LogWatch& log() { return log_; }
 
   void Frame();
+  // Draws every frame, as a window would; otherwise only screenshots draw.
+  void set_drawing(bool drawing) { drawing_ = drawing; }
   // Called after every frame, once the game has saved what the frame wrote.
   void set_frame_listener(std::function<void()> listener) { frame_listener_ = std::move(listener); }
   void Wait(float seconds);
@@ -94,6 +96,7 @@ class Driver {
   bool DragStep(const Words& words);
   bool TypeStep(const Words& words);
   bool BackStep(const Words& words);
+  bool EraseStep(const Words& words);
   bool CookStep(const Words& words);
   bool WaitStep(const Words& words);
   bool ExpectStep(const Words& words);
@@ -107,4 +110,5 @@ class Driver {
   std::function<void()> frame_listener_;
   std::string error_;
   bool lenient_ = false;
+  bool drawing_ = false;
 };

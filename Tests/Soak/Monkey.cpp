@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -76,8 +77,61 @@ constexpr long kShortDeeds = 150;
 constexpr long kDeedsBetweenReturns = 1000;
 constexpr float kReturnSeconds = 600;
 constexpr float kLongestLevelSeconds = 300;
+// Leaving a level takes the pause button, the sheet's back button and the energy warning's; a tap on a sheet that is
+// still coming in may do nothing, and is tried again.
+constexpr int kTapsToLeaveALevel = 8;
+// A purchase that the store never answers keeps the waiting overlay up until the next start, which reports it again.
+constexpr int64_t kStorePatienceMilliseconds = 30'000;
 
 bool IsPlaying() { return ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay; }
+
+// A player who has left by the exit question starts the game again. False if the game cannot be started.
+bool RelaunchIfQuit(Driver& driver) {
+  return !driver.game().wants_to_quit() || driver.Run({"relaunch", {}, "the monkey's relaunch: "});
+}
+
+bool IsShownChild(const Node* node, std::string_view name) {
+  const Node* child = node ? node->GetChildByName(name) : nullptr;
+  return child && child->visible();
+}
+
+// The picture of an open map on the world screen, as a player tells it: no lock on it, and a title under it, which
+// the card of the maps to come lacks. The one nearest the middle, or null when none can be touched.
+const Node* OpenMapCard() {
+  const Vec2 middle = Stage::Shared().design_size().center();
+  const Node* nearest = nullptr;
+  for (const Node* picture : FindShown("Image_map")) {
+    const Vec2 place = picture->WorldBoundingBox().center();
+    if (IsShownChild(picture, "Image_locked") || !IsShownChild(picture->parent(), "Layout_title")) continue;
+    // The pictures let touches through to the row beneath, so the topmost of all that take a touch is asked.
+    if (!IsWithin(Input::Shared().WidgetAt(place, false), picture)) continue;
+    if (!nearest || std::abs(place.x - middle.x) < std::abs(nearest->WorldBoundingBox().center().x - middle.x))
+      nearest = picture;
+  }
+  return nearest;
+}
+
+bool IsOnTheWorldScreen() {
+  return ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kMapSelect;
+}
+
+// The world screen has no way back but a map's picture.
+bool TapAnOpenMap(Driver& driver) {
+  const Node* card = IsOnTheWorldScreen() ? OpenMapCard() : nullptr;
+  if (!card) return false;
+  driver.Tap(card->WorldBoundingBox().center());
+  driver.Wait(0.7f);
+  return true;
+}
+
+// A row that rests on a closed map, or on the maps to come, is dragged back a card.
+bool DragTheWorldRow(Driver& driver) {
+  if (!IsOnTheWorldScreen()) return false;
+  const Vec2 middle = Stage::Shared().design_size().center();
+  driver.Drag(middle, middle + Vec2{300, 0}, 0.3f);
+  driver.Wait(0.7f);
+  return true;
+}
 
 bool IsOnTheMap() {
   if (ScreenManager::SharedSceneManager().current_scene_id() != EGameScreenID::kGameMap) return false;
@@ -169,21 +223,35 @@ bool ReturnToMap(Driver& driver, float seconds) {
   };
   const int64_t end = Clock::NowMilliseconds() + static_cast<int64_t>(seconds * 1000);
   int taps_in_level = 0;
+  int64_t waiting_since = 0;
   while (Clock::NowMilliseconds() < end) {
-    if (!driver.launched() || IsOnTheMap()) return driver.launched();
+    // An exit answer chosen long before may be the one that the way back's own back key draws.
+    if (!driver.launched() || !RelaunchIfQuit(driver)) return false;
+    if (IsOnTheMap()) return true;
+    // A player who has waited long enough for the store closes the game and starts it again.
+    if (!FindTopmost("Panel_purchase_lock")) {
+      waiting_since = 0;
+    } else if (!waiting_since) {
+      waiting_since = Clock::NowMilliseconds();
+    } else if (Clock::NowMilliseconds() - waiting_since > kStorePatienceMilliseconds) {
+      if (!driver.Run({"relaunch", {}, "the monkey's restart: "})) return false;
+      waiting_since = 0;
+      continue;
+    }
     // The pause sheet's way out, and then the warning that leaving costs energy.
-    if (IsPlaying() && taps_in_level < 4 && (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
+    if (IsPlaying() && taps_in_level < kTapsToLeaveALevel &&
+        (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
       ++taps_in_level;
       continue;
     }
     // A level that cannot be left, such as the very first one, is played to its end.
-    if (IsPlaying() && taps_in_level >= 4) {
+    if (IsPlaying() && taps_in_level >= kTapsToLeaveALevel) {
       tap_if_open("Button_continue");
       Cook cook;
       driver.PlayLevel(cook, kLongestLevelSeconds);
       taps_in_level = 0;
     }
-    if (std::ranges::any_of(kWayOut, tap_if_open)) continue;
+    if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);
     driver.Wait(1);
@@ -230,9 +298,7 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
   for (long deed = 1; deed <= deeds; ++deed) {
     monkey.Act();
     const std::string where = fmt::format("deed {} ({})", deed, monkey.last_deed());
-    // A player who has left by the exit question starts the game again.
-    if (driver.game().wants_to_quit() && !driver.Run({"relaunch", {}, "the monkey's relaunch: "}))
-      return fail(where, driver.error());
+    if (!RelaunchIfQuit(driver)) return fail(where, driver.error());
     if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
     if (std::string negative = NegativeBalance(); !negative.empty()) return fail(where, "below zero: " + negative);
     if (deed % kDeedsBetweenReturns != 0 && deed != deeds) continue;

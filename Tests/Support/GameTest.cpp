@@ -1,29 +1,16 @@
 #include "Tests/Support/GameTest.h"
 
-#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Engine/Files/Files.h"
-#include "Engine/Scene/Stage.h"
+#include "Tests/Driver/Arrival.h"
 
 testing::AssertionResult GameTest::Play(std::string_view steps) {
-  const std::optional<Script> script = ParseScript(steps);
-  if (!script) return testing::AssertionFailure() << "an included file is missing";
-  for (const Step& step : *script) {
-    if (!driver_.Run(step)) return testing::AssertionFailure() << driver_.error();
-  }
-  return testing::AssertionSuccess();
+  if (RunSteps(driver_, steps)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << driver_.error();
 }
 
 testing::AssertionResult GameTest::Boot(std::string_view options) {
-  if (testing::AssertionResult launched = Play("launch " + std::string(options)); !launched) return launched;
-  const bool arrived = driver_.WaitUntil(
-      [] {
-        const EGameScreenID screen = ScreenManager::SharedSceneManager().current_scene_id();
-        return (screen == EGameScreenID::kGameMap || screen == EGameScreenID::kGamePlay) &&
-               !engine::Stage::Shared().switching();
-      },
-      2 * Driver::kPatienceSeconds);
-  if (!arrived) return testing::AssertionFailure() << "the start-up never ends\n" << log().TakeComplaints();
-  return Play("wait 1");
+  if (BootGame(driver_, options)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << driver_.error();
 }
 
 void GameTest::TearDown() {

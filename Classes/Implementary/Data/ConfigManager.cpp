@@ -63,8 +63,18 @@
 
 namespace {
 
-bool Report(const char* stage, bool loaded) {
-  engine::Log("----------{}------------{}", stage, loaded);
+// The outcome line of a stage, as the logs are searched for it.
+struct StageLines {
+  const char* loaded;
+  const char* failed;
+};
+
+constexpr StageLines kConfigStage{"----------LoadConfig------------true", "----------LoadConfig------------false"};
+constexpr StageLines kGrowthStage{"----------LoadGrowth------------true", "----------LoadGrowth------------false"};
+constexpr StageLines kGameStage{"----------LoadGame------------true", "----------LoadGame------------false"};
+
+bool Report(const StageLines& lines, bool loaded) {
+  engine::Log("{}", loaded ? lines.loaded : lines.failed);
   return loaded;
 }
 
@@ -134,10 +144,10 @@ ConfigManager& ConfigManager::SharedConfigManager() {
 
 bool ConfigManager::LoadConfig() {
   ConfigTbl& files = ConfigTbl::SharedConfigTbl();
-  return files.Load("data/config.json") && Report("LoadConfig", LoadConfigTables(files));
+  return files.Load("data/config.json") && Report(kConfigStage, LoadConfigTables(files));
 }
 
-bool ConfigManager::LoadGrowth() { return Report("LoadGrowth", LoadGrowthTables(ConfigTbl::SharedConfigTbl())); }
+bool ConfigManager::LoadGrowth() { return Report(kGrowthStage, LoadGrowthTables(ConfigTbl::SharedConfigTbl())); }
 
 bool ConfigManager::LoadAreaOnline() {
   GrowthAreaTbl::SharedGrowthAreaTbl().Load(ConfigTbl::SharedConfigTbl().growth_area_tbl_file());
@@ -153,7 +163,7 @@ bool ConfigManager::LoadGame(int langue_id) {
     LostRecordTbl::SharedLostRecordTbl().Load();
     RedeemGiftTbl::SharedRedeemGiftTbl().Load();
   }
-  return Report("LoadGame", is_game_loaded_);
+  return Report(kGameStage, is_game_loaded_);
 }
 
 void ConfigManager::Clear() {

@@ -72,7 +72,8 @@ class GridFiller {
     filled_ = existing_.count + grid_.count;
     total_ = std::max(filled_, grid_.min_count);
 
-    const auto rows = static_cast<float>((total_ + grid_.columns - 1) / grid_.columns);
+    const int row_count = (total_ + grid_.columns - 1) / grid_.columns;
+    const auto rows = static_cast<float>(row_count);
     const Size cell = item_template.content_size();
     view.set_inertia(false);
     view.set_inner_size({view.width(), rows * cell.height + (rows + 1) * grid_.spacing.y});

@@ -13,6 +13,17 @@ namespace {
 // Visits each piece between separators. There is always at least one.
 template <class Visitor>
 void ForEachPiece(std::string_view text, std::string_view separator, const Visitor& visit) {
+  // Every form in use has a one-character separator, and its pieces are mostly a digit or two: one pass over the
+  // characters costs less than a search call for each piece.
+  if (separator.size() == 1) {
+    size_t start = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+      if (text[at] != separator.front()) continue;
+      visit(text.substr(start, at - start));
+      start = at + 1;
+    }
+    return visit(text.substr(start));
+  }
   for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
     visit(text.substr(0, end));
     text.remove_prefix(end + separator.size());

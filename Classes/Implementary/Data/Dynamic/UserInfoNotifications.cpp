@@ -1,4 +1,5 @@
 #include <optional>
+#include <source_location>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
@@ -18,11 +19,12 @@
 
 namespace {
 
-// Without `seconds`, the delay is the row's own.
-void Schedule(int id, std::optional<int> seconds, const std::string& sign, const std::string& value) {
+// Without `seconds`, the delay is the row's own. A missing row is reported as the caller's.
+void Schedule(int id, std::optional<int> seconds, const std::string& sign, const std::string& value,
+              std::source_location caller) {
   User().RemoveNotification(id);
   const Notification* row = NotificationTbl::SharedNotificationTbl().notification(id);
-  if (!engine::Verify(row, "notification is null !")) return;
+  if (!engine::Verify(row, "notification is null !", caller)) return;
   const NotifyText text = row->text(sign, value);
   engine::Log("----c++-----UserInfo::AddCountdownNotification: id = {} ", id);
   Common::SharedPlatform().AddDeviceNotify(id, text.title, text.body, 0, ENotifyTimeType::kCountdown,
@@ -33,11 +35,11 @@ void Schedule(int id, std::optional<int> seconds, const std::string& sign, const
 }  // namespace
 
 void UserInfo::AddNotification(int id, int seconds, const std::string& sign, const std::string& value) {
-  Schedule(id, seconds, sign, value);
+  Schedule(id, seconds, sign, value, std::source_location::current());
 }
 
 void UserInfo::AddNotificationForConfigSecond(int id, const std::string& sign, const std::string& value) {
-  Schedule(id, std::nullopt, sign, value);
+  Schedule(id, std::nullopt, sign, value, std::source_location::current());
 }
 
 void UserInfo::RemoveNotification(int id) {

@@ -79,8 +79,12 @@ void NextMapEntrance(TutorStep& step) {
 }
 
 void CandyOnMap(TutorStep& step) {
-  if (GameMapView* map = Views().GetGameMapView())
-    step.PointAt(map->img_tangguo_tips(), 2.5f, [map] { map->GetTagnGuo(); });
+  // The booster is granted only while the map is still there to show it.
+  if (const GameMapView* map = Views().GetGameMapView()) {
+    step.PointAt(map->img_tangguo_tips(), 2.5f, [] {
+      if (GameMapView* still = Views().GetGameMapView()) still->GetTagnGuo();
+    });
+  }
 }
 
 void StartButton(TutorStep& step) {

@@ -16,6 +16,7 @@
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Stage.h"
+#include "Tests/Driver/Arrival.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 
@@ -30,51 +31,13 @@ class TutorTest : public GameTest {
   // Starts the game on the map, with `level` (a class id) the next to play. `prepare` edits the save on the way.
   testing::AssertionResult Arrive(int level, const std::vector<ETutorId>& untaught,
                                   const engine::Callback& prepare = {}, const std::string& steps_before_launch = "") {
-    testing::AssertionResult result = Play("include veteran");
-    if (!result || !(result = Boot())) return result;
-    LevelInfo& next = *User().GetLevelList().level(level);
-    User().GetChapterList().ForcePassTilLevel(next);
-    if (LevelInfo* later = next.GetNextLevel()) later->set_cur_progress(ELevelProgressType::kLocked);
-    next.set_cur_progress(ELevelProgressType::kUnlocked);
-    User().GetLevelList().SaveLeveslInfo();
-    engine::Call(prepare);
-    std::string taught;
-    for (int id = 1; id <= ToInt(ETutorId::kNoSubmitError); ++id) {
-      if (std::ranges::count(untaught, static_cast<ETutorId>(id)) == 0)
-        taught += (taught.empty() ? "" : ",") + std::to_string(id);
-    }
-    result = Play(fmt::format("background\nquit\nstore passed_tutors {{{}}}\n{}", taught, steps_before_launch));
-    if (result && (result = Boot())) DismissPopUps();
-    return result;
+    if (ArriveOnMap(driver(), level, untaught, prepare, steps_before_launch)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << driver().error();
   }
 
-  // Rewards and events that greet the player before any tutorial can. Ends when none has shown for a while.
-  void DismissPopUps() {
-    for (int quiet = 0, tries = 0; quiet < 4 && tries < 60 && !Tutors().IsTutorRunning(); ++tries) {
-      Wait(1);
-      const bool covered =
-          tutor::Screens().current_scene()->IsCurUIShow() && !tutor::Views().GetChapterView()->is_show_store_bg();
-      quiet = covered ? 0 : quiet + 1;
-      if (!covered || Tutors().IsTutorRunning()) continue;
-      const engine::Node* collect = FindTopmost("Panel_reward/Button_get");
-      collect ? driver().Tap(collect->WorldPosition()) : engine::Input::Shared().PressKey(engine::EKey::kBack);
-    }
-  }
-
-  void EnterLevel(int cls_id) {
-    Wait(2);
-    const LevelInfo& level = *User().GetLevelList().level(cls_id);
-    tutor::Runtime().set_cur_chapter_cls_id(level.chapter_id());
-    tutor::Runtime().set_cur_enter_level_id(level.level_id());
-    tutor::Level().EnterLevel(level.chapter_id(), level.level_id(), level.cur_progress(), true);
-    tutor::Screens().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
-    ASSERT_TRUE(WaitForLevel());
-  }
-
-  bool WaitForLevel() {
-    return driver().WaitUntil(
-        [] { return tutor::Screens().IsCurSceneGamePlay() && !engine::Stage::Shared().switching(); });
-  }
+  void DismissPopUps() { ::DismissPopUps(driver()); }
+  void EnterLevel(int cls_id) { ASSERT_TRUE(OpenLevel(driver(), cls_id)) << driver().error(); }
+  bool WaitForLevel() { return ::WaitForLevel(driver()); }
 
   // Taps where each tip points for as long as `running` holds. Gives a letter a tip: "o" for one with a hole, and
   // "t" for text alone.

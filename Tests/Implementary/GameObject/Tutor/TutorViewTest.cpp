@@ -56,6 +56,20 @@ TEST_F(TutorViewTest, TheHoleIsAnOvalThatTakesTouchesOnlyOnceItIsOpen) {
   EXPECT_THAT(answers, ElementsAre(kTarget));
 }
 
+TEST_F(TutorViewTest, AStepWhoseTargetIsMissingShowsItsWordsAloneAndDoesNothingElse) {
+  // The time limit's icon is the play screen's; the map has none to point at.
+  int went_on = 0;
+  tutor::Screens().HandleTutor(
+      ETutorId::kTimeLimit, ETutorStepIndex::kTimeLimit, [&] { ++went_on; }, [] { ADD_FAILURE(); }, false);
+  Wait(0.5f);
+  EXPECT_FALSE(overlay().is_show_tips()) << "no hole";
+  ASSERT_TRUE(overlay().is_awaiting_touch());
+  driver().Tap({100, 100});
+  Wait(0.5f);
+  EXPECT_EQ(went_on, 1);
+  EXPECT_FALSE(overlay().is_awaiting_touch());
+}
+
 TEST_F(TutorViewTest, ATouchOutsideCountsOnlyAfterThisTipsOwnWait) {
   overlay().StartForceTips(hole, Tip(true));
   Wait(2);

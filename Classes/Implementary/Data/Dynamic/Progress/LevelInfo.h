@@ -221,6 +221,7 @@ class LevelInfo : public engine::Ref {
   EFunctionPropId GetSuitedProp(ELevelProgressType grade, bool fear_scorching) const;
   GameItemEntry GetOpenTarget(ELevelProgressType grade, EGameObjectType type) const;
   GameItemEntry GetWishTarget(ELevelProgressType grade) const;
+  bool HasKnownObjective(ELevelProgressType grade) const;
 
   const StaticLevel* static_level_ = nullptr;
   ELevelProgressType cur_progress_ = ELevelProgressType::kClosed;

@@ -56,8 +56,9 @@ bool LevelInfo::IsFulfilAllTargets(Grade grade) const {
   return !GetBaseFoodUnfulfilledTarget(grade).IsObjNull() || !GetMachineUnfulfilledTarget(grade).IsObjNull();
 }
 
-// Better ingredients only help with coins; then the cheaper upgrade wins.
+// Better ingredients only help with coins; then the cheaper upgrade wins. An objective of no known kind asks for none.
 GameItemEntry LevelInfo::GetWishTarget(Grade grade) const {
+  if (!HasKnownObjective(grade)) return {};
   const GameItemEntry machine = GetMachineUnfulfilledTarget(grade);
   if (!IsObjectiveTurnoverType(grade)) return machine;
   const GameItemEntry food = GetBaseFoodUnfulfilledTarget(grade);
@@ -74,7 +75,12 @@ GameItemEntry LevelInfo::GetWishLevelupObj(Grade grade) const {
   if (booster && booster->CheckActive()) return Booster(id);
 
   const ChapterInfo* chapter = GetChapterInfo();
-  return chapter ? AnyUpgrade(*chapter, IsObjectiveTurnoverType(grade)) : GameItemEntry();
+  return chapter && HasKnownObjective(grade) ? AnyUpgrade(*chapter, IsObjectiveTurnoverType(grade)) : GameItemEntry();
+}
+
+bool LevelInfo::HasKnownObjective(Grade grade) const {
+  return IsObjectiveTurnoverType(grade) || IsObjectiveLoveType(grade) || IsObjectiveDishType(grade) ||
+         IsObjectiveComboType(grade);
 }
 
 GameItemEntry LevelInfo::GetWishProp(Grade grade) const {

@@ -155,7 +155,7 @@ LevelInfo* LevelList::EnterLevel(int cls_id, Grade grade, bool update_index) {
   run_.failed_condition = ELevelConditionType::kNone;
   User().GetChapterList().EnterLevel(info->chapter_id(), info->level_id(), update_index);
   SaveLeveslInfo();
-  run_.enter_date = Utils::getSystemTimeFormatForDay();
+  run_.enter_level_date = Utils::getSystemTimeFormatForDay();
   User().UpdateGameLevelTimes();
   ++run_.entries;
   ClearUsedPorpIds();
@@ -207,8 +207,8 @@ void LevelList::QuitLevel(int cls_id, Grade grade) {
 
 void LevelList::ExitLevel() {
   // A level may be left more than once, or before any was entered; its minutes count once.
-  if (!run_.enter_date.empty())
-    run_.minutes_played += Utils::getMinutesDistanceDate(std::exchange(run_.enter_date, {}));
+  if (!run_.enter_level_date.empty())
+    run_.minutes_played += Utils::getMinutesDistanceDate(std::exchange(run_.enter_level_date, {}));
   ClearUsedPorpIds();
   User().GetChapterList().ExitLevel();
 }

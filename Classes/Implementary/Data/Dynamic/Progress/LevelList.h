@@ -92,7 +92,7 @@ class LevelList {
 
   // The level entered last, and the totals of this run.
   struct RunState {
-    std::string enter_date;
+    std::string enter_level_date;
     int map_id = 0;
     int chapter_id = 0;
     int level_id = 0;

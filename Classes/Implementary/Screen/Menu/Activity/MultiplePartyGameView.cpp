@@ -28,6 +28,7 @@ void MultiplePartyGameView::EnterSuccess() {
 void MultiplePartyGameView::EnterFailed() {
   results_.EnterFailed([this] {
     RefreshFaild();
+    energy_lost_.SetVisible(true);
     energy_lost_.PlayAni(EAniId::kEnergyLost);
   });
 }

@@ -164,6 +164,7 @@ void PartyMenuView::PlayLevelPass(LevelInfo& passed, Node& cell, const Callback&
   passed.TriggerNewGrade();
   if (Node* effect = level_pass_.node())
     effect->set_position(effect->parent()->ConvertToNodeSpace(cell.WorldPosition()));
+  show_ani_info_level_pass();
   level_pass_.StopAll();
   const bool playing = level_pass_.PlayMovementEventAni(EAniId::kLevelGradeUp, [this, done](EMovementEvent event) {
     if (event != EMovementEvent::kComplete) return;

@@ -140,9 +140,8 @@ void RankActivityMenuView::RefreshInfo() {
   info_.SetText("Image_info/Text_info", event->GetObjectiveTips());
   info_.SetPicture("Image_info/Image_icon", event->GetElementRes());
 
-  // Once the time is up, the final rank's reward is due here too.
-  const bool reward_due =
-      event_widgets::IsRewardToClaim(*event) || (event->IsRunningTimeOut() && event->CanGetRankReward());
+  // Once the time is up this counts the final rank's reward too.
+  const bool reward_due = event_widgets::IsRewardToClaim(*event);
   reward_due ? show_btn_info_reward() : hide_btn_info_reward();
   reward_due ? hide_btn_info_start() : show_btn_info_start();
   RefreshTrack(*event, !reward_due);

@@ -78,8 +78,14 @@ void FillBoard(const EventPanel& panel, const Group& group, int current, Node* m
 
   for (int index = group.first; index < group.first + group.count; ++index) {
     ImageView* picture = LevelPicture(panel.Find(kStrip), index);
+    if (!picture) continue;
     PaintPathLevel(picture, group.party, index - current);
-    if (marker && picture && index == current) marker->set_position_x(picture->position_x());
+    // An earlier progress effect may have faded the marker out.
+    if (marker) {
+      marker->set_visible(true);
+      marker->set_opacity(255);
+    }
+    if (marker && index == current) marker->set_position_x(picture->position_x());
   }
 }
 

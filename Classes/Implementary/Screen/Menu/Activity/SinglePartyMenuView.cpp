@@ -52,8 +52,10 @@ void SinglePartyMenuView::InitActivityBtns() {
 
 ImageView* SinglePartyMenuView::GetActivityBtn(ActivityInfo* party) {
   if (auto* button = dynamic_cast<ImageView*>(buttons_->GetChildByTag(party->id()))) return button;
+  // The template stays hidden at rest; its clone comes out shown.
+  show_img_activity_template();
   ImageView* button = button_template_->Clone();
-  button->set_visible(true);
+  hide_img_activity_template();
   buttons_->AddChild(button, 0, party->id());
   AddTouchListener(button, [this, party] { EnterInfo(party, {}); });
   return button;

@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
@@ -33,6 +34,7 @@ namespace {
 
 // Ids of the activity table.
 constexpr int kDishDash = 1;
+constexpr int kHostCup = 3;
 constexpr int kHotStreak = 5;
 constexpr int kPizzaCarnival = 8;
 constexpr int kGrandTour = 10;
@@ -113,6 +115,32 @@ TEST_F(EventScreensTest, TheGoodsRewardPanelHandsOnAfterAPlainClose) {
   ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(Event(kDishDash).IsAnyRewardGot());
+}
+
+TEST_F(EventScreensTest, OnceTheRankTimeIsUpTheInfoPanelOffersOnlyTheFinalRanksReward) {
+  BootOn("2026-03-03", "event_goer");
+  ActivityInfo& rank = Event(kHostCup);
+  ASSERT_TRUE(rank.IsRankActive());
+  // The player has scored short of the first objective, and the time runs out while the map shows.
+  rank.set_cur_progress(25);
+  User().GetRankPlayerList().CheckUserRanking();
+  rank.Tick(static_cast<float>(rank.life_left_secs()));
+  ASSERT_TRUE(rank.IsRunningTimeOut());
+  ASSERT_FALSE(rank.CanGetNormalReward() || rank.CanGetFinalReward());
+  ASSERT_TRUE(rank.CanGetRankReward());
+
+  RankActivityMenuView& menu = *views().GetRankActivityMenuView();
+  menu.EnterInfo(count, count);
+  EXPECT_TRUE(menu.is_show_btn_info_reward());
+  EXPECT_FALSE(menu.is_show_btn_info_start());
+  ASSERT_TRUE(Play(R"(tap Panel_info/Button_reward
+                      tap Panel_reward/Button_get
+                      wait 1)"));
+  EXPECT_FALSE(rank.CanGetRankReward());
+  // The side button's own countdown saw the time run out too, and showed the prize panel over the claim; that
+  // one pays nothing twice and closes.
+  ASSERT_TRUE(Play("tap Panel_reward/Button_reward\nexpect gone Panel_reward\nwait 3"));
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromItsHelp) {

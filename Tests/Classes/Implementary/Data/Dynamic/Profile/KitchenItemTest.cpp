@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
@@ -11,6 +12,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
@@ -75,6 +77,33 @@ TEST_F(KitchenItemTest, OnlyTheLastUpgradeOfAKitchenCompletesIt) {
   EXPECT_EQ(task->cur_progress(), 1);
   EXPECT_EQ(machine(kGrill).GetNextCoinCost(), 0);
   EXPECT_EQ(machine(kGrill).GetNextMakingTimeStr(), machine(kGrill).GetCurMakingTimeStr());
+}
+
+TEST_F(KitchenItemTest, AChapterSuggestsItsLowestUpgradableIngredientOnlyWhenItCanBePaid) {
+  WinAll(101, 121);
+  const ChapterInfo& chapter = *User().GetChapterList().chapter(1);
+  std::vector<int> upgradable;
+  for (int index = 0; index < chapter.GetBaseFoodsNum(); ++index) {
+    const BaseFoodInfo* item = chapter.GetBaseFood(index);
+    if (item->IsPassConditionLevel() && item->level_max() >= 3) upgradable.push_back(index);
+  }
+  ASSERT_GE(upgradable.size(), 2u);
+  for (int index = 0; index < chapter.GetBaseFoodsNum(); ++index) chapter.GetBaseFood(index)->set_cur_level(3);
+  BaseFoodInfo& first = *chapter.GetBaseFood(upgradable[0]);
+  BaseFoodInfo& second = *chapter.GetBaseFood(upgradable[1]);
+  first.set_cur_level(2);
+  second.set_cur_level(2);
+  wallet().set_user_economy({.coins = 1'000'000});
+  EXPECT_TRUE(chapter.NeedLevelUpBaseFood());
+  EXPECT_EQ(chapter.GetNeedLevelUpBaseFoodIndex(), upgradable[0]) << "the earlier of two at the same level";
+  first.set_cur_level(3);
+  EXPECT_EQ(chapter.GetNeedLevelUpBaseFood(), &second);
+  EXPECT_FALSE(chapter.CanNotLevelUpBaseFoodForCoin());
+
+  wallet().set_user_economy({});
+  EXPECT_EQ(chapter.GetNeedLevelUpBaseFoodIndex(), -1) << "the lowest one cannot be paid now";
+  EXPECT_TRUE(chapter.CanNotLevelUpBaseFoodForCoin());
+  EXPECT_TRUE(chapter.NeedLevelUpBaseFood());
 }
 
 TEST_F(KitchenItemTest, StoredLevelsAreBoundByEachItemsOwnLevels) {

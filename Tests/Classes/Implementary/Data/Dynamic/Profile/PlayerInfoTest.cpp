@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
@@ -9,6 +11,7 @@
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/PlayerGradeTbl.h"
 #include "Tests/Support/ModelTest.h"
@@ -145,6 +148,38 @@ TEST_F(PlayerInfoTest, ABoosterUnlocksOnlyAfterItsLevel) {
   EXPECT_TRUE(booster(EFunctionPropId::kCake).is_unlock());
   EXPECT_FALSE(booster(EFunctionPropId::kCake).CanUse()) << "none in stock";
   EXPECT_FALSE(booster(EFunctionPropId::kSugar).is_unlock());
+}
+
+TEST_F(PlayerInfoTest, StoredBoosterFlagsMatchByPositionAndLeaveTheRestAsCreated) {
+  // Revive 1 is open from the start and is stored locked; 3 is stored unlocked; 4 has an empty group, 5 a value
+  // that is not 0; the boosters past the last group keep what they were given; a group past the list is ignored.
+  Store(ERecordId::kFunctionProps, "[{1}.{1}.{0}.{}.{7}]");
+  Restart();
+  const FunctionPropList& list = User().GetFunctionPropList();
+  EXPECT_FALSE(booster(EFunctionPropId::kGuestRevive).is_unlock());
+  EXPECT_TRUE(booster(EFunctionPropId::kMomentCookFinish).is_unlock());
+  EXPECT_FALSE(booster(EFunctionPropId::kNoCookFailed).is_unlock());
+  EXPECT_FALSE(booster(EFunctionPropId::kDoubleFoodIncome).is_unlock());
+  EXPECT_TRUE(booster(EFunctionPropId::kConditionRevive).is_unlock());
+  EXPECT_FALSE(booster(EFunctionPropId::kSugar).is_unlock());
+  Store(ERecordId::kFunctionProps, fmt::format("[{}{{0}}]", std::string(3 * list.function_prop_size(), '.')));
+  Restart();
+  EXPECT_TRUE(booster(EFunctionPropId::kGuestRevive).is_unlock());
+}
+
+TEST_F(PlayerInfoTest, BoosterLookupsSkipUnknownIdsAndSetEnergyApart) {
+  const FunctionPropList& list = User().GetFunctionPropList();
+  EXPECT_EQ(list.GetPropExceptEnergy({9, 99, 3, 4}, 1), &booster(EFunctionPropId::kNoCookFailed));
+  EXPECT_EQ(list.GetPropExceptEnergy({9, 3}, 1), nullptr);
+  EXPECT_EQ(list.GetEnergyProp({3, 99, 10, 9}), &booster(EFunctionPropId::kEnergyMedium));
+  EXPECT_EQ(list.GetEnergyProp({3, 4}), nullptr);
+  log().Allow("index is out of range");
+  EXPECT_EQ(list.function_prop_info(list.function_prop_size()), nullptr);
+  EXPECT_TRUE(log().Saw("function:function_prop_info"));
+
+  EXPECT_EQ(booster(EFunctionPropId::kEnergyShort).GetEnergyTimeStr(0), "");
+  EXPECT_EQ(booster(EFunctionPropId::kMomentCookFinish).GetEnergyTimeStr(2), "");
+  EXPECT_EQ(booster(EFunctionPropId::kEnergyShort).GetEnergyTimeStr(2), "30" + GameText(EStringId::kUnitMinutes));
 }
 
 TEST_F(PlayerInfoTest, ABatchOfCakesIsCutToWhatFits) {

@@ -147,6 +147,16 @@ TEST_F(UserInfoTest, NotificationsFollowWhatIsDue) {
   Restart("clock 2028-01-01");
   EXPECT_FALSE(User().CheckDownloadChapterNotification());
   EXPECT_TRUE(User().GetChapterList().chapter(5)->CanDownload());
+
+  // An id without a row is cancelled but never scheduled, and the report names the operation asked.
+  constexpr int kNoSuchNotification = 999;
+  log().Allow("notification is null !");
+  User().AddNotification(kNoSuchNotification, 60);
+  EXPECT_TRUE(log().Saw("RemoveCountdownNotification: id = 999 "));
+  EXPECT_FALSE(log().Saw("AddCountdownNotification: id = 999 "));
+  EXPECT_TRUE(log().Saw("function:AddNotification "));
+  User().AddNotificationForConfigSecond(kNoSuchNotification);
+  EXPECT_TRUE(log().Saw("function:AddNotificationForConfigSecond "));
 }
 
 TEST_F(UserInfoTest, TellsWhetherARemoteCopyIsAhead) {

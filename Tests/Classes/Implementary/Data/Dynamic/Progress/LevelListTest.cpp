@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
@@ -18,6 +20,8 @@
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/ModelTest.h"
@@ -108,8 +112,9 @@ TEST_F(LevelListTest, AStrongPlayerMakesEachEntryHarderUpToABound) {
 }
 
 TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
-  Start("", R"("level_overlay": [{"ID": 101, "ObjectiveType": "{1,3,1}", "ConditionType": "{0,14,0}",
-    "TargetsIds": "[{1001012,1001523}.{1001012}.{}]"}])");
+  // Grade 3 has an objective of no known kind, which asks for no upgrade even with a target open.
+  Start("", R"("level_overlay": [{"ID": 101, "ObjectiveType": "{1,3,5}", "ConditionType": "{0,14,0}",
+    "TargetsIds": "[{1001012,1001523}.{1001012}.{1001523}]"}])");
   const auto wish = [](Grade grade) {
     const GameItemEntry entry = level(101).GetWishLevelupObj(grade);
     return std::pair(entry.obj_type(), entry.obj_id());
@@ -119,6 +124,7 @@ TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
   User().GetBaseFoodList().basefood_info(101)->set_cur_level(2);
   EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kMachine, 152));
   EXPECT_EQ(wish(Grade::kGrade2), std::pair(EGameObjectType::kMachine, 0));
+  EXPECT_EQ(wish(Grade::kGrade3), std::pair(EGameObjectType::kNone, 0));
 
   User().set_is_business(true);  // Every booster is active.
   EXPECT_EQ(wish(Grade::kGrade2), std::pair(EGameObjectType::kFunctionProp, ToInt(EFunctionPropId::kNoCookFailed)));
@@ -148,6 +154,82 @@ TEST_F(LevelListTest, NamesALevelByItsKind) {
   EXPECT_EQ(level(122).GetLevelFullName(), level(122).GetLevelTitle());
   EXPECT_EQ(level(301).GetAnalyticMapCode() + level(301).GetAnalyticChapterCode() + level(301).GetAnalyticLevelCode(),
             "map2chapter03level01_0");
+}
+
+// Each grade of the three levels carries one condition type; together they cover every single and combined type.
+TEST_F(LevelListTest, ConditionTypesAnswerEachOfTheirSingleConditions) {
+  Start("", R"("level_overlay": [{"ID": 201, "ConditionType": "{0,1,2}"}, {"ID": 202, "ConditionType": "{3,4,5}"},
+      {"ID": 203, "ConditionType": "{6,7,8}"}, {"ID": 204, "ConditionType": "{9,10,11}"},
+      {"ID": 205, "ConditionType": "{12,13,14}"}])");
+  using C = ELevelConditionType;
+  struct Case {
+    int level;
+    Grade grade;
+    bool guest, dustbin, food, wrong_dish;
+    EStringId tip;
+    std::vector<C> shown;
+  };
+  const Case cases[] = {
+      {201, Grade::kGrade1, false, false, false, false, EStringId::kNone, {}},
+      {201, Grade::kGrade2, true, false, false, false, EStringId::kConditionGuestTip, {}},
+      {201, Grade::kGrade3, false, true, false, false, EStringId::kConditionDustbinTip, {}},
+      {202, Grade::kGrade1, false, false, true, false, EStringId::kConditionScorchTip, {}},
+      {202, Grade::kGrade2, true, false, true, false, EStringId::kConditionScorchTip, {}},
+      {202, Grade::kGrade3, true, true, false, false, EStringId::kConditionDustbinTip, {}},
+      {203, Grade::kGrade1, false, true, true, false, EStringId::kConditionDustbinTip, {}},
+      {203, Grade::kGrade2, true, true, true, false, EStringId::kConditionDustbinTip, {C::kGuest, C::kDustbin, C::kFood}},
+      {203, Grade::kGrade3, false, false, false, true, EStringId::kBreachWrongDishTip, {}},
+      {204, Grade::kGrade1, true, false, false, true, EStringId::kConditionGuestTip, {}},
+      {204, Grade::kGrade2, false, true, false, true, EStringId::kConditionDustbinTip, {}},
+      {204, Grade::kGrade3, false, false, true, true, EStringId::kConditionScorchTip, {}},
+      {205, Grade::kGrade1, true, false, true, true, EStringId::kConditionScorchTip, {C::kGuest, C::kFood, C::kSubmit}},
+      {205, Grade::kGrade2, true, true, false, true, EStringId::kConditionDustbinTip, {C::kGuest, C::kSubmit, C::kDustbin}},
+      {205, Grade::kGrade3, false, true, true, true, EStringId::kConditionDustbinTip, {C::kDustbin, C::kFood, C::kSubmit}},
+  };
+  for (const Case& c : cases) {
+    const LevelInfo& info = level(c.level);
+    SCOPED_TRACE(fmt::format("level {} grade {}", c.level, ToInt(c.grade)));
+    EXPECT_EQ(info.IsNoCondition(c.grade), !c.guest && !c.dustbin && !c.food && !c.wrong_dish);
+    EXPECT_EQ(info.IsNoGuestGoneCondition(c.grade), c.guest);
+    EXPECT_EQ(info.IsNoDustbinUsedCondition(c.grade), c.dustbin);
+    EXPECT_EQ(info.IsNoFoodFailedCondition(c.grade), c.food);
+    EXPECT_EQ(info.IsNoSubmitErrorCondition(c.grade), c.wrong_dish);
+    EXPECT_EQ(info.GetConditionTips(c.grade), c.tip == EStringId::kNone ? "" : GameText(c.tip));
+    for (int index = -1; index <= 3; ++index) {
+      const bool has_icon = index >= 0 && index < std::ssize(c.shown);
+      EXPECT_EQ(info.GetConditionIconResForIndex(c.grade, index),
+                has_icon ? StaticLevel::level_condition_icon_res(c.shown[index]) : nullptr)
+          << "index " << index;
+    }
+  }
+}
+
+TEST_F(LevelListTest, DescribesExperienceNamesAndTitlesOfAGrade) {
+  Start("", R"("level_overlay": [{"ID": 101, "GetExp": "{10,20,30}", "ReviveTimes": "{0,2,0}"}])");
+  LevelInfo& first = level(101);
+  EXPECT_EQ(first.GetObjectiveTitleStr(Grade::kGrade1), GameText(EStringId::kObjective));
+  EXPECT_EQ(first.GetObjectiveTitleStr(Grade::kGrade2),
+            GameText(EStringId::kObjective) + " - " + GameText(EStringId::kToughLevel));
+  EXPECT_EQ(first.GetLevelExp(), 10);
+  Win(101);
+  EXPECT_EQ(first.GetLevelExp(), 20);
+  EXPECT_EQ(first.GetCurRewardExp(), 10);
+  Win(101);
+  Win(101);
+  EXPECT_EQ(first.GetLevelExp(), 0) << "all grades passed";
+  EXPECT_EQ(first.GetPassedLevelExp(), 60);
+  EXPECT_EQ(level(102).GetLevelExp(), level(102).static_level().exp(Grade::kGrade1));
+  EXPECT_EQ(level(120).GetLevelExp(), 0) << "locked";
+
+  EXPECT_EQ(level(109).GetLevelName(), "09");
+  EXPECT_EQ(level(110).GetLevelName(), "10");
+  EXPECT_EQ(first.GetAnalyticLevelCode(), "level01_3");
+  const int hard = User().GetChapterList().chapter(1)->static_chapter().hard_level_id();
+  EXPECT_EQ(level(hard).GetLevelFullName(), GameText(EStringId::kHardLevel));
+  EXPECT_EQ(level(hard).GetLevelTitle(), GameText(EStringId::kHardLevel));
+  EXPECT_EQ(level(hard).GetObjectiveTitleStr(Grade::kGrade1),
+            GameText(EStringId::kObjective) + " - " + GameText(EStringId::kChallengeLevel));
+  EXPECT_FALSE(first.IsMissionWaiting(Grade::kGrade1, 0));
 }
 
 }  // namespace

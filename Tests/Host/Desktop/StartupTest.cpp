@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Tests/Driver/ScratchFolder.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int exit_code = 0;
+  std::string console;
+};
+
+// Runs the real program to its end; the shell gives it the environment.
+Outcome RunToItsEnd(const std::string& command, const fs::path& console) {
+  const int status = std::system(fmt::format("{} >'{}' 2>&1", command, console.string()).c_str());
+  std::ostringstream text;
+  text << std::ifstream(console).rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+// What cannot be mended from inside the game ends it at once, with one line that says what to do.
+TEST(StartupTest, WhatTheGameCannotDoWithoutEndsItWithOnePlainMessage) {
+  const ScratchFolder folder;
+  const fs::path lonely = folder.path() / "alone" / "brazelo";
+  fs::create_directories(lonely.parent_path());
+  fs::copy_file(BRAZELO_PROGRAM, lonely);
+  fs::permissions(lonely, fs::perms::owner_exec, fs::perm_options::add);
+
+  struct Case {
+    const char* what;
+    std::string command;
+    const char* advice;
+  };
+  const std::string save = fmt::format("--save-dir '{}'", (folder.path() / "save").string());
+  const Case kCases[] = {
+      {"no resource folder", fmt::format("SDL_VIDEODRIVER=offscreen '{}' {}", lonely.string(), save), "./dev build"},
+      {"no GL in the video driver", fmt::format("SDL_VIDEODRIVER=dummy '{}' {}", BRAZELO_PROGRAM, save), "display"},
+      // Where the user has no runtime folder, the display's own library says so on the console; that is not ours.
+      {"no display at all",
+       fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{}' '{}' {}",
+                   folder.path().string(), BRAZELO_PROGRAM, save),
+       "display"},
+  };
+  for (const Case& run : kCases) {
+    const Outcome outcome = RunToItsEnd(run.command, folder.path() / "console");
+    EXPECT_NE(outcome.exit_code, 0) << run.what;
+    EXPECT_THAT(outcome.console, HasSubstr(run.advice)) << run.what;
+    EXPECT_EQ(std::ranges::count(outcome.console, '\n'), 1) << run.what << ": " << outcome.console;
+  }
+}
+
+}  // namespace
