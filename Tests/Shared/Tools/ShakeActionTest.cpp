@@ -1,5 +1,4 @@
 #include "Classes/Shared/Tools/ShakeAction.h"
-
 #include "Engine/Actions/Actions.h"
 #include "Tests/Engine/StageTest.h"
 

@@ -178,6 +178,30 @@ TEST_F(ViewLogicTest, AListDropsRefusedItemsAndScrollsToItsTarget) {
   EXPECT_EQ(view->percent(), 100);
 }
 
+TEST_F(ViewLogicTest, AListEasesInTheRowsAtTheIndicesOfItsFirstTwoSteps) {
+  ListView* view = Add<ListView>({200, 400});
+  ViewLogic::InitListItemsForSubstep(view, Cell({200, 40}),
+                                     {.count = 9,
+                                      .per_step = 3,
+                                      .step_delay = 0.5f,
+                                      .fill = [](int index, Widget*) { return index != 1; },
+                                      .ease_in = true});
+  const auto easing = [view] {
+    std::string rows;
+    for (int index = 0; index < view->item_count(); ++index) {
+      rows += view->GetItem(index)->running_action_count() > 0 ? 'e' : '.';
+    }
+    return rows;
+  };
+  Wait(0.25f);
+  EXPECT_EQ(easing(), "ee");
+  // The second step looks its rows up by index: with one row refused, the first of its rows is passed over.
+  Wait(0.5f);
+  EXPECT_EQ(easing().substr(2), ".ee");
+  Wait(0.5f);
+  EXPECT_EQ(easing().substr(5), "...");
+}
+
 TEST_F(ViewLogicTest, ALongColumnReusesAFewWidgetsHoweverFarItJumps) {
   ScrollView* view = Add<ScrollView>({200, 250});
   ViewLogic::InitScrollDaynamicItemsList(view, Cell({200, 100}), {.count = 50});
@@ -195,10 +219,9 @@ TEST_F(ViewLogicTest, ALongColumnReusesAFewWidgetsHoweverFarItJumps) {
   // With gaps between the rows: a view that holds four and a half rows, moved down by two rows.
   ScrollView* spaced = Add<ScrollView>({200, 485});
   std::map<int, bool> in_sight;
-  ViewLogic::InitScrollDaynamicItemsList(spaced, Cell({200, 100}),
-                                         {.count = 100,
-                                          .spacing = 10,
-                                          .on_visibility = [&](int index, Widget*, bool seen) { in_sight[index] = seen; }});
+  ViewLogic::InitScrollDaynamicItemsList(
+      spaced, Cell({200, 100}),
+      {.count = 100, .spacing = 10, .on_visibility = [&](int index, Widget*, bool seen) { in_sight[index] = seen; }});
   ASSERT_EQ(spaced->child_count(), 6);
   const float range = spaced->inner_size().height - spaced->height();
   spaced->JumpToPercent(220 / range * 100);
