@@ -70,6 +70,8 @@ int main() {
     driver.Wait(kRoundSeconds);
     BackToMap(driver);
     driver.Wait(1);
+    // Without a window the host records every platform call for the tests to look at; a window's game keeps none.
+    driver.game().ClearJavaCalls();
     if (round == kEarlyRounds) early = HeapInUse();
   }
   const double growth = (HeapInUse() - early) / early * 100;

@@ -77,6 +77,9 @@ constexpr long kShortDeeds = 150;
 constexpr long kDeedsBetweenReturns = 1000;
 constexpr float kReturnSeconds = 600;
 constexpr float kLongestLevelSeconds = 300;
+// Leaving a level takes the pause button, the sheet's back button and the energy warning's; a tap on a sheet that is
+// still coming in may do nothing, and is tried again.
+constexpr int kTapsToLeaveALevel = 8;
 // A purchase that the store never answers keeps the waiting overlay up until the next start, which reports it again.
 constexpr int64_t kStorePatienceMilliseconds = 30'000;
 
@@ -236,12 +239,13 @@ bool ReturnToMap(Driver& driver, float seconds) {
       continue;
     }
     // The pause sheet's way out, and then the warning that leaving costs energy.
-    if (IsPlaying() && taps_in_level < 4 && (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
+    if (IsPlaying() && taps_in_level < kTapsToLeaveALevel &&
+        (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
       ++taps_in_level;
       continue;
     }
     // A level that cannot be left, such as the very first one, is played to its end.
-    if (IsPlaying() && taps_in_level >= 4) {
+    if (IsPlaying() && taps_in_level >= kTapsToLeaveALevel) {
       tap_if_open("Button_continue");
       Cook cook;
       driver.PlayLevel(cook, kLongestLevelSeconds);

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Screen/Map/GameMapView.h"
 
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/EGameProgressType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
