@@ -1,6 +1,10 @@
+#include <SDL_ttf.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
+#include <sndfile.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -253,6 +257,14 @@ std::set<std::string> ClipsOf(const std::string& rig) {
   return clips;
 }
 
+std::set<std::string> TimelineClipsOf(const std::string& layout) {
+  std::set<std::string> clips;
+  const auto document = ReadJson(kResources / layout);
+  if (!document->IsObject() || !document->HasMember("timeline") || !(*document)["timeline"].IsObject()) return clips;
+  for (const auto& clip : (*document)["timeline"].GetObject()) clips.insert(clip.name.GetString());
+  return clips;
+}
+
 TEST(ContentTest, EveryFileAndClipThatATableNamesIsThere) {
   std::vector<std::string> missing;
   const auto expect = [&](bool there, const std::string& table, int id, const std::string& what) {
@@ -309,8 +321,10 @@ TEST(ContentTest, EveryFileAndClipThatATableNamesIsThere) {
       continue;
     }
     if (atlas.ends_with(".atlas")) expect(ResourceExists(atlas), "animations", id, atlas);
-    if (file.starts_with("layouts/") || clip.empty() || clip == "null") continue;
-    expect(ClipsOf(file).contains(clip), "animations", id, file + " has no clip " + clip);
+    if (clip.empty() || clip == "null") continue;
+    // A layout's clips are those of its timeline; "null" plays the timeline whole.
+    expect((file.starts_with("layouts/") ? TimelineClipsOf(file) : ClipsOf(file)).contains(clip), "animations", id,
+           file + " has no clip " + clip);
   }
   EXPECT_THAT(missing, testing::IsEmpty()) << Join(missing);
 }
@@ -401,10 +415,10 @@ bool WidgetExists(const std::string& name) {
   return name.ends_with('_') || std::isdigit(next) || next == '{';
 }
 
-// The statements of the code that look a widget up through the views' helpers and require it. Lookups with
-// `required` false, and nodes that the code makes and names itself, may be missing from every layout.
+// The statements of the code that look a widget up through the functions that views bind with, and require it. Lookups
+// with `required` false, and nodes that the code makes and names itself, may be missing from every layout.
 std::vector<std::string> RequiredLookups() {
-  static const std::vector<std::string> kHelpers = {"Bind(", "GetChild", "GetNumberedChild(", "SetText(",
+  static const std::vector<std::string> kBinders = {"Bind(", "GetChild", "GetNumberedChild(", "SetText(",
                                                     "SetChildText("};
   std::vector<std::string> lookups;
   for (const char* folder : {"Classes/Implementary", "Classes/Shared"}) {
@@ -414,14 +428,14 @@ std::vector<std::string> RequiredLookups() {
       const std::string code = ReadText(file);
       std::stringstream statements(code);
       for (std::string statement; std::getline(statements, statement, ';');) {
-        const bool helper = std::any_of(kHelpers.begin(), kHelpers.end(), [&](const std::string& name) {
+        const bool binds = std::any_of(kBinders.begin(), kBinders.end(), [&](const std::string& name) {
           return statement.find(name) != std::string::npos;
         });
         // A lookup after "if (!" is a fallback for layouts that lack the usual form.
         const bool optional = statement.find(", false)") != std::string::npos ||
                               statement.find("set_name") != std::string::npos ||
                               statement.find("if (!") != std::string::npos;
-        if (!helper || optional) {
+        if (!binds || optional) {
           continue;
         }
         lookups.push_back(statement);
@@ -493,5 +507,96 @@ TEST(ContentTest, NoContentIsUnused) {
     if (!used) unused.push_back(relative);
   }
   EXPECT_THAT(unused, testing::IsEmpty()) << Join(unused);
+}
+
+// The characters of a UTF-8 text; a broken sequence gives U+FFFD, which no face draws.
+std::vector<char32_t> CharactersOf(std::string_view text) {
+  std::vector<char32_t> characters;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) {
+      characters.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) character = (character << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    characters.push_back(character);
+    i += length;
+  }
+  return characters;
+}
+
+// A text that the faces cannot draw shows boxes, in whichever language: the game's face first, then the one for
+// Chinese, as the renderer tries them.
+TEST(ContentTest, EveryTextHasItsGlyphs) {
+  ASSERT_EQ(TTF_Init(), 0);
+  std::vector<TTF_Font*> faces;
+  for (const char* face : {"fonts/font_ui.ttf", "fonts/font_cjk.ttc"}) {
+    faces.push_back(TTF_OpenFont((kResources / face).c_str(), 24));
+    ASSERT_NE(faces.back(), nullptr) << face;
+  }
+  const auto drawn = [&](char32_t character) {
+    if (character == '\n' || character == '\t') return true;
+    return std::any_of(faces.begin(), faces.end(),
+                       [&](TTF_Font* face) { return TTF_GlyphIsProvided32(face, character); });
+  };
+  std::set<std::string> missing;
+  for (const char* language : {"en", "zh_cn"}) {
+    for (const auto& [id, row] : Strings(language).rows()) {
+      const std::string text = (*row)["Text"].GetString();
+      for (const char32_t character : CharactersOf(text)) {
+        if (!drawn(character))
+          missing.insert(fmt::format("{} {} U+{:04X} in \"{}\"", language, id, uint32_t(character), text));
+      }
+    }
+  }
+  for (const fs::path& file : FilesUnder(kResources / "layouts", ".json")) {
+    Walk(*ReadJson(file), [&](const std::string& key, const rapidjson::Value& value) {
+      if ((key != "text" && key != "hint") || !value.IsString()) return;
+      for (const char32_t character : CharactersOf(value.GetString())) {
+        if (!drawn(character))
+          missing.insert(
+              fmt::format("{} U+{:04X} in \"{}\"", file.filename().string(), uint32_t(character), value.GetString()));
+      }
+    });
+  }
+  for (TTF_Font* face : faces) TTF_CloseFont(face);
+  TTF_Quit();
+  EXPECT_THAT(missing, testing::IsEmpty()) << Join({missing.begin(), missing.end()});
+}
+
+// The build levels every tune and effect; a sound that clips, or that is far quieter or louder than the rest, has
+// slipped past it. Effects may sit a few decibels under the common loudness on purpose.
+TEST(ContentTest, EverySoundIsLevelledAndDoesNotClip) {
+  constexpr double kLoudestPeak = -1.0;
+  constexpr double kQuietestRms = -34.0;
+  constexpr double kLoudestRms = -16.0;
+  std::vector<std::string> faults;
+  const auto decibels = [](double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); };
+  for (const fs::path& file : FilesUnder(kResources / "sound", ".ogg")) {
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sound) {
+      faults.push_back(file.filename().string() + ": unreadable");
+      continue;
+    }
+    std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
+    sf_readf_float(sound, samples.data(), info.frames);
+    sf_close(sound);
+    double peak = 0;
+    double energy = 0;
+    for (const float sample : samples) {
+      peak = std::max(peak, static_cast<double>(std::abs(sample)));
+      energy += static_cast<double>(sample) * sample;
+    }
+    const double rms = decibels(std::sqrt(energy / std::max<size_t>(samples.size(), 1)));
+    if (decibels(peak) > kLoudestPeak || rms < kQuietestRms || rms > kLoudestRms) {
+      faults.push_back(
+          fmt::format("{}: peak {:.1f} dB, loudness {:.1f} dB", file.filename().string(), decibels(peak), rms));
+    }
+  }
+  EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);
 }
 }  // namespace

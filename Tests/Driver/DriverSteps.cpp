@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Random.h"

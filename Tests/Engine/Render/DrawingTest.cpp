@@ -203,7 +203,10 @@ TEST_F(DrawingTest, ABadFileLogsOneLineAndGivesNothing) {
   EXPECT_FALSE(Sprite::Create("kit/nothing.png"));
   EXPECT_FALSE(ParticleSystem::Create("nothing.plist"));
   EXPECT_FALSE(Material::Load("nothing.vsh", "nothing.fsh"));
-  EXPECT_EQ(std::ranges::count(log.TakeComplaints(), '\n'), 4);
+  const std::string complaints = log.TakeComplaints();
+  EXPECT_EQ(std::ranges::count(complaints, '\n'), 4) << complaints;
+  for (const char* file : {"cut.png", "kit/nothing.png", "nothing.plist", "nothing.vsh"})
+    EXPECT_THAT(complaints, testing::HasSubstr(file));
 }
 
 TEST_F(DrawingTest, ABurstOfParticlesShowsRunsOutAndRestarts) {

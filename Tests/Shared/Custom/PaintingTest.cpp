@@ -69,6 +69,44 @@ TEST_F(PaintingTest, EachModeMixesPaintIntoThePictureWhereTheFingerWas) {
   }
 }
 
+TEST_F(PaintingTest, ThePaintLayerFollowsTheBoardAndShowsInItsPlace) {
+  // Where the screen is red, in screen pixels.
+  const auto red_pixels = [this] {
+    const Bitmap screen = stage.Screenshot();
+    std::vector<Vec2> pixels;
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        const Color color = screen.pixel(x, y);
+        if (color.r > 200 && color.g < 60 && color.b < 60) pixels.emplace_back(x, y);
+      }
+    }
+    return pixels;
+  };
+  GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create(kTopHalf, kBrush, kColor, Color::kRed));
+  board.BrushClick({40, 90});
+  const std::vector<Vec2> painted = red_pixels();
+  ASSERT_FALSE(painted.empty());
+
+  // The layer is centred on the board's origin. Put there, over the picture's middle, it shows the paint in the
+  // picture's place, upside down as it keeps it; the picture's rows 20 to 99 from the bottom are the screenshot's
+  // rows 100 to 179.
+  board.set_visible(false);
+  scene().AddChild(board.render_texture());
+  board.set_position(60, 60);
+  const auto expected = [&](float shift) {
+    std::vector<Vec2> pixels;
+    for (const Vec2& pixel : painted) pixels.emplace_back(pixel.x + shift, 279 - pixel.y);
+    std::ranges::sort(pixels, [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    return pixels;
+  };
+  EXPECT_EQ(red_pixels(), expected(0));
+  board.set_position(90, 60);
+  EXPECT_EQ(red_pixels(), expected(30));
+
+  BlendSprite& sprite = PlaceAt(BlendSprite::Create(kBrush, kSheet), {160, 60});
+  EXPECT_EQ(sprite.render_texture()->position(), sprite.ConvertToWorldSpace({0, 0}) + sprite.content_size().vec() / 2.0f);
+}
+
 TEST_F(PaintingTest, AFramedSheetErasesUndoesAndCopies) {
   GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create({0, 0, 80, 80}, kBrush, true, Color::kBlue));
   const RefPtr<GraphicsBoardTool> undo = GraphicsBoardTool::Create(&board);
