@@ -116,6 +116,8 @@ class EditorLevel : public ViewLogic {
 
   // The header's menus (EditorLevelMenus.cpp).
   void BindChoiceMenus();
+  // Asks before going back to the map; nothing is saved on leaving.
+  void HandleBackBtn();
   void EnterLevelObjectiveSelectMenu();
   void EnterLevelLimitSelectMenu();
   void EnterLevelConditionSelectMenu();
