@@ -69,9 +69,12 @@ class Campaign {
         return false;
       }
       const std::string item = fmt::format("ScrollView_levels/#{}", index);
+      // The cards are laid out once the panel has come in.
+      driver_.Wait(1);
       if (!FindTopmost(item)) OpenNextGroup();
-      if (!Steps("wait 1\ntap " + item, "the level's card")) {
+      if (!Steps("tap " + item, "the level's card")) {
         fmt::print(stderr, "campaign: restaurant {} shows no level {}\n", chapter, index);
+        driver_.Screenshot("campaign_nolevel");
         Leave();
         return false;
       }
@@ -139,7 +142,10 @@ class Campaign {
   // pays its reward and opens the next restaurant.
   void OpenNextGroup() {
     if (!FindTopmost("Panel_add_template")) return;
-    Steps("tap Panel_add_template\nwait 1\ndismiss Panel_reward/Button_get Panel_chapter_info/Button_open", "the next group");
+    if (!Steps("tap Panel_add_template\nwait 3", "the next group")) return;
+    for (const char* button : {"Panel_reward/Button_get", "Panel_chapter_info/Button_open"}) {
+      if (FindTopmost(button)) Steps(fmt::format("tap {}\nwait 3", button), "the chapter's reward");
+    }
   }
 
   // Plays until the level is judged; the idle player only waits.
