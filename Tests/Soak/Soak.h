@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-// The long runs of `./dev soak`. Each closes with a line `NAME.failures N`; the tests run them short.
+// The long runs of `./dev soak`. Each closes with a line `NAME.failures N`, the campaign with `campaign.won N of M`;
+// the tests run them short.
 struct SoakOptions {
   // The few rounds that a test can afford.
   bool short_form = false;
@@ -13,8 +14,12 @@ struct SoakOptions {
   uint32_t seed = 0;
   // Rounds of the run: seeds, kills or mutations. Zero takes the run's own number.
   long rounds = 0;
+  // The campaign's other players: one who buys nothing, and one who does nothing.
+  bool no_upgrades = false;
+  bool idle = false;
 };
 
+int RunCampaign(const SoakOptions& options);
 int RunMonkey(const SoakOptions& options);
 int RunCrash(const SoakOptions& options);
 int RunFuzz(const SoakOptions& options);

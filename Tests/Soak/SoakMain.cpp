@@ -1,4 +1,4 @@
-// The long runs: `soak monkey|crash|fuzz [--short] [--seed N] [--rounds N]`.
+// The long runs: `soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle]`.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ ChildEnd HowItEnded(int status, int seconds) {
 }
 
 int Usage() {
-  fmt::print(stderr, "usage: soak monkey|crash|fuzz [--short] [--seed N] [--rounds N]\n");
+  fmt::print(stderr, "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle]\n");
   return 2;
 }
 
@@ -74,7 +74,7 @@ int SoakJobs(const SoakOptions& options) {
 
 int main(int count, char** arguments) {
   static const std::map<std::string_view, int (*)(const SoakOptions&)> kRuns = {
-      {"monkey", RunMonkey}, {"crash", RunCrash}, {"fuzz", RunFuzz}};
+      {"campaign", RunCampaign}, {"crash", RunCrash}, {"fuzz", RunFuzz}, {"monkey", RunMonkey}};
   if (count < 2 || !kRuns.contains(arguments[1])) return Usage();
   SoakOptions options;
   for (int i = 2; i < count; ++i) {
@@ -82,6 +82,10 @@ int main(int count, char** arguments) {
     const bool has_value = i + 1 < count;
     if (word == "--short") {
       options.short_form = true;
+    } else if (word == "--no-upgrades") {
+      options.no_upgrades = true;
+    } else if (word == "--idle") {
+      options.idle = true;
     } else if (word == "--seed" && has_value) {
       options.has_seed = true;
       options.seed = static_cast<uint32_t>(std::strtoul(arguments[++i], nullptr, 10));

@@ -1,0 +1,248 @@
+#include <fmt/core.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Tests/Driver/Cook.h"
+#include "Tests/Driver/Driver.h"
+#include "Tests/Driver/ScratchFolder.h"
+#include "Tests/Driver/Script.h"
+#include "Tests/Driver/WidgetPath.h"
+#include "Tests/Soak/Monkey.h"
+#include "Tests/Soak/Soak.h"
+
+namespace {
+
+// The restaurants of the main maps, in the order in which they open.
+constexpr int kChapters = 4;
+// The short form: the first levels of the first restaurant.
+constexpr int kShortLevels = 3;
+// More tries than that at one grade and the player gives it up.
+constexpr int kTriesPerGrade = 2;
+constexpr float kLongestLevelSeconds = 600;
+constexpr float kWayBackSeconds = 300;
+// Tutorials may stand in the way back; the way is tried again after each.
+constexpr int kWaysBack = 5;
+// The upgrade buttons that one visit of the chapter panel's pages may press, at most.
+constexpr int kUpgradesPerVisit = 8;
+// Taps of the map's tutorials after one level, at most.
+constexpr int kTutorialTaps = 12;
+
+bool IsPlaying() {
+  const GameLevel& level = kitchen::Level();
+  return kitchen::Content() && !level.IsPlayOver() &&
+         ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay;
+}
+
+enum class EPlayer { kGood, kNoUpgrades, kIdle };
+
+struct Tally {
+  int plays = 0;
+  int won = 0;
+  int lost = 0;
+};
+
+class Campaign {
+ public:
+  Campaign(Driver& driver, EPlayer player) : driver_(driver), player_(player) {}
+
+  bool Start() {
+    // The first level is the walkthrough of the first dish; every player is led through it by the hand.
+    if (!Steps("launch\ninclude first_level", "the first level")) return false;
+    FollowTutorials();
+    return ReturnToMap(driver_, kWayBackSeconds);
+  }
+
+  // Plays the level at `index` of the chapter, one grade after another, until it is won at every grade or given up.
+  // False when the level is not in the chapter's list.
+  bool PlayLevel(int chapter, int index, Tally& tally) {
+    for (int tries = 0; tries < 3 * kTriesPerGrade; ++tries) {
+      if (!OpenChapter(chapter)) {
+        fmt::print(stderr, "campaign: restaurant {} cannot be opened: {}\n", chapter, WhereItStands());
+        return false;
+      }
+      const std::string item = fmt::format("ScrollView_levels/#{}", index);
+      // The cards are laid out once the panel has come in.
+      driver_.Wait(1);
+      if (!FindTopmost(item)) OpenNextGroup();
+      if (!Steps("tap " + item, "the level's card")) {
+        fmt::print(stderr, "campaign: restaurant {} shows no level {}\n", chapter, index);
+        driver_.Screenshot("campaign_nolevel");
+        Leave();
+        return false;
+      }
+      if (!Steps("tap Button_start\nwait Text_level_limit", "the start of a level")) {
+        Leave();
+        return tries > 0;
+      }
+      const GameLevel& level = kitchen::Level();
+      const int grade = static_cast<int>(level.GetCurLevelPlayProgressType());
+      const int id = level.level_info() ? level.level_info()->static_level().id() : 0;
+      // A card that is still locked leaves the chapter's own choice on the start button.
+      if (!level.level_info() || level.level_info()->level_id() != index) {
+        fmt::print(stderr, "campaign: level {} of restaurant {} is not open\n", index, chapter);
+        Steps("include quit_level", "leaving another level");
+        Leave();
+        return false;
+      }
+      const bool won = Play();
+      const float margin = level.GetLevelProgress() - 100;
+      ++tally.plays;
+      (won ? tally.won : tally.lost)++;
+      fmt::print("campaign.level {} grade {} {} margin {:+.0f}%\n", id, grade, won ? "won" : "lost", margin);
+      std::fflush(stdout);
+      const bool is_done = level.level_info() && level.level_info()->IsLevelProgressMax();
+      Leave();
+      if (won && player_ == EPlayer::kGood) Upgrade(chapter);
+      if (is_done) return true;
+      // The idle player loses every grade alike; one try at the first shows it.
+      if (player_ == EPlayer::kIdle) return true;
+    }
+    return true;
+  }
+
+ private:
+  bool Steps(const std::string& text, const std::string& name) {
+    const std::optional<Script> script = ParseScript(text, name);
+    if (!script) return false;
+    for (const Step& step : *script) {
+      if (!driver_.Run(step)) {
+        fmt::print(stderr, "campaign: {}: {}\n", name, driver_.error());
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Offers that greet the player on the map may come a moment late and take the tap meant for the restaurant, so the
+  // way there is tried again after them.
+  bool OpenChapter(int chapter) {
+    const std::string card = fmt::format("Image_chapter{}", chapter);
+    for (int tries = 0; tries < kWaysBack; ++tries) {
+      FollowTutorials();
+      if (!ReturnToMap(driver_, kWayBackSeconds / kWaysBack)) continue;
+      driver_.Wait(3);
+      if (!ReturnToMap(driver_, kWayBackSeconds / kWaysBack)) continue;
+      // The restaurants of the next map are across the entrance.
+      if (!FindTopmost(card) && FindTopmost("Image_entrance")) Steps("tap Image_entrance\nwait 2", "the next map");
+      if (!FindTopmost(card)) continue;
+      if (Steps("tap " + card + "\nwait Panel_store/ScrollView_levels", "the chapter panel")) return true;
+    }
+    return false;
+  }
+
+  // The next group of the chapter's levels opens with the keys of those before it, and after the last one the chapter
+  // pays its reward and opens the next restaurant.
+  void OpenNextGroup() {
+    if (!FindTopmost("Panel_add_template")) return;
+    if (!Steps("tap Panel_add_template\nwait 3", "the next group")) return;
+    for (const char* button : {"Panel_reward/Button_get", "Panel_chapter_info/Button_open"}) {
+      if (FindTopmost(button)) Steps(fmt::format("tap {}\nwait 3", button), "the chapter's reward");
+    }
+  }
+
+  // Plays until the level is judged; the idle player only waits.
+  bool Play() {
+    const GameLevel& level = kitchen::Level();
+    const auto judged = [&] { return level.is_level_state_success() || level.is_level_state_faild(); };
+    if (player_ == EPlayer::kIdle) {
+      driver_.WaitUntil(judged, kLongestLevelSeconds);
+    } else {
+      Cook cook;
+      driver_.PlayLevel(cook, kLongestLevelSeconds);
+    }
+    return level.is_level_state_success();
+  }
+
+  // Back to the map after a result: the win's continue, or the way out of a loss.
+  void Leave() {
+    if (kitchen::Level().is_level_state_success()) Steps("tap Button_continue", "the win");
+    FollowTutorials();
+    ReturnToMap(driver_, kWayBackSeconds);
+  }
+
+  // Goes where the hand of a tutorial points, and plays the level that it may lead into.
+  void FollowTutorials() {
+    for (int taps = 0; taps < kTutorialTaps; ++taps) {
+      driver_.Wait(2);
+      if (IsPlaying()) {
+        Play();
+        if (kitchen::Level().is_level_state_success()) Steps("tap Button_continue", "a tutorial's win");
+        continue;
+      }
+      if (!FindTopmost("ani_hand") || !Steps("include tap_hand", "a tutorial on the map")) return;
+    }
+  }
+
+  // Spends what was earned on the chapter panel's ingredient and machine pages, as long as nothing says it is short.
+  void Upgrade(int chapter) {
+    if (!OpenChapter(chapter)) return;
+    for (const char* page : {"Node_btns/Image_basefood", "Node_btns/Image_machine"}) {
+      if (!FindTopmost(page) || !Steps(fmt::format("tap {}\nwait 0.5", page), "an upgrade page")) continue;
+      for (int i = 0; i < kUpgradesPerVisit; ++i) {
+        if (FindTopmost("Node_less") || !FindTopmost("Button_levelup")) break;
+        if (!Steps("tap Button_levelup\nwait 1", "an upgrade")) break;
+        ++upgrades_;
+        // A short purse opens the gem question; it is turned down.
+        if (FindTopmost("Panel_coin_less")) {
+          ReturnToMap(driver_, kWayBackSeconds);
+          return;
+        }
+      }
+    }
+    ReturnToMap(driver_, kWayBackSeconds);
+  }
+
+ public:
+  int upgrades() const { return upgrades_; }
+
+ private:
+  Driver& driver_;
+  EPlayer player_;
+  int upgrades_ = 0;
+};
+
+bool PlayCampaign(EPlayer player, bool short_form) {
+  const ScratchFolder save;
+  Driver driver(save.path());
+  driver.set_lenient(true);
+  Campaign campaign(driver, player);
+  const auto began = std::chrono::steady_clock::now();
+  if (!campaign.Start()) {
+    fmt::print(stderr, "campaign: the first level could not be played\n");
+    return false;
+  }
+  Tally tally;
+  int levels = 0;
+  for (int chapter = 1; chapter <= kChapters; ++chapter) {
+    // The first level of the first chapter was the walkthrough; its grades are played here too.
+    for (int index = 1; !short_form || levels < kShortLevels; ++index) {
+      if (!campaign.PlayLevel(chapter, index, tally)) break;
+      ++levels;
+    }
+    if (short_form) break;
+  }
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+  fmt::print("campaign.levels {}\ncampaign.upgrades {}\ncampaign.seconds {}\n", levels, campaign.upgrades(),
+             seconds.count());
+  fmt::print("campaign.won {} of {}\n", tally.won, tally.plays);
+  std::fflush(stdout);
+  if (player == EPlayer::kIdle) return tally.won == 0;
+  return tally.plays > 0 && tally.won == tally.plays;
+}
+
+}  // namespace
+
+int RunCampaign(const SoakOptions& options) {
+  const EPlayer player = options.idle ? EPlayer::kIdle : options.no_upgrades ? EPlayer::kNoUpgrades : EPlayer::kGood;
+  const ChildEnd end = RunInChild([&] { return PlayCampaign(player, options.short_form); }, 6 * 3600);
+  if (!end.passed) fmt::print(stderr, "campaign ended by {}\n", end.how);
+  return end.passed ? 0 : 1;
+}
