@@ -102,9 +102,9 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
 TEST_F(DesktopGameTest, OfflineOffersDoNotPopUpUnlessTheSettingsOpenThem) {
   const auto open_offers = [] {
     std::vector<int> open;
-    for (const EGrowthStrategyId id :
-         {EGrowthStrategyId::kNewUserGiftPop, EGrowthStrategyId::kGiftRevivePop,
-          EGrowthStrategyId::kNewUserGiftShopStayPop, EGrowthStrategyId::kGiftNormalPop, EGrowthStrategyId::kPiggyPop}) {
+    for (const EGrowthStrategyId id : {EGrowthStrategyId::kNewUserGiftPop, EGrowthStrategyId::kGiftRevivePop,
+                                       EGrowthStrategyId::kNewUserGiftShopStayPop, EGrowthStrategyId::kGiftNormalPop,
+                                       EGrowthStrategyId::kPiggyPop}) {
       const StrategyInfo* strategy = User().GetGrowthStrategyList().strategy(id);
       if (strategy == nullptr || strategy->IsOpen()) open.push_back(ToInt(id));
     }
@@ -114,10 +114,11 @@ TEST_F(DesktopGameTest, OfflineOffersDoNotPopUpUnlessTheSettingsOpenThem) {
   EXPECT_THAT(open_offers(), IsEmpty());
 
   // Where the settings keep only one closed, the tables' own settings open the others.
-  ASSERT_TRUE(Play("quit\nsettings {'remote_config': {'growth_strategies': [{'StrategyID': 17, 'Name': 'Event pack "
-                   "pop-up', 'SolutionsIds': '{170}', 'SolutionsWeights': '{1}', 'IsOpen': 1, 'LifeCount': -1, "
-                   "'LifeProtected': 1, 'LoopCount': -1, 'ActiveType': 0, 'ActiveData': 1, 'TriggerType': 0, "
-                   "'TriggerData': 0, 'IntervalType': 1, 'IntervalData': 2}]}}"));
+  ASSERT_TRUE(
+      Play("quit\nsettings {'remote_config': {'growth_strategies': [{'StrategyID': 17, 'Name': 'Event pack "
+           "pop-up', 'SolutionsIds': '{170}', 'SolutionsWeights': '{1}', 'IsOpen': 1, 'LifeCount': -1, "
+           "'LifeProtected': 1, 'LoopCount': -1, 'ActiveType': 0, 'ActiveData': 1, 'TriggerType': 0, "
+           "'TriggerData': 0, 'IntervalType': 1, 'IntervalData': 2}]}}"));
   ASSERT_TRUE(Boot());
   EXPECT_THAT(open_offers(), ElementsAre(13, 14, 16, 18));
 }
