@@ -98,7 +98,8 @@ void Bitmap::Premultiply() {
   // SDL does this for one byte order only, but all that matters here is that the alpha comes last.
   const int pitch = width_ * static_cast<int>(kChannels);
   static_assert(SDL_PIXELFORMAT_BGRA32 == SDL_PIXELFORMAT_ARGB8888);
-  SDL_PremultiplyAlpha(width_, height_, SDL_PIXELFORMAT_ARGB8888, data(), pitch, SDL_PIXELFORMAT_ARGB8888, data(), pitch);
+  SDL_PremultiplyAlpha(width_, height_, SDL_PIXELFORMAT_ARGB8888, data(), pitch, SDL_PIXELFORMAT_ARGB8888, data(),
+                       pitch);
 }
 
 void Bitmap::MakeOpaque() {
@@ -109,7 +110,8 @@ void Bitmap::Unpremultiply() {
   for (std::uint8_t *pixel = data(), *end = pixel + bytes_.size(); pixel != end; pixel += kChannels) {
     const int alpha = pixel[3];
     if (alpha == 0 || alpha == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(std::min(255, (pixel[i] * 255 + alpha / 2) / alpha));
+    for (int i = 0; i < 3; ++i)
+      pixel[i] = static_cast<std::uint8_t>(std::min(255, (pixel[i] * 255 + alpha / 2) / alpha));
   }
 }
 

@@ -21,7 +21,8 @@ TEST(RecognizerTest, KnowsEachSampleAtAnySizeAndRefusesStrokesOfNoLength) {
     EXPECT_EQ(recognizer.recognize(points).kind, kind);
     EXPECT_NEAR(recognizer.recognize(points).score, 1, 1e-6);
   }
-  for (const Path& dot : {Path{}, Path{{5, 5}}, Path{{5, 5}, {5, 5}}}) EXPECT_EQ(recognizer.recognize(dot).kind, kNoMatch);
+  for (const Path& dot : {Path{}, Path{{5, 5}}, Path{{5, 5}, {5, 5}}})
+    EXPECT_EQ(recognizer.recognize(dot).kind, kNoMatch);
 }
 
 TEST(RecognizerTest, RotationInvarianceSeesThroughATurn) {
@@ -29,7 +30,8 @@ TEST(RecognizerTest, RotationInvarianceSeesThroughATurn) {
   recognizer.setRotationInvariance(true);
   recognizer.addTemplate(kW, SampleGestures::getGestureW());
   recognizer.addTemplate(kArrow, SampleGestures::getGestureArrow());
-  const RecognitionResult result = recognizer.recognize(GeometricRecognizer::rotateBy(SampleGestures::getGestureW(), 2));
+  const RecognitionResult result =
+      recognizer.recognize(GeometricRecognizer::rotateBy(SampleGestures::getGestureW(), 2));
   EXPECT_EQ(result.kind, kW);
   EXPECT_GT(result.score, 0.98);
 }

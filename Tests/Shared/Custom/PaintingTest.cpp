@@ -12,8 +12,8 @@ using enum EGraphicsBoardMode;
 
 namespace {
 
-constexpr char kBrush[] = "paint/brush.png";      // white, 8 square
-constexpr char kSheet[] = "paint/sheet.png";      // green, 80 square like the rest
+constexpr char kBrush[] = "paint/brush.png";       // white, 8 square
+constexpr char kSheet[] = "paint/sheet.png";       // green, 80 square like the rest
 constexpr char kTopHalf[] = "paint/top_half.png";  // white above, clear below
 constexpr char kLineArt[] = "paint/line_art.png";  // a black line across the middle
 
@@ -55,8 +55,11 @@ TEST_F(PaintingTest, EachModeMixesPaintIntoThePictureWhereTheFingerWas) {
   const Color kRed = Color::kRed, kWhite = Color::kWhite, kBlack = Color::kBlack;
   const std::tuple<EGraphicsBoardMode, Color, Color, Color> kCases[] = {
       // Painted on the picture, painted beside it, and unpainted picture.
-      {kColor, kRed, kRed, kWhite},       {kColorWithPalette, kRed, kBlack, kWhite},    {kColorWithStencil, kRed, kBlack, kBlack},
-      {kStencil, kWhite, kBlack, kBlack}, {kEraserWithPalette, kBlack, kBlack, kWhite}};
+      {kColor, kRed, kRed, kWhite},
+      {kColorWithPalette, kRed, kBlack, kWhite},
+      {kColorWithStencil, kRed, kBlack, kBlack},
+      {kStencil, kWhite, kBlack, kBlack},
+      {kEraserWithPalette, kBlack, kBlack, kWhite}};
   for (const auto& [mode, on_picture, beside, unpainted] : kCases) {
     SCOPED_TRACE(static_cast<int>(mode));
     scene().RemoveAllChildren();
@@ -158,7 +161,8 @@ TEST_F(PaintingTest, AColouringPageKeepsPaintInsideTheTouchedRegion) {
 
   const ScratchFolder folder;
   std::optional<Bitmap> saved;
-  page.SaveBoard(folder.path() / "page.png", {200, 200}, [&](RenderTexture*, const std::string& path) { saved = Bitmap::Load(path); });
+  page.SaveBoard(folder.path() / "page.png", {200, 200},
+                 [&](RenderTexture*, const std::string& path) { saved = Bitmap::Load(path); });
   ASSERT_TRUE(saved);
   EXPECT_THAT(saved->pixel(100, 80), LooksLike(Color::kRed));
   EXPECT_THAT(saved->pixel(120, 80), LooksLike(Color::kWhite));
@@ -227,7 +231,8 @@ TEST_F(PaintingTest, AStencilPaletteRevealsAndHidesItsPicture) {
 TEST_F(PaintingTest, AnEraserPaletteAddsLightOrWipes) {
   Sprite* brush = Sprite::Create(kBrush);
   brush->set_color(Color::kRed);
-  EraserPaletteNode& node = PlaceByCorner(EraserPaletteNode::create(brush, Palette(kSheet), Sprite::Create(kBrush), true));
+  EraserPaletteNode& node =
+      PlaceByCorner(EraserPaletteNode::create(brush, Palette(kSheet), Sprite::Create(kBrush), true));
   node.BrushClick({40, 90});
   node.setCleaning(true);
   node.BrushClick({80, 90});
