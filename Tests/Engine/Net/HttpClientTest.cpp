@@ -67,8 +67,9 @@ TEST(HttpClientTest, AnswersOnTheGameThreadWithHeaderNamesInTheirUsualCase) {
   std::optional<HttpResponse> answer;
   std::thread::id answer_thread;
   {
-    const OneAnswerServer server("HTTP/1.1 200 OK\r\ndate: Sun, 06 Nov 1994 08:49:37 GMT\r\n"
-                                 "x-served-by: one-two\r\ncontent-length: 2\r\n\r\nok");
+    const OneAnswerServer server(
+        "HTTP/1.1 200 OK\r\ndate: Sun, 06 Nov 1994 08:49:37 GMT\r\n"
+        "x-served-by: one-two\r\ncontent-length: 2\r\n\r\nok");
     HttpClient::Shared().Get(server.url(), {"User-Agent: tester"}, [&](const HttpResponse& response) {
       answer = response;
       answer_thread = std::this_thread::get_id();

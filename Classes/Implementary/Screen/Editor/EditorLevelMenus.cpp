@@ -76,7 +76,9 @@ void EditorLevel::BindChoiceMenus() {
   });
 }
 
-void EditorLevel::EnterLevelObjectiveSelectMenu() { EnterChoiceMenu(objective_menu_, &EditorLevel::RefreshObjectiveSelect); }
+void EditorLevel::EnterLevelObjectiveSelectMenu() {
+  EnterChoiceMenu(objective_menu_, &EditorLevel::RefreshObjectiveSelect);
+}
 
 void EditorLevel::EnterLevelLimitSelectMenu() { EnterChoiceMenu(limit_menu_, &EditorLevel::RefreshLimitSelect); }
 

@@ -23,7 +23,8 @@ TEST_F(ActivityManagerTest, TheMultiplePartysReminderOpensItsHelpOnlyWhileItCanT
   const MultiplePartyMenuView& menu = *ViewManager::SharedViewManager().GetMultiplePartyMenuView();
 
   int closed = 0;
-  ASSERT_TRUE(manager.CheckMultiplePartyMenu({}, [&closed] { ++closed; }, false));
+  ASSERT_TRUE(manager.CheckMultiplePartyMenu(
+      {}, [&closed] { ++closed; }, false));
   ASSERT_TRUE(Play("wait 1"));
   EXPECT_TRUE(menu.is_show_help());
   ASSERT_TRUE(Play("dismiss Image_close\nwait 1"));
