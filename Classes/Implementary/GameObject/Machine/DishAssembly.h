@@ -34,8 +34,9 @@ template <typename Slot>
 bool CompleteWantedDishes(std::vector<Slot*> slots, std::vector<MainFoodInfo*> wanted) {
   const auto strike_off = [&](int dish_id) {
     const auto found = std::ranges::find(wanted, dish_id, &MainFoodInfo::cls_id);
-    if (found != wanted.end()) wanted.erase(found);
-    return found != wanted.end();
+    if (found == wanted.end()) return false;
+    wanted.erase(found);
+    return true;
   };
   // A slot that holds a wanted dish is spoken for: topping it up would spoil that dish.
   std::erase_if(slots, [&](const Slot* slot) { return strike_off(slot->CheckMainFood()); });

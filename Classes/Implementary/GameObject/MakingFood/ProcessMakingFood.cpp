@@ -87,12 +87,12 @@ bool ProcessMakingFood::StartMakingMainFood(MainFoodInfo* food) {
 }
 
 bool ProcessMakingFood::MakingBaseFood(BaseFoodInfo* food) {
-  return BeginCooking({food ? food->cls_id() : GetMachineInfo()->static_machine().food_id(0)});
+  return BeginCooking({food ? food->cls_id() : GetMachineInfo()->static_machine().food_id(0)}, false);
 }
 
 bool ProcessMakingFood::MakingMainFood(MainFoodInfo* food) {
   if (!food) food = main_food_;
-  return BeginCooking(food ? food->static_mainfood().base_food_ids() : machine_food_ids());
+  return BeginCooking(food ? food->static_mainfood().base_food_ids() : machine_food_ids(), true);
 }
 
 bool ProcessMakingFood::MakingFood() {
@@ -100,12 +100,12 @@ bool ProcessMakingFood::MakingFood() {
   return main_food_ && MakingMainFood(main_food_);
 }
 
-bool ProcessMakingFood::BeginCooking(const std::vector<int>& ids) {
+bool ProcessMakingFood::BeginCooking(const std::vector<int>& ids, bool is_dish) {
   fsm_.Go(EState::kMaking);
   // The last food may have left under a finger that never came up here.
   Settle();
   SetVisible(true);
-  if (!ShowFoods(ids, EBaseFoodResType::kMaking)) return false;
+  if (!ShowFoods(ids, EBaseFoodResType::kMaking) && !is_dish) return false;
   PlayMakingAni();
   return true;
 }
@@ -129,11 +129,11 @@ bool ProcessMakingFood::FinishMakingFood() {
 }
 
 void ProcessMakingFood::MakingFaildBaseFood(BaseFoodInfo* food) {
-  if (food) Scorch({food->cls_id()});
+  if (food) Scorch({food->cls_id()}, false);
 }
 
 void ProcessMakingFood::MakingFaildMainFood(MainFoodInfo* food) {
-  if (food) Scorch(food->static_mainfood().base_food_ids());
+  if (food) Scorch(food->static_mainfood().base_food_ids(), true);
 }
 
 void ProcessMakingFood::MakingFaildFood() {
@@ -141,10 +141,10 @@ void ProcessMakingFood::MakingFaildFood() {
   MakingFaildMainFood(main_food_);
 }
 
-void ProcessMakingFood::Scorch(const std::vector<int>& ids) {
+void ProcessMakingFood::Scorch(const std::vector<int>& ids, bool is_dish) {
   if (!is_state_finished()) return;
   fsm_.Go(EState::kFaild);
-  if (!ShowFoods(ids, EBaseFoodResType::kScorched)) return;
+  if (!ShowFoods(ids, EBaseFoodResType::kScorched) && !is_dish) return;
   if (Tutors().CheckTutor(ETutorId::kScorchedFood, {.on_end = [] { Level().LevelResume(); }})) {
     Level().LevelPause();
     Level().CheckLevelOver();

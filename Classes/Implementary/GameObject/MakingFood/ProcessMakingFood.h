@@ -70,8 +70,9 @@ class ProcessMakingFood : public GameMakingFood {
   const std::vector<int>& machine_food_ids() const;
   bool ShowFoods(const std::vector<int>& ids, EBaseFoodResType look);
   void ShowFood(engine::ImageView& image, BaseFoodInfo& food, EBaseFoodResType look);
-  bool BeginCooking(const std::vector<int>& ids);
-  void Scorch(const std::vector<int>& ids);
+  // A raw ingredient needs its one image; a dish cooks and scorches even when its pictures are missing.
+  bool BeginCooking(const std::vector<int>& ids, bool is_dish);
+  void Scorch(const std::vector<int>& ids, bool is_dish);
   bool PassOn(int base_food_id);
 
   BaseFoodInfo* base_food_ = nullptr;

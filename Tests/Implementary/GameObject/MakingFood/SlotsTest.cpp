@@ -87,6 +87,21 @@ TEST_F(SlotsTest, ABowlGoesThroughThePotAndWaitsOnTheTray) {
   EXPECT_TRUE(Slot(noodles::kTray, 0)->IsEmpty());
 }
 
+TEST_F(SlotsTest, ADishCooksAndScorchesEvenWhenThePotLacksItsPictures) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kEggRamen}}, .condition = ELevelConditionType::kFood});
+  log().Allow("Image_base_food_");
+  auto& pot = *Slot<ProcessMakingFood>(noodles::kPots, 0);
+  for (int layer = 1; layer <= 6; ++layer) pot.node()->RemoveChildByName(Numbered("Image_base_food_", layer));
+  WaitUntil([] { return !Slot(noodles::kBowls, 0)->IsEmpty(); });
+  TapSource(noodles::kEgg);
+  TapSlot(noodles::kBowls, 0);
+  EXPECT_NE(Slot<MatchMakingFood>(noodles::kBowls, 0)->CheckMainFood(), noodles::kEggRamen)
+      << "the pot took the dish, so the bowl must not keep it";
+  ASSERT_EQ(pot.main_food(), FindDish(noodles::kEggRamen));
+  WaitUntil([] { return Level().IsConditionFailed(); }, 60);
+  EXPECT_TRUE(pot.is_state_faild());
+}
+
 TEST_F(SlotsTest, AProducedItemIsServedWithItsTopping) {
   Start({.chapter = noodles::kChapter, .orders = {{noodles::kToppedTea}}});
   Tap(Machines().game_machine(noodles::kTeaUrn));
