@@ -5,10 +5,12 @@
 #include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Tests/Driver/Cook.h"
 #include "Tests/Driver/Driver.h"
@@ -20,8 +22,9 @@
 
 namespace {
 
-// The restaurants of the main maps, in the order in which they open.
+// The restaurants of the main maps, in the order in which they open: two on each map.
 constexpr int kChapters = 4;
+constexpr int kChaptersPerMap = 2;
 // The short form: the first levels of the first restaurant.
 constexpr int kShortLevels = 3;
 // More tries than that at one grade and the player gives it up.
@@ -124,17 +127,28 @@ class Campaign {
   // Offers that greet the player on the map may come a moment late and take the tap meant for the restaurant, so the
   // way there is tried again after them.
   bool OpenChapter(int chapter) {
-    const std::string card = fmt::format("Image_chapter{}", chapter);
+    const int map = (chapter - 1) / kChaptersPerMap + 1;
+    const std::string card = fmt::format("Image_chapter{}", (chapter - 1) % kChaptersPerMap + 1);
     for (int tries = 0; tries < kWaysBack; ++tries) {
       FollowTutorials();
       if (!ReturnToMap(driver_, kWayBackSeconds / kWaysBack)) continue;
       driver_.Wait(3);
       if (!ReturnToMap(driver_, kWayBackSeconds / kWaysBack)) continue;
       // The restaurants of the next map are across the entrance.
-      if (!FindTopmost(card) && FindTopmost("Image_entrance")) Steps("tap Image_entrance\nwait 2", "the next map");
-      if (!FindTopmost(card)) continue;
-      if (Steps("tap " + card + "\nwait Panel_store/ScrollView_levels", "the chapter panel")) return true;
+      if (hub::CurMap() && hub::CurMap()->id() < map && !Steps("tap Image_entrance\nwait 2", "the next map")) continue;
+      // The game travels to a map once its keys are all found; the world screen leads back.
+      if (hub::CurMap() && hub::CurMap()->id() > map &&
+          !Steps(fmt::format("tap Image_world\nwait 1\ndrag 640,400 by 300,0\ntap Image_map[{}]\nwait 2", map),
+                 "the world")) {
+        continue;
+      }
+      if (!hub::CurMap() || hub::CurMap()->id() != map || !FindTopmost(card)) continue;
+      if (!Steps("tap " + card + "\nwait 2", "the restaurant")) continue;
+      // A restaurant whose keys are found opens at a tap.
+      if (FindTopmost("Panel_chapter_info/Button_open")) Steps("tap Panel_chapter_info/Button_open\nwait 2", "the opening");
+      if (Steps("wait Panel_store/ScrollView_levels", "the chapter panel")) return true;
     }
+    driver_.Screenshot(fmt::format("campaign_stuck_{}", chapter));
     return false;
   }
 
@@ -177,6 +191,11 @@ class Campaign {
         if (kitchen::Level().is_level_state_success()) Steps("tap Button_continue", "a tutorial's win");
         continue;
       }
+      // A tip without a hand goes on at a touch anywhere.
+      if (FindTopmost("Panel_touch") && !FindTopmost("ani_hand")) {
+        Steps("touch Panel_touch", "a tip");
+        continue;
+      }
       if (!FindTopmost("ani_hand") || !Steps("include tap_hand", "a tutorial on the map")) return;
     }
   }
@@ -184,6 +203,7 @@ class Campaign {
   // Spends what was earned on the chapter panel's ingredient and machine pages, as long as nothing says it is short.
   void Upgrade(int chapter) {
     if (!OpenChapter(chapter)) return;
+    FollowTutorials();
     for (const char* page : {"Node_btns/Image_basefood", "Node_btns/Image_machine"}) {
       if (!FindTopmost(page) || !Steps(fmt::format("tap {}\nwait 0.5", page), "an upgrade page")) continue;
       for (int i = 0; i < kUpgradesPerVisit; ++i) {
