@@ -27,7 +27,7 @@ constexpr int kChapters = 4;
 constexpr int kChaptersPerMap = 2;
 // The short form: the first levels of the first restaurant.
 constexpr int kShortLevels = 3;
-// More tries than that at one grade and the player gives it up.
+// More plays of one level than three grades of that many tries and the player gives it up.
 constexpr int kTriesPerGrade = 2;
 constexpr float kLongestLevelSeconds = 600;
 constexpr float kWayBackSeconds = 300;
@@ -75,9 +75,8 @@ class Campaign {
       // The cards are laid out once the panel has come in.
       driver_.Wait(1);
       if (!FindTopmost(item)) OpenNextGroup();
-      if (!Steps("tap " + item, "the level's card")) {
-        fmt::print(stderr, "campaign: restaurant {} shows no level {}\n", chapter, index);
-        driver_.Screenshot("campaign_nolevel");
+      if (!FindTopmost(item) || !Steps("tap " + item, "the level's card")) {
+        // Past the chapter's last level, or a level still locked: the chapter ends here.
         Leave();
         return false;
       }
@@ -145,10 +144,13 @@ class Campaign {
       if (!hub::CurMap() || hub::CurMap()->id() != map || !FindTopmost(card)) continue;
       if (!Steps("tap " + card + "\nwait 2", "the restaurant")) continue;
       // A restaurant whose keys are found opens at a tap.
-      if (FindTopmost("Panel_chapter_info/Button_open")) Steps("tap Panel_chapter_info/Button_open\nwait 2", "the opening");
+      if (FindTopmost("Panel_chapter_info/Button_open"))
+        Steps("tap Panel_chapter_info/Button_open\nwait 2", "the opening");
       if (Steps("wait Panel_store/ScrollView_levels", "the chapter panel")) return true;
     }
-    driver_.Screenshot(fmt::format("campaign_stuck_{}", chapter));
+    const std::string shot = fmt::format("campaign_stuck_{}", chapter);
+    if (driver_.Screenshot(shot))
+      fmt::print(stderr, "campaign: restaurant {} does not open; see build/shots/{}.png\n", chapter, shot);
     return false;
   }
 
@@ -252,6 +254,8 @@ bool PlayCampaign(EPlayer player, bool short_form) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
   fmt::print("campaign.levels {}\ncampaign.upgrades {}\ncampaign.seconds {}\n", levels, campaign.upgrades(),
              seconds.count());
+  if (const std::string complaints = driver.log().TakeComplaints(); !complaints.empty())
+    fmt::print(stderr, "campaign: the game complained:\n{}\n", complaints);
   fmt::print("campaign.won {} of {}\n", tally.won, tally.plays);
   std::fflush(stdout);
   if (player == EPlayer::kIdle) return tally.won == 0;
