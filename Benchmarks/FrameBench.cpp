@@ -68,7 +68,8 @@ FrameFigures TimeFrames(std::string_view launch_options) {
   Cook cook;
   std::vector<double> milliseconds;
   FrameFigures figures;
-  for (float played = 0; played < kLongestLevelSeconds && !driver.PlayLevel(cook, kPlaySeconds); played += kPlaySeconds) {
+  for (float played = 0; played < kLongestLevelSeconds && !driver.PlayLevel(cook, kPlaySeconds);
+       played += kPlaySeconds) {
     driver.set_drawing(true);
     for (int frame = 0; frame < kFramesPerRun; ++frame) {
       milliseconds.push_back(Time([&] {

@@ -1,5 +1,6 @@
-// What the game holds: the resident peak through the map, the busiest level and the shop, drawn on the software
-// rasteriser; and how the heap in use grows from the 10th to the 100th round of a level and the map.
+// What the game holds: the resident peak through the map, the busiest level and
+// the shop, drawn on the software rasteriser; and how the heap in use grows
+// from the 10th to the 100th round of a level and the map.
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -40,8 +41,8 @@ double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 void BackToMap(Driver& driver) {
   tutor::Screens().LoadingAndGoToScreen(EGameScreenID::kGameMap, true);
-  const bool arrived = driver.WaitUntil(
-      [] { return tutor::Screens().IsCurSceneGameMap() && !engine::Stage::Shared().switching(); });
+  const bool arrived =
+      driver.WaitUntil([] { return tutor::Screens().IsCurSceneGameMap() && !engine::Stage::Shared().switching(); });
   if (!arrived) GiveUp(driver);
 }
 
@@ -57,7 +58,7 @@ int main() {
   Cook cook;
   driver.PlayLevel(cook, kPlaySeconds);
   BackToMap(driver);
-  if (!RunSteps(driver, "include quiet_map\ntap Image_shop\nwait 2\nshot memory_shop")) GiveUp(driver);
+  if (!RunSteps(driver, "include quiet_map\ntap Image_shop\nwait 2")) GiveUp(driver);
   const double peak = PeakResidentMegabytes();
   if (!RunSteps(driver, "back\nwait 1")) GiveUp(driver);
 
@@ -69,6 +70,8 @@ int main() {
     driver.Wait(kRoundSeconds);
     BackToMap(driver);
     driver.Wait(1);
+    // Without a window the host records every platform call for the tests to look at; a window's game keeps none.
+    driver.game().ClearJavaCalls();
     if (round == kEarlyRounds) early = HeapInUse();
   }
   const double growth = (HeapInUse() - early) / early * 100;

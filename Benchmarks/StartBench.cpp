@@ -64,7 +64,8 @@ double TimeOneStart() {
   close(pipe_ends[1]);
   char drawn = 0;
   const bool told = read(pipe_ends[0], &drawn, 1) == 1;
-  const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   close(pipe_ends[0]);
   int status = 0;
   waitpid(child, &status, 0);

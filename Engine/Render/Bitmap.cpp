@@ -1,6 +1,7 @@
 #include "Engine/Render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +26,46 @@ Surface View(const Bitmap& bitmap) {
           SDL_FreeSurface};
 }
 
+bool IsPng(std::string_view bytes) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  return bytes.starts_with(kSignature);
+}
+
+// The PNG library's own error handler writes to the console; its simplified reader keeps the reason instead, so
+// that it reaches the log.
+std::optional<Bitmap> DecodePng(std::string_view bytes, std::string& fault) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    fault = image.message;
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  constexpr png_uint_32 kLargest = 1U << 14U;
+  if (image.width > kLargest || image.height > kLargest) {
+    png_image_free(&image);
+    fault = "the picture is too large";
+    return std::nullopt;
+  }
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (png_image_finish_read(&image, nullptr, bitmap.data(), 0, nullptr) == 0) {
+    fault = image.message;
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+std::optional<Bitmap> Decode(const std::string& full_path, std::string& fault) {
+  const std::optional<std::string> bytes = Files::Shared().Read(full_path);
+  if (bytes && IsPng(*bytes)) return DecodePng(*bytes, fault);
+  const Surface decoded(IMG_Load(full_path.c_str()), SDL_FreeSurface);
+  if (!decoded) {
+    fault = IMG_GetError();
+    return std::nullopt;
+  }
+  return Bitmap::FromSurface(*decoded);
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
@@ -40,16 +81,16 @@ std::optional<Bitmap> Bitmap::Load(const std::string& path) {
     LogError("{}: no such picture", path);
     return std::nullopt;
   }
-  const Surface decoded(IMG_Load(full_path.c_str()), SDL_FreeSurface);
-  if (!decoded) {
-    LogError("{}: {}", source.image, IMG_GetError());
+  std::string fault;
+  std::optional<Bitmap> bitmap = Decode(full_path, fault);
+  if (!bitmap) {
+    LogError("{}: {}", source.image, fault);
     return std::nullopt;
   }
-  Bitmap bitmap = FromSurface(*decoded);
   if (!source.region) return bitmap;
   const Rect& part = *source.region;
-  return bitmap.Crop(static_cast<int>(part.origin.x), static_cast<int>(part.origin.y),
-                     static_cast<int>(part.size.width), static_cast<int>(part.size.height));
+  return bitmap->Crop(static_cast<int>(part.origin.x), static_cast<int>(part.origin.y),
+                      static_cast<int>(part.size.width), static_cast<int>(part.size.height));
 }
 
 Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
@@ -98,7 +139,8 @@ void Bitmap::Premultiply() {
   // SDL does this for one byte order only, but all that matters here is that the alpha comes last.
   const int pitch = width_ * static_cast<int>(kChannels);
   static_assert(SDL_PIXELFORMAT_BGRA32 == SDL_PIXELFORMAT_ARGB8888);
-  SDL_PremultiplyAlpha(width_, height_, SDL_PIXELFORMAT_ARGB8888, data(), pitch, SDL_PIXELFORMAT_ARGB8888, data(), pitch);
+  SDL_PremultiplyAlpha(width_, height_, SDL_PIXELFORMAT_ARGB8888, data(), pitch, SDL_PIXELFORMAT_ARGB8888, data(),
+                       pitch);
 }
 
 void Bitmap::MakeOpaque() {
@@ -109,7 +151,8 @@ void Bitmap::Unpremultiply() {
   for (std::uint8_t *pixel = data(), *end = pixel + bytes_.size(); pixel != end; pixel += kChannels) {
     const int alpha = pixel[3];
     if (alpha == 0 || alpha == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(std::min(255, (pixel[i] * 255 + alpha / 2) / alpha));
+    for (int i = 0; i < 3; ++i)
+      pixel[i] = static_cast<std::uint8_t>(std::min(255, (pixel[i] * 255 + alpha / 2) / alpha));
   }
 }
 

@@ -23,9 +23,7 @@ Color Modulate(Color first, Color second) {
   return {Scale(first.r, second.r), Scale(first.g, second.g), Scale(first.b, second.b), Scale(first.a, second.a)};
 }
 
-Color Premultiplied(Color color) {
-  return color.a == 255 ? color : Modulate(color, {color.a, color.a, color.a, 255});
-}
+Color Premultiplied(Color color) { return color.a == 255 ? color : Modulate(color, {color.a, color.a, color.a, 255}); }
 
 bool Renderer::Batch::Takes(const Brush& brush) const {
   return texture.get() == brush.texture && blend == brush.blend && SameProgram(material, brush.material);

@@ -1,5 +1,6 @@
 #include "Engine/Render/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <malloc.h>
 
@@ -93,7 +94,11 @@ void Window::set_fullscreen(bool fullscreen) {
 }
 
 void Window::Present() {
-  if (context_) SDL_GL_SwapWindow(handle_);
+  if (!context_) return;
+  SDL_GL_SwapWindow(handle_);
+  // On a display the swap waits for the rasteriser. Off screen nothing does, and the commands of every frame would
+  // pile up in the driver, some megabytes a frame, until pixels are next read; a flush alone does not free them.
+  if (options_.backend == EBackend::kOffscreen) glFinish();
 }
 
 void Window::SetTextInput(bool active) {

@@ -17,7 +17,8 @@ Vec2 ExitPoint(Vec2 hub, float angle) {
   const Vec2 ray(std::sin(angle), std::cos(angle));
   float distance = 2;
   for (int axis = 0; axis < 2; ++axis) {
-    if (std::abs(ray[axis]) > 1e-6f) distance = std::min(distance, ((ray[axis] > 0 ? 1.0f : 0.0f) - hub[axis]) / ray[axis]);
+    if (std::abs(ray[axis]) > 1e-6f)
+      distance = std::min(distance, ((ray[axis] > 0 ? 1.0f : 0.0f) - hub[axis]) / ray[axis]);
   }
   return hub + ray * distance;
 }
@@ -69,7 +70,8 @@ void ProgressTimer::Draw(Renderer& renderer, const DrawState& state) {
   const Rect& region = sprite_->picture().region;
   const auto vertex = [&](Vec2 share) {
     const Vec2 point = state.transform.Apply(share * content_size().vec());
-    const Vec2 texel = (region.origin + Vec2(share.x, 1 - share.y) * region.size.vec()) / sprite_->texture()->size().vec();
+    const Vec2 texel =
+        (region.origin + Vec2(share.x, 1 - share.y) * region.size.vec()) / sprite_->texture()->size().vec();
     return Vertex{point.x, point.y, texel.x, texel.y, color};
   };
   const Outline fan = type_ == EProgressType::kRadial ? SectorOutline() : BarOutline();

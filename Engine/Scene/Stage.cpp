@@ -77,7 +77,9 @@ Size Stage::frame_size() const {
   return Size(Vec2(defaults.width, defaults.height));
 }
 
-Size Stage::design_size() const { return design_size_.width > 0 && design_size_.height > 0 ? design_size_ : frame_size(); }
+Size Stage::design_size() const {
+  return design_size_.width > 0 && design_size_.height > 0 ? design_size_ : frame_size();
+}
 
 float Stage::view_scale() const {
   const Vec2 scale = frame_size().vec() / design_size().vec();

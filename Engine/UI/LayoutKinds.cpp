@@ -99,8 +99,9 @@ Node* CreateTextField(const Properties& properties) {
 }
 
 Node* CreateTextAtlas(const Properties& properties) {
-  TextAtlas* atlas = TextAtlas::Create(properties.PicturePath("pic").value_or(""),
-                                       properties.Integer("cells").value_or(10), properties.String("first").value_or("0")[0]);
+  TextAtlas* atlas =
+      TextAtlas::Create(properties.PicturePath("pic").value_or(""), properties.Integer("cells").value_or(10),
+                        properties.String("first").value_or("0")[0]);
   atlas->set_text(Words(properties, "text").second);
   return atlas;
 }
@@ -165,7 +166,8 @@ constexpr LayoutKind kKinds[] = {
     {"LoadingBar", CreateLoadingBar},
     {"CheckBox", CreateCheckBox},
     {"Slider", CreateSlider},
-    {"ScrollView", [](const Properties& properties) -> Node* { return WithScrolling(properties, ScrollView::Create()); }},
+    {"ScrollView",
+     [](const Properties& properties) -> Node* { return WithScrolling(properties, ScrollView::Create()); }},
     {"ListView", CreateListView},
     {"rig", CreateArmature},
     {"skeleton", CreateSkeleton},
@@ -202,7 +204,9 @@ const LayoutKind& LayoutKind::Of(const LayoutProperties& properties) {
   }
   const std::string name = properties.name();
   if (const LayoutKind* kind = FindKind(name.substr(0, name.find_first_of("_0123456789")))) return *kind;
-  return *FindKind(properties.Has("pic") || properties.Has("icon") ? "Image" : properties.Has("text") ? "Text" : "Node");
+  return *FindKind(properties.Has("pic") || properties.Has("icon") ? "Image"
+                   : properties.Has("text")                        ? "Text"
+                                                                   : "Node");
 }
 
 void ApplyCommonProperties(const LayoutProperties& properties, Node& node) {
@@ -230,11 +234,13 @@ void ApplyCommonProperties(const LayoutProperties& properties, Node& node) {
 
 bool IsLayoutProperty(std::string_view key) {
   static const std::set<std::string_view> kKeys = {
-      "additive", "align", "anchor", "at", "bar", "bounce", "cascade", "cells", "checked", "clip", "color", "columns",
-      "data", "down", "each", "enabled", "fill", "first", "flip", "font", "from", "gap", "hidden", "hint", "icon",
-      "inner", "insets", "length", "mark", "max", "name", "off", "opacity", "outline", "pad", "particles", "percent",
-      "pic", "play", "repeat", "reversed", "rig", "rot", "scale", "scroll", "size", "skeleton", "skin", "step",
-      "stopped", "stroke", "swallow", "tag", "text", "thumb", "tint", "touch", "type", "underline", "valign", "xy", "z"};
+      "additive", "align",    "anchor",  "at",     "bar",       "bounce",  "cascade", "cells", "checked",
+      "clip",     "color",    "columns", "data",   "down",      "each",    "enabled", "fill",  "first",
+      "flip",     "font",     "from",    "gap",    "hidden",    "hint",    "icon",    "inner", "insets",
+      "length",   "mark",     "max",     "name",   "off",       "opacity", "outline", "pad",   "particles",
+      "percent",  "pic",      "play",    "repeat", "reversed",  "rig",     "rot",     "scale", "scroll",
+      "size",     "skeleton", "skin",    "step",   "stopped",   "stroke",  "swallow", "tag",   "text",
+      "thumb",    "tint",     "touch",   "type",   "underline", "valign",  "xy",      "z"};
   return key.starts_with('$') || kKeys.contains(key);
 }
 

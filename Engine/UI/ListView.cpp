@@ -1,6 +1,7 @@
 #include "Engine/UI/ListView.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -35,12 +36,14 @@ void ListView::set_padding(float padding) {
 }
 
 // The items keep their order when a z-order changes that of the children.
+// A set of the known items keeps a change linear: a list of thousands of rows is filled one add at a time.
 void ListView::OnChildrenChanged() {
   std::erase_if(items_, [this](const Widget* item) { return item->parent() != &inner_container(); });
+  std::unordered_set<const Node*> known(items_.begin(), items_.end());
   for (const RefPtr<Node>& child : children()) {
     if (item_count() == child_count()) break;
     auto* widget = dynamic_cast<Widget*>(child.get());
-    if (widget && IndexOf(widget) < 0) items_.push_back(widget);
+    if (widget && known.insert(widget).second) items_.push_back(widget);
   }
   ArrangeItems();
 }

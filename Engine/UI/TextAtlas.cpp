@@ -23,7 +23,9 @@ Size TextAtlas::CellSize() const {
   return {picture_.size().width / static_cast<float>(cell_count_), picture_.size().height};
 }
 
-Size TextAtlas::natural_size() const { return {CellSize().width * static_cast<float>(text_.size()), CellSize().height}; }
+Size TextAtlas::natural_size() const {
+  return {CellSize().width * static_cast<float>(text_.size()), CellSize().height};
+}
 
 void TextAtlas::Draw(Renderer& renderer, const DrawState& state) {
   const Size cell = CellSize();

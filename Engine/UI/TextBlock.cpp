@@ -44,7 +44,8 @@ size_t FirstLineLength(std::u32string_view paragraph, float max_width, TextBlock
 
 void AddParagraph(std::u32string_view paragraph, float max_width, TextBlock& block) {
   do {
-    std::u32string_view line = paragraph.substr(0, max_width > 0 ? FirstLineLength(paragraph, max_width, block) : paragraph.npos);
+    std::u32string_view line =
+        paragraph.substr(0, max_width > 0 ? FirstLineLength(paragraph, max_width, block) : paragraph.npos);
     paragraph.remove_prefix(line.size());
     while (!paragraph.empty() && line.ends_with(' ')) line.remove_suffix(1);
     block.lines.push_back({std::u32string(line), Measure(line, block.font_size)});
@@ -61,7 +62,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     const int length = std::countl_one(lead);
     char32_t character = lead & (0x7F >> length);
     int missing = length == 0 ? 0 : length - 1;
-    for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) character = character << 6 | (text[i++] & 0x3F);
+    for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
+      character = character << 6 | (text[i++] & 0x3F);
     decoded.push_back(missing > 0 || length == 1 || length > 4 ? kReplacement : character);
   }
   return decoded;

@@ -92,7 +92,8 @@ void TextField::Draw(Renderer& renderer, const DrawState& state) {
   Text::Draw(renderer, state);
   if (focused()) {
     const float size = fitted_font_size();
-    renderer.FillRect(state.transform, {EndOfText() + Vec2(1, -size / 6), {2, size}}, Modulate(text_color(), state.tint));
+    renderer.FillRect(state.transform, {EndOfText() + Vec2(1, -size / 6), {2, size}},
+                      Modulate(text_color(), state.tint));
   } else if (text().empty()) {
     placeholder_->set_text_color(text_color());
     if (placeholder_->font_size() != font_size()) placeholder_->set_font_size(font_size());

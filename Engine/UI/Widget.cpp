@@ -1,5 +1,6 @@
 #include "Engine/UI/Widget.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Input/InputListener.h"
 #include "Engine/UI/ScrollView.h"
 
@@ -107,6 +108,8 @@ void Widget::EndTouch(const Touch& touch, bool released) {
   if (!std::exchange(held_, false)) return;
   const bool tapped = released && pressed_;
   SetPressed(false);
+  // A line a tap lets a script outside the game wait for its input to be taken, and a report tell what was touched.
+  if (tapped) Log("Tapped {}", name());
   Report(tapped ? ETouchPhase::kEnded : ETouchPhase::kCancelled);
 }
 

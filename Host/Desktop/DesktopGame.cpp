@@ -65,9 +65,10 @@ DesktopGame::~DesktopGame() { Close(); }
 bool DesktopGame::Launch() {
   SetLogToConsole(options_.verbose);
   if (std::error_code error; !fs::exists(options_.resource_dir / "data/config.json", error)) {
-    return GiveUp(fmt::format("The game's resources are not in {}: build them with ./dev build, and start the "
-                              "program where it was built.",
-                              options_.resource_dir.string()));
+    return GiveUp(
+        fmt::format("The game's resources are not in {}: build them with ./dev build, and start the "
+                    "program where it was built.",
+                    options_.resource_dir.string()));
   }
   if (!OpenSaveFolder() || !OpenStage()) return false;
   if (!save_folder_->message().empty()) questions_.Warn(save_folder_->message());

@@ -96,6 +96,7 @@ class Driver {
   bool DragStep(const Words& words);
   bool TypeStep(const Words& words);
   bool BackStep(const Words& words);
+  bool EraseStep(const Words& words);
   bool CookStep(const Words& words);
   bool WaitStep(const Words& words);
   bool ExpectStep(const Words& words);

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Random.h"
@@ -66,6 +68,7 @@ const std::map<std::string, Driver::Verb>& Driver::verbs() {
       {"touch", {&Driver::TouchStep, 1, true}},
       {"dismiss", {&Driver::DismissStep, 1, true}},
       {"drag", {&Driver::DragStep, 2, true}},
+      {"erase", {&Driver::EraseStep, 0, true}},
       {"type", {&Driver::TypeStep, 1, true}},
       {"back", {&Driver::BackStep, 0, true}},
       {"cook", {&Driver::CookStep, 0, true}},
@@ -228,6 +231,14 @@ bool Driver::TypeStep(const Words& words) {
   if (words.back() == "enter" && words.size() > 1) Input::Shared().PressKey(EKey::kEnter);
   Frame();
   return true;
+}
+
+// A field keeps its text when it takes the focus, so a new value first erases the old one.
+bool Driver::EraseStep(const Words& words) {
+  const int count = words.empty() ? 1 : static_cast<int>(ToNumber(words[0]));
+  for (int i = 0; i < count; ++i) Input::Shared().PressKey(EKey::kBackspace);
+  Frame();
+  return count > 0 || Refuse("the count must be positive");
 }
 
 bool Driver::BackStep(const Words&) {

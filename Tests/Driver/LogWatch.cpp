@@ -12,6 +12,8 @@ constexpr size_t kMostRememberedBytes = size_t{4} << 20;
 }  // namespace
 
 LogWatch::LogWatch() {
+  // Taken whole at once, so that the heap of a long run holds still: the memory benchmark measures the game's.
+  everything_.reserve(kMostRememberedBytes + kMostRememberedBytes / 4);
   engine::SetLogListener([this](engine::ELogLevel level, std::string_view line) {
     if (everything_.size() > kMostRememberedBytes) everything_.erase(0, kMostRememberedBytes / 2);
     everything_.append(line) += '\n';

@@ -141,8 +141,9 @@ int RunCrash(const SoakOptions& options) {
       continue;
     }
     // A journal left behind means that the kill came in the middle of a save.
-    std::error_code ignored;
-    while_saving += std::filesystem::file_size(save_dir.path() / "save.db-journal", ignored) > 0 ? 1 : 0;
+    std::error_code missing;
+    const auto journal = std::filesystem::file_size(save_dir.path() / "save.db-journal", missing);
+    while_saving += !missing && journal > 0 ? 1 : 0;
     if (std::string why = CheckSave(save_dir.path(), history); !why.empty()) {
       ++failures;
       fmt::print(stderr, "crash round {} (seed {}), killed after {} ms of play: {}\n  replay: soak crash --seed {}\n",

@@ -77,6 +77,11 @@ constexpr long kShortDeeds = 150;
 constexpr long kDeedsBetweenReturns = 1000;
 constexpr float kReturnSeconds = 600;
 constexpr float kLongestLevelSeconds = 300;
+// Leaving a level takes the pause button, the sheet's back button and the energy warning's; a tap on a sheet that is
+// still coming in may do nothing, and is tried again.
+constexpr int kTapsToLeaveALevel = 8;
+// A purchase that the store never answers keeps the waiting overlay up until the next start, which reports it again.
+constexpr int64_t kStorePatienceMilliseconds = 30'000;
 
 bool IsPlaying() { return ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay; }
 
@@ -218,17 +223,29 @@ bool ReturnToMap(Driver& driver, float seconds) {
   };
   const int64_t end = Clock::NowMilliseconds() + static_cast<int64_t>(seconds * 1000);
   int taps_in_level = 0;
+  int64_t waiting_since = 0;
   while (Clock::NowMilliseconds() < end) {
     // An exit answer chosen long before may be the one that the way back's own back key draws.
     if (!driver.launched() || !RelaunchIfQuit(driver)) return false;
     if (IsOnTheMap()) return true;
+    // A player who has waited long enough for the store closes the game and starts it again.
+    if (!FindTopmost("Panel_purchase_lock")) {
+      waiting_since = 0;
+    } else if (!waiting_since) {
+      waiting_since = Clock::NowMilliseconds();
+    } else if (Clock::NowMilliseconds() - waiting_since > kStorePatienceMilliseconds) {
+      if (!driver.Run({"relaunch", {}, "the monkey's restart: "})) return false;
+      waiting_since = 0;
+      continue;
+    }
     // The pause sheet's way out, and then the warning that leaving costs energy.
-    if (IsPlaying() && taps_in_level < 4 && (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
+    if (IsPlaying() && taps_in_level < kTapsToLeaveALevel &&
+        (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
       ++taps_in_level;
       continue;
     }
     // A level that cannot be left, such as the very first one, is played to its end.
-    if (IsPlaying() && taps_in_level >= 4) {
+    if (IsPlaying() && taps_in_level >= kTapsToLeaveALevel) {
       tap_if_open("Button_continue");
       Cook cook;
       driver.PlayLevel(cook, kLongestLevelSeconds);

@@ -41,6 +41,12 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's record of dynamic thread-local blocks goes stale once the GL driver's libraries have grown the
+// thread vector, and reading it at exit kills the checker. The blocks stay reachable through the heap without it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 int main(int count, char** arguments) {
   testing::InitGoogleMock(&count, arguments);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach(arguments[0]));

@@ -72,7 +72,8 @@ class GridFiller {
     filled_ = existing_.count + grid_.count;
     total_ = std::max(filled_, grid_.min_count);
 
-    const auto rows = static_cast<float>((total_ + grid_.columns - 1) / grid_.columns);
+    const int row_count = (total_ + grid_.columns - 1) / grid_.columns;
+    const auto rows = static_cast<float>(row_count);
     const Size cell = item_template.content_size();
     view.set_inertia(false);
     view.set_inner_size({view.width(), rows * cell.height + (rows + 1) * grid_.spacing.y});
@@ -124,9 +125,9 @@ class GridFiller {
 
   void Decorate(int index, float row_y) {
     const int tag = kDecorationTagBase + index;
-    Node* decoration = view_.GetChildByTag(tag);
+    Node* decoration = index < existing_.count ? view_.GetChildByTag(tag) : nullptr;
     if (index >= existing_.count && grid_.row_decoration) {
-      if (decoration) decoration->RemoveFromParent();
+      if (Node* older = view_.GetChildByTag(tag)) older->RemoveFromParent();
       decoration = CloneHidden(*grid_.row_decoration);
       view_.AddChild(decoration, kDecorationZOrder, tag);
       if (index == 0) ViewLogic::GetChild(decoration, "Image_next", false).Hide();
@@ -144,17 +145,17 @@ class GridFiller {
 };
 
 void RunListStep(ListView& view, Widget& item_template, const ListFill& list, const Step& step) {
-  std::vector<std::pair<int, Widget*>> placed;
   for (int index = step.first; index < step.end; ++index) {
     Widget* item = CloneHidden(item_template);
     if (list.fill && !list.fill(index, item)) continue;
     view.AddItem(item);
     item->set_enabled(false);
-    placed.emplace_back(index, item);
   }
   if (list.ease_in && step.number < 2) {
-    for (const auto& [index, item] : placed) {
-      Common::SharedActionCollection().UIBtnEaseIn(item, 0.1f * static_cast<float>(index), true, false);
+    for (int index = step.first; index < step.end; ++index) {
+      if (Widget* item = view.GetItem(index)) {
+        Common::SharedActionCollection().UIBtnEaseIn(item, 0.1f * static_cast<float>(index), true, false);
+      }
     }
   }
   if (step.number == 0) Call(list.done);
@@ -176,15 +177,53 @@ struct DynamicList {
   }
 
   void OnMoved(ScrollView& view) const {
-    const float scrolled = view.inner_size().height - view.height() + view.inner_position().y;
-    const int first = std::clamp(static_cast<int>((scrolled - list.spacing) / (item_height + list.spacing)), 0,
-                                 std::max(list.count - pool, 0));
-    for (const RefPtr<Node>& child : Node::Children(view.children())) {
-      auto& item = static_cast<Widget&>(*child);
-      const int index = first + ((item.tag() - first) % pool + pool) % pool;
-      if (index != item.tag() && index < list.count) Fill(item, index);
-      Call(list.on_visibility, item.tag(), &item, IsInSight(view, item));
+    if (list.on_visibility) {
+      for (const RefPtr<Node>& child : Node::Children(view.children())) {
+        auto& item = static_cast<Widget&>(*child);
+        list.on_visibility(item.tag(), &item, IsInSight(view, item));
+      }
     }
+    const float y = view.inner_position().y;
+    const float lowest_y = view.height() - view.inner_size().height;
+    // Both ends count, or a jump to an end would show a list cut short there.
+    if (view.inner_size().height <= view.height() || y < lowest_y || y > 0) return;
+    // Widgets that went out over the top come back at the bottom, and the other way round. A widget just moved
+    // is met again further on, so one movement can carry the pool any distance.
+    const float top = OutOverTop(view);
+    if (const int rows = static_cast<int>(top / item_height); top > 0 && rows > 0) {
+      for (int index = LowestTag(view), j = 0; j < rows; ++j, ++index) {
+        Node* item = view.GetChildByTag(index);
+        if (index + pool < list.count && item) Fill(static_cast<Widget&>(*item), index + pool);
+      }
+      return;
+    }
+    const float bottom = OutUnderBottom(view);
+    if (const int rows = static_cast<int>(bottom / item_height); bottom > 0 && rows > 0) {
+      for (int index = HighestTag(view), j = 0; j < rows; ++j, --index) {
+        Node* item = view.GetChildByTag(index);
+        if (index >= pool && index < list.count && item) Fill(static_cast<Widget&>(*item), index - pool);
+      }
+    }
+  }
+
+  // How far the widget of the lowest index lies above the view, and that of the highest below it.
+  float OutOverTop(const ScrollView& view) const {
+    const Node* item = view.GetChildByTag(LowestTag(view));
+    return item ? item->position_y() + item_height / 2 - std::abs(view.inner_position().y) - view.height() : 0;
+  }
+  float OutUnderBottom(const ScrollView& view) const {
+    const Node* item = view.GetChildByTag(HighestTag(view));
+    return item ? std::abs(view.inner_position().y) - item->position_y() + item_height / 2 : 0;
+  }
+  int LowestTag(const ScrollView& view) const {
+    int index = 0;
+    while (index < list.count - 1 && !view.GetChildByTag(index)) ++index;
+    return index;
+  }
+  int HighestTag(const ScrollView& view) const {
+    int index = list.count - 1;
+    while (index > 0 && !view.GetChildByTag(index)) --index;
+    return index;
   }
 
   // At either end, what lies beyond that end counts as in sight.

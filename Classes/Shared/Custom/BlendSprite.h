@@ -33,6 +33,13 @@ class BlendSprite : public engine::Sprite {
 
   engine::RenderTexture* render_texture() const { return layer_; }
 
+  // The layer is kept where the sprite lies on screen, so that it can be shown in the sprite's place.
+  void set_position(engine::Vec2 position) override {
+    Sprite::set_position(position);
+    painting::FollowHolder(layer_, *this);
+  }
+  using Sprite::set_position;
+
  private:
   BlendSprite() = default;
 

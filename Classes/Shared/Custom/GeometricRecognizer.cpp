@@ -27,7 +27,8 @@ void GeometricRecognizer::loadTemplates() {
 }
 
 void GeometricRecognizer::addTemplate(E_INPUT_KIND kind, const Path& points) {
-  if (pathLength(points) > 0) templates_.push_back({kind, normalizePath(points)});
+  if (points.empty()) return;
+  templates_.push_back({kind, normalizePath(points)});
 }
 
 RecognitionResult GeometricRecognizer::recognize(const Path& points) const {

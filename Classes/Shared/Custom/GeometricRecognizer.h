@@ -41,7 +41,7 @@ class GeometricRecognizer {
 
   // The built-in shapes. Of equally near templates the earlier wins.
   void loadTemplates();
-  // A stroke of no length is no shape, and is left out.
+  // A single point, or one spot held, is kept as a shape at the centre; no points at all are no shape.
   void addTemplate(E_INPUT_KIND kind, const Path& points);
   RecognitionResult recognize(const Path& points) const;
 

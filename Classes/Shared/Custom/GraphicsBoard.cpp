@@ -187,6 +187,11 @@ void GraphicsBoard::ReplaceDisplay(Sprite& sprite) {
 
 bool GraphicsBoard::SaveBlendTex() const { return layer_ && layer_->Save(Files::Shared().writable_path() + "cc.png"); }
 
+void GraphicsBoard::set_position(Vec2 position) {
+  Node::set_position(position);
+  painting::FollowHolder(layer_, *this);
+}
+
 void GraphicsBoard::set_anchor_point(Vec2 anchor) {
   Node::set_anchor_point(anchor);
   if (picture_) picture_->set_anchor_point(anchor);

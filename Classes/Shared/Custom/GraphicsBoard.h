@@ -53,6 +53,9 @@ class GraphicsBoard : public engine::Node {
   // Writes the layer to "cc.png" in the writable folder.
   bool SaveBlendTex() const;
 
+  // The layer is kept where the board lies on screen, so that it can be shown in the board's place.
+  void set_position(engine::Vec2 position) override;
+  using Node::set_position;
   void set_anchor_point(engine::Vec2 anchor) override;
 
   engine::RenderTexture* render_texture() const { return layer_; }

@@ -18,6 +18,10 @@ RenderTexture* CreateLayer(Size size) {
   return RenderTexture::Create(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
+void FollowHolder(RenderTexture* layer, const Node& holder) {
+  if (layer) layer->set_position(holder.ConvertToWorldSpace({0, 0}) + holder.content_size().vec() / 2.0f);
+}
+
 Sprite* LoadWholeSprite(const std::string& path) {
   std::optional<Bitmap> bitmap = Bitmap::Load(path);
   return bitmap ? Sprite::CreateWithTexture(Texture::Create(std::move(*bitmap))) : nullptr;

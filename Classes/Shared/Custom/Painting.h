@@ -16,6 +16,10 @@ inline constexpr engine::Color kPaper{230, 230, 230};
 engine::RenderTexture* CreateLayer(engine::Size size);
 // A sprite with a texture of its own, even when the picture lies in a sheet: the shaders read the picture and its
 // layer at the same coordinates. Null when there is no such picture.
+// Keeps a layer centred over where its holder's origin lies on screen, so that it can be shown in the holder's
+// place.
+void FollowHolder(engine::RenderTexture* layer, const engine::Node& holder);
+
 engine::Sprite* LoadWholeSprite(const std::string& path);
 // Makes the stamp paint in the colour, whose alpha is its opacity.
 void MakeBrush(engine::Sprite& stamp, engine::Color color);

@@ -21,7 +21,7 @@ std::unique_ptr<ShaderCollection> instance;
 
 // Null when there is no node or no such shader.
 Material* Apply(Node* real_node, const std::string& fragment_path,
-               std::source_location where = std::source_location::current()) {
+                std::source_location where = std::source_location::current()) {
   if (!real_node) return nullptr;
   Material* material = Material::Load("shaders/Sprite.vsh", fragment_path);
   if (material) real_node->set_material(material);
@@ -71,7 +71,9 @@ void ShaderCollection::SetGreyShader(Node* node) { Apply(GetRealShaderNode(node)
 
 void ShaderCollection::SetShadowShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/SpriteShadow.fsh"); }
 
-void ShaderCollection::SetBrightnessShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/TextureMoveBrightness.fsh"); }
+void ShaderCollection::SetBrightnessShader(Node* node) {
+  Apply(GetRealShaderNode(node), "shaders/TextureMoveBrightness.fsh");
+}
 
 void ShaderCollection::SetSepiaShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/SpriteSepia.fsh"); }
 

@@ -1,5 +1,4 @@
 #include "Engine/Actions/Actions.h"
-
 #include "Tests/Engine/StageTest.h"
 
 namespace engine {
@@ -21,7 +20,8 @@ class ActionsTest : public StageTest {
 
 TEST_F(ActionsTest, TweensReadTheirStartWhenTheirTurnComesAndEndExactlyOnTarget) {
   node->set_position(0.1f, 1000.3f);
-  node->RunAction(Sequence(Delay(0.5f), Together(MoveTo(0.5f, {0.7f, 0.3f}, ease::ElasticOut()), ScaleTo(0.5f, 1.1f)), Note('a')));
+  node->RunAction(
+      Sequence(Delay(0.5f), Together(MoveTo(0.5f, {0.7f, 0.3f}, ease::ElasticOut()), ScaleTo(0.5f, 1.1f)), Note('a')));
   node->set_scale(3.1f);
   Step(45);
   EXPECT_NEAR(node->scale(), 2.1f, 1e-3);
@@ -104,9 +104,9 @@ TEST_F(ActionsTest, StoppingByTagLeavesTheOthersAndUndoesABlink) {
 
 TEST(EaseTest, NamedCurvesHaveTheirKnownValues) {
   const std::pair<const char*, float> kAtAQuarter[] = {
-      {"linear", 0.25f},      {"step", 0},           {"quadIn", 0.0625f},    {"quadOut", 0.4375f}, {"quadInOut", 0.125f},
-      {"sineOut", 0.3827f},   {"expoIn", 0.0055f},   {"circleIn", 0.0318f},  {"backIn", -0.0641f}, {"backOut", 0.8174f},
-      {"bounceOut", 0.4727f}, {"elasticOut", 0.9116f}};
+      {"linear", 0.25f},     {"step", 0},          {"quadIn", 0.0625f},    {"quadOut", 0.4375f},
+      {"quadInOut", 0.125f}, {"sineOut", 0.3827f}, {"expoIn", 0.0055f},    {"circleIn", 0.0318f},
+      {"backIn", -0.0641f},  {"backOut", 0.8174f}, {"bounceOut", 0.4727f}, {"elasticOut", 0.9116f}};
   for (const auto& [name, value] : kAtAQuarter) EXPECT_NEAR((*Ease::FromName(name))(0.25f), value, 1e-3) << name;
   EXPECT_FALSE(Ease::FromName("sine"));
 }

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <rapidjson/document.h>
 
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/RigCache.h"
@@ -6,8 +7,6 @@
 #include "Engine/Animation/Timeline.h"
 #include "Engine/Files/Files.h"
 #include "Tests/Engine/StageTest.h"
-
-#include <rapidjson/document.h>
 
 namespace engine {
 namespace {

@@ -199,11 +199,17 @@ TEST_F(DrawingTest, ABadFileLogsOneLineAndGivesNothing) {
   const std::string cut = folder.path() / "cut.png";
   Files::Write(cut, Files::Shared().Read("kit.png")->substr(0, 100));
   LogWatch log;
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(Sprite::Create(cut));
   EXPECT_FALSE(Sprite::Create("kit/nothing.png"));
   EXPECT_FALSE(ParticleSystem::Create("nothing.plist"));
   EXPECT_FALSE(Material::Load("nothing.vsh", "nothing.fsh"));
-  EXPECT_EQ(std::ranges::count(log.TakeComplaints(), '\n'), 4);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the console stays quiet";
+  const std::string complaints = log.TakeComplaints();
+  EXPECT_EQ(std::ranges::count(complaints, '\n'), 4) << complaints;
+  for (const char* file : {"cut.png", "kit/nothing.png", "nothing.plist", "nothing.vsh"})
+    EXPECT_THAT(complaints, testing::HasSubstr(file));
+  EXPECT_THAT(complaints, testing::HasSubstr("cut.png: read beyond end of data")) << "the reason reaches the log";
 }
 
 TEST_F(DrawingTest, ABurstOfParticlesShowsRunsOutAndRestarts) {

@@ -1,3 +1,4 @@
+#include "Engine/Actions/Actions.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/ListView.h"
@@ -56,6 +57,24 @@ TEST_F(WidgetTest, TheTopmostUsableWidgetTakesTheTouch) {
   EXPECT_FALSE(Get<Widget>("Panel_front").Press());
   EXPECT_TRUE(Get<Widget>("Panel_back").Press());
   EXPECT_EQ(TakeRecord(), "back:b back:e ");
+}
+
+// A view takes its panels out and puts them back; what the panel does when tapped must come back with it.
+TEST_F(WidgetTest, CleanUpStopsActionsAndSchedulesButKeepsTheTouchHandler) {
+  Node& root = Show(R"({"Panel_a": {"size": 40, "Panel_same": {}}, "Panel_b": {"Panel_same": {}}})");
+  EXPECT_EQ(root.FindDescendant("Panel_same")->parent(), &Get("Panel_a")) << "a lookup gives the first match";
+  const RefPtr<Widget> panel = &Get<Widget>("Panel_a");
+  Record("Panel_a", "a:");
+  int ticks = 0;
+  panel->Schedule("tick", [&](float) { ++ticks; });
+  panel->RunAction(act::Forever(act::Do([&] { ++ticks; })));
+  panel->RemoveFromParent();
+  root.AddChild(panel);
+  Step(3);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(panel->IsScheduled("tick"));
+  EXPECT_TRUE(panel->Press());
+  EXPECT_EQ(TakeRecord(), "a:b a:e ");
 }
 
 TEST_F(WidgetTest, ATouchThatBeganAlwaysFinishes) {

@@ -3,8 +3,11 @@
 
 #include <csignal>
 
+#include "Classes/Implementary/Data/Dynamic/Growth/StrategyInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Growth/StrategyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/AdsController.h"
 #include "Classes/Shared/Tools/Platform/EPopAdType.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
@@ -92,6 +95,32 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
   EXPECT_TRUE(log().Saw("\"time_sites\" is unknown or has the wrong type"));
   EXPECT_FALSE(bridge().ExsitRemoteConfig("n"));
   EXPECT_TRUE(bridge().ExsitRemoteConfig("growth_strategies")) << "the shipped values apply";
+}
+
+// With no store, an offer that pops up by itself could never be bought. The shipped settings close them (1 is
+// "no" in the tables' stored form).
+TEST_F(DesktopGameTest, OfflineOffersDoNotPopUpUnlessTheSettingsOpenThem) {
+  const auto open_offers = [] {
+    std::vector<int> open;
+    for (const EGrowthStrategyId id : {EGrowthStrategyId::kNewUserGiftPop, EGrowthStrategyId::kGiftRevivePop,
+                                       EGrowthStrategyId::kNewUserGiftShopStayPop, EGrowthStrategyId::kGiftNormalPop,
+                                       EGrowthStrategyId::kPiggyPop}) {
+      const StrategyInfo* strategy = User().GetGrowthStrategyList().strategy(id);
+      if (strategy == nullptr || strategy->IsOpen()) open.push_back(ToInt(id));
+    }
+    return open;
+  };
+  ASSERT_TRUE(Boot());
+  EXPECT_THAT(open_offers(), IsEmpty());
+
+  // Where the settings keep only one closed, the tables' own settings open the others.
+  ASSERT_TRUE(
+      Play("quit\nsettings {'remote_config': {'growth_strategies': [{'StrategyID': 17, 'Name': 'Event pack "
+           "pop-up', 'SolutionsIds': '{170}', 'SolutionsWeights': '{1}', 'IsOpen': 1, 'LifeCount': -1, "
+           "'LifeProtected': 1, 'LoopCount': -1, 'ActiveType': 0, 'ActiveData': 1, 'TriggerType': 0, "
+           "'TriggerData': 0, 'IntervalType': 1, 'IntervalData': 2}]}}"));
+  ASSERT_TRUE(Boot());
+  EXPECT_THAT(open_offers(), ElementsAre(13, 14, 16, 18));
 }
 
 TEST_F(DesktopGameTest, TheExitQuestionEndsTheGameOnlyWhenConfirmed) {

@@ -17,13 +17,14 @@ namespace {
 // The real program in a real window. A run without a window first finds out where the widgets are.
 class WindowTest : public GameTest {
  protected:
-  // Taps the widget, and gives its place as xdotool wants it.
+  // Taps the widget, and gives its place as xdotool wants it, with the name that the game logs for the tap.
   std::string TapAndLocate(const std::string& path) {
     EXPECT_TRUE(Play("wait " + path + "\nwait 3"));
     const Node* widget = FindTopmost(path);
     const Vec2 point = widget ? widget->WorldBoundingBox().center() : Vec2{};
     EXPECT_TRUE(Play("tap " + path));
-    return fmt::format("'{:.0f} {:.0f}'", point.x, Stage::Shared().design_size().height - point.y);
+    const std::string name = widget ? widget->name() : path;
+    return fmt::format("'{:.0f} {:.0f} {}'", point.x, Stage::Shared().design_size().height - point.y, name);
   }
 };
 

@@ -21,7 +21,31 @@ TEST(RecognizerTest, KnowsEachSampleAtAnySizeAndRefusesStrokesOfNoLength) {
     EXPECT_EQ(recognizer.recognize(points).kind, kind);
     EXPECT_NEAR(recognizer.recognize(points).score, 1, 1e-6);
   }
-  for (const Path& dot : {Path{}, Path{{5, 5}}, Path{{5, 5}, {5, 5}}}) EXPECT_EQ(recognizer.recognize(dot).kind, kNoMatch);
+  for (const Path& dot : {Path{}, Path{{5, 5}}, Path{{5, 5}, {5, 5}}})
+    EXPECT_EQ(recognizer.recognize(dot).kind, kNoMatch);
+}
+
+TEST(RecognizerTest, SamplesHaveTheirFixedLengthsAndLoadInTheirOrder) {
+  const std::pair<E_INPUT_KIND, size_t> kLoaded[] = {
+      {kLineRight, 31},    {kLineLeft, 30},      {kLineDown, 15},     {kLineUp, 14},      {kLineDownRight, 28},
+      {kLineUpLeft, 27},   {kLineUpRight, 48},   {kLineDownLeft, 47}, {kTriangle, 66},    {kTriangleR, 65},
+      {kRectangle, 82},    {kRectangleR, 81},    {kCircle, 44},       {kCircleR, 43},     {kChevronDown, 47},
+      {kChevronDownR, 46}, {kChevronUp, 68},     {kChevronUpR, 67},   {kChevronLeft, 68}, {kChevronLeftR, 67},
+      {kChevronRight, 68}, {kChevronRightR, 67}, {kStar, 109},        {kX, 51},           {kW, 85},
+      {kDelete, 53},       {kArrow, 66},
+  };
+  const std::vector<GestureTemplate> samples = SampleGestures::All();
+  ASSERT_EQ(samples.size(), std::size(kLoaded));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    EXPECT_EQ(samples[i].kind, kLoaded[i].first) << i;
+    EXPECT_EQ(samples[i].points.size(), kLoaded[i].second) << i;
+  }
+  // A reversed sample runs from the last point back, without its base's first point.
+  const Path circle = SampleGestures::getGestureCircle();
+  const Path reversed = SampleGestures::getGestureCircleR();
+  EXPECT_EQ(reversed.front(), circle.back());
+  EXPECT_EQ(reversed.back(), circle[1]);
+  EXPECT_EQ(SampleGestures::getGestureUpToDownLine()[14], Point2D(0, 14));
 }
 
 TEST(RecognizerTest, RotationInvarianceSeesThroughATurn) {
@@ -29,7 +53,8 @@ TEST(RecognizerTest, RotationInvarianceSeesThroughATurn) {
   recognizer.setRotationInvariance(true);
   recognizer.addTemplate(kW, SampleGestures::getGestureW());
   recognizer.addTemplate(kArrow, SampleGestures::getGestureArrow());
-  const RecognitionResult result = recognizer.recognize(GeometricRecognizer::rotateBy(SampleGestures::getGestureW(), 2));
+  const RecognitionResult result =
+      recognizer.recognize(GeometricRecognizer::rotateBy(SampleGestures::getGestureW(), 2));
   EXPECT_EQ(result.kind, kW);
   EXPECT_GT(result.score, 0.98);
 }

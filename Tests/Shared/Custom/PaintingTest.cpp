@@ -12,8 +12,8 @@ using enum EGraphicsBoardMode;
 
 namespace {
 
-constexpr char kBrush[] = "paint/brush.png";      // white, 8 square
-constexpr char kSheet[] = "paint/sheet.png";      // green, 80 square like the rest
+constexpr char kBrush[] = "paint/brush.png";       // white, 8 square
+constexpr char kSheet[] = "paint/sheet.png";       // green, 80 square like the rest
 constexpr char kTopHalf[] = "paint/top_half.png";  // white above, clear below
 constexpr char kLineArt[] = "paint/line_art.png";  // a black line across the middle
 
@@ -55,8 +55,11 @@ TEST_F(PaintingTest, EachModeMixesPaintIntoThePictureWhereTheFingerWas) {
   const Color kRed = Color::kRed, kWhite = Color::kWhite, kBlack = Color::kBlack;
   const std::tuple<EGraphicsBoardMode, Color, Color, Color> kCases[] = {
       // Painted on the picture, painted beside it, and unpainted picture.
-      {kColor, kRed, kRed, kWhite},       {kColorWithPalette, kRed, kBlack, kWhite},    {kColorWithStencil, kRed, kBlack, kBlack},
-      {kStencil, kWhite, kBlack, kBlack}, {kEraserWithPalette, kBlack, kBlack, kWhite}};
+      {kColor, kRed, kRed, kWhite},
+      {kColorWithPalette, kRed, kBlack, kWhite},
+      {kColorWithStencil, kRed, kBlack, kBlack},
+      {kStencil, kWhite, kBlack, kBlack},
+      {kEraserWithPalette, kBlack, kBlack, kWhite}};
   for (const auto& [mode, on_picture, beside, unpainted] : kCases) {
     SCOPED_TRACE(static_cast<int>(mode));
     scene().RemoveAllChildren();
@@ -67,6 +70,45 @@ TEST_F(PaintingTest, EachModeMixesPaintIntoThePictureWhereTheFingerWas) {
     EXPECT_THAT(ColorAt(75, 30), LooksLike(beside));
     EXPECT_THAT(ColorAt(75, 90), LooksLike(unpainted));
   }
+}
+
+TEST_F(PaintingTest, ThePaintLayerFollowsTheBoardAndShowsInItsPlace) {
+  // Where the screen is red, in screen pixels.
+  const auto red_pixels = [this] {
+    const Bitmap screen = stage.Screenshot();
+    std::vector<Vec2> pixels;
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        const Color color = screen.pixel(x, y);
+        if (color.r > 200 && color.g < 60 && color.b < 60) pixels.emplace_back(x, y);
+      }
+    }
+    return pixels;
+  };
+  GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create(kTopHalf, kBrush, kColor, Color::kRed));
+  board.BrushClick({40, 90});
+  const std::vector<Vec2> painted = red_pixels();
+  ASSERT_FALSE(painted.empty());
+
+  // The layer is centred on the board's origin. Put there, over the picture's middle, it shows the paint in the
+  // picture's place, upside down as it keeps it; the picture's rows 20 to 99 from the bottom are the screenshot's
+  // rows 100 to 179.
+  board.set_visible(false);
+  scene().AddChild(board.render_texture());
+  board.set_position(60, 60);
+  const auto expected = [&](float shift) {
+    std::vector<Vec2> pixels;
+    for (const Vec2& pixel : painted) pixels.emplace_back(pixel.x + shift, 279 - pixel.y);
+    std::ranges::sort(pixels, [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    return pixels;
+  };
+  EXPECT_EQ(red_pixels(), expected(0));
+  board.set_position(90, 60);
+  EXPECT_EQ(red_pixels(), expected(30));
+
+  BlendSprite& sprite = PlaceAt(BlendSprite::Create(kBrush, kSheet), {160, 60});
+  EXPECT_EQ(sprite.render_texture()->position(),
+            sprite.ConvertToWorldSpace({0, 0}) + sprite.content_size().vec() / 2.0f);
 }
 
 TEST_F(PaintingTest, AFramedSheetErasesUndoesAndCopies) {
@@ -158,7 +200,8 @@ TEST_F(PaintingTest, AColouringPageKeepsPaintInsideTheTouchedRegion) {
 
   const ScratchFolder folder;
   std::optional<Bitmap> saved;
-  page.SaveBoard(folder.path() / "page.png", {200, 200}, [&](RenderTexture*, const std::string& path) { saved = Bitmap::Load(path); });
+  page.SaveBoard(folder.path() / "page.png", {200, 200},
+                 [&](RenderTexture*, const std::string& path) { saved = Bitmap::Load(path); });
   ASSERT_TRUE(saved);
   EXPECT_THAT(saved->pixel(100, 80), LooksLike(Color::kRed));
   EXPECT_THAT(saved->pixel(120, 80), LooksLike(Color::kWhite));
@@ -227,7 +270,8 @@ TEST_F(PaintingTest, AStencilPaletteRevealsAndHidesItsPicture) {
 TEST_F(PaintingTest, AnEraserPaletteAddsLightOrWipes) {
   Sprite* brush = Sprite::Create(kBrush);
   brush->set_color(Color::kRed);
-  EraserPaletteNode& node = PlaceByCorner(EraserPaletteNode::create(brush, Palette(kSheet), Sprite::Create(kBrush), true));
+  EraserPaletteNode& node =
+      PlaceByCorner(EraserPaletteNode::create(brush, Palette(kSheet), Sprite::Create(kBrush), true));
   node.BrushClick({40, 90});
   node.setCleaning(true);
   node.BrushClick({80, 90});

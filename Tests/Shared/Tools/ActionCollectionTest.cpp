@@ -1,5 +1,4 @@
 #include "Classes/Shared/Tools/ActionCollection.h"
-
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Engine/StageTest.h"
@@ -46,43 +45,78 @@ TEST_F(ActionCollectionTest, EachChainCallsBackOnTimeAndLeavesTheNodeAsPromised)
     Vec2 position = kHome;
     int opacity = 255;
   };
-  const Case kCases[] = {
-      {"MoveTo", [&] { a.MoveTo(w, {0, 0}, kAway, 0.2f, done, 0.4f); }, 0.6f, 2, true, kAway},
-      {"MoveTo3", [&] { a.MoveTo3(w, {0, 0}, kAway, 0.1f, true, done, 0.4f); }, 0.5f, 2, true, kAway},
-      {"NodeIn", [&] { a.NodeIn(w, {0, 0}, kAway, 0.3f, done); }, 0.8f, 2, true, kAway},
-      {"MoveToSmooth", [&] { a.MoveToSmooth(w, 1, {0, 0}, {1, 1}, kAway, {3, 3}, done); }, 1, 3, true, kAway},
-      {"MoveOut", [&] { a.MoveOut(w, kAway, done); }, 0.5f, 2, true, kAway, 0},
-      {"JeteNode2Angle", [&] { a.JeteNode2Angle(w, false, 0.2f, true, done); }, 1.2f},
-      {"PulseNode", [&] { a.PulseNode(w, 3, 1, 1, false, -1, true, done); }, 1, 1},
-      {"ScaleAvgNode", [&] { a.ScaleAvgNode(w, 0.5f, 1, false, true, done); }, 1},
-      {"BulgeNodeReverse", [&] { a.BulgeNodeReverse(w, 1, 0, done); }, 0.4f, 1},
-      {"FadeInMoveNode", [&] { a.FadeInMoveNode(w, {9, 9}, 0.5f, done, 0.1f, true); }, 0.6f},
-      {"NodeCute", [&] { a.NodeCute(w, 0.2f, done); }, 0.8f},
-      {"NodeCuteQuickly", [&] { a.NodeCuteQuickly(w, done); }, 0.38f},
-      {"NodeConfigCute", [&] { a.NodeConfigCute(w, 0, done); }, 23.0f / 30},
-      {"NodeTouchEnd", [&] { a.NodeTouchEnd(w, done, {1, 1}); }, 0.4f, 1},
-      {"NodeTouchBegin2", [&] { a.NodeTouchBegin2(w, done, {1, 1}); }, 0.2f, 0.9f},
-      {"NodeDisAppear", [&] { a.NodeDisAppear(w, done, true); }, 0.3f, 1, false},
-      {"NodeQuickDisAppear", [&] { a.NodeQuickDisAppear(w, done, true); }, 0.3f, 2, false},
-      {"NodeCuteAppear", [&] { a.NodeCuteAppear(w, done, 0, false, true); }, 0.56f, 1},
-      {"NodeCuteDisAppear", [&] { a.NodeCuteDisAppear(w, done, 0, true, false); }, 0.5f, 2, false},
-      {"NodeElasticAppear", [&] { a.NodeElasticAppear(w, done, 0.1f, true); }, 0.8f},
-      {"NodeElasticDisAppear", [&] { a.NodeElasticDisAppear(w, done, 0, true); }, 0.48f, 2, false},
-      {"RotateScaleOut", [&] { a.RotateScaleOut(w, done); }, 0.5f, 0},
-      {"MenuOut2", [&] { a.MenuOut2(w, {1, 1}, kHome, {3, 3}, kAway, done, 0, false); }, 0.5f, 3, true, kAway},
-      {"UIMenuOut", [&] { a.UIMenuOut(nullptr, w, done); }, 0.3f, 0.4f, false},
-      {"UIMenuEaseIn mid", [&] { a.UIMenuEaseIn(nullptr, w, done); }, 13.0f / 35},
-      {"UIMenuEaseInSlowly", [&] { a.UIMenuEaseInSlowly(nullptr, w, {}, done); }, 32.0f / 35},
-      {"UIMenuEaseOut", [&] { a.UIMenuEaseOut(nullptr, w, done); }, 13.0f / 45, 2, false},
-      {"UIBtnEaseIn", [&] { a.UIBtnEaseIn(w, -1, true, false, done); }, 28.0f / 35},
-      {"UICloseBtnEaseIn", [&] { a.UICloseBtnEaseIn(w, -1, true, true, done); }, 42.0f / 35, 1},
-      {"UIRewardBtnEaseIn", [&] { a.UIRewardBtnEaseIn(w, -1, false, done); }, 50.0f / 35},
-      {"UIBtnEaseOut", [&] { a.UIBtnEaseOut(w, -1, done); }, 12.0f / 45, 2, false},
-      {"NodeScaleInOut", [&] { a.NodeScaleInOut(w, 0, 3, 1, done, true); }, 1.8f, 3, false},
-      {"NodeInOut2", [&] { a.NodeInOut2(w, 1, done); }, 15.0f / 35 + 1.5f, 2, false},
-      {"NodeFalling", [&] { a.NodeFalling(w, 100, 0.5f, done); }, 0.5f + 22.0f / 45},
-      {"ShakeNode", [&] { a.ShakeNode(w, 0.5f, {10, 10}, done); }, 0.5f},
-      {"WobbleNoder", [&] { a.WobbleNoder(w, 0.31f, done); }, 0.31f}};
+  const Case kCases[] = {{"MoveTo",
+                          [&] {
+                            a.MoveTo(w, {0, 0}, kAway, 0.2f, done, 0.4f);
+                          },
+                          0.6f, 2, true, kAway},
+                         {"MoveTo3",
+                          [&] {
+                            a.MoveTo3(w, {0, 0}, kAway, 0.1f, true, done, 0.4f);
+                          },
+                          0.5f, 2, true, kAway},
+                         {"NodeIn",
+                          [&] {
+                            a.NodeIn(w, {0, 0}, kAway, 0.3f, done);
+                          },
+                          0.8f, 2, true, kAway},
+                         {"MoveToSmooth",
+                          [&] {
+                            a.MoveToSmooth(w, 1, {0, 0}, {1, 1}, kAway, {3, 3}, done);
+                          },
+                          1, 3, true, kAway},
+                         {"MoveOut", [&] { a.MoveOut(w, kAway, done); }, 0.5f, 2, true, kAway, 0},
+                         {"JeteNode2Angle", [&] { a.JeteNode2Angle(w, false, 0.2f, true, done); }, 1.2f},
+                         {"PulseNode", [&] { a.PulseNode(w, 3, 1, 1, false, -1, true, done); }, 1, 1},
+                         {"ScaleAvgNode", [&] { a.ScaleAvgNode(w, 0.5f, 1, false, true, done); }, 1},
+                         {"BulgeNodeReverse", [&] { a.BulgeNodeReverse(w, 1, 0, done); }, 0.4f, 1},
+                         {"FadeInMoveNode",
+                          [&] {
+                            a.FadeInMoveNode(w, {9, 9}, 0.5f, done, 0.1f, true);
+                          },
+                          0.6f},
+                         {"NodeCute", [&] { a.NodeCute(w, 0.2f, done); }, 0.8f},
+                         {"NodeCuteQuickly", [&] { a.NodeCuteQuickly(w, done); }, 0.38f},
+                         {"NodeConfigCute", [&] { a.NodeConfigCute(w, 0, done); }, 23.0f / 30},
+                         {"NodeTouchEnd",
+                          [&] {
+                            a.NodeTouchEnd(w, done, {1, 1});
+                          },
+                          0.4f, 1},
+                         {"NodeTouchBegin2",
+                          [&] {
+                            a.NodeTouchBegin2(w, done, {1, 1});
+                          },
+                          0.2f, 0.9f},
+                         {"NodeDisAppear", [&] { a.NodeDisAppear(w, done, true); }, 0.3f, 1, false},
+                         {"NodeQuickDisAppear", [&] { a.NodeQuickDisAppear(w, done, true); }, 0.3f, 2, false},
+                         {"NodeCuteAppear", [&] { a.NodeCuteAppear(w, done, 0, false, true); }, 0.56f, 1},
+                         {"NodeCuteDisAppear", [&] { a.NodeCuteDisAppear(w, done, 0, true, false); }, 0.5f, 2, false},
+                         {"NodeElasticAppear", [&] { a.NodeElasticAppear(w, done, 0.1f, true); }, 0.8f},
+                         {"NodeElasticDisAppear", [&] { a.NodeElasticDisAppear(w, done, 0, true); }, 0.48f, 2, false},
+                         {"RotateScaleOut", [&] { a.RotateScaleOut(w, done); }, 0.5f, 0},
+                         {"MenuOut2",
+                          [&] {
+                            a.MenuOut2(w, {1, 1}, kHome, {3, 3}, kAway, done, 0, false);
+                          },
+                          0.5f, 3, true, kAway},
+                         {"UIMenuOut", [&] { a.UIMenuOut(nullptr, w, done); }, 0.3f, 0.4f, false},
+                         {"UIMenuEaseIn mid", [&] { a.UIMenuEaseIn(nullptr, w, done); }, 13.0f / 35},
+                         {"UIMenuEaseInSlowly", [&] { a.UIMenuEaseInSlowly(nullptr, w, {}, done); }, 32.0f / 35},
+                         {"UIMenuEaseOut", [&] { a.UIMenuEaseOut(nullptr, w, done); }, 13.0f / 45, 2, false},
+                         {"UIBtnEaseIn", [&] { a.UIBtnEaseIn(w, -1, true, false, done); }, 28.0f / 35},
+                         {"UICloseBtnEaseIn", [&] { a.UICloseBtnEaseIn(w, -1, true, true, done); }, 42.0f / 35, 1},
+                         {"UIRewardBtnEaseIn", [&] { a.UIRewardBtnEaseIn(w, -1, false, done); }, 50.0f / 35},
+                         {"UIBtnEaseOut", [&] { a.UIBtnEaseOut(w, -1, done); }, 12.0f / 45, 2, false},
+                         {"NodeScaleInOut", [&] { a.NodeScaleInOut(w, 0, 3, 1, done, true); }, 1.8f, 3, false},
+                         {"NodeInOut2", [&] { a.NodeInOut2(w, 1, done); }, 15.0f / 35 + 1.5f, 2, false},
+                         {"NodeFalling", [&] { a.NodeFalling(w, 100, 0.5f, done); }, 0.5f + 22.0f / 45},
+                         {"ShakeNode",
+                          [&] {
+                            a.ShakeNode(w, 0.5f, {10, 10}, done);
+                          },
+                          0.5f},
+                         {"WobbleNoder", [&] { a.WobbleNoder(w, 0.31f, done); }, 0.31f}};
   for (const Case& test : kCases) {
     SCOPED_TRACE(test.name);
     Reset();
@@ -107,7 +141,8 @@ TEST_F(ActionCollectionTest, ALockIsLiftedOnlyByTheChainThatSetIt) {
 
   // A completion that starts the next animation must not cost the widget its unlock.
   Reset();
-  a.NodeAppear(w, [&] { a.UIBtnIdle(w, 0, false); }, true);
+  a.NodeAppear(
+      w, [&] { a.UIBtnIdle(w, 0, false); }, true);
   Step(30);
   EXPECT_TRUE(w->enabled());
 }
@@ -123,7 +158,8 @@ TEST_F(ActionCollectionTest, DelayedCallsPileUpUntilSomethingStopsTheNode) {
 
 TEST_F(ActionCollectionTest, AClickCallsOnReleaseAtOnceAndAfterClickMidBounce) {
   int released = 0;
-  a.AddBtnClickListener(w, [&] { ++released; }, done, true);
+  a.AddBtnClickListener(
+      w, [&] { ++released; }, done, true);
   input.TouchBegan(kHome);
   input.TouchCancelled();
   Step(30);
@@ -156,8 +192,9 @@ TEST_F(ActionCollectionTest, SpinsAndDriftsSurviveEmptyArguments) {
 TEST_F(ActionCollectionTest, CollectedItemsArriveInOrderEvenWithoutTheirPicture) {
   std::string order;
   const auto collect = [&](Node* target) {
-    return a.CollectNodeSprite(w, &scene(), "no_such.png", 3, 0.05f, {0, 0, 20, 20}, {10, 10}, 0.2f, target,
-                               [&](int index) { order += std::to_string(index); }, done, 0, 1, 18);
+    return a.CollectNodeSprite(
+        w, &scene(), "no_such.png", 3, 0.05f, {0, 0, 20, 20}, {10, 10}, 0.2f, target,
+        [&](int index) { order += std::to_string(index); }, done, 0, 1, 18);
   };
   EXPECT_EQ(collect(nullptr), 0);
   EXPECT_NEAR(collect(w), 0.5f + 50.0f / 45, 1e-4);

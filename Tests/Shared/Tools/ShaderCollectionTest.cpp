@@ -1,7 +1,6 @@
-#include "Classes/Shared/Tools/ShaderCollection.h"
-
 #include <GLES2/gl2.h>
 
+#include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Engine/StageTest.h"

@@ -48,8 +48,9 @@ TEST_F(SkeletonToolsTest, ChainsMixAndReportTheirLastAnimation) {
   EXPECT_EQ(calls, 1);
 
   std::string passes;
-  tools.PlayMix3Animation(puppet, "idle", "hop", "lean", true, true, 2.1f, 0.6f, [&] { passes += 'a'; },
-                          [&] { passes += 'b'; }, [&] { passes += 'c'; }, {});
+  tools.PlayMix3Animation(
+      puppet, "idle", "hop", "lean", true, true, 2.1f, 0.6f, [&] { passes += 'a'; }, [&] { passes += 'b'; },
+      [&] { passes += 'c'; }, {});
   Step(300);
   EXPECT_EQ(passes, "aabc");
 }
@@ -122,8 +123,9 @@ TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
   SlotAction* fade_in = SlotFadeIn::Create(head, 1);
   SlotAction* fade_out = fade_in->Reverse();
   EXPECT_EQ(static_cast<SlotFadeTo*>(fade_out)->reverse_link(), fade_in);
-  for (SlotAction* action : {move, move->Clone(), SlotMoveBy::Create(head, 1, {0, 5})->Reverse(), fade_out,
-                             SlotRatateTo::Create(head, 1, 10)->Clone(), SlotMoveTo::Create(nullptr, 1, {0, 0})->Clone()}) {
+  for (SlotAction* action :
+       {move, move->Clone(), SlotMoveBy::Create(head, 1, {0, 5})->Reverse(), fade_out,
+        SlotRatateTo::Create(head, 1, 10)->Clone(), SlotMoveTo::Create(nullptr, 1, {0, 0})->Clone()}) {
     puppet->RunAction(action);
   }
   Step(60);

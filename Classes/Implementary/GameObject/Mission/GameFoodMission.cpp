@@ -74,7 +74,7 @@ void RefreshObjective() {
 
 }  // namespace
 
-GameFoodMission::GameFoodMission() { signs_.fill(ESign::kVacant); }
+GameFoodMission::GameFoodMission() { mission_food_signs_.fill(ESign::kVacant); }
 
 GameFoodMission* GameFoodMission::Create() {
   auto* mission = Make<GameFoodMission>();
@@ -101,12 +101,12 @@ void GameFoodMission::SetZOrder(int z_order) {
 
 void GameFoodMission::MissionReady() {
   RecoverMissionFullTime();
-  signs_.fill(ESign::kVacant);
-  fsm_.Go(EState::kReady);
+  mission_food_signs_.fill(ESign::kVacant);
+  mission_fsm_.Go(EState::kReady);
 }
 
 void GameFoodMission::MissionActive() {
-  fsm_.Go(EState::kActive);
+  mission_fsm_.Go(EState::kActive);
   ActiveMission();
   guest_holder().SetVisible(false);
   SetVisible(false);
@@ -133,7 +133,7 @@ GameGuest* GameFoodMission::FindPosRandomGuest() {
 
 float GameFoodMission::MissionComeIn(bool animate) {
   if (!guest_) return 0;
-  fsm_.Go(EState::kComeIn);
+  mission_fsm_.Go(EState::kComeIn);
   guest_->GuestCome();
   is_from_left_ = Utils::RandomBool();
   guest_->CheckMirror(is_from_left_);
@@ -178,7 +178,7 @@ void GameFoodMission::OnBubbleShown() {
   // The level may have ended, and sent the guest home, while the bubble was springing in.
   if (!is_mission_state_comein()) return;
   Level().UpdateGuestGone();
-  fsm_.Go(EState::kRunning);
+  mission_fsm_.Go(EState::kRunning);
   if (CheckNewFoodTutor()) return;
   Machines().CheckHelperMatch();
   Later(0.2f, Guard([] { Slots().CheckHelperSubmit(); }));
@@ -224,7 +224,7 @@ int GameFoodMission::BingoFood(GameMakingFood* slot, int main_food_id, const Mis
   const int place = is_mission_state_running() && !Level().IsResultRunning() ? FindWaitingPlace(main_food_id) : -1;
   Widget* panel = place >= 0 ? GetMissionTipsDetail(place) : nullptr;
   if (!panel) return -1;
-  signs_[place] = ESign::kDelivering;
+  mission_food_signs_[place] = ESign::kDelivering;
   if (GameContent* content = Content()) {
     content->BingoMissionFood(slot, pos_type_, place, Guard([this, place] {
                                 Level().CountFoods(this, place);
@@ -258,7 +258,7 @@ void GameFoodMission::OnDishLanded(int place, const MissionCallback& on_shown) {
 }
 
 void GameFoodMission::OnDishTicked(int place) {
-  signs_[place] = ESign::kDelivered;
+  mission_food_signs_[place] = ESign::kDelivered;
   if (IsMissionSuccess()) {
     MissionComplete();
     HideMissionTips();
@@ -269,7 +269,7 @@ void GameFoodMission::OnDishTicked(int place) {
 
 void GameFoodMission::MissionComplete() {
   if (is_mission_state_complete()) return;
-  fsm_.Go(EState::kComplete);
+  mission_fsm_.Go(EState::kComplete);
   guest_->MissionComplete(Guard([this] { MissionComeOut(false); }));
   PayForCompletion();
   pos_type_ = EFoodMissionPosType::kNone;
@@ -305,7 +305,7 @@ void GameFoodMission::MissionTimeOut() {
   if (IsMissionLeave() || !guest_ || !(is_mission_state_running() || Level().IsResultRunning())) return;
   if (IsMissiongBingoNow()) return Later(0.002f, Guard([this] { MissionTimeOut(); }));
   if (Level().CheckCondition(ELevelConditionType::kGuest, guest_holder().node())) return;
-  fsm_.Go(EState::kTimeout);
+  mission_fsm_.Go(EState::kTimeout);
   StopAll();
   guest_holder().StopAll();
   if (Level().IsResultRunning()) {
@@ -339,7 +339,7 @@ void GameFoodMission::MissionComeOut(bool plain) {
     is_from_left_ = !is_from_left_;
     guest_->CheckMirror(is_from_left_);
   }
-  fsm_.Go(EState::kComeOut);
+  mission_fsm_.Go(EState::kComeOut);
   ClearFoodPanels();
   pos_type_ = EFoodMissionPosType::kNone;
   if (plain) {
@@ -361,7 +361,7 @@ void GameFoodMission::MissionComeOut(bool plain) {
 }
 
 void GameFoodMission::MissionGone() {
-  fsm_.Go(EState::kGone);
+  mission_fsm_.Go(EState::kGone);
   if (guest_) guest_->MissionEnd();
   DestroyMission();
   Level().CheckLevelOver();

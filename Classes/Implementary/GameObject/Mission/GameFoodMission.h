@@ -25,8 +25,8 @@ class GameFoodMission : public GameAniEventObject {
   static GameFoodMission* Create();
 
   void InitFoodMission();
-  void regist_mission_fsm() { fsm_.Register(static_cast<int>(EState::kCount)); }
-  void reset_mission_fsm() { fsm_.Go(EState::kReady); }
+  void regist_mission_fsm() { mission_fsm_.Register(static_cast<int>(EState::kCount)); }
+  void reset_mission_fsm() { mission_fsm_.Go(EState::kReady); }
 
   // The visit, in order.
   void MissionReady();
@@ -53,14 +53,14 @@ class GameFoodMission : public GameAniEventObject {
   void DestroyMission() { Reset(); }
   GameGuest* FindPosRandomGuest();
 
-  bool is_mission_state_ready() const { return fsm_.Is(EState::kReady); }
-  bool is_mission_state_active() const { return fsm_.Is(EState::kActive); }
-  bool is_mission_state_comein() const { return fsm_.Is(EState::kComeIn); }
-  bool is_mission_state_running() const { return fsm_.Is(EState::kRunning); }
-  bool is_mission_state_complete() const { return fsm_.Is(EState::kComplete); }
-  bool is_mission_state_timeout() const { return fsm_.Is(EState::kTimeout); }
-  bool is_mission_state_comeout() const { return fsm_.Is(EState::kComeOut); }
-  bool is_mission_state_gone() const { return fsm_.Is(EState::kGone); }
+  bool is_mission_state_ready() const { return mission_fsm_.Is(EState::kReady); }
+  bool is_mission_state_active() const { return mission_fsm_.Is(EState::kActive); }
+  bool is_mission_state_comein() const { return mission_fsm_.Is(EState::kComeIn); }
+  bool is_mission_state_running() const { return mission_fsm_.Is(EState::kRunning); }
+  bool is_mission_state_complete() const { return mission_fsm_.Is(EState::kComplete); }
+  bool is_mission_state_timeout() const { return mission_fsm_.Is(EState::kTimeout); }
+  bool is_mission_state_comeout() const { return mission_fsm_.Is(EState::kComeOut); }
+  bool is_mission_state_gone() const { return mission_fsm_.Is(EState::kGone); }
 
   EFoodMissionPosType pos_type() const { return pos_type_; }
   GameGuest* guest() const { return guest_.get(); }
@@ -86,7 +86,7 @@ class GameFoodMission : public GameAniEventObject {
   bool GetAdjustHardMissionFoods(std::vector<MainFoodInfo*>& foods);
   bool TranslateMissionDifficulty();
   int GetAdjustMissionFoodIndex(int main_food_id) const;
-  bool IsPlaceWaiting(int place) const { return signs_[place] == ESign::kWaiting; }
+  bool IsPlaceWaiting(int place) const { return mission_food_signs_[place] == ESign::kWaiting; }
   bool ExistMissionBaseFood(int base_food_id) const;
   bool ExistMissionWaitingMainFood(const MainFoodInfo* food) const;
   bool CheckFoodMissionTimeLow(const MainFoodInfo* food) const;
@@ -175,14 +175,14 @@ class GameFoodMission : public GameAniEventObject {
   void RefreshDebugText();
   void SetDebugText(const std::string& words, engine::Color color);
 
-  MarkerFsm fsm_;
+  MarkerFsm mission_fsm_;
   float cur_mission_time_ = 0;
   EFoodMissionPosType pos_type_ = EFoodMissionPosType::kNone;
   bool is_from_left_ = true;
   bool is_waiting_mission_ = false;
   bool is_sugar_mission_ = false;
   std::array<MainFoodInfo*, kMaxFoods> mission_foods_{};
-  std::array<ESign, kMaxFoods> signs_;
+  std::array<ESign, kMaxFoods> mission_food_signs_;
   engine::WeakPtr<GameGuest> guest_;
   engine::WeakPtr<engine::ProgressTimer> mission_timer_;
 };

@@ -96,9 +96,9 @@ void GameFoodMission::ClearFoodPanels() {
 
 void GameFoodMission::RefreshMission(const std::vector<MainFoodInfo*>& foods) {
   ClearFoodPanels();
-  signs_.fill(ESign::kVacant);
+  mission_food_signs_.fill(ESign::kVacant);
   for (int place = 0; place < std::min(kMaxFoods, SizeOf(foods)); ++place) {
-    signs_[place] = ESign::kWaiting;
+    mission_food_signs_[place] = ESign::kWaiting;
     RefreshMissionFood(GetMissionTipsDetail(place), foods[place]);
     SetShown(GetMissionTipsDetail(place), true);
   }

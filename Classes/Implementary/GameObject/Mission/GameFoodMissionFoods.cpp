@@ -49,7 +49,7 @@ template <typename Test>
 int GameFoodMission::FindPlace(Test test) const {
   for (int place = 0; place < GetMissionFoodsSize(); ++place) {
     MainFoodInfo* food = GetAdjustMissionFood(place);
-    if (food && test(*food, signs_[place])) return place;
+    if (food && test(*food, mission_food_signs_[place])) return place;
   }
   return -1;
 }
@@ -120,10 +120,10 @@ int GameFoodMission::GetMachineFoodNum(GameMachine* machine) const {
 }
 
 int GameFoodMission::GetMissionWaitingFoodsSize() const {
-  return static_cast<int>(std::ranges::count(signs_, ESign::kWaiting));
+  return static_cast<int>(std::ranges::count(mission_food_signs_, ESign::kWaiting));
 }
 
-bool GameFoodMission::HasSign(ESign sign) const { return std::ranges::count(signs_, sign) > 0; }
+bool GameFoodMission::HasSign(ESign sign) const { return std::ranges::count(mission_food_signs_, sign) > 0; }
 
 int GameFoodMission::GetMissionTurnover() const {
   const GameLevel& level = Level();

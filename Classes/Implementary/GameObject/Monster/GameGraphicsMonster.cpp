@@ -1,5 +1,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
 
+#include <cmath>
+
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Shared/Custom/EGraphicsBoardMode.h"

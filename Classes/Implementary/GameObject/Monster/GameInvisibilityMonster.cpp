@@ -19,15 +19,19 @@ using enum EMonsterEvent;
 namespace {
 
 enum EShape { kRectangle = 0, kOval = 1 };
+constexpr int kOvalPoints = 200;
 
-// Round the origin; empty for an unknown shape.
-std::vector<Vec2> WindowOutline(int shape, Size size) {
-  constexpr int kOvalPoints = 200;
+// Round the origin.
+std::vector<Vec2> RectOutline(Size size) {
   const Vec2 half = size.center();
-  if (shape == kRectangle) return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+  return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+}
+
+std::vector<Vec2> OvalOutline(Size size, int points) {
+  const Vec2 half = size.center();
   std::vector<Vec2> outline;
-  for (int point = 0; shape == kOval && point < kOvalPoints; ++point) {
-    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / kOvalPoints;
+  for (int point = 0; point < points; ++point) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / static_cast<float>(points);
     outline.push_back(half * Vec2(std::cos(angle), std::sin(angle)));
   }
   return outline;
@@ -101,9 +105,18 @@ void GameInvisibilityMonster::event_monster_init_invisibility_stencil() {
   Node* picture = FindPicture();
   if (!prop || !picture) return;
   const Rect area = prop->GetObjAreaInWorld();
-  const std::vector<Vec2> outline = WindowOutline(events().Param(kWindow, 2), area.size);
-  if (!outline.empty())
-    InitClippingNode(*picture, outline, area.origin, Utils::toBoolFromInt(events().Param(kWindow, 3)));
+  const bool inverted = Utils::toBoolFromInt(events().Param(kWindow, 3));
+  const int shape = events().Param(kWindow, 2);
+  if (shape == kRectangle) InitClippingNodeForRect(*picture, area, inverted);
+  if (shape == kOval) InitClippingNodeForOval(*picture, area, kOvalPoints, inverted);
+}
+
+void GameInvisibilityMonster::InitClippingNodeForRect(Node& picture, const Rect& area, bool inverted) {
+  InitClippingNode(picture, RectOutline(area.size), area.origin, inverted);
+}
+
+void GameInvisibilityMonster::InitClippingNodeForOval(Node& picture, const Rect& area, int points, bool inverted) {
+  InitClippingNode(picture, OvalOutline(area.size, points), area.origin, inverted);
 }
 
 void GameInvisibilityMonster::InitClippingNode(Node& picture, const std::vector<Vec2>& outline, Vec2 place,

@@ -64,13 +64,15 @@ void GameLivelyMonster::OnCollisionStop() {
   GamePositiveObject* prop = current_positive();
   if (!prop) return;
   if (ExistFsmEvent(kTriggerWhileActive) && ExistFsmEvent(kTriggeredByProp)) {
-    if (cur_ani_type() != EMonsterAniType::kTrigger) return;
-    OnStopAni();
-    GoReady();
+    if (cur_ani_type() == EMonsterAniType::kTrigger) {
+      OnStopAni();
+      GoReady();
+    }
   } else if (ExistFsmEvent(kTriggeredByAnyProp)) {
     prop->TurnInitialPos(prop->Guard([prop] { prop->OnRelease(); }));
     GoActive();
   }
+  RuntimeInfo::SharedPropCollection().NotifyMonsterOnTriggerEnd(this);
 }
 
 void GameLivelyMonster::OnCollisionComplete() {
@@ -87,16 +89,18 @@ bool GameLivelyMonster::OnHitMoment() {
 
 void GameLivelyMonster::OnHitEvent(const std::string& frame_name) {
   const EAniFramesEventId frame = FrameId(frame_name);
-  if (frame == EAniFramesEventId::kMonsterHitStart) TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  if (frame == EAniFramesEventId::kMonsterHitStart) OnHitAtStartFrame();
   if (frame == EAniFramesEventId::kMonsterHitSign) OnHitAtSignFrame();
   if (frame == EAniFramesEventId::kMonsterHitEnd) OnHitAtEndFrame();
 }
 
 void GameLivelyMonster::OnHitEvent() {
-  TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  OnHitAtStartFrame();
   OnHitAtSignFrame();
   OnHitAtEndFrame();
 }
+
+void GameLivelyMonster::OnHitAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
 
 void GameLivelyMonster::OnHitAtSignFrame() {
   CountHit();
@@ -119,7 +123,7 @@ bool GameLivelyMonster::OnTriggerMoment() {
 
 void GameLivelyMonster::OnTriggerEvent(const std::string& frame_name) {
   const EAniFramesEventId frame = FrameId(frame_name);
-  if (frame == EAniFramesEventId::kMonsterTriggerStart) TellProp(EGamePropOnHitTimeType::kMonsterStart);
+  if (frame == EAniFramesEventId::kMonsterTriggerStart) OnTriggerAtStartFrame();
   if (frame == EAniFramesEventId::kMonsterTriggerSign) OnTriggerAtSignFrame();
   if (frame == EAniFramesEventId::kMonsterTriggerEnd) OnTriggerAtEndFrame();
 }
@@ -127,6 +131,8 @@ void GameLivelyMonster::OnTriggerEvent(const std::string& frame_name) {
 void GameLivelyMonster::OnTriggerEvent() {
   Common::SharedActionCollection().FadeInNode(widget_node(), true, 0.4f, {}, true);
 }
+
+void GameLivelyMonster::OnTriggerAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
 
 void GameLivelyMonster::OnTriggerAtSignFrame() {
   if (monster_info()) monster_info()->TriggerOnce();
@@ -212,7 +218,10 @@ void GameLivelyMonster::state_active_enter(BaseState* state) {
 void GameLivelyMonster::state_action_enter(BaseState* /*state*/) { HandleFsmEvent(kAction); }
 
 void GameLivelyMonster::state_on_trigger_enter(BaseState* /*state*/) {
-  if (ExistFsmEvent(kTriggeredByProp) || ExistFsmEvent(kAppearByMonster)) CauseMonsterTrigger(EMoment::kOnTrigger);
+  if (ExistFsmEvent(kTriggeredByProp) || ExistFsmEvent(kAppearByMonster)) {
+    RuntimeInfo::SharedPropCollection().NotifyMonsterAppear(this);
+    CauseMonsterTrigger(EMoment::kOnTrigger);
+  }
   for (const EMonsterEvent event : {kTriggeredByAnyProp, kPutToSleep, kWakeOthers}) HandleFsmEvent(event);
 }
 
@@ -240,16 +249,27 @@ bool GameLivelyMonster::register_fsm() {
   if (!GameMonster::register_fsm()) return false;
   using Self = GameLivelyMonster;
   Listen(kTriggeredByProp, &Self::monster_event_item_cause_appear);
-  Listen(kAppearByMonster, &Self::monster_event_item_cause_appear);
+  Listen(kAppearByMonster, &Self::monster_event_monster_cause_appear);
+  Listen(kDisappearByMonster, &Self::monster_event_monster_cause_disappear);
   Listen(kMakeAppear, &Self::monster_event_cause_monster_appear);
   Listen(kMakeDisappear, &Self::monster_event_cause_monster_disappear);
   Listen(kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit);
+  // Three times, as levels have it, so a handler added to it runs three times an event.
+  for (int i = 0; i < 3; ++i) Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
+  Listen(kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui);
   Listen(kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop);
+  Listen(kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani);
+  Listen(kTriggerSign, &Self::monster_ontrigger_sign_cause_role_playani);
+  Listen(kTriggerEnd, &Self::monster_ontrigger_end_cause_role_playani);
+  Listen(kHitSign, &Self::monster_onhit_sign_cause_role_playani);
   Listen(kHitByTouch, &Self::monster_onactive_touch_begin_cause_onhit);
+  Listen(kDelayedHit, &Self::monster_delay_on_hit);
   Listen(kHitMakesHit, &Self::monster_event_onhit_cause_prop_onhit);
   Listen(kStopProp, &Self::monster_event_onhitstop_cause_prop_onhitstop);
   Listen(kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset);
-  Listen(kAction, &Self::monster_on_alive_action, fsm()->GetState(static_cast<int>(EState::kBusy)));
+  NativeState* busy = fsm()->GetState(static_cast<int>(EState::kBusy));
+  if (busy) busy->state_info().AddUpdateInfo(this, [this](float dt, BaseState*) { monster_action_on_tick(dt); });
+  Listen(kAction, &Self::monster_on_alive_action, busy);
   Listen(kSucked, &Self::monster_event_sucked, fsm()->GetState(static_cast<int>(EState::kOnHit)));
   return true;
 }
@@ -306,7 +326,20 @@ void GameLivelyMonster::mosnter_event_ondonecomplete_cause_reset() {
   monster_info()->Reset();
 }
 
+void GameLivelyMonster::monster_delay_on_hit() {
+  RunAction(act::After(static_cast<float>(events().Param(kDelayedHit)), Guard([this] { monster_auto_hit(); })));
+}
+
+void GameLivelyMonster::monster_action_on_tick(float dt) {
+  if (is_action_running_) monster_action_move_circle(dt);
+}
+
 void GameLivelyMonster::monster_on_alive_action() {
+  constexpr int kCircle = 1;
+  constexpr int kStraight = 2;
+  const int movement = events().Param(kAction);
+  if (movement == kCircle) monster_action_move_circle(0);
+  if (movement == kStraight) monster_action_move_straight();
   is_action_running_ = true;
   if (on_action_ani_id() != EAniId::kNone) PlayAni(on_action_ani_id());
 }

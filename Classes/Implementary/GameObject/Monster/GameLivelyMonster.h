@@ -46,9 +46,14 @@ class GameLivelyMonster : public GameMonster {
   void state_on_hit_enter(BaseState* state) override;
   void state_done_enter(BaseState* state) override;
 
-  // No event is bound to these two: a level that wants them calls them.
+  // No event is bound to these three: a level that wants them calls them.
   void monster_event_on_hit_cause_prop_hit_monster();
   void monster_ontrigger_cause_monster_sleep();
+  void monster_ontrigger_cause_monster_awake() {}
+
+  // The two movements of the action phase. The monsters stand still for now: a level that moves one overrides them.
+  virtual void monster_action_move_straight() {}
+  virtual void monster_action_move_circle(float /*dt*/) {}
 
  private:
   bool is_ani_idle() const { return !IsPlayAni() || IsPauseAni(); }
@@ -56,12 +61,27 @@ class GameLivelyMonster : public GameMonster {
   bool CountsTriggersOfProps() const;
   bool IsTriggerDone() const;
   void CauseMonsterTrigger(EGameMonsterCauseMonsterTriggerTimeType time);
+  void OnHitAtStartFrame();
   void OnHitAtSignFrame();
   void OnHitAtEndFrame();
+  void OnTriggerAtStartFrame();
   void OnTriggerAtSignFrame();
   void OnTriggerAtEndFrame();
 
   void monster_event_item_cause_appear() { HandleFsmEvent(EMonsterEvent::kShowOtherPicture); }
+  void monster_event_monster_cause_appear() { HandleFsmEvent(EMonsterEvent::kShowOtherPicture); }
+  // Signals for the roles (parameters: role, animation) and the interface of a level that reacts to them; the
+  // monster itself does nothing more.
+  void monster_event_monster_cause_disappear() {}
+  void monster_event_on_hit_hide_role_ani_bone() {}
+  void monster_ontrigger_show_ui() {}
+  void monster_ontrigger_start_cause_role_playani() {}
+  void monster_ontrigger_sign_cause_role_playani() {}
+  void monster_ontrigger_end_cause_role_playani() {}
+  void monster_onhit_sign_cause_role_playani() {}
+  void monster_delay_on_hit();
+  void monster_auto_hit() {}
+  void monster_action_on_tick(float dt);
   void monster_event_cause_monster_appear() { PassOn(EMonsterEvent::kMakeAppear, EMonsterEvent::kAppearByMonster); }
   void monster_event_cause_monster_disappear() {
     PassOn(EMonsterEvent::kMakeDisappear, EMonsterEvent::kDisappearByMonster);

@@ -35,11 +35,7 @@ void GameGraphicsProp::CheckMoveRange() {
 
 bool GameGraphicsProp::UserTouchBegin(int touch_id, Vec2 location) {
   if (!GameHandlerProp::UserTouchBegin(touch_id, location)) return false;
-  ForEachCanvas([tip = TipAt(location)](GameGraphicsMonster& canvas, bool brush) {
-    canvas.SetBrushOrEraser(brush);
-    canvas.set_is_draw(true);
-    canvas.set_draw_touch_last_pos(tip);
-  });
+  TouchDrawBegin(location);
   return true;
 }
 
@@ -48,17 +44,33 @@ bool GameGraphicsProp::UserTouchMove(int touch_id, Vec2 location) {
   if (IsOnControl()) {
     HandleCheckTarget();
   } else if (IsOnHit()) {
-    ForEachCanvas([tip = TipAt(location)](GameGraphicsMonster& canvas, bool) { canvas.DrawBoard(tip); });
+    TouchDrawMove(location);
   }
   return true;
 }
 
 bool GameGraphicsProp::UserTouchEnd(int touch_id, Vec2 location) {
   if (!GameHandlerProp::UserTouchEnd(touch_id, location)) return false;
-  ForEachCanvas([](GameGraphicsMonster& canvas, bool) { canvas.set_is_draw(false); });
+  TouchDrawEnd();
   // A canvas never reports back, and a target still marked as touched could not be painted a second time.
   for (PropTargetInfo& target : targets_info()) target.is_collision = false;
   return true;
+}
+
+void GameGraphicsProp::TouchDrawBegin(Vec2 finger) const {
+  ForEachCanvas([tip = TipAt(finger)](GameGraphicsMonster& canvas, bool brush) {
+    canvas.SetBrushOrEraser(brush);
+    canvas.set_is_draw(true);
+    canvas.set_draw_touch_last_pos(tip);
+  });
+}
+
+void GameGraphicsProp::TouchDrawMove(Vec2 finger) const {
+  ForEachCanvas([tip = TipAt(finger)](GameGraphicsMonster& canvas, bool) { canvas.DrawBoard(tip); });
+}
+
+void GameGraphicsProp::TouchDrawEnd() const {
+  ForEachCanvas([](GameGraphicsMonster& canvas, bool) { canvas.set_is_draw(false); });
 }
 
 bool GameGraphicsProp::OnTouchMoment() {

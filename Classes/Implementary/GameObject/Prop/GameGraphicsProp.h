@@ -22,6 +22,10 @@ class GameGraphicsProp : public GameHandlerProp {
 
  private:
   void ChangeGraphicsBoard() const;
+  // The canvases that the prop paints follow the finger from its press to its lift.
+  void TouchDrawBegin(engine::Vec2 finger) const;
+  void TouchDrawMove(engine::Vec2 finger) const;
+  void TouchDrawEnd() const;
   void ForEachCanvas(const std::function<void(GameGraphicsMonster&, bool brush)>& operation) const;
   engine::Vec2 TipAt(engine::Vec2 finger) const;
   void CheckMoveRange();

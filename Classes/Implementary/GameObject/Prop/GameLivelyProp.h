@@ -69,7 +69,15 @@ class GameLivelyProp : public GameHandlerProp {
   void prop_onidle_touchbegin_cause_prop_sleep();
   void prop_onidle_touchbegin_cause_prop_awake();
   void prop_clone_one_keep_in_situ();
+  // Signals for the roles of a level that reacts to them; the prop itself does nothing more.
+  void prop_onactive_refresh_role_ani() {}
+  void prop_ontrigger_refresh_role_ani() {}
+  void prop_ontrigger_touchmove_cause_hit() {}
+  void prop_onhit_refresh_role_ani() {}
   void prop_ontrigger_cause_monster_trigger();
+  void prop_ontrigger_disappear_self() { JumpHomeAndRelease(); }
+  void prop_ontriggercomplete_cause_onhit() { HitIfOnTrigger(); }
+  void prop_ontriggercomplete_cause_prop_onhit() { HitIfOnTrigger(); }
   void prop_ontrigger_touchbegin_cause_hit();
   void prop_ontrigger_touchend_cause_hit();
   void prop_ontrigger_shake_device_cause_hit();

@@ -45,6 +45,9 @@ class PropCollection {
   void UnLockProps();
   // Lets every prop hit the monster again.
   void NotifyMonsterOnHitEnd(GameMonster* monster);
+  // A monster that appears or ends a trigger: no prop reacts to these yet, so nothing changes.
+  void NotifyMonsterAppear(GameMonster* /*monster*/) {}
+  void NotifyMonsterOnTriggerEnd(GameMonster* /*monster*/) {}
 
  private:
   int ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation);

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 
+#include <fmt/core.h>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorContext.h"

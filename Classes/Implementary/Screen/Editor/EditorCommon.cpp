@@ -16,9 +16,9 @@ using namespace engine;
 
 namespace {
 
-MsgBoxView* MessageBox() {
+MsgBoxView* MessageBox(const char* asker = "no message box on the screen") {
   MsgBoxView* box = ViewManager::SharedViewManager().GetMsgBoxView();
-  Verify(box, "no message box on the screen");
+  Verify(box, asker);
   return box;
 }
 
@@ -47,9 +47,9 @@ void SetWrappedText(Text* label, const std::string& text) {
   label->set_content_size({label->width(), static_cast<float>(label->line_count()) * label->line_height() + 1});
 }
 
-void AskToLeaveEditor() {
+void AskToLeaveEditor(const char* asker) {
   const auto leave = [] { ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGameMap, true); };
-  if (MsgBoxView* box = MessageBox()) box->EnterMsgWithYN(EStringId::kBackToMap, {.on_yes = leave});
+  if (MsgBoxView* box = MessageBox(asker)) box->EnterMsgWithYN(EStringId::kBackToMap, {.on_yes = leave});
 }
 
 void ShowEditorMessage(const std::string& text, Callback on_ok) {

@@ -94,7 +94,7 @@ void EditorGrowth::Open() {
       if (strategies_sheet_.panel.visible()) (this->*for_solution)();
     };
   };
-  on_tap(editor_root(), "Image_back", AskToLeaveEditor);
+  on_tap(editor_root(), "Image_back", [] { AskToLeaveEditor("no message box on the screen"); });
   on_tap(editor_root(), "Image_feature", [this] { EnterFeatureList(); });
   on_tap(editor_root(), "Image_sample", [this] { EnterSampleList(); });
   on_tap(editor_root(), "Image_label", [this] { EnterLabelList(); });

@@ -91,18 +91,45 @@ class EditorGrowth : public ViewLogic {
   void RefreshStrategyList();
   void RefreshStrategySolutionList();
 
-  // Of the selection in the browser that shows.
-  std::optional<RuleEditor> CurrentRule() const;
+  // Labels mode while the labels browser shows, else solutions mode.
+  bool IsLabelsMode() const;
+  int& cur_group();
+  int& cur_condition();
   void RefreshLabelConditionList();
   void RefreshSolutionConditionList();
   void RefreshGroups(const GroupList& list, const RuleEditor& rule);
   void AppendAddRow(const GroupList& list, const RuleEditor& rule);
-  void EnterConditionsEdit(int group);
+  void CheckLabelConditionsGroup(int group);
+  void CheckSolutionConditionsGroup(int group);
+  void CheckConditionsGroup(int group);
+  void EnterConditionsEdit();
   void ExitConditionsEdit();
-  void RefreshCatalogue(const RuleEditor& rule);
-  void RefreshEntries(const RuleEditor& rule);
-  void EnterConditionInfoEdit(const RuleEditor& rule, int entry);
+  void RefreshLabelConditionsGroup();
+  void RefreshSolutionConditionsGroup();
+  void RefreshConditionsGroup();
+  void RefreshConditionsDialog(const RuleEditor& rule, int group);
+  void RefreshCatalogue();
+  void RefreshOpenEntries();
+  void RefreshEntries(const RuleEditor& rule, int group);
+  void EnterConditionInfoEdit();
   void ExitConditionInfoEdit();
+  void RefreshLabelCondition();
+  void RefreshSolutionCondition();
+  void RefreshConditionDialog(const RuleEditor& rule, int group, int entry);
+  void HandleLabelConditionAddGroup();
+  void HandleSolutionConditionAddGroup();
+  void HandleLabelConditionRemoveGroup(int group);
+  void HandleSolutionConditionRemoveGroup(int group);
+  void HandleLabelConditionAdd(int id);
+  void HandleSolutionConditionAdd(int id);
+  void HandleLabelConditionRemove(int entry);
+  void HandleSolutionConditionRemove(int entry);
+  void HandleLabelConditionInfo(int a, int b, int c, int d, int e, int f);
+  void HandleSolutionConditionInfo(int a, int b, int c, int d, int e, int f);
+  void HandleConditionAddGroup();
+  void HandleConditionRemoveGroup(int group);
+  void HandleConditionAdd(int id);
+  void HandleConditionRemove(int entry);
   void RefreshCondtition();
   void CheckNumber(const engine::TextField& field);
   void LockTextFileds();
@@ -137,6 +164,8 @@ class EditorGrowth : public ViewLogic {
   SolutionInfo* cur_solution_ = nullptr;
   SampleInfo* cur_sample_ = nullptr;
   // What the two dialogs have open.
-  int cur_group_ = -1;
-  int cur_entry_ = -1;
+  int cur_label_group_ = -1;
+  int cur_label_condition_ = -1;
+  int cur_solution_group_ = -1;
+  int cur_solution_condition_ = -1;
 };

@@ -39,11 +39,12 @@ bool IsWholeNumber(std::string_view text) {
 
 }  // namespace
 
-std::optional<RuleEditor> EditorGrowth::CurrentRule() const {
-  if (labels_sheet_.panel.visible()) return cur_label_ ? std::optional(RuleEditor(*cur_label_)) : std::nullopt;
-  if (strategies_sheet_.panel.visible() && cur_solution_) return RuleEditor(*cur_solution_);
-  return std::nullopt;
-}
+bool EditorGrowth::IsLabelsMode() const { return labels_sheet_.panel.visible(); }
+
+// The open group and entry of the mode that shows; each mode keeps its own.
+int& EditorGrowth::cur_group() { return IsLabelsMode() ? cur_label_group_ : cur_solution_group_; }
+
+int& EditorGrowth::cur_condition() { return IsLabelsMode() ? cur_label_condition_ : cur_solution_condition_; }
 
 void EditorGrowth::RefreshLabelConditionList() {
   if (cur_label_) RefreshGroups(label_groups_, RuleEditor(*cur_label_));
@@ -57,9 +58,9 @@ void EditorGrowth::RefreshGroups(const GroupList& list, const RuleEditor& rule) 
   const auto fill = [this, &list, rule](int group, Widget* item) {
     item->set_tag(group);
     SetTallText(item, "Text_name", rule.holder().GetConditionInfoStr(group));
-    AddTouchListener(item, [this, group] { EnterConditionsEdit(group); });
+    AddTouchListener(item, [this, group] { CheckConditionsGroup(group); });
     AddTouchListener(GetChild<Widget>(item, "Image_close"), [this, &list, rule, group] {
-      rule.RemoveGroup(group);
+      HandleConditionRemoveGroup(group);
       RefreshGroups(list, rule);
     });
     return true;
@@ -73,59 +74,108 @@ void EditorGrowth::AppendAddRow(const GroupList& list, const RuleEditor& rule) {
   list.view->AddItem(row);
   AddTouchListener(row, [] {});
   AddTouchListener(GetChild<Widget>(row, "Panel_condition_add"), [this, rule] {
-    rule.AddGroup();
-    EnterConditionsEdit(SizeOf(rule.rule()) - 1);
+    HandleConditionAddGroup();
+    CheckConditionsGroup(SizeOf(rule.rule()) - 1);
   });
 }
 
-void EditorGrowth::EnterConditionsEdit(int group) {
-  const std::optional<RuleEditor> rule = CurrentRule();
-  if (!rule) return;
-  cur_group_ = group;
+void EditorGrowth::CheckLabelConditionsGroup(int group) {
+  cur_label_group_ = group;
+  EnterConditionsEdit();
+}
+
+void EditorGrowth::CheckSolutionConditionsGroup(int group) {
+  cur_solution_group_ = group;
+  EnterConditionsEdit();
+}
+
+void EditorGrowth::CheckConditionsGroup(int group) {
+  IsLabelsMode() ? CheckLabelConditionsGroup(group) : CheckSolutionConditionsGroup(group);
+}
+
+void EditorGrowth::EnterConditionsEdit() {
   group_dialog_.Enter();
-  RefreshCatalogue(*rule);
-  RefreshEntries(*rule);
+  RefreshConditionsGroup();
 }
 
 void EditorGrowth::ExitConditionsEdit() {
   group_dialog_.Exit();
-  if (labels_sheet_.panel.visible()) return RefreshLabelConditionList();
+  if (IsLabelsMode()) return RefreshLabelConditionList();
   RefreshSolutionConditionList();
 }
 
-void EditorGrowth::RefreshCatalogue(const RuleEditor& rule) {
-  Fill(catalogue_, User().GetGrowthConditionList().conditions_size(), [this, rule](int index, Widget* item) {
+void EditorGrowth::RefreshLabelConditionsGroup() {
+  if (cur_label_) RefreshConditionsDialog(RuleEditor(*cur_label_), cur_label_group_);
+}
+
+void EditorGrowth::RefreshSolutionConditionsGroup() {
+  if (cur_solution_) RefreshConditionsDialog(RuleEditor(*cur_solution_), cur_solution_group_);
+}
+
+void EditorGrowth::RefreshConditionsGroup() {
+  IsLabelsMode() ? RefreshLabelConditionsGroup() : RefreshSolutionConditionsGroup();
+}
+
+void EditorGrowth::RefreshConditionsDialog(const RuleEditor& rule, int group) {
+  RefreshCatalogue();
+  RefreshEntries(rule, group);
+}
+
+void EditorGrowth::RefreshCatalogue() {
+  Fill(catalogue_, User().GetGrowthConditionList().conditions_size(), [this](int index, Widget* item) {
     const ConditionInfo* condition = User().GetGrowthConditionList().condition_for_index(index);
     item->set_tag(index);
     SetChildText(item, "Text_name", Title(condition));
-    AddTouchListener(item, [this, rule, condition] {
-      rule.AddEntry(cur_group_, condition->growth_condition().cls_id());
-      RefreshEntries(rule);
+    AddTouchListener(item, [this, condition] {
+      if (!condition) return;
+      HandleConditionAdd(condition->growth_condition().cls_id());
+      RefreshOpenEntries();
     });
     return true;
   });
 }
 
-void EditorGrowth::RefreshEntries(const RuleEditor& rule) {
-  Fill(entries_, SizeOf(rule.holder().GetGrowthConditions(cur_group_)), [this, rule](int entry, Widget* item) {
+// The catalogue never changes while the dialog is open, so an edit refills only the entries: a catalogue refilled
+// under the finger would swallow the next tap while its items pop in again.
+void EditorGrowth::RefreshOpenEntries() {
+  if (IsLabelsMode() && cur_label_) return RefreshEntries(RuleEditor(*cur_label_), cur_label_group_);
+  if (!IsLabelsMode() && cur_solution_) RefreshEntries(RuleEditor(*cur_solution_), cur_solution_group_);
+}
+
+void EditorGrowth::RefreshEntries(const RuleEditor& rule, int group) {
+  Fill(entries_, SizeOf(rule.holder().GetGrowthConditions(group)), [this, rule, group](int entry, Widget* item) {
     const RuleHolder& holder = rule.holder();
     item->set_tag(entry);
     SetChildText(item, "Text_name",
-                 EntryText(holder.GetConditionInfo(cur_group_, entry), holder.GetGrowthCondition(cur_group_, entry)));
-    AddTouchListener(item, [this, rule, entry] { EnterConditionInfoEdit(rule, entry); });
-    AddTouchListener(GetChild<Widget>(item, "Image_close"), [this, rule, entry] {
-      rule.RemoveEntry(cur_group_, entry);
-      RefreshEntries(rule);
+                 EntryText(holder.GetConditionInfo(group, entry), holder.GetGrowthCondition(group, entry)));
+    AddTouchListener(item, [this, entry] {
+      cur_condition() = entry;
+      EnterConditionInfoEdit();
+    });
+    AddTouchListener(GetChild<Widget>(item, "Image_close"), [this, entry] {
+      HandleConditionRemove(entry);
+      RefreshOpenEntries();
     });
     return true;
   });
 }
 
-void EditorGrowth::EnterConditionInfoEdit(const RuleEditor& rule, int entry) {
-  cur_entry_ = entry;
+void EditorGrowth::EnterConditionInfoEdit() {
   bounds_dialog_.Enter();
-  const ConditionEntry& values = rule.holder().GetGrowthCondition(cur_group_, entry);
-  const ConditionInfo* condition = rule.holder().GetConditionInfo(cur_group_, entry);
+  IsLabelsMode() ? RefreshLabelCondition() : RefreshSolutionCondition();
+}
+
+void EditorGrowth::RefreshLabelCondition() {
+  if (cur_label_) RefreshConditionDialog(RuleEditor(*cur_label_), cur_label_group_, cur_label_condition_);
+}
+
+void EditorGrowth::RefreshSolutionCondition() {
+  if (cur_solution_) RefreshConditionDialog(RuleEditor(*cur_solution_), cur_solution_group_, cur_solution_condition_);
+}
+
+void EditorGrowth::RefreshConditionDialog(const RuleEditor& rule, int group, int entry) {
+  const ConditionEntry& values = rule.holder().GetGrowthCondition(group, entry);
+  const ConditionInfo* condition = rule.holder().GetConditionInfo(group, entry);
   SetChildText(bounds_dialog_.content, "Text_name", Title(condition));
   for (size_t i = 0; i < fields_.size(); ++i) {
     fields_[i]->set_text(Utils::toStringFromInt(i + 1 < values.size() ? values[i + 1] : ValueRange::kOpen));
@@ -136,13 +186,76 @@ void EditorGrowth::EnterConditionInfoEdit(const RuleEditor& rule, int entry) {
 
 void EditorGrowth::ExitConditionInfoEdit() {
   bounds_dialog_.Exit();
-  const std::optional<RuleEditor> rule = CurrentRule();
-  if (!rule) return;
   RuleEditor::Bounds bounds{};
   std::ranges::transform(fields_, bounds.begin(),
                          [](const auto& field) { return Utils::toIntFromString(field->text()); });
-  rule->SetBounds(cur_group_, cur_entry_, bounds);
-  RefreshEntries(*rule);
+  const auto [a, b, c, d, e, f] = bounds;
+  if (IsLabelsMode()) {
+    HandleLabelConditionInfo(a, b, c, d, e, f);
+    RefreshLabelConditionsGroup();
+  } else {
+    HandleSolutionConditionInfo(a, b, c, d, e, f);
+    RefreshSolutionConditionsGroup();
+  }
+}
+
+// The five edits of a rule, in the label form and the solution form; each writes the row and the table's document.
+void EditorGrowth::HandleLabelConditionAddGroup() {
+  if (cur_label_) RuleEditor(*cur_label_).AddGroup();
+}
+
+void EditorGrowth::HandleSolutionConditionAddGroup() {
+  if (cur_solution_) RuleEditor(*cur_solution_).AddGroup();
+}
+
+void EditorGrowth::HandleLabelConditionRemoveGroup(int group) {
+  if (cur_label_) RuleEditor(*cur_label_).RemoveGroup(group);
+}
+
+void EditorGrowth::HandleSolutionConditionRemoveGroup(int group) {
+  if (cur_solution_) RuleEditor(*cur_solution_).RemoveGroup(group);
+}
+
+void EditorGrowth::HandleLabelConditionAdd(int id) {
+  if (cur_label_) RuleEditor(*cur_label_).AddEntry(cur_label_group_, id);
+}
+
+void EditorGrowth::HandleSolutionConditionAdd(int id) {
+  if (cur_solution_) RuleEditor(*cur_solution_).AddEntry(cur_solution_group_, id);
+}
+
+void EditorGrowth::HandleLabelConditionRemove(int entry) {
+  if (cur_label_) RuleEditor(*cur_label_).RemoveEntry(cur_label_group_, entry);
+}
+
+void EditorGrowth::HandleSolutionConditionRemove(int entry) {
+  if (cur_solution_) RuleEditor(*cur_solution_).RemoveEntry(cur_solution_group_, entry);
+}
+
+void EditorGrowth::HandleLabelConditionInfo(int a, int b, int c, int d, int e, int f) {
+  if (cur_label_) RuleEditor(*cur_label_).SetBounds(cur_label_group_, cur_label_condition_, {a, b, c, d, e, f});
+}
+
+void EditorGrowth::HandleSolutionConditionInfo(int a, int b, int c, int d, int e, int f) {
+  if (cur_solution_) {
+    RuleEditor(*cur_solution_).SetBounds(cur_solution_group_, cur_solution_condition_, {a, b, c, d, e, f});
+  }
+}
+
+void EditorGrowth::HandleConditionAddGroup() {
+  IsLabelsMode() ? HandleLabelConditionAddGroup() : HandleSolutionConditionAddGroup();
+}
+
+void EditorGrowth::HandleConditionRemoveGroup(int group) {
+  IsLabelsMode() ? HandleLabelConditionRemoveGroup(group) : HandleSolutionConditionRemoveGroup(group);
+}
+
+void EditorGrowth::HandleConditionAdd(int id) {
+  IsLabelsMode() ? HandleLabelConditionAdd(id) : HandleSolutionConditionAdd(id);
+}
+
+void EditorGrowth::HandleConditionRemove(int entry) {
+  IsLabelsMode() ? HandleLabelConditionRemove(entry) : HandleSolutionConditionRemove(entry);
 }
 
 void EditorGrowth::RefreshCondtition() {

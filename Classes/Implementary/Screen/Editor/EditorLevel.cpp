@@ -105,11 +105,13 @@ void EditorLevel::Open() {
   AddTouchListenerNormal(level_table_, [this] { ExitLevelTbl(); });
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_shared"), [this] { ShareLevels(); });
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_save"), [this] { SaveLevels(); });
-  AddTouchListener(GetChild<Widget>(editor_root(), "Image_back"), AskToLeaveEditor);
+  AddTouchListener(GetChild<Widget>(editor_root(), "Image_back"), [this] { HandleBackBtn(); });
   income_->set_event_handler([this](TextField& field, ETextFieldEvent event) {
     if (event == ETextFieldEvent::kUnfocused) AcceptIncome(field.text());
   });
 }
+
+void EditorLevel::HandleBackBtn() { AskToLeaveEditor("HandleBackBtn"); }
 
 void EditorLevel::Close() {
   cur_chapter_ = nullptr;

@@ -116,6 +116,14 @@ class EditorLevel : public ViewLogic {
 
   // The header's menus (EditorLevelMenus.cpp).
   void BindChoiceMenus();
+  // Asks before going back to the map; nothing is saved on leaving.
+  void HandleBackBtn();
+  void EnterLevelObjectiveSelectMenu();
+  void EnterLevelLimitSelectMenu();
+  void EnterLevelConditionSelectMenu();
+  void ExitLevelObjectiveSelectMenu();
+  void ExitLevelLimitSelectMenu();
+  void ExitLevelConditionSelectMenu();
   void EnterChoiceMenu(engine::Widget* menu, void (EditorLevel::*refresh)());
   void ExitChoiceMenu(engine::Widget* menu);
   void BindTypeChoices(engine::Widget* menu, const std::vector<const char*>& images, int current_type,
@@ -131,10 +139,17 @@ class EditorLevel : public ViewLogic {
   bool RefreshEachRole(engine::Widget* cell, int role_id);
   void BindRoleCell(engine::Widget* cell, int role_id);
   void AddMarkedRoles();
+  using CellFiller = bool (EditorLevel::*)(int index, engine::Widget* cell, EShopItemId id);
   void EnterTargetsSelect();
+  void ExitTargetsSelect();
+  void RefreshTargets();
+  bool RefreshEachTarget(int index, engine::Widget* cell, EShopItemId id);
   void EnterSrcSelect();
+  void ExitSrcSelect();
+  void RefreshSrc();
+  bool RefreshEachSrc(int index, engine::Widget* cell, EShopItemId id);
   std::vector<EShopItemId> ChapterItems(int first_level) const;
-  void FillItems(const Picker& picker, int first_level, const std::vector<EShopItemId>& chosen) const;
+  void FillItems(const Picker& picker, int first_level, CellFiller refresh_each);
   static void RefreshEachItem(const Picker& picker, engine::Widget* cell, EShopItemId id, bool chosen);
 
   // The value panels and the orders (EditorLevelValues.cpp).
@@ -164,6 +179,10 @@ class EditorLevel : public ViewLogic {
   void AcceptIncome(const std::string& text);
   void UpdateCurLevelData();
   void UpdateEverything();
+  void UpdateLevelTargets() { UpdateEverything(); }
+  void UpdateLevelSrc() { UpdateEverything(); }
+  void UpdateProgressLevel() { UpdateEverything(); }
+  void UpdateLevelPrefabIncome() { UpdateEverything(); }
   void UpdateLevelFoodSize();
   void UpdateLevelMissionSize();
   void UpdateLevelObjectiveSelect();

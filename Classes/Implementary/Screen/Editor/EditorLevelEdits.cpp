@@ -206,7 +206,7 @@ void EditorLevel::AcceptIncome(const std::string& text) {
     return ShowEditorMessage(kNotANumber, restore);
   } else {
     HandlePrefabIncomeData(income);
-    UpdateEverything();
+    UpdateLevelPrefabIncome();
   }
   Common::SharedPlatform().HideDeviceSystemUI();
 }

@@ -57,18 +57,40 @@ Condition MarkedCondition(const Node* menu) {
 }  // namespace
 
 void EditorLevel::BindChoiceMenus() {
-  const auto bind = [this](const char* button, Widget* menu, void (EditorLevel::*refresh)()) {
-    AddTouchListenerNormal(GetChild<Widget>(info_, button), [=, this] { EnterChoiceMenu(menu, refresh); });
-    AddTouchListener(GetChild<Widget>(menu, "Image_close"), [=, this] { ExitChoiceMenu(menu); });
+  const auto bind = [this](const char* button, Widget* menu, void (EditorLevel::*enter)(),
+                           void (EditorLevel::*exit)()) {
+    AddTouchListenerNormal(GetChild<Widget>(info_, button), [=, this] { (this->*enter)(); });
+    AddTouchListener(GetChild<Widget>(menu, "Image_close"), [=, this] { (this->*exit)(); });
   };
-  bind("Panel_progress", objective_menu_, &EditorLevel::RefreshObjectiveSelect);
-  bind("Panel_progress/Image_objective_icon", objective_menu_, &EditorLevel::RefreshObjectiveSelect);
-  bind("Panel_limit_btn", limit_menu_, &EditorLevel::RefreshLimitSelect);
-  bind("Panel_condition_btn", condition_menu_, &EditorLevel::RefreshConditionSelect);
+  bind("Panel_progress", objective_menu_, &EditorLevel::EnterLevelObjectiveSelectMenu,
+       &EditorLevel::ExitLevelObjectiveSelectMenu);
+  bind("Panel_progress/Image_objective_icon", objective_menu_, &EditorLevel::EnterLevelObjectiveSelectMenu,
+       &EditorLevel::ExitLevelObjectiveSelectMenu);
+  bind("Panel_limit_btn", limit_menu_, &EditorLevel::EnterLevelLimitSelectMenu, &EditorLevel::ExitLevelLimitSelectMenu);
+  bind("Panel_condition_btn", condition_menu_, &EditorLevel::EnterLevelConditionSelectMenu,
+       &EditorLevel::ExitLevelConditionSelectMenu);
   AddTouchListenerNormal(menus_backdrop_, [this] {
-    for (Widget* menu : {objective_menu_, limit_menu_, condition_menu_}) ExitChoiceMenu(menu);
+    ExitLevelObjectiveSelectMenu();
+    ExitLevelLimitSelectMenu();
+    ExitLevelConditionSelectMenu();
   });
 }
+
+void EditorLevel::EnterLevelObjectiveSelectMenu() {
+  EnterChoiceMenu(objective_menu_, &EditorLevel::RefreshObjectiveSelect);
+}
+
+void EditorLevel::EnterLevelLimitSelectMenu() { EnterChoiceMenu(limit_menu_, &EditorLevel::RefreshLimitSelect); }
+
+void EditorLevel::EnterLevelConditionSelectMenu() {
+  EnterChoiceMenu(condition_menu_, &EditorLevel::RefreshConditionSelect);
+}
+
+void EditorLevel::ExitLevelObjectiveSelectMenu() { ExitChoiceMenu(objective_menu_); }
+
+void EditorLevel::ExitLevelLimitSelectMenu() { ExitChoiceMenu(limit_menu_); }
+
+void EditorLevel::ExitLevelConditionSelectMenu() { ExitChoiceMenu(condition_menu_); }
 
 void EditorLevel::EnterChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
   if (!menu || menu->visible()) return;

@@ -68,16 +68,18 @@ void EditorLevel::BindPickers() {
   AddTouchListenerNormal(role_picker_.panel, [this] { ExitRolesTbl(); });
   AddTouchListener(role_picker_.ok, [this] { AddMarkedRoles(); });
 
-  const auto bind_items = [this](const Picker& picker, void (EditorLevel::*edit)(const std::vector<EShopItemId>&)) {
-    AddTouchListenerNormal(picker.panel, [&picker] { picker.Exit(false); });
-    AddTouchListener(picker.ok, [this, &picker, edit] {
-      (this->*edit)(MarkedIds<EShopItemId>(picker.grid));
-      UpdateEverything();
-      picker.Exit(false);
-    });
-  };
-  bind_items(target_picker_, &EditorLevel::HandleTargetData);
-  bind_items(src_picker_, &EditorLevel::HandleSrcData);
+  AddTouchListenerNormal(target_picker_.panel, [this] { ExitTargetsSelect(); });
+  AddTouchListener(target_picker_.ok, [this] {
+    HandleTargetData(MarkedIds<EShopItemId>(target_picker_.grid));
+    UpdateLevelTargets();
+    ExitTargetsSelect();
+  });
+  AddTouchListenerNormal(src_picker_.panel, [this] { ExitSrcSelect(); });
+  AddTouchListener(src_picker_.ok, [this] {
+    HandleSrcData(MarkedIds<EShopItemId>(src_picker_.grid));
+    UpdateLevelSrc();
+    ExitSrcSelect();
+  });
 }
 
 void EditorLevel::EnterRolesTbl(EEditType mode) {
@@ -177,15 +179,33 @@ void EditorLevel::AddMarkedRoles() {
 }
 
 void EditorLevel::EnterTargetsSelect() {
-  target_picker_.Enter([this] {
-    if (HasLevel()) FillItems(target_picker_, kFirstTargetLevel, cur_level_->target_ids(grade()));
-  });
+  target_picker_.Enter([this] { RefreshTargets(); });
+}
+
+void EditorLevel::ExitTargetsSelect() { target_picker_.Exit(false); }
+
+void EditorLevel::RefreshTargets() {
+  if (HasLevel()) FillItems(target_picker_, kFirstTargetLevel, &EditorLevel::RefreshEachTarget);
+}
+
+bool EditorLevel::RefreshEachTarget(int /*index*/, Widget* cell, EShopItemId id) {
+  RefreshEachItem(target_picker_, cell, id, Utils::ExistVectorElement(cur_level_->target_ids(grade()), id));
+  return true;
 }
 
 void EditorLevel::EnterSrcSelect() {
-  src_picker_.Enter([this] {
-    if (HasLevel()) FillItems(src_picker_, kFirstSourceLevel, cur_level_->src_ids(grade()));
-  });
+  src_picker_.Enter([this] { RefreshSrc(); });
+}
+
+void EditorLevel::ExitSrcSelect() { src_picker_.Exit(false); }
+
+void EditorLevel::RefreshSrc() {
+  if (HasLevel()) FillItems(src_picker_, kFirstSourceLevel, &EditorLevel::RefreshEachSrc);
+}
+
+bool EditorLevel::RefreshEachSrc(int /*index*/, Widget* cell, EShopItemId id) {
+  RefreshEachItem(src_picker_, cell, id, Utils::ExistVectorElement(cur_level_->src_ids(grade()), id));
+  return true;
 }
 
 std::vector<EShopItemId> EditorLevel::ChapterItems(int first_level) const {
@@ -195,10 +215,10 @@ std::vector<EShopItemId> EditorLevel::ChapterItems(int first_level) const {
   return ids;
 }
 
-void EditorLevel::FillItems(const Picker& picker, int first_level, const std::vector<EShopItemId>& chosen) const {
+void EditorLevel::FillItems(const Picker& picker, int first_level, CellFiller refresh_each) {
   const std::vector<EShopItemId> ids = ChapterItems(first_level);
-  const auto fill = [&picker, ids, chosen](int index, Widget* cell) {
-    RefreshEachItem(picker, cell, ids[index], Utils::ExistVectorElement(chosen, ids[index]));
+  const auto fill = [this, ids, refresh_each](int index, Widget* cell) {
+    if (HasLevel()) (this->*refresh_each)(index, cell, ids[index]);
   };
   InitScrollItemsForSubstep(picker.grid, picker.cell,
                             {.count = SizeOf(ids),

@@ -184,7 +184,7 @@ void EditorLevel::RefreshLevelProgress() {
   if (!HasLevel()) return;
   const auto apply = [this](int level) {
     preview_level_->set_tag(level);
-    UpdateEverything();
+    UpdateProgressLevel();
   };
   preview_level_->set_tag(cur_level_->level_id());
   BindValuePanel({preview_level_, "Slider_level", "Progress : ", level_data().GetProgressRange(),

@@ -127,8 +127,9 @@ void GameChapterView::BindEffects(const Node* root) {
 
 void GameChapterView::RefreshData() {
   const LoadTimer timer("GameChapterView::RefreshData");
-  for (const BoundNode& panel : std::initializer_list<BoundNode>{store_.store_bg, key_info_.level_key, coin_info_.coin_less,
-                                                                 chapter_info_.chapter_lock_info, map_info_.map_lock_info})
+  for (const BoundNode& panel :
+       std::initializer_list<BoundNode>{store_.store_bg, key_info_.level_key, coin_info_.coin_less,
+                                        chapter_info_.chapter_lock_info, map_info_.map_lock_info})
     panel.Hide();
   for (const Page* page : {&levels_, &basefoods_, &machines_}) {
     page->node.Hide();
@@ -149,7 +150,8 @@ void GameChapterView::RefreshData() {
 
 void GameChapterView::ShowMapCoin() {
   const StaticRes* coin = CurMap() ? CurMap()->GetMapCoinIcon() : nullptr;
-  for (const Node* prices : std::initializer_list<const Node*>{basefoods_.detail, machines_.detail, coin_info_.img_coin_less_bg}) {
+  for (const Node* prices :
+       std::initializer_list<const Node*>{basefoods_.detail, machines_.detail, coin_info_.img_coin_less_bg}) {
     RefreshImageRes(GetChild<ImageView>(prices, "Image_coin"), coin);
     RefreshImageRes(GetChild<ImageView>(prices, "Node_less/Image_coin"), coin);
   }
@@ -247,21 +249,21 @@ void GameChapterView::RefreshTexts() {
     SetText(page->cell_template, "Image_recommend/Text_recommed", kRecommended);
   }
   SetCaptions(key_info_.img_level_key_bg, {{"Image_title/Text_title", kMoreKeysNeeded},
-                              {"Text_words", kCollectKeysTips},
-                              {"Button_find/Text_words", kFindKeys}});
+                                           {"Text_words", kCollectKeysTips},
+                                           {"Button_find/Text_words", kFindKeys}});
   SetCaptions(chapter_info_.img_chapter_lock_info_bg, {{"Node_find/Button_find/Text_words", kFindKeys},
-                                      {"Button_open/Text_words", kOpenChapter},
-                                      {"Button_download/Text_words", kDownloadChapter},
-                                      {"Text_comming_soon", kComingSoon, false},
-                                      {"Node_find/Text_words", kCollectKeysTips}});
+                                                       {"Button_open/Text_words", kOpenChapter},
+                                                       {"Button_download/Text_words", kDownloadChapter},
+                                                       {"Text_comming_soon", kComingSoon, false},
+                                                       {"Node_find/Text_words", kCollectKeysTips}});
   SetCaptions(map_info_.img_map_lock_info_bg, {{"Image_title/Text_title", kNewMap},
-                                  {"Text_tips", kNewMapTips},
-                                  {"Text_coming", kMoreMapsComing, false},
-                                  {"Button_download/Text_words", kDownloadMap},
-                                  {"Button_find/Text_words", kFindKeys}});
+                                               {"Text_tips", kNewMapTips},
+                                               {"Text_coming", kMoreMapsComing, false},
+                                               {"Button_download/Text_words", kDownloadMap},
+                                               {"Button_find/Text_words", kFindKeys}});
   SetCaptions(coin_info_.img_coin_less_bg, {{"Image_title/Text_title", kCoinLessTitle},
-                              {"Text_info", kCoinLessTips},
-                              {"Button_gradeup/Text_words", kUpgrade}});
+                                            {"Text_info", kCoinLessTips},
+                                            {"Button_gradeup/Text_words", kUpgrade}});
 }
 
 bool GameChapterView::IsCurUIShow() { return is_show_store_bg() || chapter_info_.chapter_lock_info.visible(); }

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Screen/Map/GameMapView.h"
 
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/EGameProgressType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
@@ -136,17 +138,29 @@ void GameMapView::Dispose() {
   chapter_anis_.clear();
 }
 
-void GameMapView::LockUI() { EnableTargets(false); }
+void GameMapView::LockUI() {
+  EnableTargets(false);
+  LockCurMapUI();
+}
 
 void GameMapView::UnlockUI() {
   EnableTargets(true);
+  UnlockCurMapUI();
   if (FrameMenuView* hud = Views().GetMenuFrameView()) hud->UnlockUI();
 }
+
+void GameMapView::LockCurMapUI() { EnableSugarTip(false); }
+
+void GameMapView::UnlockCurMapUI() { EnableSugarTip(true); }
 
 void GameMapView::EnableTargets(bool enable) {
   entrance_->set_enabled(enable);
   for (Widget* widget : chapter_widgets_) widget->set_enabled(enable);
-  if (CurMap() && CurMap()->id() == kSeasideMapId) img_tangguo_tips_->set_enabled(enable);
+}
+
+// Only the first map has the sugar tip, and only when the booster opens there.
+void GameMapView::EnableSugarTip(bool enable) {
+  if (img_tangguo_tips_ && CurMap() && CurMap()->id() == kSeasideMapId) img_tangguo_tips_->set_enabled(enable);
 }
 
 void GameMapView::RefreshChapters() {

@@ -62,7 +62,10 @@ class GameMapView : public ViewLogic {
   void PlayMapEffectAudio();
   void CheckTangGuo();
   void RefreshTangGuoTips();
+  void LockCurMapUI();
+  void UnlockCurMapUI();
   void EnableTargets(bool enable);
+  void EnableSugarTip(bool enable);
 
   Bound<engine::ScrollView> scroll_map_;
   Bound<engine::Node> content_;

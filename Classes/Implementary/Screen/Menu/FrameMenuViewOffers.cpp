@@ -1,5 +1,7 @@
 // The buttons through which offers and coming events reach the player.
 
+#include <algorithm>
+
 #include "Classes/Implementary/ActivityManager/ActivityManager.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"

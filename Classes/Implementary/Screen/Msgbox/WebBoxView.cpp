@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Screen/Msgbox/WebBoxView.h"
 
+#include <cmath>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Base/Log.h"

@@ -305,6 +305,9 @@ void GameMenu::RefreshLevelProp(EFunctionPropId id) {
 
 bool GameMenu::CanPause() const {
   if (is_show_pause() || is_show_level_prop() || is_show_replay() || IsShowResult()) return false;
+  // Before play starts there is nothing to pause; and a sheet opened then would lie under the lock that a level with a
+  // new dish puts up at its start, which only the dish's walkthrough lifts, and that never comes while paused.
+  if (Level().is_level_state_active() || Level().is_level_state_enter()) return false;
   const TutorView* overlay = Views().GetTutorView();
   const TutorManager& tutor = RuntimeInfo::SharedTutorManager();
   if ((overlay && overlay->is_show_tips()) || tutor.is_new_food_tutor_running() || tutor.IsTutorRunning()) return false;

@@ -1,7 +1,16 @@
+#include <map>
+#include <set>
+
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/ListView.h"
@@ -169,6 +178,30 @@ TEST_F(ViewLogicTest, AListDropsRefusedItemsAndScrollsToItsTarget) {
   EXPECT_EQ(view->percent(), 100);
 }
 
+TEST_F(ViewLogicTest, AListEasesInTheRowsAtTheIndicesOfItsFirstTwoSteps) {
+  ListView* view = Add<ListView>({200, 400});
+  ViewLogic::InitListItemsForSubstep(view, Cell({200, 40}),
+                                     {.count = 9,
+                                      .per_step = 3,
+                                      .step_delay = 0.5f,
+                                      .fill = [](int index, Widget*) { return index != 1; },
+                                      .ease_in = true});
+  const auto easing = [view] {
+    std::string rows;
+    for (int index = 0; index < view->item_count(); ++index) {
+      rows += view->GetItem(index)->running_action_count() > 0 ? 'e' : '.';
+    }
+    return rows;
+  };
+  Wait(0.25f);
+  EXPECT_EQ(easing(), "ee");
+  // The second step looks its rows up by index: with one row refused, the first of its rows is passed over.
+  Wait(0.5f);
+  EXPECT_EQ(easing().substr(2), ".ee");
+  Wait(0.5f);
+  EXPECT_EQ(easing().substr(5), "...");
+}
+
 TEST_F(ViewLogicTest, ALongColumnReusesAFewWidgetsHoweverFarItJumps) {
   ScrollView* view = Add<ScrollView>({200, 250});
   ViewLogic::InitScrollDaynamicItemsList(view, Cell({200, 100}), {.count = 50});
@@ -182,6 +215,24 @@ TEST_F(ViewLogicTest, ALongColumnReusesAFewWidgetsHoweverFarItJumps) {
   EXPECT_THAT(shown(), ElementsAre(46, 47, 48, 49));
   view->JumpToPercent(50);
   EXPECT_THAT(shown(), ElementsAre(23, 24, 25, 26));
+
+  // With gaps between the rows: a view that holds four and a half rows, moved down by two rows.
+  ScrollView* spaced = Add<ScrollView>({200, 485});
+  std::map<int, bool> in_sight;
+  ViewLogic::InitScrollDaynamicItemsList(
+      spaced, Cell({200, 100}),
+      {.count = 100, .spacing = 10, .on_visibility = [&](int index, Widget*, bool seen) { in_sight[index] = seen; }});
+  ASSERT_EQ(spaced->child_count(), 6);
+  const float range = spaced->inner_size().height - spaced->height();
+  spaced->JumpToPercent(220 / range * 100);
+  std::set<int> tags;
+  for (const Node* item : spaced->children()) tags.insert(item->tag());
+  EXPECT_THAT(tags, ElementsAre(2, 3, 4, 5, 6, 7));
+  const Node* sixth = spaced->GetChildByTag(6);
+  ASSERT_NE(sixth, nullptr);
+  EXPECT_FLOAT_EQ(sixth->position_y(), spaced->inner_size().height - 50 - 10 - 6 * 110);
+  EXPECT_TRUE(in_sight[2]);
+  EXPECT_FALSE(in_sight[0]) << "judged before it was moved down";
 }
 
 TEST_F(ViewLogicTest, ATextShrinksUntilItsLinesFitButNoFurtherThanTen) {
@@ -252,6 +303,63 @@ TEST_F(ViewLogicTest, LookUpsByNameGoOneLevelAStepAndCheckTheKindAtTheEnd) {
   EXPECT_EQ(ViewLogic::GetChild3<Node>(root, "Panel_a", "Image_x", "Panel_c"), nullptr);
   EXPECT_TRUE(log().Saw("is missing"));
   EXPECT_EQ(ViewLogic::GetChild2<Node>(nullptr, "Panel_a", "Image_b"), nullptr);
+}
+
+TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
+  // A stage that pays gems and two boosters.
+  ActivityInfo* event = nullptr;
+  int stage = -1;
+  bool energy = false;
+  for (ActivityInfo* candidate : User().GetActivityList().activities()) {
+    for (int index = 0; !event && index < candidate->GetObjectiveSize(); ++index) {
+      if (candidate->GetRewardGem(index) <= 0 || candidate->GetRewardPropSize(index) != 2) continue;
+      if (!candidate->GetRewardProp(index, 0) || !candidate->GetRewardProp(index, 1)) continue;
+      event = candidate;
+      stage = index;
+      energy = candidate->GetRewardProp(index, 0)->IsEnergyProp() || candidate->GetRewardProp(index, 1)->IsEnergyProp();
+    }
+  }
+  ASSERT_NE(event, nullptr) << "no event stage pays gems and two boosters";
+
+  Node* tips = Node::Create();
+  ImageView* bubble = ImageView::Create();
+  bubble->set_content_size({10, 90});
+  bubble->set_anchor_point({0, 0.5f});
+  ImageView* item = ImageView::Create();
+  item->set_content_size({100, 60});
+  ImageView* number = ImageView::Create();
+  number->set_name("Image_num");
+  Text* text = Text::Create();
+  text->set_name("Text_num");
+  number->AddChild(text);
+  item->AddChild(number);
+  tips->AddChild(bubble);
+  tips->AddChild(item);
+  screen().AddChild(tips, 1000);
+
+  const float width = energy ? 450 : 410;
+  ViewLogic::RefreshRewardTips(event, tips, bubble, item, stage, kMiddle, ERewardTipsPosType::kLeft);
+  EXPECT_EQ(bubble->width(), width);
+  EXPECT_EQ(bubble->height(), 90);
+  EXPECT_FALSE(item->visible());
+  std::vector<float> xs;
+  for (const Node* child : bubble->children()) {
+    xs.push_back(child->position_x());
+    EXPECT_EQ(child->position_y(), 45);
+  }
+  EXPECT_THAT(xs, ElementsAre(80, 205, 310));
+  EXPECT_FLOAT_EQ(bubble->position_x(), -0.35f * width);
+  EXPECT_EQ(tips->position(), kMiddle);
+
+  // Sticking out on the right by 25, it is pulled back by as much.
+  const float right = Stage::Shared().design_size().width;
+  const Vec2 tips_at = tips->parent()->ConvertToNodeSpace({right - width + 25, 300});
+  ViewLogic::RefreshRewardTips(event, tips, bubble, item, stage, tips_at, ERewardTipsPosType::kCenter);
+  EXPECT_NEAR(bubble->ConvertToWorldSpace({0, 0}).x + width, right, 1e-3);
+
+  // No event leaves the bubble as it was.
+  ViewLogic::RefreshRewardTips(nullptr, tips, bubble, item, stage, kMiddle, ERewardTipsPosType::kRight);
+  EXPECT_EQ(bubble->child_count(), 3);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "Classes/Shared/Audio/AudioManager.h"
-
 #include <algorithm>
 
+#include "Classes/Shared/Audio/AudioManager.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Tests/Support/DataTest.h"
 

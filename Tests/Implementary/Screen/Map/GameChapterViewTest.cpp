@@ -187,9 +187,10 @@ TEST_F(GameChapterViewTest, TheCoinLessPriceRowShowsCoinsOnlyWhenThePlayerHasSom
     SetWallet(coins, 100);
     int declined = 0;
     chapter_view().EnterCoinLess(kPrice, {}, [&declined] { ++declined; });
-    ASSERT_TRUE(Play(fmt::format("expect enabled Panel_coin_less/Image_close\nexpect Panel_coin_less/={}/{}\n"
-                                 "expect text Node_less/Image_gem/Text_gem {}\n{}\nback\nexpect gone Panel_coin_less",
-                                 coins, kPrice, User().GetEconomyList().GetCoinLessGemCost(kPrice), coin_row)));
+    ASSERT_TRUE(
+        Play(fmt::format("expect enabled Panel_coin_less/Image_close\nexpect Panel_coin_less/={}/{}\n"
+                         "expect text Node_less/Image_gem/Text_gem {}\n{}\nback\nexpect gone Panel_coin_less",
+                         coins, kPrice, User().GetEconomyList().GetCoinLessGemCost(kPrice), coin_row)));
     EXPECT_EQ(declined, 1) << coins;
   }
   EXPECT_EQ(wallet(), (WealthPackage{.coins = 30, .gems = 100}));

@@ -149,6 +149,11 @@ TEST_F(GameMapViewTest, TheCandyWaitsOnTheMapUntilItsBoosterIsHandedOut) {
   ASSERT_TRUE(
       Play("touch Image_tangguo\nexpect text Panel_bg/Text_content has 09\ntap Button_ok\nexpect gone Panel_bg\nexpect "
            "Image_tangguo"));
+  // Its tap waits with the rest of the map while a flow runs over it.
+  map_view().LockUI();
+  ASSERT_TRUE(Play("expect disabled Image_tangguo"));
+  map_view().UnlockUI();
+  ASSERT_TRUE(Play("expect enabled Image_tangguo"));
   Win(1, 9, 9);
   const int stock = sugar->GetStack();
   map_view().GetTagnGuo();

@@ -28,6 +28,9 @@ class AchievementInfo : public engine::Ref {
   // Takes the step's reward, complete or not, and returns its value; 0 when none is left.
   int GetCurReward();
   int GetRewardValue() const;
+  // Achievements show no icon of their own.
+  int GetRewardIconId() const { return 0; }
+  int GetLevelIconRes() const { return 0; }
   int GetPercent() const;
   std::string GetProgressStr() const;
   std::string GetDescribe() const;

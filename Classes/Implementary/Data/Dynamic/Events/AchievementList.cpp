@@ -14,9 +14,10 @@ bool AchievementList::Initialize() {
 }
 
 void AchievementList::ReadAchievementInfo() {
-  int position = 0;
+  // Row i belongs to achievement i + 1 even when an achievement before it has no table row.
+  int id = 0;
   for (StoredRow& row : StoredRow::LoadAll(ERecordId::kAchievements)) {
-    AchievementInfo* achievement = achievements_.At(position++);
+    AchievementInfo* achievement = ++id <= ToInt(EAchievementType::kCount) ? achievements_.Find(id) : nullptr;
     int index = 0;
     int progress = 0;
     bool is_taken = false;
@@ -29,15 +30,20 @@ void AchievementList::ReadAchievementInfo() {
 
 void AchievementList::SaveAchievementInfo() const {
   StoredRow::Rows rows;
-  for (const AchievementInfo* achievement : achievements_) {
-    rows.push_back(
-        StoredRow::Of(achievement->cur_index(), achievement->cur_progress(), achievement->is_cur_get_reward()));
+  for (int id = 1; id <= ToInt(EAchievementType::kCount); ++id) {
+    // An achievement without a table row keeps its place with a fresh row.
+    const AchievementInfo* achievement = achievements_.Find(id);
+    rows.push_back(achievement ? StoredRow::Of(achievement->cur_index(), achievement->cur_progress(),
+                                               achievement->is_cur_get_reward())
+                               : StoredRow::Of(0, 0, false));
   }
   StoredRow::SaveAll(ERecordId::kAchievements, rows);
 }
 
 AchievementInfo* AchievementList::achievement_info(EAchievementType type) const {
-  return achievements_.Expect(ToInt(type));
+  const int slot = ToInt(type);
+  if (!engine::Verify(slot >= 0 && slot < ToInt(EAchievementType::kCount), "index is out of range !")) return nullptr;
+  return achievements_.Find(slot + 1);
 }
 
 bool AchievementList::UpdateAchievementProgress(EAchievementType type, int amount) {

@@ -132,12 +132,23 @@ float ActivityInfo::GetProgressRealPercent() const {
 }
 
 float ActivityInfo::GetProgressRatio(int offset) const {
-  const int progress = cur_progress_ - offset;
+  // Every objective takes the same share of the bar, however wide it is. After two equal objectives the next
+  // segment is measured from zero, as the bar has always been drawn.
+  int progress = cur_progress_ - offset;
   if (progress >= GetTotalProgress()) return 1;
-  const int reached = static_activity_->objective_index(progress);
-  const int start = static_activity_->objective(reached);
-  const float within = Fraction(progress - start, static_activity_->objective(reached + 1) - start);
-  return (static_cast<float>(reached + 1) + within) * GetReward1Ratio();
+  const float share = GetReward1Ratio();
+  float ratio = 0;
+  int width = 0;
+  int previous = 0;
+  for (int index = 0; index < GetObjectiveSize(); ++index) {
+    const int objective = static_activity_->objective(index);
+    width = width == 0 ? objective : objective - previous;
+    if (progress < width) return ratio + Fraction(progress, width) * share;
+    ratio += share;
+    progress -= width;
+    previous = objective;
+  }
+  return ratio;
 }
 
 float ActivityInfo::GetReward1Ratio() const { return Fraction(1, GetObjectiveSize()); }

@@ -130,11 +130,16 @@ void StrategyTag::ActiveStart() {
 }
 
 void StrategyTag::ResetActive() {
-  active_.Start(strategy_->real_active_type());
+  StartWindowOrTrigger(active_, strategy_->real_active_type());
   RefreshCountdown();
 }
 
-void StrategyTag::ResetTrigger() { trigger_.Start(strategy_->real_trigger_type()); }
+void StrategyTag::ResetTrigger() { StartWindowOrTrigger(trigger_, strategy_->real_trigger_type()); }
+
+// "No interval" means nothing to a window or a trigger: their record stays as it was, so a reset one never holds.
+void StrategyTag::StartWindowOrTrigger(StrategyMeter& meter, EGrowthStrategyUnit unit) {
+  if (unit != EGrowthStrategyUnit::kNoInterval) meter.Start(unit);
+}
 
 void StrategyTag::ResetInterval() { interval_.Start(interval_type()); }
 

@@ -59,6 +59,7 @@ class StrategyTag : public engine::Ref {
   void ActiveStart();
   void ResetActive();
   void ResetTrigger();
+  static void StartWindowOrTrigger(StrategyMeter& meter, EGrowthStrategyUnit unit);
   void ResetInterval();
   void IntervalStart();
   // The solution's if it has one, else the strategy's.

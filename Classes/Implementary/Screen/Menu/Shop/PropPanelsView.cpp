@@ -163,10 +163,10 @@ void PropPanelsView::ExitCakeMenu() { ClosePanel(cake_panel_, cake_bg_); }
 
 void PropPanelsView::RefreshCakeMenu() {
   const PlayerInfo& player = Player();
-  cake_grade_up_.SetVisible(false);
+  hide_ani_cake_menu_levelup();
   RefreshCakeLevelMarks();
 
-  cake_next_.SetVisible(!player.IsCurCakeLvMax());
+  player.IsCurCakeLvMax() ? hide_node_cake_menu_nextlv() : show_node_cake_menu_nextlv();
   cake_current_->set_position_x(cake_next_.visible() ? kBatchBesideX : kBatchAloneX);
   if (cake_next_.visible()) {
     SetChildText(cake_next_, "Text_next_num", std::to_string(player.GetNextCakeProductNum()));
@@ -202,10 +202,10 @@ void PropPanelsView::LevelUpCake() {
 void PropPanelsView::PlayCakeLevelUp() {
   if (ShopView* view = shop_view()) view->RefreshCakeBtn();
   RefreshCakeMenu();
-  cake_grade_up_.SetVisible(true);
+  show_ani_cake_menu_levelup();
   cake_grade_up_.PlayMovementEventAni(EAniId::kCakeGradeUp, [this](EMovementEvent event) {
     if (event != EMovementEvent::kComplete) return;
-    cake_grade_up_.SetVisible(false);
+    hide_ani_cake_menu_levelup();
     if (Player().IsCurCakeLvMax()) ExitCakeMenu();
   });
   Motion().VibrateNode(cake_batch_.node(), cake_batch_.initial_pos());

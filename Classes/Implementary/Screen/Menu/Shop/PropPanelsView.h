@@ -35,6 +35,12 @@ class PropPanelsView : public ViewLogic {
   void HandleCakeGet(bool open_store_when_full);
 
   GameObject& btn_cake_menu_get() { return cake_get_; }
+  void hide_btn_cake_menu_get() { cake_get_.SetVisible(false); }
+  void hide_btn_cake_menu_levelup() { cake_level_up_.SetVisible(false); }
+  void show_ani_cake_menu_levelup() { cake_grade_up_.SetVisible(true); }
+  void hide_ani_cake_menu_levelup() { cake_grade_up_.SetVisible(false); }
+  void show_node_cake_menu_nextlv() { cake_next_.Show(); }
+  void hide_node_cake_menu_nextlv() { cake_next_.Hide(); }
   void hide_prop_tips() { tips_panel_.Hide(); }
   bool is_show_prop_tips() const { return tips_panel_.visible(); }
   void hide_cake_menu() { cake_panel_.Hide(); }

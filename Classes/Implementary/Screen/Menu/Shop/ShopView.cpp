@@ -82,12 +82,12 @@ void ShopView::BindGemRows() {
 void ShopView::RefreshData() {
   PropPanelsView::RefreshData();
   hide_shop();
-  subscription_.Hide();
+  hide_panel_sub_template();
   CheckShopMark();
   DaySignMenuView* sign_in = Views().GetDaySignMenuView();
   if (sign_in && !IsDaySignReady() && RuntimeInfo::SharedRuntimeInfo().CanShowDaySign()) sign_in->AddDaysSign();
-  tab(EShopMenuType::kSubscription).title.Show();
-  tab(EShopMenuType::kSubscription).selection.Show();
+  show_img_shop_sub_title();
+  show_img_shop_sub_select();
 }
 
 void ShopView::Open() {
@@ -208,10 +208,28 @@ void ShopView::RefreshShop(EShopMenuType tab, bool refresh) {
 void ShopView::ShowPage(EShopMenuType open) {
   constexpr float kClosedScale = 0.9f;
   const float closed_icon_scale = open == EShopMenuType::kProp ? 0.8f : kClosedScale;
-  for (Tab& each : tabs_) {
+  struct Switches {
+    void (ShopView::*show_page)();
+    void (ShopView::*hide_page)();
+    void (ShopView::*show_mark)();
+    void (ShopView::*hide_mark)();
+  };
+  // By EShopMenuType.
+  static constexpr std::array<Switches, 4> kSwitches{{
+      {&ShopView::show_list_shop_gifts, &ShopView::hide_list_shop_gifts, &ShopView::show_img_shop_gift_select,
+       &ShopView::hide_img_shop_gift_select},
+      {&ShopView::show_scroll_shop_props, &ShopView::hide_scroll_shop_props, &ShopView::show_img_shop_prop_select,
+       &ShopView::hide_img_shop_prop_select},
+      {&ShopView::show_scroll_shop_gems, &ShopView::hide_scroll_shop_gems, &ShopView::show_img_shop_gem_select,
+       &ShopView::hide_img_shop_gem_select},
+      {&ShopView::show_panel_sub_template, &ShopView::hide_panel_sub_template, &ShopView::show_img_shop_sub_select,
+       &ShopView::hide_img_shop_sub_select},
+  }};
+  for (std::size_t index = 0; Tab & each : tabs_) {
     const bool is_open = &each == &tab(open);
-    each.page.SetVisible(is_open);
-    each.selection.SetVisible(is_open);
+    const Switches& switches = kSwitches.at(index++);
+    (this->*(is_open ? switches.show_page : switches.hide_page))();
+    (this->*(is_open ? switches.show_mark : switches.hide_mark))();
     each.icon.GoScale(each.icon.initial_scale() * (is_open ? 1 : closed_icon_scale));
     each.caption.GoScale(each.caption.initial_scale() * (is_open ? 1 : kClosedScale));
     each.caption_text->SetOutline(is_open ? kOpenTabOutline : kClosedTabOutline, 2);

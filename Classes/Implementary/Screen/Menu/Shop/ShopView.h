@@ -63,6 +63,30 @@ class ShopView : public PropPanelsView {
   bool is_show_scroll_shop_props() const { return prop_list_.visible(); }
   bool is_show_scroll_shop_gems() const { return gem_list_.visible(); }
 
+  // The tabs' selection marks and pages, and the row templates.
+  void show_img_shop_gift_select() { tab(EShopMenuType::kGift).selection.Show(); }
+  void hide_img_shop_gift_select() { tab(EShopMenuType::kGift).selection.Hide(); }
+  void show_img_shop_prop_select() { tab(EShopMenuType::kProp).selection.Show(); }
+  void hide_img_shop_prop_select() { tab(EShopMenuType::kProp).selection.Hide(); }
+  void show_img_shop_gem_select() { tab(EShopMenuType::kGem).selection.Show(); }
+  void hide_img_shop_gem_select() { tab(EShopMenuType::kGem).selection.Hide(); }
+  void show_img_shop_sub_title() { tab(EShopMenuType::kSubscription).title.Show(); }
+  void hide_img_shop_sub_title() { tab(EShopMenuType::kSubscription).title.Hide(); }
+  void show_img_shop_sub_select() { tab(EShopMenuType::kSubscription).selection.Show(); }
+  void hide_img_shop_sub_select() { tab(EShopMenuType::kSubscription).selection.Hide(); }
+  void show_list_shop_gifts() { gift_list_.Show(); }
+  void hide_list_shop_gifts() { gift_list_.Hide(); }
+  void show_scroll_shop_props() { prop_list_.Show(); }
+  void hide_scroll_shop_props() { prop_list_.Hide(); }
+  void show_scroll_shop_gems() { gem_list_.Show(); }
+  void hide_scroll_shop_gems() { gem_list_.Hide(); }
+  void show_panel_sub_template() { subscription_.Show(); }
+  void hide_panel_sub_template() { subscription_.Hide(); }
+  void show_img_shop_gift_template() const;
+  void hide_img_shop_gift_template() const;
+  void show_panel_noads_template() const;
+  void hide_panel_noads_template() const;
+
  protected:
   ShopView* shop_view() override { return this; }
 

@@ -46,15 +46,14 @@ void ShowPropGrid(const Node* contents, const RewardInfo* reward) {
 
 void ShopView::BindGiftRows() {
   const auto append_copy = [this](std::string_view name) {
-    const auto pattern = GetChild<Widget>(pages_, name);
-    pattern.Hide();
-    Widget* row = pattern->Clone();
+    Widget* row = GetChild<Widget>(pages_, name)->Clone();
     row->set_visible(true);
     gift_list_->AddItem(row);
     return row;
   };
   gift_list_->RemoveAllItems();
-  GetChild(pages_, "Panel_noads_template").Hide();
+  hide_img_shop_gift_template();
+  hide_panel_noads_template();
   if (!User().isNoAds()) append_copy("Panel_noads_template")->set_name(kNoAdsRowName);
 
   std::vector<int> ids;
@@ -65,6 +64,14 @@ void ShopView::BindGiftRows() {
     row->set_name(fmt::format("Panel_gift{}", row->tag()));
   }
 }
+
+void ShopView::show_img_shop_gift_template() const { GetChild(pages_, "Panel_gift_template").Show(); }
+
+void ShopView::hide_img_shop_gift_template() const { GetChild(pages_, "Panel_gift_template").Hide(); }
+
+void ShopView::show_panel_noads_template() const { GetChild(pages_, "Panel_noads_template").Show(); }
+
+void ShopView::hide_panel_noads_template() const { GetChild(pages_, "Panel_noads_template").Hide(); }
 
 Bound<Widget> ShopView::no_ads_row() const { return GetChild<Widget>(gift_list_, kNoAdsRowName, false); }
 

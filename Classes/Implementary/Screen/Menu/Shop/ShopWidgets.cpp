@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 
 #include <array>
+#include <cmath>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EWealthType.h"

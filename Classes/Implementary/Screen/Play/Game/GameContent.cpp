@@ -135,7 +135,9 @@ void GameContent::RefreshData() {
   InitChapterItems(node_content_);
 
   if (const StaticRes* coin = Level().GetLevelCoinRes()) {
-    for (const GameAniObject& reward : rewards_) GetChild<Sprite>(reward.node(), "coin")->LoadPicture(coin->res_file());
+    for (const GameAniObject& reward : rewards_) {
+      if (Sprite* sprite = GetChild<Sprite>(reward.node(), "coin")) sprite->LoadPicture(coin->res_file());
+    }
   }
   Delay(ScreenManager::SharedSceneManager().scene_translate_duration(), BackgroundView::PlayBgm);
 }

@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
@@ -111,6 +112,26 @@ TEST_F(GameMenuTest, AKitchenThatIsResetInPlacePlaysAgain) {
   Level().ExitLevel();
   ViewManager::SharedViewManager().GetGameContentView()->Reset();
   Wait(1);
+}
+
+// Going away in the moment between the play screen's entrance and the start of play opens no pause sheet: one opened
+// then would lie under the lock that a level with a new dish puts up at its start, which only the dish's walkthrough
+// lifts, and that never comes while the level is paused.
+TEST_F(GameMenuTest, GoingAwayJustBeforePlayStartsLeavesTheLevelPlayable) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("include quiet_map\ntap Image_chapter1\ntap Button_start"));
+  ScreenManager& screens = ScreenManager::SharedSceneManager();
+  ASSERT_TRUE(driver().WaitUntil([&] {
+    const GameScreen* screen = screens.current_scene();
+    const GameMenu* hud = ViewManager::SharedViewManager().GetGameMenuView();
+    return screens.IsCurSceneGamePlay() && screen && !screen->IsLock() && hud && !hud->is_show_pause() &&
+           Level().is_level_state_enter();
+  }));
+  game().EnterBackground();
+  game().EnterForeground();
+  EXPECT_FALSE(Hud().is_show_pause());
+  EXPECT_TRUE(Play("wait Image_pause\ntap Image_pause\nexpect pause\ntap pause/Button_continue\nexpect gone pause"));
 }
 
 }  // namespace

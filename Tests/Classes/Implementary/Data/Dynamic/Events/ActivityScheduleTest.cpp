@@ -53,6 +53,28 @@ TEST_F(ActivityScheduleTest, EachDateTypeOpensItsWindow) {
   }
 }
 
+// Each objective takes a third of the bar, however wide; after two equal objectives the next is measured from zero.
+TEST_F(ActivityScheduleTest, TheProgressBarGivesEachObjectiveAnEqualShare) {
+  Start();
+  const struct {
+    const char* objectives;
+    int progress;
+    int offset;
+    float ratio;
+  } cases[] = {
+      {"{10,20,40}", 15, 0, 0.5f},      {"{10,20,40}", 0, 0, 0},           {"{10,20,40}", 40, 0, 1},
+      {"{10,20,40}", 30, 0, 2.5f / 3},  {"{10,20,40}", 25, 10, 0.5f},      {"{10,20,40}", 5, 10, -1.0f / 6},
+      {"{10,10,30}", 15, 0, (2 + 5.0f / 30) / 3},
+  };
+  for (const auto& c : cases) {
+    AddRows(StaticActivityTbl::SharedStaticActivityTbl(),
+            fmt::format(R"([{{"ID": 99, "Type": 1, "IsOpen": 0, "Objectives": "{}"}}])", c.objectives));
+    ActivityInfo* event = ActivityInfo::Create(99);
+    event->set_cur_progress(c.progress);
+    EXPECT_FLOAT_EQ(event->GetProgressRatio(c.offset), c.ratio) << c.objectives << " at " << c.progress;
+  }
+}
+
 TEST_F(ActivityScheduleTest, SomethingIsOpenOnEveryDayAndEveryEventGetsItsTurn) {
   Start("include veteran\nclock 2027-12-01 12:00");
   WinAll(109, 121);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
@@ -101,6 +102,22 @@ TEST_F(DailyListsTest, AnAchievementPaysEachStepOnce) {
     EXPECT_EQ(list.GetAchievementReward(kIncome), value);
     Restart();
   }
+}
+
+TEST_F(DailyListsTest, AStoredAchievementRowRestoresItsOwnSlotAndProgressStopsAtTheTop) {
+  Start();
+  // Four rows: the fourth achievement is past the last of its thresholds {2, 3, 4}.
+  Store(ERecordId::kAchievements, "[{0,0,1}.{0,0,1}.{0,0,1}.{2,9,1}]");
+  Restart();
+  AchievementList& list = User().GetAchievementList();
+  const AchievementInfo& fourth = *list.achievement_info(EAchievementType{3});
+  EXPECT_EQ(fourth.GetProgressStr(), "4+ / 4");
+  EXPECT_EQ(fourth.GetPercent(), 100);
+  EXPECT_TRUE(list.UpdateAchievementProgress(EAchievementType{3}, 1));
+  EXPECT_EQ(fourth.cur_progress(), 9);
+  EXPECT_EQ(list.achievement_info(EAchievementType{4})->cur_progress(), 1) << "not stored: its starting value";
+  EXPECT_EQ(list.achievement_info(EAchievementType{12}), nullptr);
+  EXPECT_NE(log().TakeComplaints().find("index is out of range"), std::string::npos);
 }
 
 }  // namespace

@@ -106,6 +106,13 @@ TEST_F(StrategyTest, EmptyWindowsAndClosedStrategiesRefuse) {
     EXPECT_FALSE(Can() || Strategies().CheckStrategyTagActive(kId));
     EXPECT_EQ(Handle(), -1);
   }
+  // A unit that only an interval knows never opens a window, nor makes an offer due.
+  Strategies().ClearStrategies();
+  StartWith({.active = {kNoInterval, 5}, .loops = 1});
+  EXPECT_FALSE(Strategies().CheckStrategyTagActive(kId));
+  StartWith({.active = {kTimes, 1}, .trigger = {kNoInterval, 0}});
+  EXPECT_TRUE(Strategies().CheckStrategyTagActive(kId));
+  EXPECT_FALSE(Can());
 }
 
 TEST_F(StrategyTest, FinishingTakesAllLivesUnlessTheyAreUnlimited) {

@@ -14,9 +14,9 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
-#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EChapterSubType.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
@@ -140,7 +140,8 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
   }
   EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, kGrill, {grill_levels[2]}), 1);
   EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(1, false), testing::Contains(&dish(kPlainBurger)));
-  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(2, false), testing::Not(testing::Contains(&dish(kPlainBurger))));
+  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(2, false),
+              testing::Not(testing::Contains(&dish(kPlainBurger))));
 }
 
 // Machine 1 hands on a helper ingredient; machine 2 makes dishes 5 and 6, of two and one ingredients.

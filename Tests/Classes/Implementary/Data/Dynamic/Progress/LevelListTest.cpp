@@ -138,8 +138,8 @@ TEST_F(LevelListTest, UntunedLimitsStayWithinTheirKindsBounds) {
   Start("", R"("level_overlay": [{"ID": 201, "LimitType": "{1,1,1}"}, {"ID": 202, "LimitType": "{2,2,2}"}])");
   const struct {
     int level, steps, strategy_value, checked, check;
-  } cases[] = {{201, 3, 15, 100, 100}, {201, 10, 30, 700, 600}, {201, -1, 0, 10, 30},
-               {202, 2, 2, 1, 3},      {202, 5, 3, 61, 60}};
+  } cases[] = {
+      {201, 3, 15, 100, 100}, {201, 10, 30, 700, 600}, {201, -1, 0, 10, 30}, {202, 2, 2, 1, 3}, {202, 5, 3, 61, 60}};
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("level {}, {} steps", c.level, c.steps));
     EXPECT_EQ(level(c.level).GetLimitStrategyValue(Grade::kGrade1, c.steps), c.strategy_value);
@@ -177,14 +177,35 @@ TEST_F(LevelListTest, ConditionTypesAnswerEachOfTheirSingleConditions) {
       {202, Grade::kGrade2, true, false, true, false, EStringId::kConditionScorchTip, {}},
       {202, Grade::kGrade3, true, true, false, false, EStringId::kConditionDustbinTip, {}},
       {203, Grade::kGrade1, false, true, true, false, EStringId::kConditionDustbinTip, {}},
-      {203, Grade::kGrade2, true, true, true, false, EStringId::kConditionDustbinTip, {C::kGuest, C::kDustbin, C::kFood}},
+      {203,
+       Grade::kGrade2,
+       true,
+       true,
+       true,
+       false,
+       EStringId::kConditionDustbinTip,
+       {C::kGuest, C::kDustbin, C::kFood}},
       {203, Grade::kGrade3, false, false, false, true, EStringId::kBreachWrongDishTip, {}},
       {204, Grade::kGrade1, true, false, false, true, EStringId::kConditionGuestTip, {}},
       {204, Grade::kGrade2, false, true, false, true, EStringId::kConditionDustbinTip, {}},
       {204, Grade::kGrade3, false, false, true, true, EStringId::kConditionScorchTip, {}},
       {205, Grade::kGrade1, true, false, true, true, EStringId::kConditionScorchTip, {C::kGuest, C::kFood, C::kSubmit}},
-      {205, Grade::kGrade2, true, true, false, true, EStringId::kConditionDustbinTip, {C::kGuest, C::kSubmit, C::kDustbin}},
-      {205, Grade::kGrade3, false, true, true, true, EStringId::kConditionDustbinTip, {C::kDustbin, C::kFood, C::kSubmit}},
+      {205,
+       Grade::kGrade2,
+       true,
+       true,
+       false,
+       true,
+       EStringId::kConditionDustbinTip,
+       {C::kGuest, C::kSubmit, C::kDustbin}},
+      {205,
+       Grade::kGrade3,
+       false,
+       true,
+       true,
+       true,
+       EStringId::kConditionDustbinTip,
+       {C::kDustbin, C::kFood, C::kSubmit}},
   };
   for (const Case& c : cases) {
     const LevelInfo& info = level(c.level);
