@@ -5,10 +5,12 @@
 #include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Tests/Driver/Cook.h"
 #include "Tests/Driver/Driver.h"
@@ -20,11 +22,12 @@
 
 namespace {
 
-// The restaurants of the main maps, in the order in which they open.
+// The restaurants of the main maps, in the order in which they open: two on each map.
 constexpr int kChapters = 4;
+constexpr int kChaptersPerMap = 2;
 // The short form: the first levels of the first restaurant.
 constexpr int kShortLevels = 3;
-// More tries than that at one grade and the player gives it up.
+// More plays of one level than three grades of that many tries and the player gives it up.
 constexpr int kTriesPerGrade = 2;
 constexpr float kLongestLevelSeconds = 600;
 constexpr float kWayBackSeconds = 300;
@@ -72,9 +75,8 @@ class Campaign {
       // The cards are laid out once the panel has come in.
       driver_.Wait(1);
       if (!FindTopmost(item)) OpenNextGroup();
-      if (!Steps("tap " + item, "the level's card")) {
-        fmt::print(stderr, "campaign: restaurant {} shows no level {}\n", chapter, index);
-        driver_.Screenshot("campaign_nolevel");
+      if (!FindTopmost(item) || !Steps("tap " + item, "the level's card")) {
+        // Past the chapter's last level, or a level still locked: the chapter ends here.
         Leave();
         return false;
       }
@@ -124,17 +126,31 @@ class Campaign {
   // Offers that greet the player on the map may come a moment late and take the tap meant for the restaurant, so the
   // way there is tried again after them.
   bool OpenChapter(int chapter) {
-    const std::string card = fmt::format("Image_chapter{}", chapter);
+    const int map = (chapter - 1) / kChaptersPerMap + 1;
+    const std::string card = fmt::format("Image_chapter{}", (chapter - 1) % kChaptersPerMap + 1);
     for (int tries = 0; tries < kWaysBack; ++tries) {
       FollowTutorials();
       if (!ReturnToMap(driver_, kWayBackSeconds / kWaysBack)) continue;
       driver_.Wait(3);
       if (!ReturnToMap(driver_, kWayBackSeconds / kWaysBack)) continue;
       // The restaurants of the next map are across the entrance.
-      if (!FindTopmost(card) && FindTopmost("Image_entrance")) Steps("tap Image_entrance\nwait 2", "the next map");
-      if (!FindTopmost(card)) continue;
-      if (Steps("tap " + card + "\nwait Panel_store/ScrollView_levels", "the chapter panel")) return true;
+      if (hub::CurMap() && hub::CurMap()->id() < map && !Steps("tap Image_entrance\nwait 2", "the next map")) continue;
+      // The game travels to a map once its keys are all found; the world screen leads back.
+      if (hub::CurMap() && hub::CurMap()->id() > map &&
+          !Steps(fmt::format("tap Image_world\nwait 1\ndrag 640,400 by 300,0\ntap Image_map[{}]\nwait 2", map),
+                 "the world")) {
+        continue;
+      }
+      if (!hub::CurMap() || hub::CurMap()->id() != map || !FindTopmost(card)) continue;
+      if (!Steps("tap " + card + "\nwait 2", "the restaurant")) continue;
+      // A restaurant whose keys are found opens at a tap.
+      if (FindTopmost("Panel_chapter_info/Button_open"))
+        Steps("tap Panel_chapter_info/Button_open\nwait 2", "the opening");
+      if (Steps("wait Panel_store/ScrollView_levels", "the chapter panel")) return true;
     }
+    const std::string shot = fmt::format("campaign_stuck_{}", chapter);
+    if (driver_.Screenshot(shot))
+      fmt::print(stderr, "campaign: restaurant {} does not open; see build/shots/{}.png\n", chapter, shot);
     return false;
   }
 
@@ -177,6 +193,11 @@ class Campaign {
         if (kitchen::Level().is_level_state_success()) Steps("tap Button_continue", "a tutorial's win");
         continue;
       }
+      // A tip without a hand goes on at a touch anywhere.
+      if (FindTopmost("Panel_touch") && !FindTopmost("ani_hand")) {
+        Steps("touch Panel_touch", "a tip");
+        continue;
+      }
       if (!FindTopmost("ani_hand") || !Steps("include tap_hand", "a tutorial on the map")) return;
     }
   }
@@ -184,6 +205,7 @@ class Campaign {
   // Spends what was earned on the chapter panel's ingredient and machine pages, as long as nothing says it is short.
   void Upgrade(int chapter) {
     if (!OpenChapter(chapter)) return;
+    FollowTutorials();
     for (const char* page : {"Node_btns/Image_basefood", "Node_btns/Image_machine"}) {
       if (!FindTopmost(page) || !Steps(fmt::format("tap {}\nwait 0.5", page), "an upgrade page")) continue;
       for (int i = 0; i < kUpgradesPerVisit; ++i) {
@@ -232,6 +254,8 @@ bool PlayCampaign(EPlayer player, bool short_form) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
   fmt::print("campaign.levels {}\ncampaign.upgrades {}\ncampaign.seconds {}\n", levels, campaign.upgrades(),
              seconds.count());
+  if (const std::string complaints = driver.log().TakeComplaints(); !complaints.empty())
+    fmt::print(stderr, "campaign: the game complained:\n{}\n", complaints);
   fmt::print("campaign.won {} of {}\n", tally.won, tally.plays);
   std::fflush(stdout);
   if (player == EPlayer::kIdle) return tally.won == 0;

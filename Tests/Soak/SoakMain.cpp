@@ -33,7 +33,8 @@ ChildEnd HowItEnded(int status, int seconds) {
 }
 
 int Usage() {
-  fmt::print(stderr, "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle]\n");
+  fmt::print(stderr,
+             "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle]\n");
   return 2;
 }
 
