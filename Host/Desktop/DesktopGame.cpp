@@ -30,19 +30,19 @@ fs::path ResourcesBesideProgram() {
   return path;
 }
 
-std::string PreferredLanguage() {
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  std::string language = locales && locales->language ? locales->language : "en";
-  SDL_free(locales);
-  return language;
-}
-
 EBackend BackendFor(EDisplayMode display) {
   if (display == EDisplayMode::kWindow) return EBackend::kWindow;
   return display == EDisplayMode::kOffscreen ? EBackend::kOffscreen : EBackend::kNull;
 }
 
 }  // namespace
+
+std::string PreferredLanguage() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string language = locales && locales->language ? locales->language : "en";
+  SDL_free(locales);
+  return language;
+}
 
 DesktopGame::DesktopGame(DesktopOptions options)
     : options_(std::move(options)), questions_(options_.display == EDisplayMode::kWindow) {
@@ -65,9 +65,10 @@ DesktopGame::~DesktopGame() { Close(); }
 bool DesktopGame::Launch() {
   SetLogToConsole(options_.verbose);
   if (std::error_code error; !fs::exists(options_.resource_dir / "data/config.json", error)) {
-    return GiveUp(fmt::format("The game's resources are not in {}: build them with ./dev build, and start the "
-                              "program where it was built.",
-                              options_.resource_dir.string()));
+    return GiveUp(
+        fmt::format("The game's resources are not in {}: build them with ./dev build, and start the "
+                    "program where it was built.",
+                    options_.resource_dir.string()));
   }
   if (!OpenSaveFolder() || !OpenStage()) return false;
   if (!save_folder_->message().empty()) questions_.Warn(save_folder_->message());
