@@ -30,19 +30,19 @@ fs::path ResourcesBesideProgram() {
   return path;
 }
 
-std::string PreferredLanguage() {
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  std::string language = locales && locales->language ? locales->language : "en";
-  SDL_free(locales);
-  return language;
-}
-
 EBackend BackendFor(EDisplayMode display) {
   if (display == EDisplayMode::kWindow) return EBackend::kWindow;
   return display == EDisplayMode::kOffscreen ? EBackend::kOffscreen : EBackend::kNull;
 }
 
 }  // namespace
+
+std::string PreferredLanguage() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string language = locales && locales->language ? locales->language : "en";
+  SDL_free(locales);
+  return language;
+}
 
 DesktopGame::DesktopGame(DesktopOptions options)
     : options_(std::move(options)), questions_(options_.display == EDisplayMode::kWindow) {

@@ -12,6 +12,9 @@
 class Sandbox;
 class SaveFolder;
 
+// The first of the user's languages as the system names it ("zh", "en"), read afresh at each call.
+std::string PreferredLanguage();
+
 // The game on a desktop: its save folder, window and settings, and the answers to its platform calls.
 // `main` drives it from the window's events, and the playthrough driver from a script.
 // The engine and the game are process-wide, so only one may be launched at a time.

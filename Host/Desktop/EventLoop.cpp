@@ -40,33 +40,6 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     window->set_fullscreen(!window->fullscreen());
 }
 
-void HandleInput(const SDL_Event& event) {
-  Input& input = Input::Shared();
-  const bool is_left = event.button.button == SDL_BUTTON_LEFT;
-  switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      if (is_left) input.TouchBegan(WorldPoint(event.button.x, event.button.y));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (is_left) input.TouchEnded(WorldPoint(event.button.x, event.button.y));
-      break;
-    case SDL_MOUSEMOTION:
-      if ((event.motion.state & SDL_BUTTON_LMASK) != 0) input.TouchMoved(WorldPoint(event.motion.x, event.motion.y));
-      break;
-    case SDL_MOUSEWHEEL:
-      input.TurnWheel(WorldPoint(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
-      break;
-    case SDL_KEYDOWN:
-      HandleKey(event.key);
-      break;
-    case SDL_TEXTINPUT:
-      input.TypeText(event.text.text);
-      break;
-    default:
-      break;
-  }
-}
-
 void HandleWindow(const SDL_WindowEvent& event, DesktopGame& game) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -101,6 +74,33 @@ bool HandleEvents(DesktopGame& game) {
 }
 
 }  // namespace
+
+void HandleInput(const SDL_Event& event) {
+  Input& input = Input::Shared();
+  const bool is_left = event.button.button == SDL_BUTTON_LEFT;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (is_left) input.TouchBegan(WorldPoint(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (is_left) input.TouchEnded(WorldPoint(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0) input.TouchMoved(WorldPoint(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      input.TurnWheel(WorldPoint(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+      break;
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      input.TypeText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
 
 void RunEventLoop(DesktopGame& game) {
   auto last_frame = FrameClock::now();

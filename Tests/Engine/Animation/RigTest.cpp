@@ -6,6 +6,7 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Animation/Timeline.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Scene/ClippingNode.h"
 #include "Tests/Engine/StageTest.h"
 
 namespace engine {
@@ -87,6 +88,38 @@ TEST_F(RigTest, AMovementJumpsPausesAndBlends) {
   puppet.Play("lean");
   Step(5);
   EXPECT_NEAR(puppet.FindBone("body")->position_x(), 0, 0.01);
+}
+
+// The rig keeps its part, and goes on posing and swapping it, while a clip elsewhere cuts to its shape.
+TEST_F(RigTest, AClipMayBorrowAPartThatItsRigGoesOnAnimating) {
+  Armature& puppet = NotedArmature();
+  Sprite* calm = puppet.FindBone("head")->display();
+  ASSERT_NE(calm, nullptr);
+  ClippingNode* clip = ClippingNode::Create(calm);
+  clip->set_position(40, 40);
+  Sprite* fill = Sprite::CreateWithTexture(Texture::Create(Bitmap(4, 4, Color::kRed)));
+  fill->set_content_size({200, 200});
+  clip->AddChild(fill);
+  scene().AddChild(clip);
+  const auto shows = [this](Color head) {
+    return ColorAt(40, 40) == Color::kRed && ColorAt(40, 55) == Color::kBlack && ColorAt(100, 100) != Color::kBlack &&
+           ColorAt(100, 130) == head;
+  };
+  EXPECT_TRUE(shows(Color::kGreen));
+
+  ASSERT_TRUE(puppet.Play("hop"));
+  Step(15);
+  EXPECT_EQ(puppet.FindBone("head")->display_name(), "glad");
+  EXPECT_THAT(ColorAt(100, 160), LooksLike(Color::kBlue)) << "the rig poses its head";
+  EXPECT_TRUE(ColorAt(40, 40) == Color::kRed && ColorAt(40, 55) == Color::kBlack) << "the clip keeps the shape";
+  Step(15);
+  EXPECT_EQ(notes, "hop0 crouch top hop1 ");
+  // Idle stands the body 10 to the left.
+  puppet.Play("idle");
+  puppet.set_position(110, 100);
+  Step();
+  EXPECT_EQ(puppet.FindBone("head")->display(), calm) << "the rig took its part back";
+  EXPECT_TRUE(shows(Color::kGreen));
 }
 
 TEST_F(RigTest, AListenerMayPlayOnOrDropTheNode) {

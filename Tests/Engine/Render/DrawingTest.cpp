@@ -121,6 +121,7 @@ TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
   timer->set_sprite(Block(Solid(Color::kBlue), {0, 0, 200, 200}));
   EXPECT_EQ(ColorAt(10, 190), Color::kBlue);
   EXPECT_EQ(ColorAt(190, 190), Color::kBlack);
+  EXPECT_EQ(Count(Color::kBlue), 100 * 100) << "the new sprite shows the same share";
 
   timer->set_type(EProgressType::kBar);
   timer->set_midpoint({0, 0});

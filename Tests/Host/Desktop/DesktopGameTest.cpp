@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -12,10 +13,16 @@
 #include "Classes/Shared/Tools/Platform/EPopAdType.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Input/InputListener.h"
 #include "Engine/Java/Java.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Host/Desktop/DesktopGame.h"
+#include "Host/Desktop/EventLoop.h"
 #include "Tests/Support/EveryBridgeCall.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/ScopedVariable.h"
 
 using namespace engine;
 using namespace testing;
@@ -121,6 +128,45 @@ TEST_F(DesktopGameTest, OfflineOffersDoNotPopUpUnlessTheSettingsOpenThem) {
            "'TriggerData': 0, 'IntervalType': 1, 'IntervalData': 2}]}}"));
   ASSERT_TRUE(Boot());
   EXPECT_THAT(open_offers(), ElementsAre(13, 14, 16, 18));
+}
+
+TEST_F(DesktopGameTest, NotificationsAreKeptByIdAndLogged) {
+  ASSERT_TRUE(Boot());
+  bridge().AddDeviceNotify(907, "Soup", "is cold", 0, ENotifyTimeType::kCountdown, 60, false, false);
+  bridge().AddDeviceNotify(907, "Broth", "is warm", 0, ENotifyTimeType::kCountdown, 90, false, false);
+  bridge().RemoveDeviceNotify(907);
+  bridge().RemoveDeviceNotify(907);
+  bridge().RemoveDeviceNotify(908);
+  Wait(0.1f);
+  EXPECT_TRUE(log().Saw("Notification 907 is due in 60 s: Soup - is cold"));
+  EXPECT_TRUE(log().Saw("Notification 907 is due in 90 s: Broth - is warm"));
+  EXPECT_TRUE(log().Saw("Notification 907 is cancelled: Broth")) << "the later one replaced the earlier";
+  EXPECT_FALSE(log().Saw("907 is cancelled: Soup"));
+  EXPECT_FALSE(log().Saw("908 is cancelled")) << "one that was never set is cancelled quietly";
+}
+
+TEST_F(DesktopGameTest, F5ShakesTheDeviceOneWayAndThenTheOther) {
+  ASSERT_TRUE(Boot());
+  std::vector<float> shakes;
+  InputListener* listener = InputListener::Create();
+  listener->on_acceleration = [&shakes](const Acceleration& shake) { shakes.push_back(shake.x); };
+  Stage::Shared().scene()->AddListener(listener);
+  SDL_Event press{};
+  press.type = SDL_KEYDOWN;
+  press.key.keysym.sym = SDLK_F5;
+  HandleInput(press);
+  HandleInput(press);
+  ASSERT_EQ(shakes.size(), 2);
+  EXPECT_NE(shakes[0], 0);
+  EXPECT_EQ(shakes[1], -shakes[0]);
+}
+
+TEST(DesktopLanguageTest, TheGameFollowsTheSystemLanguage) {
+  const ScopedVariable languages("LANGUAGE", nullptr);
+  for (const auto& [variable, language] : {std::pair{"zh_CN.UTF-8", "zh"}, std::pair{"fr_FR.UTF-8", "fr"}}) {
+    const ScopedVariable locale("LANG", variable);
+    EXPECT_EQ(PreferredLanguage(), language) << variable;
+  }
 }
 
 TEST_F(DesktopGameTest, TheExitQuestionEndsTheGameOnlyWhenConfirmed) {

@@ -4,6 +4,7 @@
 #include "Engine/Storage/KeyValueStore.h"
 #include "Host/Desktop/SaveFolder.h"
 #include "Tests/Driver/ScratchFolder.h"
+#include "Tests/Support/ScopedVariable.h"
 
 using namespace engine;
 using namespace testing;
@@ -27,6 +28,19 @@ class SaveFolderTest : public Test {
   ScratchFolder scratch_;
   std::string message_;
 };
+
+TEST_F(SaveFolderTest, SavesGoToTheUsersDataFolder) {
+  const std::filesystem::path data = scratch_.path() / "data";
+  const std::filesystem::path home = scratch_.path() / "home";
+  {
+    const ScopedVariable xdg("XDG_DATA_HOME", data.c_str());
+    EXPECT_EQ(SaveFolder::Default(false), data / "brazelo" / "");
+    EXPECT_EQ(SaveFolder::Default(true), data / "brazelo-sandbox" / "") << "the sandbox keeps a folder of its own";
+  }
+  const ScopedVariable xdg("XDG_DATA_HOME", nullptr);
+  const ScopedVariable user("HOME", home.c_str());
+  EXPECT_EQ(SaveFolder::Default(false), home / ".local/share/brazelo" / "");
+}
 
 TEST_F(SaveFolderTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {
   auto first = std::make_unique<SaveFolder>(PathOf("new/folder"));

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Starts the game twice under X. Each time it opens the order check, types a part of an address and ends by a signal.
+# Starts the game twice under X. Each time it opens the order check, types a part of an address and ends by a signal:
+# SIGTERM the first time and SIGINT the second, since either must run the background hook that saves.
 # Arguments: the program, the save folder, and "X Y NAME" of each click, NAME being the widget that must take it. The
 # text is typed before the last one.
 set -eu
@@ -40,7 +41,8 @@ click() {
 }
 
 play() {
-  "$program" --save-dir "$save" >"$save/console" 2>&1 &
+  # A shell without job control starts its background jobs deaf to SIGINT; a terminal's Ctrl-C reaches a game that is not.
+  env --default-signal=INT "$program" --save-dir "$save" >"$save/console" 2>&1 &
   game=$!
   trap 'kill -KILL $game 2>/dev/null' EXIT
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Brazelo$')
@@ -55,12 +57,12 @@ play() {
   xdotool key BackSpace
   # Events are handled in their order, so the tap on the last button, once logged, follows the whole text.
   click "$find"
-  kill -TERM "$game"
+  kill "-$2" "$game"
   local status=0
   wait "$game" || status=$?
   trap - EXIT
   if ((status != 0)) || [ -s "$save/console" ]; then echo "the game ended with $status" && cat "$save/console" && exit 1; fi
 }
 
-play 'da@exam!'
-play 'ple.org!'
+play 'da@exam!' TERM
+play 'ple.org!' INT
