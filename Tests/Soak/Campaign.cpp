@@ -25,6 +25,7 @@ namespace {
 // The restaurants of the main maps, in the order in which they open: two on each map.
 constexpr int kChapters = 4;
 constexpr int kChaptersPerMap = 2;
+constexpr int kLevelsPerChapter = 21;
 // The short form: the first levels of the first restaurant.
 constexpr int kShortLevels = 3;
 // More plays of one level than three grades of that many tries and the player gives it up.
@@ -245,11 +246,14 @@ bool PlayCampaign(EPlayer player, bool short_form) {
   int levels = 0;
   for (int chapter = 1; chapter <= kChapters; ++chapter) {
     // The first level of the first chapter was the walkthrough; its grades are played here too.
+    int played = 0;
     for (int index = 1; !short_form || levels < kShortLevels; ++index) {
       if (!campaign.PlayLevel(chapter, index, tally)) break;
       ++levels;
+      ++played;
     }
-    if (short_form) break;
+    // A restaurant left unfinished keeps the next one closed.
+    if (short_form || played < kLevelsPerChapter) break;
   }
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
   fmt::print("campaign.levels {}\ncampaign.upgrades {}\ncampaign.seconds {}\n", levels, campaign.upgrades(),
