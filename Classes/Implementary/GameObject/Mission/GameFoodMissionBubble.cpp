@@ -192,7 +192,6 @@ float GameFoodMission::RecoverMissionFullTime() {
   RefillBar(seconds, Guard([this] {
               Common::SharedShaderCollection().SetSpriteShader(GetMissionBoard());
               SetLoveVisible(true);
-              if (mission_timer_) mission_timer_->set_color(kBarGreen);
             }));
   if (is_mission_state_running()) guest_->MissionStart();
   return seconds;
