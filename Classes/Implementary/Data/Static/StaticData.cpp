@@ -32,13 +32,24 @@ bool StaticData::CreateJson() {
   return true;
 }
 
-bool StaticData::DestroyJson() { return std::exchange(doc_, nullptr) != nullptr; }
+bool StaticData::DestroyJson() {
+  const bool was_open = std::exchange(doc_, nullptr) != nullptr;
+  texts_.clear();
+  return was_open;
+}
 
+// Parsed in place, since copying every string of every table would cost as much again as the parse. A failed parse
+// leaves the document as it was, which may still point into the earlier texts.
 bool StaticData::ParseJson(const std::string& path) {
   if (!doc_) return false;
-  const std::optional<std::string> text = Files::Shared().Read(path);
-  if (text && !doc_->Parse(text->c_str()).HasParseError()) return true;
-  LogError("{}: {}", path, text ? rapidjson::GetParseError_En(doc_->GetParseError()) : "no such table file");
+  std::optional<std::string> text = Files::Shared().Read(path);
+  if (!text) {
+    LogError("{}: no such table file", path);
+    return false;
+  }
+  std::string& kept = texts_.emplace_back(std::move(*text));
+  if (!doc_->ParseInsitu(kept.data()).HasParseError()) return true;
+  LogError("{}: {}", path, rapidjson::GetParseError_En(doc_->GetParseError()));
   return false;
 }
 

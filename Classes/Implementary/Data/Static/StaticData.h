@@ -3,6 +3,7 @@
 #include <rapidjson/fwd.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -51,5 +52,8 @@ class StaticData {
   bool ReadFile(const std::string& path, const RootReader& read, bool keep_document = false);
 
  private:
+  // The files that the open document was parsed from. Its strings point into them, so they go with it; a list, since
+  // a short text would move if its container grew.
+  std::list<std::string> texts_;
   std::unique_ptr<rapidjson::Document> doc_;
 };
