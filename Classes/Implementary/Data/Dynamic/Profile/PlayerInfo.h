@@ -147,6 +147,9 @@ class PlayerInfo {
   StrategyTag* GetPiggyStrategyTag() const;
   bool CanTriggerPiggyPop(bool log) const;
   bool TriggerPiggyPop();
+  // The subscription offer is made only to a player who holds no subscription.
+  bool CanTriggerSubscribeMenuPop(bool log) const;
+  bool TriggerSubscribeMenuPop();
 
  private:
   void ReadRow(StoredRow row);

@@ -104,3 +104,10 @@ bool PlayerInfo::CanTriggerPiggyPop(bool log) const {
 bool PlayerInfo::TriggerPiggyPop() {
   return User().GetGrowthStrategyList().HandleStrategyTag(EGrowthStrategyId::kPiggyPop) != nullptr;
 }
+bool PlayerInfo::CanTriggerSubscribeMenuPop(bool log) const {
+  return User().GetPurchaseList().GetVipTypeFeatureParamValueIndex() == 0 &&
+         User().GetGrowthStrategyList().CanHandleStrategyTag(EGrowthStrategyId::kSubscribeMenuPop, log);
+}
+bool PlayerInfo::TriggerSubscribeMenuPop() {
+  return User().GetGrowthStrategyList().HandleStrategyTag(EGrowthStrategyId::kSubscribeMenuPop) != nullptr;
+}

@@ -1,3 +1,4 @@
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Tests/Classes/Implementary/Data/Dynamic/Growth/GrowthTest.h"
 
@@ -183,11 +184,23 @@ TEST_F(StrategyTest, EveryShippedGateBothOpensAndRefuses) {
     const Strategy id = strategy->growth_strategy().strategy_id();
     for (int level = 0; level < 4; ++level) Strategies().LevelPass();
     EXPECT_TRUE(Strategies().CanHandleStrategyTag(id)) << ToInt(id);
+    // The subscription offer goes through the player, who holds no subscription here.
+    const bool is_subscription = id == Strategy::kSubscribeMenuPop;
+    if (is_subscription) {
+      EXPECT_TRUE(User().GetPlayerInfo().CanTriggerSubscribeMenuPop(false));
+    }
     for (int use = 0; use < 200 && Strategies().CanHandleStrategyTag(id); ++use) {
-      Strategies().HandleStrategyTag(id);
+      if (is_subscription) {
+        EXPECT_TRUE(User().GetPlayerInfo().TriggerSubscribeMenuPop());
+      } else {
+        Strategies().HandleStrategyTag(id);
+      }
       if (strategy->real_active_type_time()) Pass(kHour);
     }
     EXPECT_FALSE(Strategies().CanHandleStrategyTag(id)) << ToInt(id);
+    if (is_subscription) {
+      EXPECT_FALSE(User().GetPlayerInfo().CanTriggerSubscribeMenuPop(false));
+    }
   }
 }
 
