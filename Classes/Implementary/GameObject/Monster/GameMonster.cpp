@@ -68,8 +68,10 @@ void GameMonster::Active() {
   GameNegativeObject::Active();
   StartAni(EMonsterAniType::kIdle, false);
   for (const EMonsterEvent event : {kTouchOnBone, kStartTransparent, kFixBones}) HandleFsmEvent(event);
-  AddDebugArea(*this, Color::kRed);
+  MonsterDebug();
 }
+
+void GameMonster::MonsterDebug() { AddDebugArea(*this, Color::kRed); }
 
 void GameMonster::Clear() {
   GameNegativeObject::Clear();

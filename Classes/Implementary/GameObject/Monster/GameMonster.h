@@ -83,6 +83,8 @@ class GameMonster : public GameNegativeObject {
   // A negative index is remembered, but changes no bone.
   void RefreshAniResForEvent(int skin_index);
   void PlaySound(EMonsterSoundType type) const;
+  // Under the developer's flag, covers the collision area in red; each activation adds one more.
+  void MonsterDebug();
 
   // Once an animation of its own has started, starting and ending only resume and pause it, until OnStopAni.
   void StartAni(EMonsterAniType type, bool reverse);

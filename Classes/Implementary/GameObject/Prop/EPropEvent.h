@@ -18,6 +18,7 @@ enum class EPropEvent : int {
   kSlideIn = 60,
   kSlideOut = 61,
   kStartHidden = 62,
+  kCountTips = 63,
 
   // Lively props. "Other" is the prop of the first parameter.
   kDirectHit = 100,

@@ -30,6 +30,8 @@ class GameCellsProp : public GameProp {
   void DressupDefault();
   int GetDefaultDressupIndex() const { return own_events().Param(EPropEvent::kDefaultIndex); }
   GameMonster* GetOneTarget() const;
+  // Puts the monsters that this cell dresses into `monsters`, giving each the outfit when `set`; answers how many.
+  int GetDressupMonster(std::vector<GameMonster*>& monsters, int outfit, bool set) const;
   // Appends the target's slot, and an empty attachment when there is no outfit to show.
   void GetDressupMonsterSlotAttachmentInfo(int outfit, std::vector<std::string>& slots,
                                            std::vector<std::string>& attachments) const;

@@ -129,6 +129,12 @@ void GameLivelyProp::StayPut() {
   UnLock();
 }
 
+bool GameLivelyProp::OnTouchMoment() {
+  if (!GameHandlerProp::OnTouchMoment()) return false;
+  ShowPropTips();
+  return true;
+}
+
 bool GameLivelyProp::OnHitMoment() {
   if (!GameHandlerProp::OnHitMoment()) return false;
   HandleFsmEvents({kHitBegan, kAdoptTarget});

@@ -13,9 +13,11 @@
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 #include "Classes/Implementary/GameObject/Prop/PropCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/FSM/Fsm.h"
 #include "Classes/Shared/FSM/StateInfo.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
@@ -160,6 +162,7 @@ bool GameProp::OnTouchMoment() {
   GamePositiveObject::OnTouchMoment();
   PlaySound(EItemSoundType::kTouch);
   OnTouchUpdateZOrder();
+  EnterMonsterCountTips();
   RuntimeInfo::SharedPropCollection().LockProps(item_type_);
   return true;
 }
@@ -289,7 +292,9 @@ void GameProp::CollisionTargetComplete(GameNegativeObject* target) {
   PropTargetInfo* entry = FindTarget(target);
   if (!entry) return;
   entry->is_collision = false;
-  if (static_cast<GameMonster*>(target)->IsMonsterLogicComplete(this)) entry->is_clear = true;
+  if (!static_cast<GameMonster*>(target)->IsMonsterLogicComplete(this)) return;
+  entry->is_clear = true;
+  EnterMonsterCountTips();
 }
 
 bool GameProp::IsClearMonsterComplete() const {
@@ -309,8 +314,8 @@ int GameProp::CountTargetsClear() const {
 
 bool GameProp::IsSlotTargetAllClear() const {
   return std::ranges::all_of(targets_info_, [](const PropTargetInfo& target) {
-    const GameMonster* monster = MonsterOf(target);
-    return !monster || monster->is_sleeping() || target.is_clear;
+    const auto* slot = dynamic_cast<const GameSpineSlotMonster*>(MonsterOf(target));
+    return !slot || slot->is_sleeping() || target.is_clear;
   });
 }
 
@@ -344,6 +349,16 @@ PropTargetCountInfo GameProp::GetTargetCountInfo() const {
     ++info.count;
   }
   return info;
+}
+
+const PropTargetInfo* GameProp::EnterMonsterCountTips() const {
+  if (!ExistFsmEvent(kCountTips)) return nullptr;
+  const auto waiting = std::ranges::find_if(targets_info_, [](const PropTargetInfo& target) {
+    const GameMonster* monster = target.is_clear ? nullptr : MonsterOf(target);
+    const auto* slot = dynamic_cast<const GameSpineSlotMonster*>(monster);
+    return monster && !(slot && slot->IsAttachmentSelect() && slot->IsAppear());
+  });
+  return waiting == targets_info_.end() ? nullptr : &*waiting;
 }
 
 bool GameProp::IsBought() const {
@@ -404,7 +419,13 @@ void GameProp::EffectFulfilSign(Node* sign) {
 void GameProp::HideFuulfilSign() const { Bound<Node>(GetFulfilSign()).Hide(); }
 
 void GameProp::event_prop_complete_logic() {
-  if (IsClearMonsterComplete()) ShowFulfilSign();
+  if (IsClearMonsterComplete()) {
+    ShowFulfilSign();
+    return;
+  }
+  // A monster still waits for another prop to trigger it: a tip over the frame menu would tell so, and shows nothing
+  // yet.
+  if (GetTargetCountInfo().flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView(), "no frame menu !");
 }
 
 void GameProp::event_prop_ani_on_touch() { RegisterTouchListener(NameById(events().Param(kTouchOnBone))); }

@@ -107,6 +107,10 @@ class GameProp : public GamePositiveObject {
   bool IsConditionPropComplete();
   bool CheckBlocked() const;
   PropTargetCountInfo GetTargetCountInfo() const;
+  // The monster that the count tips would point at: the first that is not finished, where a slot that already shows
+  // the chosen attachment counts as finished. Null without the row's tips, or when all are done. The tips show nothing
+  // yet.
+  const PropTargetInfo* EnterMonsterCountTips() const;
 
   // The padlock. A touch on a locked prop offers to buy it.
   bool CheckPropLock();

@@ -153,13 +153,6 @@ class FieldTest : public GameTest {
 
   Panel* ground_ = nullptr;
 
- private:
-  std::string Write(const char* name, const std::vector<std::string>& rows) {
-    const std::string path = save_dir() / name;
-    std::ofstream(path) << fmt::format("[{}]", fmt::join(rows, ","));
-    return path;
-  }
-
   void LoadRows(const std::vector<MonsterRow>& monsters, const std::vector<PropRow>& props) {
     std::vector<std::string> monster_rows, prop_rows, kind_rows;
     for (const MonsterRow& row : monsters) {
@@ -186,6 +179,13 @@ class FieldTest : public GameTest {
     User().GetItemList().Initialize();
   }
 
+ private:
+  std::string Write(const char* name, const std::vector<std::string>& rows) {
+    const std::string path = save_dir() / name;
+    std::ofstream(path) << fmt::format("[{}]", fmt::join(rows, ","));
+    return path;
+  }
+
   Vec2 finger_ = {};
 };
 
@@ -198,6 +198,43 @@ TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
   EXPECT_EQ(Monsters().MonstersGoActive(), 0);
   Props().LockProps(EGamePropType{1});
   Props().UnLockProps();
+}
+
+TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
+  log().Allow("is null");
+  log().Allow("no such");
+  LoadRows({{kLively, ""}, {EMonsterSubType{7}, ""}}, {{"1", ""}, {"1", "", kImage, EPropSubType{4}}});
+  Monsters().set_type_count(2);
+  Props().set_type_count(2);
+  Monsters().InitGameMonsters();
+  Props().InitGameProps();
+  ASSERT_EQ(Monsters().game_monsters().size(), 2);
+  EXPECT_EQ(Monsters().game_monster(EGameMonsterType{1}), nullptr);
+  EXPECT_EQ(Props().game_prop(EGamePropType{1}), nullptr);
+  EXPECT_EQ(Monsters().MonstersGoReady(), 2);
+  EXPECT_EQ(Props().PropsGoReady(EPropSubType::kAll), 2);
+
+  const RefPtr<GameMonster> kept = Monsters().game_monsters()[0];
+  const int holders = kept->reference_count();
+  Monsters().SetCurGameMonster(kept.get());
+  Monsters().ClearGameMonsters();
+  EXPECT_EQ(kept->reference_count(), holders - 1);
+  EXPECT_TRUE(Monsters().game_monsters().empty());
+  EXPECT_EQ(Monsters().cur_game_monster(), nullptr);
+}
+
+TEST_F(FieldTest, CountTipsPointAtTheFirstMonsterThatIsNotFinished) {
+  Build({{kLively, "{107,1}"}, {kLively, "{107,1}"}}, {{"1,2", kTool + ".{63}"}, {"1,2", kTool}});
+  GameProp* tool = PropById(1);
+  EXPECT_TRUE(tool->IsSlotTargetAllClear()) << "only slots count there";
+  EXPECT_EQ(PropById(2)->EnterMonsterCountTips(), nullptr) << "without the row's tips";
+  ASSERT_TRUE(tool->EnterMonsterCountTips());
+  EXPECT_EQ(tool->EnterMonsterCountTips()->id, 1);
+  Use(1, 1);
+  ASSERT_TRUE(tool->EnterMonsterCountTips());
+  EXPECT_EQ(tool->EnterMonsterCountTips()->id, 2);
+  Use(1, 2);
+  EXPECT_EQ(tool->EnterMonsterCountTips(), nullptr);
 }
 
 TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
@@ -263,9 +300,12 @@ TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
   Use(1, 1, 3);
   EXPECT_TRUE(MonsterById(1)->IsHitDone());
 
-  PropById(2)->OnTrigger(MonsterById(2));
+  auto* shaker = Props().game_prop_cast<GameLivelyProp>(EGamePropType{1});
+  EXPECT_FALSE(shaker->acc_listener());
+  shaker->OnTrigger(MonsterById(2));
   Wait(2);
   ASSERT_FALSE(MonsterById(2)->IsHitDone());
+  EXPECT_TRUE(shaker->acc_listener());
   for (int swing = 0; swing < 20; ++swing) {
     Input::Shared().Accelerate({swing % 2 ? 3.0f : -3.0f, swing % 2 ? 3.0f : -3.0f});
     Wait(0.1f);
@@ -361,6 +401,29 @@ TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
   }
 }
 
+TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
+  Build({{kGraphics, "{300,0,992,992}"}}, {});
+  GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
+  canvas->InitGraphics();
+  const auto painted = [canvas] {
+    const Bitmap paint = canvas->graphics_board()->render_texture()->ReadBack();
+    int count = 0;
+    for (int at = 0; at < paint.width() * paint.height(); ++at) count += paint.data()[4 * at + 3] > 0;
+    return count;
+  };
+  const Vec2 middle = MonsterPlace(1);
+  const Vec2 outside = middle + Vec2(0, 150);
+  canvas->set_is_draw(true);
+  canvas->set_draw_touch_last_pos(middle);
+  canvas->DrawBoard(middle + Vec2(30, 0));
+  EXPECT_EQ(canvas->draw_touch_last_pos(), middle) << "too short to count";
+  canvas->DrawBoard(outside);
+  EXPECT_EQ(canvas->draw_touch_last_pos(), outside);
+  EXPECT_EQ(painted(), 0) << "it ends off the picture";
+  canvas->DrawBoard(middle);
+  EXPECT_GT(painted(), 50);
+}
+
 TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
   Build({{kInvisibility, "{500,1,1,1}", kWrappedImage}}, {{"1", "{53}.{54}.{55}.{135,1}"}});
   const Node* window = Monsters().game_monster_cast<GameInvisibilityMonster>({})->stencil_node().node();
@@ -372,10 +435,14 @@ TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
 }
 
 TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
-  Build({{kSpineSlot, "{600,992,1}.{601,993,994}.{602}.{107,1}", kSkeleton}}, {{"1", kTool}});
+  Build({{kSpineSlot, "{600,992,1}.{601,993,994}.{602}.{107,1}.{604,5}", kSkeleton}}, {{"1", kTool}});
   auto* slot = Monsters().game_monster_cast<GameSpineSlotMonster>({});
   slot->RefreshSlot();
   ASSERT_FALSE(slot->IsAppear());
+  EXPECT_EQ(slot->GetAttachmentSize(), 3);
+  EXPECT_EQ(slot->HandleActiveByAssignedRole(), 5);
+  slot->Appear(2);
+  EXPECT_FALSE(slot->IsAppear()) << "there are two attachments";
   Use(1, 1);
   EXPECT_TRUE(slot->IsAppear(0));
   EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());
