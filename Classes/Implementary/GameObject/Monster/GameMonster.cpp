@@ -119,6 +119,7 @@ bool GameMonster::register_fsm() {
   Listen(kCopyLook, &GameMonster::event_monster_copy_from_monster);
   Listen(kShowOtherPicture, &GameMonster::event_monster_refresh_monster_img);
   Listen(kInitialBoneDisplay, &GameMonster::event_monster_initial_refresh_ani);
+  Listen(kDoneLogic, &GameMonster::event_monster_execute_monster_donelogic);
   Listen(kFixBones, &GameMonster::event_monster_adjust_bone_pos);
   Listen(kExtraDisplays, &GameMonster::event_monster_replace_bone_res);
   return true;

@@ -6,6 +6,8 @@
 enum class EPropEvent : int {
   // Every prop.
   kComplete = 0,
+  kMenuComplete = 1,  // signal
+  kRoomComplete = 2,  // signal
   kHitOnContact = 50,
   kTriggerOnContact = 51,
   kTouchOnBone = 52,  // bone
@@ -14,6 +16,7 @@ enum class EPropEvent : int {
   kTouchEnd = 55,
   kNeedsProp = 56,  // prop
   kLocksProp = 57,  // prop
+  kLinksProp = 58,  // signal
   kBlockedBy = 59,  // monster
   kSlideIn = 60,
   kSlideOut = 61,
@@ -73,6 +76,7 @@ enum class EPropEvent : int {
   kUnlockOnContact = 202,
 
   // Cells props.
+  kSubmenuChangesLook = 300,  // signal
   kDefaultIndex = 302,  // outfit in the dress-up row; item in the prop row
   kNeedsRemoving = 303,
   kNoSlot = 304,

@@ -13,6 +13,8 @@
 #include "Classes/Implementary/GameObject/Prop/PropCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Shared/FSM/Fsm.h"
+#include "Classes/Shared/FSM/StateInfo.h"
 #include "Engine/Base/Log.h"
 
 using namespace engine;
@@ -92,6 +94,15 @@ bool GameCellsProp::UserTouchEnd(int touch_id, Vec2 location) {
   const bool taken = GameProp::UserTouchEnd(touch_id, location);
   Common::SharedAudio().PlayEffect(EAudioId::kTouch);
   return taken;
+}
+
+bool GameCellsProp::register_fsm() {
+  if (!GameProp::register_fsm()) return false;
+  // It counts only where the dress-up row lists it.
+  fsm()->state_info().AddEventInfo(static_cast<int>(kSubmenuChangesLook), this, [this](int) {
+    if (own_events().Has(kSubmenuChangesLook)) event_submenu_change_monster_res();
+  });
+  return true;
 }
 
 void GameCellsProp::state_done_enter(BaseState* state) {

@@ -111,6 +111,10 @@ bool GameProp::register_fsm() {
   if (!GamePositiveObject::register_fsm()) return false;
   // Every prop completes, whether or not it lists the event.
   fsm()->state_info().AddEventInfo(static_cast<int>(kComplete), this, [this](int) { event_prop_complete_logic(); });
+  Listen(kMenuComplete, &GameProp::event_menu_complete_logic);
+  Listen(kRoomComplete, &GameProp::event_room_complete_logic);
+  Listen(kNeedsProp, &GameProp::event_condition_prop);
+  Listen(kLinksProp, &GameProp::event_link_prop);
   Listen(kTouchOnBone, &GameProp::event_prop_ani_on_touch);
   Listen(kSlideIn, &GameProp::event_prop_enter_window);
   Listen(kSlideOut, &GameProp::event_prop_exit_window);
