@@ -77,7 +77,7 @@ enum class EPropEvent : int {
 
   // Cells props.
   kSubmenuChangesLook = 300,  // signal
-  kDefaultIndex = 302,  // outfit in the dress-up row; item in the prop row
+  kDefaultIndex = 302,        // outfit in the dress-up row; item in the prop row
   kNeedsRemoving = 303,
   kNoSlot = 304,
   kUndresses = 306,   // monster; many
