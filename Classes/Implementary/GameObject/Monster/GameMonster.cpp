@@ -145,18 +145,21 @@ bool GameMonster::UserTouchEnd(int /*touch_id*/, Vec2 /*location*/) { return Exi
 bool GameMonster::UserTouchCancelled(int /*touch_id*/, Vec2 /*location*/) { return false; }
 
 bool GameMonster::OnHitMoment() {
+  if (!GameNegativeObject::OnHitMoment()) return false;
   PlaySound(EMonsterSoundType::kHit);
-  return GameNegativeObject::OnHitMoment();
+  return true;
 }
 
 bool GameMonster::OnTriggerMoment() {
+  if (!GameNegativeObject::OnTriggerMoment()) return false;
   PlaySound(EMonsterSoundType::kTrigger);
-  return GameNegativeObject::OnTriggerMoment();
+  return true;
 }
 
 bool GameMonster::OnDoneMoment() {
+  if (!GameNegativeObject::OnDoneMoment()) return false;
   PlaySound(EMonsterSoundType::kDone);
-  return GameNegativeObject::OnDoneMoment();
+  return true;
 }
 
 void GameMonster::OnIdleEvent(EMovementEvent event) {
