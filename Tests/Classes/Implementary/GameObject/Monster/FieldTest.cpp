@@ -69,6 +69,13 @@ struct PropRow {
 MonsterCollection& Monsters() { return RuntimeInfo::SharedMonsterCollection(); }
 PropCollection& Props() { return RuntimeInfo::SharedPropCollection(); }
 
+int PaintedPixels(const GameGraphicsMonster& canvas) {
+  const Bitmap paint = canvas.graphics_board()->render_texture()->ReadBack();
+  int count = 0;
+  for (int at = 0; at < paint.width() * paint.height(); ++at) count += paint.data()[4 * at + 3] > 0;
+  return count;
+}
+
 Vec2 MonsterPlace(int id) { return {250 * id, 500}; }
 Vec2 PropPlace(int id) { return {250 * id, 150}; }
 
@@ -382,22 +389,16 @@ TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
   Wait(0.1f);
   GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
   canvas->InitGraphics();
-  const auto painted = [canvas] {
-    const Bitmap paint = canvas->graphics_board()->render_texture()->ReadBack();
-    int count = 0;
-    for (int at = 0; at < paint.width() * paint.height(); ++at) count += paint.data()[4 * at + 3] > 0;
-    return count;
-  };
 
   for (int stroke = 0; stroke < 2; ++stroke) {
     canvas->ClearBoard();
-    ASSERT_EQ(painted(), 0);
+    ASSERT_EQ(PaintedPixels(*canvas), 0);
     Press(PropPlace(2));
     MoveTo(MonsterPlace(1));
     MoveTo(MonsterPlace(1) + Vec2(60, 60));
     MoveTo(MonsterPlace(1));
     Lift();
-    EXPECT_GT(painted(), 50) << "stroke " << stroke;
+    EXPECT_GT(PaintedPixels(*canvas), 50) << "stroke " << stroke;
   }
 }
 
@@ -405,12 +406,6 @@ TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
   Build({{kGraphics, "{300,0,992,992}"}}, {});
   GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
   canvas->InitGraphics();
-  const auto painted = [canvas] {
-    const Bitmap paint = canvas->graphics_board()->render_texture()->ReadBack();
-    int count = 0;
-    for (int at = 0; at < paint.width() * paint.height(); ++at) count += paint.data()[4 * at + 3] > 0;
-    return count;
-  };
   const Vec2 middle = MonsterPlace(1);
   const Vec2 outside = middle + Vec2(0, 150);
   canvas->set_is_draw(true);
@@ -419,9 +414,9 @@ TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
   EXPECT_EQ(canvas->draw_touch_last_pos(), middle) << "too short to count";
   canvas->DrawBoard(outside);
   EXPECT_EQ(canvas->draw_touch_last_pos(), outside);
-  EXPECT_EQ(painted(), 0) << "it ends off the picture";
+  EXPECT_EQ(PaintedPixels(*canvas), 0) << "it ends off the picture";
   canvas->DrawBoard(middle);
-  EXPECT_GT(painted(), 50);
+  EXPECT_GT(PaintedPixels(*canvas), 50);
 }
 
 TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
