@@ -244,6 +244,23 @@ TEST_F(FieldTest, CountTipsPointAtTheFirstMonsterThatIsNotFinished) {
   EXPECT_EQ(tool->EnterMonsterCountTips(), nullptr);
 }
 
+TEST_F(FieldTest, UnderTheDevelopersFlagEachAreaIsCoveredInColour) {
+  constexpr int kPropOutline = 4325435;
+  RuntimeInfo::SharedRuntimeInfo().set_is_draw_debug(true);
+  Build({{kLively, "{107,1}"}}, {{"1", kTool}});
+  Node* monster = MonsterById(1)->node();
+  const int outlines = monster->child_count();
+  EXPECT_EQ(outlines, 1);
+  MonsterById(1)->Active();
+  EXPECT_EQ(monster->child_count(), outlines + 1) << "one more each time it becomes active";
+
+  auto* tool = Props().game_prop_cast<GameLivelyProp>(EGamePropType{0});
+  ASSERT_TRUE(tool->node()->GetChildByTag(kPropOutline));
+  tool->HandlerPropDebug();
+  EXPECT_EQ(tool->node()->child_count(), 1) << "a prop has one at most";
+  RuntimeInfo::SharedRuntimeInfo().set_is_draw_debug(false);
+}
+
 TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
   Build({{kLively, "{107,1}"}}, {{"1", kTool}, {"1", kTool}});
   Press(PropPlace(1));
