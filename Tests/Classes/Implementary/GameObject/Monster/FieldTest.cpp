@@ -261,6 +261,32 @@ TEST_F(FieldTest, UnderTheDevelopersFlagEachAreaIsCoveredInColour) {
   RuntimeInfo::SharedRuntimeInfo().set_is_draw_debug(false);
 }
 
+TEST_F(FieldTest, APropTakesOnlyTheTouchesItsRowListsAndWaitsForItsConditionProp) {
+  Build({{kLively, "{107,1}"}}, {{"1", "{62}"}, {"1", "{53}"}, {"1", "{53}.{54}.{55}.{56,4}"}, {"1", kTool}});
+  EXPECT_FALSE(PropById(1)->IsVisible()) << "it starts hidden";
+  PropById(1)->SetVisible(true);
+  Press(PropPlace(1));
+  Lift();
+  EXPECT_TRUE(PropById(1)->IsOnActive()) << "it takes no touch at all";
+
+  Press(PropPlace(2));
+  EXPECT_TRUE(PropById(2)->IsOnControl());
+  MoveTo({500, 400});
+  EXPECT_TRUE(IsHome(2)) << "nor a move";
+  Lift();
+  EXPECT_TRUE(PropById(2)->IsOnControl()) << "nor the lift";
+
+  Press(PropPlace(3));
+  EXPECT_TRUE(PropById(3)->IsOnActive());
+  EXPECT_GT(PropById(4)->node()->running_action_count(), 0) << "the prop to use first jumps";
+  Lift();
+  Use(4, 1);
+  ASSERT_TRUE(PropById(4)->IsClearMonsterComplete());
+  Press(PropPlace(3));
+  EXPECT_TRUE(PropById(3)->IsOnControl());
+  Lift();
+}
+
 TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
   Build({{kLively, "{107,1}"}}, {{"1", kTool}, {"1", kTool}});
   Press(PropPlace(1));
