@@ -420,6 +420,26 @@ TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
   EXPECT_THAT(hat->UpdateSwitchProp(), testing::ElementsAre(992 % 3 + 993 * 3));
 }
 
+TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
+  Build({{kSkin, "{200}.{201}"}}, {{"1", "", kImage, EPropSubType::kCells}});
+  auto* cell = Props().game_prop_cast<GameCellsProp>(EGamePropType{0});
+  GameMonster* monster = MonsterById(1);
+  cell->DressUp(993, -1, true);
+  EXPECT_TRUE(monster->IsVisible());
+  EXPECT_FALSE(cell->prop_info()->is_used_complete()) << "a sub index of -1 does nothing";
+
+  cell->DressUp(0, 0, true);
+  Wait(1);
+  EXPECT_FALSE(monster->IsVisible());
+  EXPECT_EQ(monster->monster_info()->current_game_res_id(), -1);
+  EXPECT_TRUE(cell->prop_info()->is_used_complete());
+
+  ASSERT_TRUE(cell->OnTrigger(monster));
+  EXPECT_TRUE(cell->IsOnTrigger());
+  Wait(0.5f);
+  EXPECT_TRUE(cell->IsOnActive());
+}
+
 TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
   Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
   PropById(1)->node()->set_visible(false);
