@@ -117,7 +117,8 @@ void WaitForSaveToBegin(const std::filesystem::path& save_dir, pid_t child, std:
     if (std::chrono::steady_clock::now() > give_up || waitpid(child, nullptr, WNOHANG) != 0) return;
   }
   const auto into_the_write = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random));
-  for (const auto begun = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - begun < into_the_write;) {
+  for (const auto begun = std::chrono::steady_clock::now();
+       std::chrono::steady_clock::now() - begun < into_the_write;) {
   }
 }
 
