@@ -84,7 +84,7 @@ void EditorLevel::BindPickers() {
 
 void EditorLevel::EnterRolesTbl(EEditType mode) {
   role_edit_type_ = mode;
-  role_picker_.ok.SetVisible(mode == EEditType::kAdd);
+  if (mode == EEditType::kAdd) role_picker_.ok.Show();
   role_picker_.Enter([this] { RefreshRolesTbl(); });
 }
 
@@ -141,6 +141,8 @@ bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
 void EditorLevel::BindRoleCell(Widget* cell, int role_id) {
   if (role_edit_type_ == EEditType::kNone) {
     AddTouchListener(cell, [this, role_id] {
+      // A replacement is picked by a tap, and the button keeps the role that it takes out.
+      hide_img_role_tbl_ok();
       role_picker_.ok->set_tag(role_id);
       EnterRolesTbl(EEditType::kReplace);
     });
