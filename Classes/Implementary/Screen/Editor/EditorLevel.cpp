@@ -122,6 +122,9 @@ void EditorLevel::Open() {
     EnterLevelTbl();
   });
   AddTouchListenerNormal(level_table_, [this] { ExitLevelTbl(); });
+  // The roles panel's own buttons take the tap and do nothing: the roles are edited from their list.
+  for (const char* name : {"Image_add", "Image_remove"})
+    AddTouchListenerNormal(GetChild<Widget>(roles_panel_, name), [] {});
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_shared"), [this] { ShareLevels(); });
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_save"), [this] { SaveLevels(); });
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_back"), [this] { HandleBackBtn(); });
@@ -133,6 +136,7 @@ void EditorLevel::Open() {
 void EditorLevel::HandleBackBtn() { AskToLeaveEditor("HandleBackBtn"); }
 
 void EditorLevel::Close() {
+  ViewLogic::Close();
   cur_chapter_ = nullptr;
   cur_level_ = nullptr;
   RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
