@@ -3,6 +3,8 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RoleInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RoleList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
@@ -128,12 +130,19 @@ bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
   cell->set_cascade_opacity(false);
   cell->set_opacity(0);
   cell->set_tag(role_id);
-  if (const StaticRole* role = StaticRoleTbl::SharedStaticRoleTbl().static_role(role_id)) {
-    Common::SharedSpineTools().AddAnimationAndPlay(role->ani_id(ERoleAniType::kIdle), GetChild(cell, "Node_role"),
-                                                   {0, 0}, true);
+  // A role missing from the player's list stands without a figure.
+  if (const RoleInfo* role = User().GetRoleList().role(role_id)) {
+    Common::SharedSpineTools().AddAnimationAndPlay(role->static_role().ani_id(ERoleAniType::kIdle),
+                                                   GetChild(cell, "Node_role"), {0, 0}, true);
   }
   SetChildText(cell, "Text_role_id", fmt::format("ID:{}", role_id));
-  for (const char* mark : {"Image_remove", "Image_sign", "Image_select"}) GetChild(cell, mark).Hide();
+  // Over the figure: the id, then the remove and in-level marks, then the choice mark on top.
+  GetChild(cell, "Text_role_id")->set_z_order(10);
+  for (const auto& [mark, z_order] : {std::pair{"Image_remove", 20}, {"Image_sign", 20}, {"Image_select", 30}}) {
+    const auto image = GetChild(cell, mark);
+    image->set_z_order(z_order);
+    image.Hide();
+  }
   BindRoleCell(cell, role_id);
   return true;
 }
