@@ -138,8 +138,8 @@ void GameChapterView::RefreshData() {
   }
   for (const BoundNode& node : std::initializer_list<BoundNode>{
            img_limit_tamplate_, img_new_tamplate_, img_hardlevel_time_template_, img_hardlevel_tips_template_,
-           store_.img_store_board_template, pages_.layout_store_leveladd_template, pages_.layout_store_levelhard_template,
-           pages_.img_store_level_detail_tips, pages_.effect_level_key}) {
+           store_.img_store_board_template, pages_.layout_store_leveladd_template,
+           pages_.layout_store_levelhard_template, pages_.img_store_level_detail_tips, pages_.effect_level_key}) {
     node.Hide();
   }
   effects_.ani_chapter_unlock.SetVisible(false);

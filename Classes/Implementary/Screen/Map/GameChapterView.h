@@ -356,7 +356,6 @@ class GameChapterView : public ViewLogic {
   Bound<engine::ImageView> img_hardlevel_time_template_;
   Bound<engine::ImageView> img_hardlevel_tips_template_;
 
-
   // Items that are being unveiled or wait for their turn; the last one unlocks the page.
   int new_items_pending_ = 0;
 };

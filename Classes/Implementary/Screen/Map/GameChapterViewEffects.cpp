@@ -60,8 +60,9 @@ void GameChapterView::RewardEffectCellItem(Widget* cell, float delay) {
 
 // Effects belong to the cells they play over, and end when those are replaced.
 void GameChapterView::StopPageEffects() {
-  for (GameAniEventObject* effect : {&effects_.ani_level_gradeup_cell, &effects_.ani_level_open, &effects_.ani_level_key_tips,
-                                     &effects_.ani_store_item_unlock, &effects_.ani_store_item_gradeup}) {
+  for (GameAniEventObject* effect :
+       {&effects_.ani_level_gradeup_cell, &effects_.ani_level_open, &effects_.ani_level_key_tips,
+        &effects_.ani_store_item_unlock, &effects_.ani_store_item_gradeup}) {
     effect->StopAll();
     effect->SetVisible(false);
   }
@@ -92,8 +93,8 @@ void GameChapterView::TriggerNewGradeLevelEffect() {
   }
 
   level->TriggerNewGrade();
-  RunProgressTimer(pages_.bar_level_grade, pages_.bar_level_grade->percentage(), GetChapterLevelGradePercent(level), 0.6f,
-                   [this, level] { RefreshChapterLevelGradeDetail(level); });
+  RunProgressTimer(pages_.bar_level_grade, pages_.bar_level_grade->percentage(), GetChapterLevelGradePercent(level),
+                   0.6f, [this, level] { RefreshChapterLevelGradeDetail(level); });
   PlaceOver(effects_.ani_level_gradeup_cell.node(), GetChild(cell, "Image_icon"));
   PlaySound(EAudioId::kUpgrade);
   effects_.ani_level_gradeup_cell.StopAll();

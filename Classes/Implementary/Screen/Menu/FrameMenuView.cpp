@@ -79,7 +79,8 @@ void FrameMenuView::BindTaskPanels(const Node* root) {
   Bind(tasks_.img_chapter_work_bg, tasks_.chapter_work, "Image_bg");
   Bind(tasks_.img_chapter_work_close, tasks_.img_chapter_work_bg, "Image_close");
   Bind(tasks_.img_chapter_work_template, tasks_.img_chapter_work_bg, "Image_template");
-  Bind(tasks_.scroll_chapter_works, tasks_.img_chapter_work_bg, "ScrollView_works")->set_scroll_bar_color(kScrollBarColor);
+  Bind(tasks_.scroll_chapter_works, tasks_.img_chapter_work_bg, "ScrollView_works")
+      ->set_scroll_bar_color(kScrollBarColor);
   Bind(tasks_.effect_chapter_work_icon, tasks_.img_chapter_work_bg, "effect_icon");
   tasks_.ani_chapter_work_grade.InitAniEventObj(GetChild<Armature>(tasks_.img_chapter_work_bg, "ani_grade"), true);
   Bind(tasks_.fulfil, root, "Panel_fulfil");
@@ -100,9 +101,9 @@ void FrameMenuView::BindDayWork(const Node* root) {
 void FrameMenuView::RefreshData() {
   const LoadTimer timer("FrameMenuView::RefreshData");
   SettingMenuView::RefreshData();
-  for (const BoundNode& node :
-       std::initializer_list<BoundNode>{tasks_.chapter_work, tasks_.img_chapter_work_template, tasks_.effect_chapter_work_icon, tasks_.fulfil,
-                                        strip_.img_player_lv_tips, daywork_.img_daywork_menu_bg}) {
+  for (const BoundNode& node : std::initializer_list<BoundNode>{
+           tasks_.chapter_work, tasks_.img_chapter_work_template, tasks_.effect_chapter_work_icon, tasks_.fulfil,
+           strip_.img_player_lv_tips, daywork_.img_daywork_menu_bg}) {
     node.Hide();
   }
   tasks_.ani_chapter_work_grade.SetVisible(false);
@@ -202,7 +203,8 @@ void FrameMenuView::RefreshTexts() {
   using enum EStringId;
   SettingMenuView::RefreshTexts();
   SetText(tasks_.img_chapter_work_bg, "Image_title/Text_title", kAchievements, true);
-  SetCaptions(tasks_.img_chapter_work_template, {{"Button_reward/Text_words", kCollect}, {"Image_done/Text_done", kDone}});
+  SetCaptions(tasks_.img_chapter_work_template,
+              {{"Button_reward/Text_words", kCollect}, {"Image_done/Text_done", kDone}});
   SetText(tasks_.node_fulfil_bg, "Image_title/Text_title", kWellDone);
   SetText(strip_.node_energy_nolimit, "Text_tips", kUnlimitedEnergy);
   SetText(offers_.img_free_gems.node(), "Text_words", kFree);
@@ -215,7 +217,8 @@ bool FrameMenuView::IsCurUIShow() {
 }
 
 bool FrameMenuView::CloseAllUI() {
-  const bool closed = SettingMenuView::CloseAllUI() || tasks_.chapter_work.visible() || daywork_.img_daywork_menu_bg.visible();
+  const bool closed =
+      SettingMenuView::CloseAllUI() || tasks_.chapter_work.visible() || daywork_.img_daywork_menu_bg.visible();
   tasks_.chapter_work.Hide();
   if (daywork_.img_daywork_menu_bg.visible()) ExitDayWorkMenu();
   return closed;
@@ -232,7 +235,8 @@ void FrameMenuView::ShowBtnsUI() {
 }
 
 void FrameMenuView::HideBtnsUI() {
-  for (GameObject* group : {&menu_.node_btns, &offers_.btn_gift, &offers_.img_free_gems, &daywork_.layout_daywork, &offers_.node_activity_tips})
+  for (GameObject* group : {&menu_.node_btns, &offers_.btn_gift, &offers_.img_free_gems, &daywork_.layout_daywork,
+                            &offers_.node_activity_tips})
     group->SetVisible(false);
   offers_.text_gift_time->StopAllActions();
 }
@@ -264,11 +268,13 @@ void FrameMenuView::LockUI() { strip_.img_gem_add->set_enabled(false); }
 void FrameMenuView::UnlockUI() { strip_.img_gem_add->set_enabled(true); }
 
 void FrameMenuView::RefreshCoin() {
-  SetChildText(strip_.node_coin, "Text_coin", Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().coins));
+  SetChildText(strip_.node_coin, "Text_coin",
+               Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().coins));
 }
 
 void FrameMenuView::RefreshGem() {
-  SetChildText(strip_.node_gem, "Text_gem", Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().gems));
+  SetChildText(strip_.node_gem, "Text_gem",
+               Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().gems));
 }
 
 void FrameMenuView::RefreshAddCoin(int total) {
@@ -304,7 +310,8 @@ void FrameMenuView::UpdateEnergyRecoverTime() {
   if (!unlimited) RefreshEnergyItems();
 
   strip_.text_energy_recover->StopAllActions();
-  if (!unlimited && player.IsFullEnergy()) return SetText(strip_.text_energy_recover, player.GetRecorverEnergyPerTimeStr());
+  if (!unlimited && player.IsFullEnergy())
+    return SetText(strip_.text_energy_recover, player.GetRecorverEnergyPerTimeStr());
   SetText(strip_.text_energy_recover, unlimited ? player.GetNolimitEnergyTimeStr() : player.GetRecorverEnergyTimeStr());
   DelayTimeFunc(
       player.GetEnergyTimeUpdateDelta(), [this] { UpdateEnergyRecoverTime(); }, strip_.text_energy_recover);

@@ -51,7 +51,8 @@ void CheckHigherAwards(const StaticChapterWork& task) {
 }  // namespace
 
 void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
-  if (!MenuIn(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  if (!MenuIn(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.refuse_if_menu_open = true, .hide_buttons = true}))
+    return;
   const auto close = [this, done = std::move(done)] { ExitChapterWork(done); };
   AddTouchListenerNormal(tasks_.chapter_work, close);
   OfferClose(tasks_.img_chapter_work_close, close);
@@ -125,7 +126,8 @@ void FrameMenuView::CelebrateChapterWork(ChapterWorkInfo* task, int index, Widge
 }
 
 void FrameMenuView::CheckChapterWorksMark() {
-  GetChild(menu_.img_achievement, "Image_mark").SetVisible(User().GetChapterWorkList().GetAllWorksGetRewardIndex() != -1);
+  GetChild(menu_.img_achievement, "Image_mark")
+      .SetVisible(User().GetChapterWorkList().GetAllWorksGetRewardIndex() != -1);
 }
 
 bool FrameMenuView::CheckChapterWorkTips(Callback done) {
@@ -137,7 +139,8 @@ bool FrameMenuView::CheckChapterWorkTips(Callback done) {
 void FrameMenuView::EnterFulfil(EGameObjectType kind, int class_id, Callback done) {
   if (!MenuIn(tasks_.fulfil, tasks_.node_fulfil_bg, {.sound = EAudioId::kNone, .hide_buttons = true})) return;
   RefreshFulfil(kind, class_id, std::move(done));
-  for (int star = 1; star <= 4; ++star) EaseInButton(GetNumberedChild<Widget>(tasks_.node_fulfil_bg, "Image_star", star));
+  for (int star = 1; star <= 4; ++star)
+    EaseInButton(GetNumberedChild<Widget>(tasks_.node_fulfil_bg, "Image_star", star));
   const float medal_delay =
       Tweens().UIRewardBtnEaseIn(GetChild<Widget>(tasks_.node_fulfil_bg, "Panel_info/Image_flag"), 0.7f, true);
   EaseInButton(tasks_.btn_fulfil_go, medal_delay + 0.4f);
@@ -238,8 +241,8 @@ void FrameMenuView::ExitDayWorkMenu() {
     daywork_.btn_daywork->set_enabled(true);
     daywork_.img_daywork_menu_bg.Hide();
   };
-  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(), back_home, 0, false,
-                   0.36f);
+  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(), back_home, 0,
+                   false, 0.36f);
 }
 
 void FrameMenuView::RefreshDayWorkMenu() {
