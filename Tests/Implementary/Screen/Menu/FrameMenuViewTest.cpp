@@ -152,4 +152,16 @@ TEST_F(FrameMenuViewTest, TheSideButtonsOpenTheirOffers) {
   }
 }
 
+// The regional build updates through its own stores, so it is never told of a newer version.
+TEST_F(FrameMenuViewTest, ANewerVersionIsAnnouncedOutsideTheRegionalBuild) {
+  for (const auto& [options, announced] : {std::pair{"--sandbox", true}, {"--sandbox --regional", false}}) {
+    ASSERT_TRUE(Play("settings {'online_params': {'newest_version': '99.0'}}"));
+    ASSERT_TRUE(BootToMap(options)) << options;
+    const std::string expect = announced ? "expect " : "expect no ";
+    EXPECT_TRUE(Play(expect + "Image_setting/Image_mark\ntap Image_setting\n" + expect + "Button_version/Image_mark"))
+        << options;
+    ASSERT_TRUE(Play("quit"));
+  }
+}
+
 }  // namespace
