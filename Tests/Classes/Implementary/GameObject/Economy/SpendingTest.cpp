@@ -158,6 +158,35 @@ TEST_F(SpendingTest, ServicesCostExactlyTheirGemsAndOfferPacksWhenShort) {
   EXPECT_THAT(Recorded(Feature::kGemSpend, Param::kGemSink), ElementsAre("10:6", "8:11", "3:12"));
 }
 
+TEST_F(SpendingTest, TheCakeRisesForExactlyItsGemsUntilItsTopLevel) {
+  ASSERT_TRUE(BootMap());
+  PlayerInfo& player = User().GetPlayerInfo();
+  const int level = player.cur_cake_lv();
+  const int price = player.GetNextCakeGradeUpCost();
+  SetWallet(0, price - 1);
+  EXPECT_FALSE(economy().LevelUpCake(Done(), Cancelled()));
+  EXPECT_TRUE(Play("expect \"=Not enough gems!\""));
+  EXPECT_EQ(Outcome(), "c");
+  EXPECT_FALSE(IsOfferShown());
+
+  SetWallet(0, price);
+  EXPECT_TRUE(economy().LevelUpCake(Done(), Cancelled()));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(player.cur_cake_lv(), level + 1);
+  EXPECT_TRUE(Play("expect text Node_gem/Text_gem 0"));
+  EXPECT_EQ(Recorded(Feature::kGemSpend, Param::kGemSink).back(), std::to_string(price) + ":10");
+
+  while (!player.IsCurCakeLvMax()) {
+    SetWallet(0, player.GetNextCakeGradeUpCost());
+    ASSERT_TRUE(economy().LevelUpCake({}, {}));
+  }
+  SetWallet(0, 1000);
+  EXPECT_FALSE(economy().LevelUpCake(Done(), Cancelled()));
+  EXPECT_TRUE(Play("expect \"=Already at the top level!\""));
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_EQ(gems(), 1000);
+}
+
 TEST_F(SpendingTest, EveryOutcomeOfAVideoUnlocksTheScreenAndAnswersOnce) {
   ASSERT_TRUE(BootMap("store player {3,11,1,0,2026060115900,1,,,0,2,0}"));
   economy().GetEnergyForFree(Done(), Cancelled());
