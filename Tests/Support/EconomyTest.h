@@ -18,6 +18,7 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Files/Files.h"
 #include "Tests/Support/GameTest.h"
 
 // A returning player on the map, with 1500 coins and 100 gems, and with the sandbox's store and videos.
@@ -87,6 +88,13 @@ class EconomyTest : public GameTest {
   std::string Outcome(float seconds = 6) {
     Wait(seconds);
     return std::exchange(outcome_, {});
+  }
+
+  // Adds rows to a table, or replaces some.
+  template <class Table>
+  void LoadRows(Table& table, const std::string& rows) {
+    const std::string file = save_dir() / "rows.json";
+    ASSERT_TRUE(engine::Files::Write(file, rows) && table.Load(file));
   }
 
   static constexpr auto kSpare = static_cast<EShopItemId>(222);

@@ -14,7 +14,6 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Shared/Tools/Platform/EAdResultCode.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
-#include "Engine/Files/Files.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -27,12 +26,6 @@ namespace {
 class SpendingTest : public EconomyTest {
  protected:
   static bool IsOfferShown() { return views().GetRecommendShopView()->is_show_shop(); }
-
-  template <class Table>
-  void LoadRows(Table& table, const std::string& rows) {
-    const std::string file = save_dir() / "rows.json";
-    ASSERT_TRUE(engine::Files::Write(file, rows) && table.Load(file));
-  }
 };
 
 TEST_F(SpendingTest, TheStoresRefusalsShowTheirMessageAndGrantNothing) {

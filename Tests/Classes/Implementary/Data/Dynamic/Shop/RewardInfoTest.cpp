@@ -3,7 +3,6 @@
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
-#include "Engine/Files/Files.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -24,12 +23,10 @@ class RewardInfoTest : public EconomyTest {
         *StaticEconomyTbl::SharedStaticEconomyTbl().static_economy(EGameEconomyId::kFacebookReward));
     economy.set_produce_coin(50);
     economy.set_produce_gem(5);
-    const std::string rows = save_dir() / "rewards.json";
-    ASSERT_TRUE(engine::Files::Write(rows, fmt::format(R"([
+    LoadRows(StaticRewardTbl::SharedStaticRewardTbl(), fmt::format(R"([
       {{"ID": {}, "Type": 0, "EconomyID": 40000, "RewardPropIds": "{{5,9,7}}", "RewardPropNum": "{{1,2,3}}"}},
       {{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{}}", "RewardPropNum": "{{}}"}}])",
-                                                       kMixed, kEmpty)));
-    ASSERT_TRUE(StaticRewardTbl::SharedStaticRewardTbl().Load(rows));
+                                                                   kMixed, kEmpty));
   }
 
   static engine::RefPtr<RewardInfo> Reward(int id) { return engine::RefPtr(RewardInfo::Create(id)); }
