@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
-#include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
@@ -20,6 +19,7 @@
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Files/Files.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/GrowthRecords.h"
 
 // A returning player on the map, with 1500 coins and 100 gems, and with the sandbox's store and videos.
 class EconomyTest : public GameTest {
@@ -64,18 +64,6 @@ class EconomyTest : public GameTest {
     price.set_consume_gem(5);
     item.Reset();
     return item;
-  }
-
-  // Each occurrence of a growth feature as "sum:value", the value being that of one parameter.
-  static std::vector<std::string> Recorded(EGrowthFeatureId id, EGrowthParamId param) {
-    const FeatureInfo& feature = *User().GetGrowthFeatureList().feature(id);
-    std::vector<std::string> occurrences;
-    for (int index = 0; index < feature.GetFeatureDataCount(); ++index) {
-      const GrowthFeatureData& data = *feature.GetFeatureData(index);
-      const GrowthParamData* value = data.GetParamData(param);
-      occurrences.push_back(std::to_string(data.sum) + ":" + (value ? std::to_string(value->value) : "none"));
-    }
-    return occurrences;
   }
 
   // The continuations note their first letters; Outcome waits, and gives what was noted since it was last asked.
