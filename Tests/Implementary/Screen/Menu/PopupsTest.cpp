@@ -218,6 +218,19 @@ TEST_F(RewardMenuViewTest, OnlyAWatchedVideoDoublesAndAFailedOneLeavesTheSingleR
     ASSERT_TRUE(Play(fmt::format("{}\nexpect gone Panel_reward", steps)));
     EXPECT_THAT(reports, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, doubled})) << steps;
   }
+
+  // Collecting while the video is offered tells the growth features that it was declined; without an offer nothing.
+  const auto declines = [] { return Recorded(EGrowthFeatureId::kVideoAd, EGrowthParamId::kVideoPosition); };
+  const std::size_t before = declines().size();
+  Show(0, 7, {}, {}, EIncentiveAdPosType::kNone);
+  ASSERT_TRUE(Play("wait 2\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
+  EXPECT_EQ(declines().size(), before);
+  Show(0, 7, {}, {}, EIncentiveAdPosType::kFreeGemDouble);
+  ASSERT_TRUE(Play("wait 2\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
+  EXPECT_THAT(reports, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, false}));
+  ASSERT_EQ(declines().size(), before + 1);
+  EXPECT_EQ(declines().back(),
+            fmt::format("0:{}", UserInfo::VideoAdPos2FeatureParamValue(EIncentiveAdPosType::kFreeGemDouble)));
 }
 
 }  // namespace
