@@ -106,7 +106,12 @@ TEST_F(ShopViewsTest, TheGemOfferStaysForItsSecondPackAndLeavesWithItsFirst) {
       expect gone Image_gem1)"));
   EXPECT_EQ(Outcome(), "");
   EXPECT_EQ(gems(), 100 + 130 + 70);
-  EXPECT_THAT(Recorded(Feature::kRecommendShop, Param::kRecommendChoice), ElementsAre("0:2", "0:1", "0:0"));
+
+  // Beyond every pack, the first slot sells the largest, not the pack it showed last time.
+  offer.EnterGameShop(5000, Done());
+  ASSERT_TRUE(Play("expect text Image_gem1/Text_get 1,400\nwait 2\ntap Image_gem1/Button_pay\nexpect gone Image_gem1"));
+  EXPECT_EQ(gems(), 100 + 130 + 70 + 1400);
+  EXPECT_THAT(Recorded(Feature::kRecommendShop, Param::kRecommendChoice), ElementsAre("0:2", "0:1", "0:0", "0:0"));
 }
 
 TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
