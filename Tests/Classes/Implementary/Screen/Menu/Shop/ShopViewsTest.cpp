@@ -58,6 +58,26 @@ TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
       Play("tap Image_gem1/Button_pay\nwait 1\nexpect calls purchaseItem 0\nexpect enabled Image_gem1/Button_pay"));
 }
 
+// Too few gems runs neither continuation of a booster purchase: the gem tab that opens instead frees the buttons.
+TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) {
+  ASSERT_TRUE(BootMap());
+  SetWallet(0, 0);
+  shop().EnterShop(EShopMenuType::kProp, true);
+  ASSERT_TRUE(Play(R"(tap Image_prop3/Button_pay
+      expect ScrollView_gems
+      expect enabled Image_gem1/Button_pay
+      expect enabled Image_gem6/Button_pay)"));
+  EXPECT_EQ(Held(2), 0);
+
+  shop().EnterShop(EShopMenuType::kProp, true);
+  ASSERT_TRUE(Play(R"(tap Image_prop3/Image_icon
+      tap Panel_prop_tips/Button_pay
+      expect gone Panel_prop_tips
+      expect ScrollView_gems
+      expect enabled Image_gem3/Button_pay)"));
+  EXPECT_EQ(Held(2), 0);
+}
+
 TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
   const LoopbackServer site(200, "Mon, 02 Mar 2026 12:10:00 GMT");
   const LoopbackServer later(200, "Mon, 02 Mar 2026 18:00:00 GMT");
