@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/SubTrialView.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -76,6 +77,25 @@ TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) 
       expect ScrollView_gems
       expect enabled Image_gem3/Button_pay)"));
   EXPECT_EQ(Held(2), 0);
+}
+
+// A gift's energy has a line of its own, wherever the reward lists it: the grid shows each other booster once.
+TEST_F(ShopViewsTest, AGiftsGridLeavesTheEnergyOut) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kProp, true);
+  shop().RefreshShop(EShopMenuType::kGift, false);
+  const auto slot = [](const char* path) {
+    const auto* image = dynamic_cast<const engine::ImageView*>(FindTopmost(path));
+    return image ? image->picture_path() : "";
+  };
+  const auto booster = [](int id) {
+    return ViewLogic::GetChild<engine::ImageView>(shop().GetPropItem(id)->node(), "Image_base/Image_icon")
+        ->picture_path();
+  };
+  // The pack lists the energy first, then boosters 3 to 6.
+  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop1"), booster(3));
+  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop4"), booster(6));
+  EXPECT_TRUE(Play("expect Panel_gift8/Image_energy\nexpect text Panel_gift8/Panel_prop4/Image_prop4/Text_get x3"));
 }
 
 TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
