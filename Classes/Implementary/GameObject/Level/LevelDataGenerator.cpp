@@ -16,8 +16,7 @@ constexpr int kMaxRecords = 64;
 
 }  // namespace
 
-CustomLevelData* LevelDataGenerator::AddCustomLevel(LevelInfo* level_info, ELevelProgressType grade,
-                                                    bool makeCurrent) {
+CustomLevelData* LevelDataGenerator::AddCustomLevel(LevelInfo* level_info, ELevelProgressType grade, bool makeCurrent) {
   CustomLevelData* record = GetFreeCustomLevel();
   if (record) {
     record->Init(level_info, grade);
