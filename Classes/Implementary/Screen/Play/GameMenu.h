@@ -36,6 +36,9 @@ class GameMenu : public ViewLogic {
   void GameFaild(bool condition_failed);
   void GameReplay();
   void GameNext();
+  // A revive that grants time or guests restarts the limit the HUD already shows, so the HUD has nothing to change.
+  void GameAddTime() {}
+  void GameAddGuests() {}
   bool IsShowResult() const;
 
   // The info panel.
