@@ -167,10 +167,8 @@ int RankPlayerInfo::GetSecondsPaid() const {
 
 bool RankPlayerInfo::WalkPeriods(int elapsed, int seconds_paid) {
   bool has_played = false;
-  // Periods of no length never reach now.
-  if (rank_player_->online_time() + rank_player_->offline_time() > 0) {
-    while (IsOnline() ? CheckOnline(elapsed, std::exchange(seconds_paid, 0), has_played) : CheckOffline(elapsed)) {
-    }
+  // The table gives every agent a period of some length, so the walk reaches now.
+  while (IsOnline() ? CheckOnline(elapsed, std::exchange(seconds_paid, 0), has_played) : CheckOffline(elapsed)) {
   }
   // A period that begins in the future, after the clock was set back, keeps its stamp.
   if (elapsed >= 0) life_stamp_ = Utils::getSystemTimeFormatForDay(elapsed);

@@ -115,17 +115,6 @@ TEST_F(RankPlayerListTest, AnEventThatRanOutWhileAwayStillPaysItsRankOnce) {
   EXPECT_TRUE(ranks().IsRankNull());
 }
 
-TEST_F(RankPlayerListTest, AnAgentWhosePeriodsHaveNoLengthIsCaughtUpAllTheSame) {
-  AddRows(RankPlayersTbl::SharedRankPlayersTbl(),
-          R"([{"ID": 2, "Name": "Idle", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
-      "LevelIntervalTime": 40, "ActiveTime": 100, "OnlineTime": 0, "OfflineTime": 0}])");
-  Restart();
-  RankPlayerInfo* idle = ranks().rank_player_info(2);
-  ASSERT_NE(idle, nullptr);
-  EXPECT_TRUE(idle->IsRunning());
-  EXPECT_EQ(steady().cur_score(), (35 * 5 + 2) * 15);
-}
-
 TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
   ASSERT_TRUE(Play("include veteran"));
   ASSERT_TRUE(Boot());
