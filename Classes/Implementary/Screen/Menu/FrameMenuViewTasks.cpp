@@ -148,7 +148,8 @@ void FrameMenuView::EnterFulfil(EGameObjectType kind, int class_id, Callback don
 
 void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback done) {
   const ChapterWorkList& tasks = User().GetChapterWorkList();
-  ChapterWorkInfo* task = kind == EGameObjectType::kChapterWork ? tasks.chapter_work_info(class_id - 1) : nullptr;
+  ChapterWorkInfo* task =
+      kind == EGameObjectType::kChapterWork ? tasks.chapter_work_info(ChapterWorkTypeOf(class_id)) : nullptr;
   if (!Verify(task, "RefreshFulfil: no such task")) return;
   SetChildText(tasks_.node_fulfil_bg, "Panel_info/Text_words",
                GameStringTbl::SharedGameStringTbl().str(EStringId::kTaskCompleted) + " " + task->GetName());
