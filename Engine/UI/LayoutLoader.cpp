@@ -172,6 +172,4 @@ void LayoutLoader::RefreshTexts(Node& root) {
   });
 }
 
-void LayoutLoader::ClearCache() { ParsedFiles().clear(); }
-
 }  // namespace engine
