@@ -6,11 +6,10 @@
 #include "Classes/GameApplication.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Base/Scheduler.h"
 #include "Engine/Base/SystemLanguage.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Net/HttpClient.h"
+#include "Engine/Scene/ShutDown.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Host/Jni/JniValues.h"
@@ -27,12 +26,7 @@ void CommitSave() {
 
 void ShutDown() {
   application.reset();
-  Stage::Shared().Close();
-  HttpClient::Purge();
-  AudioEngine::End();
-  Scheduler::Shared().Clear();
-  DrainAutoreleasePool();
-  KeyValueStore::Shared().Close();
+  ShutDownEngine();
 }
 
 }  // namespace
