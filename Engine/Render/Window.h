@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,11 +50,11 @@ class Window {
  private:
   explicit Window(WindowOptions options) : options_(std::move(options)) {}
   bool CreateContext();
+  uint32_t WindowFlags(bool on_screen) const;
 
   WindowOptions options_;
   SDL_Window* handle_ = nullptr;
   void* context_ = nullptr;
-  bool video_started_ = false;
   bool failed_ = false;
 };
 
