@@ -18,6 +18,7 @@ enum class EBackend : int {
 
 struct WindowOptions {
   std::string title;
+  // In window units, which a high-density display shows with more pixels.
   int width = 1280;
   int height = 720;
   EBackend backend = EBackend::kWindow;
