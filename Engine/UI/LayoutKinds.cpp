@@ -20,14 +20,14 @@ using Properties = LayoutProperties;
 
 // The id, if the property is one, and the words.
 std::pair<int, std::string> Words(const Properties& properties, std::string_view key) {
-  const LayoutSpec::Json* value = properties.Find(key);
+  const LayoutPlan::Json* value = properties.Find(key);
   if (!value || !value->IsInt()) return {0, properties.String(key).value_or("")};
   return {value->GetInt(), LayoutTextResolver() ? LayoutTextResolver()(value->GetInt()) : ""};
 }
 
 template <typename Target>
 void ApplyInsets(const Properties& properties, Target& target) {
-  const LayoutSpec::Json* value = properties.Find("insets");
+  const LayoutPlan::Json* value = properties.Find("insets");
   const std::vector<float> sides = value ? ToNumbers(*value) : std::vector<float>();
   if (sides.size() == 4) return target.set_insets({sides[0], sides[1], sides[2], sides[3]});
   properties.Reject("insets");
