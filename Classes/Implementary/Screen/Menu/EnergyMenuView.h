@@ -17,6 +17,7 @@ class EnergyMenuView : public PopupView {
   void ExitEnergyRecover(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshEnergyRecover();
   bool is_show_energy_recover() const { return is_open(); }
+  void hide_btn_energy_recover_free() { btn_free_.SetVisible(false); }
 
  private:
   void Buy(const engine::Callback& done);

@@ -20,6 +20,9 @@ class PlayerLevelUpView : public PopupView {
   void ExitLevelUp(engine::Callback then);
   void RefreshLevelUp();
   bool is_show_levelup() const { return is_open(); }
+  void show_img_levelup_gem() const { img_gem_.Show(); }
+  void hide_img_levelup_gem() const { img_gem_.Hide(); }
+  void hide_ani_levelup_firewords() { ani_fireworks_.SetVisible(false); }
 
  private:
   void Cheer();

@@ -135,6 +135,21 @@ TEST_F(GameChapterViewTest, WithoutEnergyTheStartButtonOffersARefillAndComesBack
   EXPECT_FALSE(RuntimeInfo::SharedGameLevel().is_level_state_enter());
 }
 
+TEST_F(GameChapterViewTest, StartingALevelTakesNoEnergyAndNamesItForCrashReports) {
+  ASSERT_TRUE(BootToMap());
+  const int energy = player().cur_energy_num();
+  ASSERT_TRUE(OpenChapter(1));
+  const LevelInfo& frontier = *chapter(1).GetProgressLevel();
+  ASSERT_EQ(frontier.cur_progress(), ELevelProgressType::kUnlocked);
+  ASSERT_TRUE(Play(
+      fmt::format("tap ScrollView_levels/#{}\ntap Button_start\nexpect disabled Button_start", frontier.level_id())));
+  EXPECT_FALSE(RuntimeInfo::SharedGameLevel().is_level_state_enter()) << "the click effect comes first";
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_TRUE(RuntimeInfo::SharedGameLevel().is_level_state_enter());
+  EXPECT_TRUE(log().Saw(fmt::format("SetCrashlyStringValue StartLevel {}-0", frontier.GetLevelCode())));
+  EXPECT_EQ(player().cur_energy_num(), energy);
+}
+
 TEST_F(GameChapterViewTest, AnUpgradeIsPaidInCoinsAndAtTheTopMovesOnToTheNextItem) {
   ASSERT_TRUE(BootToMap());
   SetWallet(50000, 0);

@@ -20,6 +20,14 @@ TEST_F(SettingMenuViewTest, ItWorksOnItsOwnWithoutTheHud) {
   view->RefreshData();
   view->Open();
 
+  // Without graded vibration there are two switches.
+  const Bound<Node> dialog = ViewLogic::GetChild(root, "Panel_setting/Image_bg");
+  EXPECT_FALSE(ViewLogic::GetChild(dialog, "Image_vibrate").visible());
+  for (const auto& [track, x] : {std::pair{"Image_sound", 240.0f}, {"Image_music", 535.0f}}) {
+    EXPECT_EQ(ViewLogic::GetChild(dialog, track)->position_x(), x) << track;
+    EXPECT_EQ(ViewLogic::GetChild(dialog, track)->scale_xy(), Vec2(0.8f)) << track;
+  }
+
   view->EnterOrderMenu();
   EXPECT_FALSE(view->IsCurUIShow());
   view->EnterLangueMenu();

@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -157,6 +158,19 @@ TEST_F(EarningTest, WelcomesSharesOffersAndAchievementsPayAtOnce) {
     EXPECT_EQ(Outcome(12), expected) << "a share pays when it took time, and only once";
   }
   EXPECT_THAT(Recorded(Feature::kGemEarn, Param::kGemSource), ElementsAre("5:11", "15:12", "8:13", "10:8"));
+
+  // The thank-you gift pays its gems, and its coins only when it has no gems.
+  auto& thanks = const_cast<StaticEconomy&>(*StaticEconomyTbl::SharedStaticEconomyTbl().static_economy(
+      User().GetRewardList().reward(RewardList::kThanksReward)->static_reward()->economy_id()));
+  thanks.set_produce_coin(500);
+  for (const auto& [gift_gems, paid] : {std::pair{15, std::pair(0, 15)}, {0, std::pair(500, 0)}}) {
+    thanks.set_produce_gem(gift_gems);
+    SetWallet(0, 0);
+    EXPECT_TRUE(economy().GetUserThanksReward(Done(), nullptr));
+    EXPECT_EQ(Outcome(), "d");
+    EXPECT_EQ(std::pair(coins(), gems()), paid);
+  }
+  EXPECT_EQ(Recorded(Feature::kCoinEarn, Param::kCoinSource).back(), "500:12");
 
   SetWallet(0, 0);
   economy().SharedGetReward(Done());
