@@ -162,7 +162,7 @@ void LoadDamaged(const std::string& file, const std::string& text, const fs::pat
   if (file.starts_with("layouts/")) {
     if (Node* root = LayoutLoader::LoadFromText(text, file)) {
       Stage::Shared().scene()->AddChild(root);
-      Stage::Shared().Step(1.0f / 60, false);
+      Stage::Shared().Step(Driver::kFrameSeconds, false);
       root->RemoveFromParent();
     }
   } else if (file.starts_with("ani/")) {
@@ -186,7 +186,7 @@ bool RunContentCases(const std::vector<std::string>& files, long first, long las
   Files::Shared().set_resource_root(kResourceDir);
   Stage::Shared().Open({.width = 720, .height = 480, .backend = EBackend::kNull});
   Stage::Shared().ShowScene(Scene::Create());
-  Stage::Shared().Step(1.0f / 60, false);
+  Stage::Shared().Step(Driver::kFrameSeconds, false);
   const ScratchFolder overlay;
   // Damaged files are meant to be complained about.
   LogWatch log;
