@@ -76,6 +76,7 @@ const std::map<std::string, Driver::Verb>& Driver::verbs() {
       {"expect", {&Driver::ExpectStep, 1, true}},
       {"print", {&Driver::PrintStep, 0, true}},
       {"shot", {&Driver::ShotStep, 1, true}},
+      {"shots", {&Driver::ShotsStep, 1, false}},
   };
   return table;
 }
@@ -307,4 +308,9 @@ bool Driver::PrintStep(const Words& words) {
   return true;
 }
 
-bool Driver::ShotStep(const Words& words) { return Screenshot(words[0]); }
+bool Driver::ShotStep(const Words& words) { return Screenshot(shot_prefix_ + words[0]); }
+
+bool Driver::ShotsStep(const Words& words) {
+  shot_prefix_ = words[0];
+  return true;
+}
