@@ -85,6 +85,8 @@ class Driver {
   bool ExpectValue(const std::function<std::optional<std::string>()>& read, const Words& test);
 
   bool LaunchStep(const Words& words);
+  // Sets the options that a launch step names, turning to the fixtures if asked; false, refused, at an unknown one.
+  bool ReadLaunchWords(const Words& words, DesktopOptions& options);
   bool RelaunchStep(const Words& words);
   bool QuitStep(const Words& words);
   bool StoreStep(const Words& words);
