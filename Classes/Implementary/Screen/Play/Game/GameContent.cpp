@@ -123,7 +123,7 @@ void GameContent::InitView(Node* root) {
   RuntimeInfo::SharedRoleCollection().InitAllGuestsAni();
 }
 
-void GameContent::RefreshTexts() { SetText(img_level_end_, "Text_end", EStringId::kClosedSign); }
+void GameContent::RefreshTexts() { SetText(img_level_end(), "Text_end", EStringId::kClosedSign); }
 
 void GameContent::RefreshData() {
   ExitMissions();
