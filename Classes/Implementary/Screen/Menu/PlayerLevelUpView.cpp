@@ -42,6 +42,7 @@ void PlayerLevelUpView::EnterLevelUp(Callback done) {
     btn_get_->set_enabled(false);
     ClickEffect(btn_get_, Guard([this, done] { TakeReward(done); }));
   });
+  show_ani_levelup_npc();
   PlayChef(ani_npc_, EAniId::kChefIdle, true);
   DelayTimeFunc(
       0.4f, [this] { Cheer(); }, img_info_);
@@ -50,6 +51,7 @@ void PlayerLevelUpView::EnterLevelUp(Callback done) {
 
 void PlayerLevelUpView::Cheer() {
   PlayChef(ani_npc_, EAniId::kChefCheer, false);
+  show_ani_levelup_firewords();
   PlayOnce(ani_fireworks_, EAniId::kFireworks);
   PlaySound(EAudioId::kCelebrate);
 }

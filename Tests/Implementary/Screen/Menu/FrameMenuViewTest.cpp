@@ -10,6 +10,7 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -182,6 +183,22 @@ TEST_F(FrameMenuViewTest, TheSideButtonsOpenTheirOffers) {
     EXPECT_TRUE(Screen().IsCurUIShow() || Views().GetMsgBoxView()->is_show_msg()) << button;
     ASSERT_TRUE(CloseGreetings()) << button;
   }
+}
+
+// A full-screen device keeps its notch on the left here, so only the buttons on that side move clear of it.
+TEST_F(FrameMenuViewTest, AFullScreenDeviceMovesTheLeftButtonsClearOfTheNotch) {
+  const auto x_of = [](std::string_view name) {
+    const Node* node = FindTopmost(name);
+    return node ? node->position_x() : -1.0f;
+  };
+  ASSERT_TRUE(BootToMap());
+  const float gift_x = x_of("Panel_gift_btn");
+  const float menu_x = x_of("Node_menu_btns");
+  ASSERT_TRUE(Play("quit\nsettings {'full_screen': true}"));
+  ASSERT_TRUE(BootToMap());
+  EXPECT_EQ(x_of("Panel_gift_btn"), gift_x + 80);
+  EXPECT_EQ(x_of("Node_menu_btns"), menu_x);
+  EXPECT_TRUE(Play("tap Panel_gift_btn\nwait 2")) << "the moved button still answers";
 }
 
 // The regional build updates through its own stores, so it is never told of a newer version.

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Tests/Support/EconomyTest.h"
@@ -122,6 +123,25 @@ TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
   EXPECT_EQ(Outcome(), "d");
   EXPECT_FALSE(economy().GetGoodsActivityProgressReward(&goods, Done()) ||
                economy().GetRankActivityRankingReward(&goods, Done()));
+}
+
+// A step that pays nothing must still be taken and hand back, or the claim panel waits for ever.
+TEST_F(EarningTest, AnEventStepThatPaysNothingIsTakenAndHandsBack) {
+  ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
+  ActivityInfo& levels = RunningEvent(5);
+  const int first_reward = levels.static_activity().reward_id(0);
+  LoadRows(StaticRewardTbl::SharedStaticRewardTbl(),
+           fmt::format(R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{}}", "RewardPropNum": "{{}}"}}])",
+                       first_reward));
+  User().GetRewardList().Initialize();
+  levels.set_cur_progress(levels.static_activity().objective(0));
+  ASSERT_TRUE(levels.CanGetReward());
+  ASSERT_EQ(levels.GetCurRewardGem() + levels.GetCurRewardPropsSize(), 0);
+  const int held = gems();
+  EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
+  EXPECT_FALSE(levels.CanGetReward());
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(gems(), held);
 }
 
 TEST_F(EarningTest, FreeRewardsStayInTheirRangesAndAVideoDoublesTheGems) {
