@@ -90,12 +90,12 @@ void FragmentGraphicBoard::ClearGraphicsBoards() {
 }
 
 void FragmentGraphicBoard::RefreshGraphicsInfo() {
-  if (current_ && current_->graphics_sprite()) current_->graphics_sprite()->set_scale(stamp_scale_);
-  is_brush_ ? SetBrush(nullptr, color_) : SetEraser(nullptr, false);
+  if (current_ && current_->graphics_sprite()) current_->graphics_sprite()->set_scale(graphics_scale());
+  is_brush_ ? SetBrush(nullptr, graphics_color()) : SetEraser(nullptr, false);
 }
 
 void FragmentGraphicBoard::SetBrush(Sprite* stamp, Color color) {
-  if (current_) current_->SetBrush(stamp, color == Color::kWhite ? color_ : color);
+  if (current_) current_->SetBrush(stamp, color == Color::kWhite ? graphics_color() : color);
   is_brush_ = true;
 }
 
@@ -106,7 +106,7 @@ void FragmentGraphicBoard::SetEraser(Sprite* stamp, bool fillBlack) {
 
 void FragmentGraphicBoard::BrushClick(Vec2 point) {
   if (!current_) return;
-  if (fill_on_click_) return current_->ClearRenderTexture(is_brush_ ? color_ : Color{255, 255, 255, 0});
+  if (frag_brush_mode()) return current_->ClearRenderTexture(is_brush_ ? graphics_color() : Color{255, 255, 255, 0});
   current_->BrushClick(point - current_->CornerWithin(*this));
 }
 
@@ -117,13 +117,13 @@ void FragmentGraphicBoard::BrushMove(Vec2 from, Vec2 to) {
 }
 
 void FragmentGraphicBoard::SaveBoard(const std::string& path, Size size, const SavedCallback& saved) {
-  if (!save_texture_) save_texture_ = CreateLayer(size);
-  if (save_texture_) {
-    save_texture_->set_position(size.center());
-    save_texture_->BeginWithClear(Color::kBlack);
-    save_texture_->Paint(*this);
-    save_texture_->End();
-    save_texture_->Save(path);
+  if (!save_texture()) save_texture_ = CreateLayer(size);
+  if (save_texture()) {
+    save_texture()->set_position(size.center());
+    save_texture()->BeginWithClear(Color::kBlack);
+    save_texture()->Paint(*this);
+    save_texture()->End();
+    save_texture()->Save(path);
   }
-  Call(saved, save_texture_.get(), path);
+  Call(saved, save_texture(), path);
 }

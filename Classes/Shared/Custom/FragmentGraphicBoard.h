@@ -23,17 +23,21 @@ class FragmentGraphicBoard : public engine::Node {
   // An index that is out of range changes nothing.
   void SetCurGraphicsBoard(int index);
   GraphicsBoard* cur_graphics_board() const { return current_; }
+  engine::RenderTexture* save_texture() const { return save_texture_; }
   GraphicsBoard* bg_graphics_board() const { return boards_.size() >= 2 ? boards_.back().get() : nullptr; }
   int graphics_boards_count() const { return static_cast<int>(boards_.size()); }
   engine::Sprite* native_sprite() const { return line_art_; }
   void ClearGraphicsBoards();
 
   // While on, a click fills the whole selected region.
-  void SetFragBrushMode(bool on) { fill_on_click_ = on; }
-  bool IsFragBrushMode() const { return fill_on_click_; }
+  void SetFragBrushMode(bool on) { frag_brush_mode_ = on; }
+  bool frag_brush_mode() const { return frag_brush_mode_; }
+  bool IsFragBrushMode() const { return frag_brush_mode(); }
   // These two take effect with RefreshGraphicsInfo, or the next selection.
-  void SetGraphicsScale(float scale) { stamp_scale_ = scale; }
-  void SetGraphicsColor(engine::Color color) { color_ = color; }
+  void SetGraphicsScale(float scale) { graphics_scale_ = scale; }
+  float graphics_scale() const { return graphics_scale_; }
+  void SetGraphicsColor(engine::Color color) { graphics_color_ = color; }
+  engine::Color graphics_color() const { return graphics_color_; }
   void RefreshGraphicsInfo();
   // Opaque white stands for the page's own colour.
   void SetBrush(engine::Sprite* stamp, engine::Color color);
@@ -55,8 +59,8 @@ class FragmentGraphicBoard : public engine::Node {
   std::vector<engine::RefPtr<GraphicsBoard>> boards_;
   engine::RefPtr<GraphicsBoard> current_;
   engine::RefPtr<engine::RenderTexture> save_texture_;
-  float stamp_scale_ = 1;
-  engine::Color color_;
+  float graphics_scale_ = 1;
+  engine::Color graphics_color_;
   bool is_brush_ = true;
-  bool fill_on_click_ = false;
+  bool frag_brush_mode_ = false;
 };

@@ -137,7 +137,7 @@ void GraphicsBoard::BrushMove(Vec2 from, Vec2 to) { Stamp(StrokePoints(from, to,
 void GraphicsBoard::BrushMoveIntelligent(Vec2 from, Vec2 to) {
   float length = glm::distance(from, to);
   if (!CanPaint() || length < 1) return;
-  if (pending_strokes_.empty() && length <= kLongestSegment) return BrushMove(from, to);
+  if (pending_strokes().empty() && length <= kLongestSegment) return BrushMove(from, to);
   while (length > kLongestSegment) {
     const Vec2 end = from + (to - from) * (kLongestSegment / length);
     pending_strokes_.push_back({from, end});
@@ -149,8 +149,8 @@ void GraphicsBoard::BrushMoveIntelligent(Vec2 from, Vec2 to) {
 }
 
 void GraphicsBoard::BrushMoveIntelligentUpdate(float /*dt*/) {
-  if (pending_strokes_.empty()) return;
-  BrushMove(pending_strokes_.front().from, pending_strokes_.front().to);
+  if (pending_strokes().empty()) return;
+  BrushMove(pending_strokes().front().from, pending_strokes().front().to);
   pending_strokes_.pop_front();
 }
 

@@ -42,7 +42,7 @@ class GraphicsBoard : public engine::Node {
   // Spreads a long stroke over frames, and keeps later strokes behind it.
   void BrushMoveIntelligent(engine::Vec2 from, engine::Vec2 to);
   void BrushMoveIntelligentUpdate(float dt);
-  bool IsBrushIntelligentDone() const { return pending_strokes_.empty(); }
+  bool IsBrushIntelligentDone() const { return pending_strokes().empty(); }
 
   void ClearRenderTexture();
   void ClearRenderTexture(engine::Color color);
@@ -70,6 +70,8 @@ class GraphicsBoard : public engine::Node {
     engine::Vec2 from;
     engine::Vec2 to;
   };
+  // The pieces of a long stroke still to paint, one a frame.
+  const std::deque<Segment>& pending_strokes() const { return pending_strokes_; }
 
   bool InitWithFile(engine::Sprite* picture, engine::Sprite* brush, EGraphicsBoardMode mode, engine::Color color);
   bool CanPaint() const;

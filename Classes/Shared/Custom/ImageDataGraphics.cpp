@@ -22,9 +22,9 @@ ImageDataGraphics* ImageDataGraphics::Create(const std::string& path, const std:
 }
 
 bool ImageDataGraphics::Init(const std::string& path, const std::string& savedPath) {
-  origin_ = ImageDataSprite::Create(path, true);
-  if (!Verify(origin_)) return false;
-  flag_ = ImageDataSprite::Create(path, true);
+  origin_sprite_ = ImageDataSprite::Create(path, true);
+  if (!Verify(origin_sprite())) return false;
+  flag_sprite_ = ImageDataSprite::Create(path, true);
   if (!savedPath.empty() && Files::Shared().Exists(savedPath)) dst_ = ImageDataSprite::Create(savedPath, true);
   if (!dst_) dst_ = ImageDataSprite::Create(path, true);
   AddChild(dst_);
@@ -66,11 +66,11 @@ void ImageDataGraphics::FillAreaColor(int x, int y, Color color) {
 
 void ImageDataGraphics::RefreshDst(int x, int y, Color over, Color color) {
   // The working copy is marked opaque whatever the colour, or a faint one would be filled for ever.
-  flag_->SetPixelColor(x, y, over, {color.r, color.g, color.b, 255});
+  flag_sprite()->SetPixelColor(x, y, over, {color.r, color.g, color.b, 255});
   dst_->SetPixelColor(x, y, over, color);
 }
 
-bool ImageDataGraphics::IsInArea(int x, int y, Color& color) const { return IsFillable(*flag_, x, y, color); }
+bool ImageDataGraphics::IsInArea(int x, int y, Color& color) const { return IsFillable(*flag_sprite(), x, y, color); }
 
 bool ImageDataGraphics::IsInArea(int x, int y) const {
   Color color;
@@ -84,9 +84,9 @@ bool ImageDataGraphics::IsInDstArea(int x, int y) const {
   return IsInDstArea(x, y, color);
 }
 
-void ImageDataGraphics::ResetFlag() { flag_->CopyFromImage(origin_, false); }
+void ImageDataGraphics::ResetFlag() { flag_sprite()->CopyFromImage(origin_sprite(), false); }
 
 void ImageDataGraphics::CleanGraphics() {
   ResetFlag();
-  dst_->CopyFromImage(origin_, true);
+  dst_->CopyFromImage(origin_sprite(), true);
 }

@@ -29,6 +29,9 @@ class ImageDataGraphics : public engine::Node {
   bool SaveGraphics(const std::string& path) const { return dst_->SaveImage(path); }
 
   ImageDataSprite* dst_sprite() const { return dst_; }
+  // The untouched picture, and the copy that marks the pixels one fill has reached.
+  ImageDataSprite* origin_sprite() const { return origin_sprite_; }
+  ImageDataSprite* flag_sprite() const { return flag_sprite_; }
 
  private:
   struct Point {
@@ -40,6 +43,6 @@ class ImageDataGraphics : public engine::Node {
   bool Init(const std::string& path, const std::string& savedPath);
 
   engine::RefPtr<ImageDataSprite> dst_;
-  engine::RefPtr<ImageDataSprite> origin_;
-  engine::RefPtr<ImageDataSprite> flag_;
+  engine::RefPtr<ImageDataSprite> origin_sprite_;
+  engine::RefPtr<ImageDataSprite> flag_sprite_;
 };

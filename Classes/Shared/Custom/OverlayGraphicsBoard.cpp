@@ -21,7 +21,7 @@ void OverlayGraphicsBoard::CopyFrom(const OverlayGraphicsBoard* other) {
   if (!other || other == this) return;
   ClearGraphicsBoards();
   for (const GraphicsBoard* board : other->boards_) ChangeGraphicsBoardNull()->CopyFrom(board);
-  current_native_ = other->current_native_;
+  current_native_ = other->current_native();
 }
 
 GraphicsBoard* OverlayGraphicsBoard::ChangeGraphicsBoard(const std::string& nativeFile, const std::string& graphicsFile,

@@ -18,7 +18,8 @@ class OverlayGraphicsBoard : public engine::Node {
   GraphicsBoard* ChangeGraphicsBoard(const std::string& nativeFile, const std::string& graphicsFile,
                                      engine::Color color);
   GraphicsBoard* ChangeGraphicsBoardNull();
-  bool IsCurrentNative(const std::string& nativeFile) const { return nativeFile == current_native_; }
+  const std::string& current_native() const { return current_native_; }
+  bool IsCurrentNative(const std::string& nativeFile) const { return nativeFile == current_native(); }
   void ClearGraphicsBoards();
   void ClearGraphicsBoardsSlowly();
 

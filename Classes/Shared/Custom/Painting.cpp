@@ -48,22 +48,22 @@ std::vector<Vec2> StrokePoints(Vec2 from, Vec2 to, bool spread) {
 }
 
 void SlowClear::Start(Node& owner, float seconds, std::function<void(float dt)> step) {
-  alpha_ = 1;
-  seconds_ = seconds;
+  clear_alpha_ = 1;
+  clear_duration_ = seconds;
   owner.Schedule(kSlowClearKey, std::move(step));
 }
 
 void SlowClear::Step(Node& owner, RenderTexture* layer, float dt, float radius) {
   if (layer) {
-    alpha_ = seconds_ > 0 ? alpha_ - dt / seconds_ : 0;
+    clear_alpha_ = clear_duration() > 0 ? clear_alpha() - dt / clear_duration() : 0;
     ShapeNode* disc = ShapeNode::Create();
     disc->set_blend({EBlendFactor::kZero, EBlendFactor::kSrcAlpha});
-    disc->AddDot(layer->size().center(), radius, {0, 0, 0, static_cast<uint8_t>(std::max(alpha_, 0.0f) * 255)});
+    disc->AddDot(layer->size().center(), radius, {0, 0, 0, static_cast<uint8_t>(std::max(clear_alpha(), 0.0f) * 255)});
     layer->Begin();
     layer->Paint(*disc);
     layer->End();
   }
-  if (alpha_ <= 0) owner.Unschedule(kSlowClearKey);
+  if (clear_alpha() <= 0) owner.Unschedule(kSlowClearKey);
 }
 
 }  // namespace painting

@@ -38,9 +38,13 @@ class SlowClear {
   // Ends the schedule when nothing is left.
   void Step(engine::Node& owner, engine::RenderTexture* layer, float dt, float radius);
 
+  // The fading factor, from 1 down to 0, and the seconds the whole fade takes.
+  float clear_alpha() const { return clear_alpha_; }
+  float clear_duration() const { return clear_duration_; }
+
  private:
-  float alpha_ = 1;
-  float seconds_ = 0.5f;
+  float clear_alpha_ = 1;
+  float clear_duration_ = 0.5f;
 };
 
 }  // namespace painting

@@ -48,7 +48,7 @@ void BasePaletteNode::Stamp(const std::vector<Vec2>& points) {
   const Rect area{position(), layer_->size()};
   layer_->Begin();
   renderBrushBefore();
-  brush_->set_blend(brush_blend_);
+  brush_->set_blend(brush_blend_func());
   for (const Vec2 point : points) {
     if (area.Contains(point)) renderBrush(point - area.origin);
   }
@@ -69,10 +69,10 @@ ColorPaletteNode* ColorPaletteNode::create(Sprite* brush, Sprite* palette) {
 StencilPaletteNode* StencilPaletteNode::create(Sprite* brush, Sprite* palette) {
   auto* node = Autoreleased(new StencilPaletteNode);
   if (!node->InitPalette(brush, palette)) return nullptr;
-  node->clipping_ = ClippingNode::Create(node->layer_);
-  node->clipping_->set_content_size(palette->content_size());
-  node->clipping_->AddChild(palette);
-  node->AddChild(node->clipping_);
+  node->clipping_node_ = ClippingNode::Create(node->layer_);
+  node->clipping_node()->set_content_size(palette->content_size());
+  node->clipping_node()->AddChild(palette);
+  node->AddChild(node->clipping_node());
   node->setBrushInverted(false);
   return node;
 }
@@ -80,7 +80,8 @@ StencilPaletteNode* StencilPaletteNode::create(Sprite* brush, Sprite* palette) {
 void StencilPaletteNode::setBrushInverted(bool inverted) {
   brush_inverted_ = inverted;
   setBrushBlendFunc({inverted ? kZero : kSrcAlpha, kOneMinusSrcAlpha});
-  if (Verify(clipping_, "m_pClipStencil can not be null!")) clipping_->set_alpha_threshold(inverted ? 0.15f : 0.85f);
+  if (Verify(clipping_node(), "m_pClipStencil can not be null!"))
+    clipping_node()->set_alpha_threshold(inverted ? 0.15f : 0.85f);
 }
 
 EraserPaletteNode* EraserPaletteNode::create(Sprite* brush, Sprite* palette, Sprite* eraser, bool drawPalette) {

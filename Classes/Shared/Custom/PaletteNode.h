@@ -21,8 +21,9 @@ class BasePaletteNode : public engine::Node {
   void ClearRenderTextureSlowly();
   void ClearRenderScheduleCallback(float dt);
 
-  void setBrushBlendFunc(engine::Blend blend) { brush_blend_ = blend; }
-  engine::Blend getBrushBlendFunc() const { return brush_blend_; }
+  void setBrushBlendFunc(engine::Blend blend) { brush_blend_func_ = blend; }
+  engine::Blend brush_blend_func() const { return brush_blend_func_; }
+  engine::Blend getBrushBlendFunc() const { return brush_blend_func(); }
   void setBrush(engine::Sprite* brush);
   engine::Sprite* getBrush() const { return brush_; }
   engine::RenderTexture* getRenderTexture() const { return layer_; }
@@ -46,7 +47,7 @@ class BasePaletteNode : public engine::Node {
   void Stamp(const std::vector<engine::Vec2>& points);
 
   engine::RefPtr<engine::Sprite> brush_;
-  engine::Blend brush_blend_{engine::EBlendFactor::kSrcAlpha, engine::EBlendFactor::kOneMinusSrcAlpha};
+  engine::Blend brush_blend_func_{engine::EBlendFactor::kSrcAlpha, engine::EBlendFactor::kOneMinusSrcAlpha};
   painting::SlowClear slow_clear_;
 };
 
@@ -67,12 +68,13 @@ class StencilPaletteNode : public BasePaletteNode {
   // An inverted brush hides the picture again.
   void setBrushInverted(bool inverted);
   bool brush_inverted() const { return brush_inverted_; }
-  engine::ClippingNode* getClippingNode() const { return clipping_; }
+  engine::ClippingNode* clipping_node() const { return clipping_node_; }
+  engine::ClippingNode* getClippingNode() const { return clipping_node(); }
 
  private:
   StencilPaletteNode() = default;
 
-  engine::ClippingNode* clipping_ = nullptr;
+  engine::ClippingNode* clipping_node_ = nullptr;
   bool brush_inverted_ = false;
 };
 

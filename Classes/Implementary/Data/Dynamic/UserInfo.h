@@ -57,6 +57,9 @@ enum class ETutorStepIndex : int;
 // version and the remote account. Whatever changes a stored value saves it at once.
 class UserInfo {
  public:
+  enum class ERequest : int { kNone, kWaiting, kSucceeded, kFailed };
+  enum class EVisitorLogin : int { kNotTried, kSucceeded, kFailed, kBlocked };
+
   using AdCallback = std::function<void(EAdPlatformType, EAdResultCode)>;
 
   static UserInfo& SharedUserInfo();
@@ -80,9 +83,10 @@ class UserInfo {
 
   void InitSDK();
   void RegistCampaign();
-  bool IsSdkInitWaiting() const { return sdk_init_state_ == ERequest::kWaiting; }
-  bool IsSdkInitHasResult() const { return IsSdkInitSuccess() || sdk_init_state_ == ERequest::kFailed; }
-  bool IsSdkInitSuccess() const { return sdk_init_state_ == ERequest::kSucceeded; }
+  ERequest sdk_init_state() const { return sdk_init_state_; }
+  bool IsSdkInitWaiting() const { return sdk_init_state() == ERequest::kWaiting; }
+  bool IsSdkInitHasResult() const { return IsSdkInitSuccess() || sdk_init_state() == ERequest::kFailed; }
+  bool IsSdkInitSuccess() const { return sdk_init_state() == ERequest::kSucceeded; }
 
   // Lists.
 
@@ -319,9 +323,12 @@ class UserInfo {
   void SaveUsrVersionNumber();
   void CheckUsrStartVersionNumber();
   std::string GetVersionCode() const;
-  int GetCurVersionNumber() const { return GetVersionNumber(version_code_); }
-  bool HasPreVersionNumber() const { return !pre_version_code_.empty(); }
-  int GetPreVersionNumber() const { return GetVersionNumber(pre_version_code_); }
+  const std::string& version_code() const { return version_code_; }
+  const std::string& pre_version_code() const { return pre_version_code_; }
+  bool is_growth_config_update() const { return is_growth_config_update_; }
+  int GetCurVersionNumber() const { return GetVersionNumber(version_code()); }
+  bool HasPreVersionNumber() const { return !pre_version_code().empty(); }
+  int GetPreVersionNumber() const { return GetVersionNumber(pre_version_code()); }
   static int GetMainVersion(const std::string& version);
   static int GetSubVersion(const std::string& version);
   static int GetVersionNumber(const std::string& version);
@@ -420,11 +427,12 @@ class UserInfo {
 
   // False, and the login is blocked, where the region does not allow it.
   bool CheckVisitorLogin();
-  bool CanVisitorLogin() const { return visitor_login_state_ == EVisitorLogin::kNotTried; }
+  EVisitorLogin visitor_login_state() const { return visitor_login_state_; }
+  bool CanVisitorLogin() const { return visitor_login_state() == EVisitorLogin::kNotTried; }
   bool IsVisitorUnLogin() const { return CanVisitorLogin(); }
-  bool IsVisitorUnLoginSuccess() const { return visitor_login_state_ == EVisitorLogin::kSucceeded; }
-  bool IsVisitorUnLoginFailed() const { return visitor_login_state_ == EVisitorLogin::kFailed; }
-  bool IsVisitorCantLogin() const { return visitor_login_state_ == EVisitorLogin::kBlocked; }
+  bool IsVisitorUnLoginSuccess() const { return visitor_login_state() == EVisitorLogin::kSucceeded; }
+  bool IsVisitorUnLoginFailed() const { return visitor_login_state() == EVisitorLogin::kFailed; }
+  bool IsVisitorCantLogin() const { return visitor_login_state() == EVisitorLogin::kBlocked; }
   void VisitorLoginSuccess() { visitor_login_state_ = EVisitorLogin::kSucceeded; }
   void VisitorLoginFailed() { visitor_login_state_ = EVisitorLogin::kFailed; }
   void VisitorResetLogin() { visitor_login_state_ = EVisitorLogin::kNotTried; }
@@ -441,8 +449,9 @@ class UserInfo {
   void FetchRemoteConfig(std::function<void(bool)> done);
   void FetchRemoteConfigSuccess() { remote_config_state_ = ERequest::kSucceeded; }
   void FetchRemoteConfigFailed() { remote_config_state_ = ERequest::kFailed; }
-  bool IsRemoteConfigFetchSuccess() const { return remote_config_state_ == ERequest::kSucceeded; }
-  bool IsRemoteConfigFetchFailed() const { return remote_config_state_ == ERequest::kFailed; }
+  ERequest remote_config_state() const { return remote_config_state_; }
+  bool IsRemoteConfigFetchSuccess() const { return remote_config_state() == ERequest::kSucceeded; }
+  bool IsRemoteConfigFetchFailed() const { return remote_config_state() == ERequest::kFailed; }
   bool IsRemoteConfigGotResult() const { return IsRemoteConfigFetchSuccess() || IsRemoteConfigFetchFailed(); }
   std::string GetRemoteConfigString(const std::string& name) const;
   int GetRemoteConfigInt(const std::string& name) const;
@@ -467,11 +476,9 @@ class UserInfo {
   void RecoverLostRecord(const LostRecord& record, bool reload);
   void ReadRecoverRecordInfos();
   void SaveRecoverRecordInfos();
+  const std::vector<int>& recover_record_versions() const { return recover_record_versions_; }
 
  private:
-  enum class ERequest : int { kNone, kWaiting, kSucceeded, kFailed };
-  enum class EVisitorLogin : int { kNotTried, kSucceeded, kFailed, kBlocked };
-
   struct Lists;
 
   struct DevSettings {

@@ -85,7 +85,7 @@ const LostRecord* UserInfo::FindLostRecordForEmail() {
 
 const LostRecord* UserInfo::FindLostRecordOf(const std::string& uid) {
   ReadRecoverRecordInfos();
-  return LostRecordTbl::SharedLostRecordTbl().CheckLostRecord(uid, GetCurVersionNumber(), recover_record_versions_);
+  return LostRecordTbl::SharedLostRecordTbl().CheckLostRecord(uid, GetCurVersionNumber(), recover_record_versions());
 }
 
 void UserInfo::RecoverLostRecord(const LostRecord& record, bool reload) {
@@ -103,7 +103,7 @@ void UserInfo::RecoverLostRecord(const LostRecord& record, bool reload) {
   GetMapList().ForceSetUserMapCoin(record.cur_coin());
   RecoverTutors(record.level_progress_id());
 
-  if (Utils::existVectorElement(recover_record_versions_, record.version_num())) return;
+  if (Utils::existVectorElement(recover_record_versions(), record.version_num())) return;
   recover_record_versions_.push_back(record.version_num());
   SaveRecoverRecordInfos();
 }
@@ -145,5 +145,5 @@ void UserInfo::ReadRecoverRecordInfos() {
   StoredRow::LoadInts(ERecordId::kLostRecordVersions, recover_record_versions_);
 }
 void UserInfo::SaveRecoverRecordInfos() {
-  StoredRow::SaveInts(ERecordId::kLostRecordVersions, recover_record_versions_);
+  StoredRow::SaveInts(ERecordId::kLostRecordVersions, recover_record_versions());
 }

@@ -85,16 +85,16 @@ void UserInfo::ReadVersionCode() {
   if (version_code_.size() < std::string_view(kUnknownVersion).size()) version_code_ = kUnknownVersion;
 }
 
-void UserInfo::SaveVersionCode() { Common::SharedRecord().SetRecord(ERecordId::kVersionCode, version_code_); }
+void UserInfo::SaveVersionCode() { Common::SharedRecord().SetRecord(ERecordId::kVersionCode, version_code()); }
 
 bool UserInfo::UpdateVersionCode(const std::string& version) {
   if (run_.start_version_number == 0) is_version_new_user_ = true;
-  if (version_code_ == version) {
+  if (version_code() == version) {
     pre_version_code_.clear();
     return false;
   }
   if (GetCurVersionNumber() < GetVersionNumber(version) && !is_version_new_user_) run_.is_version_update_now = true;
-  if (GetGrowthConfigMainVersion(version_code_) < GetGrowthConfigMainVersion(version)) is_growth_config_update_ = true;
+  if (GetGrowthConfigMainVersion(version_code()) < GetGrowthConfigMainVersion(version)) is_growth_config_update_ = true;
   pre_version_code_ = std::exchange(version_code_, version);
   return true;
 }
@@ -121,7 +121,7 @@ void UserInfo::CheckUsrStartVersionNumber() {
   SaveUsrVersionNumber();
 }
 
-std::string UserInfo::GetVersionCode() const { return is_dev_ ? version_code_ + "(dev)" : version_code_; }
+std::string UserInfo::GetVersionCode() const { return is_dev_ ? version_code() + "(dev)" : version_code(); }
 
 int UserInfo::GetMainVersion(const std::string& version) {
   constexpr size_t kPrefixLength = 2;  // "v "
@@ -133,11 +133,11 @@ int UserInfo::GetVersionNumber(const std::string& version) {
   return GetMainVersion(version) * 100 + GetSubVersion(version);
 }
 int UserInfo::GetGrowthConfigMainVersion(const std::string& version) { return VersionPart(version, 3); }
-int UserInfo::GetHotPatchMainVersion() const { return VersionPart(version_code_, 4); }
+int UserInfo::GetHotPatchMainVersion() const { return VersionPart(version_code(), 4); }
 
 bool UserInfo::HasNewVersion() const {
   const std::string newest = OnlineText(EOnlineParamId::kNewestVersion);
-  return !newest.empty() && newest != version_code_;
+  return !newest.empty() && newest != version_code();
 }
 
 int UserInfo::GetSupportVersionNumber() const {
@@ -147,12 +147,13 @@ int UserInfo::GetSupportVersionNumber() const {
 
 bool UserInfo::CanGrowthConfigUsed() const {
   const std::string remote = OnlineText(EOnlineParamId::kGrowthConfigVersion);
-  return !remote.empty() && VersionPart(remote, 0) == GetGrowthConfigMainVersion(version_code_);
+  return !remote.empty() && VersionPart(remote, 0) == GetGrowthConfigMainVersion(version_code());
 }
 
 void UserInfo::CheckGrowthConfig() {
   // Once only: a restart within the process must keep the strategies that have begun since.
-  if (!std::exchange(is_growth_config_update_, false)) return;
+  if (!is_growth_config_update()) return;
+  is_growth_config_update_ = false;
   GetGrowthSampleList().ClearOnlineInfo();
   GetGrowthLabelList().ClearOnlineInfo();
   GetGrowthStrategyList().ClearOnlineInfo();

@@ -177,7 +177,7 @@ void GameMenu::Close() {
   StepProgress({kLevel5Exit, kLevel4Exit, kLevel3Exit, kLevel2Exit, kLevel1Exit});
   node_level_info_->StopAllActions();
   Common::SharedPlatform().SetOrientationOnChangeListener({});
-  node_ad_->StopAllActions();
+  node_ad()->StopAllActions();
 }
 
 void GameMenu::BindDifficultySlider() {
@@ -276,15 +276,15 @@ void GameMenu::AfterInterstitial(bool won, Callback hand_over) {
   }
   // The wait and either advert may each get here; only the first counts.
   const Callback go_on = Guard([this, pending = std::make_shared<Callback>(std::move(hand_over))] {
-    node_ad_->StopAllActions();
+    node_ad()->StopAllActions();
     CallOnce(*pending);
   });
   show_node_ad();
-  node_ad_->StopAllActions();
-  DelayTimeFunc(kAdWaitSeconds, go_on, node_ad_);
+  node_ad()->StopAllActions();
+  DelayTimeFunc(kAdWaitSeconds, go_on, node_ad());
 
   const auto on_result = Guard([this, go_on](EAdPlatformType, EAdResultCode result) {
-    if (result == EAdResultCode::kOpened) node_ad_->StopAllActions();
+    if (result == EAdResultCode::kOpened) node_ad()->StopAllActions();
     if (result == EAdResultCode::kClosed) go_on();
   });
   for (const EPopAdType type : {EPopAdType::kAfterLevel, EPopAdType::kAfterLevelSecond}) {

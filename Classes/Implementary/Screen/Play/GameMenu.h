@@ -160,8 +160,10 @@ class GameMenu : public ViewLogic {
   void hide_img_replay_condition() const { replay_.img_replay_condition.Hide(); }
   void show_node_debug() const { debug_.node_debug.Show(); }
   void hide_node_debug() const { debug_.node_debug.Hide(); }
-  void show_node_ad() const { node_ad_.Show(); }
-  bool is_show_node_ad() const { return node_ad_.visible(); }
+  // Carries the wait for an interstitial.
+  const Bound<engine::Node>& node_ad() const { return node_ad_; }
+  void show_node_ad() const { node_ad().Show(); }
+  bool is_show_node_ad() const { return node_ad().visible(); }
 
   // What flights and tutorials aim at.
   Bound<engine::ImageView> node_level_info() const { return node_level_info_; }

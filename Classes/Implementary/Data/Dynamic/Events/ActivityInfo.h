@@ -120,7 +120,8 @@ class ActivityInfo : public engine::Ref {
   bool ContinueRun();
   // Back to nothing, or for a party to its last gift.
   void GiveUpProgress();
-  bool IsGiveUpProgress() const { return is_give_up_ && cur_progress_ == 0; }
+  bool is_give_up() const { return is_give_up_; }
+  bool IsGiveUpProgress() const { return is_give_up() && cur_progress_ == 0; }
   void GiveUpProgressComplete() { is_give_up_ = false; }
   // The highest objective reached, or -1.
   int GetCurProgressOverIndex() const;
@@ -198,7 +199,9 @@ class ActivityInfo : public engine::Ref {
   std::string GetCurRewardGemStr() const;
   const StaticRes* GetIconRes() const;
   const StaticRes* GetElementRes() const;
+  // Looked up on first use and kept.
   const StaticRes* GetGiftIconRes() const;
+  const StaticRes* gift_icon_res() const { return gift_icon_res_; }
   const StaticRes* GetRewardBoxRes(int index) const;
   const StaticRes* GetRewardBoxOpenRes(int index) const;
   const StaticRes* GetCurRewardBoxRes() const;
@@ -282,4 +285,5 @@ class ActivityInfo : public engine::Ref {
   int reward_get_count_ = 0;
   std::vector<int> purchase_gift_ids_;
   int sort_index_ = -1;
+  mutable const StaticRes* gift_icon_res_ = nullptr;
 };

@@ -86,7 +86,10 @@ std::string ActivityInfo::GetCurRewardGemStr() const { return Utils::toStringFro
 
 const StaticRes* ActivityInfo::GetIconRes() const { return PictureOf(static_activity_->icon_id()); }
 const StaticRes* ActivityInfo::GetElementRes() const { return PictureOf(static_activity_->element_res_id()); }
-const StaticRes* ActivityInfo::GetGiftIconRes() const { return PictureOf(static_activity_->gift_icon_id()); }
+const StaticRes* ActivityInfo::GetGiftIconRes() const {
+  if (!gift_icon_res()) gift_icon_res_ = PictureOf(static_activity_->gift_icon_id());
+  return gift_icon_res();
+}
 
 const StaticRes* ActivityInfo::GetRewardBoxRes(int index) const {
   if (index == -1) return nullptr;

@@ -327,7 +327,7 @@ bool ActivityList::HasNotPlayedMainLineSingleParty(const ActivityInfo& party) co
   return FindNotPlayed(GetMainLineSimilarSingleParties(party)) != nullptr;
 }
 bool ActivityList::ExistPlayedMainLineSingleParty(int id) const {
-  return Utils::existVectorElement(played_main_line_single_parties_, id);
+  return Utils::existVectorElement(played_main_line_single_parties(), id);
 }
 
 void ActivityList::AddPlayedMainLineSingleParty(const ActivityInfo& party) {
@@ -357,5 +357,5 @@ void ActivityList::ReadPlayedMainLineSingleParty() {
   StoredRow::LoadInts(ERecordId::kPlayedSingleParties, played_main_line_single_parties_);
 }
 void ActivityList::SavePlayedMainLineSingleParty() const {
-  StoredRow::SaveInts(ERecordId::kPlayedSingleParties, played_main_line_single_parties_);
+  StoredRow::SaveInts(ERecordId::kPlayedSingleParties, played_main_line_single_parties());
 }

@@ -80,6 +80,8 @@ class ActivityList {
   std::vector<ActivityInfo*> GetMainLineSimilarSingleParties(const ActivityInfo& party) const;
   ActivityInfo* GetNotPlayedMainLineSingleParty(const ActivityInfo& party) const;
   bool HasNotPlayedMainLineSingleParty(const ActivityInfo& party) const;
+  // The main-line parties of a group already played, so that the next one offered is a new one.
+  const std::vector<int>& played_main_line_single_parties() const { return played_main_line_single_parties_; }
   bool ExistPlayedMainLineSingleParty(int id) const;
   void AddPlayedMainLineSingleParty(const ActivityInfo& party);
   // Lets its whole group begin again.

@@ -69,22 +69,22 @@ void RankPlayerList::ForgetEvent() {
 
 void RankPlayerList::Tick(float seconds) {
   if (!IsRankActive()) return;
-  for (RankPlayerInfo* agent : rank_player_infos_) agent->Tick(seconds);
-  is_save_enable_ = save_time_ >= kSaveInterval;
-  if (!is_save_enable_) {
+  for (RankPlayerInfo* agent : rank_player_infos()) agent->Tick(seconds);
+  is_save_enable_ = save_time() >= kSaveInterval;
+  if (!is_save_enable()) {
     save_time_ += seconds;
-  } else if (is_need_save_) {
+  } else if (is_need_save()) {
     SaveRankPlayersInfo(false);
   }
 }
 
 void RankPlayerList::ReadRankStateInfo() {
   StoredRow::Load(ERecordId::kRankState).Read(rank_state_, user_cur_ranking_, cur_activity_id_);
-  if (rank_state_ < EState::kNull || rank_state_ > EState::kReward) ForgetEvent();
+  if (rank_state() < EState::kNull || rank_state() > EState::kReward) ForgetEvent();
 }
 
 void RankPlayerList::SaveRankStateInfo() const {
-  StoredRow::Of(rank_state_, user_cur_ranking_, cur_activity_id_).Save(ERecordId::kRankState);
+  StoredRow::Of(rank_state(), user_cur_ranking_, cur_activity_id_).Save(ERecordId::kRankState);
 }
 
 void RankPlayerList::ReadRankPlayersInfo() {
@@ -92,7 +92,7 @@ void RankPlayerList::ReadRankPlayersInfo() {
   bool changed = false;
   int position = 0;
   for (StoredRow& row : StoredRow::LoadAll(ERecordId::kRankAgents)) {
-    RankPlayerInfo* agent = rank_player_infos_.At(position++);
+    RankPlayerInfo* agent = rank_player_infos().At(position++);
     if (agent && Apply(row, *agent) && IsRankActive()) changed |= agent->CheckTimeRecord();
   }
   if (!changed) return;
@@ -102,9 +102,9 @@ void RankPlayerList::ReadRankPlayersInfo() {
 
 void RankPlayerList::SaveRankPlayersInfo(bool force) {
   is_need_save_ = true;
-  if ((!is_save_enable_ && !force) || IsRankNull()) return;
+  if ((!is_save_enable() && !force) || IsRankNull()) return;
   StoredRow::Rows rows;
-  for (const RankPlayerInfo* agent : rank_player_infos_) {
+  for (const RankPlayerInfo* agent : rank_player_infos()) {
     rows.push_back(StoredRow::Of(agent->cur_state(), agent->cur_score(), agent->life_stamp_time_record(),
                                  agent->level_stamp_time_record(), agent->success_level_num(),
                                  agent->total_level_num()));
@@ -116,7 +116,7 @@ void RankPlayerList::SaveRankPlayersInfo(bool force) {
 }
 
 void RankPlayerList::CheckNeedSave() {
-  if (is_need_save_) SaveRankPlayersInfo(true);
+  if (is_need_save()) SaveRankPlayersInfo(true);
 }
 
 bool RankPlayerList::RankActive(int activity_id) {
@@ -124,7 +124,7 @@ bool RankPlayerList::RankActive(int activity_id) {
   cur_activity_id_ = activity_id;
   rank_state_ = EState::kActive;
   SaveRankStateInfo();
-  for (RankPlayerInfo* agent : rank_player_infos_) {
+  for (RankPlayerInfo* agent : rank_player_infos()) {
     agent->Reset();
     agent->Active();
   }
@@ -154,20 +154,22 @@ bool RankPlayerList::RankReward() {
 void RankPlayerList::RankDispose() {
   ForgetEvent();
   SaveRankStateInfo();
-  for (RankPlayerInfo* agent : rank_player_infos_) agent->Reset();
+  for (RankPlayerInfo* agent : rank_player_infos()) agent->Reset();
   LogSave("----c++-----RankPlayerList::RankDispose::SaveRankPlayersInfo");
   SaveRankPlayersInfo(false);
 }
 
 bool RankPlayerList::CheckForceActive(const std::string& stamp) {
   const bool changed =
-      DoForAll(rank_player_infos_, [&](RankPlayerInfo* agent) { return agent->CheckForceActive(stamp); });
+      DoForAll(rank_player_infos(), [&](RankPlayerInfo* agent) { return agent->CheckForceActive(stamp); });
   if (changed) SaveRankPlayersInfo(false);
   return changed;
 }
 
 ActivityInfo* RankPlayerList::GetCurActivity() const { return User().GetActivityList().activity(cur_activity_id_); }
-RankPlayerInfo* RankPlayerList::rank_player_info_for_index(int index) const { return rank_player_infos_.Expect(index); }
+RankPlayerInfo* RankPlayerList::rank_player_info_for_index(int index) const {
+  return rank_player_infos().Expect(index);
+}
 
 void RankPlayerList::SetUserCurRanking(int ranking) {
   user_cur_ranking_ = ranking;

@@ -37,10 +37,10 @@ class RankPlayerList {
   void RankDispose();
   // Activates the agents that the stored state does not know.
   bool CheckForceActive(const std::string& stamp);
-  bool IsRankNull() const { return rank_state_ == EState::kNull; }
-  bool IsRankActive() const { return rank_state_ == EState::kActive; }
-  bool IsRankStop() const { return rank_state_ == EState::kStop; }
-  bool IsRankReward() const { return rank_state_ == EState::kReward; }
+  bool IsRankNull() const { return rank_state() == EState::kNull; }
+  bool IsRankActive() const { return rank_state() == EState::kActive; }
+  bool IsRankStop() const { return rank_state() == EState::kStop; }
+  bool IsRankReward() const { return rank_state() == EState::kReward; }
 
   int cur_activity_id() const { return cur_activity_id_; }
   ActivityInfo* GetCurActivity() const;
@@ -48,7 +48,8 @@ class RankPlayerList {
   int user_cur_ranking() const { return user_cur_ranking_; }
   void SetUserCurRanking(int ranking);
   void UploadRankUserScore(std::int64_t score) const;
-  RankPlayerInfo* rank_player_info(int id) const { return rank_player_infos_.Find(id); }
+  const InfoMap<RankPlayerInfo>& rank_player_infos() const { return rank_player_infos_; }
+  RankPlayerInfo* rank_player_info(int id) const { return rank_player_infos().Find(id); }
   RankPlayerInfo* rank_player_info_for_index(int index) const;
 
   // The rows.
@@ -61,8 +62,9 @@ class RankPlayerList {
   bool PostActivityRankingInfos(int top, int show, Completion done);
   void CancelPostActivityRanking() { post_callback_ = nullptr; }
   void ClearRankingInfos() { ranking_infos_.clear(); }
-  const std::deque<RankingInfo>& GetRankingInfos() const { return ranking_infos_; }
-  int GetRankingInfosSize() const { return static_cast<int>(ranking_infos_.size()); }
+  const std::deque<RankingInfo>& ranking_infos() const { return ranking_infos_; }
+  const std::deque<RankingInfo>& GetRankingInfos() const { return ranking_infos(); }
+  int GetRankingInfosSize() const { return static_cast<int>(ranking_infos().size()); }
   const RankingInfo* GetRankingInfo(int index) const;
   const RankingInfo* GetRankingUserInfo() const { return GetRankingInfo(GetRankingUserInfoIndex()); }
   int GetRankingUserInfoIndex() const;
@@ -77,6 +79,16 @@ class RankPlayerList {
 
  private:
   enum class EState : int { kNull = 0, kActive = 1, kStop = 2, kReward = 3 };
+
+  EState rank_state() const { return rank_state_; }
+  // Where the player's row lies among the agents' rows, before they are cut down; -1 before they are built.
+  int user_ranking_index() const { return user_ranking_index_; }
+  bool is_posting() const { return is_posting_; }
+  const Completion& post_callback() const { return post_callback_; }
+  // The agents have changed since they were last written; writing waits until `save_time` reaches the interval.
+  bool is_need_save() const { return is_need_save_; }
+  bool is_save_enable() const { return is_save_enable_; }
+  float save_time() const { return save_time_; }
 
   static constexpr const char* kDatabasePath = "activity_rank";
 

@@ -56,7 +56,7 @@ void Trim(Rows& rows, int place, int top, int show) {
 
 Rows RankPlayerList::GetRunningRankAgentLessThanScore(std::int64_t score) const {
   Rows rows;
-  for (const RankPlayerInfo* agent : rank_player_infos_) {
+  for (const RankPlayerInfo* agent : rank_player_infos()) {
     if (!agent->IsRunning() || !agent->HasScore() || agent->cur_score() >= score) continue;
     RankingInfo& row = rows.emplace_back();
     row.score = agent->cur_score();
@@ -80,14 +80,14 @@ void RankPlayerList::CheckUserRanking() {
 
 int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_t score) {
   ranking_infos_ = GetRunningRankAgents();
-  const int place = CountAbove(ranking_infos_, score);
+  const int place = CountAbove(ranking_infos(), score);
   for (int i = 0; i < GetRankingInfosSize(); ++i) {
     ranking_infos_[i].ranking = i < place ? i + 1 : i + 2;
     ranking_infos_[i].is_top = ranking_infos_[i].ranking <= top;
   }
   Trim(ranking_infos_, place, top, std::max(show, 0));
 
-  const int index = CountAbove(ranking_infos_, score);
+  const int index = CountAbove(ranking_infos(), score);
   if (score <= 0) return index;
   RankingInfo player;
   player.score = score;
@@ -108,14 +108,14 @@ int RankPlayerList::GetActivityRankShowNum() const {
 }
 
 bool RankPlayerList::PostActivityRankingInfos(int top, int show, Completion done) {
-  if (is_posting_) return false;
+  if (is_posting()) return false;
   post_callback_ = std::move(done);
   const ActivityInfo* activity = User().GetActivityList().GetProgressRankActivity();
   if (!activity) return false;
 
   const auto complete = [this](bool success) {
     is_posting_ = false;
-    engine::Call(post_callback_, success);
+    engine::Call(post_callback(), success);
   };
   const int score = activity->cur_progress();
   if (CheckRealRankingLimit()) {
@@ -130,9 +130,9 @@ bool RankPlayerList::PostActivityRankingInfos(int top, int show, Completion done
 }
 
 const RankingInfo* RankPlayerList::GetRankingInfo(int index) const {
-  return index >= 0 && index < GetRankingInfosSize() ? &ranking_infos_[index] : nullptr;
+  return index >= 0 && index < GetRankingInfosSize() ? &ranking_infos()[index] : nullptr;
 }
-int RankPlayerList::GetRankingUserInfoIndex() const { return FindIndex(ranking_infos_, &RankingInfo::is_user); }
+int RankPlayerList::GetRankingUserInfoIndex() const { return FindIndex(ranking_infos(), &RankingInfo::is_user); }
 
 void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score,
                                                Completion done) {
@@ -148,7 +148,7 @@ void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t l
   const auto on_state = [=, this, done = std::move(done)](int number) {
     const auto state = static_cast<EQueryState>(number);
     if (state == EQueryState::kStart) return ClearRankingInfos();
-    const bool is_remote = state == EQueryState::kEnd && !ranking_infos_.empty();
+    const bool is_remote = state == EQueryState::kEnd && !ranking_infos().empty();
     if (is_remote) {
       FilterRankingInfosForUser(top, show);
       PostRankingInfosComplete(top, show, lowest_score);
@@ -186,7 +186,7 @@ void RankPlayerList::PushRankingInfo(int top, const std::string& user_id, const 
 void RankPlayerList::FilterRankingInfosForUser(int top, int show) {
   const int last = GetRankingInfosSize() - 1;
   if (last < top + show) return;
-  const int place = std::clamp(user_ranking_index_, 0, last);
+  const int place = std::clamp(user_ranking_index(), 0, last);
   const int below = show / 3;
   // The window never takes the player's own row, or the medal places, with it.
   if (const int end = std::max(place + std::max(below, 1), top); end < last) ranking_infos_.resize(end);

@@ -32,7 +32,7 @@ bool FeatureInfo::Init(int id) {
 }
 
 const GrowthFeatureData* FeatureInfo::GetFeatureData(int index) const {
-  return index >= 0 && index < GetFeatureDataCount() ? &occurrences_[index] : nullptr;
+  return index >= 0 && index < GetFeatureDataCount() ? &occurrences()[index] : nullptr;
 }
 
 void FeatureInfo::CollectData(const ValueOf& valueOf, int sum, bool pushGlobal) {
@@ -52,7 +52,7 @@ void FeatureInfo::CollectData(const ValueOf& valueOf, int sum, bool pushGlobal) 
 std::string FeatureInfo::Save() const {
   const int first_kept_day = User().game_days() - growth_feature_->save_gamedays();
   std::vector<std::string> texts;
-  for (const GrowthFeatureData& data : occurrences_) {
+  for (const GrowthFeatureData& data : occurrences()) {
     if (data.cur_game_days >= first_kept_day) texts.push_back(data.SaveParamData());
   }
   return Utils::ToStringFromStringArray(texts);
@@ -140,7 +140,7 @@ int FeatureInfo::GetFeatureDataTotalSum(Window window) const { return TotalSum(I
 
 FeatureInfo::Selection FeatureInfo::InWindow(const Window& window) const {
   Selection selection;
-  for (const GrowthFeatureData& data : occurrences_) {
+  for (const GrowthFeatureData& data : occurrences()) {
     if (window.contain(data.cur_game_days)) selection.push_back(&data);
   }
   return selection;

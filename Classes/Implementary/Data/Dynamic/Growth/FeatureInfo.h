@@ -32,7 +32,8 @@ class FeatureInfo : public engine::Ref {
   bool Init(int id);
 
   const GrowthFeature& growth_feature() const { return *growth_feature_; }
-  int GetFeatureDataCount() const { return static_cast<int>(occurrences_.size()); }
+  const std::vector<GrowthFeatureData>& occurrences() const { return occurrences_; }
+  int GetFeatureDataCount() const { return static_cast<int>(occurrences().size()); }
   const GrowthFeatureData* GetFeatureData(int index) const;
 
   void CollectData(const ValueOf& valueOf, int sum, bool pushGlobal);

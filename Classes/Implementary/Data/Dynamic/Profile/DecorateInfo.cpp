@@ -58,12 +58,12 @@ void DecorateInfo::EndBuild() {
 
 void DecorateInfo::Tick(float seconds) {
   if (IsLevelMax() || stamp_.empty() || is_levelup_complete_) return;
-  if (seconds_left_ > 0) {
-    seconds_left_ -= seconds;
+  if (cur_decorate_duration() > 0) {
+    cur_decorate_duration_ -= seconds;
     return;
   }
   is_levelup_complete_ = true;
-  seconds_left_ = 0;
+  cur_decorate_duration_ = 0;
   Save();
 }
 
@@ -129,7 +129,7 @@ bool DecorateInfo::LevelUp() {
   const WealthPackage price = GetNextPrice();
   User().GetEconomyList().EconomyForceConsume(price);
   ReadLevelUpRecod(Utils::getSystemTimeFormatForDay());
-  is_levelup_complete_ = seconds_left_ == 0;
+  is_levelup_complete_ = cur_decorate_duration() == 0;
   Save();
 
   constexpr int kCoinSink = 2;
@@ -161,11 +161,11 @@ void DecorateInfo::ForceComplete() {
 float DecorateInfo::GetDecorateFullDuration() const {
   return static_cast<float>(static_decorate_->decorate_time(next_level_index()));
 }
-std::string DecorateInfo::GetCurDecorateDurationStr() const { return ClockText(seconds_left_); }
+std::string DecorateInfo::GetCurDecorateDurationStr() const { return ClockText(cur_decorate_duration()); }
 
 float DecorateInfo::GetDecoratingDurationPercent() const {
   const float full = GetDecorateFullDuration();
-  return full > 0 ? seconds_left_ / full * 100 : 0;
+  return full > 0 ? cur_decorate_duration() / full * 100 : 0;
 }
 
 EconomyInfo* DecorateInfo::GetCurDirectCompleteEconomy() const {
@@ -183,7 +183,7 @@ std::string DecorateInfo::GetCurDirectCompleteStr() const {
 
 void DecorateInfo::ReadLevelUpRecod(const std::string& stamp) {
   stamp_ = stamp;
-  seconds_left_ =
+  cur_decorate_duration_ =
       stamp.empty()
           ? 0
           : std::max(GetDecorateFullDuration() - static_cast<float>(Utils::getSecondsDistanceDate(stamp)), 0.0f);

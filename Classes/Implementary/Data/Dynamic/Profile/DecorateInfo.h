@@ -54,8 +54,8 @@ class DecorateInfo : public engine::Ref {
   bool CanLevelUp() const;
   // Pays and starts the build; the level rises when it is completed.
   bool LevelUp();
-  bool IsLevelUpRunning() const { return !stamp_.empty() && seconds_left_ > 0 && !is_levelup_complete_; }
-  bool IsLevelUpComplete() const { return !stamp_.empty() && seconds_left_ <= 0 && is_levelup_complete_; }
+  bool IsLevelUpRunning() const { return !stamp_.empty() && cur_decorate_duration() > 0 && !is_levelup_complete_; }
+  bool IsLevelUpComplete() const { return !stamp_.empty() && cur_decorate_duration() <= 0 && is_levelup_complete_; }
   void LevelUpComplete();
   void ForceComplete();
   float GetDecorateFullDuration() const;
@@ -65,6 +65,8 @@ class DecorateInfo : public engine::Ref {
   EconomyInfo* GetCurDirectCompleteEconomy() const;
   std::string GetCurDirectCompleteStr() const;
 
+  // Seconds left of the running build.
+  float cur_decorate_duration() const { return cur_decorate_duration_; }
   bool is_levelup_complete() const { return is_levelup_complete_; }
   void set_is_levelup_complete(bool complete) { is_levelup_complete_ = complete; }
   const std::string& cur_decorate_time_record() const { return stamp_; }
@@ -79,6 +81,6 @@ class DecorateInfo : public engine::Ref {
   const StaticDecorate* static_decorate_ = nullptr;
   int cur_level_ = 0;
   std::string stamp_;  // When the build began; empty while none runs.
-  float seconds_left_ = 0;
+  float cur_decorate_duration_ = 0;
   bool is_levelup_complete_ = false;
 };

@@ -11,20 +11,20 @@
 #include "Engine/Base/Log.h"
 
 bool DecorateList::Initialize() {
-  decorations_.Fill(StaticDecorateTbl::SharedStaticDecorateTbl().static_decorate_tbl(),
-                    "Initialize...DecorateInfo is null !");
+  decorate_infos_.Fill(StaticDecorateTbl::SharedStaticDecorateTbl().static_decorate_tbl(),
+                       "Initialize...DecorateInfo is null !");
   ReadDecorationInfo();
   engine::Log("----c++-----DecorateList::Initialize");
   return true;
 }
 
 void DecorateList::Reset() {
-  for (DecorateInfo* decoration : decorations_) decoration->Reset();
+  for (DecorateInfo* decoration : decorate_infos()) decoration->Reset();
   SaveDecorationInfo();
 }
 
 void DecorateList::Tick(float seconds) {
-  for (DecorateInfo* decoration : decorations_) decoration->Tick(seconds);
+  for (DecorateInfo* decoration : decorate_infos()) decoration->Tick(seconds);
 }
 
 void DecorateList::ReadDecorationInfo() {
@@ -44,17 +44,17 @@ void DecorateList::ReadDecorationInfo() {
 
 void DecorateList::SaveDecorationInfo() const {
   StoredRow::Rows rows;
-  for (const DecorateInfo* decoration : decorations_) {
+  for (const DecorateInfo* decoration : decorate_infos()) {
     rows.push_back(StoredRow::Of(decoration->cur_level(), decoration->is_levelup_complete(),
                                  decoration->cur_decorate_time_record()));
   }
   StoredRow::SaveAll(ERecordId::kDecorates, rows);
 }
 
-DecorateInfo* DecorateList::decorate_info_for_index(int index) const { return decorations_.Expect(index); }
+DecorateInfo* DecorateList::decorate_info_for_index(int index) const { return decorate_infos().Expect(index); }
 
 std::vector<DecorateInfo*> DecorateList::GetChapterDecorations(int chapter_id) const {
-  return Filter(decorations_, [chapter_id](const DecorateInfo* decoration) {
+  return Filter(decorate_infos(), [chapter_id](const DecorateInfo* decoration) {
     return decoration->static_decorate().chapter_id() == chapter_id;
   });
 }
@@ -78,7 +78,7 @@ int DecorateList::GetChapterDecorationsLvNum(int chapter_id, int level) const {
                  [level](const DecorateInfo* decoration) { return decoration->cur_level() == level; });
 }
 
-bool DecorateList::IsAllLevelUpMax() const { return std::ranges::all_of(decorations_, &DecorateInfo::IsLevelMax); }
+bool DecorateList::IsAllLevelUpMax() const { return std::ranges::all_of(decorate_infos(), &DecorateInfo::IsLevelMax); }
 int DecorateList::GetAddLove(int chapter_id) const {
   return SumOf(GetChapterDecorations(chapter_id), &DecorateInfo::GetFee);
 }

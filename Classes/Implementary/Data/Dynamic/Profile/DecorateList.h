@@ -11,14 +11,14 @@ class ShopItemInfo;
 class DecorateList {
  public:
   bool Initialize();
-  void Clear() { decorations_.Clear(); }
+  void Clear() { decorate_infos_.Clear(); }
   void Reset();
   void Tick(float seconds);
   void ReadDecorationInfo();
   void SaveDecorationInfo() const;
 
-  int decorate_infos_size() const { return decorations_.size(); }
-  DecorateInfo* decorate_info(int id) const { return decorations_.Find(id); }
+  int decorate_infos_size() const { return decorate_infos().size(); }
+  DecorateInfo* decorate_info(int id) const { return decorate_infos().Find(id); }
   DecorateInfo* decorate_info_for_index(int index) const;
   std::vector<DecorateInfo*> GetChapterDecorations(int chapter_id) const;
   int GetChapterDecorationsNum(int chapter_id) const;
@@ -30,6 +30,8 @@ class DecorateList {
   bool IsAllLevelUpMax() const;
   int GetAddLove(int chapter_id) const;
 
+  const InfoMap<DecorateInfo>& decorate_infos() const { return decorate_infos_; }
+
  private:
-  InfoMap<DecorateInfo> decorations_;
+  InfoMap<DecorateInfo> decorate_infos_;
 };

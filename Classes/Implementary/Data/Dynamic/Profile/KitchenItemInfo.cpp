@@ -25,7 +25,7 @@
 #include "Engine/Base/Log.h"
 
 void KitchenItemInfo::Reset() {
-  cur_level_ = 1;
+  set_cur_level(1);
   ResetCurPartyLevel();
 }
 
@@ -37,6 +37,11 @@ const std::vector<EShopItemId>& KitchenItemInfo::shop_item_ids() const { return 
 ShopItemInfo* KitchenItemInfo::GetShopItem(int level_index) const {
   const EShopItemId id = ItemOrNone(shop_item_ids(), level_index);
   return id == EShopItemId::kNone ? nullptr : User().GetShopItemList().shopitem_info(id);
+}
+
+ShopItemInfo* KitchenItemInfo::GetCurShopItem() const {
+  if (!cur_shop_item()) cur_shop_item_ = GetShopItem(cur_level_index());
+  return cur_shop_item();
 }
 
 bool KitchenItemInfo::IsCurShopItemLess(const ShopItemInfo& target) const {
@@ -54,7 +59,7 @@ int KitchenItemInfo::FindLevel(const std::vector<EShopItemId>& ids) const {
 EShopItemId KitchenItemInfo::FindShopItemID(const std::vector<EShopItemId>& ids, bool apply) {
   const int level = FindLevel(ids);
   if (level == 0) return EShopItemId::kNone;
-  if (apply) cur_party_level_ = level;
+  if (apply) set_cur_party_level(level);
   return static_item().shop_item_id(level - 1);
 }
 
@@ -88,7 +93,7 @@ bool KitchenItemInfo::LevelUp() {
   const int price = GetNextCoinCost();
   const WealthPackage payment{.coins = wallet.CoinCost(price), .gems = wallet.GemCost(price)};
   wallet.EconomyForceConsume(payment);
-  ++cur_level_;
+  set_cur_level(cur_level() + 1);
   SaveLevels();
   ReportUpgrade(payment, exp);
   return true;
@@ -117,7 +122,7 @@ void KitchenItemInfo::ReportUpgrade(const WealthPackage& payment, int exp) const
 }
 
 void KitchenItemInfo::ResetLevel() {
-  cur_level_ = 1;
+  set_cur_level(1);
   SaveLevels();
 }
 

@@ -24,12 +24,19 @@ class KitchenItemInfo : public engine::Ref {
 
   // The bought level, from 1.
   int cur_level() const { return cur_level_; }
-  void set_cur_level(int level) { cur_level_ = level; }
-  void set_cur_party_level(int level) { cur_party_level_ = level; }
-  void ResetCurPartyLevel() { cur_party_level_ = 0; }
-  bool ExistCurPartyLevel() const { return cur_party_level_ != 0; }
+  void set_cur_level(int level) {
+    cur_level_ = level;
+    cur_shop_item_ = nullptr;
+  }
+  int cur_party_level() const { return cur_party_level_; }
+  void set_cur_party_level(int level) {
+    cur_party_level_ = level;
+    cur_shop_item_ = nullptr;
+  }
+  void ResetCurPartyLevel() { set_cur_party_level(0); }
+  bool ExistCurPartyLevel() const { return cur_party_level() != 0; }
   // The level in force; everything called "current" or "next" follows it.
-  int GetCurLv() const { return ExistCurPartyLevel() ? cur_party_level_ : cur_level_; }
+  int GetCurLv() const { return ExistCurPartyLevel() ? cur_party_level() : cur_level(); }
   int cur_level_index() const { return GetCurLv() - 1; }
   int next_level_index() const { return IsLevelMax() ? -1 : GetCurLv(); }
   int level_max() const;
@@ -37,7 +44,9 @@ class KitchenItemInfo : public engine::Ref {
   bool IsAlreadyLevelUp() const { return cur_level_ > 1; }
 
   const std::vector<EShopItemId>& shop_item_ids() const;
-  ShopItemInfo* GetCurShopItem() const { return GetShopItem(cur_level_index()); }
+  // Served orders ask for it all the time, and finding a shop item is a scan, so it is kept until the level changes.
+  ShopItemInfo* GetCurShopItem() const;
+  ShopItemInfo* cur_shop_item() const { return cur_shop_item_; }
   ShopItemInfo* GetNextShopItem() const { return GetShopItem(next_level_index()); }
   // Whether `target` is a higher level of this same item.
   bool IsCurShopItemLess(const ShopItemInfo& target) const;
@@ -93,6 +102,7 @@ class KitchenItemInfo : public engine::Ref {
 
   int cur_level_ = 1;
   int cur_party_level_ = 0;
+  mutable ShopItemInfo* cur_shop_item_ = nullptr;
   bool is_ui_new_ = false;
   bool is_game_new_ = false;
 };

@@ -47,20 +47,20 @@ bool LiftWhenLow(const Entries& entries) {
 }  // namespace
 
 bool RandomList::Initialize() {
-  randoms_.Fill(GameRandomTbl::SharedGameRandomTbl().game_random_tbl(), "Initialize...RandomInfo is null !");
+  random_infos_.Fill(GameRandomTbl::SharedGameRandomTbl().game_random_tbl(), "Initialize...RandomInfo is null !");
   ReadRandomRecod();
   engine::Log("----c++-----RandomList::Initialize");
   return true;
 }
 
 void RandomList::Clear() {
-  randoms_.Clear();
+  random_infos_.Clear();
   random_records_.clear();
 }
 
 int RandomList::Reset() {
-  for (RandomInfo* entry : randoms_) entry->Reset();
-  return randoms_.size();
+  for (RandomInfo* entry : random_infos()) entry->Reset();
+  return random_infos().size();
 }
 
 void RandomList::ReadRandomRecod() {
@@ -85,16 +85,17 @@ void RandomList::SaveRandomRecord(int id) {
     return;
   }
   StoredRow::Rows rows;
-  for (const Record& record : random_records_) rows.push_back(StoredRow::Of(record.id, record.weight));
+  for (const Record& record : random_records()) rows.push_back(StoredRow::Of(record.id, record.weight));
   StoredRow::SaveAll(ERecordId::kRandomWeights, rows);
 }
 
 int RandomList::GetRecordIdIndex(int id) const {
-  return FindIndex(random_records_, [id](const Record& record) { return record.id == id; });
+  return FindIndex(random_records(), [id](const Record& record) { return record.id == id; });
 }
 
 Entries RandomList::GetGroupRandom(Group group) const {
-  return Filter(randoms_, [group](const RandomInfo* entry) { return entry->game_random().group_type() == group; });
+  return Filter(random_infos(),
+                [group](const RandomInfo* entry) { return entry->game_random().group_type() == group; });
 }
 
 Entries RandomList::GetGroupRandom(Group group, const std::vector<int>& ids) const {
@@ -102,7 +103,7 @@ Entries RandomList::GetGroupRandom(Group group, const std::vector<int>& ids) con
   if (group != Group::kGoods) return {};
   return LookUpAll(ids, [this](int id) {
     const GoodInfo* good = User().GetGoodList().good(static_cast<EGameGoodType>(id));
-    return good ? randoms_.At(ToInt(good->static_good().random_id()) - 1) : nullptr;
+    return good ? random_infos().At(ToInt(good->static_good().random_id()) - 1) : nullptr;
   });
 }
 

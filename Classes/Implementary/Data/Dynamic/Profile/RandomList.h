@@ -17,7 +17,7 @@ class RandomList {
   void SaveRandomRecord(int id);
   int GetRecordIdIndex(int id) const;
 
-  RandomInfo* random_info(int id) const { return randoms_.Find(id); }
+  RandomInfo* random_info(int id) const { return random_infos().Find(id); }
   std::vector<RandomInfo*> GetGroupRandom(EGameRandomGroupType group) const;
   // Only the group of goods looks at `ids`, which then name goods.
   std::vector<RandomInfo*> GetGroupRandom(EGameRandomGroupType group, const std::vector<int>& ids) const;
@@ -36,14 +36,17 @@ class RandomList {
   bool AdjustRandomsWeight(const std::vector<int>& ids);
   int GetSystemRandomData(int id) const;
 
+  const InfoMap<RandomInfo>& random_infos() const { return random_infos_; }
+
  private:
   struct Record {
     int id = 0;
     int weight = 0;
   };
 
+  const std::vector<Record>& random_records() const { return random_records_; }
   void CountGroupRandom(EGameRandomGroupType group, std::vector<int>& ids, int count, bool heaviest_first);
 
   std::vector<Record> random_records_;  // In the order first saved.
-  InfoMap<RandomInfo> randoms_;
+  InfoMap<RandomInfo> random_infos_;
 };

@@ -4,9 +4,9 @@
 #include "Engine/Base/Log.h"
 
 bool RoleList::Initialize() {
-  roles_.Fill(StaticRoleTbl::SharedStaticRoleTbl().static_roles(), "Initialize...RoleInfo is null !");
+  role_infos_.Fill(StaticRoleTbl::SharedStaticRoleTbl().static_roles(), "Initialize...RoleInfo is null !");
   engine::Log("----c++-----RoleList::Initialize");
   return true;
 }
 
-RoleInfo* RoleList::role_for_index(int index) const { return roles_.Expect(index); }
+RoleInfo* RoleList::role_for_index(int index) const { return role_infos().Expect(index); }

@@ -7,12 +7,14 @@
 class RoleList {
  public:
   bool Initialize();
-  void Clear() { roles_.Clear(); }
+  void Clear() { role_infos_.Clear(); }
 
-  int size() const { return roles_.size(); }
-  RoleInfo* role(int id) const { return roles_.Find(id); }
+  int size() const { return role_infos().size(); }
+  RoleInfo* role(int id) const { return role_infos().Find(id); }
   RoleInfo* role_for_index(int index) const;
 
+  const InfoMap<RoleInfo>& role_infos() const { return role_infos_; }
+
  private:
-  InfoMap<RoleInfo> roles_;
+  InfoMap<RoleInfo> role_infos_;
 };

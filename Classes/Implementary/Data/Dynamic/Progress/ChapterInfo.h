@@ -43,9 +43,10 @@ class ChapterInfo : public engine::Ref {
   void set_pass_difficulty_levels_num(int count) { pass_difficulty_levels_num_ = count; }
   int last_replay_level_id() const { return last_replay_level_id_; }
   // The level that counts for the running levels event.
+  const LevelInfo* activity_level() const { return activity_level_; }
   void set_activity_level(LevelInfo* level) { activity_level_ = level; }
   void SetActivityLevel(LevelInfo* level) { set_activity_level(level); }
-  bool IsActivityLevel(const LevelInfo* level) const { return level && level == activity_level_; }
+  bool IsActivityLevel(const LevelInfo* level) const { return level && level == activity_level(); }
   bool IsMainLineChapter() const;
   bool IsPartyChapter() const;
   bool IsMainLinePartyChapter() const;

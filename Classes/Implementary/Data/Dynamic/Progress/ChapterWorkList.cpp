@@ -42,8 +42,8 @@ bool ShowsBefore(const ChapterWorkInfo& a, const ChapterWorkInfo& b) {
 }  // namespace
 
 bool ChapterWorkList::Initialize() {
-  works_.Fill(StaticChapterWorkTbl::SharedStaticChapterWorkTbl().static_chapter_works(),
-              "Initialize...ChapterWorkInfo is null !");
+  chapter_work_infos_.Fill(StaticChapterWorkTbl::SharedStaticChapterWorkTbl().static_chapter_works(),
+                           "Initialize...ChapterWorkInfo is null !");
   ReadChapterWorkInfo();
   User().GetChapterList().CheckAllChapterAchievement();
   User().GetMapList().CheckMapsAchievement();
@@ -55,14 +55,14 @@ bool ChapterWorkList::Initialize() {
 }
 
 int ChapterWorkList::Reset() {
-  for (ChapterWorkInfo* work : works_) work->Reset();
-  return works_.size();
+  for (ChapterWorkInfo* work : chapter_work_infos()) work->Reset();
+  return chapter_work_infos().size();
 }
 
 void ChapterWorkList::ReadChapterWorkInfo() {
   int position = 0;
   for (StoredRow& row : StoredRow::LoadAll(ERecordId::kChapterWorks)) {
-    ChapterWorkInfo* work = works_.At(position++);
+    ChapterWorkInfo* work = chapter_work_infos().At(position++);
     if (!work) break;
     int index = 0;
     int progress = 0;
@@ -80,7 +80,7 @@ void ChapterWorkList::ReadChapterWorkInfo() {
 
 void ChapterWorkList::SaveChapterWorkInfo() const {
   StoredRow::Rows rows;
-  for (const ChapterWorkInfo* work : works_) {
+  for (const ChapterWorkInfo* work : chapter_work_infos()) {
     rows.push_back(
         StoredRow::Of(work->cur_index(), work->cur_progress(), work->is_cur_get_reward(), work->is_new_complete()));
   }
@@ -88,7 +88,7 @@ void ChapterWorkList::SaveChapterWorkInfo() const {
 }
 
 bool ChapterWorkList::ChangeEach(const std::function<bool(ChapterWorkInfo*)>& change) {
-  const bool changed = DoForAll(works_, change);
+  const bool changed = DoForAll(chapter_work_infos(), change);
   if (changed) SaveChapterWorkInfo();
   return changed;
 }
@@ -126,11 +126,11 @@ void ChapterWorkList::ForceFinishLevelProgressChaterWorks(const LevelInfo* level
 }
 
 ChapterWorkInfo* ChapterWorkList::chapter_work_info(EChapterWorkType type) const {
-  return works_.Expect(static_cast<int>(type));
+  return chapter_work_infos().Expect(static_cast<int>(type));
 }
 
 ChapterWorkInfo* ChapterWorkList::GetChapterWorkInfoForKey(EChapterSubType type, int key) const {
-  return FindFirst(works_, [&](const ChapterWorkInfo* work) { return work->CheckKey(type, key); });
+  return FindFirst(chapter_work_infos(), [&](const ChapterWorkInfo* work) { return work->CheckKey(type, key); });
 }
 
 ChapterWorkInfo* ChapterWorkList::GetChapterWorkReward(int cls_id) const {
@@ -139,7 +139,7 @@ ChapterWorkInfo* ChapterWorkList::GetChapterWorkReward(int cls_id) const {
 }
 
 std::vector<ChapterWorkInfo*> ChapterWorkList::GetChapterWorks(int chapter_id) const {
-  return Filter(works_, [chapter_id](const ChapterWorkInfo* work) {
+  return Filter(chapter_work_infos(), [chapter_id](const ChapterWorkInfo* work) {
     return work->static_chapter_work().chapter_id() == chapter_id;
   });
 }
@@ -149,7 +149,7 @@ int ChapterWorkList::GetChapterWorkGetRewardIndex(int chapter_id) const {
 }
 
 std::vector<ChapterWorkInfo*> ChapterWorkList::GetAllWorks(int focus_cls_id) const {
-  std::vector<ChapterWorkInfo*> works = Filter(works_, IsOnShow);
+  std::vector<ChapterWorkInfo*> works = Filter(chapter_work_infos(), IsOnShow);
   std::ranges::stable_sort(works,
                            [](const ChapterWorkInfo* a, const ChapterWorkInfo* b) { return ShowsBefore(*a, *b); });
   std::ranges::stable_partition(works, [focus_cls_id](const ChapterWorkInfo* work) {
@@ -162,14 +162,14 @@ int ChapterWorkList::GetAllWorksGetRewardIndex() const {
   return FindIndex(GetAllWorks(), &ChapterWorkInfo::CanGetCurReward);
 }
 ChapterWorkInfo* ChapterWorkList::GetCompleteTipsChapterWork() const {
-  return FindFirst(works_, &ChapterWorkInfo::is_new_complete);
+  return FindFirst(chapter_work_infos(), &ChapterWorkInfo::is_new_complete);
 }
 ChapterWorkInfo* ChapterWorkList::GetCanGetRewardChapterWork() const {
-  return FindFirst(works_, &ChapterWorkInfo::CanGetCurReward);
+  return FindFirst(chapter_work_infos(), &ChapterWorkInfo::CanGetCurReward);
 }
 
 bool ChapterWorkList::HasMoreCompleteTipsCjapterWork(int except_cls_id) const {
-  return std::ranges::any_of(works_, [except_cls_id](const ChapterWorkInfo* work) {
+  return std::ranges::any_of(chapter_work_infos(), [except_cls_id](const ChapterWorkInfo* work) {
     return work->is_new_complete() && work->static_chapter_work().cls_id() != except_cls_id;
   });
 }

@@ -16,7 +16,7 @@ enum class ELevelProgressType : int;
 class ChapterWorkList {
  public:
   bool Initialize();
-  void Clear() { works_.Clear(); }
+  void Clear() { chapter_work_infos_.Clear(); }
   int Reset();
   void ReadChapterWorkInfo();
   void SaveChapterWorkInfo() const;
@@ -44,9 +44,11 @@ class ChapterWorkList {
   bool HasMoreCompleteTipsCjapterWork(int except_cls_id) const;
   ChapterWorkInfo* GetCanGetRewardChapterWork() const;
 
+  const InfoMap<ChapterWorkInfo>& chapter_work_infos() const { return chapter_work_infos_; }
+
  private:
   bool ChangeEach(const std::function<bool(ChapterWorkInfo*)>& change);
 
-  InfoMap<ChapterWorkInfo> works_;
+  InfoMap<ChapterWorkInfo> chapter_work_infos_;
   bool is_login_day_held_ = false;
 };

@@ -215,7 +215,7 @@ void LevelList::ExitLevel() {
 
 void LevelList::RecordUsedPropId(const FunctionPropInfo& prop) {
   const int id = prop.function_prop().id();
-  if (!Utils::existVectorElement(used_prop_ids_, id)) used_prop_ids_.push_back(id);
+  if (!Utils::existVectorElement(used_prop_ids(), id)) used_prop_ids_.push_back(id);
   const LevelInfo* last = GetLastLevel();
   const std::optional<Flow> flow = FlowOf(prop.function_prop());
   if (last && flow) UpdateUserLevelsFlow(*last, run_.grade, *flow, true);
@@ -281,7 +281,7 @@ void LevelList::ResetLevelsDifficultyDegree() {
 
 bool LevelList::CheckAdGiftGot() {
   if (User().CheckFreeGiftVideo()) is_ad_gift_ = true;
-  return is_ad_gift_;
+  return is_ad_gift();
 }
 
 void LevelList::DiscardAdGiftReward() {

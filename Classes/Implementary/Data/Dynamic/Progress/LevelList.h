@@ -34,7 +34,8 @@ class LevelList {
   void ExitLevel();
 
   void RecordUsedPropId(const FunctionPropInfo& prop);
-  const std::vector<int>& GetUserdPropIds() const { return used_prop_ids_; }
+  const std::vector<int>& used_prop_ids() const { return used_prop_ids_; }
+  const std::vector<int>& GetUserdPropIds() const { return used_prop_ids(); }
   void ClearUsedPorpIds() { used_prop_ids_.clear(); }
 
   LevelInfo* level(int cls_id) const { return levels_.Find(cls_id); }
@@ -79,7 +80,8 @@ class LevelList {
 
   // The gift that a won level may leave, to be had for a video.
   bool CheckAdGiftGot();
-  bool HasAdGift() const { return is_ad_gift_; }
+  bool is_ad_gift() const { return is_ad_gift_; }
+  bool HasAdGift() const { return is_ad_gift(); }
   void GetAdGiftReward() { is_ad_gift_ = false; }
   void DiscardAdGiftReward();
 

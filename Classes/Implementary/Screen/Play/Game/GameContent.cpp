@@ -133,7 +133,7 @@ void GameContent::FitKitchenToWidth() {
   node_content_->set_scale(std::min(1.0f, Stage::Shared().design_size().width / kKitchenWidth));
 }
 
-void GameContent::RefreshTexts() { SetText(img_level_end_, "Text_end", EStringId::kClosedSign); }
+void GameContent::RefreshTexts() { SetText(img_level_end(), "Text_end", EStringId::kClosedSign); }
 
 void GameContent::RefreshData() {
   ExitMissions();

@@ -62,17 +62,23 @@ class GameContent : public GameView {
   bool CheckNewItems(engine::Callback done);
   void InitChapterItems(engine::Node* node);
 
-  void show_img_level_end() const { img_level_end_.Show(); }
-  void hide_img_level_end() const { img_level_end_.Hide(); }
-  bool is_show_img_level_end() const { return img_level_end_.visible(); }
+  // The closed sign over the counter, shown once the last guest is gone.
+  const Bound<engine::ImageView>& img_level_end() const { return img_level_end_; }
+  void show_img_level_end() const { img_level_end().Show(); }
+  void hide_img_level_end() const { img_level_end().Hide(); }
+  bool is_show_img_level_end() const { return img_level_end().visible(); }
   void show_node_missions() const { missions_.node.Show(); }
   void hide_node_missions() const { missions_.node.Hide(); }
-  void show_template_mission() const { missions_.item_template.Show(); }
-  void hide_template_mission() const { missions_.item_template.Hide(); }
-  void show_node_guests() const { guests_.node.Show(); }
-  void hide_node_guests() const { guests_.node.Hide(); }
-  void show_template_guest() const { guests_.item_template.Show(); }
-  void hide_template_guest() const { guests_.item_template.Hide(); }
+  // The templates are hidden except while they are cloned.
+  const Bound<engine::Panel>& template_mission() const { return missions_.item_template; }
+  void show_template_mission() const { template_mission().Show(); }
+  void hide_template_mission() const { template_mission().Hide(); }
+  const Bound<engine::Node>& node_guests() const { return guests_.node; }
+  void show_node_guests() const { node_guests().Show(); }
+  void hide_node_guests() const { node_guests().Hide(); }
+  const Bound<engine::Panel>& template_guest() const { return guests_.item_template; }
+  void show_template_guest() const { template_guest().Show(); }
+  void hide_template_guest() const { template_guest().Hide(); }
   GameAniObject& ani_trash() { return ani_trash_; }
   engine::Node* node_missions() const { return missions_.node; }
   engine::Node* node_mission_left_initial_pos() const { return missions_.left; }

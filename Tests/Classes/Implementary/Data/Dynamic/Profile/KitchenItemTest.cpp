@@ -17,6 +17,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EChapterSubType.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
@@ -209,6 +210,30 @@ TEST_F(KitchenItemTest, APartyLendsItsKitchenAndUpgradesForOneLevel) {
   User().GetLevelList().ExitLevel();
   EXPECT_EQ(machine(kGrill).GetChapterID(), 1);
   EXPECT_EQ(machine(kGrill).GetCurLv(), 1);
+}
+
+// The current shop item is kept between calls, so every way of changing the level must let it go.
+TEST_F(KitchenItemTest, TheCurrentShopItemFollowsEveryChangeOfLevel) {
+  MachineInfo& grill = machine(kGrill);
+  const auto shop_item = [&grill](int level) {
+    return User().GetShopItemList().shopitem_info(grill.shop_item_ids()[level - 1]);
+  };
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(1));
+  grill.set_cur_level(2);
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(2));
+  grill.set_cur_party_level(3);
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(3));
+  grill.ResetCurPartyLevel();
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(2));
+  grill.FindShopItemID({grill.shop_item_ids()[2]}, true);
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(3));
+  grill.Reset();
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(1));
+  wallet().set_user_economy({.coins = grill.GetNextCoinCost()});
+  ASSERT_TRUE(grill.LevelUp());
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(2));
+  grill.ResetLevel();
+  EXPECT_EQ(grill.GetCurShopItem(), shop_item(1));
 }
 
 }  // namespace
