@@ -12,6 +12,7 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Engine/Scene/Node.h"
 #include "Tests/Driver/Cook.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/ScratchFolder.h"
@@ -36,6 +37,9 @@ constexpr float kWayBackSeconds = 300;
 constexpr int kWaysBack = 5;
 // The upgrade buttons that one visit of the chapter panel's pages may press, at most.
 constexpr int kUpgradesPerVisit = 8;
+// A player out of energy waits this long, as often as this for one level.
+constexpr int kRestMinutes = 150;
+constexpr int kRestsPerLevel = 3;
 // Taps of the map's tutorials after one level, at most.
 constexpr int kTutorialTaps = 12;
 
@@ -43,6 +47,11 @@ bool IsPlaying() {
   const GameLevel& level = kitchen::Level();
   return kitchen::Content() && !level.IsPlayOver() &&
          ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay;
+}
+
+bool IsJudged() {
+  const GameLevel& level = kitchen::Level();
+  return level.is_level_state_success() || level.is_level_state_faild();
 }
 
 enum class EPlayer { kGood, kNoUpgrades, kIdle };
@@ -67,6 +76,7 @@ class Campaign {
   // Plays the level at `index` of the chapter, one grade after another, until it is won at every grade or given up.
   // False when the level is not in the chapter's list.
   bool PlayLevel(int chapter, int index, Tally& tally) {
+    int rests = 0;
     for (int tries = 0; tries < 3 * kTriesPerGrade; ++tries) {
       if (!OpenChapter(chapter)) {
         fmt::print(stderr, "campaign: restaurant {} cannot be opened: {}\n", chapter, WhereItStands());
@@ -82,6 +92,13 @@ class Campaign {
         return false;
       }
       if (!Steps("tap Button_start\nwait Text_level_limit", "the start of a level")) {
+        // Losses cost energy; a player who has run out puts the game away until it is back, and that try is not counted.
+        if (FindTopmost("Panel_energy_recover") && rests++ < kRestsPerLevel) {
+          Steps(fmt::format("tap Panel_energy_recover/Image_close\nbackground\nclock +{}m\nforeground\nwait 2", kRestMinutes), "a rest");
+          --tries;
+          Leave();
+          continue;
+        }
         Leave();
         return tries > 0;
       }
@@ -168,9 +185,8 @@ class Campaign {
   // Plays until the level is judged; the idle player only waits.
   bool Play() {
     const GameLevel& level = kitchen::Level();
-    const auto judged = [&] { return level.is_level_state_success() || level.is_level_state_faild(); };
     if (player_ == EPlayer::kIdle) {
-      driver_.WaitUntil(judged, kLongestLevelSeconds);
+      driver_.WaitUntil(IsJudged, kLongestLevelSeconds);
     } else {
       Cook cook;
       driver_.PlayLevel(cook, kLongestLevelSeconds);
@@ -189,9 +205,25 @@ class Campaign {
   void FollowTutorials() {
     for (int taps = 0; taps < kTutorialTaps; ++taps) {
       driver_.Wait(2);
-      if (IsPlaying()) {
+      // A revive puts a lost level back into play.
+      if (IsPlaying() && kitchen::Level().is_level_state_run()) {
         Play();
         if (kitchen::Level().is_level_state_success()) Steps("tap Button_continue", "a tutorial's win");
+        continue;
+      }
+      // The hand goes first: the first revive is taught, and bought, that way.
+      if (FindTopmost("ani_hand")) {
+        if (!Steps("include tap_hand", "a tutorial")) return;
+        continue;
+      }
+      // Any other revive offer is turned down, and so is the gift that asks the player to stay: this player keeps
+      // its gems.
+      if (FindTopmost("Panel_quit/Button_quit")) {
+        Steps("tap Panel_quit/Button_quit", "giving up");
+        continue;
+      }
+      if (const engine::Node* close = FindTopmost("level_prop/Image_close")) {
+        driver_.Tap(close->WorldBoundingBox().center());
         continue;
       }
       // A tip without a hand goes on at a touch anywhere.
