@@ -37,7 +37,7 @@ constexpr float kWayBackSeconds = 300;
 constexpr int kWaysBack = 5;
 // The upgrade buttons that one visit of the chapter panel's pages may press, at most.
 constexpr int kUpgradesPerVisit = 8;
-// A player out of energy waits this long, as often as this for one level.
+// A player out of energy waits this long, as often as this for one level; and as often a tip may lead it away.
 constexpr int kRestMinutes = 150;
 constexpr int kRestsPerLevel = 3;
 // Taps of the map's tutorials after one level, at most.
@@ -77,6 +77,7 @@ class Campaign {
   // False when the level is not in the chapter's list.
   bool PlayLevel(int chapter, int index, Tally& tally) {
     int rests = 0;
+    int detours = 0;
     for (int tries = 0; tries < 3 * kTriesPerGrade; ++tries) {
       if (!OpenChapter(chapter)) {
         fmt::print(stderr, "campaign: restaurant {} cannot be opened: {}\n", chapter, WhereItStands());
@@ -86,6 +87,15 @@ class Campaign {
       // The cards are laid out once the panel has come in.
       driver_.Wait(1);
       if (!FindTopmost(item)) OpenNextGroup();
+      // A tip may open over the panel a moment after it, and lead elsewhere; the way to the level is then taken again.
+      if (FindTopmost(item) && !Steps("tap " + item, "the level's card")) {
+        FollowTutorials();
+        if (detours++ < kRestsPerLevel && !FindTopmost(item)) {
+          --tries;
+          ReturnToMap(driver_, kWayBackSeconds);
+          continue;
+        }
+      }
       if (!FindTopmost(item) || !Steps("tap " + item, "the level's card")) {
         // Past the chapter's last level, or a level still locked: the chapter ends here.
         Leave();
@@ -94,7 +104,8 @@ class Campaign {
       if (!Steps("tap Button_start\nwait Text_level_limit", "the start of a level")) {
         // Losses cost energy; a player who has run out puts the game away until it is back, and that try is not counted.
         if (FindTopmost("Panel_energy_recover") && rests++ < kRestsPerLevel) {
-          Steps(fmt::format("tap Panel_energy_recover/Image_close\nbackground\nclock +{}m\nforeground\nwait 2", kRestMinutes), "a rest");
+          Steps("tap Panel_energy_recover/Image_close", "no refill");
+          Rest();
           --tries;
           Leave();
           continue;
@@ -103,8 +114,6 @@ class Campaign {
         return tries > 0;
       }
       const GameLevel& level = kitchen::Level();
-      const int grade = static_cast<int>(level.GetCurLevelPlayProgressType());
-      const int id = level.level_info() ? level.level_info()->static_level().id() : 0;
       // A card that is still locked leaves the chapter's own choice on the start button.
       if (!level.level_info() || level.level_info()->level_id() != index) {
         fmt::print(stderr, "campaign: level {} of restaurant {} is not open\n", index, chapter);
@@ -112,12 +121,7 @@ class Campaign {
         Leave();
         return false;
       }
-      const bool won = Play();
-      const float margin = level.GetLevelProgress() - 100;
-      ++tally.plays;
-      (won ? tally.won : tally.lost)++;
-      fmt::print("campaign.level {} grade {} {} margin {:+.0f}%\n", id, grade, won ? "won" : "lost", margin);
-      std::fflush(stdout);
+      const bool won = PlayAndTell(tally);
       const bool is_done = level.level_info() && level.level_info()->IsLevelProgressMax();
       Leave();
       if (won && player_ == EPlayer::kGood) Upgrade(chapter);
@@ -128,7 +132,54 @@ class Campaign {
     return true;
   }
 
+  // Plays the restaurant's hard level once, after its last level. Between plays it cools down, and waiting for that
+  // is a rest like one for energy.
+  bool PlayHardLevel(int chapter, Tally& tally) {
+    for (int rests = 0;; ++rests) {
+      if (!OpenChapter(chapter)) return false;
+      driver_.Wait(1);
+      if (!FindTopmost("Panel_hard_temple") || !Steps("tap Panel_hard_temple", "the hard level's card")) {
+        Leave();
+        return false;
+      }
+      if (Steps("tap Button_start\nwait Image_pause", "the start of the hard level")) break;
+      if (rests == kRestsPerLevel) {
+        Leave();
+        return false;
+      }
+      if (FindTopmost("Panel_energy_recover")) Steps("tap Panel_energy_recover/Image_close", "no refill");
+      ReturnToMap(driver_, kWayBackSeconds);
+      Rest();
+    }
+    if (!kitchen::Level().IsHardLevel()) {
+      fmt::print(stderr, "campaign: the hard level of restaurant {} does not start\n", chapter);
+      Steps("include quit_level", "leaving another level");
+      Leave();
+      return false;
+    }
+    PlayAndTell(tally);
+    Leave();
+    return true;
+  }
+
  private:
+  // Plays the level that has started to its end, and tells how it went.
+  bool PlayAndTell(Tally& tally) {
+    const GameLevel& level = kitchen::Level();
+    const int grade = static_cast<int>(level.GetCurLevelPlayProgressType());
+    const int id = level.level_info() ? level.level_info()->static_level().id() : 0;
+    const bool won = Play();
+    const float margin = level.GetLevelProgress() - 100;
+    ++tally.plays;
+    (won ? tally.won : tally.lost)++;
+    fmt::print("campaign.level {} grade {} {} margin {:+.0f}%\n", id, grade, won ? "won" : "lost", margin);
+    std::fflush(stdout);
+    return won;
+  }
+
+  // Puts the game away for a while, which brings energy back and cools the hard levels down.
+  void Rest() { Steps(fmt::format("background\nclock +{}m\nforeground\nwait 2", kRestMinutes), "a rest"); }
+
   bool Steps(const std::string& text, const std::string& name) {
     const std::optional<Script> script = ParseScript(text, name);
     if (!script) return false;
@@ -286,6 +337,7 @@ bool PlayCampaign(EPlayer player, bool short_form) {
     }
     // A restaurant left unfinished keeps the next one closed.
     if (short_form || played < kLevelsPerChapter) break;
+    campaign.PlayHardLevel(chapter, tally);
   }
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
   fmt::print("campaign.levels {}\ncampaign.upgrades {}\ncampaign.seconds {}\n", levels, campaign.upgrades(),
