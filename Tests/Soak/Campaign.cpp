@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -40,6 +41,14 @@ constexpr int kUpgradesPerVisit = 8;
 // A player out of energy waits this long, as often as this for one level; and as often a tip may lead it away.
 constexpr int kRestMinutes = 150;
 constexpr int kRestsPerLevel = 3;
+// The activities that are parties, and the most levels that one has.
+constexpr int kFirstParty = 6;
+constexpr int kLastParty = 10;
+constexpr int kPartyLevels = 16;
+// Three weeks from a Monday hold every weekly and monthly party; the big one comes once a year.
+constexpr const char* kPartyWeeks = "2027-01-04 12:00";
+constexpr int kPartyDays = 21;
+constexpr const char* kBigPartyDay = "2027-12-18 12:00";
 // Taps of the map's tutorials after one level, at most.
 constexpr int kTutorialTaps = 12;
 
@@ -162,7 +171,59 @@ class Campaign {
     return true;
   }
 
+  // Comes back to the game on each day from `first` for `days` days, and plays every level of each party that the
+  // host has opened that day and that has not been played yet.
+  void PlayParties(const std::string& first, int days, Tally& tally) {
+    for (int day = 0; day < days; ++day) {
+      const std::string clock = day == 0 ? "clock " + first : "clock +1d";
+      // The host reads the calendar as the game starts.
+      if (!Steps("quit\n" + clock + "\nlaunch\nwait 3", "the next day")) return;
+      // An event that ended overnight pays its prize first.
+      Steps("dismiss Panel_reward/Button_reward Panel_reward/Button_get", "the prize");
+      ReturnToMap(driver_, kWayBackSeconds);
+      for (int party = kFirstParty; party <= kLastParty; ++party) {
+        if (!played_parties_.contains(party) && PlayParty(party, tally)) played_parties_.insert(party);
+      }
+    }
+  }
+
  private:
+  // The party's levels, one after another as its screen offers them, each until it is won or given up. False when
+  // the party is not open.
+  bool PlayParty(int party, Tally& tally) {
+    const std::string button = fmt::format("Node_activity_btns/#{}", party);
+    int tries = 0;
+    for (int rests = 0; tries < kPartyLevels * kTriesPerGrade && rests <= kRestsPerLevel;) {
+      FollowTutorials();
+      ReturnToMap(driver_, kWayBackSeconds);
+      if (!FindTopmost(button)) return tries > 0;
+      if (!Steps("tap " + button + "\nwait 2", "the party")) return tries > 0;
+      // The party greets with its rules, or with a welcome for the big one.
+      for (const char* start : {"Panel_welcome/Button_start", "Panel_help/Button_start"}) {
+        if (FindTopmost(start)) Steps(fmt::format("tap {}\nwait 2", start), "the party's rules");
+      }
+      // A party whose levels are all won shows no start button.
+      if (!FindTopmost("Node_detail/Button_start")) return true;
+      if (!Steps("tap Node_detail/Button_start\nwait Image_pause", "the start of a party level")) {
+        if (FindTopmost("Panel_energy_recover")) Steps("tap Panel_energy_recover/Image_close", "no refill");
+        ReturnToMap(driver_, kWayBackSeconds);
+        Rest();
+        ++rests;
+        continue;
+      }
+      ++tries;
+      PlayAndTell(tally);
+      // A loss asks whether to keep the party's progress; it is kept.
+      Steps("wait 3", "the result");
+      if (kitchen::Level().is_level_state_success() && FindTopmost("Panel_success/Button_continue"))
+        Steps("tap Panel_success/Button_continue", "the party's win");
+      FollowTutorials();
+      if (FindTopmost("Panel_failed/Button_keep")) Steps("tap Panel_failed/Button_keep", "the party's loss");
+      Steps("dismiss Panel_levelup/Button_get Panel_fulfil/Button_go Button_ok", "what follows a party level");
+    }
+    return true;
+  }
+
   // Plays the level that has started to its end, and tells how it went.
   bool PlayAndTell(Tally& tally) {
     const GameLevel& level = kitchen::Level();
@@ -313,6 +374,7 @@ class Campaign {
   Driver& driver_;
   EPlayer player_;
   int upgrades_ = 0;
+  std::set<int> played_parties_;
 };
 
 bool PlayCampaign(EPlayer player, bool short_form) {
@@ -338,6 +400,11 @@ bool PlayCampaign(EPlayer player, bool short_form) {
     // A restaurant left unfinished keeps the next one closed.
     if (short_form || played < kLevelsPerChapter) break;
     campaign.PlayHardLevel(chapter, tally);
+  }
+  // The parties open once the first restaurant is well under way.
+  if (!short_form && player != EPlayer::kIdle) {
+    campaign.PlayParties(kPartyWeeks, kPartyDays, tally);
+    campaign.PlayParties(kBigPartyDay, 1, tally);
   }
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
   fmt::print("campaign.levels {}\ncampaign.upgrades {}\ncampaign.seconds {}\n", levels, campaign.upgrades(),
