@@ -111,7 +111,8 @@ class Campaign {
         return false;
       }
       if (!Steps("tap Button_start\nwait Text_level_limit", "the start of a level")) {
-        // Losses cost energy; a player who has run out puts the game away until it is back, and that try is not counted.
+        // Losses cost energy; a player who has run out puts the game away until it is back, and that try is not
+        // counted.
         if (FindTopmost("Panel_energy_recover") && rests++ < kRestsPerLevel) {
           Steps("tap Panel_energy_recover/Image_close", "no refill");
           Rest();
