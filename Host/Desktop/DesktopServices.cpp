@@ -5,8 +5,19 @@
 
 using namespace engine;
 
+namespace {
+
+// A game that runs headless for hours (the soak runs) would otherwise keep every call it ever made; a test looks
+// only at the calls of its last few steps.
+constexpr size_t kMostRecordedCalls = 4096;
+
+}  // namespace
+
 JavaValue DesktopServices::CallMethod(const JavaMethod& method, JavaArguments arguments) {
-  if (context_.record_calls) calls_.push_back({method, {arguments.begin(), arguments.end()}});
+  if (context_.record_calls) {
+    if (calls_.size() == kMostRecordedCalls) calls_.erase(calls_.begin(), calls_.begin() + kMostRecordedCalls / 2);
+    calls_.push_back({method, {arguments.begin(), arguments.end()}});
+  }
   return methods_.Call(method, arguments);
 }
 

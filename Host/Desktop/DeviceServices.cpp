@@ -40,8 +40,10 @@ void AddDevice(DesktopServices& host) {
   const DesktopServices::Context& context = host.context();
   host.Ignore(kActivity, {"hideDeviceSystemUI"});
   host.Answer(true, kCommon, {"isPad"});
+  host.Answer(false, kCommon, {"isPhone"});
   // "Full screen" means a display with a notch to keep clear of.
-  host.Answer(false, kCommon, {"isPhone", "isFullScreen", "IsSupportVibrateAction"});
+  host.Add(kCommon, "isFullScreen", [&context] { return context.settings.full_screen; });
+  host.Add(kCommon, "IsSupportVibrateAction", [&context] { return context.settings.graded_vibration; });
   host.Ignore(kCommon, {"VibrateActionLight", "VibrateActionMedium", "VibrateActionHeavy"});
   host.Ignore<std::int64_t, std::int64_t, std::int64_t, std::int64_t, int>(kCommon, {"RunVibrator"});
   host.Add(kCommon, "getArearCode", [&context] { return context.settings.area_code.value_or(SystemCountry()); });

@@ -46,6 +46,11 @@ bool Read(const rapidjson::Value& value, std::optional<std::string>& text) {
   return value.IsString();
 }
 
+bool Read(const rapidjson::Value& value, bool& flag) {
+  if (value.IsBool()) flag = value.GetBool();
+  return value.IsBool();
+}
+
 bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSettings& settings) {
   if (name == "remote_config") return Read(value, settings.remote_config);
   if (name == "online_params") return Read(value, settings.online_params);
@@ -53,6 +58,8 @@ bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSetti
   if (name == "user_agent") return Read(value, settings.user_agent);
   if (name == "rank_database_address") return Read(value, settings.rank_database_address);
   if (name == "area_code") return Read(value, settings.area_code);
+  if (name == "full_screen") return Read(value, settings.full_screen);
+  if (name == "graded_vibration") return Read(value, settings.graded_vibration);
   return false;
 }
 

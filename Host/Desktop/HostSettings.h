@@ -17,4 +17,7 @@ struct HostSettings {
   std::optional<std::string> user_agent;
   std::optional<std::string> rank_database_address;
   std::optional<std::string> area_code;
+  // What the device says of itself; a desktop has neither unless the file says so.
+  bool full_screen = false;
+  bool graded_vibration = false;
 };

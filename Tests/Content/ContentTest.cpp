@@ -599,4 +599,31 @@ TEST(ContentTest, EverySoundIsLevelledAndDoesNotClip) {
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);
 }
+
+// Each map and each restaurant that can be played has a tune that loops and that no other of them plays; a boolean
+// cell is 0 for true. Restaurants still to come may borrow one.
+TEST(ContentTest, EveryMapAndKitchenHasATuneOfItsOwn) {
+  std::vector<std::string> faults;
+  std::map<std::string, std::string> player_of;
+  const auto check = [&](const std::string& owner, const rapidjson::Value& row) {
+    const int id = row["BGMID"].GetInt();
+    const auto tune = Data("audio").rows().find(id);
+    if (tune == Data("audio").rows().end()) {
+      faults.push_back(fmt::format("{}: no tune {}", owner, id));
+      return;
+    }
+    const rapidjson::Value& audio = *tune->second;
+    if (audio["Loop"].GetInt() != 0) faults.push_back(fmt::format("{}: tune {} does not loop", owner, id));
+    const auto [earlier, fresh] = player_of.emplace(audio["File"].GetString(), owner);
+    if (!fresh) faults.push_back(fmt::format("{} plays the tune of {}", owner, earlier->second));
+  };
+  for (const auto& [id, row] : Data("maps").rows()) {
+    if ((*row)["Type"].GetInt() == 0) check(fmt::format("map {}", id), *row);
+  }
+  for (const auto& [id, row] : Data("chapters").rows()) {
+    if ((*row)["Type"].GetInt() == 0 && (*row)["IsOpen"].GetInt() == 0) check(fmt::format("restaurant {}", id), *row);
+  }
+  EXPECT_GE(player_of.size(), 6u) << "the campaign has two maps and four restaurants at the least";
+  EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);
+}
 }  // namespace

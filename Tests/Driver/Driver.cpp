@@ -14,13 +14,6 @@
 
 using namespace engine;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The software GL driver keeps a few blocks to the end, and the window's teardown unloads it before the leak check
-// runs, so that those blocks look lost. Under the address checker no library of a run is unloaded; the process ends
-// soon after anyway.
-extern "C" int dlclose(void* /*library*/) { return 0; }
-#endif
-
 namespace {
 
 constexpr int kStillFrames = 3;
@@ -30,11 +23,6 @@ std::optional<Vec2> ParsePoint(const std::string& word) {
   Vec2 point{};
   if (std::sscanf(word.c_str(), "%f,%f", &point.x, &point.y) != 2) return std::nullopt;
   return point;
-}
-
-bool IsWithin(const Node* node, const Node* ancestor) {
-  while (node && node != ancestor) node = node->parent();
-  return node != nullptr;
 }
 
 Vec2 MiddleOf(const Node& node) { return node.WorldBoundingBox().center(); }
@@ -67,6 +55,11 @@ void ScrollTowards(const Node& node) {
 }
 
 }  // namespace
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->parent();
+  return node != nullptr;
+}
 
 Driver::Driver(std::filesystem::path save_dir) : save_dir_(std::move(save_dir)) {
   setenv("TZ", "UTC", 1);

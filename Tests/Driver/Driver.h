@@ -15,6 +15,12 @@
 #include "Tests/Driver/Script.h"
 
 class Cook;
+namespace engine {
+class Node;
+}
+
+// Whether the node is the ancestor or lies inside it: what a touch on the node would reach.
+bool IsWithin(const engine::Node* node, const engine::Node* ancestor);
 
 // Plays the real game as a player and a device would: through the engine's input and the desktop host, on a fixed step,
 // a set clock and a seeded random source, drawing only for screenshots. Driver.cpp holds time and touch, and

@@ -107,6 +107,21 @@ std::string CheckSave(const std::filesystem::path& save_dir, const SaveHistory& 
   return "";
 }
 
+// Returns once the game has begun to write its save, at a random point of that write (which takes a few
+// milliseconds), or after a few seconds without a save.
+void WaitForSaveToBegin(const std::filesystem::path& save_dir, pid_t child, std::mt19937& random) {
+  const auto journal = save_dir / "save.db-journal";
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  std::error_code missing;
+  while (!std::filesystem::exists(journal, missing)) {
+    if (std::chrono::steady_clock::now() > give_up || waitpid(child, nullptr, WNOHANG) != 0) return;
+  }
+  const auto into_the_write = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random));
+  for (const auto begun = std::chrono::steady_clock::now();
+       std::chrono::steady_clock::now() - begun < into_the_write;) {
+  }
+}
+
 }  // namespace
 
 int RunCrash(const SoakOptions& options) {
@@ -133,6 +148,8 @@ int RunCrash(const SoakOptions& options) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // Every other kill waits for the next save to begin, and lands while its journal is on the disk.
+    if (kill % 2) WaitForSaveToBegin(save_dir.path(), child, random);
     ::kill(child, SIGKILL);
     waitpid(child, &status, 0);
     if (!history.is_playing) {
@@ -141,9 +158,8 @@ int RunCrash(const SoakOptions& options) {
       continue;
     }
     // A journal left behind means that the kill came in the middle of a save.
-    std::error_code missing;
-    const auto journal = std::filesystem::file_size(save_dir.path() / "save.db-journal", missing);
-    while_saving += !missing && journal > 0 ? 1 : 0;
+    std::error_code unreadable;
+    while_saving += std::filesystem::exists(save_dir.path() / "save.db-journal", unreadable) ? 1 : 0;
     if (std::string why = CheckSave(save_dir.path(), history); !why.empty()) {
       ++failures;
       fmt::print(stderr, "crash round {} (seed {}), killed after {} ms of play: {}\n  replay: soak crash --seed {}\n",

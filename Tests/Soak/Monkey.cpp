@@ -53,11 +53,6 @@ constexpr std::array<std::pair<const char*, const char*>, 22> kAnswers = {{
     {"offer", "nothing"},
 }};
 
-bool IsWithin(const Node* node, const Node* ancestor) {
-  while (node && node != ancestor) node = node->parent();
-  return node != nullptr;
-}
-
 // The widgets that a touch on their middle would reach, in drawing order.
 void CollectTappable(Node& node, std::vector<Vec2>& places) {
   if (!node.visible()) return;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
-#include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
@@ -18,7 +17,9 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Files/Files.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/GrowthRecords.h"
 
 // A returning player on the map, with 1500 coins and 100 gems, and with the sandbox's store and videos.
 class EconomyTest : public GameTest {
@@ -65,18 +66,6 @@ class EconomyTest : public GameTest {
     return item;
   }
 
-  // Each occurrence of a growth feature as "sum:value", the value being that of one parameter.
-  static std::vector<std::string> Recorded(EGrowthFeatureId id, EGrowthParamId param) {
-    const FeatureInfo& feature = *User().GetGrowthFeatureList().feature(id);
-    std::vector<std::string> occurrences;
-    for (int index = 0; index < feature.GetFeatureDataCount(); ++index) {
-      const GrowthFeatureData& data = *feature.GetFeatureData(index);
-      const GrowthParamData* value = data.GetParamData(param);
-      occurrences.push_back(std::to_string(data.sum) + ":" + (value ? std::to_string(value->value) : "none"));
-    }
-    return occurrences;
-  }
-
   // The continuations note their first letters; Outcome waits, and gives what was noted since it was last asked.
   engine::Callback Done() {
     return [this] { outcome_ += 'd'; };
@@ -87,6 +76,13 @@ class EconomyTest : public GameTest {
   std::string Outcome(float seconds = 6) {
     Wait(seconds);
     return std::exchange(outcome_, {});
+  }
+
+  // Adds rows to a table, or replaces some.
+  template <class Table>
+  void LoadRows(Table& table, const std::string& rows) {
+    const std::string file = save_dir() / "rows.json";
+    ASSERT_TRUE(engine::Files::Write(file, rows) && table.Load(file));
   }
 
   static constexpr auto kSpare = static_cast<EShopItemId>(222);

@@ -54,9 +54,10 @@ bool GameAniEventObject::ResumeFrameEventAni(EAniId /*ani_id*/, const FrameEvent
 }
 
 void GameAniEventObject::SetEventMovementInfo(const std::string& movement_id, const MovementEventCallback& callback) {
-  event_movement_info_ = {movement_id, callback};
+  set_event_movement_info({movement_id, callback});
 }
 
 void GameAniEventObject::MovementEventHandle(EMovementEvent event, const std::string& movement_id) {
-  if (movement_id == event_movement_info_.movement_id) Call(event_movement_info_.movement_callback, event);
+  const AniEventMovementInfo& info = event_movement_info();
+  if (movement_id == info.movement_id()) Call(info.movement_callback(), event);
 }

@@ -2,15 +2,26 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Classes/Implementary/GameObject/GameControlObject.h"
 
 // Whom to tell when one movement starts, completes or completes a loop.
-struct AniEventMovementInfo {
+class AniEventMovementInfo {
+ public:
   using Callback = std::function<void(engine::EMovementEvent)>;
 
-  std::string movement_id;
-  Callback movement_callback;
+  AniEventMovementInfo() = default;
+  AniEventMovementInfo(std::string movement_id, Callback callback)
+      : movement_id_(std::move(movement_id)), movement_callback_(std::move(callback)) {}
+
+  std::string movement_id() const { return movement_id_; }
+  void set_movement_id(std::string movement_id) { movement_id_ = std::move(movement_id); }
+  const Callback& movement_callback() const { return movement_callback_; }
+
+ private:
+  std::string movement_id_;
+  Callback movement_callback_;
 };
 
 // Whom to tell when any movement passes a named frame.
@@ -43,12 +54,16 @@ class GameAniEventObject : public GameControlObject {
   bool ResumeFrameEventAni(EAniId ani_id, const FrameEventCallback& callback);
 
   void SetEventMovementInfo(const std::string& movement_id, const MovementEventCallback& callback);
-  void SetEventMovementInfo(const AniEventMovementInfo& info) { event_movement_info_ = info; }
-  void SetEventFrameInfo(const AniEventFrameInfo& info) { event_frame_info_ = info; }
-  void SetEventFrameInfo(const FrameEventCallback& callback) { event_frame_info_ = {callback}; }
+  void SetEventMovementInfo(const AniEventMovementInfo& info) { set_event_movement_info(info); }
+  void SetEventFrameInfo(const AniEventFrameInfo& info) { set_event_frame_info(info); }
+  void SetEventFrameInfo(const FrameEventCallback& callback) { set_event_frame_info({callback}); }
+  const AniEventMovementInfo& event_movement_info() const { return event_movement_info_; }
+  void set_event_movement_info(const AniEventMovementInfo& info) { event_movement_info_ = info; }
+  const AniEventFrameInfo& event_frame_info() const { return event_frame_info_; }
+  void set_event_frame_info(const AniEventFrameInfo& info) { event_frame_info_ = info; }
 
   void MovementEventHandle(engine::EMovementEvent event, const std::string& movement_id);
-  void FrameEventHandle(const std::string& event) { engine::Call(event_frame_info_.frame_callback, event); }
+  void FrameEventHandle(const std::string& event) { engine::Call(event_frame_info().frame_callback, event); }
 
  private:
   // Hands `started` through.

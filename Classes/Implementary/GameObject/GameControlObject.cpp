@@ -119,8 +119,20 @@ void GameControlObject::AddWidgetTouchesListener(const TouchCallback& callback) 
   Unregister(widget_touch_info_, widget_touch_info_.touches_listener);
   widget->set_touch_enabled(false);
   InputListener* listener = InputListener::Create();
-  listener->on_any_touch =
-      Guard([this, widget](ETouchPhase phase, const Touch& touch) { onTouches(phase, touch, widget); });
+  // The engine hands over one finger at a time.
+  listener->on_any_touch = Guard([this, widget](ETouchPhase phase, const Touch& touch) {
+    const std::vector<Touch> touches{touch};
+    switch (phase) {
+      case ETouchPhase::kBegan:
+        return onTouchesBegan(touches, widget);
+      case ETouchPhase::kMoved:
+        return onTouchesMoved(touches, widget);
+      case ETouchPhase::kEnded:
+        return onTouchesEnded(touches, widget);
+      case ETouchPhase::kCancelled:
+        return onTouchesCancelled(touches, widget);
+    }
+  });
   widget->AddListener(listener);
   widget_touch_info_.target = widget;
   widget_touch_info_.touches_listener = listener;
@@ -233,19 +245,18 @@ void GameControlObject::onTouchCancelled(const Touch& touch, Node* target) {
   Report(ETouchPhase::kCancelled, touch, target);
 }
 
-void GameControlObject::onTouches(ETouchPhase phase, const Touch& touch, Node* target) {
-  switch (phase) {
-    case ETouchPhase::kBegan:
-      onTouchBegan(touch, target);
-      break;
-    case ETouchPhase::kMoved:
-      onTouchMoved(touch, target);
-      break;
-    case ETouchPhase::kEnded:
-      onTouchEnded(touch, target);
-      break;
-    case ETouchPhase::kCancelled:
-      onTouchCancelled(touch, target);
-      break;
-  }
+void GameControlObject::onTouchesBegan(const std::vector<Touch>& touches, Node* target) {
+  for (const Touch& touch : touches) onTouchBegan(touch, target);
+}
+
+void GameControlObject::onTouchesMoved(const std::vector<Touch>& touches, Node* target) {
+  for (const Touch& touch : touches) onTouchMoved(touch, target);
+}
+
+void GameControlObject::onTouchesEnded(const std::vector<Touch>& touches, Node* target) {
+  for (const Touch& touch : touches) onTouchEnded(touch, target);
+}
+
+void GameControlObject::onTouchesCancelled(const std::vector<Touch>& touches, Node* target) {
+  for (const Touch& touch : touches) onTouchCancelled(touch, target);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Classes/Implementary/GameObject/GameAniObject.h"
 #include "Engine/Input/Touch.h"
@@ -64,6 +65,13 @@ class GameControlObject : public GameAniObject {
   void AddBoneSkinTouchInfo(const std::string& name, const ObjTouchListenerInfo& info);
   void RemoveBoneSkinTouchInfo(const std::string& name);
   ObjTouchListenerInfo& GetBoneSkinTouchInfo(const std::string& name) { return bone_skin_touch_infos_[name]; }
+  const ObjTouchListenerInfo& widget_touch_info() const { return widget_touch_info_; }
+  // In name order: a touch where two slots overlap goes to the first.
+  const std::map<std::string, ObjTouchListenerInfo>& bone_skin_touch_infos() const { return bone_skin_touch_infos_; }
+  // Finger minus the object's reference point, from the start of the touch.
+  engine::Vec2 touch_offset() const { return touch_offset_; }
+  // The slot the last touch on the skeleton began on; it stays after the touch ends.
+  const std::string& touch_slot_name() const { return touch_slot_name_; }
 
   static bool IsAncestorsVisible(const engine::Node* node);
   bool IsConsist(engine::Vec2 location, const engine::Sprite& sprite) const;
@@ -76,12 +84,16 @@ class GameControlObject : public GameAniObject {
   void onTouchMoved(const engine::Touch& touch, engine::Node* target);
   void onTouchEnded(const engine::Touch& touch, engine::Node* target);
   void onTouchCancelled(const engine::Touch& touch, engine::Node* target);
+  // The multi-touch listener's handlers: each finger of the event goes through the single-touch handler.
+  void onTouchesBegan(const std::vector<engine::Touch>& touches, engine::Node* target);
+  void onTouchesMoved(const std::vector<engine::Touch>& touches, engine::Node* target);
+  void onTouchesEnded(const std::vector<engine::Touch>& touches, engine::Node* target);
+  void onTouchesCancelled(const std::vector<engine::Touch>& touches, engine::Node* target);
 
  private:
   TouchCallback ForwardingCallback();
   engine::InputListener* Listen(engine::Node* target);
   void ListenOnPart(const std::string& name, engine::Node* target, const TouchCallback& callback);
-  void onTouches(engine::ETouchPhase phase, const engine::Touch& touch, engine::Node* target);
   bool is_following() const { return !is_lock() && touchable_ && is_fcous_; }
   bool IsHit(engine::Vec2 location, engine::Node* target) const;
   void Report(engine::ETouchPhase phase, const engine::Touch& touch, engine::Node* target);

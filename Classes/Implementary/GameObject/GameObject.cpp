@@ -129,7 +129,7 @@ void GameObject::SetOpacity(std::uint8_t opacity) {
 }
 
 void GameObject::SetInitialParent() {
-  if (node_ && node_->parent() != initial_.parent) GameObject::SetParent(initial_.parent);
+  if (node_ && node_->parent() != initial_parent()) GameObject::SetParent(initial_parent());
 }
 
 void GameObject::SetParent(Node* parent) {

@@ -61,11 +61,11 @@ class GameObject : public engine::Ref {
   virtual void GoRotate(engine::Vec2 degrees);
   virtual void GoInitialRotate3D() { GoRotate3D(initial_.rotate3d); }
   virtual void GoRotate3D(glm::vec3 degrees);
-  virtual void GoInitialZOrder() { GoZOrder(initial_.z_order); }
+  virtual void GoInitialZOrder() { GoZOrder(initial_zorder()); }
   virtual void GoZOrder(int z_order);
   virtual void SetVisible(bool visible);
   virtual void SetOpacity(std::uint8_t opacity);
-  virtual void GoInitialOpacity() { SetOpacity(initial_.opacity); }
+  virtual void GoInitialOpacity() { SetOpacity(initial_opacity()); }
   virtual void SetInitialParent();
   virtual void SetParent(engine::Node* parent);
   virtual void CopyFrom(engine::Ref* other);
@@ -98,12 +98,15 @@ class GameObject : public engine::Ref {
   void set_initial_scale(engine::Vec2 scale) { initial_.scale = scale; }
   engine::Size initial_size() const { return initial_.size; }
   void set_initial_size(engine::Size size) { initial_.size = size; }
+  std::uint8_t initial_opacity() const { return initial_.opacity; }
   void set_initial_opacity(std::uint8_t opacity) { initial_.opacity = opacity; }
   engine::Vec2 initial_rotate() const { return initial_.rotate; }
   void set_initial_rotate(engine::Vec2 degrees) { initial_.rotate = degrees; }
   glm::vec3 initial_rotate3d() const { return initial_.rotate3d; }
   void set_initial_rotate3d(glm::vec3 degrees) { initial_.rotate3d = degrees; }
+  int initial_zorder() const { return initial_.z_order; }
   void set_initial_zorder(int z_order) { initial_.z_order = z_order; }
+  engine::Node* initial_parent() const { return initial_.parent.get(); }
   void set_initial_parent(engine::Node* parent);
   bool is_lock() const { return is_lock_; }
   void set_is_lock(bool lock) { is_lock_ = lock; }

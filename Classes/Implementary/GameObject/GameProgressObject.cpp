@@ -84,7 +84,7 @@ void GameProgressObject::ResumeTimer() {
 }
 
 void GameProgressObject::SetTimerVisible(bool visible) {
-  for (Node* part : std::initializer_list<Node*>{timer_, bg_sprite_, fg_sprite_}) {
+  for (Node* part : std::initializer_list<Node*>{timer(), bg_sprite(), fg_sprite()}) {
     if (part) part->set_visible(visible);
   }
 }

@@ -26,6 +26,8 @@ class GameProgressObject : public GameObject {
   void SetTimerVisible(bool visible);
   bool IsTimerVisible() const;
   engine::ProgressTimer* timer() const { return timer_.get(); }
+  engine::Sprite* bg_sprite() const { return bg_sprite_.get(); }
+  engine::Sprite* fg_sprite() const { return fg_sprite_.get(); }
 
  private:
   void RefreshSprite(engine::WeakPtr<engine::Sprite>& sprite, EResId id);

@@ -58,7 +58,8 @@ class DesktopGameTest : public GameTest {
 TEST_F(DesktopGameTest, OfflineEveryMethodExistsAndNothingSucceeds) {
   ASSERT_TRUE(Boot());
   EXPECT_FALSE(bridge().CanPlayVideo() || bridge().HasGiftAD() || bridge().HasOffer() || bridge().HasMore() ||
-               bridge().CanShowPop(EPopAdType::kMain) || bridge().FacebookLogout() || bridge().FirebaseLogout());
+               bridge().CanShowPop(EPopAdType::kMain) || bridge().FacebookLogout() || bridge().FirebaseLogout() ||
+               bridge().IsFullScreen() || bridge().IsSupportVibrateAction());
   bridge().PlayVideoAD(NoteAdvert());
   bridge().PurchaseItem("brazelo.club_week", Note(), {});
   bridge().FacebookLogin(Note());
@@ -89,8 +90,9 @@ TEST_F(DesktopGameTest, FilesStayInTheSaveFolderAndSharesGoToItsOutbox) {
 TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing) {
   ASSERT_TRUE(
       Play("settings {'remote_config': {'n': 7, 'f': 0.5, 'on': true, 't': [{'ID': 1}]}, 'online_params': {'p': 3}, "
-           "'user_agent': 'me'}"));
+           "'user_agent': 'me', 'full_screen': true, 'graded_vibration': true}"));
   ASSERT_TRUE(Boot());
+  EXPECT_TRUE(bridge().IsFullScreen() && bridge().IsSupportVibrateAction());
   EXPECT_EQ(bridge().GetRemoteConfigInt("n"), 7);
   EXPECT_EQ(bridge().GetRemoteConfigFloat("f"), 0.5f);
   EXPECT_TRUE(bridge().GetRemoteConfigBool("on"));

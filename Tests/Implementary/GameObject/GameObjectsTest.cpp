@@ -19,6 +19,7 @@
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -92,6 +93,8 @@ TEST_F(GameObjectsTest, AWidgetFollowsTheFingerUnlessItIsLocked) {
   object.RegisterTouchListener();
   driver().Drag(kHome + Vec2{10, 0}, {700, 400}, 0.2f);
   EXPECT_EQ(object.node()->position(), Vec2(690, 400));
+  EXPECT_EQ(object.touch_offset(), Vec2(10, 0));
+  EXPECT_FALSE(object.is_fcous());
 
   object.GoInitial();
   object.Lock();
@@ -123,6 +126,26 @@ TEST_F(GameObjectsTest, ATouchThatEndsOffItsBoneOrSlotIsCancelled) {
   guest.ShowAni();
   guest.AddSlotTouchListener("collision", note);
   tap_and_slide_off(kHome + Vec2{0, 30});
+  EXPECT_EQ(guest.touch_slot_name(), "collision") << "the slot stays named after the touch";
+}
+
+TEST_F(GameObjectsTest, AWidgetThatHearsEveryFingerHearsThoseTakenAboveIt) {
+  std::vector<ETouchPhase> heard;
+  GameControlObject below;
+  below.InitObj(ShowWidget(), true);
+  below.AddWidgetTouchesListener([&](Node*, ETouchPhase phase, const Touch&) {
+    heard.push_back(phase);
+    return false;
+  });
+  GameControlObject above;
+  above.InitObj(ShowWidget(), true);
+  above.RegisterTouchListener();
+  above.Lock();
+  driver().Tap(kHome);
+  above.UnLock();
+  driver().Tap(kHome);
+  EXPECT_THAT(heard, ElementsAre(ETouchPhase::kBegan, ETouchPhase::kEnded, ETouchPhase::kBegan, ETouchPhase::kEnded));
+  EXPECT_NE(below.widget_touch_info().touches_listener, nullptr);
 }
 
 TEST_F(GameObjectsTest, OnlyTheSubscribedMovementIsReported) {
@@ -150,8 +173,13 @@ TEST_F(GameObjectsTest, AClockKeepsOnlyItsLatestRunAndACopyDrivesTheSameClock) {
   GameProgressObject clock;
   clock.InitProgressObj(Show(Node::Create()), EResId::kClockMakingFace, EResId::kClockMakingFront,
                         EResId::kClockMakingBack);
+  Sprite* back = clock.bg_sprite();
   clock.RefreshBg(EResId::kClockWarningBack);
   EXPECT_EQ(clock.node()->child_count(), 3);
+  EXPECT_EQ(clock.bg_sprite(), back);
+  clock.SetTimerVisible(false);
+  EXPECT_FALSE(clock.IsTimerVisible() || back->visible() || clock.fg_sprite()->visible());
+  clock.SetTimerVisible(true);
 
   std::vector<int> ended;
   clock.RunTimer(1, [&] { ended.push_back(1); });

@@ -10,6 +10,7 @@ enum class EGameObjectType : int {
   kPropTarget = 5,    // A field prop's second kind of target.
   kCollectible = 10,  // Counted by the collector's achievement.
   kDecoration = 11,
+  kCrystalGoods = 14,  // Counted in crystals, and never taken from the wallet.
   kLevel = 15,
   kBaseFood = 16,
   kMachine = 17,

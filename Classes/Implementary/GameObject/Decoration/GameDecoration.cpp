@@ -33,6 +33,7 @@ void GameDecoration::InitDecoration(int decoration_id, Node* node, bool capture)
   InitObj(node, capture);
   info_ = User().GetDecorateList().decorate_info(decoration_id);
   if (!Verify(info_, "InitDecoration")) return;
+  Reset();
   RefreshDecorationRes();
   const bool is_for_sale = ScreenManager::SharedSceneManager().GetLoadingScreenId() == EGameScreenID::kDecorate;
   SetVisible(is_for_sale || info_->CheckCondition(EnteredLevelId()));
@@ -105,7 +106,7 @@ void GameDecoration::ListenForTaps(Widget& picture) {
     node()->set_color(phase == ETouchPhase::kBegan ? kPressedTint : Color::kWhite);
     if (phase != ETouchPhase::kEnded) return;
     RuntimeInfo::SharedDecorationCollection().set_current_game_decoration(this);
-    Verify(ViewManager::SharedViewManager().GetChapterView(), "no chapter view for the decoration");
+    Verify(ViewManager::SharedViewManager().GetChapterView(), "operator()");
   }));
 }
 

@@ -15,9 +15,6 @@ using UnlockType = EShopItemUnlockType;
 
 namespace {
 
-// Counted in crystals, and never taken from the wallet.
-constexpr auto kCrystalGoods = static_cast<EGameObjectType>(14);
-
 // One item's way from the tap to its unlock.
 struct Sale {
   RefPtr<ShopItemInfo> item;
@@ -75,7 +72,7 @@ EWealthType TokenCurrency(const StaticShopItem& row) {
   switch (row.unlock_type()) {
     case UnlockType::kDefault:
     case UnlockType::kBoutiqueGift:
-      if (row.obj_type() == kCrystalGoods) return EWealthType::kCrystal;
+      if (row.obj_type() == EGameObjectType::kCrystalGoods) return EWealthType::kCrystal;
       return row.obj_type() == EGameObjectType::kCollectible ? EWealthType::kCoin : EWealthType::kNone;
     case UnlockType::kCoin:
       return EWealthType::kCoin;
@@ -89,7 +86,7 @@ EWealthType TokenCurrency(const StaticShopItem& row) {
 }
 
 bool PayTokens(const StaticShopItem& row, int count) {
-  if (row.obj_type() == kCrystalGoods) return true;
+  if (row.obj_type() == EGameObjectType::kCrystalGoods) return true;
   ShopItemList& items = User().GetShopItemList();
   switch (row.unlock_type()) {
     case UnlockType::kDefault:

@@ -16,6 +16,7 @@
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Classes/Implementary/Screen/Menu/ETipsCallBackType.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
@@ -102,14 +103,22 @@ void GameLevel::ShowConditionTip(ELevelConditionType type, Node& node) {
   const bool show_dustbin = type == ELevelConditionType::kDustbin && Content();
   const Rect dustbin = show_dustbin ? SquareAround(Content()->ani_trash().GetWorldPos(), kDustbinFocusSide) : Rect();
   const ConditionTexts* texts = FindTexts(type);
-  if (TutorView* tips = ViewManager::SharedViewManager().GetTutorView(); Verify(tips, "CheckCondition")) {
-    tips->AutoForceTips(place, kTipSeconds, texts ? texts->tip : EStringId::kBreachDustbinTip, {}, dustbin, false);
+  TutorView* tips = ViewManager::SharedViewManager().GetTutorView();
+  const bool can_tip = Verify(tips, "CheckCondition") && !tips->is_show_tips();
+  if (can_tip) {
+    tips->AutoForceTips(place, kTipSeconds, texts ? texts->tip : EStringId::kBreachDustbinTip,
+                        play_lifetime_.Guard([this](ETipsCallBackType result) {
+                          if (result == ETipsCallBackType::kTimeout) LevelFaild(true);
+                        }),
+                        dustbin, false);
   }
   if (GameMenu* hud = Hud()) hud->EffectConditionFailed(type, place, kTipSeconds);
-  // The level keeps the time itself, because a tip that could not be shown never reports its end.
-  Later(kTipSeconds, [this] {
-    if (IsConditionFailed()) LevelFaild(true);
-  });
+  // A tip that could not be shown never reports its end, so the level keeps the time itself.
+  if (!can_tip) {
+    Later(kTipSeconds, [this] {
+      if (IsConditionFailed()) LevelFaild(true);
+    });
+  }
 }
 
 void GameLevel::HandleConditionReviveSuccess() {
@@ -131,6 +140,7 @@ void GameLevel::level_event_conditionrevive() {
   play_.failed_condition = ELevelConditionType::kNone;
   RunAgain();
   Orders().RunNextMissions(true);
+  level_info_->ReviveLevel();
 }
 
 void GameLevel::UndoBreach() {
@@ -143,21 +153,24 @@ void GameLevel::level_event_addtime() {
   if (IsLevelDurationLimit()) play_.time_left = static_cast<float>(ReviveSeconds());
   RunAgain();
   Orders().ReviveLevel();
+  if (GameMenu* hud = Hud()) hud->GameAddTime();
   if (GameContent* content = Content()) content->GameAddTime();
+  level_info_->ReviveLevel();
 }
 
 void GameLevel::level_event_addguest() {
   if (IsLevelGuestLimit()) play_.guests_left = ReviveGuests();
   RunAgain();
   Orders().ReviveLevel();
+  if (GameMenu* hud = Hud()) hud->GameAddGuests();
   if (GameContent* content = Content()) content->GameAddGuests();
+  level_info_->ReviveLevel();
 }
 
 void GameLevel::RunAgain() {
   fsm_.Go(EState::kRun);
   play_.is_running = true;
   Machines().ResumeMachines();
-  level_info_->ReviveLevel();
 }
 
 GameFunctionProp* GameLevel::GetLevelReviveProp() const {

@@ -108,6 +108,7 @@ void GameLevel::LevelSuccess() {
   LevelList& levels = User().GetLevelList();
   levels.CheckAdGiftGot();
   if (GameMenu* hud = Hud()) hud->GameSuccess();
+  if (GameContent* content = Content(); Verify(content, "LevelSuccess")) content->GameSuccess();
   levels.PassLevel(level_info_->cls_id(), grade(), total_reward, MovesChapterIndex());
   MarkNewItems(chapter_info()->id());
   reward_income_ += total_reward;
@@ -167,6 +168,7 @@ void GameLevel::LevelFaild(bool on_condition) {
   const Callback offer_revive = play_lifetime_.Guard([on_condition] {
     UnlockUi();
     if (GameMenu* hud = Hud()) hud->GameFaild(on_condition);
+    if (GameContent* content = Content(); Verify(content, "LevelFaild")) content->GameFaild();
   });
   if (!Tutors().CheckTutor(ETutorId::kUpgradeAdvice, {.on_end = offer_revive})) offer_revive();
   CountComboChapterWork();

@@ -16,8 +16,7 @@ constexpr int kMaxRecords = 64;
 
 }  // namespace
 
-CustomLevelData* LevelDataGenerator::AddCustomLevel(LevelInfo* level_info, ELevelProgressType grade,
-                                                    bool make_current) {
+CustomLevelData* LevelDataGenerator::AddCustomLevel(LevelInfo* level_info, ELevelProgressType grade, bool makeCurrent) {
   CustomLevelData* record = GetFreeCustomLevel();
   if (record) {
     record->Init(level_info, grade);
@@ -25,14 +24,14 @@ CustomLevelData* LevelDataGenerator::AddCustomLevel(LevelInfo* level_info, ELeve
     if (SizeOf(records_) >= kMaxRecords && records_.front() != current_) records_.erase(records_.begin());
     record = records_.emplace_back(CustomLevelData::Create(level_info, grade));
   }
-  if (make_current) current_ = record;
+  if (makeCurrent) current_ = record;
   return record;
 }
 
-CustomLevelData* LevelDataGenerator::GetCustomLevel(const LevelInfo* level_info, bool make_current) {
+CustomLevelData* LevelDataGenerator::GetCustomLevel(const LevelInfo* level_info, bool makeCurrent) {
   CustomLevelData* record =
       FindItem(records_, [&](const CustomLevelData& data) { return !data.IsFree() && data.Equals(level_info); });
-  if (record && make_current) current_ = record;
+  if (record && makeCurrent) current_ = record;
   return record;
 }
 

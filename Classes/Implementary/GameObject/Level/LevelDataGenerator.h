@@ -7,8 +7,8 @@
 // Keeps the generated level records and knows the current one: that of the level being played or edited.
 class LevelDataGenerator : public engine::Ref {
  public:
-  CustomLevelData* AddCustomLevel(LevelInfo* level_info, ELevelProgressType grade, bool make_current);
-  CustomLevelData* GetCustomLevel(const LevelInfo* level_info, bool make_current);
+  CustomLevelData* AddCustomLevel(LevelInfo* level_info, ELevelProgressType grade, bool makeCurrent);
+  CustomLevelData* GetCustomLevel(const LevelInfo* level_info, bool makeCurrent);
   bool SetCurCustomLevel(const LevelInfo* level_info) { return GetCustomLevel(level_info, true) != nullptr; }
   CustomLevelData* GetCurCustomLevel() const { return current_; }
   bool IsCurCustomLevel() const { return current_ != nullptr; }

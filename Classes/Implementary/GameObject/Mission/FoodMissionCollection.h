@@ -40,6 +40,7 @@ class FoodMissionCollection : public engine::Ref {
   void PauseRunNext();
   void ResumeRunNext();
   void ResetCurDelayTime() { cur_delay_time_ = 0; }
+  float cur_delay_time() const { return cur_delay_time_; }
 
   GameFoodMission* FinishFood(GameMakingFood* slot, int main_food_id, const MissionCallback& on_match,
                               const MissionCallback& on_shown);
@@ -74,7 +75,8 @@ class FoodMissionCollection : public engine::Ref {
   GameFoodMission* AddMission();
   void RemoveMission(GameFoodMission* mission);
   void GetGameMissions(std::vector<GameFoodMission*>& missions) const;
-  int game_mission_size() const { return static_cast<int>(game_missions_.size()); }
+  const std::vector<engine::RefPtr<GameFoodMission>>& game_missions() const { return game_missions_; }
+  int game_mission_size() const { return static_cast<int>(game_missions().size()); }
   GameFoodMission* game_mission(int index) const;
   GameFoodMission* pre_game_mission(int index, bool ring) const;
   GameFoodMission* next_game_mission(int index, bool ring) const;

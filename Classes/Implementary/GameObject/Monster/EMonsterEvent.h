@@ -77,4 +77,5 @@ enum class EMonsterEvent : int {
   kSlot = 600,         // slot, style of appearance
   kAttachments = 601,  // attachment...
   kAttachmentBySkin = 602,
+  kAssignedRole = 604,  // role
 };

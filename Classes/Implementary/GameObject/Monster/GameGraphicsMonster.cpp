@@ -38,8 +38,10 @@ void GameGraphicsMonster::WithBoard(Operation operation) const {
 void GameGraphicsMonster::CopyFrom(Ref* other) {
   GameMonster::CopyFrom(other);
   const auto* source = dynamic_cast<GameGraphicsMonster*>(other);
-  if (!source || source == this || !ExistFsmEvent(kBoard)) return;
-  InitGraphics();
+  if (!source || source == this || !Verify(source->image_node(), "CopyFrom: the other is no image")) return;
+  if (!source->ExistFsmEvent(kBoard)) return;
+  // The boards are laid over this monster, but made from the other's picture and row.
+  InitGraphics(source->image_node(), source->events().Param(kBoard, 2), source->events().Param(kBoard));
   if (graphics_board() && source->graphics_board()) graphics_board()->CopyFrom(source->graphics_board());
   if (overlay_graphics_board() && source->overlay_graphics_board()) {
     overlay_graphics_board()->CopyFrom(source->overlay_graphics_board());
@@ -68,19 +70,19 @@ void GameGraphicsMonster::InitGraphics() {
   InitGraphics(image_node(), events().Param(kBoard, 2), events().Param(kBoard));
 }
 
-void GameGraphicsMonster::InitGraphics(const ImageView* image, int brush_res_id, int mode) {
+void GameGraphicsMonster::InitGraphics(const ImageView* image, int mask_res_id, int mode) {
   Node* parent = node() ? node()->parent() : nullptr;
   if (!image || !parent) return;
   if (board_) board_->RemoveFromParent();
   board_ = nullptr;
-  const StaticRes* brush = PictureById(brush_res_id);
-  if (!brush) return;
+  const StaticRes* mask = PictureById(mask_res_id);
+  if (!mask) return;
 
   const bool stack = mode == kStackMode;
   if (stack) {
-    board_ = OverlayGraphicsBoard::Create(image->picture_path(), brush->res_file(), Color::kWhite);
+    board_ = OverlayGraphicsBoard::Create(image->picture_path(), mask->res_file(), Color::kWhite);
   } else {
-    board_ = GraphicsBoard::Create(image->picture_path(), brush->res_file(), static_cast<EGraphicsBoardMode>(mode),
+    board_ = GraphicsBoard::Create(image->picture_path(), mask->res_file(), static_cast<EGraphicsBoardMode>(mode),
                                    Color::kWhite);
   }
   if (!Verify(board_.get(), "InitGraphics: no board")) return;

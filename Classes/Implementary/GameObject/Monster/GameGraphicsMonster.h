@@ -17,7 +17,8 @@ class GameGraphicsMonster : public GameMonster {
   void RefreshImgRes(int res_id) override;
 
   void InitGraphics();
-  void InitGraphics(const engine::ImageView* image, int brush_res_id, int mode);
+  // The mask picture is also the brush.
+  void InitGraphics(const engine::ImageView* image, int mask_res_id, int mode);
   // Paints from the end of the last stroke, once the point is far enough from it.
   void DrawBoard(engine::Vec2 world_point);
   void SetBrushOrEraser(bool brush);
@@ -30,6 +31,8 @@ class GameGraphicsMonster : public GameMonster {
   bool is_draw() const { return is_draw_; }
   void set_is_draw(bool draw) { is_draw_ = draw; }
   bool is_brush() const { return is_brush_; }
+  // The end of the last stroke, in world coordinates.
+  engine::Vec2 draw_touch_last_pos() const { return draw_touch_last_pos_; }
   void set_draw_touch_last_pos(engine::Vec2 world_point) { draw_touch_last_pos_ = world_point; }
   // At most one of the two exists.
   GraphicsBoard* graphics_board() const;

@@ -68,8 +68,10 @@ void GameMonster::Active() {
   GameNegativeObject::Active();
   StartAni(EMonsterAniType::kIdle, false);
   for (const EMonsterEvent event : {kTouchOnBone, kStartTransparent, kFixBones}) HandleFsmEvent(event);
-  AddDebugArea(*this, Color::kRed);
+  MonsterDebug();
 }
+
+void GameMonster::MonsterDebug() { AddDebugArea(*this, Color::kRed); }
 
 void GameMonster::Clear() {
   GameNegativeObject::Clear();
@@ -117,6 +119,7 @@ bool GameMonster::register_fsm() {
   Listen(kCopyLook, &GameMonster::event_monster_copy_from_monster);
   Listen(kShowOtherPicture, &GameMonster::event_monster_refresh_monster_img);
   Listen(kInitialBoneDisplay, &GameMonster::event_monster_initial_refresh_ani);
+  Listen(kDoneLogic, &GameMonster::event_monster_execute_monster_donelogic);
   Listen(kFixBones, &GameMonster::event_monster_adjust_bone_pos);
   Listen(kExtraDisplays, &GameMonster::event_monster_replace_bone_res);
   return true;
@@ -142,18 +145,21 @@ bool GameMonster::UserTouchEnd(int /*touch_id*/, Vec2 /*location*/) { return Exi
 bool GameMonster::UserTouchCancelled(int /*touch_id*/, Vec2 /*location*/) { return false; }
 
 bool GameMonster::OnHitMoment() {
+  if (!GameNegativeObject::OnHitMoment()) return false;
   PlaySound(EMonsterSoundType::kHit);
-  return GameNegativeObject::OnHitMoment();
+  return true;
 }
 
 bool GameMonster::OnTriggerMoment() {
+  if (!GameNegativeObject::OnTriggerMoment()) return false;
   PlaySound(EMonsterSoundType::kTrigger);
-  return GameNegativeObject::OnTriggerMoment();
+  return true;
 }
 
 bool GameMonster::OnDoneMoment() {
+  if (!GameNegativeObject::OnDoneMoment()) return false;
   PlaySound(EMonsterSoundType::kDone);
-  return GameNegativeObject::OnDoneMoment();
+  return true;
 }
 
 void GameMonster::OnIdleEvent(EMovementEvent event) {

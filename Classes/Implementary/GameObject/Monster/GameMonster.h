@@ -83,6 +83,8 @@ class GameMonster : public GameNegativeObject {
   // A negative index is remembered, but changes no bone.
   void RefreshAniResForEvent(int skin_index);
   void PlaySound(EMonsterSoundType type) const;
+  // Under the developer's flag, covers the collision area in red; each activation adds one more.
+  void MonsterDebug();
 
   // Once an animation of its own has started, starting and ending only resume and pause it, until OnStopAni.
   void StartAni(EMonsterAniType type, bool reverse);
@@ -129,6 +131,8 @@ class GameMonster : public GameNegativeObject {
   void event_monster_initial_refresh_ani();
   void event_monster_adjust_bone_pos();
   void event_monster_replace_bone_res();
+  // A level's completion logic; the monster has none of its own.
+  virtual void event_monster_execute_monster_donelogic() {}
 
   EGameMonsterType monster_type_ = EGameMonsterType::kNone;
   MonsterInfo* monster_info_ = nullptr;

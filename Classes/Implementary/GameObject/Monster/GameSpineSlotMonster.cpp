@@ -77,6 +77,12 @@ std::string GameSpineSlotMonster::AttachmentName(int index) const {
   return index >= 0 && index < std::ssize(ids) ? NameById(ids[index]) : std::string();
 }
 
+int GameSpineSlotMonster::GetAttachmentSize() const {
+  return ExistFsmEvent(kAttachments) ? static_cast<int>(GetAttachmentIds().size()) + 1 : 0;
+}
+
+int GameSpineSlotMonster::HandleActiveByAssignedRole() const { return events().Param(kAssignedRole); }
+
 bool GameSpineSlotMonster::IsAppear() const { return HasSlot() && Tools().IsDisplaySkin(spine_ani(), slot_name_); }
 
 bool GameSpineSlotMonster::IsAppear(int index) const {

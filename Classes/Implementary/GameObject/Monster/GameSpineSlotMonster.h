@@ -28,6 +28,11 @@ class GameSpineSlotMonster : public GameMonster {
   bool IsAttachmentSelect() const { return ExistFsmEvent(EMonsterEvent::kAttachmentBySkin); }
   // The string ids of the attachments' names.
   std::vector<int> GetAttachmentIds() const { return events().Params(EMonsterEvent::kAttachments); }
+  // The length of the row's attachment list, its event id included; 0 without one.
+  int GetAttachmentSize() const;
+  // The role that the monster is assigned to, or -1. No role takes it over yet, so the props that reset their slots
+  // only ask.
+  int HandleActiveByAssignedRole() const;
   bool IsAppear() const;
   bool IsAppear(int index) const;
   void Appear(int index);

@@ -19,6 +19,7 @@ class MonsterCollection {
   bool InitGameMonsters();
   void ClearGameMonsters();
 
+  const std::vector<engine::RefPtr<GameMonster>>& game_monsters() const { return game_monsters_; }
   // Null, after an assertion, for a type that has no slot.
   GameMonster* game_monster(EGameMonsterType type) const;
   template <class T>

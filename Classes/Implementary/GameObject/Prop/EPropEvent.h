@@ -6,6 +6,8 @@
 enum class EPropEvent : int {
   // Every prop.
   kComplete = 0,
+  kMenuComplete = 1,  // signal
+  kRoomComplete = 2,  // signal
   kHitOnContact = 50,
   kTriggerOnContact = 51,
   kTouchOnBone = 52,  // bone
@@ -14,10 +16,12 @@ enum class EPropEvent : int {
   kTouchEnd = 55,
   kNeedsProp = 56,  // prop
   kLocksProp = 57,  // prop
+  kLinksProp = 58,  // signal
   kBlockedBy = 59,  // monster
   kSlideIn = 60,
   kSlideOut = 61,
   kStartHidden = 62,
+  kCountTips = 63,
 
   // Lively props. "Other" is the prop of the first parameter.
   kDirectHit = 100,
@@ -72,7 +76,8 @@ enum class EPropEvent : int {
   kUnlockOnContact = 202,
 
   // Cells props.
-  kDefaultIndex = 302,  // outfit in the dress-up row; item in the prop row
+  kSubmenuChangesLook = 300,  // signal
+  kDefaultIndex = 302,        // outfit in the dress-up row; item in the prop row
   kNeedsRemoving = 303,
   kNoSlot = 304,
   kUndresses = 306,   // monster; many

@@ -13,6 +13,8 @@
 #include "Classes/Implementary/GameObject/Prop/PropCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Shared/FSM/Fsm.h"
+#include "Classes/Shared/FSM/StateInfo.h"
 #include "Engine/Base/Log.h"
 
 using namespace engine;
@@ -27,15 +29,14 @@ void Undress(GameMonster* monster) {
   monster->monster_info()->set_current_game_res_id(GameCellsProp::kNoOutfit);
 }
 
-void Dress(GameMonster* monster, int outfit, bool with_sound) {
-  if (!Verify(monster && monster->monster_info(), "the cell has no monster to dress")) return;
-  if (outfit <= 0) {
-    Undress(monster);
+// Shows the outfit that the monster has been given; none, 0 or -1, undresses it.
+void Wear(GameMonster& monster, bool with_sound) {
+  if (monster.monster_info()->current_game_res_id() <= 0) {
+    Undress(&monster);
     return;
   }
-  monster->monster_info()->set_current_game_res_id(outfit);
-  monster->HandleFsmEvent(EMonsterEvent::kDressUp);
-  if (with_sound) monster->PlaySound(EMonsterSoundType::kTrigger);
+  monster.HandleFsmEvent(EMonsterEvent::kDressUp);
+  if (with_sound) monster.PlaySound(EMonsterSoundType::kTrigger);
 }
 
 GameCellsProp* CellById(int id) {
@@ -95,6 +96,15 @@ bool GameCellsProp::UserTouchEnd(int touch_id, Vec2 location) {
   return taken;
 }
 
+bool GameCellsProp::register_fsm() {
+  if (!GameProp::register_fsm()) return false;
+  // It counts only where the dress-up row lists it.
+  fsm()->state_info().AddEventInfo(static_cast<int>(kSubmenuChangesLook), this, [this](int) {
+    if (own_events().Has(kSubmenuChangesLook)) event_submenu_change_monster_res();
+  });
+  return true;
+}
+
 void GameCellsProp::state_done_enter(BaseState* state) {
   GameProp::state_done_enter(state);
   GoActive();
@@ -114,7 +124,9 @@ void GameCellsProp::ResetSlotTarget() {
 
 void GameCellsProp::DressUp(int outfit, int sub_index, bool with_effects) {
   if (sub_index == -1 || !prop_info()) return;
-  Dress(GetOneTarget(), outfit, with_effects);
+  std::vector<GameMonster*> dressed;
+  GetDressupMonster(dressed, outfit, true);
+  for (GameMonster* monster : dressed) Wear(*monster, with_effects);
   for (const int id : own_events().EveryParam(kUndresses)) Undress(MonsterById(id));
   for (const int id : own_events().EveryParam(kResetsCell)) {
     if (GameCellsProp* cell = CellById(id)) cell->current_icon_index_ = kNoOutfit;
@@ -139,6 +151,15 @@ void GameCellsProp::DressupDefault() {
 
 GameMonster* GameCellsProp::GetOneTarget() const {
   return targets_info().empty() ? nullptr : MonsterOf(targets_info().front());
+}
+
+int GameCellsProp::GetDressupMonster(std::vector<GameMonster*>& monsters, int outfit, bool set) const {
+  monsters.clear();
+  GameMonster* monster = GetOneTarget();
+  if (!Verify(monster && monster->monster_info(), "the cell has no monster to dress")) return 0;
+  if (set) monster->monster_info()->set_current_game_res_id(outfit);
+  monsters.push_back(monster);
+  return 1;
 }
 
 void GameCellsProp::GetDressupMonsterSlotAttachmentInfo(int outfit, std::vector<std::string>& slots,

@@ -21,6 +21,7 @@ class GameCellsProp : public GameProp {
   void state_on_trigger_enter(BaseState* /*state*/) override { Request(EState::kOnHit); }
   void state_on_hit_enter(BaseState* /*state*/) override { Request(EState::kDone); }
   void state_done_enter(BaseState* state) override;
+  bool register_fsm() override;
   void SetPropTargetsDisplay(bool show) override;
   void ResetSlotTarget() override;
 
@@ -30,6 +31,8 @@ class GameCellsProp : public GameProp {
   void DressupDefault();
   int GetDefaultDressupIndex() const { return own_events().Param(EPropEvent::kDefaultIndex); }
   GameMonster* GetOneTarget() const;
+  // Puts the monsters that this cell dresses into `monsters`, giving each the outfit when `set`; answers how many.
+  int GetDressupMonster(std::vector<GameMonster*>& monsters, int outfit, bool set) const;
   // Appends the target's slot, and an empty attachment when there is no outfit to show.
   void GetDressupMonsterSlotAttachmentInfo(int outfit, std::vector<std::string>& slots,
                                            std::vector<std::string>& attachments) const;
@@ -53,6 +56,8 @@ class GameCellsProp : public GameProp {
   // One id means different things in the two rows, so each is read by itself.
   EventList<EPropEvent> own_events() const { return EventList<EPropEvent>(kind_row()); }
   EventList<EPropEvent> row_events() const;
+  // A level's sub-menu changes the monster's look; the cell has no work of its own for it.
+  virtual void event_submenu_change_monster_res() {}
 
   int current_icon_index_ = kNoOutfit;
 };

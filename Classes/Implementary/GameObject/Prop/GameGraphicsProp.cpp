@@ -4,6 +4,7 @@
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Node.h"
 
@@ -77,6 +78,11 @@ bool GameGraphicsProp::OnTouchMoment() {
   if (!GameHandlerProp::OnTouchMoment()) return false;
   ChangeGraphicsBoard();
   return true;
+}
+
+void GameGraphicsProp::OnTouchEvent(EMovementEvent event) {
+  GameHandlerProp::OnTouchEvent(event);
+  if (event == EMovementEvent::kStart) ShowPropTips();
 }
 
 void GameGraphicsProp::CollisionTargetComplete(GameNegativeObject* target) {

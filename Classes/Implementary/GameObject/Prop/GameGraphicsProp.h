@@ -15,6 +15,8 @@ class GameGraphicsProp : public GameHandlerProp {
   bool UserTouchMove(int touch_id, engine::Vec2 location) override;
   bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
   bool OnTouchMoment() override;
+  using GameHandlerProp::OnTouchEvent;
+  void OnTouchEvent(engine::EMovementEvent event) override;
   void CollisionTargetComplete(GameNegativeObject* target) override;
 
   // Wipes the drawings that the row names, slowly, and locks the tool.

@@ -4,6 +4,8 @@
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Static/StaticProp.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Scene/Node.h"
 
 using namespace engine;
@@ -21,8 +23,16 @@ float ShiftInto(float low, float high, float range_low, float range_high) {
 
 void GameHandlerProp::InitProp(EGamePropType type, Node* node, Node* lock_node, bool capture) {
   GameProp::InitProp(type, node, lock_node, capture);
-  if (!node || node->GetChildByTag(kDebugTag)) return;
+  HandlerPropDebug();
+}
+
+void GameHandlerProp::HandlerPropDebug() {
+  if (!node() || node()->GetChildByTag(kDebugTag)) return;
   if (Node* outline = field::AddDebugArea(*this, Color::kBlue)) outline->set_tag(kDebugTag);
+}
+
+void GameHandlerProp::ShowPropTips() const {
+  Verify(ViewManager::SharedViewManager().GetMenuFrameView(), "ShowPropTips: no frame menu !");
 }
 
 const StaticHandlerProp* GameHandlerProp::handler_row() const {

@@ -20,9 +20,12 @@ class GameHandlerProp : public GameProp {
   EAniId on_release_ani_id() const override { return ani_id(EItemAniType::kRelease); }
   EAniId on_done_ani_id() const override { return ani_id(EItemAniType::kDone); }
 
-  // The developer's outline of the area that collides.
+  // The developer's outline of the area that collides, added once, and only under the developer's flag.
+  void HandlerPropDebug();
   void ShowDebug() const { SetDebugVisible(true); }
   void HideDebug() const { SetDebugVisible(false); }
+  // The tips of a held prop belong over the frame menu; they show nothing yet, but a missing menu is made known.
+  void ShowPropTips() const;
 
  protected:
   const StaticHandlerProp* handler_row() const;

@@ -129,6 +129,12 @@ void GameLivelyProp::StayPut() {
   UnLock();
 }
 
+bool GameLivelyProp::OnTouchMoment() {
+  if (!GameHandlerProp::OnTouchMoment()) return false;
+  ShowPropTips();
+  return true;
+}
+
 bool GameLivelyProp::OnHitMoment() {
   if (!GameHandlerProp::OnHitMoment()) return false;
   HandleFsmEvents({kHitBegan, kAdoptTarget});
@@ -171,6 +177,8 @@ void GameLivelyProp::PropOnHitComplete(ETime time) {
 bool GameLivelyProp::OnTriggerMoment() {
   if (!GameHandlerProp::OnTriggerMoment()) return false;
   HandleFsmEvent(kVanishOnTrigger);
+  // A skin is chosen for a monster, and only a monster.
+  if (IsSelectSkinProp()) Verify(dynamic_cast<GameMonster*>(current_target()), "OnTriggerMoment: target is no monster");
   return true;
 }
 

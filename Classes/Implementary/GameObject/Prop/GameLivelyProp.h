@@ -22,6 +22,7 @@ class GameLivelyProp : public GameHandlerProp {
   bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
   bool UserTouchMove(int touch_id, engine::Vec2 location) override;
   bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
+  bool OnTouchMoment() override;
   bool OnHitMoment() override;
   void OnHitEvent(const std::string& frame_name) override;
   void OnHitEvent() override;
@@ -42,6 +43,8 @@ class GameLivelyProp : public GameHandlerProp {
   void state_on_trigger_exit(BaseState* state) override;
 
   bool is_item_end() const { return is_item_end_; }
+  // Only while a shake may hit, on trigger.
+  engine::InputListener* acc_listener() const { return acc_listener_.get(); }
   bool IsAwakeItemComplete() const override;
   bool IsSelectSkinProp() const { return ExistFsmEvent(EPropEvent::kSelectSkin); }
   std::vector<int> GetSkinSelectIds() const { return events().Params(EPropEvent::kSelectSkin); }

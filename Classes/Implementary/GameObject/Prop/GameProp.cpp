@@ -13,9 +13,11 @@
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
+#include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 #include "Classes/Implementary/GameObject/Prop/PropCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/FSM/Fsm.h"
 #include "Classes/Shared/FSM/StateInfo.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
@@ -109,6 +111,10 @@ bool GameProp::register_fsm() {
   if (!GamePositiveObject::register_fsm()) return false;
   // Every prop completes, whether or not it lists the event.
   fsm()->state_info().AddEventInfo(static_cast<int>(kComplete), this, [this](int) { event_prop_complete_logic(); });
+  Listen(kMenuComplete, &GameProp::event_menu_complete_logic);
+  Listen(kRoomComplete, &GameProp::event_room_complete_logic);
+  Listen(kNeedsProp, &GameProp::event_condition_prop);
+  Listen(kLinksProp, &GameProp::event_link_prop);
   Listen(kTouchOnBone, &GameProp::event_prop_ani_on_touch);
   Listen(kSlideIn, &GameProp::event_prop_enter_window);
   Listen(kSlideOut, &GameProp::event_prop_exit_window);
@@ -160,6 +166,7 @@ bool GameProp::OnTouchMoment() {
   GamePositiveObject::OnTouchMoment();
   PlaySound(EItemSoundType::kTouch);
   OnTouchUpdateZOrder();
+  EnterMonsterCountTips();
   RuntimeInfo::SharedPropCollection().LockProps(item_type_);
   return true;
 }
@@ -289,7 +296,9 @@ void GameProp::CollisionTargetComplete(GameNegativeObject* target) {
   PropTargetInfo* entry = FindTarget(target);
   if (!entry) return;
   entry->is_collision = false;
-  if (static_cast<GameMonster*>(target)->IsMonsterLogicComplete(this)) entry->is_clear = true;
+  if (!static_cast<GameMonster*>(target)->IsMonsterLogicComplete(this)) return;
+  entry->is_clear = true;
+  EnterMonsterCountTips();
 }
 
 bool GameProp::IsClearMonsterComplete() const {
@@ -309,8 +318,8 @@ int GameProp::CountTargetsClear() const {
 
 bool GameProp::IsSlotTargetAllClear() const {
   return std::ranges::all_of(targets_info_, [](const PropTargetInfo& target) {
-    const GameMonster* monster = MonsterOf(target);
-    return !monster || monster->is_sleeping() || target.is_clear;
+    const auto* slot = dynamic_cast<const GameSpineSlotMonster*>(MonsterOf(target));
+    return !slot || slot->is_sleeping() || target.is_clear;
   });
 }
 
@@ -344,6 +353,16 @@ PropTargetCountInfo GameProp::GetTargetCountInfo() const {
     ++info.count;
   }
   return info;
+}
+
+const PropTargetInfo* GameProp::EnterMonsterCountTips() const {
+  if (!ExistFsmEvent(kCountTips)) return nullptr;
+  const auto waiting = std::ranges::find_if(targets_info_, [](const PropTargetInfo& target) {
+    const GameMonster* monster = target.is_clear ? nullptr : MonsterOf(target);
+    const auto* slot = dynamic_cast<const GameSpineSlotMonster*>(monster);
+    return monster && !(slot && slot->IsAttachmentSelect() && slot->IsAppear());
+  });
+  return waiting == targets_info_.end() ? nullptr : &*waiting;
 }
 
 bool GameProp::IsBought() const {
@@ -404,7 +423,13 @@ void GameProp::EffectFulfilSign(Node* sign) {
 void GameProp::HideFuulfilSign() const { Bound<Node>(GetFulfilSign()).Hide(); }
 
 void GameProp::event_prop_complete_logic() {
-  if (IsClearMonsterComplete()) ShowFulfilSign();
+  if (IsClearMonsterComplete()) {
+    ShowFulfilSign();
+    return;
+  }
+  // A monster still waits for another prop to trigger it: a tip over the frame menu would tell so, and shows nothing
+  // yet.
+  if (GetTargetCountInfo().flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView(), "no frame menu !");
 }
 
 void GameProp::event_prop_ani_on_touch() { RegisterTouchListener(NameById(events().Param(kTouchOnBone))); }

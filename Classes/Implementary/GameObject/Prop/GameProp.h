@@ -107,6 +107,10 @@ class GameProp : public GamePositiveObject {
   bool IsConditionPropComplete();
   bool CheckBlocked() const;
   PropTargetCountInfo GetTargetCountInfo() const;
+  // The monster that the count tips would point at: the first that is not finished, where a slot that already shows
+  // the chosen attachment counts as finished. Null without the row's tips, or when all are done. The tips show nothing
+  // yet.
+  const PropTargetInfo* EnterMonsterCountTips() const;
 
   // The padlock. A touch on a locked prop offers to buy it.
   bool CheckPropLock();
@@ -128,6 +132,12 @@ class GameProp : public GamePositiveObject {
   // The second row, which each kind has of its own.
   virtual const StaticEvent* kind_row() const = 0;
   virtual void event_prop_complete_logic();
+  // What a level's menu, room, condition and link props do on these events; the props here have no work of their own
+  // for them.
+  virtual void event_menu_complete_logic() {}
+  virtual void event_room_complete_logic() {}
+  virtual void event_condition_prop() {}
+  virtual void event_link_prop() {}
   // Runs `handler` whenever the event is raised, if the prop lists it.
   template <typename Self>
   void Listen(EPropEvent event, void (Self::*handler)()) {

@@ -29,6 +29,8 @@ class RoleCollection : public engine::Ref {
   bool RemoveGuest(GameGuest* guest);
   GameGuest* GetActiveGuest(int role_id) const;
   bool HasUsedRole(int role_id) const { return GetActiveGuest(role_id) != nullptr; }
+  // In the order they were made; free ones are reused before a new one is made.
+  const std::vector<engine::RefPtr<GameGuest>>& game_guests() const { return game_guests_; }
 
   // The level's characters and those of the running events. An id that stands twice comes twice as often.
   void GetMissionGuestIds(std::vector<int>& role_ids) const;

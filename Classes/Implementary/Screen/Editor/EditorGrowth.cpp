@@ -67,21 +67,45 @@ void EditorGrowth::InitView(Node* root) {
     Bind(fields_[i], GetChild(bounds_dialog_.content, kFieldPanels[i]), "TextField_param");
 }
 
+// A kept view comes back with nothing selected, as a new one would.
 void EditorGrowth::RefreshData() {
   cur_feature_ = nullptr;
   cur_label_ = nullptr;
   cur_strategy_ = nullptr;
   cur_solution_ = nullptr;
   cur_sample_ = nullptr;
-  ShowOutputButtons(false);
-  for (const Sheet* sheet :
-       {&features_sheet_, &samples_sheet_, &labels_sheet_, &strategies_sheet_, &group_dialog_, &bounds_dialog_})
-    sheet->panel.Hide();
   for (const auto& list : {feature_data_.view, sample_labels_.view, label_groups_.view, label_strategies_.view,
-                           solutions_.view, solution_groups_.view}) {
+                           solutions_.view, solution_groups_.view})
     list->RemoveAllItems();
-    list.Hide();
-  }
+
+  hide_img_save();
+  hide_img_shared();
+  hide_layout_feature();
+  hide_template_feature();
+  hide_list_data();
+  hide_template_data();
+  hide_layout_sample();
+  hide_template_sample();
+  hide_list_sample_labels();
+  hide_template_sample_label();
+  hide_layout_labels();
+  hide_template_label();
+  hide_list_label_conditions();
+  hide_template_label_condition();
+  hide_template_label_condition_add();
+  hide_list_label_strategies();
+  hide_template_label_strategy();
+  hide_layout_strategies();
+  hide_template_strategy();
+  hide_list_strategy_solutions();
+  hide_template_strategy_solution();
+  hide_list_strategy_conditions();
+  hide_template_strategy_condition();
+  hide_template_strategy_condition_add();
+  hide_layout_edit_conditions();
+  hide_template_edit_condition();
+  hide_template_select_condition();
+  hide_layout_condition_edit();
 }
 
 void EditorGrowth::Open() {
@@ -90,8 +114,8 @@ void EditorGrowth::Open() {
   };
   const auto by_browser = [this](void (EditorGrowth::*for_label)(), void (EditorGrowth::*for_solution)()) {
     return [=, this] {
-      if (labels_sheet_.panel.visible()) return (this->*for_label)();
-      if (strategies_sheet_.panel.visible()) (this->*for_solution)();
+      if (is_show_layout_labels()) return (this->*for_label)();
+      if (is_show_layout_strategies()) (this->*for_solution)();
     };
   };
   on_tap(editor_root(), "Image_back", [] { AskToLeaveEditor("no message box on the screen"); });
@@ -123,18 +147,13 @@ void EditorGrowth::Open() {
   AddTouchListenerNormal(bounds_dialog_.panel, [] {});
 }
 
-void EditorGrowth::ShowOutputButtons(bool shown) {
-  save_.SetVisible(shown);
-  share_.SetVisible(shown);
-}
-
 void EditorGrowth::EnterFeatureList() {
   features_sheet_.Enter([this] { EnterFeatureDataList(); });
   RefreshFeatureList();
 }
 
 void EditorGrowth::EnterFeatureDataList() {
-  feature_data_.view.Show();
+  show_list_data();
   RefreshFeatureDataList();
 }
 
@@ -144,7 +163,7 @@ void EditorGrowth::EnterSampleList() {
 }
 
 void EditorGrowth::EnterSampleLabelList() {
-  sample_labels_.view.Show();
+  show_list_sample_labels();
   RefreshSampleLabelList();
 }
 
@@ -157,18 +176,20 @@ void EditorGrowth::EnterLabelList() {
 }
 
 void EditorGrowth::EnterLabelConditionList() {
-  label_groups_.view.Show();
-  ShowOutputButtons(true);
+  show_list_label_conditions();
+  show_img_save();
+  show_img_shared();
   RefreshLabelConditionList();
 }
 
 void EditorGrowth::ExitLabelConditionList() {
-  label_groups_.view.Hide();
-  ShowOutputButtons(false);
+  hide_list_label_conditions();
+  hide_img_save();
+  hide_img_shared();
 }
 
 void EditorGrowth::EnterLabelStrategyList() {
-  label_strategies_.view.Show();
+  show_list_label_strategies();
   RefreshLabelStrategyList();
 }
 
@@ -184,18 +205,20 @@ void EditorGrowth::EnterStrategyList() {
 }
 
 void EditorGrowth::EnterStrategySolutionList() {
-  solutions_.view.Show();
-  ShowOutputButtons(true);
+  show_list_strategy_solutions();
+  show_img_save();
+  show_img_shared();
   RefreshStrategySolutionList();
 }
 
 void EditorGrowth::ExitStrategySolutionList() {
-  solutions_.view.Hide();
-  ShowOutputButtons(false);
+  hide_list_strategy_solutions();
+  hide_img_save();
+  hide_img_shared();
 }
 
 void EditorGrowth::EnterStrategyConditionList() {
-  solution_groups_.view.Show();
+  show_list_strategy_conditions();
   RefreshSolutionConditionList();
 }
 

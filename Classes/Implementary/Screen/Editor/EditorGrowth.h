@@ -31,6 +31,48 @@ class EditorGrowth : public ViewLogic {
   void SharedLabelData();
   void SharedStrategyData();
 
+  // The widgets whose visibility the screen's states change.
+  void show_img_save() { save_.Show(); }
+  void hide_img_save() { save_.Hide(); }
+  void show_img_shared() { share_.Show(); }
+  void hide_img_shared() { share_.Hide(); }
+  void hide_layout_feature() { features_sheet_.panel.Hide(); }
+  void hide_template_feature() { features_.item.Hide(); }
+  void show_list_data() { feature_data_.view.Show(); }
+  void hide_list_data() { feature_data_.view.Hide(); }
+  void hide_template_data() { feature_data_.item.Hide(); }
+  void hide_layout_sample() { samples_sheet_.panel.Hide(); }
+  void hide_template_sample() { samples_.item.Hide(); }
+  void show_list_sample_labels() { sample_labels_.view.Show(); }
+  void hide_list_sample_labels() { sample_labels_.view.Hide(); }
+  void hide_template_sample_label() { sample_labels_.item.Hide(); }
+  void hide_layout_labels() { labels_sheet_.panel.Hide(); }
+  bool is_show_layout_labels() const { return labels_sheet_.panel.visible(); }
+  void hide_template_label() { labels_.item.Hide(); }
+  void show_list_label_conditions() { label_groups_.view.Show(); }
+  void hide_list_label_conditions() { label_groups_.view.Hide(); }
+  void hide_template_label_condition() { label_groups_.item.Hide(); }
+  void show_template_label_condition_add() { label_groups_.add_row.Show(); }
+  void hide_template_label_condition_add() { label_groups_.add_row.Hide(); }
+  void show_list_label_strategies() { label_strategies_.view.Show(); }
+  void hide_list_label_strategies() { label_strategies_.view.Hide(); }
+  void hide_template_label_strategy() { label_strategies_.item.Hide(); }
+  void hide_layout_strategies() { strategies_sheet_.panel.Hide(); }
+  bool is_show_layout_strategies() const { return strategies_sheet_.panel.visible(); }
+  void hide_template_strategy() { strategies_.item.Hide(); }
+  void show_list_strategy_solutions() { solutions_.view.Show(); }
+  void hide_list_strategy_solutions() { solutions_.view.Hide(); }
+  void hide_template_strategy_solution() { solutions_.item.Hide(); }
+  void show_list_strategy_conditions() { solution_groups_.view.Show(); }
+  void hide_list_strategy_conditions() { solution_groups_.view.Hide(); }
+  void hide_template_strategy_condition() { solution_groups_.item.Hide(); }
+  void show_template_strategy_condition_add() { solution_groups_.add_row.Show(); }
+  void hide_template_strategy_condition_add() { solution_groups_.add_row.Hide(); }
+  void hide_layout_edit_conditions() { group_dialog_.panel.Hide(); }
+  void hide_template_edit_condition() { catalogue_.item.Hide(); }
+  void hide_template_select_condition() { entries_.item.Hide(); }
+  void hide_layout_condition_edit() { bounds_dialog_.panel.Hide(); }
+
  private:
   // A browser or a dialog.
   struct Sheet {
@@ -58,29 +100,28 @@ class EditorGrowth : public ViewLogic {
   template <class Info>
   void BindChoice(const EditorList& list, engine::Widget* item, Info*& selection, Info* info, const std::string& text,
                   engine::Callback then);
-  void ShowOutputButtons(bool shown);
 
   void EnterFeatureList();
   void ExitFeatureList() { features_sheet_.Exit(); }
   void EnterFeatureDataList();
-  void ExitFeatureDataList() { feature_data_.view.Hide(); }
+  void ExitFeatureDataList() { hide_list_data(); }
   void EnterSampleList();
   void ExitSampleList() { samples_sheet_.Exit(); }
   void EnterSampleLabelList();
-  void ExitSampleLabelList() { sample_labels_.view.Hide(); }
+  void ExitSampleLabelList() { hide_list_sample_labels(); }
   void EnterLabelList();
   void ExitLabelList() { labels_sheet_.Exit(); }
   void EnterLabelConditionList();
   void ExitLabelConditionList();
   void EnterLabelStrategyList();
-  void ExitLabelStrategyList() { label_strategies_.view.Hide(); }
+  void ExitLabelStrategyList() { hide_list_label_strategies(); }
   void CloseLabels();
   void EnterStrategyList();
   void ExitStrategyList() { strategies_sheet_.Exit(); }
   void EnterStrategySolutionList();
   void ExitStrategySolutionList();
   void EnterStrategyConditionList();
-  void ExitStrategyConditionList() { solution_groups_.view.Hide(); }
+  void ExitStrategyConditionList() { hide_list_strategy_conditions(); }
 
   void RefreshFeatureList();
   void RefreshFeatureDataList();

@@ -39,7 +39,7 @@ bool IsWholeNumber(std::string_view text) {
 
 }  // namespace
 
-bool EditorGrowth::IsLabelsMode() const { return labels_sheet_.panel.visible(); }
+bool EditorGrowth::IsLabelsMode() const { return is_show_layout_labels(); }
 
 // The open group and entry of the mode that shows; each mode keeps its own.
 int& EditorGrowth::cur_group() { return IsLabelsMode() ? cur_label_group_ : cur_solution_group_; }
@@ -69,8 +69,10 @@ void EditorGrowth::RefreshGroups(const GroupList& list, const RuleEditor& rule) 
 }
 
 void EditorGrowth::AppendAddRow(const GroupList& list, const RuleEditor& rule) {
+  const bool of_label = &list == &label_groups_;
+  of_label ? show_template_label_condition_add() : show_template_strategy_condition_add();
   Widget* row = list.add_row->Clone();
-  row->set_visible(true);
+  of_label ? hide_template_label_condition_add() : hide_template_strategy_condition_add();
   list.view->AddItem(row);
   AddTouchListener(row, [] {});
   AddTouchListener(GetChild<Widget>(row, "Panel_condition_add"), [this, rule] {

@@ -72,12 +72,16 @@ void EditorLevel::InitView(Node* root) {
   Bind(objective_menu_, info_, "Panel_objective");
   Bind(limit_menu_, info_, "Panel_limit");
   Bind(condition_menu_, info_, "Panel_condition");
+  Bind(objective_icon_, info_, "Panel_progress/Image_objective_icon");
+  Bind(limit_icon_, info_, "Panel_limit_btn/Image_icon");
+  Bind(condition_icon_, info_, "Panel_condition_btn/Image_icon");
 
   roles_.Bind(Bind(roles_panel_, root, "Panel_role"), "ListView_role", "Image_template_role");
   missions_.Bind(Bind(missions_panel_, root, "Panel_mission"), "ListView_mission", "Image_template_mission");
   WhitenScrollBar(Bind(attributes_, missions_panel_, "ListView_attr"));
   Bind(preview_level_, missions_panel_, "Panel_progress_level/Node_progress_level");
   Bind(income_, missions_panel_, "Image_income/TextField_economy");
+  Bind(mission_src_, missions_panel_, "Image_src");
   for (const auto& list : {roles_.view, missions_.view})
     list->set_content_size({design_size().width - list->position_x(), list->height()});
 
@@ -87,11 +91,26 @@ void EditorLevel::InitView(Node* root) {
 }
 
 void EditorLevel::RefreshData() {
-  for (const BoundNode& node : std::initializer_list<BoundNode>{
-           info_, missions_panel_, chapters_.view, levels_.view, menus_backdrop_, level_table_, objective_menu_,
-           limit_menu_, condition_menu_, roles_panel_, role_picker_.panel, target_picker_.panel, src_picker_.panel}) {
-    node.Hide();
-  }
+  hide_node_level_info();
+  hide_layout_level_missions();
+  hide_list_chapter_select();
+  hide_list_level_select();
+  hide_layout_level_info_bg();
+  hide_layout_level_select();
+  hide_layout_chapter_template();
+  hide_layout_level_template();
+  hide_layout_level_info_objective_select();
+  hide_layout_level_info_limit_select();
+  hide_layout_level_info_condition_select();
+  hide_layout_role_tbl();
+  hide_img_level_role_template();
+  hide_img_level_mission_template();
+  hide_img_role_tbl_template();
+  hide_layout_level_roles();
+  hide_layout_targets();
+  hide_img_target_template();
+  hide_layout_src();
+  hide_img_src_template();
 }
 
 void EditorLevel::Open() {
@@ -99,10 +118,13 @@ void EditorLevel::Open() {
   BindChoiceMenus();
   BindPickers();
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_select"), [this] {
-    if (level_table_.visible()) return ExitLevelTbl();
+    if (is_show_layout_level_select()) return ExitLevelTbl();
     EnterLevelTbl();
   });
   AddTouchListenerNormal(level_table_, [this] { ExitLevelTbl(); });
+  // The roles panel's own buttons take the tap and do nothing: the roles are edited from their list.
+  for (const char* name : {"Image_add", "Image_remove"})
+    AddTouchListenerNormal(GetChild<Widget>(roles_panel_, name), [] {});
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_shared"), [this] { ShareLevels(); });
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_save"), [this] { SaveLevels(); });
   AddTouchListener(GetChild<Widget>(editor_root(), "Image_back"), [this] { HandleBackBtn(); });
@@ -114,6 +136,7 @@ void EditorLevel::Open() {
 void EditorLevel::HandleBackBtn() { AskToLeaveEditor("HandleBackBtn"); }
 
 void EditorLevel::Close() {
+  ViewLogic::Close();
   cur_chapter_ = nullptr;
   cur_level_ = nullptr;
   RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
@@ -135,7 +158,9 @@ void EditorLevel::EnterLevelTbl() {
   RefreshChaptersTbl([this] {
     const MenuInOptions options{.refuse_if_menu_open = true, .hide_buttons = true};
     MenuIn(level_table_, chapters_.view, options);
-    if (cur_chapter_ && cur_level_) MenuIn(nullptr, levels_.view, options);
+    if (!cur_chapter_ || !cur_level_) return;
+    show_list_level_select();
+    MenuIn(nullptr, levels_.view, options);
   });
 }
 
@@ -150,8 +175,9 @@ void EditorLevel::RefreshChaptersTbl(const Callback& done) {
 }
 
 bool EditorLevel::RefreshEachChapter(int index, Widget* item) {
-  const StaticChapter* chapter =
-      std::next(StaticChapterTbl::SharedStaticChapterTbl().static_chapters().begin(), index)->second;
+  const auto& chapters = StaticChapterTbl::SharedStaticChapterTbl().static_chapters();
+  if (index < 0 || index >= static_cast<int>(chapters.size())) return false;
+  const StaticChapter* chapter = std::next(chapters.begin(), index)->second;
   item->set_tag(chapter->id());
   SetChildText(item, kItemText, fmt::format(" CHAPTER : {}", chapter->id()));
   const Color unless_selected = IsEditable(chapter) ? Color::kWhite : Color::kRed;
@@ -169,8 +195,9 @@ void EditorLevel::SelectChapter(const StaticChapter* chapter) {
   User().GetChapterList().set_enter_chapter_party_type(PartyTypeOf(chapter));
 
   RefreshLevelsTbl([this, chapter] {
-    info_.Show();
-    missions_panel_.Show();
+    show_node_level_info();
+    show_layout_level_missions();
+    show_list_level_select();
     MenuIn(nullptr, levels_.view, {.refuse_if_menu_open = true, .hide_buttons = true});
     if (cur_level_ && cur_level_->chapter_id() == chapter->id()) return;
     if (const StaticLevel* first = FindLevel(chapter->level_cls_id(0))) SelectLevel(first, ELevelProgressType::kGrade1);
@@ -232,28 +259,27 @@ void EditorLevel::SelectLevel(const StaticLevel* level, ELevelProgressType level
   RefreshLevelConfig();
 }
 
-// As at the start of a level, when nothing is reached yet.
 void EditorLevel::RefreshObjective() {
   if (!HasLevel()) return;
   const auto progress = GetChild(info_, "Panel_progress");
-  RefreshImageRes(GetChild<ImageView>(progress, "Image_objective_icon"), cur_level_->level_objective_icon(grade()),
-                  true);
-  GetChild<LoadingBar>(progress, "LoadingBar_fill")->set_percent(0);
-  SetChildText(progress, "Text_progress", fmt::format("0 / {}", cur_level_->level_objective(grade())));
+  RefreshImageRes(objective_icon_, cur_level_->level_objective_icon(grade()), true);
+  const int reached = GetObjectiveMax();
+  const int objective = cur_level_->level_objective(grade());
+  GetChild<LoadingBar>(progress, "LoadingBar_fill")
+      ->set_percent(objective > 0 ? static_cast<float>(reached) * 100 / static_cast<float>(objective) : 0);
+  SetChildText(progress, "Text_progress", fmt::format("{} / {}", reached, objective));
 }
 
 void EditorLevel::RefreshLimit() {
-  if (!HasLevel()) return;
-  RefreshImageRes(GetChild<ImageView>(info_, "Panel_limit_btn/Image_icon"),
-                  level_data().level_info()->GetLimitIconRes(grade()), true);
+  if (HasLevel()) RefreshImageRes(limit_icon_, level_data().level_info()->GetLimitIconRes(grade()), true);
 }
 
 void EditorLevel::RefreshCondition() {
   if (!HasLevel()) return;
   const LevelInfo* level = level_data().level_info();
-  const auto icon = GetChild<ImageView>(info_, "Panel_condition_btn/Image_icon");
-  icon.SetVisible(!level->IsNoCondition(grade()));
-  if (icon.visible()) RefreshImageRes(icon, level->GetConditionIconRes(grade()), true);
+  if (level->IsNoCondition(grade())) return hide_img_level_info_condition_icon();
+  show_img_level_info_condition_icon();
+  RefreshImageRes(condition_icon_, level->GetConditionIconRes(grade()), true);
 }
 
 std::string EditorLevel::GetLevelInfoStr(const StaticLevel* level, ELevelProgressType grade) {

@@ -9,8 +9,9 @@
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
 namespace engine {
+class ImageView;
 class TextField;
-}
+}  // namespace engine
 
 class CustomLevelData;
 class MainFoodInfo;
@@ -36,6 +37,44 @@ class EditorLevel : public ViewLogic {
 
   // Its tag is the level up to which the preview counts the chapter as played.
   engine::Node* node_level_mission_progress() const { return preview_level_; }
+
+  // The widgets whose visibility the screen's states change.
+  void hide_layout_level_select() { level_table_.Hide(); }
+  bool is_show_layout_level_select() const { return level_table_.visible(); }
+  void hide_list_chapter_select() { chapters_.view.Hide(); }
+  void hide_layout_chapter_template() { chapters_.item.Hide(); }
+  void show_list_level_select() { levels_.view.Show(); }
+  void hide_list_level_select() { levels_.view.Hide(); }
+  void hide_layout_level_template() { levels_.item.Hide(); }
+  void show_node_level_info() { info_.Show(); }
+  void hide_node_level_info() { info_.Hide(); }
+  void show_layout_level_info_bg() { menus_backdrop_.Show(); }
+  void hide_layout_level_info_bg() { menus_backdrop_.Hide(); }
+  void show_layout_level_info_objective_select() { objective_menu_.Show(); }
+  void hide_layout_level_info_objective_select() { objective_menu_.Hide(); }
+  bool is_show_layout_level_info_objective_select() const { return objective_menu_.visible(); }
+  void show_layout_level_info_limit_select() { limit_menu_.Show(); }
+  void hide_layout_level_info_limit_select() { limit_menu_.Hide(); }
+  bool is_show_layout_level_info_limit_select() const { return limit_menu_.visible(); }
+  void show_img_level_info_condition_icon() { condition_icon_.Show(); }
+  void hide_img_level_info_condition_icon() { condition_icon_.Hide(); }
+  void show_layout_level_info_condition_select() { condition_menu_.Show(); }
+  void hide_layout_level_info_condition_select() { condition_menu_.Hide(); }
+  bool is_show_layout_level_info_condition_select() const { return condition_menu_.visible(); }
+  void hide_layout_level_roles() { roles_panel_.Hide(); }
+  void hide_img_level_role_template() { roles_.item.Hide(); }
+  void show_layout_level_missions() { missions_panel_.Show(); }
+  void hide_layout_level_missions() { missions_panel_.Hide(); }
+  void hide_img_level_mission_template() { missions_.item.Hide(); }
+  void show_img_level_mission_src() { mission_src_.Show(); }
+  void hide_img_level_mission_src() { mission_src_.Hide(); }
+  void hide_layout_role_tbl() { role_picker_.panel.Hide(); }
+  void hide_img_role_tbl_template() { role_picker_.cell.Hide(); }
+  void hide_img_role_tbl_ok() { role_picker_.ok.Hide(); }
+  void hide_layout_targets() { target_picker_.panel.Hide(); }
+  void hide_img_target_template() { target_picker_.cell.Hide(); }
+  void hide_layout_src() { src_picker_.panel.Hide(); }
+  void hide_img_src_template() { src_picker_.cell.Hide(); }
 
   void SelectChapter(const StaticChapter* chapter);
   void SelectLevel(const StaticLevel* level, ELevelProgressType grade);
@@ -113,6 +152,8 @@ class EditorLevel : public ViewLogic {
   void RefreshObjective();
   void RefreshLimit();
   void RefreshCondition();
+  // What the objective bar shows as reached: nothing, as at the start of a level.
+  static int GetObjectiveMax() { return 0; }
 
   // The header's menus (EditorLevelMenus.cpp).
   void BindChoiceMenus();
@@ -124,8 +165,8 @@ class EditorLevel : public ViewLogic {
   void ExitLevelObjectiveSelectMenu();
   void ExitLevelLimitSelectMenu();
   void ExitLevelConditionSelectMenu();
-  void EnterChoiceMenu(engine::Widget* menu, void (EditorLevel::*refresh)());
-  void ExitChoiceMenu(engine::Widget* menu);
+  void GrowChoiceMenu(engine::Widget* menu, void (EditorLevel::*refresh)());
+  void ShrinkChoiceMenu(engine::Widget* menu, void (EditorLevel::*hide)());
   void BindTypeChoices(engine::Widget* menu, const std::vector<const char*>& images, int current_type,
                        const std::function<void(int)>& choose);
   void RefreshObjectiveSelect();
@@ -200,6 +241,9 @@ class EditorLevel : public ViewLogic {
   Bound<engine::Widget> objective_menu_;
   Bound<engine::Widget> limit_menu_;
   Bound<engine::Widget> condition_menu_;
+  Bound<engine::ImageView> objective_icon_;
+  Bound<engine::ImageView> limit_icon_;
+  Bound<engine::ImageView> condition_icon_;
   Bound<engine::Widget> roles_panel_;
   EditorList roles_;
   Bound<engine::Widget> missions_panel_;
@@ -207,6 +251,7 @@ class EditorLevel : public ViewLogic {
   Bound<engine::ListView> attributes_;
   Bound<engine::Node> preview_level_;
   Bound<engine::TextField> income_;
+  Bound<engine::Widget> mission_src_;
   Picker role_picker_;
   Picker target_picker_;
   Picker src_picker_;

@@ -77,37 +77,55 @@ void EditorLevel::BindChoiceMenus() {
 }
 
 void EditorLevel::EnterLevelObjectiveSelectMenu() {
-  EnterChoiceMenu(objective_menu_, &EditorLevel::RefreshObjectiveSelect);
+  if (is_show_layout_level_info_objective_select()) return;
+  show_layout_level_info_bg();
+  show_layout_level_info_objective_select();
+  GrowChoiceMenu(objective_menu_, &EditorLevel::RefreshObjectiveSelect);
 }
 
-void EditorLevel::EnterLevelLimitSelectMenu() { EnterChoiceMenu(limit_menu_, &EditorLevel::RefreshLimitSelect); }
+void EditorLevel::EnterLevelLimitSelectMenu() {
+  if (is_show_layout_level_info_limit_select()) return;
+  show_layout_level_info_bg();
+  show_layout_level_info_limit_select();
+  GrowChoiceMenu(limit_menu_, &EditorLevel::RefreshLimitSelect);
+}
 
 void EditorLevel::EnterLevelConditionSelectMenu() {
-  EnterChoiceMenu(condition_menu_, &EditorLevel::RefreshConditionSelect);
+  if (is_show_layout_level_info_condition_select()) return;
+  show_layout_level_info_bg();
+  show_layout_level_info_condition_select();
+  GrowChoiceMenu(condition_menu_, &EditorLevel::RefreshConditionSelect);
 }
 
-void EditorLevel::ExitLevelObjectiveSelectMenu() { ExitChoiceMenu(objective_menu_); }
+void EditorLevel::ExitLevelObjectiveSelectMenu() {
+  ShrinkChoiceMenu(objective_menu_, &EditorLevel::hide_layout_level_info_objective_select);
+}
 
-void EditorLevel::ExitLevelLimitSelectMenu() { ExitChoiceMenu(limit_menu_); }
+void EditorLevel::ExitLevelLimitSelectMenu() {
+  ShrinkChoiceMenu(limit_menu_, &EditorLevel::hide_layout_level_info_limit_select);
+}
 
-void EditorLevel::ExitLevelConditionSelectMenu() { ExitChoiceMenu(condition_menu_); }
+void EditorLevel::ExitLevelConditionSelectMenu() {
+  ShrinkChoiceMenu(condition_menu_, &EditorLevel::hide_layout_level_info_condition_select);
+}
 
-void EditorLevel::EnterChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
-  if (!menu || menu->visible()) return;
-  menus_backdrop_.Show();
-  menu->set_visible(true);
+void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
+  if (!menu) return;
   Common::SharedActionCollection().MenuIn(menu, {0, 0}, menu->position(), {1, 1}, menu->position(), nullptr, 0, 0.4f);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
   if (HasLevel()) (this->*refresh)();
 }
 
-void EditorLevel::ExitChoiceMenu(Widget* menu) {
+// A menu that is still growing, or shrunk already, stays as it is.
+void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
   if (!menu || !menu->visible() || menu->scale_x() < 1) return;
-  const auto hide = [this, menu] {
-    menu->set_visible(false);
-    menus_backdrop_.SetVisible(objective_menu_.visible() || limit_menu_.visible() || condition_menu_.visible());
+  const auto hidden = [this, hide] {
+    (this->*hide)();
+    if (!is_show_layout_level_info_objective_select() && !is_show_layout_level_info_limit_select() &&
+        !is_show_layout_level_info_condition_select())
+      hide_layout_level_info_bg();
   };
-  Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), hide, 0, false,
+  Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), hidden, 0, false,
                                            0.36f);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
 }

@@ -3,6 +3,8 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RoleInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RoleList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
@@ -84,7 +86,7 @@ void EditorLevel::BindPickers() {
 
 void EditorLevel::EnterRolesTbl(EEditType mode) {
   role_edit_type_ = mode;
-  role_picker_.ok.SetVisible(mode == EEditType::kAdd);
+  if (mode == EEditType::kAdd) role_picker_.ok.Show();
   role_picker_.Enter([this] { RefreshRolesTbl(); });
 }
 
@@ -128,12 +130,19 @@ bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
   cell->set_cascade_opacity(false);
   cell->set_opacity(0);
   cell->set_tag(role_id);
-  if (const StaticRole* role = StaticRoleTbl::SharedStaticRoleTbl().static_role(role_id)) {
-    Common::SharedSpineTools().AddAnimationAndPlay(role->ani_id(ERoleAniType::kIdle), GetChild(cell, "Node_role"),
-                                                   {0, 0}, true);
+  // A role missing from the player's list stands without a figure.
+  if (const RoleInfo* role = User().GetRoleList().role(role_id)) {
+    Common::SharedSpineTools().AddAnimationAndPlay(role->static_role().ani_id(ERoleAniType::kIdle),
+                                                   GetChild(cell, "Node_role"), {0, 0}, true);
   }
   SetChildText(cell, "Text_role_id", fmt::format("ID:{}", role_id));
-  for (const char* mark : {"Image_remove", "Image_sign", "Image_select"}) GetChild(cell, mark).Hide();
+  // Over the figure: the id, then the remove and in-level marks, then the choice mark on top.
+  GetChild(cell, "Text_role_id")->set_z_order(10);
+  for (const auto& [mark, z_order] : {std::pair{"Image_remove", 20}, {"Image_sign", 20}, {"Image_select", 30}}) {
+    const auto image = GetChild(cell, mark);
+    image->set_z_order(z_order);
+    image.Hide();
+  }
   BindRoleCell(cell, role_id);
   return true;
 }
@@ -141,6 +150,8 @@ bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
 void EditorLevel::BindRoleCell(Widget* cell, int role_id) {
   if (role_edit_type_ == EEditType::kNone) {
     AddTouchListener(cell, [this, role_id] {
+      // A replacement is picked by a tap, and the button keeps the role that it takes out.
+      hide_img_role_tbl_ok();
       role_picker_.ok->set_tag(role_id);
       EnterRolesTbl(EEditType::kReplace);
     });

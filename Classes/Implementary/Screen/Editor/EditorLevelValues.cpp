@@ -114,9 +114,12 @@ void EditorLevel::RefreshLevelConfig() {
 
   AddTouchListener(GetChild<Widget>(missions_panel_, "Image_targets"), [this] { EnterTargetsSelect(); });
   const ChapterInfo* chapter = level_data().level_info()->GetChapterInfo();
-  const auto sources = GetChild<Widget>(missions_panel_, "Image_src");
-  sources.SetVisible(chapter && chapter->IsPartyChapter());
-  AddTouchListener(sources, [this] { EnterSrcSelect(); });
+  if (chapter && chapter->IsPartyChapter()) {
+    show_img_level_mission_src();
+    AddTouchListener(mission_src_, [this] { EnterSrcSelect(); });
+  } else {
+    hide_img_level_mission_src();
+  }
   AddTouchListener(GetChild<Widget>(missions_panel_, "Image_sort"), [this] {
     RuntimeInfo::SharedFoodMissionCollection().RandomSortMission(true);
     for (Widget* line : missions_.view->items()) RefreshEachMission(line->tag(), line);

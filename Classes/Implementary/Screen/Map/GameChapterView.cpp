@@ -42,9 +42,9 @@ void GameChapterView::InitView(Node* root) {
   BindPage(levels_, "Node_levels", "ScrollView_levels", "Node_detail/Node_level");
   BindPage(basefoods_, "Node_basefoods", "ScrollView_basefoods", "Node_detail/Image_basefood");
   BindPage(machines_, "Node_machine", "ScrollView_machines", "Node_detail/Image_machine");
-  Bind(layout_store_leveladd_template_, levels_.node, "Panel_add_template");
-  Bind(layout_store_levelhard_template_, levels_.node, "Panel_hard_temple");
-  Bind(img_store_level_detail_tips_, levels_.detail, "Image_info/Image_tips");
+  Bind(pages_.layout_store_leveladd_template, levels_.node, "Panel_add_template");
+  Bind(pages_.layout_store_levelhard_template, levels_.node, "Panel_hard_temple");
+  Bind(pages_.img_store_level_detail_tips, levels_.detail, "Image_info/Image_tips");
   BindEffects(root);
 }
 
@@ -108,16 +108,16 @@ void GameChapterView::BindPage(Page& page, std::string_view node, std::string_vi
 }
 
 void GameChapterView::BindEffects(const Node* root) {
-  ani_chapter_unlock_.InitAniEventObj(GetChild<Armature>(root, "ani_chapter_unlock"), true);
-  ani_level_gradeup_cell_.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_grade"), true);
-  ani_level_open_.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_add"), true);
-  ani_level_key_tips_.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_key_tips"), true);
-  ani_store_item_unlock_.InitAniEventObj(GetChild<Armature>(store_.img_store_bg, "ani_unlock"), true);
-  ani_store_item_gradeup_.InitAniEventObj(GetChild<Armature>(store_.img_store_bg, "ani_gradeup"), true);
-  Bind(effect_level_key_, levels_.node, "Particle_key");
+  effects_.ani_chapter_unlock.InitAniEventObj(GetChild<Armature>(root, "ani_chapter_unlock"), true);
+  effects_.ani_level_gradeup_cell.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_grade"), true);
+  effects_.ani_level_open.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_add"), true);
+  effects_.ani_level_key_tips.InitAniEventObj(GetChild<Armature>(levels_.node, "ani_key_tips"), true);
+  effects_.ani_store_item_unlock.InitAniEventObj(GetChild<Armature>(store_.img_store_bg, "ani_unlock"), true);
+  effects_.ani_store_item_gradeup.InitAniEventObj(GetChild<Armature>(store_.img_store_bg, "ani_gradeup"), true);
+  Bind(pages_.effect_level_key, levels_.node, "Particle_key");
 
   const auto bar_base = GetChild(levels_.detail, "Image_grade/Image_base");
-  bar_level_grade_ = AddProgressBar(bar_base, EResId::kGradeBar, bar_base->content_size().center(), false, 0);
+  pages_.bar_level_grade = AddProgressBar(bar_base, EResId::kGradeBar, bar_base->content_size().center(), false, 0);
 
   // The smoke must scroll along with its booster.
   const auto first_booster = GetChild(levels_.detail, "Image_prop/ListView_props/Panel_prop1");
@@ -138,11 +138,11 @@ void GameChapterView::RefreshData() {
   }
   for (const BoundNode& node : std::initializer_list<BoundNode>{
            img_limit_tamplate_, img_new_tamplate_, img_hardlevel_time_template_, img_hardlevel_tips_template_,
-           store_.img_store_board_template, layout_store_leveladd_template_, layout_store_levelhard_template_,
-           img_store_level_detail_tips_, effect_level_key_}) {
+           store_.img_store_board_template, pages_.layout_store_leveladd_template,
+           pages_.layout_store_levelhard_template, pages_.img_store_level_detail_tips, pages_.effect_level_key}) {
     node.Hide();
   }
-  ani_chapter_unlock_.SetVisible(false);
+  effects_.ani_chapter_unlock.SetVisible(false);
   StopPageEffects();
   ShowMapCoin();
   BeginMapEnter();
@@ -225,8 +225,8 @@ void GameChapterView::ShowKeyLevel() {
 
 void GameChapterView::Close() {
   RuntimeInfo::SharedFunctionPropCollection().ClearPropsRes();
-  ani_store_item_unlock_.StopAll();
-  ani_level_gradeup_cell_.StopAll();
+  effects_.ani_store_item_unlock.StopAll();
+  effects_.ani_level_gradeup_cell.StopAll();
   StopChapterLevelHardItemAllActions();
 }
 
@@ -279,7 +279,7 @@ bool GameChapterView::CloseAllUI() {
   return closed;
 }
 
-void GameChapterView::TouchScreen(const Vec2& /*point*/) { img_store_level_detail_tips_.Hide(); }
+void GameChapterView::TouchScreen(const Vec2& /*point*/) { pages_.img_store_level_detail_tips.Hide(); }
 
 bool GameChapterView::OnBackKeyPressed() {
   const std::pair<const BoundNode&, const Bound<ImageView>&> closes[] = {
@@ -297,7 +297,7 @@ bool GameChapterView::OnBackKeyPressed() {
 }
 
 bool GameChapterView::CheckChapterUI() {
-  if (need_show_chapter_ || !is_show_store_bg()) return false;
-  need_show_chapter_ = true;
+  if (store_.need_show_chapter || !is_show_store_bg()) return false;
+  store_.need_show_chapter = true;
   return true;
 }

@@ -111,7 +111,7 @@ class GameChapterView : public ViewLogic {
   void RefreshCoinLess(int price);
 
   // A player who keeps turning down the gem offer is sent to a level to earn the coins.
-  void ResetCloseCoinLessMenuNum() { close_coin_less_menu_num_ = 0; }
+  void ResetCloseCoinLessMenuNum() { coin_info_.close_coin_less_menu_num = 0; }
   bool IsCloseCoinLessMenuFull() const;
   void CloseCoinLessMenu();
   void ShowCoinLessTips();
@@ -139,7 +139,7 @@ class GameChapterView : public ViewLogic {
   engine::ImageView* img_new_tamplate() const { return img_new_tamplate_; }
   engine::ImageView* img_hardlevel_time_template() const { return img_hardlevel_time_template_; }
   engine::ImageView* img_hardlevel_tips_template() const { return img_hardlevel_tips_template_; }
-  GameAniEventObject& ani_chapter_unlock() { return ani_chapter_unlock_; }
+  GameAniEventObject& ani_chapter_unlock() { return effects_.ani_chapter_unlock; }
 
   engine::ImageView* img_store_bg() const { return store_.img_store_bg; }
   // The page last shown, which is the tag of img_store_bg().
@@ -147,11 +147,12 @@ class GameChapterView : public ViewLogic {
   engine::ScrollView* scroll_store_levels() const { return pages_.scroll_store_levels; }
   engine::Node* img_store_level_detail() const { return pages_.img_store_level_detail; }
   engine::Node* img_store_machine_detail() const { return pages_.img_store_machine_detail; }
-  bool is_need_show_chapter() const { return need_show_chapter_; }
-  void set_is_need_show_chapter(bool need) { need_show_chapter_ = need; }
+  bool is_need_show_chapter() const { return store_.need_show_chapter; }
+  void set_is_need_show_chapter(bool need) { store_.need_show_chapter = need; }
   bool is_show_store_bg() const { return store_.store_bg.visible(); }
   bool is_show_node_store_levels_bg() const { return pages_.node_store_levels_bg.visible(); }
   bool is_show_img_store_level_detail() const { return pages_.img_store_level_detail.visible(); }
+  bool is_show_ani_level_open() const { return effects_.ani_level_open.IsVisible(); }
   void show_node_store_levels_bg() { pages_.node_store_levels_bg.Show(); }
   void hide_node_store_levels_bg() { pages_.node_store_levels_bg.Hide(); }
 
@@ -166,6 +167,8 @@ class GameChapterView : public ViewLogic {
     Bound<engine::ImageView> img_store_close;
     // Laid under each row of cells.
     Bound<engine::ImageView> img_store_board_template;
+    // The panel was covered by another menu, which is to open it again on closing.
+    bool need_show_chapter = false;
   };
 
   // The keys of the map against those the next level group or the chapter reward needs.
@@ -189,6 +192,8 @@ class GameChapterView : public ViewLogic {
     Bound<engine::Text> text_coin_less_gem;
     Bound<engine::Button> btn_coin_less_gradeup;
     Bound<engine::ImageView> img_coin_less_close;
+    // How often the player has turned the gem offer down since the chapter panel opened.
+    int close_coin_less_menu_num = 0;
   };
 
   // A chapter not yet opened: open it, find its keys, wait for it or update the game for it.
@@ -225,7 +230,14 @@ class GameChapterView : public ViewLogic {
     Bound<engine::Node> node_store_levels_bg;
     Bound<engine::ScrollView> scroll_store_levels;
     Bound<engine::Panel> layout_store_level_template;
+    // The template of the cell after the levels: more levels or the chapter reward, else the hard level.
+    Bound<engine::Panel> layout_store_leveladd_template;
+    Bound<engine::Panel> layout_store_levelhard_template;
     Bound<engine::Node> img_store_level_detail;
+    // The hint of the goal icon last tapped.
+    Bound<engine::ImageView> img_store_level_detail_tips;
+    Bound<engine::ProgressTimer> bar_level_grade;
+    Bound<engine::ParticleSystem> effect_level_key;
     Bound<engine::Node> node_store_basefoods_bg;
     Bound<engine::ScrollView> scroll_store_basefoods;
     Bound<engine::Panel> layout_store_basefood_template;
@@ -234,6 +246,16 @@ class GameChapterView : public ViewLogic {
     Bound<engine::ScrollView> scroll_store_machines;
     Bound<engine::Panel> layout_store_machine_template;
     Bound<engine::Node> img_store_machine_detail;
+  };
+
+  // The bone animations that play over cells and over the map. Each plays one thing at a time.
+  struct StoreEffects {
+    GameAniEventObject ani_chapter_unlock;
+    GameAniEventObject ani_level_gradeup_cell;
+    GameAniEventObject ani_level_open;
+    GameAniEventObject ani_level_key_tips;
+    GameAniEventObject ani_store_item_unlock;
+    GameAniEventObject ani_store_item_gradeup;
   };
 
   // One page seen the same way as the others, so that the code they share is written once.
@@ -321,6 +343,7 @@ class GameChapterView : public ViewLogic {
   MapLockPanel map_info_;
 
   StorePages pages_;
+  StoreEffects effects_;
   Page levels_{EChapterInfoSubType::kLevels, pages_.node_store_levels_bg, pages_.scroll_store_levels,
                pages_.layout_store_level_template, pages_.img_store_level_detail};
   Page basefoods_{EChapterInfoSubType::kBaseFoods, pages_.node_store_basefoods_bg, pages_.scroll_store_basefoods,
@@ -332,21 +355,7 @@ class GameChapterView : public ViewLogic {
   Bound<engine::ImageView> img_new_tamplate_;
   Bound<engine::ImageView> img_hardlevel_time_template_;
   Bound<engine::ImageView> img_hardlevel_tips_template_;
-  Bound<engine::Panel> layout_store_leveladd_template_;
-  Bound<engine::Panel> layout_store_levelhard_template_;
-  Bound<engine::ImageView> img_store_level_detail_tips_;
-  Bound<engine::ProgressTimer> bar_level_grade_;
-  Bound<engine::ParticleSystem> effect_level_key_;
 
-  GameAniEventObject ani_chapter_unlock_;
-  GameAniEventObject ani_level_gradeup_cell_;
-  GameAniEventObject ani_level_open_;
-  GameAniEventObject ani_level_key_tips_;
-  GameAniEventObject ani_store_item_unlock_;
-  GameAniEventObject ani_store_item_gradeup_;
-
-  bool need_show_chapter_ = false;
-  int close_coin_less_menu_num_ = 0;
   // Items that are being unveiled or wait for their turn; the last one unlocks the page.
   int new_items_pending_ = 0;
 };

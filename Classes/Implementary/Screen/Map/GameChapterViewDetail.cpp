@@ -136,7 +136,7 @@ void GameChapterView::ShowOrdinaryLevel(LevelInfo* level, bool with_button) {
 // The bubble opens away from the panel's edge: mirrored, for the icons on the right.
 void GameChapterView::BindGoalHint(std::string_view icon_name, const std::string& hint, bool mirrored) {
   const auto icon = GetChild<ImageView>(GetChild(levels_.detail, "Image_info"), icon_name);
-  const auto show = [bubble = img_store_level_detail_tips_, icon, hint, mirrored] {
+  const auto show = [bubble = pages_.img_store_level_detail_tips, icon, hint, mirrored] {
     bubble.Show();
     bubble->set_flipped_x(mirrored);
     bubble->set_position_x(icon->position_x());
@@ -192,8 +192,8 @@ void GameChapterView::RefreshChapterLevelGradeDetail(LevelInfo* level) {
     }
     SetGrey(mark, level->GetDisplayProgress() < grade);
   }
-  bar_level_grade_->StopAllActions();
-  bar_level_grade_->set_percentage(GetChapterLevelGradePercent(level));
+  pages_.bar_level_grade->StopAllActions();
+  pages_.bar_level_grade->set_percentage(GetChapterLevelGradePercent(level));
 }
 
 float GameChapterView::GetChapterLevelGradePercent(LevelInfo* level) {

@@ -60,8 +60,9 @@ void GameChapterView::RewardEffectCellItem(Widget* cell, float delay) {
 
 // Effects belong to the cells they play over, and end when those are replaced.
 void GameChapterView::StopPageEffects() {
-  for (GameAniEventObject* effect : {&ani_level_gradeup_cell_, &ani_level_open_, &ani_level_key_tips_,
-                                     &ani_store_item_unlock_, &ani_store_item_gradeup_}) {
+  for (GameAniEventObject* effect :
+       {&effects_.ani_level_gradeup_cell, &effects_.ani_level_open, &effects_.ani_level_key_tips,
+        &effects_.ani_store_item_unlock, &effects_.ani_store_item_gradeup}) {
     effect->StopAll();
     effect->SetVisible(false);
   }
@@ -92,12 +93,12 @@ void GameChapterView::TriggerNewGradeLevelEffect() {
   }
 
   level->TriggerNewGrade();
-  RunProgressTimer(bar_level_grade_, bar_level_grade_->percentage(), GetChapterLevelGradePercent(level), 0.6f,
-                   [this, level] { RefreshChapterLevelGradeDetail(level); });
-  PlaceOver(ani_level_gradeup_cell_.node(), GetChild(cell, "Image_icon"));
+  RunProgressTimer(pages_.bar_level_grade, pages_.bar_level_grade->percentage(), GetChapterLevelGradePercent(level),
+                   0.6f, [this, level] { RefreshChapterLevelGradeDetail(level); });
+  PlaceOver(effects_.ani_level_gradeup_cell.node(), GetChild(cell, "Image_icon"));
   PlaySound(EAudioId::kUpgrade);
-  ani_level_gradeup_cell_.StopAll();
-  PlayOnce(ani_level_gradeup_cell_, EAniId::kLevelGradeUp, after_ring);
+  effects_.ani_level_gradeup_cell.StopAll();
+  PlayOnce(effects_.ani_level_gradeup_cell, EAniId::kLevelGradeUp, after_ring);
 }
 
 void GameChapterView::FlyKey(Widget* cell, Widget* goal, const std::string& keys, const Callback& then) {
@@ -114,12 +115,12 @@ void GameChapterView::FlyKey(Widget* cell, Widget* goal, const std::string& keys
   const auto arrive = [this, key = key.get(), goal = RefPtr(goal), goal_key, keys, then] {
     goal_key->set_scale(0.8f);
     Tweens().PulseNode(goal_key, 1.1f, 1, 0.5f, false, 0, true);
-    effect_level_key_.Show();
-    PlaceOver(effect_level_key_, key);
-    effect_level_key_->Restart();
+    pages_.effect_level_key.Show();
+    PlaceOver(pages_.effect_level_key, key);
+    pages_.effect_level_key->Restart();
     PlaySound(EAudioId::kLevelComplete);
     SetChildText(goal, "Image_limit/Text_limit", keys);
-    DelayTimeFunc(0.5f, then, ani_level_gradeup_cell_.node());
+    DelayTimeFunc(0.5f, then, effects_.ani_level_gradeup_cell.node());
     key->RemoveFromParent();
   };
   ScrollToItem(levels_.list, goal, true, 0, 0.5f,
@@ -133,7 +134,7 @@ void GameChapterView::TriggerNewGradeLevelComplete(Widget* cell, ChapterInfo* ch
 
   ProposeNextLevel(cell, chapter, level);
   // A tutorial, or a level group that is opening, unlocks the page at its own end.
-  if (!CheckPropTutor() && !ani_level_open_.IsVisible()) UnlockLevelsPage();
+  if (!CheckPropTutor() && !is_show_ani_level_open()) UnlockLevelsPage();
 }
 
 void GameChapterView::ProposeNextLevel(Widget* cell, ChapterInfo* chapter, LevelInfo* level) {
@@ -144,10 +145,14 @@ void GameChapterView::ProposeNextLevel(Widget* cell, ChapterInfo* chapter, Level
 
   if (next_cell && is_show_node_store_levels_bg()) {
     SelectAndCentreLevel(chapter, next);
+  } else if (next_cell) {
+    // Another page is shown: the next level waits selected, and fills the detail when the levels come back.
+    UnselectEffectCellItem(GetChapterLevelItem(Runtime().cur_enter_level_id()));
+    Runtime().set_cur_enter_level_id(next->level_id());
+    SelectEffectCellItem(next_cell);
   } else {
     UnselectEffectCellItem(GetChapterLevelItem(Runtime().cur_enter_level_id()));
-    LevelInfo* shown = next_cell ? next : level;
-    RefreshChapterLevelDetail(shown, chapter->GetLevelIndexForID(shown->level_id()), next_cell ? next_cell : cell);
+    RefreshChapterLevelDetail(level, chapter->GetLevelIndexForID(level->level_id()), cell);
   }
   if (next_cell) RefreshChapterLevelKey(next, next_cell, true);
 }
@@ -155,14 +160,14 @@ void GameChapterView::ProposeNextLevel(Widget* cell, ChapterInfo* chapter, Level
 void GameChapterView::TriggerLevelKeyTipsEffect(LevelInfo* level, Callback then) {
   const Widget* cell = GetChapterLevelItem(level->level_id());
   if (!cell) return;
-  PlaceOver(ani_level_key_tips_.node(), GetChild(cell, "Image_key"));
+  PlaceOver(effects_.ani_level_key_tips.node(), GetChild(cell, "Image_key"));
   PlaySound(EAudioId::kKeyTip);
-  PlayOnce(ani_level_key_tips_, EAniId::kKeyTips, std::move(then));
+  PlayOnce(effects_.ani_level_key_tips, EAniId::kKeyTips, std::move(then));
 }
 
 void GameChapterView::TriggerItemGradeUpEffect(Widget* cell) {
-  PlaceOver(ani_store_item_gradeup_.node(), cell);
-  PlayOnce(ani_store_item_gradeup_, EAniId::kItemGradeUp);
+  PlaceOver(effects_.ani_store_item_gradeup.node(), cell);
+  PlayOnce(effects_.ani_store_item_gradeup, EAniId::kItemGradeUp);
 }
 
 void GameChapterView::TriggerNewItemEffect(Widget* cell, Callback then, float delay) {
@@ -185,10 +190,10 @@ void GameChapterView::TriggerNewItemEffect(Widget* cell, Callback then, float de
 void GameChapterView::AwaitNewItemTurn(Widget* cell, const Callback& then, float delay) {
   const auto try_turn = [this, cell = RefPtr(cell), then] {
     LockMenuBtns();
-    if (ani_store_item_unlock_.IsVisible()) return AwaitNewItemTurn(cell, then, 0.5f);
+    if (effects_.ani_store_item_unlock.IsVisible()) return AwaitNewItemTurn(cell, then, 0.5f);
     NewItemUnlockEffect(cell, then);
   };
-  DelayTimeFunc(delay, try_turn, ani_store_item_unlock_.node());
+  DelayTimeFunc(delay, try_turn, effects_.ani_store_item_unlock.node());
 }
 
 void GameChapterView::NewItemUnlockEffect(Widget* cell, Callback then) {
@@ -196,9 +201,9 @@ void GameChapterView::NewItemUnlockEffect(Widget* cell, Callback then) {
   const auto lock = GetChild(cell, "Image_lock");
   icon.Hide();
   lock.Hide();
-  PlaceOver(ani_store_item_unlock_.node(), lock);
-  ani_store_item_unlock_.ChangeAniRes("gift_icon", icon->picture_path(), false);
-  PlayOnce(ani_store_item_unlock_, EAniId::kItemUnlock, [icon = RefPtr(icon.get()), then = std::move(then)] {
+  PlaceOver(effects_.ani_store_item_unlock.node(), lock);
+  effects_.ani_store_item_unlock.ChangeAniRes("gift_icon", icon->picture_path(), false);
+  PlayOnce(effects_.ani_store_item_unlock, EAniId::kItemUnlock, [icon = RefPtr(icon.get()), then = std::move(then)] {
     if (icon) icon->set_visible(true);
     Call(then);
   });

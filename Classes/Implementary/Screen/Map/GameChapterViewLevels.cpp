@@ -145,16 +145,16 @@ void GameChapterView::FillGoalCell(Widget* cell, const std::string& keys, bool r
 // The chest bursts open in the cell's place, with the page locked.
 void GameChapterView::PlayGoalCell(Widget* cell, EAniId ani, Callback then) {
   if (!Verify(cell, "the level list has no goal cell")) return;
-  ani_level_open_.SetVisible(true);
-  PlaceOver(ani_level_open_.node(), GetChild(cell, "Image_icon"));
+  effects_.ani_level_open.SetVisible(true);
+  PlaceOver(effects_.ani_level_open.node(), GetChild(cell, "Image_icon"));
   LockLevelsPage();
   const auto burst = [this, cell = RefPtr(cell), ani, then = std::move(then)] {
     cell->set_visible(false);
     GetChild(levels_.detail, "Button_start").Hide();
     PlaySound(EAudioId::kChapterLevelOpen);
-    PlayOnce(ani_level_open_, ani, then);
+    PlayOnce(effects_.ani_level_open, ani, then);
   };
-  DelayTimeFunc(0, burst, ani_level_open_.node());
+  DelayTimeFunc(0, burst, effects_.ani_level_open.node());
 }
 
 void GameChapterView::HandleChapterLevelOpen(ChapterInfo* chapter) {
@@ -190,7 +190,7 @@ void GameChapterView::OpenChapterLevelsItem(ChapterInfo* chapter, Widget* add_ce
   grid.scroll_target = [this, chapter, listed, done = std::move(done)] {
     return RevealOpenedLevels(chapter, listed, done);
   };
-  if (!chapter->is_get_reward()) grid.extra = layout_store_leveladd_template_;
+  if (!chapter->is_get_reward()) grid.extra = pages_.layout_store_leveladd_template;
   const auto existing_cell = [this, chapter, listed](int index) {
     return index < listed ? GetChapterLevelItemForIndex(chapter, index) : nullptr;
   };

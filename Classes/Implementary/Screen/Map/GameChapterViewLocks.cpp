@@ -162,12 +162,12 @@ void GameChapterView::RefreshCoinLess(int price) {
 }
 
 bool GameChapterView::IsCloseCoinLessMenuFull() const {
-  return close_coin_less_menu_num_ >= User().GetCoinLessTutorTriggerCount();
+  return coin_info_.close_coin_less_menu_num >= User().GetCoinLessTutorTriggerCount();
 }
 
 void GameChapterView::CloseCoinLessMenu() {
   ShowCoinLessTips();
-  ++close_coin_less_menu_num_;
+  ++coin_info_.close_coin_less_menu_num;
 }
 
 void GameChapterView::ShowCoinLessTips() {
@@ -201,7 +201,7 @@ void GameChapterView::PointAtKeyLevel(LevelInfo* level) {
   if (!is_show_store_bg()) return;
   Delay(0.5f, [this, level] {
     // A grade-up that is using the effect must not lose its end.
-    if (!ani_level_key_tips_.IsVisible()) TriggerLevelKeyTipsEffect(level, {});
+    if (!effects_.ani_level_key_tips.IsVisible()) TriggerLevelKeyTipsEffect(level, {});
   });
 }
 

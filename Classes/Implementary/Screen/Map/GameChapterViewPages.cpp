@@ -23,7 +23,7 @@ constexpr float kAfterScrollSeconds = 0.3f;
 }  // namespace
 
 void GameChapterView::EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
-  need_show_chapter_ = false;
+  store_.need_show_chapter = false;
   if (!Verify(User().GetChapterList().chapter(chapter_id), "EnterChapterInfo: no such chapter")) return;
   if (!MenuIn(store_.store_bg, store_.img_store_bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
 
@@ -111,9 +111,9 @@ void GameChapterView::BuildLevelsPage(ChapterInfo* chapter, const Callback& done
   grid.fill = [this, chapter](int index, Widget* cell) { FillLevelsCell(chapter, index, cell); };
   grid.scroll_target = [this, chapter, done, level_id] { return LevelsPageReady(chapter, done, level_id); };
   if (!chapter->is_get_reward()) {
-    grid.extra = layout_store_leveladd_template_;
+    grid.extra = pages_.layout_store_leveladd_template;
   } else if (chapter->ExistHardLevel()) {
-    grid.extra = layout_store_levelhard_template_;
+    grid.extra = pages_.layout_store_levelhard_template;
   }
   InitScrollItemsForSubstep(levels_.list, levels_.cell_template, std::move(grid));
 }
@@ -135,7 +135,7 @@ Widget* GameChapterView::LevelsPageReady(ChapterInfo* chapter, const Callback& d
   // A new grade comes first even when another level was asked for: no level can start until it has been shown.
   if (Widget* graded = GetChapterGradeUpLevelItem()) {
     DelayTimeFunc(
-        kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); }, ani_level_gradeup_cell_.node());
+        kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); }, effects_.ani_level_gradeup_cell.node());
     Call(done);
     return graded;
   }

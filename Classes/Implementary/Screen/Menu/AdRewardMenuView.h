@@ -10,6 +10,7 @@ class AdRewardMenuView : public PopupView {
   using PopupView::PopupView;
 
   void InitView(engine::Node* root) override;
+  void RefreshData() override { hide_ad_reward(); }
   void RefreshTexts() override;
   bool CloseAllUI() override { return false; }
 
@@ -20,6 +21,7 @@ class AdRewardMenuView : public PopupView {
   void ExitAdRewardMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefresFreeCoinsMenu();
   void RefresFreeGiftMenu();
+  void hide_ad_reward() const { HidePanel(); }
   bool is_show_ad_reward() const { return is_open(); }
 
  private:

@@ -84,6 +84,9 @@ Color PartyColor(const ActivityInfo* party) {
 void DevelopMenuView::InitView(Node* root) {
   VerifyRoot(root, "DevelopMenuView");
   Bind(progress_select_, root, "Panel_level_process_select");
+  Bind(img_progress_select1_, progress_select_, "Image_level1");
+  Bind(img_progress_select2_, progress_select_, "Image_level2");
+  Bind(img_progress_select3_, progress_select_, "Image_level3");
   day_works_.Bind(Bind(day_work_select_, root, "Panel_daywork_select"), "ListView_dayworks", "Panel_daywork_template");
   if (User().is_dev()) {
     Bind(button_, root, "Panel_dev");
@@ -311,21 +314,29 @@ void DevelopMenuView::StartLevel() {
   ChapterInfo* chapter = level ? level->GetChapterInfo() : nullptr;
   if (!Verify(chapter, "no level to enter")) return;
   EnterProgressSelect();
-
-  for (int passed = 0; passed < ToInt(ELevelProgressType::kGrade3); ++passed) {
-    const auto grade = GetNumberedChild<Widget>(progress_select_, "Image_level", passed + 1);
-    grade.SetVisible(passed < level->static_level().grade_num());
-    AddTouchListener(grade, [this, passed] {
-      ExitProgressSelect();
-      const RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
-      RuntimeInfo::SharedGameLevel().EnterLevel(runtime.cur_chapter_cls_id(), runtime.cur_enter_level_id(),
-                                                ELevelProgressType{passed}, true);
-      GoTo(EGameScreenID::kGamePlay);
-    });
-  }
+  show_img_progress_select1();
+  show_img_progress_select2();
+  show_img_progress_select3();
+  const int grades = level->static_level().grade_num();
+  if (grades < 2) hide_img_progress_select2();
+  // A level of two grades has no lists for a third.
+  if (grades < 3) hide_img_progress_select3();
+  BindGradeStart(img_progress_select1_, ELevelProgressType::kUnlocked);
+  BindGradeStart(img_progress_select2_, ELevelProgressType::kGrade1);
+  BindGradeStart(img_progress_select3_, ELevelProgressType::kGrade2);
   BindChapterAction("Image_allpass_1", chapter, [chapter] { chapter->ForcePassAllLevels(false, true, true); });
   BindChapterAction("Image_allpass", chapter, [chapter] { chapter->ForcePassAllLevels(false, false, true); });
   BindChapterAction("Image_allreset", chapter, [chapter] { chapter->ForceResetAllLevels(); });
+}
+
+// The level is played at the grade after `passed`, whatever the player has reached.
+void DevelopMenuView::BindGradeStart(Widget* image, ELevelProgressType passed) {
+  AddTouchListener(image, [this, passed] {
+    ExitProgressSelect();
+    const RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
+    RuntimeInfo::SharedGameLevel().EnterLevel(runtime.cur_chapter_cls_id(), runtime.cur_enter_level_id(), passed, true);
+    GoTo(EGameScreenID::kGamePlay);
+  });
 }
 
 void DevelopMenuView::BindChapterAction(std::string_view name, ChapterInfo* chapter,

@@ -9,6 +9,7 @@
 
 class ActivityInfo;
 class ChapterInfo;
+enum class ELevelProgressType : int;
 
 // The developer's tools on the map screen: a button that can be dragged anywhere and opens a menu of switches and
 // shortcuts, a panel that takes the place of a level's start, and a picker for the daily task.
@@ -34,6 +35,14 @@ class DevelopMenuView : public ViewLogic {
   void hide_img_dev() { button_.Hide(); }
   void show_dev() { menu_.Show(); }
   void hide_dev() { menu_.Hide(); }
+  // The level start panel, and its grade starts.
+  void show_level_progress_select() { progress_select_.Show(); }
+  void hide_level_progress_select() { progress_select_.Hide(); }
+  void show_img_progress_select1() { img_progress_select1_.Show(); }
+  void show_img_progress_select2() { img_progress_select2_.Show(); }
+  void show_img_progress_select3() { img_progress_select3_.Show(); }
+  void hide_img_progress_select2() { img_progress_select2_.Hide(); }
+  void hide_img_progress_select3() { img_progress_select3_.Hide(); }
 
  private:
   void BindDrag();
@@ -51,14 +60,18 @@ class DevelopMenuView : public ViewLogic {
   void PickParty(ActivityInfo* party);
   void EndDevParty();
 
-  void EnterProgressSelect() { progress_select_.Show(); }
-  void ExitProgressSelect() { progress_select_.Hide(); }
+  void EnterProgressSelect() { show_level_progress_select(); }
+  void ExitProgressSelect() { hide_level_progress_select(); }
   void CancelLevelStart();
+  void BindGradeStart(engine::Widget* image, ELevelProgressType passed);
   void BindChapterAction(std::string_view name, ChapterInfo* chapter, const std::function<void()>& action);
 
   Bound<engine::Widget> button_;
   Bound<engine::Widget> menu_;
   Bound<engine::Widget> progress_select_;
+  Bound<engine::Widget> img_progress_select1_;
+  Bound<engine::Widget> img_progress_select2_;
+  Bound<engine::Widget> img_progress_select3_;
   Bound<engine::Widget> day_work_select_;
   EditorList parties_;
   EditorList day_works_;

@@ -65,7 +65,7 @@ void EnergyMenuView::RefreshEnergyRecover() {
 }
 
 void EnergyMenuView::OfferGemsOnly() {
-  btn_free_.SetVisible(false);
+  hide_btn_energy_recover_free();
   btn_buy_.GoPos({dialog()->width() / 2, btn_buy_.initial_pos().y});
   EaseInButton(btn_buy_.btn_node());
 }

@@ -9,6 +9,7 @@ class EnergyMenuView : public PopupView {
   using PopupView::PopupView;
 
   void InitView(engine::Node* root) override;
+  void RefreshData() override { hide_energy_recover(); }
   void Open() override;
   void RefreshTexts() override;
 
@@ -16,7 +17,9 @@ class EnergyMenuView : public PopupView {
   void EnterEnergyRecover(engine::Callback done);
   void ExitEnergyRecover(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshEnergyRecover();
+  void hide_energy_recover() const { HidePanel(); }
   bool is_show_energy_recover() const { return is_open(); }
+  void hide_btn_energy_recover_free() { btn_free_.SetVisible(false); }
 
  private:
   void Buy(const engine::Callback& done);

@@ -38,7 +38,9 @@ void FacebookMenuView::EnterFacebookMenu(Callback on_close) {
   if (!OpenPopup({.refuse_if_menu_open = true})) return;
   RefreshFacebookMenu();
   RunStarsEffect(GetChild(dialog(), "Node_stars"));
-  PlayChef(ani_npc_, EAniId::kChefEncourage, true);
+  show_ani_facebook_npc();
+  ani_npc_.StopSpine();
+  ani_npc_.PlaySpine(EAniId::kChefEncourage, {}, true);
 
   const Callback close = Guard([this, on_close = std::move(on_close)] { ExitFacebookMenu(on_close); });
   const auto share = [this, close] {

@@ -10,12 +10,15 @@ class FacebookMenuView : public PopupView {
   using PopupView::PopupView;
 
   void InitView(engine::Node* root) override;
+  void RefreshData() override { hide_facebook(); }
   void RefreshTexts() override;
 
   void EnterFacebookMenu(engine::Callback on_close);
   void ExitFacebookMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshFacebookMenu();
+  void hide_facebook() const { HidePanel(); }
   bool is_show_facebook() const { return is_open(); }
+  void show_ani_facebook_npc() { ani_npc_.SetVisible(true); }
 
  private:
   Bound<engine::Node> img_reward_;

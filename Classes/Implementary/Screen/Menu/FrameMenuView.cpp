@@ -43,61 +43,70 @@ void FrameMenuView::InitView(Node* root) {
   BindTaskPanels(root);
   BindDayWork(root);
 
-  node_btns_.InitObj(GetChild(root, "Node_menu_btns"), true);
-  Bind(img_shop_, node_btns_.node(), "Image_shop");
-  Bind(img_achievement_, node_btns_.node(), "Image_achievement");
-  Bind(img_setting_, node_btns_.node(), "Image_setting");
-  btn_gift_.InitObj(GetChild(root, "Panel_gift_btn"), true);
-  Bind(text_gift_time_, btn_gift_.node(), "Text_time");
-  node_activity_tips_.InitObj(GetChild(root, "Node_activity_btns"), true);
-  img_free_gems_.InitObj(GetChild(root, "Image_free_gems"), true);
+  menu_.node_btns.InitObj(GetChild(root, "Node_menu_btns"), true);
+  Bind(menu_.img_shop, menu_.node_btns.node(), "Image_shop");
+  Bind(menu_.img_achievement, menu_.node_btns.node(), "Image_achievement");
+  Bind(menu_.img_setting, menu_.node_btns.node(), "Image_setting");
+  Bind(menu_.img_gift, menu_.node_btns.node(), "Image_gift");
+  Bind(menu_.img_shop_light, menu_.node_btns.node(), "Image_shop_light");
+  Bind(menu_.img_world, menu_.node_btns.node(), "Image_world");
+  Bind(menu_.img_vip, menu_.node_btns.node(), "Image_vip");
+  Bind(menu_.img_vip_light, menu_.node_btns.node(), "Image_vip_light");
+  offers_.btn_gift.InitObj(GetChild(root, "Panel_gift_btn"), true);
+  Bind(offers_.text_gift_time, offers_.btn_gift.node(), "Text_time");
+  Bind(offers_.img_gift_discount, offers_.btn_gift.node(), "Image_discounts");
+  offers_.node_activity_tips.InitObj(GetChild(root, "Node_activity_btns"), true);
+  offers_.img_free_gems.InitObj(GetChild(root, "Image_free_gems"), true);
 }
 
 void FrameMenuView::BindStrip(const Node* root) {
-  Bind(node_player_info_, root, "Image_player_info");
-  Bind(node_player_, node_player_info_, "Node_player");
-  Bind(img_player_lv_tips_, node_player_, "Image_lv_tips");
-  Bind(node_coin_, node_player_info_, "Node_coin");
-  Bind(node_gem_, node_player_info_, "Node_gem");
-  img_coin_icon_.InitObj(GetChild(node_coin_, "Image_icon"), true);
-  img_gem_icon_.InitObj(GetChild(node_gem_, "Image_icon"), true);
-  Bind(img_gem_add_, node_gem_, "Image_add");
-  Bind(node_energy_limit_, node_player_info_, "Node_energy/Node_limit");
-  Bind(node_energy_nolimit_, node_player_info_, "Node_energy/Node_nolimit");
-  Bind(text_energy_recover_, node_player_info_, "Node_energy/Text_time");
-  Bind(img_energy_add_, node_energy_limit_, "Image_add");
+  Bind(strip_.node_player_info, root, "Image_player_info");
+  Bind(strip_.node_player, strip_.node_player_info, "Node_player");
+  Bind(strip_.img_player_lv_tips, strip_.node_player, "Image_lv_tips");
+  Bind(strip_.node_coin, strip_.node_player_info, "Node_coin");
+  Bind(strip_.node_gem, strip_.node_player_info, "Node_gem");
+  strip_.img_coin_icon.InitObj(GetChild(strip_.node_coin, "Image_icon"), true);
+  strip_.img_gem_icon.InitObj(GetChild(strip_.node_gem, "Image_icon"), true);
+  Bind(strip_.img_gem_add, strip_.node_gem, "Image_add");
+  Bind(strip_.node_energy_limit, strip_.node_player_info, "Node_energy/Node_limit");
+  Bind(strip_.node_energy_nolimit, strip_.node_player_info, "Node_energy/Node_nolimit");
+  Bind(strip_.text_energy_recover, strip_.node_player_info, "Node_energy/Text_time");
+  Bind(strip_.img_energy_add, strip_.node_energy_limit, "Image_add");
 }
 
 void FrameMenuView::BindTaskPanels(const Node* root) {
-  Bind(chapter_work_, root, "Panel_chapter_work");
-  Bind(img_chapter_work_bg_, chapter_work_, "Image_bg");
-  Bind(img_chapter_work_close_, img_chapter_work_bg_, "Image_close");
-  Bind(img_chapter_work_template_, img_chapter_work_bg_, "Image_template");
-  Bind(scroll_chapter_works_, img_chapter_work_bg_, "ScrollView_works")->set_scroll_bar_color(kScrollBarColor);
-  Bind(effect_chapter_work_icon_, img_chapter_work_bg_, "effect_icon");
-  ani_chapter_work_grade_.InitAniEventObj(GetChild<Armature>(img_chapter_work_bg_, "ani_grade"), true);
-  Bind(fulfil_, root, "Panel_fulfil");
-  Bind(node_fulfil_bg_, fulfil_, "Node_bg");
-  Bind(btn_fulfil_go_, node_fulfil_bg_, "Button_go");
+  Bind(tasks_.chapter_work, root, "Panel_chapter_work");
+  Bind(tasks_.img_chapter_work_bg, tasks_.chapter_work, "Image_bg");
+  Bind(tasks_.img_chapter_work_close, tasks_.img_chapter_work_bg, "Image_close");
+  Bind(tasks_.img_chapter_work_template, tasks_.img_chapter_work_bg, "Image_template");
+  Bind(tasks_.scroll_chapter_works, tasks_.img_chapter_work_bg, "ScrollView_works")
+      ->set_scroll_bar_color(kScrollBarColor);
+  Bind(tasks_.effect_chapter_work_icon, tasks_.img_chapter_work_bg, "effect_icon");
+  tasks_.ani_chapter_work_grade.InitAniEventObj(GetChild<Armature>(tasks_.img_chapter_work_bg, "ani_grade"), true);
+  Bind(tasks_.fulfil, root, "Panel_fulfil");
+  Bind(tasks_.node_fulfil_bg, tasks_.fulfil, "Node_bg");
+  Bind(tasks_.btn_fulfil_go, tasks_.node_fulfil_bg, "Button_go");
 }
 
 void FrameMenuView::BindDayWork(const Node* root) {
-  layout_daywork_.InitObj(GetChild(root, "Panel_daywork"), true);
-  daywork_menu_.InitObj(GetChild(layout_daywork_.node(), "Panel_menu"), true);
-  Bind(btn_daywork_, daywork_menu_.node(), "Panel_btn");
-  Bind(img_daywork_menu_bg_, daywork_menu_.node(), "Image_menu");
-  Bind(text_daywork_time_, btn_daywork_, "Image_time/Text_time");
+  daywork_.layout_daywork.InitObj(GetChild(root, "Panel_daywork"), true);
+  daywork_.daywork_menu.InitObj(GetChild(daywork_.layout_daywork.node(), "Panel_menu"), true);
+  Bind(daywork_.btn_daywork, daywork_.daywork_menu.node(), "Panel_btn");
+  Bind(daywork_.img_daywork_menu_bg, daywork_.daywork_menu.node(), "Image_menu");
+  Bind(daywork_.text_daywork_time, daywork_.btn_daywork, "Image_time/Text_time");
+  Bind(daywork_.img_daywork_gift, daywork_.btn_daywork, "Image_gift");
+  Bind(daywork_.img_daywork_progress, daywork_.btn_daywork, "Image_progress_bg");
 }
 
 void FrameMenuView::RefreshData() {
   const LoadTimer timer("FrameMenuView::RefreshData");
   SettingMenuView::RefreshData();
-  for (const BoundNode& node :
-       std::initializer_list<BoundNode>{chapter_work_, img_chapter_work_template_, effect_chapter_work_icon_, fulfil_,
-                                        img_player_lv_tips_, img_daywork_menu_bg_}) {
+  for (const BoundNode& node : std::initializer_list<BoundNode>{
+           tasks_.chapter_work, tasks_.img_chapter_work_template, tasks_.effect_chapter_work_icon, tasks_.fulfil,
+           strip_.img_player_lv_tips, daywork_.img_daywork_menu_bg}) {
     node.Hide();
   }
-  ani_chapter_work_grade_.SetVisible(false);
+  tasks_.ani_chapter_work_grade.SetVisible(false);
   LockUI();
 
   RefreshExp();
@@ -112,61 +121,59 @@ void FrameMenuView::RefreshData() {
   RefreshActivityTips();
   CheckShopMark();
   CheckChapterWorksMark();
-  GetChild(img_setting_, "Image_mark").SetVisible(HasUpdate());
-  node_player_info_.SetVisible(!Screens().IsCurSceneDecoration());
+  GetChild(menu_.img_setting, "Image_mark").SetVisible(HasUpdate());
+  strip_.node_player_info.SetVisible(!Screens().IsCurSceneDecoration());
   HideBtnsUI();
-  if (CurMap()) RefreshImageRes(img_coin_icon_.image_node(), CurMap()->GetMapCoinIcon());
+  if (CurMap()) RefreshImageRes(strip_.img_coin_icon.image_node(), CurMap()->GetMapCoinIcon());
 }
 
 void FrameMenuView::Open() {
   SettingMenuView::Open();
   ListenToMenuColumn();
   ListenToDeveloperTaps();
-  AddTouchListener(btn_daywork_, [this] { PressDayWork(); });
-  AddTouchListener(img_gem_add_, [] { OpenShopOverChapter(EShopMenuType::kGem); });
-  AddTouchListener(img_energy_add_, [] {
+  AddTouchListener(daywork_.btn_daywork, [this] { PressDayWork(); });
+  AddTouchListener(strip_.img_gem_add, [] { OpenShopOverChapter(EShopMenuType::kGem); });
+  AddTouchListener(strip_.img_energy_add, [] {
     if (EnergyMenuView* popup = Views().GetEnergyMenuView()) popup->EnterEnergyRecover({});
   });
-  AddTouchListener(btn_gift_.widget_node(), OpenGiftOffer);
-  AddTouchListener(img_free_gems_.widget_node(), [this] { WatchFreeGemVideo(); });
+  AddTouchListener(offers_.btn_gift.widget_node(), OpenGiftOffer);
+  AddTouchListener(offers_.img_free_gems.widget_node(), [this] { WatchFreeGemVideo(); });
   AddTouchListenerNormal(
-      GetChild<Widget>(img_free_gems_.node(), "Image_tips"), [this] { WatchFreeGemVideo(); }, false);
+      GetChild<Widget>(offers_.img_free_gems.node(), "Image_tips"), [this] { WatchFreeGemVideo(); }, false);
 }
 
 void FrameMenuView::ListenToMenuColumn() {
-  AddTouchListener(img_setting_, [this] { EnterSettingMenu(); });
-  AddTouchListener(img_achievement_, [this] { EnterChapterWork({}, 0); });
-  AddTouchListener(img_shop_,
+  AddTouchListener(menu_.img_setting, [this] { EnterSettingMenu(); });
+  AddTouchListener(menu_.img_achievement, [this] { EnterChapterWork({}, 0); });
+  AddTouchListener(menu_.img_shop,
                    [] { OpenShopOverChapter(IsDaySignReady() ? EShopMenuType::kGift : EShopMenuType::kProp); });
-  AddTouchListener(GetChild<Widget>(node_btns_.node(), "Image_vip"),
-                   [] { OpenShopOverChapter(EShopMenuType::kSubscription); });
+  AddTouchListener(menu_.img_vip, [] { OpenShopOverChapter(EShopMenuType::kSubscription); });
   AddTouchListenerNormal(
-      GetChild<Widget>(node_btns_.node(), "Image_gift"), [] { OpenShopOverChapter(EShopMenuType::kGift); }, false);
-  AddTouchListener(GetChild<Widget>(node_btns_.node(), "Image_world"),
-                   [] { Screens().LoadingAndGoToScreen(EGameScreenID::kMapSelect, false); });
+      menu_.img_gift, [] { OpenShopOverChapter(EShopMenuType::kGift); }, false);
+  AddTouchListener(menu_.img_world, [] { Screens().LoadingAndGoToScreen(EGameScreenID::kMapSelect, false); });
 }
 
 void FrameMenuView::ListenToDeveloperTaps() {
   const auto raise_level = [this] {
-    img_player_lv_tips_.Hide();
+    strip_.img_player_lv_tips.Hide();
     if (!User().is_free()) return;
     User().GetPlayerInfo().AddLevelDev();
     RefreshExp();
   };
-  AddTouchListenerNormal(GetChild<Widget>(node_player_, "Panel_lv_touch"), raise_level, false);
+  AddTouchListenerNormal(GetChild<Widget>(strip_.node_player, "Panel_lv_touch"), raise_level, false);
 
   EconomyList& wallet = User().GetEconomyList();
-  AddTouchListenerNormal(GetChild<Widget>(node_coin_, "Text_coin"), [this, &wallet] {
+  AddTouchListenerNormal(GetChild<Widget>(strip_.node_coin, "Text_coin"), [this, &wallet] {
     if (!IsWalletCheatOn()) return;
     wallet.EconomyForceProduce({.coins = wallet.user_economy().coins});
     RefreshCoin();
   });
   if (!IsWalletCheatOn()) return;
-  AddTouchListenerNormal(img_coin_icon_.widget_node(), [this, &wallet] {
+  AddTouchListenerNormal(strip_.img_coin_icon.widget_node(), [this, &wallet] {
     wallet.ResetUserCoin();
     RefreshCoin();
   });
-  AddTouchListenerNormal(img_gem_icon_.widget_node(), [this, &wallet] {
+  AddTouchListenerNormal(strip_.img_gem_icon.widget_node(), [this, &wallet] {
     wallet.ResetUserGem();
     RefreshGem();
   });
@@ -174,20 +181,20 @@ void FrameMenuView::ListenToDeveloperTaps() {
 
 void FrameMenuView::Close() {
   SettingMenuView::Close();
-  for (const Bound<Text>& countdown : {text_energy_recover_, text_gift_time_, text_daywork_time_})
+  for (const Bound<Text>& countdown : {strip_.text_energy_recover, offers_.text_gift_time, daywork_.text_daywork_time})
     countdown->StopAllActions();
-  node_btns_.StopAll();
+  menu_.node_btns.StopAll();
 }
 
-void FrameMenuView::Dispose() { img_free_gems_.Clear(); }
+void FrameMenuView::Dispose() { offers_.img_free_gems.Clear(); }
 
 void FrameMenuView::AdjustUI() {
   PlatformInterface& platform = Common::SharedPlatform();
   const bool notch_right = platform.IsFullScreen() && platform.IsScreenLandscapeLeft();
   const bool notch_left = platform.IsFullScreen() && !notch_right;
-  for (GameObject* group : {&node_btns_, &img_free_gems_, &layout_daywork_})
+  for (GameObject* group : {&menu_.node_btns, &offers_.img_free_gems, &daywork_.layout_daywork})
     group->GoPos(group->initial_pos() + (notch_right ? kRightSideInset : Vec2{}));
-  for (GameObject* group : {&btn_gift_, &node_activity_tips_})
+  for (GameObject* group : {&offers_.btn_gift, &offers_.node_activity_tips})
     group->GoPos(group->initial_pos() + (notch_left ? kLeftSideInset : Vec2{}));
 }
 
@@ -195,28 +202,30 @@ void FrameMenuView::RefreshTexts() {
   const LoadTimer timer("FrameMenuView::RefreshTexts");
   using enum EStringId;
   SettingMenuView::RefreshTexts();
-  SetText(img_chapter_work_bg_, "Image_title/Text_title", kAchievements, true);
-  SetCaptions(img_chapter_work_template_, {{"Button_reward/Text_words", kCollect}, {"Image_done/Text_done", kDone}});
-  SetText(node_fulfil_bg_, "Image_title/Text_title", kWellDone);
-  SetText(node_energy_nolimit_, "Text_tips", kUnlimitedEnergy);
-  SetText(img_free_gems_.node(), "Text_words", kFree);
-  SetText(node_btns_.node(), "Image_gift/Text_name", kDailyGift, true);
-  SetText(img_daywork_menu_bg_, "Image_go/Text_go", kGo, true);
+  SetText(tasks_.img_chapter_work_bg, "Image_title/Text_title", kAchievements, true);
+  SetCaptions(tasks_.img_chapter_work_template,
+              {{"Button_reward/Text_words", kCollect}, {"Image_done/Text_done", kDone}});
+  SetText(tasks_.node_fulfil_bg, "Image_title/Text_title", kWellDone);
+  SetText(strip_.node_energy_nolimit, "Text_tips", kUnlimitedEnergy);
+  SetText(offers_.img_free_gems.node(), "Text_words", kFree);
+  SetText(menu_.img_gift, "Text_name", kDailyGift, true);
+  SetText(daywork_.img_daywork_menu_bg, "Image_go/Text_go", kGo, true);
 }
 
 bool FrameMenuView::IsCurUIShow() {
-  return SettingMenuView::IsCurUIShow() || chapter_work_.visible() || fulfil_.visible();
+  return SettingMenuView::IsCurUIShow() || tasks_.chapter_work.visible() || tasks_.fulfil.visible();
 }
 
 bool FrameMenuView::CloseAllUI() {
-  const bool closed = SettingMenuView::CloseAllUI() || chapter_work_.visible() || img_daywork_menu_bg_.visible();
-  chapter_work_.Hide();
-  if (img_daywork_menu_bg_.visible()) ExitDayWorkMenu();
+  const bool closed =
+      SettingMenuView::CloseAllUI() || tasks_.chapter_work.visible() || daywork_.img_daywork_menu_bg.visible();
+  tasks_.chapter_work.Hide();
+  if (daywork_.img_daywork_menu_bg.visible()) ExitDayWorkMenu();
   return closed;
 }
 
 void FrameMenuView::ShowBtnsUI() {
-  node_btns_.SetVisible(true);
+  menu_.node_btns.SetVisible(true);
   RefreshGiftBtn();
   RefreshFreeGem();
   RefreshActivityTips();
@@ -226,66 +235,69 @@ void FrameMenuView::ShowBtnsUI() {
 }
 
 void FrameMenuView::HideBtnsUI() {
-  for (GameObject* group : {&node_btns_, &btn_gift_, &img_free_gems_, &layout_daywork_, &node_activity_tips_})
+  for (GameObject* group : {&menu_.node_btns, &offers_.btn_gift, &offers_.img_free_gems, &daywork_.layout_daywork,
+                            &offers_.node_activity_tips})
     group->SetVisible(false);
-  text_gift_time_->StopAllActions();
+  offers_.text_gift_time->StopAllActions();
 }
 
 void FrameMenuView::TouchScreen(const Vec2& point) {
-  img_player_lv_tips_.Hide();
-  const bool card_at_rest = img_daywork_menu_bg_.visible() && btn_daywork_->enabled();
-  if (card_at_rest && !daywork_menu_.node()->ContainsWorldPoint(point)) ExitDayWorkMenu();
+  strip_.img_player_lv_tips.Hide();
+  const bool card_at_rest = daywork_.img_daywork_menu_bg.visible() && daywork_.btn_daywork->enabled();
+  if (card_at_rest && !daywork_.daywork_menu.node()->ContainsWorldPoint(point)) ExitDayWorkMenu();
 }
 
 void FrameMenuView::ViewResume() {
   if (is_show_layout_daywork()) RefreshDayWorkBtn();
-  if (btn_gift_.IsVisible()) RefreshGiftBtn();
+  if (offers_.btn_gift.IsVisible()) RefreshGiftBtn();
 }
 
 bool FrameMenuView::OnBackKeyPressed() {
   if (SettingMenuView::OnBackKeyPressed()) return true;
-  if (chapter_work_.visible()) {
-    img_chapter_work_close_->Press();
-  } else if (fulfil_.visible()) {
-    fulfil_->Press();
+  if (tasks_.chapter_work.visible()) {
+    tasks_.img_chapter_work_close->Press();
+  } else if (tasks_.fulfil.visible()) {
+    tasks_.fulfil->Press();
   } else {
     return false;
   }
   return true;
 }
 
-void FrameMenuView::LockUI() { img_gem_add_->set_enabled(false); }
-void FrameMenuView::UnlockUI() { img_gem_add_->set_enabled(true); }
+void FrameMenuView::LockUI() { strip_.img_gem_add->set_enabled(false); }
+void FrameMenuView::UnlockUI() { strip_.img_gem_add->set_enabled(true); }
 
 void FrameMenuView::RefreshCoin() {
-  SetChildText(node_coin_, "Text_coin", Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().coins));
+  SetChildText(strip_.node_coin, "Text_coin",
+               Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().coins));
 }
 
 void FrameMenuView::RefreshGem() {
-  SetChildText(node_gem_, "Text_gem", Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().gems));
+  SetChildText(strip_.node_gem, "Text_gem",
+               Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().gems));
 }
 
 void FrameMenuView::RefreshAddCoin(int total) {
-  SetChildText(node_coin_, "Text_coin", Utils::toStringFromIntForDigits(total));
-  Tweens().VibrateNode(img_coin_icon_.node(), img_coin_icon_.initial_pos());
+  SetChildText(strip_.node_coin, "Text_coin", Utils::toStringFromIntForDigits(total));
+  Tweens().VibrateNode(strip_.img_coin_icon.node(), strip_.img_coin_icon.initial_pos());
 }
 
 void FrameMenuView::RefreshAddGem(int total) {
-  SetChildText(node_gem_, "Text_gem", Utils::toStringFromIntForDigits(total));
-  Tweens().VibrateNode(img_gem_icon_.node(), img_gem_icon_.initial_pos());
+  SetChildText(strip_.node_gem, "Text_gem", Utils::toStringFromIntForDigits(total));
+  Tweens().VibrateNode(strip_.img_gem_icon.node(), strip_.img_gem_icon.initial_pos());
 }
 
 void FrameMenuView::RefreshExp() {
   const PlayerInfo& player = User().GetPlayerInfo();
-  SetChildText(node_player_, "Text_lv", player.GetPlayerLvStr());
-  SetChildText(node_player_, "Text_exp", player.GetPlayerExpStr());
-  GetChild<LoadingBar>(node_player_, "LoadingBar_exp")->set_percent(player.GetPlayerExpPercent());
+  SetChildText(strip_.node_player, "Text_lv", player.GetPlayerLvStr());
+  SetChildText(strip_.node_player, "Text_exp", player.GetPlayerExpStr());
+  GetChild<LoadingBar>(strip_.node_player, "LoadingBar_exp")->set_percent(player.GetPlayerExpPercent());
 }
 
 void FrameMenuView::RefreshAddExp(int exp, int level) {
   const PlayerInfo& player = User().GetPlayerInfo();
-  SetChildText(node_player_, "Text_exp", player.GetPlayerExpStr(exp, level));
-  GetChild<LoadingBar>(node_player_, "LoadingBar_exp")->set_percent(player.GetPlayerExpPercent(exp, level));
+  SetChildText(strip_.node_player, "Text_exp", player.GetPlayerExpStr(exp, level));
+  GetChild<LoadingBar>(strip_.node_player, "LoadingBar_exp")->set_percent(player.GetPlayerExpPercent(exp, level));
 }
 
 void FrameMenuView::RefreshPlayerEnergy() { UpdateEnergyRecoverTime(); }
@@ -293,15 +305,16 @@ void FrameMenuView::RefreshPlayerEnergy() { UpdateEnergyRecoverTime(); }
 void FrameMenuView::UpdateEnergyRecoverTime() {
   const PlayerInfo& player = User().GetPlayerInfo();
   const bool unlimited = player.IsEnergyNoLimit();
-  node_energy_nolimit_.SetVisible(unlimited);
-  node_energy_limit_.SetVisible(!unlimited);
+  strip_.node_energy_nolimit.SetVisible(unlimited);
+  strip_.node_energy_limit.SetVisible(!unlimited);
   if (!unlimited) RefreshEnergyItems();
 
-  text_energy_recover_->StopAllActions();
-  if (!unlimited && player.IsFullEnergy()) return SetText(text_energy_recover_, player.GetRecorverEnergyPerTimeStr());
-  SetText(text_energy_recover_, unlimited ? player.GetNolimitEnergyTimeStr() : player.GetRecorverEnergyTimeStr());
+  strip_.text_energy_recover->StopAllActions();
+  if (!unlimited && player.IsFullEnergy())
+    return SetText(strip_.text_energy_recover, player.GetRecorverEnergyPerTimeStr());
+  SetText(strip_.text_energy_recover, unlimited ? player.GetNolimitEnergyTimeStr() : player.GetRecorverEnergyTimeStr());
   DelayTimeFunc(
-      player.GetEnergyTimeUpdateDelta(), [this] { UpdateEnergyRecoverTime(); }, text_energy_recover_);
+      player.GetEnergyTimeUpdateDelta(), [this] { UpdateEnergyRecoverTime(); }, strip_.text_energy_recover);
 }
 
 // With no energy left, the icons close up to make room for the refill button.
@@ -312,11 +325,11 @@ void FrameMenuView::RefreshEnergyItems() {
     item->set_selected(index < shown);
     item->set_position_x(static_cast<float>(index * (shown == 0 ? 36 : 48)));
   }
-  img_energy_add_.SetVisible(shown == 0);
+  strip_.img_energy_add.SetVisible(shown == 0);
 }
 
 CheckBox* FrameMenuView::GetEnergyItem(int number) const {
-  return GetNumberedChild<CheckBox>(node_energy_limit_, "CheckBox_energy", number);
+  return GetNumberedChild<CheckBox>(strip_.node_energy_limit, "CheckBox_energy", number);
 }
 
 CheckBox* FrameMenuView::GetLastEnergyItem() const {
@@ -330,13 +343,13 @@ void FrameMenuView::ConsumeEnergy(Callback done) {
 
   // A tutorial that starts takes `done` over.
   if (RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kEnergy, {.on_end = done})) done = nullptr;
-  text_energy_recover_->StopAllActions();
+  strip_.text_energy_recover->StopAllActions();
   for (int number = player.cur_energy_num() + 1; number <= shown; ++number) {
     const Bound<CheckBox> item = GetEnergyItem(number);
     item->set_selected(false);
     Sprite* lost = CreateSprite(StaticResTbl::SharedStaticResTbl().static_res(EResId::kEnergyIcon));
     lost->set_position(item->position());
-    node_energy_limit_->AddChild(lost, 100);
+    strip_.node_energy_limit->AddChild(lost, 100);
     const auto gone = [this, &player, lost, last = number == shown, done] {
       lost->RemoveFromParent();
       if (!last) return;
@@ -349,7 +362,7 @@ void FrameMenuView::ConsumeEnergy(Callback done) {
 }
 
 void FrameMenuView::EffectRecoverAllEnergy(int count, Callback done) {
-  text_energy_recover_->StopAllActions();
+  strip_.text_energy_recover->StopAllActions();
   for (int index = 0; index < count; ++index) {
     Delay(static_cast<float>(index) * kRefillStepSeconds,
           [this, index] { Bound(GetEnergyItem(index + 1))->set_selected(true); });

@@ -77,21 +77,21 @@ class FrameMenuView : public SettingMenuView {
   engine::Widget* AddActivityTips(ActivityInfo* activity);
 
   // Where rewards fly to and tutorials point at.
-  GameObject& img_coin_icon() { return img_coin_icon_; }
-  GameObject& img_gem_icon() { return img_gem_icon_; }
-  engine::Node* node_player() const { return node_player_; }
-  engine::Text* text_energy_recover() const { return text_energy_recover_; }
-  engine::ImageView* img_shop() const { return img_shop_; }
-  engine::ImageView* img_achievement() const { return img_achievement_; }
-  engine::Widget* btn_daywork() const { return btn_daywork_; }
+  GameObject& img_coin_icon() { return strip_.img_coin_icon; }
+  GameObject& img_gem_icon() { return strip_.img_gem_icon; }
+  engine::Node* node_player() const { return strip_.node_player; }
+  engine::Text* text_energy_recover() const { return strip_.text_energy_recover; }
+  engine::ImageView* img_shop() const { return menu_.img_shop; }
+  engine::ImageView* img_achievement() const { return menu_.img_achievement; }
+  engine::Widget* btn_daywork() const { return daywork_.btn_daywork; }
 
-  bool is_show_node_player_info() const { return node_player_info_.visible(); }
-  void show_node_player_info() { node_player_info_.Show(); }
-  void show_img_achievement() { img_achievement_.Show(); }
-  void show_img_setting() { img_setting_.Show(); }
-  bool is_show_layout_daywork() const { return layout_daywork_.IsVisible(); }
-  void show_layout_daywork() { layout_daywork_.SetVisible(true); }
-  void hide_layout_daywork() { layout_daywork_.SetVisible(false); }
+  bool is_show_node_player_info() const { return strip_.node_player_info.visible(); }
+  void show_node_player_info() { strip_.node_player_info.Show(); }
+  void show_img_achievement() { menu_.img_achievement.Show(); }
+  void show_img_setting() { menu_.img_setting.Show(); }
+  bool is_show_layout_daywork() const { return daywork_.layout_daywork.IsVisible(); }
+  void show_layout_daywork() { daywork_.layout_daywork.SetVisible(true); }
+  void hide_layout_daywork() { daywork_.layout_daywork.SetVisible(false); }
 
  private:
   void BindStrip(const engine::Node* root);
@@ -114,43 +114,72 @@ class FrameMenuView : public SettingMenuView {
   void WatchFreeGemVideo();
   void PressActivityTip(ActivityInfo* activity);
 
-  Bound<engine::Node> node_player_info_;
-  Bound<engine::Node> node_player_;
-  Bound<engine::Node> node_coin_;
-  Bound<engine::Node> node_gem_;
-  Bound<engine::Node> node_energy_limit_;
-  Bound<engine::Node> node_energy_nolimit_;
-  Bound<engine::Text> text_energy_recover_;
-  Bound<engine::ImageView> img_gem_add_;
-  Bound<engine::ImageView> img_energy_add_;
-  Bound<engine::ImageView> img_player_lv_tips_;
-  GameObject img_coin_icon_;
-  GameObject img_gem_icon_;
+  // The strip along the top: level and experience, coins, gems and energy. Rewards fly to its icons.
+  struct Strip {
+    Bound<engine::Node> node_player_info;
+    Bound<engine::Node> node_player;
+    Bound<engine::Node> node_coin;
+    Bound<engine::Node> node_gem;
+    Bound<engine::Node> node_energy_limit;
+    Bound<engine::Node> node_energy_nolimit;
+    Bound<engine::Text> text_energy_recover;
+    Bound<engine::ImageView> img_gem_add;
+    Bound<engine::ImageView> img_energy_add;
+    Bound<engine::ImageView> img_player_lv_tips;
+    GameObject img_coin_icon;
+    GameObject img_gem_icon;
+  };
 
-  GameObject node_btns_;
-  Bound<engine::ImageView> img_shop_;
-  Bound<engine::ImageView> img_achievement_;
-  Bound<engine::ImageView> img_setting_;
+  // The column of buttons, with the lights and the sign-in gift that decorate it.
+  struct MenuColumn {
+    GameObject node_btns;
+    Bound<engine::ImageView> img_shop;
+    Bound<engine::ImageView> img_achievement;
+    Bound<engine::ImageView> img_setting;
+    Bound<engine::ImageView> img_gift;
+    Bound<engine::ImageView> img_shop_light;
+    Bound<engine::ImageView> img_world;
+    Bound<engine::ImageView> img_vip;
+    Bound<engine::ImageView> img_vip_light;
+  };
 
-  Bound<engine::Panel> chapter_work_;
-  Bound<engine::ImageView> img_chapter_work_bg_;
-  Bound<engine::ImageView> img_chapter_work_close_;
-  Bound<engine::ImageView> img_chapter_work_template_;
-  Bound<engine::ScrollView> scroll_chapter_works_;
-  Bound<engine::ParticleSystem> effect_chapter_work_icon_;
-  GameAniEventObject ani_chapter_work_grade_;
-  Bound<engine::Panel> fulfil_;
-  Bound<engine::Node> node_fulfil_bg_;
-  Bound<engine::Button> btn_fulfil_go_;
+  // The chapter tasks, and the notice of one just completed.
+  struct TaskPanels {
+    Bound<engine::Panel> chapter_work;
+    Bound<engine::ImageView> img_chapter_work_bg;
+    Bound<engine::ImageView> img_chapter_work_close;
+    Bound<engine::ImageView> img_chapter_work_template;
+    Bound<engine::ScrollView> scroll_chapter_works;
+    Bound<engine::ParticleSystem> effect_chapter_work_icon;
+    GameAniEventObject ani_chapter_work_grade;
+    Bound<engine::Panel> fulfil;
+    Bound<engine::Node> node_fulfil_bg;
+    Bound<engine::Button> btn_fulfil_go;
+  };
 
-  GameObject btn_gift_;
-  GameObject node_activity_tips_;
-  GameObject img_free_gems_;
-  Bound<engine::Text> text_gift_time_;
+  // The gift offer, the event tips and the free gems.
+  struct OfferButtons {
+    GameObject btn_gift;
+    Bound<engine::Text> text_gift_time;
+    Bound<engine::ImageView> img_gift_discount;
+    GameObject node_activity_tips;
+    GameObject img_free_gems;
+  };
 
-  GameObject layout_daywork_;
-  GameObject daywork_menu_;
-  Bound<engine::Widget> btn_daywork_;
-  Bound<engine::ImageView> img_daywork_menu_bg_;
-  Bound<engine::Text> text_daywork_time_;
+  // The daily task: its button with progress and countdown, and the card that slides out of it.
+  struct DayWork {
+    GameObject layout_daywork;
+    GameObject daywork_menu;
+    Bound<engine::Widget> btn_daywork;
+    Bound<engine::ImageView> img_daywork_gift;
+    Bound<engine::ImageView> img_daywork_progress;
+    Bound<engine::ImageView> img_daywork_menu_bg;
+    Bound<engine::Text> text_daywork_time;
+  };
+
+  Strip strip_;
+  MenuColumn menu_;
+  TaskPanels tasks_;
+  OfferButtons offers_;
+  DayWork daywork_;
 };

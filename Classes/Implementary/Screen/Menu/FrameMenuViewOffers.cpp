@@ -40,7 +40,8 @@ constexpr int kActivityNoticeLevels = 5;
 constexpr Vec2 kFirstActivityPlace{60, 80};
 constexpr Size kActivityTipSize{96, 96};
 
-void ShowTurningLight(const Bound<Node>& light) {
+template <class T>
+void ShowTurningLight(const Bound<T>& light) {
   light.Show();
   Tweens().NodeRotate(light, kLightTurnSeconds, ActionCollection::kForever);
 }
@@ -66,8 +67,8 @@ void PlayTowards(ActivityInfo* activity) {
 }  // namespace
 
 void FrameMenuView::RefreshGiftBtn() {
-  text_gift_time_->StopAllActions();
-  btn_gift_.SetVisible(false);
+  offers_.text_gift_time->StopAllActions();
+  offers_.btn_gift.SetVisible(false);
 
   const PurchaseList& products = User().GetPurchaseList();
   if (products.CanPurchaseNewUserGift(false)) {
@@ -87,14 +88,14 @@ void FrameMenuView::RefreshGiftBtn() {
 
 void FrameMenuView::ShowGiftOffer(const StaticRes* icon, const PurchaseInfo* product, const std::string& time,
                                   float next_refresh) {
-  btn_gift_.SetVisible(true);
-  RefreshImageRes(GetChild<ImageView>(btn_gift_.node(), "Image_icon"), icon);
+  offers_.btn_gift.SetVisible(true);
+  RefreshImageRes(GetChild<ImageView>(offers_.btn_gift.node(), "Image_icon"), icon);
   const std::string discount = product ? product->GetPruchaseDiscountStr() : "";
-  GetChild(btn_gift_.node(), "Image_discounts").SetVisible(!discount.empty());
-  SetChildText(btn_gift_.node(), "Image_discounts/Text_discount", discount);
-  SetText(text_gift_time_, time);
+  offers_.img_gift_discount.SetVisible(!discount.empty());
+  SetChildText(offers_.img_gift_discount, "Text_discount", discount);
+  SetText(offers_.text_gift_time, time);
   DelayTimeFunc(
-      next_refresh, [this] { RefreshGiftBtn(); }, text_gift_time_);
+      next_refresh, [this] { RefreshGiftBtn(); }, offers_.text_gift_time);
 }
 
 void FrameMenuView::OpenGiftOffer() {
@@ -109,10 +110,10 @@ void FrameMenuView::OpenGiftOffer() {
 }
 
 void FrameMenuView::RefreshFreeGem() {
-  img_free_gems_.SetVisible(User().CheckFreeGemVideo());
-  if (!img_free_gems_.IsVisible()) return;
+  offers_.img_free_gems.SetVisible(User().CheckFreeGemVideo());
+  if (!offers_.img_free_gems.IsVisible()) return;
   const EconomyList& economies = User().GetEconomyList();
-  const auto bubble = GetChild(img_free_gems_.node(), "Image_tips");
+  const auto bubble = GetChild(offers_.img_free_gems.node(), "Image_tips");
   SetChildText(bubble, "Text_gem",
                fmt::format("{}~{}", economies.GetEconomyProducePackage(EGameEconomyId::kFreeGemsMin).gems,
                            economies.GetEconomyProducePackage(EGameEconomyId::kFreeGemsMax).gems));
@@ -121,7 +122,7 @@ void FrameMenuView::RefreshFreeGem() {
 
 // The bubble is the button's child, and is disabled with it.
 void FrameMenuView::WatchFreeGemVideo() {
-  const Bound<Widget> button = img_free_gems_.widget_node();
+  const Bound<Widget> button = offers_.img_free_gems.widget_node();
   button->set_enabled(false);
   const Callback put_away = Guard([button] {
     button.Hide();
@@ -136,10 +137,10 @@ void FrameMenuView::WatchFreeGemVideo() {
 bool FrameMenuView::IsDaySignReady() { return Views().GetShopView() && Views().GetShopView()->IsDaySignReady(); }
 
 void FrameMenuView::RefreshShopGift() {
-  const auto bubble = GetChild(node_btns_.node(), "Image_gift");
-  const auto badge = GetChild(img_shop_, "Image_gift");
-  const auto light = GetChild(node_btns_.node(), "Image_shop_light");
-  node_btns_.StopAll();
+  const Bound<ImageView>& bubble = menu_.img_gift;
+  const auto badge = GetChild(menu_.img_shop, "Image_gift");
+  const Bound<ImageView>& light = menu_.img_shop_light;
+  menu_.node_btns.StopAll();
   badge.Hide();
   light.Hide();
   bubble.SetVisible(IsDaySignReady());
@@ -151,25 +152,25 @@ void FrameMenuView::RefreshShopGift() {
     bubble.Hide();
     if (IsDaySignReady()) Breathe(badge);
   };
-  DelayTimeFunc(kSignInBubbleSeconds, shrink, node_btns_.node());
+  DelayTimeFunc(kSignInBubbleSeconds, shrink, menu_.node_btns.node());
 }
 
 void FrameMenuView::CheckShopMark() {
   const FunctionPropInfo* cake = User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kCake);
-  GetChild(img_shop_, "Image_mark")
+  GetChild(menu_.img_shop, "Image_mark")
       .SetVisible(cake && cake->is_unlock() && User().GetPlayerInfo().IsCurCakeGetRewardTimeOut());
 }
 
 void FrameMenuView::RefreshVipBtn() {
-  GetChild(node_btns_.node(), "Image_vip").Show();
-  ShowTurningLight(GetChild(node_btns_.node(), "Image_vip_light"));
+  menu_.img_vip.Show();
+  ShowTurningLight(menu_.img_vip_light);
 }
 
 // The tips stand above the buttons of the events that are running.
 void FrameMenuView::RefreshActivityTips() {
   ActivityList& activities = User().GetActivityList();
   const std::vector<ActivityInfo*> coming = activities.GetComingActivityAfterLevels(kActivityNoticeLevels);
-  const Bound<Node> column = node_activity_tips_.node();
+  const Bound<Node> column = offers_.node_activity_tips.node();
   column.SetVisible(!coming.empty());
   for (const RefPtr<Node>& tip : Node::Children(column->children())) {
     if (std::ranges::find(coming, tip->tag(), &ActivityInfo::id) == coming.end()) tip->RemoveFromParent();
@@ -181,7 +182,7 @@ void FrameMenuView::RefreshActivityTips() {
 }
 
 Widget* FrameMenuView::AddActivityTips(ActivityInfo* activity) {
-  const Bound<Node> column = node_activity_tips_.node();
+  const Bound<Node> column = offers_.node_activity_tips.node();
   if (auto* tip = dynamic_cast<Widget*>(column->GetChildByTag(activity->id()))) return tip;
   ImageView* tip = ImageView::Create();
   tip->set_name("Image_activity_tip");

@@ -51,22 +51,23 @@ void CheckHigherAwards(const StaticChapterWork& task) {
 }  // namespace
 
 void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
-  if (!MenuIn(chapter_work_, img_chapter_work_bg_, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  if (!MenuIn(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.refuse_if_menu_open = true, .hide_buttons = true}))
+    return;
   const auto close = [this, done = std::move(done)] { ExitChapterWork(done); };
-  AddTouchListenerNormal(chapter_work_, close);
-  OfferClose(img_chapter_work_close_, close);
+  AddTouchListenerNormal(tasks_.chapter_work, close);
+  OfferClose(tasks_.img_chapter_work_close, close);
   RefreshChapterWorks(focus_class_id);
 }
 
 void FrameMenuView::ExitChapterWork(Callback done) {
-  MenuOut(chapter_work_, img_chapter_work_bg_, {.done = std::move(done), .show_buttons = true});
+  MenuOut(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.done = std::move(done), .show_buttons = true});
 }
 
 void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
   RuntimeInfo::SharedTutorManager().FulfilTutor(ETutorId::kChapterTask);
   const std::vector<ChapterWorkInfo*> tasks = User().GetChapterWorkList().GetAllWorks(focus_class_id);
-  scroll_chapter_works_->set_enabled(true);
-  InitScrollDaynamicItemsList(scroll_chapter_works_, img_chapter_work_template_,
+  tasks_.scroll_chapter_works->set_enabled(true);
+  InitScrollDaynamicItemsList(tasks_.scroll_chapter_works, tasks_.img_chapter_work_template,
                               {.count = static_cast<int>(tasks.size()), .fill = [this, tasks](int index, Widget* row) {
                                  RefreshChapterWork(tasks[index], index, row);
                                }});
@@ -105,19 +106,19 @@ void FrameMenuView::ClaimChapterWork(ChapterWorkInfo* task, int index, Widget* r
   if (!Economy().GetChapterWorkReward(task->static_chapter_work().cls_id(), paid, GetChild(row, "Image_done"))) return;
   const auto claim = GetChild<Button>(row, "Button_reward");
   claim->set_enabled(false);
-  scroll_chapter_works_->set_enabled(false);
+  tasks_.scroll_chapter_works->set_enabled(false);
   ClickEffect(claim);
 }
 
 void FrameMenuView::CelebrateChapterWork(ChapterWorkInfo* task, int index, Widget* row) {
-  PlaceOver(effect_chapter_work_icon_, GetChild(row, "Image_icon"));
-  effect_chapter_work_icon_.Show();
-  effect_chapter_work_icon_->Restart();
+  PlaceOver(tasks_.effect_chapter_work_icon, GetChild(row, "Image_icon"));
+  tasks_.effect_chapter_work_icon.Show();
+  tasks_.effect_chapter_work_icon->Restart();
   PlaySound(EAudioId::kChapterWorkComplete);
 
-  PlaceOver(ani_chapter_work_grade_.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
-  PlayOnce(ani_chapter_work_grade_, EAniId::kTaskStepClaimed, [this, task, index, row = RefPtr(row)] {
-    scroll_chapter_works_->set_enabled(true);
+  PlaceOver(tasks_.ani_chapter_work_grade.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
+  PlayOnce(tasks_.ani_chapter_work_grade, EAniId::kTaskStepClaimed, [this, task, index, row = RefPtr(row)] {
+    tasks_.scroll_chapter_works->set_enabled(true);
     CheckHigherAwards(task->static_chapter_work());
     RefreshChapterWork(task, index, row);
     CheckChapterWorksMark();
@@ -125,7 +126,8 @@ void FrameMenuView::CelebrateChapterWork(ChapterWorkInfo* task, int index, Widge
 }
 
 void FrameMenuView::CheckChapterWorksMark() {
-  GetChild(img_achievement_, "Image_mark").SetVisible(User().GetChapterWorkList().GetAllWorksGetRewardIndex() != -1);
+  GetChild(menu_.img_achievement, "Image_mark")
+      .SetVisible(User().GetChapterWorkList().GetAllWorksGetRewardIndex() != -1);
 }
 
 bool FrameMenuView::CheckChapterWorkTips(Callback done) {
@@ -135,21 +137,23 @@ bool FrameMenuView::CheckChapterWorkTips(Callback done) {
 }
 
 void FrameMenuView::EnterFulfil(EGameObjectType kind, int class_id, Callback done) {
-  if (!MenuIn(fulfil_, node_fulfil_bg_, {.sound = EAudioId::kNone, .hide_buttons = true})) return;
+  if (!MenuIn(tasks_.fulfil, tasks_.node_fulfil_bg, {.sound = EAudioId::kNone, .hide_buttons = true})) return;
   RefreshFulfil(kind, class_id, std::move(done));
-  for (int star = 1; star <= 4; ++star) EaseInButton(GetNumberedChild<Widget>(node_fulfil_bg_, "Image_star", star));
+  for (int star = 1; star <= 4; ++star)
+    EaseInButton(GetNumberedChild<Widget>(tasks_.node_fulfil_bg, "Image_star", star));
   const float medal_delay =
-      Tweens().UIRewardBtnEaseIn(GetChild<Widget>(node_fulfil_bg_, "Panel_info/Image_flag"), 0.7f, true);
-  EaseInButton(btn_fulfil_go_, medal_delay + 0.4f);
+      Tweens().UIRewardBtnEaseIn(GetChild<Widget>(tasks_.node_fulfil_bg, "Panel_info/Image_flag"), 0.7f, true);
+  EaseInButton(tasks_.btn_fulfil_go, medal_delay + 0.4f);
 }
 
 void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback done) {
   const ChapterWorkList& tasks = User().GetChapterWorkList();
-  ChapterWorkInfo* task = kind == EGameObjectType::kChapterWork ? tasks.chapter_work_info(class_id - 1) : nullptr;
+  ChapterWorkInfo* task =
+      kind == EGameObjectType::kChapterWork ? tasks.chapter_work_info(ChapterWorkTypeOf(class_id)) : nullptr;
   if (!Verify(task, "RefreshFulfil: no such task")) return;
-  SetChildText(node_fulfil_bg_, "Panel_info/Text_words",
+  SetChildText(tasks_.node_fulfil_bg, "Panel_info/Text_words",
                GameStringTbl::SharedGameStringTbl().str(EStringId::kTaskCompleted) + " " + task->GetName());
-  SetText(btn_fulfil_go_, "Text_words",
+  SetText(tasks_.btn_fulfil_go, "Text_words",
           tasks.HasMoreCompleteTipsCjapterWork(class_id) ? EStringId::kWellDone : EStringId::kCollect);
   PlaySound(EAudioId::kFulfil);
 
@@ -166,18 +170,18 @@ void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback d
     if (Screen().IsCurUIShow()) return Call(done);
     EnterChapterWork(done, 0);
   };
-  AddTouchListenerNormal(fulfil_, [this, leave, done] {
-    if (btn_fulfil_go_->enabled()) leave(done);
+  AddTouchListenerNormal(tasks_.fulfil, [this, leave, done] {
+    if (tasks_.btn_fulfil_go->enabled()) leave(done);
   });
-  ResetControl(btn_fulfil_go_);
-  AddClickListener(btn_fulfil_go_, [this, leave, open_list] {
-    btn_fulfil_go_->set_enabled(false);
-    ClickEffect(btn_fulfil_go_, Guard([leave, open_list] { leave(open_list); }));
+  ResetControl(tasks_.btn_fulfil_go);
+  AddClickListener(tasks_.btn_fulfil_go, [this, leave, open_list] {
+    tasks_.btn_fulfil_go->set_enabled(false);
+    ClickEffect(tasks_.btn_fulfil_go, Guard([leave, open_list] { leave(open_list); }));
   });
 }
 
 void FrameMenuView::ExitFulfil(Callback done) {
-  MenuOut(fulfil_, node_fulfil_bg_, {.done = std::move(done), .show_buttons = true});
+  MenuOut(tasks_.fulfil, tasks_.node_fulfil_bg, {.done = std::move(done), .show_buttons = true});
 }
 
 void FrameMenuView::RefreshDayWorkBtn() {
@@ -186,13 +190,13 @@ void FrameMenuView::RefreshDayWorkBtn() {
   const DayWorkInfo* task = all_done ? nullptr : tasks.GetCurDayWorkInfo();
   const int grade = task ? ToInt(task->static_daywork().grade_type()) : 0;
   for (int step = 1; step <= kStepCount; ++step)
-    GetNumberedChild<CheckBox>(btn_daywork_, "CheckBox_work", step)->set_selected(all_done || step < grade);
+    GetNumberedChild<CheckBox>(daywork_.btn_daywork, "CheckBox_work", step)->set_selected(all_done || step < grade);
 
-  const auto gift = GetChild(btn_daywork_, "Image_gift");
+  const Bound<ImageView>& gift = daywork_.img_daywork_gift;
   gift->StopAllActions();
   gift.SetVisible(task && tasks.IsCurDayWorkComplete());
   if (gift.visible()) Breathe(gift);
-  const auto progress = GetChild(btn_daywork_, "Image_progress_bg");
+  const Bound<ImageView>& progress = daywork_.img_daywork_progress;
   progress.SetVisible(!all_done);
   GetChild<LoadingBar>(progress, "LoadingBar_progress")
       ->set_percent(task ? static_cast<float>(tasks.GetCurDayWorkPercent()) : 0);
@@ -201,10 +205,10 @@ void FrameMenuView::RefreshDayWorkBtn() {
 
 void FrameMenuView::RefreshDayWorkTime() {
   const DayWorkList& tasks = User().GetDayWorkList();
-  text_daywork_time_->StopAllActions();
-  SetText(text_daywork_time_, tasks.GetCurDayWorkLeftTimeStr());
+  daywork_.text_daywork_time->StopAllActions();
+  SetText(daywork_.text_daywork_time, tasks.GetCurDayWorkLeftTimeStr());
   DelayTimeFunc(
-      tasks.GetCurDayWorkTimeUpdateDelta(), [this] { RefreshDayWorkTime(); }, text_daywork_time_);
+      tasks.GetCurDayWorkTimeUpdateDelta(), [this] { RefreshDayWorkTime(); }, daywork_.text_daywork_time);
 }
 
 void FrameMenuView::PressDayWork() {
@@ -213,7 +217,7 @@ void FrameMenuView::PressDayWork() {
     Tell(EStringId::kDayWorkAllDone, tasks.GetCurDayWorkLeftTimeStr(), MsgOk{.show_npc = true});
   } else if (tasks.IsCurDayWorkComplete()) {
     Economy().GetDayworkReward(Guard([this] { RefreshDayWorkBtn(); }));
-  } else if (img_daywork_menu_bg_.visible()) {
+  } else if (daywork_.img_daywork_menu_bg.visible()) {
     ExitDayWorkMenu();
   } else {
     EnterDayWorkMenu();
@@ -221,40 +225,40 @@ void FrameMenuView::PressDayWork() {
 }
 
 void FrameMenuView::EnterDayWorkMenu() {
-  btn_daywork_->set_enabled(false);
-  const Vec2 home = daywork_menu_.initial_pos();
+  daywork_.btn_daywork->set_enabled(false);
+  const Vec2 home = daywork_.daywork_menu.initial_pos();
   Tweens().MenuIn(
-      daywork_menu_.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
-      [this] { btn_daywork_->set_enabled(true); }, 0, 0.4f);
-  img_daywork_menu_bg_.Show();
+      daywork_.daywork_menu.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
+      [this] { daywork_.btn_daywork->set_enabled(true); }, 0, 0.4f);
+  daywork_.img_daywork_menu_bg.Show();
   RefreshDayWorkMenu();
 }
 
 void FrameMenuView::ExitDayWorkMenu() {
-  Node* menu = daywork_menu_.node();
+  Node* menu = daywork_.daywork_menu.node();
   if (!menu) return;
-  btn_daywork_->set_enabled(false);
+  daywork_.btn_daywork->set_enabled(false);
   const auto back_home = [this] {
-    btn_daywork_->set_enabled(true);
-    img_daywork_menu_bg_.Hide();
+    daywork_.btn_daywork->set_enabled(true);
+    daywork_.img_daywork_menu_bg.Hide();
   };
-  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_menu_.initial_pos(), back_home, 0, false,
-                   0.36f);
+  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(), back_home, 0,
+                   false, 0.36f);
 }
 
 void FrameMenuView::RefreshDayWorkMenu() {
   const DayWorkList& tasks = User().GetDayWorkList();
   const DayWorkInfo* task = tasks.HasDayWork() ? tasks.GetCurDayWorkInfo() : nullptr;
   if (!task) return;
-  const auto icon = GetChild<Sprite>(img_daywork_menu_bg_, "Sprite_icon");
+  const auto icon = GetChild<Sprite>(daywork_.img_daywork_menu_bg, "Sprite_icon");
   if (const StaticRes* picture = task->static_daywork().GetIconRes();
       picture && icon->LoadPicture(picture->res_file())) {
     icon->set_scale(kDayWorkIconSize / std::max(icon->width(), icon->height()));
   }
-  SetText(GetChild<Text>(img_daywork_menu_bg_, "Text_desc"), task->GetDescribe(), true, false, 28);
-  SetChildText(img_daywork_menu_bg_, "Text_progress", tasks.GetCurDayWorkProgressStr());
-  AddTouchListener(GetChild<Widget>(img_daywork_menu_bg_, "Image_go"), [] { Runtime().FindDayWorkPlace(); });
-  AddTouchListener(GetChild<Widget>(img_daywork_menu_bg_, "Image_change"), [this] { AskChangeDayWork(); });
+  SetText(GetChild<Text>(daywork_.img_daywork_menu_bg, "Text_desc"), task->GetDescribe(), true, false, 28);
+  SetChildText(daywork_.img_daywork_menu_bg, "Text_progress", tasks.GetCurDayWorkProgressStr());
+  AddTouchListener(GetChild<Widget>(daywork_.img_daywork_menu_bg, "Image_go"), [] { Runtime().FindDayWorkPlace(); });
+  AddTouchListener(GetChild<Widget>(daywork_.img_daywork_menu_bg, "Image_change"), [this] { AskChangeDayWork(); });
 }
 
 void FrameMenuView::AskChangeDayWork() {

@@ -37,11 +37,12 @@ bool PlayerLevelUpView::CheckPlayerLevelUp(Callback done) {
 
 void PlayerLevelUpView::EnterLevelUp(Callback done) {
   if (!OpenPopup({.sound = EAudioId::kNone, .close_others = true})) return;
-  ani_fireworks_.SetVisible(false);
+  hide_ani_levelup_firewords();
   OfferButton(btn_get_, [this, done = std::move(done)] {
     btn_get_->set_enabled(false);
     ClickEffect(btn_get_, Guard([this, done] { TakeReward(done); }));
   });
+  show_ani_levelup_npc();
   PlayChef(ani_npc_, EAniId::kChefIdle, true);
   DelayTimeFunc(
       0.4f, [this] { Cheer(); }, img_info_);
@@ -50,6 +51,7 @@ void PlayerLevelUpView::EnterLevelUp(Callback done) {
 
 void PlayerLevelUpView::Cheer() {
   PlayChef(ani_npc_, EAniId::kChefCheer, false);
+  show_ani_levelup_firewords();
   PlayOnce(ani_fireworks_, EAniId::kFireworks);
   PlaySound(EAudioId::kCelebrate);
 }
@@ -59,14 +61,14 @@ void PlayerLevelUpView::RefreshLevelUp() {
   const EconomyInfo* reward = player.GetCurLvEconomy();
   SetChildText(img_info_, "Text_level", player.GetPlayerLvTitle());
   SetChildText(img_gem_, "Text_gem", std::to_string(reward ? reward->GetProduce(EWealthType::kGem) : 0));
-  img_gem_.Show();
+  show_img_levelup_gem();
   img_info_->set_enabled(false);
   PlayOnce(ani_appear_, EAniId::kLevelUpAppear, [this] { img_info_->set_enabled(true); });
   PlaySound(EAudioId::kFulfil);
 }
 
 void PlayerLevelUpView::TakeReward(const Callback& done) {
-  img_gem_.Hide();
+  hide_img_levelup_gem();
   const Callback taken = Guard([this, done] {
     ExitLevelUp(done);
     if (GameMapView* map = Views().GetGameMapView()) map->RefreshChapters();

@@ -9,6 +9,7 @@ class PlayerLevelUpView : public PopupView {
   using PopupView::PopupView;
 
   void InitView(engine::Node* root) override;
+  void RefreshData() override { hide_levelup(); }
   void Close() override { ani_npc_.StopAll(); }
   void RefreshTexts() override;
   bool CloseAllUI() override { return false; }
@@ -19,7 +20,13 @@ class PlayerLevelUpView : public PopupView {
   // Afterwards brings back the chapter panel, if the popup had covered it.
   void ExitLevelUp(engine::Callback then);
   void RefreshLevelUp();
+  void hide_levelup() const { HidePanel(); }
   bool is_show_levelup() const { return is_open(); }
+  void show_img_levelup_gem() const { img_gem_.Show(); }
+  void hide_img_levelup_gem() const { img_gem_.Hide(); }
+  void show_ani_levelup_npc() { ani_npc_.SetVisible(true); }
+  void show_ani_levelup_firewords() { ani_fireworks_.SetVisible(true); }
+  void hide_ani_levelup_firewords() { ani_fireworks_.SetVisible(false); }
 
  private:
   void Cheer();

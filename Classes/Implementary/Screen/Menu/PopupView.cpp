@@ -14,7 +14,7 @@ Node* PopupView::panel() const { return panel_; }
 
 bool PopupView::CloseAllUI() {
   const bool was_open = is_open();
-  panel_.Hide();
+  HidePanel();
   return was_open;
 }
 

@@ -9,7 +9,7 @@ class PopupView : public ViewLogic {
  public:
   using ViewLogic::ViewLogic;
 
-  void RefreshData() override { panel_.Hide(); }
+  void RefreshData() override { HidePanel(); }
   bool IsCurUIShow() override { return is_open(); }
   // Hides it at once. Whatever was to follow its closing never runs.
   bool CloseAllUI() override;
@@ -25,6 +25,7 @@ class PopupView : public ViewLogic {
   // Both hide the screen's buttons for as long as the popup shows. False when it did not open.
   bool OpenPopup(MenuInOptions options = {});
   void ClosePopup(engine::Callback then);
+  void HidePanel() const { panel_.Hide(); }
   engine::Node* dialog() const { return dialog_; }
   engine::Node* panel() const;
 

@@ -10,11 +10,14 @@ class RateMenuView : public PopupView {
   using PopupView::PopupView;
 
   void InitView(engine::Node* root) override;
+  void RefreshData() override { hide_rate(); }
   void RefreshTexts() override;
 
   void EnterRateMenu(engine::Callback on_close);
   void ExitRateMenu(engine::Callback then) { ClosePopup(std::move(then)); }
+  void hide_rate() const { HidePanel(); }
   bool is_show_rate() const { return is_open(); }
+  void show_ani_rate_npc() { ani_npc_.SetVisible(true); }
 
  private:
   enum class EAnswer : int { kLow = 0, kHigh = 1, kNone = 2 };

@@ -114,13 +114,15 @@ void RewardMenuView::RefreshReward(const Grant& grant, const Callback& on_close,
 }
 
 void RewardMenuView::OfferSingleReward() {
-  btn_double_.SetVisible(false);
+  hide_btn_reward_double();
   btn_get_.GoPos({dialog()->width() / 2, btn_get_.initial_pos().y});
   RefreshBtnMoreObviousSkin(btn_get_.btn_node());
   EaseInButton(btn_get_.btn_node());
 }
 
 void RewardMenuView::OfferDoubleReward() {
+  // A popup without doubling, or a video that failed, hid it.
+  show_btn_reward_double();
   for (GameObject* button : {&btn_get_, &btn_double_}) {
     button->GoInitialPos();
     EaseInButton(button->btn_node());

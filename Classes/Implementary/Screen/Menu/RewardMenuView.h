@@ -31,6 +31,8 @@ class RewardMenuView : public PopupView {
   void EnterRewards(int coins, int gems, const std::vector<int>& prop_ids, const std::vector<int>& prop_counts,
                     ItemCallback on_item, engine::Callback on_close, EIncentiveAdPosType placement);
   void ExitRewards(engine::Callback then);
+  void show_btn_reward_double() { btn_double_.SetVisible(true); }
+  void hide_btn_reward_double() { btn_double_.SetVisible(false); }
   bool is_show_btn_reward_double() const { return btn_double_.IsVisible(); }
 
  private:

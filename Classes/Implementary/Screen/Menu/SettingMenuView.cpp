@@ -38,6 +38,10 @@ void RestartGame() {
 void SettingMenuView::InitView(Node* root) {
   VerifyRoot(root, "SettingMenuView");
   setting_ = BindSheet(root, "Panel_setting");
+  Bind(img_vibrate_, setting_.bg, "Image_vibrate");
+  Bind(btn_language_, setting_.bg, "Button_language");
+  Bind(btn_setting_facebook_, setting_.bg, "Button_facebook");
+  Bind(btn_setting_login_logout_, setting_.bg, "Button_login_logout");
   langue_ = BindSheet(root, "Panel_langue");
   check_order_ = BindSheet(root, "Panel_check_order");
   Bind(list_langue_, langue_.bg, "ListView_langue")->set_scroll_bar_color(kScrollBarColor);
@@ -52,7 +56,9 @@ SettingMenuView::Sheet SettingMenuView::BindSheet(const Node* root, std::string_
 }
 
 void SettingMenuView::RefreshData() {
-  for (const Sheet* sheet : {&setting_, &langue_, &check_order_}) sheet->panel.Hide();
+  hide_setting();
+  hide_langue();
+  hide_check_order();
   RefreshSettingMenu();
   GetChild(setting_.bg, "Button_version/Image_mark").SetVisible(HasUpdate());
 }
@@ -86,18 +92,21 @@ void SettingMenuView::BindSettings() {
     audio.SetEffectOn(!audio.IsEffectOn());
     RefreshSoundBtn();
   });
-  on_switch("Image_vibrate", [this, &audio] {
-    audio.SetVibrateOn(!audio.IsVibrateOn());
-    RefreshVibrateBtn();
-  });
+  AddTouchListenerNormal(
+      img_vibrate_,
+      [this, &audio] {
+        audio.SetVibrateOn(!audio.IsVibrateOn());
+        RefreshVibrateBtn();
+      },
+      false);
 
   const auto on_click = [this](std::string_view button, Callback action) {
     AddClickListener(GetChild<Button>(setting_.bg, button), std::move(action));
   };
-  on_click("Button_facebook", [] { Common::SharedPlatform().ShareToFacebook(); });
+  AddClickListener(btn_setting_facebook_, [] { Common::SharedPlatform().ShareToFacebook(); });
   on_click("Button_feedback", [] { Common::SharedPlatform().ContactUs(User().GetFeedbackVersionInfo()); });
   on_click("Button_order", [this] { EnterOrderMenu(); });
-  on_click("Button_language", [this] {
+  AddClickListener(btn_language_, [this] {
     if (!User().is_ch()) EnterLangueMenu();
   });
   on_click("Button_version", [] {
@@ -139,8 +148,8 @@ bool SettingMenuView::IsCurUIShow() { return is_show_setting() || is_show_langue
 
 bool SettingMenuView::CloseAllUI() {
   const bool was_open = is_show_setting() || is_show_langue();
-  setting_.panel.Hide();
-  langue_.panel.Hide();
+  hide_setting();
+  hide_langue();
   return was_open;
 }
 
@@ -214,20 +223,23 @@ void SettingMenuView::ArrangeSwitches() {
   };
   place("Image_sound", vibrates ? 185 : 240);
   place("Image_music", vibrates ? 380 : 535);
+  if (!vibrates) return hide_img_vibrate();
   place("Image_vibrate", 575);
-  GetChild(setting_.bg, "Image_vibrate").SetVisible(vibrates);
+  show_img_vibrate();
 }
 
 // The regional build has one language and no social network.
 void SettingMenuView::ArrangeRegionalButtons() {
-  SetChildrenVisible(setting_.bg, {"Button_language", "Button_facebook", "Button_login_logout"}, false);
-  GetChild(setting_.bg, "Button_feedback")->set_position(GetChild(setting_.bg, "Button_language")->position_x(), 450);
+  hide_btn_language();
+  hide_btn_setting_facebook();
+  hide_btn_setting_login_logout();
+  GetChild(setting_.bg, "Button_feedback")->set_position(btn_language_->position_x(), 450);
   GetChild(setting_.bg, "Button_order")->set_position_y(450);
   GetChild(setting_.bg, "Button_version")->set_position_y(330);
 }
 
 void SettingMenuView::RefreshUsrLogin() {
-  const auto button = GetChild<Button>(setting_.bg, "Button_login_logout");
+  const Bound<Button> button = btn_setting_login_logout_;
   const bool signed_in = Common::SharedPlatform().IsFacebookLoggedin() && User().ExistFirebaseUserID();
   const std::string photo = User().GetPlayerInfo().GetFacebookPhotoPath();
   const bool has_photo =

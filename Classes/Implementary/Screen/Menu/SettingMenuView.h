@@ -38,8 +38,16 @@ class SettingMenuView : public ViewLogic {
   void SelectLangue(int language_code);
 
   bool is_show_setting() const { return setting_.panel.visible(); }
+  void hide_setting() const { setting_.panel.Hide(); }
+  void show_img_vibrate() const { img_vibrate_.Show(); }
+  void hide_img_vibrate() const { img_vibrate_.Hide(); }
+  void hide_btn_language() const { btn_language_.Hide(); }
+  void hide_btn_setting_facebook() const { btn_setting_facebook_.Hide(); }
+  void hide_btn_setting_login_logout() const { btn_setting_login_logout_.Hide(); }
   bool is_show_langue() const { return langue_.panel.visible(); }
+  void hide_langue() const { langue_.panel.Hide(); }
   bool is_show_check_order() const { return check_order_.panel.visible(); }
+  void hide_check_order() const { check_order_.panel.Hide(); }
 
  protected:
   static constexpr engine::Color kScrollBarColor{156, 90, 29};
@@ -67,6 +75,10 @@ class SettingMenuView : public ViewLogic {
   void EnableOrderControls(bool enable);
 
   Sheet setting_;
+  Bound<engine::ImageView> img_vibrate_;
+  Bound<engine::Button> btn_language_;
+  Bound<engine::Button> btn_setting_facebook_;
+  Bound<engine::Button> btn_setting_login_logout_;
   Sheet langue_;
   Sheet check_order_;
   Bound<engine::ListView> list_langue_;

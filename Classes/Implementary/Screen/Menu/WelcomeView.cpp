@@ -39,6 +39,7 @@ void WelcomeView::InitView(Node* root) {
   Bind(img_info_, dialog(), "Image_info");
   Bind(node_reward_, img_info_, "Node_reward");
   set_back_control(Bind(btn_start_, img_info_, "Button_start"));
+  Bind(text_date_, img_info_, "Text_date");
   AddChef(ani_npc_, GetChild(img_info_, "Node_npc"), EAniId::kChefEncourage);
 }
 
@@ -47,13 +48,15 @@ void WelcomeView::RefreshTexts() { SetText(btn_start_, "Text_words", EStringId::
 void WelcomeView::EnterWelcomeMenu(EUIWelcomeType type, Callback done, const Callback& /*cancelled*/) {
   if (!OpenPopup({.refuse_if_menu_open = true})) return;
   RefreshWelcomeMenu(type);
-  PlayChef(ani_npc_, EAniId::kChefEncourage, true);
+  show_ani_welcome_npc();
+  ani_npc_.StopSpine();
+  ani_npc_.PlaySpine(EAniId::kChefEncourage, {}, true);
   OfferButton(btn_start_, [this, type, done = std::move(done)] { TakeGift(type, done); });
 }
 
 void WelcomeView::RefreshWelcomeMenu(EUIWelcomeType type) {
   SetChildrenVisible(node_reward_, {"Image_energy", "Image_gem", "Image_prop1", "Image_prop2"}, false);
-  GetChild(img_info_, "Text_date").Hide();
+  hide_text_welcome_date();
   const Greeting greeting = GreetingFor(type);
   if (greeting.title != EStringId::kNone)
     SetCaptions(img_info_, {{"Text_title", greeting.title}, {"Text_tips", greeting.tips}});

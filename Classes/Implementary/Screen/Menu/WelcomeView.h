@@ -12,13 +12,17 @@ class WelcomeView : public PopupView {
   using PopupView::PopupView;
 
   void InitView(engine::Node* root) override;
+  void RefreshData() override { hide_welcome(); }
   void RefreshTexts() override;
 
   // `done` runs once the gift is paid and the popup has closed; `cancelled` never does, as the gift cannot be declined.
   void EnterWelcomeMenu(EUIWelcomeType type, engine::Callback done, const engine::Callback& cancelled);
   void ExitWelcomeMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshWelcomeMenu(EUIWelcomeType type);
+  void hide_welcome() const { HidePanel(); }
   bool is_show_welcome() const { return is_open(); }
+  void show_ani_welcome_npc() { ani_npc_.SetVisible(true); }
+  void hide_text_welcome_date() const { text_date_.Hide(); }
 
  private:
   void ShowGift(const RewardInfo& gift);
@@ -28,5 +32,6 @@ class WelcomeView : public PopupView {
   Bound<engine::Node> img_info_;
   Bound<engine::Node> node_reward_;
   Bound<engine::Button> btn_start_;
+  Bound<engine::Text> text_date_;
   GameAniEventObject ani_npc_;
 };

@@ -105,16 +105,30 @@ void GameMenu::InitView(Node* root) {
   InitInfoPanel(root);
   InitSheets(root);
   Bind(text_combo_tips_, root, "Text_combo_tips");
-  Bind(node_debug_, root, "Node_debug");
+  InitDebugPanel(root);
   Bind(node_ad_, root, "Node_ad");
 }
 
+void GameMenu::InitDebugPanel(Node* root) {
+  Node* panel = Bind(debug_.node_debug, root, "Node_debug");
+  Bind(debug_.turnover, panel, "Node_info/Text_level_turnover");
+  Bind(debug_.love, panel, "Node_info/Text_level_fee");
+  Bind(debug_.combo_coins, panel, "Node_info/Text_level_combo");
+  Bind(debug_.text_debug_mission_num, panel, "Text_debug_mission_num");
+  Bind(debug_.text_debug_cur_index, panel, "Text_debug_cur_index");
+  Bind(debug_.text_debug_free_num, panel, "Text_debug_free_num");
+  Bind(debug_.text_debug_next_num, panel, "Text_debug_next_num");
+  Bind(debug_.text_debug_run_state, panel, "Text_debug_cur_state");
+  Bind(debug_.text_debug_next_index, panel, "Text_debug_next_index");
+  Bind(debug_.difficulty, panel, "Slider_difficult");
+}
+
 void GameMenu::RefreshTexts() {
-  SetText(offer_.gem_badge, "Text_words", EStringId::kYouHave, true);
+  SetText(offer_.img_level_prop_bg, "Text_words", EStringId::kYouHave, true);
   SetText(offer_.revive_ok, "Text_words", EStringId::kRevive);
-  SetText(pause_.bg, "Image_title/Text_title", EStringId::kPaused);
-  SetText(pause_.resume, "Text_words", EStringId::kContinue);
-  SetText(pause_.back, "Text_words", EStringId::kBack);
+  SetText(pause_.img_pause_bg, "Image_title/Text_title", EStringId::kPaused);
+  SetText(pause_.btn_pause_continue, "Text_words", EStringId::kContinue);
+  SetText(pause_.btn_pause_back, "Text_words", EStringId::kBack);
   SetText(energy_lost_.bg, "Text_info", EStringId::kQuitCostsEnergy);
   SetText(energy_lost_.back, "Text_words", EStringId::kQuit);
   SetText(energy_lost_.resume, "Text_words", EStringId::kContinue);
@@ -133,12 +147,12 @@ void GameMenu::RefreshData() {
   hide_text_level_combo_income();
   hide_text_level_hard_reward();
   ShowPlayButtons(false);
-  for (const Bound<Sprite>& star : hard_stars_) star.Show();
+  for (const Bound<Sprite>& star : info_.hard_stars) star.Show();
 
   const StaticRes* coin = Level().GetLevelCoinRes();
-  RefreshImageRes(GetChild<ImageView>(node_level_hard_, "Image_icon"), coin);
-  RefreshImageRes(GetChild<ImageView>(text_level_hard_reward_, "Image_coin"), coin);
-  RefreshImageRes(GetChild<ImageView>(text_level_combo_income_, "Image_coin"), coin);
+  RefreshImageRes(GetChild<ImageView>(info_.node_level_hard, "Image_icon"), coin);
+  RefreshImageRes(GetChild<ImageView>(info_.text_level_hard_reward, "Image_coin"), coin);
+  RefreshImageRes(GetChild<ImageView>(info_.text_level_combo_income, "Image_coin"), coin);
   RefreshComboTips(0);
   User().is_debug() ? show_node_debug() : hide_node_debug();
   RefreshComboRes();
@@ -167,7 +181,7 @@ void GameMenu::Close() {
 }
 
 void GameMenu::BindDifficultySlider() {
-  Slider* slider = GetChild<Slider>(node_debug_, "Slider_difficult");
+  Slider* slider = debug_.difficulty;
   if (!slider) return;
   slider->set_event_handler([](Slider& sender, ESliderEvent event) {
     if (event == ESliderEvent::kChanged) ShowDifficulty(sender);
@@ -305,15 +319,3 @@ bool GameMenu::IsShowResult() const {
   const SinglePartyGameView* party = Views().GetSinglePartyGameView();
   return (result && result->IsShowResult()) || (party && party->IsShowResult());
 }
-
-Bound<Text> GameMenu::text_debug_mission_num() const { return GetChild<Text>(node_debug_, "Text_debug_mission_num"); }
-
-Bound<Text> GameMenu::text_debug_cur_index() const { return GetChild<Text>(node_debug_, "Text_debug_cur_index"); }
-
-Bound<Text> GameMenu::text_debug_free_num() const { return GetChild<Text>(node_debug_, "Text_debug_free_num"); }
-
-Bound<Text> GameMenu::text_debug_next_num() const { return GetChild<Text>(node_debug_, "Text_debug_next_num"); }
-
-Bound<Text> GameMenu::text_debug_run_state() const { return GetChild<Text>(node_debug_, "Text_debug_cur_state"); }
-
-Bound<Text> GameMenu::text_debug_next_index() const { return GetChild<Text>(node_debug_, "Text_debug_next_index"); }

@@ -36,6 +36,9 @@ class GameMenu : public ViewLogic {
   void GameFaild(bool condition_failed);
   void GameReplay();
   void GameNext();
+  // A revive that grants time or guests restarts the limit the HUD already shows, so the HUD has nothing to change.
+  void GameAddTime() {}
+  void GameAddGuests() {}
   bool IsShowResult() const;
 
   // The info panel.
@@ -92,117 +95,165 @@ class GameMenu : public ViewLogic {
   // The HUD's pieces; they only show, hide or tell.
   void show_node_level_info() const { node_level_info_.Show(); }
   void hide_node_level_info() const { node_level_info_.Hide(); }
-  void show_node_level_limit() const { node_level_limit_.Show(); }
-  void hide_node_level_limit() const { node_level_limit_.Hide(); }
-  void show_text_level_progress() const { text_level_progress_.Show(); }
-  void hide_text_level_progress() const { text_level_progress_.Hide(); }
-  void show_img_level_condition_icon() const { img_level_condition_icon_.Show(); }
-  void hide_img_level_condition_icon() const { img_level_condition_icon_.Hide(); }
-  void show_img_level_combo_frozen() const { img_level_combo_frozen_.Show(); }
-  void hide_img_level_combo_frozen() const { img_level_combo_frozen_.Hide(); }
-  void show_img_level_combo_tips1() const { img_level_combo_tips_[0].Show(); }
-  void hide_img_level_combo_tips1() const { img_level_combo_tips_[0].Hide(); }
-  void show_img_level_combo_tips2() const { img_level_combo_tips_[1].Show(); }
-  void hide_img_level_combo_tips2() const { img_level_combo_tips_[1].Hide(); }
-  void show_img_level_combo_tips3() const { img_level_combo_tips_[2].Show(); }
-  void hide_img_level_combo_tips3() const { img_level_combo_tips_[2].Hide(); }
-  void show_img_level_combo_tips4() const { img_level_combo_tips_[3].Show(); }
-  void hide_img_level_combo_tips4() const { img_level_combo_tips_[3].Hide(); }
-  void show_img_level_combo_tips5() const { img_level_combo_tips_[4].Show(); }
-  void hide_img_level_combo_tips5() const { img_level_combo_tips_[4].Hide(); }
-  void show_text_level_combo_income() const { text_level_combo_income_.Show(); }
-  void hide_text_level_combo_income() const { text_level_combo_income_.Hide(); }
-  void show_node_level_hard() const { node_level_hard_.Show(); }
-  void hide_node_level_hard() const { node_level_hard_.Hide(); }
-  void show_text_level_hard_reward() const { text_level_hard_reward_.Show(); }
-  void hide_text_level_hard_reward() const { text_level_hard_reward_.Hide(); }
-  bool is_show_text_level_hard_reward() const { return text_level_hard_reward_.visible(); }
-  void show_img_goods_activity_icon() { img_goods_activity_icon_.SetVisible(true); }
-  void hide_img_goods_activity_icon() { img_goods_activity_icon_.SetVisible(false); }
+  void show_node_level_limit() const { info_.node_level_limit.Show(); }
+  void hide_node_level_limit() const { info_.node_level_limit.Hide(); }
+  void show_text_level_progress() const { info_.text_level_progress.Show(); }
+  void hide_text_level_progress() const { info_.text_level_progress.Hide(); }
+  void show_img_level_condition_icon() const { info_.img_level_condition_icon.Show(); }
+  void hide_img_level_condition_icon() const { info_.img_level_condition_icon.Hide(); }
+  void show_img_level_combo_frozen() const { info_.img_level_combo_frozen.Show(); }
+  void hide_img_level_combo_frozen() const { info_.img_level_combo_frozen.Hide(); }
+  void show_img_level_combo_tips1() const { info_.img_level_combo_tips1.Show(); }
+  void hide_img_level_combo_tips1() const { info_.img_level_combo_tips1.Hide(); }
+  void show_img_level_combo_tips2() const { info_.img_level_combo_tips2.Show(); }
+  void hide_img_level_combo_tips2() const { info_.img_level_combo_tips2.Hide(); }
+  void show_img_level_combo_tips3() const { info_.img_level_combo_tips3.Show(); }
+  void hide_img_level_combo_tips3() const { info_.img_level_combo_tips3.Hide(); }
+  void show_img_level_combo_tips4() const { info_.img_level_combo_tips4.Show(); }
+  void hide_img_level_combo_tips4() const { info_.img_level_combo_tips4.Hide(); }
+  void show_img_level_combo_tips5() const { info_.img_level_combo_tips5.Show(); }
+  void hide_img_level_combo_tips5() const { info_.img_level_combo_tips5.Hide(); }
+  void show_text_level_combo_income() const { info_.text_level_combo_income.Show(); }
+  void hide_text_level_combo_income() const { info_.text_level_combo_income.Hide(); }
+  void show_node_level_hard() const { info_.node_level_hard.Show(); }
+  void hide_node_level_hard() const { info_.node_level_hard.Hide(); }
+  void show_text_level_hard_reward() const { info_.text_level_hard_reward.Show(); }
+  void hide_text_level_hard_reward() const { info_.text_level_hard_reward.Hide(); }
+  bool is_show_text_level_hard_reward() const { return info_.text_level_hard_reward.visible(); }
+  void show_img_goods_activity_icon() { info_.img_goods_activity_icon.SetVisible(true); }
+  void hide_img_goods_activity_icon() { info_.img_goods_activity_icon.SetVisible(false); }
   void show_text_combo_tips() const { text_combo_tips_.Show(); }
   void hide_text_combo_tips() const { text_combo_tips_.Hide(); }
   void hide_level_prop() const { offer_.panel.Hide(); }
   bool is_show_level_prop() const { return offer_.panel.visible(); }
-  void show_img_level_prop_bg() const { offer_.gem_badge.Show(); }
-  void hide_img_level_prop_bg() const { offer_.gem_badge.Hide(); }
-  void show_img_level_prop_revive() const { offer_.revive_page.Show(); }
-  void hide_img_level_prop_revive() const { offer_.revive_page.Hide(); }
-  void show_img_level_revive_icon() const { offer_.revive_icon.Show(); }
-  void hide_img_level_revive_icon() const { offer_.revive_icon.Hide(); }
-  void show_ani_level_revive_icon() { offer_.revive_ani.SetVisible(true); }
-  void hide_ani_level_revive_icon() { offer_.revive_ani.SetVisible(false); }
-  void show_img_level_revive_num() const { offer_.revive_num.Show(); }
-  void hide_img_level_revive_num() const { offer_.revive_num.Hide(); }
-  void show_img_level_revive_consume() const { offer_.revive_consume.Show(); }
-  void hide_img_level_revive_consume() const { offer_.revive_consume.Hide(); }
-  void show_img_level_prop_prop() const { offer_.prop_page.Show(); }
-  void hide_img_level_prop_prop() const { offer_.prop_page.Hide(); }
-  void show_img_prop_cake() { img_prop_cake_.SetVisible(true); }
-  void hide_img_prop_cake() { img_prop_cake_.SetVisible(false); }
-  void show_img_prop_sugar() { img_prop_sugar_.SetVisible(true); }
-  void hide_img_prop_sugar() { img_prop_sugar_.SetVisible(false); }
-  void show_img_pause() { img_pause_.SetVisible(true); }
-  void hide_img_pause() { img_pause_.SetVisible(false); }
+  void show_img_level_prop_bg() const { offer_.img_level_prop_bg.Show(); }
+  void hide_img_level_prop_bg() const { offer_.img_level_prop_bg.Hide(); }
+  void show_img_level_prop_revive() const { offer_.img_level_prop_revive.Show(); }
+  void hide_img_level_prop_revive() const { offer_.img_level_prop_revive.Hide(); }
+  void show_img_level_revive_icon() const { offer_.img_level_revive_icon.Show(); }
+  void hide_img_level_revive_icon() const { offer_.img_level_revive_icon.Hide(); }
+  void show_ani_level_revive_icon() { offer_.ani_level_revive_icon.SetVisible(true); }
+  void hide_ani_level_revive_icon() { offer_.ani_level_revive_icon.SetVisible(false); }
+  void show_img_level_revive_num() const { offer_.img_level_revive_num.Show(); }
+  void hide_img_level_revive_num() const { offer_.img_level_revive_num.Hide(); }
+  void show_img_level_revive_consume() const { offer_.img_level_revive_consume.Show(); }
+  void hide_img_level_revive_consume() const { offer_.img_level_revive_consume.Hide(); }
+  void show_img_level_prop_prop() const { offer_.img_level_prop_prop.Show(); }
+  void hide_img_level_prop_prop() const { offer_.img_level_prop_prop.Hide(); }
+  void show_img_prop_cake() { info_.img_prop_cake.SetVisible(true); }
+  void hide_img_prop_cake() { info_.img_prop_cake.SetVisible(false); }
+  void show_img_prop_sugar() { info_.img_prop_sugar.SetVisible(true); }
+  void hide_img_prop_sugar() { info_.img_prop_sugar.SetVisible(false); }
+  void show_img_pause() { info_.img_pause.SetVisible(true); }
+  void hide_img_pause() { info_.img_pause.SetVisible(false); }
   void show_pause() const { pause_.panel.Show(); }
   void hide_pause() const { pause_.panel.Hide(); }
   bool is_show_pause() const { return pause_.panel.visible(); }
-  void show_img_pause_bg() const { pause_.bg.Show(); }
-  void show_btn_pause_back() const { pause_.back.Show(); }
-  void show_btn_pause_continue() const { pause_.resume.Show(); }
+  void show_img_pause_bg() const { pause_.img_pause_bg.Show(); }
+  void show_btn_pause_back() const { pause_.btn_pause_back.Show(); }
+  void show_btn_pause_continue() const { pause_.btn_pause_continue.Show(); }
   void hide_energy_lost() const { energy_lost_.panel.Hide(); }
   bool is_show_energy_lost() const { return energy_lost_.panel.visible(); }
   void hide_replay() const { replay_.panel.Hide(); }
   bool is_show_replay() const { return replay_.panel.visible(); }
-  void show_img_replay_condition() const { replay_.condition.Show(); }
-  void hide_img_replay_condition() const { replay_.condition.Hide(); }
-  void show_node_debug() const { node_debug_.Show(); }
-  void hide_node_debug() const { node_debug_.Hide(); }
+  void show_img_replay_condition() const { replay_.img_replay_condition.Show(); }
+  void hide_img_replay_condition() const { replay_.img_replay_condition.Hide(); }
+  void show_node_debug() const { debug_.node_debug.Show(); }
+  void hide_node_debug() const { debug_.node_debug.Hide(); }
   void show_node_ad() const { node_ad_.Show(); }
   bool is_show_node_ad() const { return node_ad_.visible(); }
 
   // What flights and tutorials aim at.
   Bound<engine::ImageView> node_level_info() const { return node_level_info_; }
-  GameObject& img_level_objective_icon() { return img_level_objective_icon_; }
-  Bound<engine::ImageView> img_level_condition_icon() const { return img_level_condition_icon_; }
-  Bound<engine::Text> text_level_combo_income() const { return text_level_combo_income_; }
-  GameObject& img_goods_activity_icon() { return img_goods_activity_icon_; }
+  GameObject& img_level_objective_icon() { return info_.img_level_objective_icon; }
+  Bound<engine::ImageView> img_level_condition_icon() const { return info_.img_level_condition_icon; }
+  Bound<engine::Text> text_level_combo_income() const { return info_.text_level_combo_income; }
+  GameObject& img_goods_activity_icon() { return info_.img_goods_activity_icon; }
   Bound<engine::Text> text_combo_tips() const { return text_combo_tips_; }
   GameObject& img_level_prop_total_gem() { return offer_.gem_icon; }
   Bound<engine::Button> btn_level_revive_ok() const { return offer_.revive_ok; }
-  Bound<engine::Node> node_cakes() const { return node_cakes_; }
-  GameObject& img_pause() { return img_pause_; }
+  Bound<engine::Node> node_cakes() const { return info_.node_cakes; }
+  GameObject& img_pause() { return info_.img_pause; }
   Bound<engine::ImageView> img_replay_props() const { return replay_.props; }
 
   // The order queue writes its state into these.
-  Bound<engine::Text> text_debug_mission_num() const;
-  Bound<engine::Text> text_debug_cur_index() const;
-  Bound<engine::Text> text_debug_free_num() const;
-  Bound<engine::Text> text_debug_next_num() const;
-  Bound<engine::Text> text_debug_run_state() const;
-  Bound<engine::Text> text_debug_next_index() const;
+  Bound<engine::Text> text_debug_mission_num() const { return debug_.text_debug_mission_num; }
+  Bound<engine::Text> text_debug_cur_index() const { return debug_.text_debug_cur_index; }
+  Bound<engine::Text> text_debug_free_num() const { return debug_.text_debug_free_num; }
+  Bound<engine::Text> text_debug_next_num() const { return debug_.text_debug_next_num; }
+  Bound<engine::Text> text_debug_run_state() const { return debug_.text_debug_run_state; }
+  Bound<engine::Text> text_debug_next_index() const { return debug_.text_debug_next_index; }
 
  private:
+  // What lies in the level info panel.
+  struct InfoPanel {
+    // The five lights, dimmest first.
+    std::array<const Bound<engine::ImageView>*, 5> combo_lights() const {
+      return {&img_level_combo_tips1, &img_level_combo_tips2, &img_level_combo_tips3, &img_level_combo_tips4,
+              &img_level_combo_tips5};
+    }
+
+    Bound<engine::Node> node_level_limit;
+    Bound<engine::Text> text_level_limit;
+    Bound<engine::Text> text_level_progress;
+    Bound<engine::ProgressTimer> objective_bar;
+    GameObject img_level_objective_icon;
+    Bound<engine::ImageView> img_level_condition_icon;
+    GameObject img_goods_activity_icon;
+    GameObject img_prop_cake;
+    GameObject img_prop_sugar;
+    GameObject img_pause;
+    Bound<engine::Node> node_cakes;
+
+    Bound<engine::ProgressTimer> combo_timer;
+    Bound<engine::ImageView> img_level_combo_frozen;
+    Bound<engine::ImageView> img_level_combo_tips1;
+    Bound<engine::ImageView> img_level_combo_tips2;
+    Bound<engine::ImageView> img_level_combo_tips3;
+    Bound<engine::ImageView> img_level_combo_tips4;
+    Bound<engine::ImageView> img_level_combo_tips5;
+    Bound<engine::Text> text_level_combo_income;
+
+    Bound<engine::Node> node_level_hard;
+    Bound<engine::Text> text_level_hard_time;
+    Bound<engine::Text> text_level_hard_reward;
+    std::array<Bound<engine::Sprite>, 3> hard_stars;
+  };
+  // The developer's panel: what the level and the order queue are doing.
+  struct DebugPanel {
+    Bound<engine::Node> node_debug;
+    Bound<engine::Text> turnover;
+    Bound<engine::Text> love;
+    Bound<engine::Text> combo_coins;
+    Bound<engine::Text> text_debug_mission_num;
+    Bound<engine::Text> text_debug_cur_index;
+    Bound<engine::Text> text_debug_free_num;
+    Bound<engine::Text> text_debug_next_num;
+    Bound<engine::Text> text_debug_run_state;
+    Bound<engine::Text> text_debug_next_index;
+    Bound<engine::Slider> difficulty;
+  };
   struct OfferSheet {
     Bound<engine::Panel> panel;
     Bound<engine::Node> bg;
-    Bound<engine::ImageView> gem_badge;
+    Bound<engine::ImageView> img_level_prop_bg;
     GameObject gem_icon;
     Bound<engine::ImageView> add;
     Bound<engine::ImageView> close;
-    Bound<engine::ImageView> revive_page;
-    Bound<engine::ImageView> revive_icon;
-    Bound<engine::ImageView> revive_num;
-    Bound<engine::ImageView> revive_consume;
-    GameAniEventObject revive_ani;
+    Bound<engine::ImageView> img_level_prop_revive;
+    Bound<engine::ImageView> img_level_revive_icon;
+    Bound<engine::ImageView> img_level_revive_num;
+    Bound<engine::ImageView> img_level_revive_consume;
+    GameAniEventObject ani_level_revive_icon;
     Bound<engine::Button> revive_ok;
-    Bound<engine::ImageView> prop_page;
+    Bound<engine::ImageView> img_level_prop_prop;
     Bound<engine::Button> prop_get;
   };
   struct PauseSheet {
     Bound<engine::Panel> panel;
-    Bound<engine::ImageView> bg;
-    Bound<engine::Button> back;
-    Bound<engine::Button> resume;
+    Bound<engine::ImageView> img_pause_bg;
+    Bound<engine::Button> btn_pause_back;
+    Bound<engine::Button> btn_pause_continue;
   };
   struct EnergyLostSheet {
     Bound<engine::Panel> panel;
@@ -216,7 +267,7 @@ class GameMenu : public ViewLogic {
     Bound<engine::Panel> panel;
     Bound<engine::ImageView> bg;
     GameAniEventObject npc;
-    Bound<engine::ImageView> condition;
+    Bound<engine::ImageView> img_replay_condition;
     Bound<engine::ImageView> props;
     Bound<engine::Button> replay;
     Bound<engine::Button> level_up;
@@ -225,6 +276,7 @@ class GameMenu : public ViewLogic {
 
   void InitInfoPanel(engine::Node* root);
   void InitSheets(engine::Node* root);
+  void InitDebugPanel(engine::Node* root);
   void BindSheetControls();
   void BindDifficultySlider();
   void ShowPlayButtons(bool show);
@@ -243,33 +295,13 @@ class GameMenu : public ViewLogic {
   void AfterInterstitial(bool won, engine::Callback hand_over);
 
   Bound<engine::ImageView> node_level_info_;
-  Bound<engine::Node> node_level_limit_;
-  Bound<engine::Text> text_level_limit_;
-  Bound<engine::Text> text_level_progress_;
-  Bound<engine::ProgressTimer> objective_bar_;
-  GameObject img_level_objective_icon_;
-  Bound<engine::ImageView> img_level_condition_icon_;
-  GameObject img_goods_activity_icon_;
-  GameObject img_prop_cake_;
-  GameObject img_prop_sugar_;
-  GameObject img_pause_;
-  Bound<engine::Node> node_cakes_;
-
-  Bound<engine::ProgressTimer> combo_timer_;
-  Bound<engine::ImageView> img_level_combo_frozen_;
-  std::array<Bound<engine::ImageView>, 5> img_level_combo_tips_;
-  Bound<engine::Text> text_level_combo_income_;
+  InfoPanel info_;
   Bound<engine::Text> text_combo_tips_;  // hidden; cloned for each combo pop
-
-  Bound<engine::Node> node_level_hard_;
-  Bound<engine::Text> text_level_hard_time_;
-  Bound<engine::Text> text_level_hard_reward_;
-  std::array<Bound<engine::Sprite>, 3> hard_stars_;
 
   OfferSheet offer_;
   PauseSheet pause_;
   EnergyLostSheet energy_lost_;
   ReplaySheet replay_;
-  Bound<engine::Node> node_debug_;
+  DebugPanel debug_;
   Bound<engine::Node> node_ad_;  // carries the wait for an interstitial
 };

@@ -73,8 +73,9 @@ EResId BrokenRulePicture(ELevelConditionType condition) {
 }  // namespace
 
 void GameMenu::RefreshComboTips(int level) {
-  if (level < 0 || level > std::ssize(img_level_combo_tips_)) return;
-  for (int index = 0; const Bound<ImageView>& light : img_level_combo_tips_) light.SetVisible(index++ < level);
+  const auto lights = info_.combo_lights();
+  if (level < 0 || level > std::ssize(lights)) return;
+  for (int index = 0; const Bound<ImageView>* light : lights) light->SetVisible(index++ < level);
   if (level < kFirstPaidCombo) return;
   const ComboFeedback& feedback = kComboFeedback[level - kFirstPaidCombo];
   PlaySound(feedback.sound);
@@ -82,7 +83,7 @@ void GameMenu::RefreshComboTips(int level) {
 }
 
 void GameMenu::UpdateComboDuration(float seconds) {
-  RunProgressTimer(combo_timer_, 100, 0, seconds, [this] { RefreshComboTips(0); });
+  RunProgressTimer(info_.combo_timer, 100, 0, seconds, [this] { RefreshComboTips(0); });
   const TutorManager& tutor = RuntimeInfo::SharedTutorManager();
   if (!tutor.IsTutorRunning(ETutorId::kServeAndCombo)) return;
 
@@ -97,7 +98,7 @@ void GameMenu::UpdateComboDuration(float seconds) {
 
 void GameMenu::RefreshComboValue(int coins) {
   if (coins <= 0) return;
-  const Bound<Text> label = text_level_combo_income_;
+  const Bound<Text> label = info_.text_level_combo_income;
   label.Show();
   label->set_text("+" + std::to_string(coins));
   Actions().UIRewardBtnEaseIn(label, 0.2f, true, [label] {
@@ -129,9 +130,9 @@ void GameMenu::RefreshComboEffect(Vec2 world_position, Callback done) {
   }
 }
 
-void GameMenu::PauseComboTimer() { PauseProgressTimer(combo_timer_); }
+void GameMenu::PauseComboTimer() { PauseProgressTimer(info_.combo_timer); }
 
-void GameMenu::ResumeComboTimer() { ResumeProgressTimer(combo_timer_); }
+void GameMenu::ResumeComboTimer() { ResumeProgressTimer(info_.combo_timer); }
 
 void GameMenu::RefreshComboRes() { RefreshComboLook(false); }
 
@@ -139,9 +140,9 @@ void GameMenu::RefreshFrozenComboRes() { RefreshComboLook(true); }
 
 void GameMenu::RefreshComboLook(bool frozen) {
   frozen ? show_img_level_combo_frozen() : hide_img_level_combo_frozen();
-  for (ImageView* light : img_level_combo_tips_)
-    RefreshImageResId(light, frozen ? EResId::kComboLightFrozen : EResId::kComboLight);
-  RefreshProgressTimerResId(combo_timer_, frozen ? EResId::kComboTimerFrozen : EResId::kComboTimer);
+  for (const Bound<ImageView>* light : info_.combo_lights())
+    RefreshImageResId(*light, frozen ? EResId::kComboLightFrozen : EResId::kComboLight);
+  RefreshProgressTimerResId(info_.combo_timer, frozen ? EResId::kComboTimerFrozen : EResId::kComboTimer);
 }
 
 void GameMenu::EffectComnoProp() {
@@ -151,26 +152,26 @@ void GameMenu::EffectComnoProp() {
   booster->set_position(design_size().center());
   booster->set_anchor_point({0.5f, 0.6f});
   booster->set_scale(0);
-  const Vec2 timer = combo_timer_->WorldBoundingBox().center();
+  const Vec2 timer = info_.combo_timer->WorldBoundingBox().center();
   booster->RunAction(Sequence(ScaleTo(0.5f, 1, engine::ease::kCircleOut), act::Delay(0.25f),
                               Together(Sequence(MoveTo(0.5f, timer, engine::ease::kCircleIn), ScaleTo(0.5f, 0.2f)),
                                        After(0.48f, [this] { RefreshFrozenComboRes(); })),
                               RemoveSelf()));
 }
 
-void GameMenu::EffectObjectiveIcon() { Pulse(img_level_objective_icon_); }
+void GameMenu::EffectObjectiveIcon() { Pulse(info_.img_level_objective_icon); }
 
-void GameMenu::EffectGoodsIcon() { Pulse(img_goods_activity_icon_); }
+void GameMenu::EffectGoodsIcon() { Pulse(info_.img_goods_activity_icon); }
 
 void GameMenu::EffectConditionFailed(ELevelConditionType condition, const Rect& world_rect, float delay,
                                      Callback done) {
   const EResId picture = BrokenRulePicture(condition);
-  if (picture == EResId::kNone || !img_level_condition_icon_) return;
+  if (picture == EResId::kNone || !info_.img_level_condition_icon) return;
   // On the tutorial overlay it shows above every other view.
   const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);
   Node* layer = overlay ? overlay->ui() : editor_root();
 
-  const RefPtr<ImageView> sign = img_level_condition_icon_->Clone();
+  const RefPtr<ImageView> sign = info_.img_level_condition_icon->Clone();
   layer->AddChild(sign, kBrokenRuleZOrder);
   sign->set_position(layer->ConvertToNodeSpace(world_rect.center()));
   RefreshImageResId(sign, picture);

@@ -34,36 +34,38 @@ void RefreshBoosterButton(GameFunctionProp* booster, const GameObject& button) {
 
 void GameMenu::InitInfoPanel(Node* root) {
   Node* info = Bind(node_level_info_, root, "Image_info");
-  Bind(node_level_limit_, info, "Node_limit");
-  Bind(text_level_limit_, node_level_limit_, "Text_level_limit");
-  Bind(img_level_condition_icon_, info, "Image_condition");
-  Bind(node_cakes_, info, "Node_cakes");
-  img_goods_activity_icon_.InitObj(GetChild(info, "Image_goods"), true);
-  img_prop_cake_.InitObj(GetChild(info, "Image_cake"), true);
-  img_prop_sugar_.InitObj(GetChild(info, "Image_sugar"), true);
-  img_pause_.InitObj(GetChild(info, "Image_pause"), true);
+  Bind(info_.node_level_limit, info, "Node_limit");
+  Bind(info_.text_level_limit, info_.node_level_limit, "Text_level_limit");
+  Bind(info_.img_level_condition_icon, info, "Image_condition");
+  Bind(info_.node_cakes, info, "Node_cakes");
+  info_.img_goods_activity_icon.InitObj(GetChild(info, "Image_goods"), true);
+  info_.img_prop_cake.InitObj(GetChild(info, "Image_cake"), true);
+  info_.img_prop_sugar.InitObj(GetChild(info, "Image_sugar"), true);
+  info_.img_pause.InitObj(GetChild(info, "Image_pause"), true);
 
   Node* objective = GetChild(info, "Node_objective");
-  Bind(text_level_progress_, objective, "Text_progress")->set_z_order(kProgressTextZOrder);
-  img_level_objective_icon_.InitObj(GetChild(objective, "Image_objective_icon"), true);
-  objective_bar_ = AddProgressBar(objective, EResId::kObjectiveBar, {0, 0}, false, 0);
-  objective_bar_->set_anchor_point({0, 0});
+  Bind(info_.text_level_progress, objective, "Text_progress")->set_z_order(kProgressTextZOrder);
+  info_.img_level_objective_icon.InitObj(GetChild(objective, "Image_objective_icon"), true);
+  info_.objective_bar = AddProgressBar(objective, EResId::kObjectiveBar, {0, 0}, false, 0);
+  info_.objective_bar->set_anchor_point({0, 0});
 
   const Bound<Node> combo = GetChild(info, "Node_combo");
   combo->set_z_order(kComboZOrder);
-  Bind(img_level_combo_frozen_, combo, "Image_frozen");
-  for (int number = 0; Bound<ImageView> & light : img_level_combo_tips_) {
-    light = GetNumberedChild<ImageView>(combo, "Image_combo", ++number);
-  }
-  Bind(text_level_combo_income_, combo, "Text_combo");
-  combo_timer_ = AddProgressTimer(combo, EResId::kComboTimer, {0, 0}, true, 0);
-  combo_timer_->set_anchor_point({0, 0});
+  Bind(info_.img_level_combo_frozen, combo, "Image_frozen");
+  Bind(info_.img_level_combo_tips1, combo, "Image_combo1");
+  Bind(info_.img_level_combo_tips2, combo, "Image_combo2");
+  Bind(info_.img_level_combo_tips3, combo, "Image_combo3");
+  Bind(info_.img_level_combo_tips4, combo, "Image_combo4");
+  Bind(info_.img_level_combo_tips5, combo, "Image_combo5");
+  Bind(info_.text_level_combo_income, combo, "Text_combo");
+  info_.combo_timer = AddProgressTimer(combo, EResId::kComboTimer, {0, 0}, true, 0);
+  info_.combo_timer->set_anchor_point({0, 0});
 
-  Bind(node_level_hard_, info, "Node_hard");
-  Bind(text_level_hard_time_, node_level_hard_, "Text_time");
-  Bind(text_level_hard_reward_, node_level_hard_, "Text_reward");
-  for (int number = 0; Bound<Sprite> & star : hard_stars_) {
-    star = GetNumberedChild<Sprite>(node_level_hard_, "Sprite_star", ++number);
+  Bind(info_.node_level_hard, info, "Node_hard");
+  Bind(info_.text_level_hard_time, info_.node_level_hard, "Text_time");
+  Bind(info_.text_level_hard_reward, info_.node_level_hard, "Text_reward");
+  for (int number = 0; Bound<Sprite> & star : info_.hard_stars) {
+    star = GetNumberedChild<Sprite>(info_.node_level_hard, "Sprite_star", ++number);
   }
 }
 
@@ -79,8 +81,8 @@ void GameMenu::ExitLevelInfo() {
 }
 
 void GameMenu::ResetTimers() {
-  combo_timer_->set_percentage(0);
-  objective_bar_->set_percentage(0);
+  info_.combo_timer->set_percentage(0);
+  info_.objective_bar->set_percentage(0);
 }
 
 void GameMenu::RefreshLeveInfo() {
@@ -97,36 +99,37 @@ void GameMenu::RefreshLeveInfo() {
     show_node_level_limit();
     show_text_level_progress();
   }
-  img_level_condition_icon_.SetVisible(!hard && !Level().IsLevelNoCondition());
+  info_.img_level_condition_icon.SetVisible(!hard && !Level().IsLevelNoCondition());
   hard ? RefreshHardLevelInfo(*level->GetChapterInfo()) : RefreshOrdinaryLevelInfo(*level->GetChapterInfo());
-  SetChildText(pause_.bg, "Text_level_name", level->GetLevelFullName());
+  SetChildText(pause_.img_pause_bg, "Text_level_name", level->GetLevelFullName());
   RefreshLevelInfoPropFlag();
 
   const ActivityInfo* event = hard ? nullptr : User().GetActivityList().GetProgressGoodsActivity(false);
-  img_goods_activity_icon_.SetVisible(event != nullptr);
+  info_.img_goods_activity_icon.SetVisible(event != nullptr);
   if (!event) return;
-  RefreshImageRes(img_goods_activity_icon_.image_node(), event->GetElementRes());
+  RefreshImageRes(info_.img_goods_activity_icon.image_node(), event->GetElementRes());
   RefreshActivityGoodsNum();
 }
 
 void GameMenu::RefreshHardLevelInfo(const ChapterInfo& chapter) {
-  const float start = node_level_hard_->ConvertToNodeSpace(objective_bar_->ConvertToWorldSpace({0, 0})).x;
-  for (int stage = 0; const Bound<Sprite>& star : hard_stars_) {
+  const float start = info_.node_level_hard->ConvertToNodeSpace(info_.objective_bar->ConvertToWorldSpace({0, 0})).x;
+  for (int stage = 0; const Bound<Sprite>& star : info_.hard_stars) {
     const auto percent = static_cast<float>(chapter.static_chapter().hard_level_progress(stage++));
-    star->set_position_x(start + objective_bar_->width() * percent / 100);
+    star->set_position_x(start + info_.objective_bar->width() * percent / 100);
   }
-  RefreshImageResId(img_level_objective_icon_.image_node(), EResId::kIconHardLevel, true);
-  GetChild(img_level_objective_icon_.node(), "Image_coin").Hide();
+  RefreshImageResId(info_.img_level_objective_icon.image_node(), EResId::kIconHardLevel, true);
+  GetChild(info_.img_level_objective_icon.node(), "Image_coin").Hide();
 }
 
 void GameMenu::RefreshOrdinaryLevelInfo(const ChapterInfo& chapter) {
   const GameLevel& level = Level();
-  RefreshImageRes(img_level_objective_icon_.image_node(), level.GetLevelObjectiveIconRes(), true);
-  RefreshImageRes(GetChild<ImageView>(node_level_limit_, "Image_icon"), level.GetLevelLimitIconRes(), true);
-  if (!level.IsLevelNoCondition()) RefreshImageRes(img_level_condition_icon_, level.GetLevelConditionIconRes(), true);
+  RefreshImageRes(info_.img_level_objective_icon.image_node(), level.GetLevelObjectiveIconRes(), true);
+  RefreshImageRes(GetChild<ImageView>(info_.node_level_limit, "Image_icon"), level.GetLevelLimitIconRes(), true);
+  if (!level.IsLevelNoCondition())
+    RefreshImageRes(info_.img_level_condition_icon, level.GetLevelConditionIconRes(), true);
 
   // What each dish or heart pays on top.
-  const auto worth = GetChild<ImageView>(img_level_objective_icon_.node(), "Image_coin");
+  const auto worth = GetChild<ImageView>(info_.img_level_objective_icon.node(), "Image_coin");
   worth.SetVisible(!chapter.IsPartyChapter() && (level.IsLevelObjectiveDish() || level.IsLevelObjectiveLove()));
   if (!worth.visible()) return;
   const StaticChapter& row = chapter.static_chapter();
@@ -136,13 +139,13 @@ void GameMenu::RefreshOrdinaryLevelInfo(const ChapterInfo& chapter) {
 }
 
 void GameMenu::RefreshLevelInfoPropFlag() {
-  GetChild(img_level_objective_icon_.node(), "Image_prop").SetVisible(Boosters().IsDoubleFoodIncomeUsed());
+  GetChild(info_.img_level_objective_icon.node(), "Image_prop").SetVisible(Boosters().IsDoubleFoodIncomeUsed());
 }
 
 void GameMenu::UpdateLevelLimitInfo(bool every_frame) {
   // The loop outlives the level by a fade when the level is left from a sheet.
   if (!Level().level_info()) return;
-  SetText(Level().IsHardLevel() ? text_level_hard_time_ : text_level_limit_, Level().GetLevelLimitStr());
+  SetText(Level().IsHardLevel() ? info_.text_level_hard_time : info_.text_level_limit, Level().GetLevelLimitStr());
   node_level_info_->StopAllActions();
   if (every_frame && node_level_info_)
     node_level_info_->RunAction(act::After(0, [this] { UpdateLevelLimitInfo(true); }));
@@ -151,30 +154,31 @@ void GameMenu::UpdateLevelLimitInfo(bool every_frame) {
 void GameMenu::RefreshCurObjective() {
   const GameLevel& level = Level();
   if (!level.level_info()) return;
-  const float shown = objective_bar_->percentage();
+  const float shown = info_.objective_bar->percentage();
   if (level.GetLevelProgress() > shown && shown < 100) {
-    RunProgressTimer(objective_bar_, shown, level.GetLevelProgress(), 0.2f, [] { Level().CheckHardLevelReward(); });
+    RunProgressTimer(info_.objective_bar, shown, level.GetLevelProgress(), 0.2f,
+                     [] { Level().CheckHardLevelReward(); });
   }
   if (level.IsHardLevel()) {
-    SetChildText(node_level_hard_, "Text_progress", level.GetLevelCurProgressStr());
+    SetChildText(info_.node_level_hard, "Text_progress", level.GetLevelCurProgressStr());
   } else {
-    SetText(text_level_progress_, level.GetLevelProgressStr());
+    SetText(info_.text_level_progress, level.GetLevelProgressStr());
   }
 
   if (!User().is_debug()) return;
-  SetChildText(node_debug_, "Node_info/Text_level_turnover", std::to_string(level.cur_turnover()));
-  SetChildText(node_debug_, "Node_info/Text_level_fee", std::to_string(level.cur_love()));
-  SetChildText(node_debug_, "Node_info/Text_level_combo", std::to_string(level.cur_combo_coin()));
+  debug_.turnover->set_text(std::to_string(level.cur_turnover()));
+  debug_.love->set_text(std::to_string(level.cur_love()));
+  debug_.combo_coins->set_text(std::to_string(level.cur_combo_coin()));
 }
 
 void GameMenu::RefreshHardLevelReward(int stage, Callback done) {
   const LevelInfo* level = Level().level_info();
-  if (!level || text_level_hard_reward_.visible() || stage < 0 || stage >= std::ssize(hard_stars_)) return;
-  const Bound<Text> reward = text_level_hard_reward_;
+  if (!level || info_.text_level_hard_reward.visible() || stage < 0 || stage >= std::ssize(info_.hard_stars)) return;
+  const Bound<Text> reward = info_.text_level_hard_reward;
   reward->set_text("+" + std::to_string(level->GetChapterInfo()->static_chapter().hard_level_reward(stage)));
   GetChild(reward, "Image_coin")->set_position_x(reward->width());
-  for (int passed = 0; passed <= stage; ++passed) hard_stars_[passed].Hide();
-  reward->set_position(hard_stars_[stage]->position());
+  for (int passed = 0; passed <= stage; ++passed) info_.hard_stars[passed].Hide();
+  reward->set_position(info_.hard_stars[stage]->position());
   reward.Show();
 
   const Callback gone = [reward, done = std::move(done)] {
@@ -185,9 +189,10 @@ void GameMenu::RefreshHardLevelReward(int stage, Callback done) {
 }
 
 void GameMenu::RefreshActivityGoodsNum() {
-  SetChildText(img_goods_activity_icon_.node(), "Image_num/Text_num", std::to_string(Level().GetCurActivityGoodsNum()));
+  SetChildText(info_.img_goods_activity_icon.node(), "Image_num/Text_num",
+               std::to_string(Level().GetCurActivityGoodsNum()));
 }
 
-void GameMenu::RefreshCakeProp() { RefreshBoosterButton(Boosters().GetCakeProp(), img_prop_cake_); }
+void GameMenu::RefreshCakeProp() { RefreshBoosterButton(Boosters().GetCakeProp(), info_.img_prop_cake); }
 
-void GameMenu::RefreshSugarProp() { RefreshBoosterButton(Boosters().GetSugarProp(), img_prop_sugar_); }
+void GameMenu::RefreshSugarProp() { RefreshBoosterButton(Boosters().GetSugarProp(), info_.img_prop_sugar); }

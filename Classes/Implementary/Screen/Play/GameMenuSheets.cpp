@@ -96,24 +96,25 @@ Callback OnResultView(void (GameResult::*way_out)()) {
 void GameMenu::InitSheets(Node* root) {
   Bind(offer_.panel, root, "level_prop");
   Bind(offer_.bg, offer_.panel, "Node_bg");
-  Bind(offer_.gem_badge, offer_.bg, "Image_totalgem");
-  offer_.gem_icon.InitObj(GetChild(offer_.gem_badge, "Image_gem"), true);
-  Bind(offer_.add, offer_.gem_badge, "Image_add");
+  Bind(offer_.img_level_prop_bg, offer_.bg, "Image_totalgem");
+  offer_.gem_icon.InitObj(GetChild(offer_.img_level_prop_bg, "Image_gem"), true);
+  Bind(offer_.add, offer_.img_level_prop_bg, "Image_add");
   Bind(offer_.close, offer_.bg, "Image_close");
-  Bind(offer_.revive_page, offer_.bg, "Image_revive");
-  Bind(offer_.revive_icon, offer_.revive_page, "Image_icon");
-  Bind(offer_.revive_num, offer_.revive_page, "Image_num");
-  Bind(offer_.revive_consume, offer_.revive_page, "Image_gem");
-  offer_.revive_ani.InitAniEventObj(GetChild<Armature>(offer_.revive_page, "ani_icon"), true);
-  Bind(offer_.revive_ok, offer_.revive_page, "Button_ok");
-  Bind(offer_.prop_page, offer_.bg, "Image_prop");
-  Bind(offer_.prop_get, offer_.prop_page, "Button_get");
+  Bind(offer_.img_level_prop_revive, offer_.bg, "Image_revive");
+  Bind(offer_.img_level_revive_icon, offer_.img_level_prop_revive, "Image_icon");
+  Bind(offer_.img_level_revive_num, offer_.img_level_prop_revive, "Image_num");
+  Bind(offer_.img_level_revive_consume, offer_.img_level_prop_revive, "Image_gem");
+  offer_.ani_level_revive_icon.InitAniEventObj(GetChild<Armature>(offer_.img_level_prop_revive, "ani_icon"), true);
+  Bind(offer_.revive_ok, offer_.img_level_prop_revive, "Button_ok");
+  Bind(offer_.img_level_prop_prop, offer_.bg, "Image_prop");
+  Bind(offer_.prop_get, offer_.img_level_prop_prop, "Button_get");
 
   Bind(pause_.panel, root, "pause");
-  Bind(pause_.bg, pause_.panel, "Image_bg");
-  Bind(pause_.back, pause_.bg, "Button_back");
-  Bind(pause_.resume, pause_.bg, "Button_continue");
-  if (ParticleSystem* smoke = GetAniPartical(GetChild(pause_.bg, "Node_props/Panel_prop1"), "ani", "dj_smoke")) {
+  Bind(pause_.img_pause_bg, pause_.panel, "Image_bg");
+  Bind(pause_.btn_pause_back, pause_.img_pause_bg, "Button_back");
+  Bind(pause_.btn_pause_continue, pause_.img_pause_bg, "Button_continue");
+  if (ParticleSystem* smoke =
+          GetAniPartical(GetChild(pause_.img_pause_bg, "Node_props/Panel_prop1"), "ani", "dj_smoke")) {
     smoke->set_motion(EParticleMotion::kRelative);
   }
 
@@ -127,7 +128,7 @@ void GameMenu::InitSheets(Node* root) {
   Bind(replay_.panel, root, "result_replay");
   Bind(replay_.bg, replay_.panel, "Image_bg");
   AddChef(replay_.npc, replay_.bg, EAniId::kChefIdle);
-  Bind(replay_.condition, replay_.bg, "Node_level/Image_condition");
+  Bind(replay_.img_replay_condition, replay_.bg, "Node_level/Image_condition");
   Bind(replay_.props, replay_.bg, "Image_prop");
   Bind(replay_.replay, replay_.bg, "Button_replay");
   Bind(replay_.level_up, replay_.bg, "Button_levelup");
@@ -135,11 +136,11 @@ void GameMenu::InitSheets(Node* root) {
 }
 
 void GameMenu::BindSheetControls() {
-  AddTouchListener(img_pause_.widget_node(), [this] { GamePause(); });
-  AddClickListener(pause_.back, [this] { CheckQuit(); });
-  AddClickListener(pause_.resume, [this] {
-    pause_.resume->set_enabled(false);
-    ClickEffect(pause_.resume, Guard([this] { GameResume(); }));
+  AddTouchListener(info_.img_pause.widget_node(), [this] { GamePause(); });
+  AddClickListener(pause_.btn_pause_back, [this] { CheckQuit(); });
+  AddClickListener(pause_.btn_pause_continue, [this] {
+    pause_.btn_pause_continue->set_enabled(false);
+    ClickEffect(pause_.btn_pause_continue, Guard([this] { GameResume(); }));
   });
 
   AddTouchListenerNormal(energy_lost_.panel, [this] { ExitEnergyLost(); });
@@ -155,7 +156,7 @@ void GameMenu::BindSheetControls() {
 }
 
 bool GameMenu::OnBackKeyPressed() {
-  Bound<Widget> control = img_pause_.widget_node();
+  Bound<Widget> control = info_.img_pause.widget_node();
   if (is_show_energy_lost()) {
     control = energy_lost_.close.get();
   } else if (is_show_level_prop()) {
@@ -165,7 +166,7 @@ bool GameMenu::OnBackKeyPressed() {
   } else if (IsShowResult()) {
     return false;
   } else if (is_show_pause()) {
-    control = pause_.resume.get();
+    control = pause_.btn_pause_continue.get();
   }
   control->Press();
   return true;
@@ -220,15 +221,15 @@ void GameMenu::RefreshLevelRevive() {
   const GameFunctionProp* booster = Level().GetLevelReviveProp();
   const ShopItemInfo* item = booster ? booster->info()->GetShopItemInfo() : nullptr;
   if (!level || !Verify(item, "revive prop is null !")) return;
-  const Node* page = offer_.revive_page;
+  const Node* page = offer_.img_level_prop_revive;
 
   const FunctionProp& row = booster->info()->function_prop();
   const bool animated = row.is_revive_type() && row.exsit_ani_trigger_id();
   animated ? hide_img_level_revive_icon() : show_img_level_revive_icon();
-  RefreshImageRes(offer_.revive_icon, item->GetIconStaticRes());
+  RefreshImageRes(offer_.img_level_revive_icon, item->GetIconStaticRes());
   if (animated) {
     show_ani_level_revive_icon();
-    offer_.revive_ani.PlayAni(row.ani_trigger_id());
+    offer_.ani_level_revive_icon.PlayAni(row.ani_trigger_id());
   } else {
     hide_ani_level_revive_icon();
   }
@@ -248,7 +249,7 @@ void GameMenu::RefreshLevelRevive() {
 }
 
 void GameMenu::RefreshReviveTotalGem(int price) {
-  SetChildText(offer_.gem_badge, "Text_gem",
+  SetChildText(offer_.img_level_prop_bg, "Text_gem",
                Utils::toStringFromIntForDigits(User().GetEconomyList().user_economy().gems));
   if (price <= 0) return;
   ResetControl(offer_.add);
@@ -258,7 +259,7 @@ void GameMenu::RefreshReviveTotalGem(int price) {
 }
 
 void GameMenu::RefreshReviveTotalGemAdd(int gems) {
-  SetChildText(offer_.gem_badge, "Text_gem", Utils::toStringFromIntForDigits(gems));
+  SetChildText(offer_.img_level_prop_bg, "Text_gem", Utils::toStringFromIntForDigits(gems));
   Actions().VibrateNode(offer_.gem_icon.node(), offer_.gem_icon.initial_pos());
 }
 
@@ -274,7 +275,7 @@ void GameMenu::EnterLevelProp(EFunctionPropId id) {
   });
   AddClickListener(offer_.prop_get, [this, booster, bought] {
     const Callback failed = Guard([this] { offer_.prop_get->set_enabled(true); });
-    Node* icon = GetChild(offer_.prop_page, "Image_icon");
+    Node* icon = GetChild(offer_.img_level_prop_prop, "Image_icon");
     if (RuntimeInfo::SharedEconomyManager().BuyFunctionProp(booster->info(), bought, failed, icon)) {
       offer_.prop_get->set_enabled(false);
     }
@@ -292,7 +293,7 @@ void GameMenu::RefreshLevelProp(EFunctionPropId id) {
   const GameFunctionProp* booster = Boosters().game_prop(id);
   const ShopItemInfo* item = booster ? booster->info()->GetShopItemInfo() : nullptr;
   if (!Verify(item && item->GetEconomyInfo(), "shop_item is null !")) return;
-  const Node* page = offer_.prop_page;
+  const Node* page = offer_.img_level_prop_prop;
   const int price = item->GetEconomyInfo()->GetConsume(EWealthType::kGem);
   RefreshImageRes(GetChild<ImageView>(page, "Image_icon"), item->GetIconStaticRes());
   SetChildText(page, "Image_title/Text_title", item->GetItemName());
@@ -322,32 +323,32 @@ void GameMenu::GamePause(Callback entered) {
 }
 
 void GameMenu::EnterGamePause(Callback entered) {
-  ResetControl(pause_.back);
-  ResetControl(pause_.resume);
+  ResetControl(pause_.btn_pause_back);
+  ResetControl(pause_.btn_pause_continue);
   if (Level().is_pause()) {
     // Paused already, as by going to the background: the sheet comes back at once.
     show_pause();
     show_img_pause_bg();
     show_btn_pause_back();
     show_btn_pause_continue();
-    pause_.bg->set_scale(1);
-    pause_.bg->set_opacity(255);
+    pause_.img_pause_bg->set_scale(1);
+    pause_.img_pause_bg->set_opacity(255);
     current_scene_world()->RefreshCurMenusBgShadow();
   } else {
-    OpenSheet(pause_.panel, pause_.bg, std::move(entered));
-    EaseIn(pause_.resume, EaseIn(pause_.back) + kSecondButtonLag);
+    OpenSheet(pause_.panel, pause_.img_pause_bg, std::move(entered));
+    EaseIn(pause_.btn_pause_continue, EaseIn(pause_.btn_pause_back) + kSecondButtonLag);
   }
   RefreshLevelPause();
-  RefreshBtnMoreObviousSkin(pause_.resume);
-  RefreshBtnLessObviousSkin(pause_.back);
+  RefreshBtnMoreObviousSkin(pause_.btn_pause_continue);
+  RefreshBtnLessObviousSkin(pause_.btn_pause_back);
 }
 
 void GameMenu::RefreshLevelPause() {
-  RefreshBoosterRow(GetChild(pause_.bg, "Node_props"), std::ssize(kSheetBoosters));
+  RefreshBoosterRow(GetChild(pause_.img_pause_bg, "Node_props"), std::ssize(kSheetBoosters));
   const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo();
   if (!chapter) return;
   for (const char* name : {"Image_element1", "Image_element2"}) {
-    RefreshImageRes(GetChild<ImageView>(pause_.bg, name), chapter->GetChapterElementRes());
+    RefreshImageRes(GetChild<ImageView>(pause_.img_pause_bg, name), chapter->GetChapterElementRes());
   }
 }
 
@@ -364,7 +365,7 @@ void GameMenu::GameResume() {
 }
 
 void GameMenu::ExitGamePause(Callback done) {
-  ForceCloseSheet(pause_.panel, pause_.bg, std::move(done));
+  ForceCloseSheet(pause_.panel, pause_.img_pause_bg, std::move(done));
   RefreshCakeProp();
   RefreshSugarProp();
 }
@@ -433,7 +434,7 @@ void GameMenu::RefreshReplay() {
     hide_img_replay_condition();
   } else {
     show_img_replay_condition();
-    RefreshImageRes(replay_.condition, Level().GetLevelConditionIconRes());
+    RefreshImageRes(replay_.img_replay_condition, Level().GetLevelConditionIconRes());
   }
   GetChild(replay_.props, "Image_tips").Hide();
   RefreshBoosterRow(replay_.props, std::ssize(kSheetBoosters) - 1);

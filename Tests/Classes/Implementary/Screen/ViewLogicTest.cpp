@@ -16,6 +16,7 @@
 #include "Engine/UI/ListView.h"
 #include "Engine/UI/Panel.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextAtlas.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 
@@ -244,6 +245,33 @@ TEST_F(ViewLogicTest, ATextShrinksUntilItsLinesFitButNoFurtherThanTen) {
 
   ViewLogic::SetText(text, "1/2/3/4/5/6/7/8/9", true, true, 40);
   EXPECT_EQ(text->font_size(), 10);
+}
+
+TEST_F(ViewLogicTest, ADigitStripSizesItsBackgroundAndSitsAtItsAnchor) {
+  auto* background = Add<ImageView>({10, 10});
+  TextAtlas* digits = TextAtlas::Create("kit/close.png");
+  background->AddChild(digits);
+  ViewLogic::SetTextAtlasWith9SpirteParent(digits, "7", {1, 1}, {0, 0});
+  const Size one_digit = background->content_size();
+  ASSERT_GT(one_digit.width, 0);
+
+  ViewLogic::SetTextAtlasWith9SpirteParent(digits, "123", {2, 0.5f}, {0.5f, 0.25f});
+  EXPECT_EQ(digits->text(), "123");
+  EXPECT_FLOAT_EQ(background->content_size().width, one_digit.width * 3 * 2);
+  EXPECT_FLOAT_EQ(background->content_size().height, one_digit.height * 0.5f);
+  EXPECT_FLOAT_EQ(digits->position().x, background->content_size().width * 0.5f);
+  EXPECT_FLOAT_EQ(digits->position().y, background->content_size().height * 0.25f);
+
+  ViewLogic::SetTextAtlasWith9SpirteParent(digits, "", {1, 1}, {0, 0});
+  EXPECT_EQ(digits->text(), "123") << "an empty string keeps the digits";
+
+  auto* panel = Add<Panel>({10, 10});
+  TextAtlas* loose = TextAtlas::Create("kit/close.png");
+  panel->AddChild(loose);
+  log().Allow("SetTextAtlasWith9SpirteParent");
+  ViewLogic::SetTextAtlasWith9SpirteParent(loose, "42", {1, 1}, {0.5f, 0.5f});
+  EXPECT_TRUE(log().Saw("SetTextAtlasWith9SpirteParent"));
+  EXPECT_EQ(panel->content_size(), Size(10, 10)) << "a parent that is no image is left alone";
 }
 
 TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {

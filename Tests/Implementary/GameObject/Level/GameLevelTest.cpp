@@ -133,12 +133,16 @@ TEST_F(GameLevelTest, AGuestWhoWouldLeaveStaysForTheRevive) {
   EXPECT_TRUE(Order(0).IsTimeFull());
 }
 
-TEST_F(GameLevelTest, ABreachFailsTheLevelEvenWhileAnotherTipShows) {
-  Start({.condition = kDustbin});
-  ViewManager::SharedViewManager().GetTutorView()->AutoForceTips({0, 0, 10, 10}, 60, EStringId::kBreachGuestTip, {}, {},
-                                                                 false);
-  Level().CheckCondition(kDustbin, Slot(kBoard, 0)->node());
-  EXPECT_NEAR(TimeUntil([] { return Level().is_level_state_faild(); }), 3, 0.07f);
+TEST_F(GameLevelTest, ABreachFailsTheLevelWhenItsTipEndsAndEvenWhileAnotherTipShows) {
+  for (const bool other_tip : {false, true}) {
+    Start({.condition = kDustbin});
+    TutorView& tips = *ViewManager::SharedViewManager().GetTutorView();
+    if (other_tip) tips.AutoForceTips({0, 0, 10, 10}, 60, EStringId::kBreachGuestTip, {}, {}, false);
+    Level().CheckCondition(kDustbin, Slot(kBoard, 0)->node());
+    EXPECT_TRUE(tips.is_show_tips()) << other_tip;
+    EXPECT_NEAR(TimeUntil([] { return Level().is_level_state_faild(); }), 3, 0.07f) << other_tip;
+    EXPECT_TRUE(Level().IsConditionFailedForDusbin());
+  }
 }
 
 TEST_F(GameLevelTest, LimitRevivesSetTheLimitAndBringGuestsAgain) {

@@ -1,6 +1,9 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Engine/UI/CheckBox.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -135,6 +138,21 @@ TEST_F(GameChapterViewTest, WithoutEnergyTheStartButtonOffersARefillAndComesBack
   EXPECT_FALSE(RuntimeInfo::SharedGameLevel().is_level_state_enter());
 }
 
+TEST_F(GameChapterViewTest, StartingALevelTakesNoEnergyAndNamesItForCrashReports) {
+  ASSERT_TRUE(BootToMap());
+  const int energy = player().cur_energy_num();
+  ASSERT_TRUE(OpenChapter(1));
+  const LevelInfo& frontier = *chapter(1).GetProgressLevel();
+  ASSERT_EQ(frontier.cur_progress(), ELevelProgressType::kUnlocked);
+  ASSERT_TRUE(Play(
+      fmt::format("tap ScrollView_levels/#{}\ntap Button_start\nexpect disabled Button_start", frontier.level_id())));
+  EXPECT_FALSE(RuntimeInfo::SharedGameLevel().is_level_state_enter()) << "the click effect comes first";
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_TRUE(RuntimeInfo::SharedGameLevel().is_level_state_enter());
+  EXPECT_TRUE(log().Saw(fmt::format("SetCrashlyStringValue StartLevel {}-0", frontier.GetLevelCode())));
+  EXPECT_EQ(player().cur_energy_num(), energy);
+}
+
 TEST_F(GameChapterViewTest, AnUpgradeIsPaidInCoinsAndAtTheTopMovesOnToTheNextItem) {
   ASSERT_TRUE(BootToMap());
   SetWallet(50000, 0);
@@ -174,9 +192,23 @@ TEST_F(GameChapterViewTest, MissingCoinsCanBePaidInGemsOrDeclined) {
   ASSERT_TRUE(ExpectPanelFree());
   EXPECT_EQ(food->cur_level(), level);
 
+  const Bound<Node> price = ViewLogic::GetChild(FindTopmost("Image_basefood"), "Image_coin");
+  EXPECT_EQ(ViewLogic::GetChild<Text>(price, "Text_coin")->text_color(), Color(207, 39, 39))
+      << "a price the coins fall short of is red";
+  EXPECT_EQ(price->position(), Vec2(50, -20));
+  // The cell's pips are the last `level_max` of three; the one for the new level lights.
+  const auto pip = [&](int level) {
+    const std::string name = fmt::format("CheckBox_level{}", 3 - food->level_max() + level);
+    return dynamic_cast<const CheckBox*>(FindTopmost(Cell("basefoods", food->cls_id()) + "/Image_lv/" + name));
+  };
+  ASSERT_NE(pip(level + 1), nullptr);
+  EXPECT_FALSE(pip(level + 1)->selected());
+
   ASSERT_TRUE(Play("tap Image_basefood/Button_levelup\ntap Button_gradeup\nwait 4"));
   EXPECT_EQ(food->cur_level(), level + 1);
   EXPECT_EQ(wallet(), (WealthPackage{.coins = 0, .gems = 500 - gems}));
+  EXPECT_TRUE(pip(level + 1)->selected());
+  ASSERT_TRUE(ExpectPanelFree());
 }
 
 TEST_F(GameChapterViewTest, TheCoinLessPriceRowShowsCoinsOnlyWhenThePlayerHasSome) {

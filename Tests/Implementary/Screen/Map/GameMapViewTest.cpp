@@ -139,6 +139,14 @@ TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
   }
   ASSERT_TRUE(Play("shot hub_world_locked\ntap Image_map[2]\nwait 2\nexpect Image_locked\ndrag 640,400 by 300,0"));
   EXPECT_TRUE(Play("tap Layout_title[1]\nexpect Panel_chapter_work"));
+
+  // The developer's switch opens every map.
+  User().set_is_all_open(true);
+  Wait(2);
+  Screens().LoadingAndGoToScreen(EGameScreenID::kMapSelect, false);
+  ASSERT_TRUE(
+      Play("wait 3\nexpect Image_map\nexpect gone Image_locked\ntap Image_map[2]\nwait 3\nexpect Image_chapter1"));
+  EXPECT_EQ(User().GetMapList().cur_map_id(), 2);
 }
 
 TEST_F(GameMapViewTest, TheCandyWaitsOnTheMapUntilItsBoosterIsHandedOut) {

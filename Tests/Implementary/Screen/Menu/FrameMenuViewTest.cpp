@@ -1,10 +1,16 @@
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -143,12 +149,67 @@ TEST_F(FrameMenuViewTest, TheFreeGemsVideoPaysOnlyWhenWatched) {
   EXPECT_GE(wallet().gems, gems + User().GetEconomyList().GetFreeGemsRewardMin());
 }
 
+// The running events' buttons take the first places of the column; the tips of those to come stand above them.
+TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
+  ASSERT_TRUE(BootToMap());
+  ActivityList& events = User().GetActivityList();
+  const std::vector<ActivityInfo*> coming = events.GetComingActivityAfterLevels(5);
+  ASSERT_FALSE(coming.empty());
+  hud().RefreshActivityTips();
+  std::vector<Widget*> tips;
+  for (int place = events.GetRunningActivityNum(); ActivityInfo * event : coming) {
+    tips.push_back(hud().AddActivityTips(event));
+    EXPECT_EQ(tips.back()->position(), Vec2(60, static_cast<float>(place++ * 130 + 80)));
+    EXPECT_EQ(tips.back()->tag(), event->id());
+  }
+  hud().RefreshActivityTips();
+  for (std::size_t index = 0; index < coming.size(); ++index)
+    EXPECT_EQ(hud().AddActivityTips(coming[index]), tips[index]) << "an unchanged list keeps its tips";
+  EXPECT_EQ(std::ssize(tips.front()->parent()->children()), std::ssize(coming));
+
+  // The shop's badge waits for a cake that is unlocked and ready.
+  User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kCake)->set_is_unlock(false);
+  hud().CheckShopMark();
+  ASSERT_TRUE(Play("expect no Image_shop/Image_mark"));
+  ASSERT_TRUE(player().UnlockCake());
+  hud().CheckShopMark();
+  EXPECT_TRUE(Play("expect Image_shop/Image_mark"));
+}
+
 TEST_F(FrameMenuViewTest, TheSideButtonsOpenTheirOffers) {
   ASSERT_TRUE(BootToMap());
   for (const std::string button : {"Panel_gift_btn", "Image_shop", "Image_vip", "Image_activity_tip"}) {
     ASSERT_TRUE(Play("tap " + button + "\nwait 2"));
     EXPECT_TRUE(Screen().IsCurUIShow() || Views().GetMsgBoxView()->is_show_msg()) << button;
     ASSERT_TRUE(CloseGreetings()) << button;
+  }
+}
+
+// A full-screen device keeps its notch on the left here, so only the buttons on that side move clear of it.
+TEST_F(FrameMenuViewTest, AFullScreenDeviceMovesTheLeftButtonsClearOfTheNotch) {
+  const auto x_of = [](std::string_view name) {
+    const Node* node = FindTopmost(name);
+    return node ? node->position_x() : -1.0f;
+  };
+  ASSERT_TRUE(BootToMap());
+  const float gift_x = x_of("Panel_gift_btn");
+  const float menu_x = x_of("Node_menu_btns");
+  ASSERT_TRUE(Play("quit\nsettings {'full_screen': true}"));
+  ASSERT_TRUE(BootToMap());
+  EXPECT_EQ(x_of("Panel_gift_btn"), gift_x + 80);
+  EXPECT_EQ(x_of("Node_menu_btns"), menu_x);
+  EXPECT_TRUE(Play("tap Panel_gift_btn\nwait 2")) << "the moved button still answers";
+}
+
+// The regional build updates through its own stores, so it is never told of a newer version.
+TEST_F(FrameMenuViewTest, ANewerVersionIsAnnouncedOutsideTheRegionalBuild) {
+  for (const auto& [options, announced] : {std::pair{"--sandbox", true}, {"--sandbox --regional", false}}) {
+    ASSERT_TRUE(Play("settings {'online_params': {'newest_version': '99.0'}}"));
+    ASSERT_TRUE(BootToMap(options)) << options;
+    const std::string expect = announced ? "expect " : "expect no ";
+    EXPECT_TRUE(Play(expect + "Image_setting/Image_mark\ntap Image_setting\n" + expect + "Button_version/Image_mark"))
+        << options;
+    ASSERT_TRUE(Play("quit"));
   }
 }
 

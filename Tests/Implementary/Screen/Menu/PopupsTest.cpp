@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Screen/Menu/WelcomeView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
+#include "Tests/Support/GrowthRecords.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ TEST_F(PopupsTest, OnlyARealShareIsPaidAndClosesItsPopup) {
   ASSERT_TRUE(Play("answer share shared\ntap Panel_facebook/Button_go\nexpect gone Panel_facebook"));
   EXPECT_GT(wallet().gems, gems);
   EXPECT_EQ(runs, 1);
+
+  // The back key puts the share off, as the later button does; hiding the popup at once ends its chain.
+  FacebookMenuView& popup = *Views().GetFacebookMenuView();
+  popup.EnterFacebookMenu(Counting(runs));
+  ASSERT_TRUE(Play("wait 2\nback\nexpect gone Panel_facebook"));
+  EXPECT_EQ(runs, 2);
+  EXPECT_THAT(Recorded(EGrowthFeatureId::kFacebookMenu, EGrowthParamId::kFacebookChoice),
+              testing::ElementsAre("0:0", "0:0", "0:1"));
+  popup.EnterFacebookMenu(Counting(runs));
+  EXPECT_TRUE(popup.CloseAllUI());
+  EXPECT_FALSE(popup.is_show_facebook());
+  Wait(2);
+  EXPECT_EQ(runs, 2);
 }
 
 TEST_F(PopupsTest, EachWelcomePaysItsGiftOnceEvenOnTheBackKey) {
@@ -204,6 +218,19 @@ TEST_F(RewardMenuViewTest, OnlyAWatchedVideoDoublesAndAFailedOneLeavesTheSingleR
     ASSERT_TRUE(Play(fmt::format("{}\nexpect gone Panel_reward", steps)));
     EXPECT_THAT(reports, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, doubled})) << steps;
   }
+
+  // Collecting while the video is offered tells the growth features that it was declined; without an offer nothing.
+  const auto declines = [] { return Recorded(EGrowthFeatureId::kVideoAd, EGrowthParamId::kVideoPosition); };
+  const std::size_t before = declines().size();
+  Show(0, 7, {}, {}, EIncentiveAdPosType::kNone);
+  ASSERT_TRUE(Play("wait 2\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
+  EXPECT_EQ(declines().size(), before);
+  Show(0, 7, {}, {}, EIncentiveAdPosType::kFreeGemDouble);
+  ASSERT_TRUE(Play("wait 2\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
+  EXPECT_THAT(reports, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, false}));
+  ASSERT_EQ(declines().size(), before + 1);
+  EXPECT_EQ(declines().back(),
+            fmt::format("0:{}", UserInfo::VideoAdPos2FeatureParamValue(EIncentiveAdPosType::kFreeGemDouble)));
 }
 
 }  // namespace

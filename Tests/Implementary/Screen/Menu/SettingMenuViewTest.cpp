@@ -1,6 +1,9 @@
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
 #include "Engine/UI/LayoutLoader.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -20,6 +23,14 @@ TEST_F(SettingMenuViewTest, ItWorksOnItsOwnWithoutTheHud) {
   view->RefreshData();
   view->Open();
 
+  // Without graded vibration there are two switches.
+  const Bound<Node> dialog = ViewLogic::GetChild(root, "Panel_setting/Image_bg");
+  EXPECT_FALSE(ViewLogic::GetChild(dialog, "Image_vibrate").visible());
+  for (const auto& [track, x] : {std::pair{"Image_sound", 240.0f}, {"Image_music", 535.0f}}) {
+    EXPECT_EQ(ViewLogic::GetChild(dialog, track)->position_x(), x) << track;
+    EXPECT_EQ(ViewLogic::GetChild(dialog, track)->scale_xy(), Vec2(0.8f)) << track;
+  }
+
   view->EnterOrderMenu();
   EXPECT_FALSE(view->IsCurUIShow());
   view->EnterLangueMenu();
@@ -37,6 +48,32 @@ TEST_F(SettingMenuViewTest, ItWorksOnItsOwnWithoutTheHud) {
   EXPECT_FALSE(view->is_show_setting());
   view->Close();
   root->RemoveFromParent();
+}
+
+TEST_F(SettingMenuViewTest, AGradedVibratorGetsAThirdSwitchThatIsKept) {
+  ASSERT_TRUE(Play("settings {'graded_vibration': true}"));
+  ASSERT_TRUE(BootToMap());
+  ASSERT_TRUE(Play("tap Image_setting\nexpect enabled Panel_setting/Image_close"));
+  const Bound<Node> dialog = FindTopmost("Panel_setting/Image_bg");
+  ASSERT_TRUE(dialog);
+  for (const auto& [track, x] :
+       {std::pair{"Image_sound", 185.0f}, {"Image_music", 380.0f}, {"Image_vibrate", 575.0f}}) {
+    const Bound<Node> node = ViewLogic::GetChild(dialog, track);
+    EXPECT_TRUE(node->visible()) << track;
+    EXPECT_EQ(node->position_x(), x) << track;
+    EXPECT_EQ(node->scale_xy(), Vec2(0.7f)) << track;
+  }
+  ASSERT_TRUE(Play(R"(expect text Image_vibrate/CheckBox_select On
+                      tap Image_vibrate
+                      expect text Image_vibrate/CheckBox_select Off
+                      expect text Image_sound/CheckBox_select On
+                      relaunch
+                      include quiet_map
+                      tap Image_setting
+                      expect enabled Panel_setting/Image_close
+                      expect text Image_vibrate/CheckBox_select Off
+                      shot hub_settings_vibration)"));
+  EXPECT_FALSE(Common::SharedAudio().IsVibrateOn());
 }
 
 TEST_F(SettingMenuViewTest, TheRegionalBuildHasNoLanguagesAndNoSocialNetwork) {

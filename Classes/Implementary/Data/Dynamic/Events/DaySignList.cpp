@@ -46,7 +46,7 @@ void DaySignList::SaveDaySignInfo() const {
   StoredRow(std::move(fields)).Save(ERecordId::kDaySign);
 }
 
-DaySignInfo* DaySignList::day_sign_info(int slot) const { return days_.Expect(slot); }
+DaySignInfo* DaySignList::day_sign_info(EDaySignType slot) const { return days_.Expect(static_cast<int>(slot)); }
 
 void DaySignList::UpdateDaySign() {
   if (DaySignInfo* day = FindFirst(days_, std::not_fn(&DaySignInfo::is_get_gift))) day->set_is_active(true);

@@ -2,6 +2,7 @@
 
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/InfoMap.h"
+#include "Classes/Implementary/Data/Enums/EDaySignType.h"
 
 // The seven-day sign-in: one gift on each day in a row, and back to the first after a missed day. The day only turns
 // when the game starts. Days are addressed by slot, from 0.
@@ -13,7 +14,7 @@ class DaySignList {
   void ReadDaySignInfo();
   void SaveDaySignInfo() const;
 
-  DaySignInfo* day_sign_info(int slot) const;
+  DaySignInfo* day_sign_info(EDaySignType slot) const;
   // Opens the first day not yet taken.
   void UpdateDaySign();
   int GetCurActiveDaySign() const;

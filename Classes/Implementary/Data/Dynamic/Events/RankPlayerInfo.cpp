@@ -32,8 +32,8 @@ int LevelScore(EActivitySubType goods) {
   }
 }
 
-void Save(std::string_view reason) {
-  if (User().is_dev()) engine::Log("----c++-----RankPlayerInfo::{}::SaveRankPlayersInfo", reason);
+void Save(const char* dev_log) {
+  if (User().is_dev()) engine::Log("{}", dev_log);
   User().GetRankPlayerList().SaveRankPlayersInfo(false);
 }
 
@@ -104,19 +104,19 @@ bool RankPlayerInfo::CheckForceActive(const std::string& stamp) {
 
 void RankPlayerInfo::BeOnline() {
   BeginPeriod(ERankPlayerState::kOnline, 0);
-  Save("BeOnline");
+  Save("----c++-----RankPlayerInfo::BeOnline::SaveRankPlayersInfo");
 }
 
 void RankPlayerInfo::BeOffline() {
   level_stamp_.clear();
   level_left_time_ = 0;
   BeginPeriod(ERankPlayerState::kOffline, 0);
-  Save("BeOffline");
+  Save("----c++-----RankPlayerInfo::BeOffline::SaveRankPlayersInfo");
 }
 
 void RankPlayerInfo::LevelPass() {
   CheckLevelPass(rank_player_->level_interval_time());
-  Save("LevelPass");
+  Save("----c++-----RankPlayerInfo::LevelPass::SaveRankPlayersInfo");
 }
 
 void RankPlayerInfo::GetScore(int levels) {
@@ -167,18 +167,31 @@ int RankPlayerInfo::GetSecondsPaid() const {
 
 bool RankPlayerInfo::WalkPeriods(int elapsed, int seconds_paid) {
   bool has_played = false;
-  for (;;) {
-    const int length = GetPeriodLength();
-    if (IsOnline()) has_played |= CheckLevelPass(std::min(elapsed, length) - std::exchange(seconds_paid, 0));
-    if (elapsed <= length) break;
-    elapsed -= length;
-    cur_state_ = IsOnline() ? ERankPlayerState::kOffline : ERankPlayerState::kOnline;
-    level_stamp_.clear();
+  // The table gives every agent a period of some length, so the walk reaches now.
+  while (IsOnline() ? CheckOnline(elapsed, std::exchange(seconds_paid, 0), has_played) : CheckOffline(elapsed)) {
   }
   // A period that begins in the future, after the clock was set back, keeps its stamp.
   if (elapsed >= 0) life_stamp_ = Utils::getSystemTimeFormatForDay(elapsed);
   state_left_time_ = static_cast<float>(GetPeriodLength()) - static_cast<float>(elapsed);
   return has_played;
+}
+
+bool RankPlayerInfo::CheckOnline(int& elapsed, int seconds_paid, bool& has_played) {
+  const int length = rank_player_->online_time();
+  has_played |= CheckLevelPass(std::min(elapsed, length) - seconds_paid);
+  return EndPeriod(elapsed, length, ERankPlayerState::kOffline);
+}
+
+bool RankPlayerInfo::CheckOffline(int& elapsed) {
+  return EndPeriod(elapsed, rank_player_->offline_time(), ERankPlayerState::kOnline);
+}
+
+bool RankPlayerInfo::EndPeriod(int& elapsed, int length, ERankPlayerState next) {
+  if (elapsed <= length) return false;
+  elapsed -= length;
+  cur_state_ = next;
+  level_stamp_.clear();
+  return true;
 }
 
 bool RankPlayerInfo::CheckLevelPass(int seconds) {

@@ -68,6 +68,11 @@ class RankPlayerInfo : public engine::Ref {
   // Both take the seconds since the current period began.
   bool CheckActive(int elapsed);
   bool WalkPeriods(int elapsed, int seconds_paid);
+  // One step of the walk each: true when the period is over, the agent then being in the next one, which began
+  // `elapsed` seconds ago. An online period books its levels, less the `seconds_paid` booked already.
+  bool CheckOnline(int& elapsed, int seconds_paid, bool& has_played);
+  bool CheckOffline(int& elapsed);
+  bool EndPeriod(int& elapsed, int length, ERankPlayerState next);
   bool CheckLevelPass(int seconds);
 
   const RankPlayer* rank_player_ = nullptr;

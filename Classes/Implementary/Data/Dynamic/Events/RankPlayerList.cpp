@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kSaveInterval = 5;  // Seconds.
 
-void LogSave(std::string_view reason) {
-  if (User().is_dev()) engine::Log("----c++-----RankPlayerList::{}::SaveRankPlayersInfo", reason);
+void LogSave(const char* dev_log) {
+  if (User().is_dev()) engine::Log("{}", dev_log);
 }
 
 // The level counts may be missing; nothing else may.
@@ -43,7 +43,8 @@ bool Apply(StoredRow& row, RankPlayerInfo& agent) {
 }  // namespace
 
 bool RankPlayerList::Initialize() {
-  agents_.Fill(RankPlayersTbl::SharedRankPlayersTbl().rank_players_tbl(), "Initialize...RankPlayerInfo is null !");
+  rank_player_infos_.Fill(RankPlayersTbl::SharedRankPlayersTbl().rank_players_tbl(),
+                          "Initialize...RankPlayerInfo is null !");
   ReadRankStateInfo();
   ReadRankPlayersInfo();
   engine::Log("----c++-----RankPlayerList::Initialize");
@@ -55,12 +56,12 @@ void RankPlayerList::Clear() {
   ClearRankingInfos();
   CancelPostActivityRanking();
   is_posting_ = false;
-  agents_.Clear();
+  rank_player_infos_.Clear();
   ForgetEvent();
 }
 
 void RankPlayerList::ForgetEvent() {
-  state_ = EState::kNull;
+  rank_state_ = EState::kNull;
   cur_activity_id_ = 0;
   user_cur_ranking_ = 0;
   user_ranking_index_ = -1;
@@ -68,7 +69,7 @@ void RankPlayerList::ForgetEvent() {
 
 void RankPlayerList::Tick(float seconds) {
   if (!IsRankActive()) return;
-  for (RankPlayerInfo* agent : agents_) agent->Tick(seconds);
+  for (RankPlayerInfo* agent : rank_player_infos_) agent->Tick(seconds);
   is_save_enable_ = save_time_ >= kSaveInterval;
   if (!is_save_enable_) {
     save_time_ += seconds;
@@ -78,12 +79,12 @@ void RankPlayerList::Tick(float seconds) {
 }
 
 void RankPlayerList::ReadRankStateInfo() {
-  StoredRow::Load(ERecordId::kRankState).Read(state_, user_cur_ranking_, cur_activity_id_);
-  if (state_ < EState::kNull || state_ > EState::kReward) ForgetEvent();
+  StoredRow::Load(ERecordId::kRankState).Read(rank_state_, user_cur_ranking_, cur_activity_id_);
+  if (rank_state_ < EState::kNull || rank_state_ > EState::kReward) ForgetEvent();
 }
 
 void RankPlayerList::SaveRankStateInfo() const {
-  StoredRow::Of(state_, user_cur_ranking_, cur_activity_id_).Save(ERecordId::kRankState);
+  StoredRow::Of(rank_state_, user_cur_ranking_, cur_activity_id_).Save(ERecordId::kRankState);
 }
 
 void RankPlayerList::ReadRankPlayersInfo() {
@@ -91,11 +92,11 @@ void RankPlayerList::ReadRankPlayersInfo() {
   bool changed = false;
   int position = 0;
   for (StoredRow& row : StoredRow::LoadAll(ERecordId::kRankAgents)) {
-    RankPlayerInfo* agent = agents_.At(position++);
+    RankPlayerInfo* agent = rank_player_infos_.At(position++);
     if (agent && Apply(row, *agent) && IsRankActive()) changed |= agent->CheckTimeRecord();
   }
   if (!changed) return;
-  LogSave("ReadRankPlayersInfo");
+  LogSave("----c++-----RankPlayerList::ReadRankPlayersInfo::SaveRankPlayersInfo");
   SaveRankPlayersInfo(true);
 }
 
@@ -103,7 +104,7 @@ void RankPlayerList::SaveRankPlayersInfo(bool force) {
   is_need_save_ = true;
   if ((!is_save_enable_ && !force) || IsRankNull()) return;
   StoredRow::Rows rows;
-  for (const RankPlayerInfo* agent : agents_) {
+  for (const RankPlayerInfo* agent : rank_player_infos_) {
     rows.push_back(StoredRow::Of(agent->cur_state(), agent->cur_score(), agent->life_stamp_time_record(),
                                  agent->level_stamp_time_record(), agent->success_level_num(),
                                  agent->total_level_num()));
@@ -121,21 +122,21 @@ void RankPlayerList::CheckNeedSave() {
 bool RankPlayerList::RankActive(int activity_id) {
   if (!IsRankNull()) return false;
   cur_activity_id_ = activity_id;
-  state_ = EState::kActive;
+  rank_state_ = EState::kActive;
   SaveRankStateInfo();
-  for (RankPlayerInfo* agent : agents_) {
+  for (RankPlayerInfo* agent : rank_player_infos_) {
     agent->Reset();
     agent->Active();
   }
   // At once, or the stored rows of the last event would be read as this one's.
-  LogSave("RankActive");
+  LogSave("----c++-----RankPlayerList::RankActive::SaveRankPlayersInfo");
   SaveRankPlayersInfo(true);
   return true;
 }
 
 bool RankPlayerList::RankStop() {
   if (!IsRankActive()) return false;
-  state_ = EState::kStop;
+  rank_state_ = EState::kStop;
   CheckUserRanking();
   SaveRankStateInfo();
   // The rank is worked out from the agents again at every start, and no tick will save them now.
@@ -145,7 +146,7 @@ bool RankPlayerList::RankStop() {
 
 bool RankPlayerList::RankReward() {
   if (!IsRankStop()) return false;
-  state_ = EState::kReward;
+  rank_state_ = EState::kReward;
   SaveRankStateInfo();
   return true;
 }
@@ -153,17 +154,20 @@ bool RankPlayerList::RankReward() {
 void RankPlayerList::RankDispose() {
   ForgetEvent();
   SaveRankStateInfo();
-  for (RankPlayerInfo* agent : agents_) agent->Reset();
+  for (RankPlayerInfo* agent : rank_player_infos_) agent->Reset();
+  LogSave("----c++-----RankPlayerList::RankDispose::SaveRankPlayersInfo");
+  SaveRankPlayersInfo(false);
 }
 
 bool RankPlayerList::CheckForceActive(const std::string& stamp) {
-  const bool changed = DoForAll(agents_, [&](RankPlayerInfo* agent) { return agent->CheckForceActive(stamp); });
+  const bool changed =
+      DoForAll(rank_player_infos_, [&](RankPlayerInfo* agent) { return agent->CheckForceActive(stamp); });
   if (changed) SaveRankPlayersInfo(false);
   return changed;
 }
 
 ActivityInfo* RankPlayerList::GetCurActivity() const { return User().GetActivityList().activity(cur_activity_id_); }
-RankPlayerInfo* RankPlayerList::rank_player_info_for_index(int index) const { return agents_.Expect(index); }
+RankPlayerInfo* RankPlayerList::rank_player_info_for_index(int index) const { return rank_player_infos_.Expect(index); }
 
 void RankPlayerList::SetUserCurRanking(int ranking) {
   user_cur_ranking_ = ranking;

@@ -37,10 +37,10 @@ class RankPlayerList {
   void RankDispose();
   // Activates the agents that the stored state does not know.
   bool CheckForceActive(const std::string& stamp);
-  bool IsRankNull() const { return state_ == EState::kNull; }
-  bool IsRankActive() const { return state_ == EState::kActive; }
-  bool IsRankStop() const { return state_ == EState::kStop; }
-  bool IsRankReward() const { return state_ == EState::kReward; }
+  bool IsRankNull() const { return rank_state_ == EState::kNull; }
+  bool IsRankActive() const { return rank_state_ == EState::kActive; }
+  bool IsRankStop() const { return rank_state_ == EState::kStop; }
+  bool IsRankReward() const { return rank_state_ == EState::kReward; }
 
   int cur_activity_id() const { return cur_activity_id_; }
   ActivityInfo* GetCurActivity() const;
@@ -48,7 +48,7 @@ class RankPlayerList {
   int user_cur_ranking() const { return user_cur_ranking_; }
   void SetUserCurRanking(int ranking);
   void UploadRankUserScore(std::int64_t score) const;
-  RankPlayerInfo* rank_player_info(int id) const { return agents_.Find(id); }
+  RankPlayerInfo* rank_player_info(int id) const { return rank_player_infos_.Find(id); }
   RankPlayerInfo* rank_player_info_for_index(int index) const;
 
   // The rows.
@@ -60,9 +60,9 @@ class RankPlayerList {
   // Fills the rows and then calls `done`; false when no rank event is in progress or a request is under way.
   bool PostActivityRankingInfos(int top, int show, Completion done);
   void CancelPostActivityRanking() { post_callback_ = nullptr; }
-  void ClearRankingInfos() { rows_.clear(); }
-  const std::deque<RankingInfo>& GetRankingInfos() const { return rows_; }
-  int GetRankingInfosSize() const { return static_cast<int>(rows_.size()); }
+  void ClearRankingInfos() { ranking_infos_.clear(); }
+  const std::deque<RankingInfo>& GetRankingInfos() const { return ranking_infos_; }
+  int GetRankingInfosSize() const { return static_cast<int>(ranking_infos_.size()); }
   const RankingInfo* GetRankingInfo(int index) const;
   const RankingInfo* GetRankingUserInfo() const { return GetRankingInfo(GetRankingUserInfoIndex()); }
   int GetRankingUserInfoIndex() const;
@@ -88,12 +88,12 @@ class RankPlayerList {
   void FilterRankingInfosForUser(int top, int show);
   void PostRankingInfosComplete(int top, int show, std::int64_t lowest_score);
 
-  InfoMap<RankPlayerInfo> agents_;
-  EState state_ = EState::kNull;
+  InfoMap<RankPlayerInfo> rank_player_infos_;
+  EState rank_state_ = EState::kNull;
   int cur_activity_id_ = 0;
   int user_cur_ranking_ = 0;
 
-  std::deque<RankingInfo> rows_;
+  std::deque<RankingInfo> ranking_infos_;
   int user_ranking_index_ = -1;
   bool is_posting_ = false;
   Completion post_callback_;

@@ -56,7 +56,7 @@ void Trim(Rows& rows, int place, int top, int show) {
 
 Rows RankPlayerList::GetRunningRankAgentLessThanScore(std::int64_t score) const {
   Rows rows;
-  for (const RankPlayerInfo* agent : agents_) {
+  for (const RankPlayerInfo* agent : rank_player_infos_) {
     if (!agent->IsRunning() || !agent->HasScore() || agent->cur_score() >= score) continue;
     RankingInfo& row = rows.emplace_back();
     row.score = agent->cur_score();
@@ -79,15 +79,15 @@ void RankPlayerList::CheckUserRanking() {
 }
 
 int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_t score) {
-  rows_ = GetRunningRankAgents();
-  const int place = CountAbove(rows_, score);
+  ranking_infos_ = GetRunningRankAgents();
+  const int place = CountAbove(ranking_infos_, score);
   for (int i = 0; i < GetRankingInfosSize(); ++i) {
-    rows_[i].ranking = i < place ? i + 1 : i + 2;
-    rows_[i].is_top = rows_[i].ranking <= top;
+    ranking_infos_[i].ranking = i < place ? i + 1 : i + 2;
+    ranking_infos_[i].is_top = ranking_infos_[i].ranking <= top;
   }
-  Trim(rows_, place, top, std::max(show, 0));
+  Trim(ranking_infos_, place, top, std::max(show, 0));
 
-  const int index = CountAbove(rows_, score);
+  const int index = CountAbove(ranking_infos_, score);
   if (score <= 0) return index;
   RankingInfo player;
   player.score = score;
@@ -95,7 +95,7 @@ int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_
   player.name = GameText(EStringId::kRankYou);
   player.is_user = true;
   player.is_top = place < top;
-  rows_.insert(rows_.begin() + index, player);
+  ranking_infos_.insert(ranking_infos_.begin() + index, player);
   SetUserCurRanking(player.ranking);
   return index;
 }
@@ -130,9 +130,9 @@ bool RankPlayerList::PostActivityRankingInfos(int top, int show, Completion done
 }
 
 const RankingInfo* RankPlayerList::GetRankingInfo(int index) const {
-  return index >= 0 && index < GetRankingInfosSize() ? &rows_[index] : nullptr;
+  return index >= 0 && index < GetRankingInfosSize() ? &ranking_infos_[index] : nullptr;
 }
-int RankPlayerList::GetRankingUserInfoIndex() const { return FindIndex(rows_, &RankingInfo::is_user); }
+int RankPlayerList::GetRankingUserInfoIndex() const { return FindIndex(ranking_infos_, &RankingInfo::is_user); }
 
 void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score,
                                                Completion done) {
@@ -148,7 +148,7 @@ void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t l
   const auto on_state = [=, this, done = std::move(done)](int number) {
     const auto state = static_cast<EQueryState>(number);
     if (state == EQueryState::kStart) return ClearRankingInfos();
-    const bool is_remote = state == EQueryState::kEnd && !rows_.empty();
+    const bool is_remote = state == EQueryState::kEnd && !ranking_infos_.empty();
     if (is_remote) {
       FilterRankingInfosForUser(top, show);
       PostRankingInfosComplete(top, show, lowest_score);
@@ -168,7 +168,7 @@ void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t l
 
 void RankPlayerList::PushRankingInfo(int top, const std::string& user_id, const std::string& name, std::int64_t score,
                                      int ranking) {
-  RankingInfo& row = rows_.emplace_front();
+  RankingInfo& row = ranking_infos_.emplace_front();
   row.user_id = user_id;
   row.score = score;
   row.ranking = ranking;
@@ -189,9 +189,9 @@ void RankPlayerList::FilterRankingInfosForUser(int top, int show) {
   const int place = std::clamp(user_ranking_index_, 0, last);
   const int below = show / 3;
   // The window never takes the player's own row, or the medal places, with it.
-  if (const int end = std::max(place + std::max(below, 1), top); end < last) rows_.resize(end);
+  if (const int end = std::max(place + std::max(below, 1), top); end < last) ranking_infos_.resize(end);
   if (const int start = std::max(top, place - (show - below) - 1); place > start)
-    rows_.erase(rows_.begin() + top, rows_.begin() + start);
+    ranking_infos_.erase(ranking_infos_.begin() + top, ranking_infos_.begin() + start);
 }
 
 void RankPlayerList::PostRankingInfosComplete(int top, int show, std::int64_t lowest_score) {
@@ -199,7 +199,7 @@ void RankPlayerList::PostRankingInfosComplete(int top, int show, std::int64_t lo
   for (RankingInfo& row : GetRunningRankAgentLessThanScore(lowest_score)) {
     if (GetRankingInfosSize() >= top + show) return;
     row.ranking = ++ranking;
-    rows_.push_back(row);
+    ranking_infos_.push_back(row);
   }
 }
 

@@ -41,10 +41,10 @@ bool ConditionInfo::NeedJudge2() const {
   return growth_condition_->logic_type() == Logic::kSumCount || growth_condition_->logic_type() == Logic::kSumRatio;
 }
 
-bool ConditionInfo::CheckCondition(const ValueRange& game_days, const ValueRange& judge) const {
+bool ConditionInfo::CheckCondition(const ValueRange& gameDays, const ValueRange& judge) const {
   const FeatureInfo* feature = GetFeatureInfo();
   if (!feature) return false;
-  const ValueRange days = GetRealGameDaysRange(game_days);
+  const ValueRange days = GetRealGameDaysRange(gameDays);
   const FeatureInfo::ParamMap wanted = WantedValues(*growth_condition_);
   const auto [param, value] = FirstPair(wanted);
 
@@ -74,11 +74,11 @@ bool ConditionInfo::CheckCondition(const ValueRange& game_days, const ValueRange
   }
 }
 
-bool ConditionInfo::CheckCondition(const ValueRange& game_days, const ValueRange& judge,
+bool ConditionInfo::CheckCondition(const ValueRange& gameDays, const ValueRange& judge,
                                    const ValueRange& judge2) const {
   const FeatureInfo* feature = GetFeatureInfo();
   if (!feature || !NeedJudge2()) return false;
-  const ValueRange days = GetRealGameDaysRange(game_days);
+  const ValueRange days = GetRealGameDaysRange(gameDays);
   const auto [param, value] = FirstPair(WantedValues(*growth_condition_));
   return judge.contain(growth_condition_->logic_type() == Logic::kSumCount
                            ? feature->GetFeatureDataParamValueSumCount(days, param, value, judge2)

@@ -19,8 +19,8 @@ class ConditionInfo : public engine::Ref {
   bool NeedJudge2() const;
 
   // Each form is false for a condition that needs the other.
-  bool CheckCondition(const ValueRange& game_days, const ValueRange& judge) const;
-  bool CheckCondition(const ValueRange& game_days, const ValueRange& judge, const ValueRange& judge2) const;
+  bool CheckCondition(const ValueRange& gameDays, const ValueRange& judge) const;
+  bool CheckCondition(const ValueRange& gameDays, const ValueRange& judge, const ValueRange& judge2) const;
 
   // A falling range counts back from today: {3, -1} is today and the three game days before. {-1, -1} is all days,
   // {0, 0} is today, and any other rising range names game days as they are.

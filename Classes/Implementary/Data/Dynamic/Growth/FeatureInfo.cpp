@@ -35,16 +35,16 @@ const GrowthFeatureData* FeatureInfo::GetFeatureData(int index) const {
   return index >= 0 && index < GetFeatureDataCount() ? &occurrences_[index] : nullptr;
 }
 
-void FeatureInfo::CollectData(const ValueOf& value_of, int sum, bool push_global) {
+void FeatureInfo::CollectData(const ValueOf& valueOf, int sum, bool pushGlobal) {
   GrowthFeatureData data{User().game_days(), User().day_game_times(), sum, {}};
   // Values are stored by position, so a parameter without a row keeps its place.
   for (const EGrowthParamId id : growth_feature_->param_ids()) {
     ParamInfo* param = User().GetGrowthParamList().param(id);
-    data.AddParamData(id, param && value_of ? value_of(param) : kAnyValue);
+    data.AddParamData(id, param && valueOf ? valueOf(param) : kAnyValue);
   }
   occurrences_.push_back(data);
 
-  if (growth_feature_->is_online()) Report(data, push_global);
+  if (growth_feature_->is_online()) Report(data, pushGlobal);
   if (SampleInfo* sample = User().GetGrowthSampleList().sample(growth_feature_->update_sample_id()))
     sample->CheckNextLabelTrigger();
 }

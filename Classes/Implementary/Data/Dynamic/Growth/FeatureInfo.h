@@ -35,7 +35,7 @@ class FeatureInfo : public engine::Ref {
   int GetFeatureDataCount() const { return static_cast<int>(occurrences_.size()); }
   const GrowthFeatureData* GetFeatureData(int index) const;
 
-  void CollectData(const ValueOf& value_of, int sum, bool push_global);
+  void CollectData(const ValueOf& valueOf, int sum, bool pushGlobal);
   // Whether a value is so unlikely that analytics should flag the event.
   static bool CheckFeatureError(EGrowthFeatureId feature, EGrowthParamId param, int value);
 

@@ -11,10 +11,10 @@ void FeatureList::Initialize() {
   engine::Log("----c++-----FeatureList::Initialize");
 }
 
-void FeatureList::Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& value_of, int sum, bool push_global) {
+void FeatureList::Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& valueOf, int sum, bool pushGlobal) {
   FeatureInfo* info = feature(id);
   if (!info) return;
-  info->CollectData(value_of, sum, push_global);
+  info->CollectData(valueOf, sum, pushGlobal);
   SaveFeatures();
 }
 

@@ -10,7 +10,7 @@ class FeatureList {
   void Clear() { features_.Clear(); }
 
   // Records, reports and saves one occurrence. An id without a row is ignored.
-  void Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& value_of, int sum = 0, bool push_global = true);
+  void Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& valueOf, int sum = 0, bool pushGlobal = true);
 
   FeatureInfo* feature(EGrowthFeatureId id) const { return features_.Find(static_cast<int>(id)); }
   FeatureInfo* featrue_for_index(int index) const;

@@ -5,10 +5,10 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 
-LabelInfo* LabelInfo::Create(int label_id) { return CreateInfo<LabelInfo>(label_id); }
+LabelInfo* LabelInfo::Create(int labelId) { return CreateInfo<LabelInfo>(labelId); }
 
-bool LabelInfo::Init(int label_id) {
-  return SetRow(GrowthLabelTbl::SharedGrowthLabelTbl().GetUsedGrowthLabel(EGrowthLabelID{label_id}));
+bool LabelInfo::Init(int labelId) {
+  return SetRow(GrowthLabelTbl::SharedGrowthLabelTbl().GetUsedGrowthLabel(EGrowthLabelID{labelId}));
 }
 
 bool LabelInfo::LabelConditionFulfil() const { return std::ranges::any_of(conditions(), CheckConditions); }

@@ -11,8 +11,8 @@ class StrategyInfo;
 // a strategy.
 class LabelInfo : public OverridableInfo<GrowthLabel>, public RuleHolder {
  public:
-  static LabelInfo* Create(int label_id);
-  bool Init(int label_id);
+  static LabelInfo* Create(int labelId);
+  bool Init(int labelId);
 
   const GrowthLabel& growth_label() const { return row(); }
   EGrowthLabelID label_id() const { return row().label_id(); }

@@ -31,8 +31,8 @@ void LabelList::Initialize() {
   engine::Log("----c++-----LabelList::Initialize");
 }
 
-LabelInfo* LabelList::label_for_clsid(int cls_id) const {
-  const GrowthLabel* row = GrowthLabelTbl::SharedGrowthLabelTbl().growth_label(cls_id);
+LabelInfo* LabelList::label_for_clsid(int rowId) const {
+  const GrowthLabel* row = GrowthLabelTbl::SharedGrowthLabelTbl().growth_label(rowId);
   return row ? label(row->label_id()) : nullptr;
 }
 

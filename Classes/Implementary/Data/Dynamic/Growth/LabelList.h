@@ -15,7 +15,7 @@ class LabelList : public OverridableList<LabelInfo> {
 
   LabelInfo* label(EGrowthLabelID id) const { return infos_.Find(ToInt(id)); }
   // The label of which that table row is a variant.
-  LabelInfo* label_for_clsid(int cls_id) const;
+  LabelInfo* label_for_clsid(int rowId) const;
   LabelInfo* label_for_index(int index) const { return ItemAt(infos_.all(), index); }
   int label_size() const { return infos_.size(); }
 

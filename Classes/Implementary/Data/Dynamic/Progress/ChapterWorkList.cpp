@@ -125,14 +125,16 @@ void ChapterWorkList::ForceFinishLevelProgressChaterWorks(const LevelInfo* level
   });
 }
 
-ChapterWorkInfo* ChapterWorkList::chapter_work_info(int index) const { return works_.Expect(index); }
+ChapterWorkInfo* ChapterWorkList::chapter_work_info(EChapterWorkType type) const {
+  return works_.Expect(static_cast<int>(type));
+}
 
 ChapterWorkInfo* ChapterWorkList::GetChapterWorkInfoForKey(EChapterSubType type, int key) const {
   return FindFirst(works_, [&](const ChapterWorkInfo* work) { return work->CheckKey(type, key); });
 }
 
 ChapterWorkInfo* ChapterWorkList::GetChapterWorkReward(int cls_id) const {
-  ChapterWorkInfo* work = chapter_work_info(cls_id - 1);
+  ChapterWorkInfo* work = chapter_work_info(ChapterWorkTypeOf(cls_id));
   return work && work->CanGetCurReward() ? work : nullptr;
 }
 

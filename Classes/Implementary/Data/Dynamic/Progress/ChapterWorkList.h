@@ -5,6 +5,7 @@
 
 #include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
+#include "Classes/Implementary/Data/Enums/EChapterWorkType.h"
 
 class LevelInfo;
 enum class EChapterSubType : int;
@@ -30,7 +31,7 @@ class ChapterWorkList {
   void NextDayLogin();
   void ForceFinishLevelProgressChaterWorks(const LevelInfo* level);
 
-  ChapterWorkInfo* chapter_work_info(int index) const;
+  ChapterWorkInfo* chapter_work_info(EChapterWorkType type) const;
   ChapterWorkInfo* GetChapterWorkInfoForKey(EChapterSubType type, int key) const;
   // The task, if its reward can be taken.
   ChapterWorkInfo* GetChapterWorkReward(int cls_id) const;

@@ -205,7 +205,7 @@ void AchievementMenuView::RefreshChapterFulfil(int chapter_id, const Callback& d
 
 void AchievementMenuView::RefreshWorkFulfil(int work_id, const Callback& done) {
   const ChapterWorkList& works = User().GetChapterWorkList();
-  ChapterWorkInfo* work = works.chapter_work_info(work_id - 1);
+  ChapterWorkInfo* work = works.chapter_work_info(ChapterWorkTypeOf(work_id));
   if (Verify(work)) fulfil_.SetText("Panel_info/Text_words", Str(EStringId::kTaskCompleted) + " " + work->GetName());
   fulfil_.SetText("Button_go/Text_words",
                   works.HasMoreCompleteTipsCjapterWork(work_id) ? EStringId::kWellDone : EStringId::kCollect);

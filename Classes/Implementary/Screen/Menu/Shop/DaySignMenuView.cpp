@@ -81,7 +81,7 @@ void DaySignMenuView::RefreshDaysSign() {
 }
 
 void DaySignMenuView::RefreshCard(int index, bool is_today) {
-  const DaySignInfo* day = User().GetDaySignList().day_sign_info(index);
+  const DaySignInfo* day = User().GetDaySignList().day_sign_info(static_cast<EDaySignType>(index));
   const auto card = cards_.at(index);
   if (!Verify(day, "sign-in day is null !")) return;
 

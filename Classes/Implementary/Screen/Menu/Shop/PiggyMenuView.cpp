@@ -32,20 +32,25 @@ PlayerInfo& Player() { return User().GetPlayerInfo(); }
 void PiggyMenuView::InitView(Node* root) {
   if (!VerifyRoot(root, "PiggyMenuView")) return;
   button_object_.InitObj(Bind(button_, root, "Panel_piggy_btn"), true);
+  Bind(img_btn_piggy_light_, button_, "Image_progress/Image_shadow");
+  Bind(img_btn_piggy_full_, button_, "Image_full");
   button_gem_.InitObj(GetChild(button_, "Image_progress/Image_icon"), true);
 
-  Bind(panel_, root, "Panel_piggy");
-  Bind(bg_, panel_, "Image_bg");
-  piggy_.InitAniEventObj(GetChild<Armature>(bg_, "Node_piggy/ani"), true);
-  Bind(overflow_, bg_, "Image_over_gem");
-  Bind(time_, bg_, "Image_time/Text_time");
-  Bind(free_, bg_, "Button_free");
-  Bind(buy_, bg_, "Button_buy");
-  Bind(full_, bg_, "Image_full");
+  Bind(piggy_menu_, root, "Panel_piggy");
+  Bind(bg_, piggy_menu_, "Image_bg");
+  ani_piggy_menu_piggy_.InitAniEventObj(GetChild<Armature>(bg_, "Node_piggy/ani"), true);
+  Bind(img_piggy_menu_progress_cur_, bg_, "Image_cur_gem");
+  Bind(img_piggy_menu_progress_over_, bg_, "Image_over_gem");
+  Bind(text_piggy_menu_time_, bg_, "Image_time/Text_time");
+  Bind(img_piggy_menu_light_, bg_, "Image_light");
+  Bind(img_piggy_menu_di_, bg_, "Image_di");
+  Bind(btn_pyggy_menu_free_, bg_, "Button_free");
+  Bind(btn_pyggy_menu_purchase_, bg_, "Button_buy");
+  Bind(img_piggy_menu_full_, bg_, "Image_full");
   Bind(close_, bg_, "Image_close");
 }
 
-Button* PiggyMenuView::btn_pyggy_menu_free() const { return free_; }
+Button* PiggyMenuView::btn_pyggy_menu_free() const { return btn_pyggy_menu_free_; }
 
 void PiggyMenuView::RefreshData() {
   hide_piggy_menu();
@@ -65,7 +70,7 @@ void PiggyMenuView::Open() {
   });
 }
 
-void PiggyMenuView::Close() { time_->StopAllActions(); }
+void PiggyMenuView::Close() { text_piggy_menu_time()->StopAllActions(); }
 
 void PiggyMenuView::AdjustUI() {
   PlatformInterface& platform = Common::SharedPlatform();
@@ -74,11 +79,11 @@ void PiggyMenuView::AdjustUI() {
 }
 
 void PiggyMenuView::RefreshTexts() {
-  SetText(button_, "Image_full/Text_words", EStringId::kFull, true);
-  SetText(full_, "Text_words", EStringId::kFull, true);
+  SetText(img_btn_piggy_full(), "Text_words", EStringId::kFull, true);
+  SetText(img_piggy_menu_full(), "Text_words", EStringId::kFull, true);
   SetText(bg_, "Image_title/Text_title", EStringId::kPiggyTitle, true);
-  SetText(free_, "Text_words", EStringId::kPiggyFree, true);
-  SetText(overflow_, "Image_gem/Text_tips", EStringId::kPiggyOverflow, true);
+  SetText(btn_pyggy_menu_free_, "Text_words", EStringId::kPiggyFree, true);
+  SetText(img_piggy_menu_progress_over(), "Image_gem/Text_tips", EStringId::kPiggyOverflow, true);
 }
 
 void PiggyMenuView::ViewResume() {
@@ -98,9 +103,15 @@ void PiggyMenuView::RefreshPiggyBtn() {
   if (!is_show_btn_piggy()) return;
 
   RefreshGemForPiggy();
+  hide_img_btn_piggy_full();
+  hide_img_btn_piggy_light();
   const bool can_open = player.IsCurPiggyProgrssFulfil();
-  TurnLight(GetChild(button_, "Image_progress/Image_shadow"), can_open);
-  GetChild(button_, "Image_full").SetVisible(!can_open && player.IsCurPiggyProgrssTotalFulfil());
+  if (can_open) {
+    show_img_btn_piggy_light();
+  } else if (player.IsCurPiggyProgrssTotalFulfil()) {
+    show_img_btn_piggy_full();
+  }
+  SpinLight(img_btn_piggy_light(), can_open);
   button_->set_enabled(true);
 }
 
@@ -119,8 +130,8 @@ void PiggyMenuView::ShowButtonProgress(int percent, const std::string& text) {
 }
 
 void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
-  if (!MenuIn(panel_, bg_, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
-  for (Widget* button : {free_.get(), buy_.get()})
+  if (!MenuIn(piggy_menu(), bg_, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  for (Widget* button : {btn_pyggy_menu_free_.get(), btn_pyggy_menu_purchase().get()})
     Arm(button, [=, this] { HandlePiggyPurchase(by_player, on_closed); });
   ResetControl(close_);
   AddTouchListener(close_, [=, this] {
@@ -129,8 +140,9 @@ void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
   });
   RefreshPiggyMenu();
 
-  EaseInBadge(full_, kDefaultDelay);
-  for (Widget* widget : std::initializer_list<Widget*>{overflow_, free_, buy_}) {
+  EaseInBadge(img_piggy_menu_full(), kDefaultDelay);
+  for (Widget* widget : std::initializer_list<Widget*>{img_piggy_menu_progress_over(), btn_pyggy_menu_free_,
+                                                       btn_pyggy_menu_purchase()}) {
     if (widget && widget->visible()) EaseInButton(widget);
   }
   EaseInSticker(close_);
@@ -138,21 +150,21 @@ void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
 }
 
 void PiggyMenuView::ExitPiggyMenu(const Callback& on_closed) {
-  MenuOut(panel_, bg_, {.done = on_closed, .show_buttons = true});
+  MenuOut(piggy_menu(), bg_, {.done = on_closed, .show_buttons = true});
 }
 
 void PiggyMenuView::RefreshPiggyMenu() {
   RefreshMenuProgress();
   RefreshMenuButtons();
-  piggy_.SetVisible(false);
+  hide_ani_piggy_menu_piggy();
   Delay(kPiggyDelay, [this] { PlayPiggy(EAniId::kPiggyIdle); });
   RefreshPiggyTime();
 }
 
 void PiggyMenuView::PlayPiggy(EAniId animation) {
-  piggy_.SetVisible(true);
-  piggy_.RefreshAniRes("crown", Player().GetCurPiggyAniSkinIndex());
-  piggy_.PlayAni(animation);
+  show_ani_piggy_menu_piggy();
+  ani_piggy_menu_piggy_.RefreshAniRes("crown", Player().GetCurPiggyAniSkinIndex());
+  ani_piggy_menu_piggy_.PlayAni(animation);
 }
 
 void PiggyMenuView::RefreshMenuProgress() {
@@ -164,40 +176,58 @@ void PiggyMenuView::RefreshMenuProgress() {
   SetChildText(track, "Image_sign/Text_progress", player.GetCurPiggyProgressSignStr());
   SetChildText(track, "Image_end/Text_progress", player.GetCurPiggyProgressMaxStr());
 
-  const auto saved = GetChild(bg_, "Image_cur_gem");
-  SetChildText(saved, "Text_cur", player.GetCurPiggyProgressCurStr());
-  saved.Show();
-  Motion().UIBtnIdle(saved, 0, true);
-  overflow_.SetVisible(player.IsCurPiggyProgressOver());
-  if (overflow_.visible()) SetChildText(overflow_, "Image_gem/Text_over", player.GetCurPiggyProgressOverStr());
+  SetChildText(img_piggy_menu_progress_cur(), "Text_cur", player.GetCurPiggyProgressCurStr());
+  show_img_piggy_menu_progress_cur();
+  img_piggy_menu_progress_cur()->set_scale(1);
+  Motion().UIBtnIdle(img_piggy_menu_progress_cur(), 0, true);
+  if (player.IsCurPiggyProgressOver()) {
+    show_img_piggy_menu_progress_over();
+    SetChildText(img_piggy_menu_progress_over(), "Image_gem/Text_over", player.GetCurPiggyProgressOverStr());
+  } else {
+    hide_img_piggy_menu_progress_over();
+  }
 
   const bool can_open = player.IsCurPiggyProgrssFulfil();
-  TurnLight(GetChild(bg_, "Image_light"), can_open);
-  GetChild(bg_, "Image_di").SetVisible(!can_open);
-  full_.SetVisible(can_open && player.IsCurPiggyProgrssTotalFulfil());
+  if (can_open) {
+    show_img_piggy_menu_light();
+    hide_img_piggy_menu_di();
+    player.IsCurPiggyProgrssTotalFulfil() ? show_img_piggy_menu_full() : hide_img_piggy_menu_full();
+  } else {
+    hide_img_piggy_menu_light();
+    show_img_piggy_menu_di();
+    hide_img_piggy_menu_full();
+  }
+  SpinLight(img_piggy_menu_light(), can_open);
   SetChildText(bg_, "Text_tips", player.GetCurPiggyProgressTips(), true);
 }
 
 void PiggyMenuView::RefreshMenuButtons() {
   const bool is_free = !User().IsPassTutor(ETutorId::kPiggyBank);
-  free_.SetVisible(is_free);
-  buy_.SetVisible(!is_free);
+  if (is_free) {
+    show_btn_pyggy_menu_free();
+    hide_btn_pyggy_menu_purchase();
+  } else {
+    hide_btn_pyggy_menu_free();
+    show_btn_pyggy_menu_purchase();
+  }
   if (const PurchaseInfo* product = Player().GetCurPiggyPurchaseInfo())
-    SetChildText(buy_, "Text_pay", product->GetPruchasePriceStr(), true);
-  SetUsable(is_free ? free_ : buy_, is_free ? "Text_words" : "Text_pay", Player().IsCurPiggyProgrssFulfil());
+    SetChildText(btn_pyggy_menu_purchase(), "Text_pay", product->GetPruchasePriceStr(), true);
+  SetUsable(is_free ? btn_pyggy_menu_free_ : btn_pyggy_menu_purchase(), is_free ? "Text_words" : "Text_pay",
+            Player().IsCurPiggyProgrssFulfil());
 }
 
 void PiggyMenuView::RefreshPiggyTime() {
   const StrategyTag* offer = Player().CheckPiggyActive(false) ? Player().GetPiggyStrategyTag() : nullptr;
-  time_.SetVisible(offer != nullptr);
-  if (offer)
-    CountDown(time_, offer->GetActiveTimeStr(), offer->GetActiveTimeUpdateDelta(), [this] { RefreshPiggyTime(); });
+  if (!offer) return hide_text_piggy_menu_time();
+  show_text_piggy_menu_time();
+  CountDown(text_piggy_menu_time(), offer->GetActiveTimeStr(), offer->GetActiveTimeUpdateDelta(),
+            [this] { RefreshPiggyTime(); });
 }
 
 void PiggyMenuView::EnableControls(bool enabled) {
   close_->set_enabled(enabled);
-  free_->set_enabled(enabled);
-  buy_->set_enabled(enabled);
+  btn_pyggy_menu_free_->set_enabled(enabled);
+  btn_pyggy_menu_purchase()->set_enabled(enabled);
 }
 
 void PiggyMenuView::HandlePiggyPurchase(bool by_player, const Callback& on_closed) {
@@ -210,8 +240,8 @@ void PiggyMenuView::HandlePiggyPurchase(bool by_player, const Callback& on_close
     Delay(kLeaveDelay, [this, on_closed] { ExitPiggyMenu(on_closed); });
   };
   Economy().PurchaseForShopItem(
-      Player().GetCurPiggyPurchaseInfo(), Guard(emptied), Guard([this] { EnableControls(true); }),
-      GetChild(bg_, "Image_di"), [=] { Report(by_player, is_free ? EOutcome::kClaimed : EOutcome::kBought); }, is_free);
+      Player().GetCurPiggyPurchaseInfo(), Guard(emptied), Guard([this] { EnableControls(true); }), img_piggy_menu_di(),
+      [=] { Report(by_player, is_free ? EOutcome::kClaimed : EOutcome::kBought); }, is_free);
 }
 
 void PiggyMenuView::Report(bool by_player, EOutcome outcome) {

@@ -40,16 +40,50 @@ class PiggyMenuView : public ViewLogic {
   GameObject& btn_piggy() { return button_object_; }
   GameObject& img_btn_piggy_gem() { return button_gem_; }
   engine::Button* btn_pyggy_menu_free() const;
-  GameAniEventObject& ani_piggy_menu_piggy() { return piggy_; }
+  GameAniEventObject& ani_piggy_menu_piggy() { return ani_piggy_menu_piggy_; }
+
+  // The menu's parts, for the view's own drawing.
+  const Bound<engine::Node>& img_btn_piggy_light() const { return img_btn_piggy_light_; }
+  const Bound<engine::Node>& img_btn_piggy_full() const { return img_btn_piggy_full_; }
+  const Bound<engine::Widget>& piggy_menu() const { return piggy_menu_; }
+  const Bound<engine::Widget>& img_piggy_menu_progress_cur() const { return img_piggy_menu_progress_cur_; }
+  const Bound<engine::Widget>& img_piggy_menu_progress_over() const { return img_piggy_menu_progress_over_; }
+  const Bound<engine::Text>& text_piggy_menu_time() const { return text_piggy_menu_time_; }
+  const Bound<engine::Node>& img_piggy_menu_light() const { return img_piggy_menu_light_; }
+  const Bound<engine::Node>& img_piggy_menu_di() const { return img_piggy_menu_di_; }
+  const Bound<engine::Button>& btn_pyggy_menu_purchase() const { return btn_pyggy_menu_purchase_; }
+  const Bound<engine::Widget>& img_piggy_menu_full() const { return img_piggy_menu_full_; }
+
   void show_btn_piggy() { button_.Show(); }
   void hide_btn_piggy() { button_.Hide(); }
   bool is_show_btn_piggy() const { return button_.visible(); }
-  void hide_piggy_menu() { panel_.Hide(); }
-  bool is_show_piggy_menu() const { return panel_.visible(); }
-  bool is_show_btn_pyggy_menu_free() const { return free_.visible(); }
-  bool is_show_btn_pyggy_menu_purchase() const { return buy_.visible(); }
-  bool is_show_img_piggy_menu_full() const { return full_.visible(); }
-  bool is_show_img_piggy_menu_progress_over() const { return overflow_.visible(); }
+  void show_img_btn_piggy_light() { img_btn_piggy_light_.Show(); }
+  void hide_img_btn_piggy_light() { img_btn_piggy_light_.Hide(); }
+  void show_img_btn_piggy_full() { img_btn_piggy_full_.Show(); }
+  void hide_img_btn_piggy_full() { img_btn_piggy_full_.Hide(); }
+  void hide_piggy_menu() { piggy_menu_.Hide(); }
+  bool is_show_piggy_menu() const { return piggy_menu_.visible(); }
+  void show_ani_piggy_menu_piggy() { ani_piggy_menu_piggy_.SetVisible(true); }
+  void hide_ani_piggy_menu_piggy() { ani_piggy_menu_piggy_.SetVisible(false); }
+  void show_img_piggy_menu_progress_cur() { img_piggy_menu_progress_cur_.Show(); }
+  void show_img_piggy_menu_progress_over() { img_piggy_menu_progress_over_.Show(); }
+  void hide_img_piggy_menu_progress_over() { img_piggy_menu_progress_over_.Hide(); }
+  bool is_show_img_piggy_menu_progress_over() const { return img_piggy_menu_progress_over_.visible(); }
+  void show_text_piggy_menu_time() { text_piggy_menu_time_.Show(); }
+  void hide_text_piggy_menu_time() { text_piggy_menu_time_.Hide(); }
+  void show_img_piggy_menu_light() { img_piggy_menu_light_.Show(); }
+  void hide_img_piggy_menu_light() { img_piggy_menu_light_.Hide(); }
+  void show_img_piggy_menu_di() { img_piggy_menu_di_.Show(); }
+  void hide_img_piggy_menu_di() { img_piggy_menu_di_.Hide(); }
+  void show_btn_pyggy_menu_free() { btn_pyggy_menu_free_.Show(); }
+  void hide_btn_pyggy_menu_free() { btn_pyggy_menu_free_.Hide(); }
+  bool is_show_btn_pyggy_menu_free() const { return btn_pyggy_menu_free_.visible(); }
+  void show_btn_pyggy_menu_purchase() { btn_pyggy_menu_purchase_.Show(); }
+  void hide_btn_pyggy_menu_purchase() { btn_pyggy_menu_purchase_.Hide(); }
+  bool is_show_btn_pyggy_menu_purchase() const { return btn_pyggy_menu_purchase_.visible(); }
+  void show_img_piggy_menu_full() { img_piggy_menu_full_.Show(); }
+  void hide_img_piggy_menu_full() { img_piggy_menu_full_.Hide(); }
+  bool is_show_img_piggy_menu_full() const { return img_piggy_menu_full_.visible(); }
 
  private:
   enum class EOutcome : int { kNone = -1, kClaimed = 0, kBought = 1, kClosed = 2 };
@@ -62,15 +96,20 @@ class PiggyMenuView : public ViewLogic {
 
   Bound<engine::Widget> button_;
   GameObject button_object_;
+  Bound<engine::Node> img_btn_piggy_light_;
+  Bound<engine::Node> img_btn_piggy_full_;
   GameObject button_gem_;
 
-  Bound<engine::Widget> panel_;
+  Bound<engine::Widget> piggy_menu_;
   Bound<engine::Widget> bg_;
-  GameAniEventObject piggy_;
-  Bound<engine::Widget> overflow_;
-  Bound<engine::Text> time_;
-  Bound<engine::Button> free_;
-  Bound<engine::Button> buy_;
-  Bound<engine::Widget> full_;
+  GameAniEventObject ani_piggy_menu_piggy_;
+  Bound<engine::Widget> img_piggy_menu_progress_cur_;
+  Bound<engine::Widget> img_piggy_menu_progress_over_;
+  Bound<engine::Text> text_piggy_menu_time_;
+  Bound<engine::Node> img_piggy_menu_light_;
+  Bound<engine::Node> img_piggy_menu_di_;
+  Bound<engine::Button> btn_pyggy_menu_free_;
+  Bound<engine::Button> btn_pyggy_menu_purchase_;
+  Bound<engine::Widget> img_piggy_menu_full_;
   Bound<engine::Widget> close_;
 };

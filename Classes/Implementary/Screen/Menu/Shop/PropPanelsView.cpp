@@ -27,6 +27,19 @@ constexpr float kBatchBesideX = 90;
 constexpr float kBatchAloneX = 205;
 constexpr int kTipsTitleFont = 40;
 constexpr int kTipsFont = 28;
+constexpr std::array kLevelMarkNames = {"Image_lv1", "Image_lv2", "Image_lv3", "Image_lv4", "Image_lv5"};
+
+struct LevelMark {
+  void (PropPanelsView::*show)();
+  void (PropPanelsView::*hide)();
+};
+constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
+    {&PropPanelsView::show_node_cake_menu_lv1, &PropPanelsView::hide_node_cake_menu_lv1},
+    {&PropPanelsView::show_node_cake_menu_lv2, &PropPanelsView::hide_node_cake_menu_lv2},
+    {&PropPanelsView::show_node_cake_menu_lv3, &PropPanelsView::hide_node_cake_menu_lv3},
+    {&PropPanelsView::show_node_cake_menu_lv4, &PropPanelsView::hide_node_cake_menu_lv4},
+    {&PropPanelsView::show_node_cake_menu_lv5, &PropPanelsView::hide_node_cake_menu_lv5},
+}};
 
 PlayerInfo& Player() { return User().GetPlayerInfo(); }
 
@@ -48,7 +61,8 @@ void PropPanelsView::BindPanels(Node* root) {
   Bind(cake_panel_, root, "Panel_cake");
   Bind(cake_bg_, cake_panel_, "Image_bg");
   Bind(cake_close_, cake_bg_, "Image_close");
-  for (int level = 1; auto& mark : cake_level_marks_) mark = GetNumberedChild(cake_bg_, "Image_lv/Image_lv", level++);
+  const auto levels = GetChild(cake_bg_, "Image_lv");
+  for (std::size_t index = 0; auto& mark : cake_level_marks_) Bind(mark, levels, kLevelMarkNames.at(index++));
   Bind(cake_current_, cake_bg_, "Image_info/Image_icon_cur");
   Bind(cake_next_, cake_bg_, "Image_info/Image_icon_next");
   cake_level_up_.InitObj(Bind(cake_level_up_button_, cake_bg_, "Button_levelup"), true);
@@ -183,20 +197,22 @@ void PropPanelsView::RefreshCakeLevelMarks() {
   SetChildText(bubble, "Text_tips", Player().GetCurCakeLevelStr());
 
   const int level = Player().cur_cake_lv();
-  const bool has_mark = level >= 1 && level <= kCakeLevels;
-  for (int index = 0; index < kCakeLevels; ++index) cake_level_marks_.at(index).SetVisible(has_mark && index < level);
-  if (!has_mark) return;
+  for (const LevelMark& mark : kLevelMarks) (this->*mark.hide)();
+  if (level < 1 || level > kCakeLevels) return;
+  for (int index = 0; index < level; ++index) (this->*kLevelMarks.at(index).show)();
   const float x = cake_level_marks_.at(level - 1)->position_x();
   bubble->set_position_x(x);
   if (Node* burst = cake_grade_up_.node()) burst->set_position_x(x);
 }
 
 void PropPanelsView::LevelUpCake() {
-  Economy().LevelUpCake([this] { PlayCakeLevelUp(); },
-                        [this] {
-                          ExitCakeMenu();
-                          if (ShopView* view = shop_view()) view->EnterShop(EShopMenuType::kGem, false);
-                        });
+  const auto onSuccess = [this] { PlayCakeLevelUp(); };
+  // Too few gems: the economy manager has shown its tip, and the gems are for sale in the shop.
+  const auto onFail = [this] {
+    ExitCakeMenu();
+    if (ShopView* view = shop_view()) view->EnterShop(EShopMenuType::kGem, false);
+  };
+  Economy().LevelUpCake(onSuccess, onFail);
 }
 
 void PropPanelsView::PlayCakeLevelUp() {
@@ -230,9 +246,9 @@ void PropPanelsView::RefreshCakeStore() {
   SetChildText(store_get_, "Text_num", std::to_string(player.GetCurCakeLessReward()));
 }
 
-void PropPanelsView::HandleCakeGet(bool open_store_when_full) {
+void PropPanelsView::HandleCakeGet(bool openStoreWhenFull) {
   const PlayerInfo& player = Player();
-  if (open_store_when_full && player.IsCurCakeRewardLess()) return EnterCakeStore();
+  if (openStoreWhenFull && player.IsCurCakeRewardLess()) return EnterCakeStore();
   if (!player.CanGetCurCakeReward()) return ExplainNoCakes();
   if (is_show_cake_store_menu()) return CollectCakes(store_get_, player.GetCurCakeLessReward());
   if (is_show_cake_menu()) CollectCakes(cake_get_button_, player.GetCurCakeProductNum());

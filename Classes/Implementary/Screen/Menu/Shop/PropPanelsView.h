@@ -32,13 +32,24 @@ class PropPanelsView : public ViewLogic {
   void ExitCakeStore();
   void RefreshCakeStore();
   // Collects a finished batch from whichever cake panel is open.
-  void HandleCakeGet(bool open_store_when_full);
+  void HandleCakeGet(bool openStoreWhenFull);
 
   GameObject& btn_cake_menu_get() { return cake_get_; }
   void hide_btn_cake_menu_get() { cake_get_.SetVisible(false); }
   void hide_btn_cake_menu_levelup() { cake_level_up_.SetVisible(false); }
   void show_ani_cake_menu_levelup() { cake_grade_up_.SetVisible(true); }
   void hide_ani_cake_menu_levelup() { cake_grade_up_.SetVisible(false); }
+  // One mark a level reached.
+  void show_node_cake_menu_lv1() { cake_level_marks_[0].Show(); }
+  void hide_node_cake_menu_lv1() { cake_level_marks_[0].Hide(); }
+  void show_node_cake_menu_lv2() { cake_level_marks_[1].Show(); }
+  void hide_node_cake_menu_lv2() { cake_level_marks_[1].Hide(); }
+  void show_node_cake_menu_lv3() { cake_level_marks_[2].Show(); }
+  void hide_node_cake_menu_lv3() { cake_level_marks_[2].Hide(); }
+  void show_node_cake_menu_lv4() { cake_level_marks_[3].Show(); }
+  void hide_node_cake_menu_lv4() { cake_level_marks_[3].Hide(); }
+  void show_node_cake_menu_lv5() { cake_level_marks_[4].Show(); }
+  void hide_node_cake_menu_lv5() { cake_level_marks_[4].Hide(); }
   void show_node_cake_menu_nextlv() { cake_next_.Show(); }
   void hide_node_cake_menu_nextlv() { cake_next_.Hide(); }
   void hide_prop_tips() { tips_panel_.Hide(); }

@@ -22,6 +22,8 @@ namespace {
 constexpr int kChoseToClose = 2;
 constexpr float kSecondButtonDelay = 0.2f;
 constexpr float kBadgeDelay = 0.8f;
+// The pack just above the need, then the better bargain.
+constexpr std::array kSlotNames = {"Image_gem1", "Image_gem2"};
 
 void ReportChoice(int choice) {
   FeatureValues values{{EGrowthParamId::kRecommendChoice, choice},
@@ -46,7 +48,7 @@ void RecommendShopView::InitView(Node* root) {
   if (!VerifyRoot(root, "RecommendShopView")) return;
   Bind(panel_, root, "Panel_shop");
   Bind(bg_, panel_, "Image_bg");
-  for (int number = 1; auto& slot : slots_) slot = GetNumberedChild<Widget>(bg_, "Image_gem", number++);
+  for (std::size_t index = 0; auto& slot : slots_) Bind(slot, bg_, kSlotNames.at(index++));
   Bind(close_, bg_, "Image_close");
   Bind(effect_, root, "Particle_new");
 }

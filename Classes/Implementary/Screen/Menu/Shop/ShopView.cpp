@@ -130,7 +130,7 @@ bool ShopView::OnBackKeyPressed() {
   return true;
 }
 
-void ShopView::EnterShop(EShopMenuType tab, bool by_player, const Callback& on_closed) {
+void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onClosed) {
   const auto unlock = [this] {
     UnlockShopBoard();
     UnlockPurchaseBtn();
@@ -144,11 +144,11 @@ void ShopView::EnterShop(EShopMenuType tab, bool by_player, const Callback& on_c
     Common::SharedAudio().PlayEffect(kMenuInSound);
   } else if (MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true})) {
     ResetControl(close_);
-    AddTouchListener(close_, [this, by_player, on_closed] { ExitShop(by_player, on_closed); });
+    AddTouchListener(close_, [this, entryFlag, onClosed] { ExitShop(entryFlag, onClosed); });
     EaseInSticker(close_);
     CollectFeature(EGrowthFeatureId::kShopOpen,
                    FeatureValues()
-                       .WithFlag(EGrowthParamId::kShopEnterFlag, by_player)
+                       .WithFlag(EGrowthParamId::kShopEnterFlag, entryFlag)
                        .WithLastLevel()
                        .WithFlag(EGrowthParamId::kHasProgressActivity, IsAnyActivityInProgress()));
     User().StartCurStayTime();
@@ -156,10 +156,10 @@ void ShopView::EnterShop(EShopMenuType tab, bool by_player, const Callback& on_c
   RefreshShop(tab, true);
 }
 
-void ShopView::ExitShop(bool by_player, const Callback& on_closed) {
+void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
   RemoveLinkUnderlines(subscription_);
   // A shop that refuses to leave, because it is still popping in, must stay usable.
-  if (MenuOut(panel_, bg_, {.done = [this, on_closed] { OnShopClosed(on_closed); }, .show_buttons = true})) {
+  if (MenuOut(panel_, bg_, {.done = [this, onClosed] { OnShopClosed(onClosed); }, .show_buttons = true})) {
     LockShopBoard();
     LockPurchaseBtn();
   }
@@ -168,15 +168,15 @@ void ShopView::ExitShop(bool by_player, const Callback& on_closed) {
   if (!User().EndCurStayTime()) return;
   CollectFeature(EGrowthFeatureId::kShopClose,
                  FeatureValues()
-                     .WithFlag(EGrowthParamId::kShopEnterFlag, by_player)
+                     .WithFlag(EGrowthParamId::kShopEnterFlag, entryFlag)
                      .With(EGrowthParamId::kShopLongStay, User().GetFeatureParamIndexFromCurStaySec()));
 }
 
-void ShopView::OnShopClosed(const Callback& on_closed) {
+void ShopView::OnShopClosed(const Callback& onClosed) {
   bg_->set_scale(1);
   pages_->set_scale(1);
   StopCakeCountdown();
-  Call(on_closed);
+  Call(onClosed);
 
   if (FrameMenuView* hud = Views().GetMenuFrameView()) {
     hud->show_node_player_info();

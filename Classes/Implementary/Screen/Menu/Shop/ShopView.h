@@ -23,9 +23,10 @@ class ShopView : public PropPanelsView {
   bool IsCurUIShow() override { return is_show_shop() || is_show_cake_menu(); }
   bool OnBackKeyPressed() override;
 
-  // `by_player` goes to the growth features. On a shop that is already open this only changes the tab.
-  void EnterShop(EShopMenuType tab, bool by_player, const engine::Callback& on_closed = {});
-  void ExitShop(bool by_player, const engine::Callback& on_closed);
+  // `entryFlag`, true when the player asked for the shop, goes to the growth features. On a shop that is already
+  // open this only changes the tab, and `entryFlag` and `onClosed` are dropped.
+  void EnterShop(EShopMenuType tab, bool entryFlag, const engine::Callback& onClosed = {});
+  void ExitShop(bool entryFlag, const engine::Callback& onClosed);
   void RefreshShop(EShopMenuType tab, bool refresh);
   void LockShopBoard();
   void UnlockShopBoard();
@@ -42,11 +43,11 @@ class ShopView : public PropPanelsView {
   void RefreshGemShop(bool refresh);
   void RefreshSubsShop(bool refresh);
 
-  // Booster tab. The row of `free_prop_id` offers one free pack until the next draw.
-  void RefreshPropShop(bool refresh, int free_prop_id);
-  GameObject* GetPropItem(int prop_id);
+  // Booster tab. The row of `freePropId` offers one free pack until the next draw.
+  void RefreshPropShop(bool refresh, int freePropId);
+  GameObject* GetPropItem(int propId);
   // The next draw of the tab scrolls to the marked booster and makes it jump.
-  void MarkProp(int prop_id) { marked_prop_ = prop_id; }
+  void MarkProp(int propId) { marked_prop_ = propId; }
   void EraseProp() { marked_prop_ = 0; }
   bool IsMarkProp() const { return marked_prop_ != 0; }
   int GetMarkProp() const { return marked_prop_; }
@@ -108,7 +109,7 @@ class ShopView : public PropPanelsView {
   void BindSubscription();
   void ShowPage(EShopMenuType open);
   void EnablePurchaseButtons(bool enabled);
-  void OnShopClosed(const engine::Callback& on_closed);
+  void OnShopClosed(const engine::Callback& onClosed);
   void Buy(PurchaseInfo* product, engine::Node* from, EShopMenuType redraw, const engine::Callback& bought = {});
 
   Bound<engine::Widget> no_ads_row() const;
@@ -136,7 +137,7 @@ class ShopView : public PropPanelsView {
   Bound<engine::ScrollView> prop_list_;
   Bound<engine::ScrollView> gem_list_;
   Bound<engine::Widget> subscription_;
-  // A booster row's tag is its booster's id less one; the other rows and buttons carry their product's id.
+  // A booster row's tag is its booster's EFunctionPropType; the other rows and buttons carry their product's id.
   std::array<GameObject, 10> prop_rows_;
   std::array<Bound<engine::Widget>, 6> gem_rows_;
   std::array<Bound<engine::Widget>, 4> gift_rows_;

@@ -2,6 +2,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EFunctionPropType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
@@ -14,7 +15,8 @@ using namespace shop;
 
 namespace {
 
-using enum EFunctionPropId;
+using enum EFunctionPropType;
+// Top to bottom.
 constexpr std::array kRowProps = {kCake,
                                   kGuestRevive,
                                   kDurationRevive,
@@ -29,7 +31,7 @@ constexpr std::array kRowProps = {kCake,
 constexpr float kScrollSeconds = 0.2f;
 constexpr float kJumpDelay = 0.6f;
 
-int PropIdOf(const Node* row) { return row ? row->tag() + 1 : 0; }
+int PropIdOf(const Node* row) { return row ? ToInt(PropIdOf(static_cast<EFunctionPropType>(row->tag()))) : 0; }
 
 void ExplainLock(const FunctionPropInfo& prop) {
   if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(prop.GetPropLevelOpenStr(), {.show_npc = true});
@@ -54,25 +56,25 @@ void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::strin
 void ShopView::BindPropRows() {
   for (int index = 0; GameObject & object : prop_rows_) {
     const auto row = GetNumberedChild(prop_list_, "Image_prop", index + 1);
-    row->set_tag(ToInt(kRowProps.at(index++)) - 1);
+    row->set_tag(ToInt(kRowProps.at(index++)));
     object.InitObj(row, true);
   }
 }
 
-GameObject* ShopView::GetPropItem(int prop_id) {
+GameObject* ShopView::GetPropItem(int propId) {
   for (GameObject& row : prop_rows_) {
-    if (row.node() && PropIdOf(row.node()) == prop_id) return &row;
+    if (row.node() && PropIdOf(row.node()) == propId) return &row;
   }
   return nullptr;
 }
 
-void ShopView::RefreshPropShop(bool /*refresh*/, int free_prop_id) {
+void ShopView::RefreshPropShop(bool /*refresh*/, int freePropId) {
   ShowPage(EShopMenuType::kProp);
   for (const GameObject& object : prop_rows_) {
     Node* row = object.node();
     FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(PropIdOf(row));
     if (!Verify(prop, "booster is null !")) continue;
-    const bool is_free = PropIdOf(row) == free_prop_id;
+    const bool is_free = PropIdOf(row) == freePropId;
     prop->function_prop().is_cake_prop() ? RefreshCakeBtn(row) : RefreshPropRow(row, prop, is_free);
     if (is_free) ScrollToItem(prop_list_, row, false, 0, 0);
   }
@@ -97,17 +99,23 @@ void ShopView::ArmPropButtons(Node* row, FunctionPropInfo* prop, bool is_free) {
   get.SetVisible(is_free);
   pay.SetVisible(!get.visible());
 
-  const auto redraw = Guard([this] {
-    UnlockPurchaseBtn();
-    RefreshShop(EShopMenuType::kProp, false);
-  });
-  Arm(get, [this, prop, get, redraw] {
+  // A free pack locks only its own button: the store's pay buttons stay as they are.
+  Arm(get, [this, prop, get] {
     get->set_enabled(false);
-    Economy().GetFreeFunctionProp(prop, redraw, Guard([get] { get->set_enabled(true); }), get);
+    const auto enable = [get] { get->set_enabled(true); };
+    const auto taken = [this, enable] {
+      enable();
+      RefreshShop(EShopMenuType::kProp, false);
+    };
+    Economy().GetFreeFunctionProp(prop, Guard(taken), Guard(enable), get);
   });
-  Arm(pay, [this, prop, pay, redraw] {
+  Arm(pay, [this, prop, pay] {
     LockPurchaseBtn();
-    Economy().BuyFunctionProp(prop, redraw, Guard([this] { UnlockPurchaseBtn(); }), pay);
+    const auto bought = [this] {
+      UnlockPurchaseBtn();
+      RefreshShop(EShopMenuType::kProp, false);
+    };
+    Economy().BuyFunctionProp(prop, Guard(bought), Guard([this] { UnlockPurchaseBtn(); }), pay);
   });
   SetUsable(pay, "Text_pay", prop->CheckActive());
 }
@@ -120,7 +128,7 @@ void ShopView::CheckShopMark() {
 }
 
 void ShopView::RefreshCakeBtn() {
-  if (const GameObject* row = GetPropItem(ToInt(kCake))) RefreshCakeBtn(row->node());
+  if (const GameObject* row = GetPropItem(ToInt(EFunctionPropId::kCake))) RefreshCakeBtn(row->node());
 }
 
 void ShopView::RefreshCakeBtn(Node* row) {

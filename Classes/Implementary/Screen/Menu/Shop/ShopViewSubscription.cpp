@@ -3,13 +3,13 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Enums/EOnlineParamSubType.h"
-#include "Classes/Implementary/Data/Enums/EPurchaseSubType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
 #include "Classes/Implementary/Data/Static/OnlineParamTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ESubPurchaseType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -23,13 +23,14 @@ using namespace shop;
 namespace {
 
 struct Offer {
-  EPurchaseSubType type;
+  ESubPurchaseType type;
+  const char* button;
   EStringId period;
 };
 constexpr std::array<Offer, 3> kOffers{{
-    {EPurchaseSubType::kWeekSubscription, EStringId::kOneWeek},
-    {EPurchaseSubType::kMonthSubscription, EStringId::kOneMonth},
-    {EPurchaseSubType::kYearSubscription, EStringId::kOneYear},
+    {ESubPurchaseType::kWeek, "Button_pay_1", EStringId::kOneWeek},
+    {ESubPurchaseType::kMonth, "Button_pay_2", EStringId::kOneMonth},
+    {ESubPurchaseType::kYear, "Button_pay_3", EStringId::kOneYear},
 }};
 
 constexpr Color kBlueOutline{63, 146, 254};
@@ -67,9 +68,10 @@ void ShopView::BindSubscription() {
   Bind(subscription_, pages_, "Panel_sub_template");
   for (const char* mark : {"Image_gem_right", "Image_energy_right"}) GetChild(subscription_, mark).Hide();
   host_.InitSpineObj(AddHostChef(subscription_), true);
-  for (int index = 0; auto& button : offer_buttons_) {
-    button = GetNumberedChild<Button>(subscription_, "Button_pay_", index + 1);
-    if (const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfoForType(kOffers.at(index++).type))
+  for (std::size_t index = 0; auto& button : offer_buttons_) {
+    const Offer& offer = kOffers.at(index++);
+    Bind(button, subscription_, offer.button);
+    if (const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfoForType(PurchaseSubTypeOf(offer.type)))
       button->set_tag(product->id());
   }
 }

@@ -10,12 +10,12 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
-#include "Classes/Implementary/Data/Enums/EPurchaseSubType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ESubPurchaseType.h"
 #include "Classes/Implementary/Screen/Msgbox/WebBoxView.h"
 #include "Classes/Implementary/Screen/SpineTools.h"
 #include "Classes/Shared/Tools/ShaderCollection.h"
@@ -89,8 +89,12 @@ void EaseInBadge(Widget* badge, float delay) {
 }
 
 void TurnLight(Node* light, bool on) {
+  if (light) light->set_visible(on);
+  SpinLight(light, on);
+}
+
+void SpinLight(Node* light, bool on) {
   if (!light) return;
-  light->set_visible(on);
   light->StopAllActions();
   on ? Motion().NodeRotate(light, kLightTurnSeconds, ActionCollection::kForever) : light->set_rotation(0);
 }
@@ -195,7 +199,8 @@ void RemoveLinkUnderlines(const Node* page) {
 }
 
 std::string TrialPriceText() {
-  const PurchaseInfo* week = User().GetPurchaseList().GetPurchaseInfoForType(EPurchaseSubType::kWeekSubscription);
+  const PurchaseInfo* week =
+      User().GetPurchaseList().GetPurchaseInfoForType(PurchaseSubTypeOf(ESubPurchaseType::kWeek));
   if (!week) return {};
   return GameStringTbl::SharedGameStringTbl().sign2_str(EStringId::kFreeTrialTips,
                                                         ConstantText(EConstantID::kSubscriptionTrialDays),

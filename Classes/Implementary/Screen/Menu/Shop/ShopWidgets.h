@@ -38,6 +38,8 @@ void EaseInSticker(engine::Widget* sticker);
 void EaseInBadge(engine::Widget* badge, float delay);
 // Shows and turns the rays, or stops and hides them.
 void TurnLight(engine::Node* light, bool on);
+// Only turns the rays, or stops them upright.
+void SpinLight(engine::Node* light, bool on);
 // Runs `again` on the text after `delay` seconds, in place of any countdown before. Stopping the text's actions ends
 // it.
 void CountDown(engine::Text* text, const std::string& value, float delay, const engine::Callback& again);

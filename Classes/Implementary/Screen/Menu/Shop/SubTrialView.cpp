@@ -39,15 +39,15 @@ bool SubTrialView::OnBackKeyPressed() {
   return true;
 }
 
-void SubTrialView::EnterTrialMenu(bool from_shop, const Callback& done) {
+void SubTrialView::EnterTrialMenu(bool fromShop, const Callback& done) {
   if (!MenuIn(panel_, bg_, {.hide_buttons = true})) return;
-  if (!from_shop) User().AddShowDaysAboutSubcribeMenu();
+  if (!fromShop) User().AddShowDaysAboutSubcribeMenu();
   RefreshTrialMenu();
 
-  Arm(trial_, [=, this] { Answer(true, from_shop, done); });
+  Arm(trial_, [=, this] { Answer(true, fromShop, done); });
   ResetControl(close_);
-  AddTouchListener(close_, [=, this] { Answer(false, from_shop, done); });
-  host_.SetVisible(true);
+  AddTouchListener(close_, [=, this] { Answer(false, fromShop, done); });
+  show_ani_trial_npc();
   host_.StopSpine();
   host_.PlaySpine(EAniId::kChefEncourage, {}, true);
   EaseInButton(trial_);
@@ -60,12 +60,12 @@ void SubTrialView::ExitTrialMenu(const Callback& done) {
   MenuOut(panel_, bg_, {.done = done, .show_buttons = true});
 }
 
-void SubTrialView::Answer(bool accepted, bool from_shop, const Callback& done) {
+void SubTrialView::Answer(bool accepted, bool fromShop, const Callback& done) {
   trial_->set_enabled(false);
   CollectFeature(
       EGrowthFeatureId::kSubTrial,
-      FeatureValues().WithFlag(EGrowthParamId::kViewFlag, from_shop).WithFlag(EGrowthParamId::kTrialChoice, accepted));
-  if (!accepted || from_shop) return ExitTrialMenu(done);
+      FeatureValues().WithFlag(EGrowthParamId::kViewFlag, fromShop).WithFlag(EGrowthParamId::kTrialChoice, accepted));
+  if (!accepted || fromShop) return ExitTrialMenu(done);
   // The shop's entrance closes this popup.
   if (ShopView* shop_view = Views().GetShopView()) shop_view->EnterShop(EShopMenuType::kSubscription, false, done);
 }

@@ -17,16 +17,18 @@ class SubTrialView : public ViewLogic {
   bool OnBackKeyPressed() override;
 
   // `done` runs once the player has answered, or has left the shop that the answer opened.
-  void EnterTrialMenu(bool from_shop, const engine::Callback& done);
+  // With `fromShop` both answers only close the popup.
+  void EnterTrialMenu(bool fromShop, const engine::Callback& done);
   void ExitTrialMenu(const engine::Callback& done);
   // Underlines the links again, which leaving took away.
   void RefreshTrialMenu();
 
   void hide_trial() { panel_.Hide(); }
   bool is_show_trial() const { return panel_.visible(); }
+  void show_ani_trial_npc() { host_.SetVisible(true); }
 
  private:
-  void Answer(bool accepted, bool from_shop, const engine::Callback& done);
+  void Answer(bool accepted, bool fromShop, const engine::Callback& done);
 
   Bound<engine::Widget> panel_;
   Bound<engine::Widget> bg_;

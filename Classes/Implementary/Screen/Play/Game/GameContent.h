@@ -24,6 +24,9 @@ class GameContent : public GameView {
 
   // The moments of a level.
   void GameStart();
+  // The kitchen stays as it stood at the end: the closed sign is already out, and the result covers the rest.
+  void GameSuccess() {}
+  void GameFaild() {}
   void GameAddTime() { hide_img_level_end(); }
   void GameAddGuests() { hide_img_level_end(); }
   void GameReplay();
@@ -80,6 +83,7 @@ class GameContent : public GameView {
   engine::Node* node_guests_pos(EFoodMissionPosType pos) const { return guests_.Place(pos); }
 
  private:
+  void FitKitchenToWidth();
   static constexpr int kPlaces = 4;
 
   // A row of places along the counter, with the template of what stands there: order bubbles, or guests.

@@ -6,7 +6,9 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -123,6 +125,25 @@ TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
                economy().GetRankActivityRankingReward(&goods, Done()));
 }
 
+// A step that pays nothing must still be taken and hand back, or the claim panel waits for ever.
+TEST_F(EarningTest, AnEventStepThatPaysNothingIsTakenAndHandsBack) {
+  ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
+  ActivityInfo& levels = RunningEvent(5);
+  const int first_reward = levels.static_activity().reward_id(0);
+  LoadRows(StaticRewardTbl::SharedStaticRewardTbl(),
+           fmt::format(R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{}}", "RewardPropNum": "{{}}"}}])",
+                       first_reward));
+  User().GetRewardList().Initialize();
+  levels.set_cur_progress(levels.static_activity().objective(0));
+  ASSERT_TRUE(levels.CanGetReward());
+  ASSERT_EQ(levels.GetCurRewardGem() + levels.GetCurRewardPropsSize(), 0);
+  const int held = gems();
+  EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
+  EXPECT_FALSE(levels.CanGetReward());
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(gems(), held);
+}
+
 TEST_F(EarningTest, FreeRewardsStayInTheirRangesAndAVideoDoublesTheGems) {
   ASSERT_TRUE(BootMap());
   SetWallet(0, 0);
@@ -157,6 +178,19 @@ TEST_F(EarningTest, WelcomesSharesOffersAndAchievementsPayAtOnce) {
     EXPECT_EQ(Outcome(12), expected) << "a share pays when it took time, and only once";
   }
   EXPECT_THAT(Recorded(Feature::kGemEarn, Param::kGemSource), ElementsAre("5:11", "15:12", "8:13", "10:8"));
+
+  // The thank-you gift pays its gems, and its coins only when it has no gems.
+  auto& thanks = const_cast<StaticEconomy&>(*StaticEconomyTbl::SharedStaticEconomyTbl().static_economy(
+      User().GetRewardList().reward(RewardList::kThanksReward)->static_reward()->economy_id()));
+  thanks.set_produce_coin(500);
+  for (const auto& [gift_gems, paid] : {std::pair{15, std::pair(0, 15)}, {0, std::pair(500, 0)}}) {
+    thanks.set_produce_gem(gift_gems);
+    SetWallet(0, 0);
+    EXPECT_TRUE(economy().GetUserThanksReward(Done(), nullptr));
+    EXPECT_EQ(Outcome(), "d");
+    EXPECT_EQ(std::pair(coins(), gems()), paid);
+  }
+  EXPECT_EQ(Recorded(Feature::kCoinEarn, Param::kCoinSource).back(), "500:12");
 
   SetWallet(0, 0);
   economy().SharedGetReward(Done());

@@ -14,7 +14,6 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Shared/Tools/Platform/EAdResultCode.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
-#include "Engine/Files/Files.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -27,12 +26,6 @@ namespace {
 class SpendingTest : public EconomyTest {
  protected:
   static bool IsOfferShown() { return views().GetRecommendShopView()->is_show_shop(); }
-
-  template <class Table>
-  void LoadRows(Table& table, const std::string& rows) {
-    const std::string file = save_dir() / "rows.json";
-    ASSERT_TRUE(engine::Files::Write(file, rows) && table.Load(file));
-  }
 };
 
 TEST_F(SpendingTest, TheStoresRefusalsShowTheirMessageAndGrantNothing) {
@@ -156,6 +149,35 @@ TEST_F(SpendingTest, ServicesCostExactlyTheirGemsAndOfferPacksWhenShort) {
   EXPECT_TRUE(User().GetPlayerInfo().IsFullEnergy());
   EXPECT_FALSE(chapter->GetMapInfo()->IsHardLevelCoollingDown());
   EXPECT_THAT(Recorded(Feature::kGemSpend, Param::kGemSink), ElementsAre("10:6", "8:11", "3:12"));
+}
+
+TEST_F(SpendingTest, TheCakeRisesForExactlyItsGemsUntilItsTopLevel) {
+  ASSERT_TRUE(BootMap());
+  PlayerInfo& player = User().GetPlayerInfo();
+  const int level = player.cur_cake_lv();
+  const int price = player.GetNextCakeGradeUpCost();
+  SetWallet(0, price - 1);
+  EXPECT_FALSE(economy().LevelUpCake(Done(), Cancelled()));
+  EXPECT_TRUE(Play("expect \"=Not enough gems!\""));
+  EXPECT_EQ(Outcome(), "c");
+  EXPECT_FALSE(IsOfferShown());
+
+  SetWallet(0, price);
+  EXPECT_TRUE(economy().LevelUpCake(Done(), Cancelled()));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(player.cur_cake_lv(), level + 1);
+  EXPECT_TRUE(Play("expect text Node_gem/Text_gem 0"));
+  EXPECT_EQ(Recorded(Feature::kGemSpend, Param::kGemSink).back(), std::to_string(price) + ":10");
+
+  while (!player.IsCurCakeLvMax()) {
+    SetWallet(0, player.GetNextCakeGradeUpCost());
+    ASSERT_TRUE(economy().LevelUpCake({}, {}));
+  }
+  SetWallet(0, 1000);
+  EXPECT_FALSE(economy().LevelUpCake(Done(), Cancelled()));
+  EXPECT_TRUE(Play("expect \"=Already at the top level!\""));
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_EQ(gems(), 1000);
 }
 
 TEST_F(SpendingTest, EveryOutcomeOfAVideoUnlocksTheScreenAndAnswersOnce) {

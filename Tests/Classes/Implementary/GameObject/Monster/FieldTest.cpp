@@ -69,6 +69,13 @@ struct PropRow {
 MonsterCollection& Monsters() { return RuntimeInfo::SharedMonsterCollection(); }
 PropCollection& Props() { return RuntimeInfo::SharedPropCollection(); }
 
+int PaintedPixels(const GameGraphicsMonster& canvas) {
+  const Bitmap paint = canvas.graphics_board()->render_texture()->ReadBack();
+  int count = 0;
+  for (int at = 0; at < paint.width() * paint.height(); ++at) count += paint.data()[4 * at + 3] > 0;
+  return count;
+}
+
 Vec2 MonsterPlace(int id) { return {250 * id, 500}; }
 Vec2 PropPlace(int id) { return {250 * id, 150}; }
 
@@ -153,13 +160,6 @@ class FieldTest : public GameTest {
 
   Panel* ground_ = nullptr;
 
- private:
-  std::string Write(const char* name, const std::vector<std::string>& rows) {
-    const std::string path = save_dir() / name;
-    std::ofstream(path) << fmt::format("[{}]", fmt::join(rows, ","));
-    return path;
-  }
-
   void LoadRows(const std::vector<MonsterRow>& monsters, const std::vector<PropRow>& props) {
     std::vector<std::string> monster_rows, prop_rows, kind_rows;
     for (const MonsterRow& row : monsters) {
@@ -186,6 +186,13 @@ class FieldTest : public GameTest {
     User().GetItemList().Initialize();
   }
 
+ private:
+  std::string Write(const char* name, const std::vector<std::string>& rows) {
+    const std::string path = save_dir() / name;
+    std::ofstream(path) << fmt::format("[{}]", fmt::join(rows, ","));
+    return path;
+  }
+
   Vec2 finger_ = {};
 };
 
@@ -198,6 +205,86 @@ TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
   EXPECT_EQ(Monsters().MonstersGoActive(), 0);
   Props().LockProps(EGamePropType{1});
   Props().UnLockProps();
+}
+
+TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
+  log().Allow("is null");
+  log().Allow("no such");
+  LoadRows({{kLively, ""}, {EMonsterSubType{7}, ""}}, {{"1", ""}, {"1", "", kImage, EPropSubType{4}}});
+  Monsters().set_type_count(2);
+  Props().set_type_count(2);
+  Monsters().InitGameMonsters();
+  Props().InitGameProps();
+  ASSERT_EQ(Monsters().game_monsters().size(), 2);
+  EXPECT_EQ(Monsters().game_monster(EGameMonsterType{1}), nullptr);
+  EXPECT_EQ(Props().game_prop(EGamePropType{1}), nullptr);
+  EXPECT_EQ(Monsters().MonstersGoReady(), 2);
+  EXPECT_EQ(Props().PropsGoReady(EPropSubType::kAll), 2);
+
+  const RefPtr<GameMonster> kept = Monsters().game_monsters()[0];
+  const int holders = kept->reference_count();
+  Monsters().SetCurGameMonster(kept.get());
+  Monsters().ClearGameMonsters();
+  EXPECT_EQ(kept->reference_count(), holders - 1);
+  EXPECT_TRUE(Monsters().game_monsters().empty());
+  EXPECT_EQ(Monsters().cur_game_monster(), nullptr);
+}
+
+TEST_F(FieldTest, CountTipsPointAtTheFirstMonsterThatIsNotFinished) {
+  Build({{kLively, "{107,1}"}, {kLively, "{107,1}"}}, {{"1,2", kTool + ".{63}"}, {"1,2", kTool}});
+  GameProp* tool = PropById(1);
+  EXPECT_TRUE(tool->IsSlotTargetAllClear()) << "only slots count there";
+  EXPECT_EQ(PropById(2)->EnterMonsterCountTips(), nullptr) << "without the row's tips";
+  ASSERT_TRUE(tool->EnterMonsterCountTips());
+  EXPECT_EQ(tool->EnterMonsterCountTips()->id, 1);
+  Use(1, 1);
+  ASSERT_TRUE(tool->EnterMonsterCountTips());
+  EXPECT_EQ(tool->EnterMonsterCountTips()->id, 2);
+  Use(1, 2);
+  EXPECT_EQ(tool->EnterMonsterCountTips(), nullptr);
+}
+
+TEST_F(FieldTest, UnderTheDevelopersFlagEachAreaIsCoveredInColour) {
+  constexpr int kPropOutline = 4325435;
+  RuntimeInfo::SharedRuntimeInfo().set_is_draw_debug(true);
+  Build({{kLively, "{107,1}"}}, {{"1", kTool}});
+  Node* monster = MonsterById(1)->node();
+  const int outlines = monster->child_count();
+  EXPECT_EQ(outlines, 1);
+  MonsterById(1)->Active();
+  EXPECT_EQ(monster->child_count(), outlines + 1) << "one more each time it becomes active";
+
+  auto* tool = Props().game_prop_cast<GameLivelyProp>(EGamePropType{0});
+  ASSERT_TRUE(tool->node()->GetChildByTag(kPropOutline));
+  tool->HandlerPropDebug();
+  EXPECT_EQ(tool->node()->child_count(), 1) << "a prop has one at most";
+  RuntimeInfo::SharedRuntimeInfo().set_is_draw_debug(false);
+}
+
+TEST_F(FieldTest, APropTakesOnlyTheTouchesItsRowListsAndWaitsForItsConditionProp) {
+  Build({{kLively, "{107,1}"}}, {{"1", "{62}"}, {"1", "{53}"}, {"1", "{53}.{54}.{55}.{56,4}"}, {"1", kTool}});
+  EXPECT_FALSE(PropById(1)->IsVisible()) << "it starts hidden";
+  PropById(1)->SetVisible(true);
+  Press(PropPlace(1));
+  Lift();
+  EXPECT_TRUE(PropById(1)->IsOnActive()) << "it takes no touch at all";
+
+  Press(PropPlace(2));
+  EXPECT_TRUE(PropById(2)->IsOnControl());
+  MoveTo({500, 400});
+  EXPECT_TRUE(IsHome(2)) << "nor a move";
+  Lift();
+  EXPECT_TRUE(PropById(2)->IsOnControl()) << "nor the lift";
+
+  Press(PropPlace(3));
+  EXPECT_TRUE(PropById(3)->IsOnActive());
+  EXPECT_GT(PropById(4)->node()->running_action_count(), 0) << "the prop to use first jumps";
+  Lift();
+  Use(4, 1);
+  ASSERT_TRUE(PropById(4)->IsClearMonsterComplete());
+  Press(PropPlace(3));
+  EXPECT_TRUE(PropById(3)->IsOnControl());
+  Lift();
 }
 
 TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
@@ -263,9 +350,12 @@ TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
   Use(1, 1, 3);
   EXPECT_TRUE(MonsterById(1)->IsHitDone());
 
-  PropById(2)->OnTrigger(MonsterById(2));
+  auto* shaker = Props().game_prop_cast<GameLivelyProp>(EGamePropType{1});
+  EXPECT_FALSE(shaker->acc_listener());
+  shaker->OnTrigger(MonsterById(2));
   Wait(2);
   ASSERT_FALSE(MonsterById(2)->IsHitDone());
+  EXPECT_TRUE(shaker->acc_listener());
   for (int swing = 0; swing < 20; ++swing) {
     Input::Shared().Accelerate({swing % 2 ? 3.0f : -3.0f, swing % 2 ? 3.0f : -3.0f});
     Wait(0.1f);
@@ -330,6 +420,26 @@ TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
   EXPECT_THAT(hat->UpdateSwitchProp(), testing::ElementsAre(992 % 3 + 993 * 3));
 }
 
+TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
+  Build({{kSkin, "{200}.{201}"}}, {{"1", "", kImage, EPropSubType::kCells}});
+  auto* cell = Props().game_prop_cast<GameCellsProp>(EGamePropType{0});
+  GameMonster* monster = MonsterById(1);
+  cell->DressUp(993, -1, true);
+  EXPECT_TRUE(monster->IsVisible());
+  EXPECT_FALSE(cell->prop_info()->is_used_complete()) << "a sub index of -1 does nothing";
+
+  cell->DressUp(0, 0, true);
+  Wait(1);
+  EXPECT_FALSE(monster->IsVisible());
+  EXPECT_EQ(monster->monster_info()->current_game_res_id(), -1);
+  EXPECT_TRUE(cell->prop_info()->is_used_complete());
+
+  ASSERT_TRUE(cell->OnTrigger(monster));
+  EXPECT_TRUE(cell->IsOnTrigger());
+  Wait(0.5f);
+  EXPECT_TRUE(cell->IsOnActive());
+}
+
 TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
   Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
   PropById(1)->node()->set_visible(false);
@@ -342,23 +452,34 @@ TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
   Wait(0.1f);
   GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
   canvas->InitGraphics();
-  const auto painted = [canvas] {
-    const Bitmap paint = canvas->graphics_board()->render_texture()->ReadBack();
-    int count = 0;
-    for (int at = 0; at < paint.width() * paint.height(); ++at) count += paint.data()[4 * at + 3] > 0;
-    return count;
-  };
 
   for (int stroke = 0; stroke < 2; ++stroke) {
     canvas->ClearBoard();
-    ASSERT_EQ(painted(), 0);
+    ASSERT_EQ(PaintedPixels(*canvas), 0);
     Press(PropPlace(2));
     MoveTo(MonsterPlace(1));
     MoveTo(MonsterPlace(1) + Vec2(60, 60));
     MoveTo(MonsterPlace(1));
     Lift();
-    EXPECT_GT(painted(), 50) << "stroke " << stroke;
+    EXPECT_GT(PaintedPixels(*canvas), 50) << "stroke " << stroke;
   }
+}
+
+TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
+  Build({{kGraphics, "{300,0,992,992}"}}, {});
+  GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
+  canvas->InitGraphics();
+  const Vec2 middle = MonsterPlace(1);
+  const Vec2 outside = middle + Vec2(0, 150);
+  canvas->set_is_draw(true);
+  canvas->set_draw_touch_last_pos(middle);
+  canvas->DrawBoard(middle + Vec2(30, 0));
+  EXPECT_EQ(canvas->draw_touch_last_pos(), middle) << "too short to count";
+  canvas->DrawBoard(outside);
+  EXPECT_EQ(canvas->draw_touch_last_pos(), outside);
+  EXPECT_EQ(PaintedPixels(*canvas), 0) << "it ends off the picture";
+  canvas->DrawBoard(middle);
+  EXPECT_GT(PaintedPixels(*canvas), 50);
 }
 
 TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
@@ -372,10 +493,14 @@ TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
 }
 
 TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
-  Build({{kSpineSlot, "{600,992,1}.{601,993,994}.{602}.{107,1}", kSkeleton}}, {{"1", kTool}});
+  Build({{kSpineSlot, "{600,992,1}.{601,993,994}.{602}.{107,1}.{604,5}", kSkeleton}}, {{"1", kTool}});
   auto* slot = Monsters().game_monster_cast<GameSpineSlotMonster>({});
   slot->RefreshSlot();
   ASSERT_FALSE(slot->IsAppear());
+  EXPECT_EQ(slot->GetAttachmentSize(), 3);
+  EXPECT_EQ(slot->HandleActiveByAssignedRole(), 5);
+  slot->Appear(2);
+  EXPECT_FALSE(slot->IsAppear()) << "there are two attachments";
   Use(1, 1);
   EXPECT_TRUE(slot->IsAppear(0));
   EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());

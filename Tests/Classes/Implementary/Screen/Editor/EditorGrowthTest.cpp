@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
+#include "Engine/UI/ListView.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
+#include "Tests/Driver/WidgetPath.h"
 
 namespace {
 
@@ -55,6 +57,18 @@ TEST_F(EditorGrowthTest, AShortEntryIsPaddedAndAGroupRemoved) {
     tap Panel_condition_info/Panel_ok
     wait 1)"));
   EXPECT_EQ(Label().conditions(), (ConditionRule{{{3, 1, -1, -1, -1}}}));
+}
+
+TEST_F(EditorGrowthTest, AStrategySlotOfIdZeroIsLeftOut) {
+  ASSERT_NO_FATAL_FAILURE(Open("1280x720"));
+  // An override read over the row adds a slot whose strategy id 0 names no strategy.
+  GrowthLabel& newcomer = *GrowthLabelTbl::SharedGrowthLabelTbl().growth_label_modify(4);
+  newcomer.ReadEntry({"0", "[{}]", "{0}", "{0}"});
+  ASSERT_EQ(newcomer.strategy_ids(), (std::vector{11, 15, 0}));
+  ASSERT_TRUE(Play("tap Image_label\ntap ListView_labels/#4\nexpect Panel_labels/ListView_strategies/#15\nwait 1"));
+  const auto* strategies = dynamic_cast<const engine::ListView*>(FindTopmost("Panel_labels/ListView_strategies"));
+  ASSERT_NE(strategies, nullptr);
+  EXPECT_EQ(strategies->item_count(), 2);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "Classes/Implementary/Data/Dynamic/ValueRange.h"
+#include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
+#include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
@@ -76,6 +80,27 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
 
   std::filesystem::create_directories(StaticLevelTbl::GetEditorLevelCondigPath());
   ASSERT_TRUE(Play("allow \"was not saved\"\ntap Image_save\nwait 1\nexpect calls sendFile 0"));
+}
+
+TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  CustomLevelData& data = *RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
+  ASSERT_EQ(Level().level_limit_type(kGrade2), ELevelLimitType::kGuests);
+
+  // A guest limit follows the order count at every pass, even one for the objective alone.
+  Editor().HandleLimitData(ELevelLimitType::kGuests, 1);
+  Editor().HandleObjectiveData(Level().level_objective_type(kGrade2), 1'000'000);
+  Editor().UpdateLevelCore({.objective = true});
+  EXPECT_EQ(Level().level_limit(kGrade2), Level().mission_size(kGrade2));
+  EXPECT_EQ(Level().level_objective(kGrade2), data.GetObjectiveRange(Level().food_size(kGrade2)).max);
+
+  // Too many orders are cut back first; the dishes are then fitted to the new count, and the guests follow it.
+  Editor().HandleMissionSizeData(1000);
+  Editor().UpdateLevelCore({.foods = true, .missions = true});
+  const int missions = Level().mission_size(kGrade2);
+  EXPECT_EQ(missions, data.GetMissionsNumRange(Level().food_size(kGrade2)).max);
+  EXPECT_TRUE(data.GetFoodsNumRange(missions).contain(Level().food_size(kGrade2)));
+  EXPECT_EQ(Level().level_limit(kGrade2), missions);
 }
 
 TEST_F(EditorLevelTest, OneUpgradeOfAnItemIsATargetAtMost) {

@@ -50,6 +50,16 @@ TEST_F(DevelopMenuViewTest, TheShortcutsTakeThePlaceOfALevelsStart) {
   EXPECT_TRUE(ScreenManager::SharedSceneManager().IsCurSceneGamePlay());
 }
 
+TEST_F(DevelopMenuViewTest, WithoutTheMenuALevelStartsAsUsual) {
+  ASSERT_TRUE(Play("include developer\ntap CheckBox_open\ntap CheckBox_is_dev\nexpect no Panel_dev"));
+  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGameMap, true);
+  ASSERT_TRUE(Play("wait 8\ninclude quiet_map\nexpect no Panel_dev"));
+  ASSERT_EQ(ViewManager::SharedViewManager().GetDevelopMenuView(), nullptr);
+  ASSERT_TRUE(User().is_all_open());
+  ASSERT_TRUE(Play("tap Image_chapter1\nwait Button_start\ntap =05\ntap Button_start\nwait 8"));
+  EXPECT_TRUE(ScreenManager::SharedSceneManager().IsCurSceneGamePlay());
+}
+
 TEST_F(DevelopMenuViewTest, APlayersLostProgressIsTriedOut) {
   const std::string row =
       R"({\"ID\": 1, \"Version\": 1, \"UID\": \"ada\", \"LevelProgress\": 115, \"CurCoin\": 9, \"CurGem\": 9})";

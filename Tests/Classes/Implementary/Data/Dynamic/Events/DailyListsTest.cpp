@@ -36,7 +36,7 @@ TEST_F(DailyListsTest, TheSignInRunsForSevenDaysInARow) {
   }
   Restart("clock +1d");
   EXPECT_EQ(days.GetCurActiveDaySign(), 0);
-  EXPECT_FALSE(days.day_sign_info(1)->is_get_gift());
+  EXPECT_FALSE(days.day_sign_info(EDaySignType{1})->is_get_gift());
 }
 
 TEST_F(DailyListsTest, ThreeTasksMakeADayAndMidnightBeginsTheNext) {

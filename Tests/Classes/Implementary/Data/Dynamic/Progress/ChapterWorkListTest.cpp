@@ -22,7 +22,7 @@ class ChapterWorkListTest : public ModelTest {
   }
 
   static ChapterWorkList& works() { return User().GetChapterWorkList(); }
-  static ChapterWorkInfo& task(int id) { return *works().chapter_work_info(id - 1); }
+  static ChapterWorkInfo& task(int id) { return *works().chapter_work_info(ChapterWorkTypeOf(id)); }
 };
 
 TEST_F(ChapterWorkListTest, ACountRunsOnFromStepToStep) {

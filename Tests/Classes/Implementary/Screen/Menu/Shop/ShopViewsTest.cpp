@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/SubTrialView.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -56,6 +57,45 @@ TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
   shop().EnterShop(EShopMenuType::kGem, true);
   EXPECT_TRUE(
       Play("tap Image_gem1/Button_pay\nwait 1\nexpect calls purchaseItem 0\nexpect enabled Image_gem1/Button_pay"));
+}
+
+// Too few gems runs neither continuation of a booster purchase: the gem tab that opens instead frees the buttons.
+TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) {
+  ASSERT_TRUE(BootMap());
+  SetWallet(0, 0);
+  shop().EnterShop(EShopMenuType::kProp, true);
+  ASSERT_TRUE(Play(R"(tap Image_prop3/Button_pay
+      expect ScrollView_gems
+      expect enabled Image_gem1/Button_pay
+      expect enabled Image_gem6/Button_pay)"));
+  EXPECT_EQ(Held(2), 0);
+
+  shop().EnterShop(EShopMenuType::kProp, true);
+  ASSERT_TRUE(Play(R"(tap Image_prop3/Image_icon
+      tap Panel_prop_tips/Button_pay
+      expect gone Panel_prop_tips
+      expect ScrollView_gems
+      expect enabled Image_gem3/Button_pay)"));
+  EXPECT_EQ(Held(2), 0);
+}
+
+// A gift's energy has a line of its own, wherever the reward lists it: the grid shows each other booster once.
+TEST_F(ShopViewsTest, AGiftsGridLeavesTheEnergyOut) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kProp, true);
+  shop().RefreshShop(EShopMenuType::kGift, false);
+  const auto slot = [](const char* path) {
+    const auto* image = dynamic_cast<const engine::ImageView*>(FindTopmost(path));
+    return image ? image->picture_path() : "";
+  };
+  const auto booster = [](int id) {
+    return ViewLogic::GetChild<engine::ImageView>(shop().GetPropItem(id)->node(), "Image_base/Image_icon")
+        ->picture_path();
+  };
+  // The pack lists the energy first, then boosters 3 to 6.
+  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop1"), booster(3));
+  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop4"), booster(6));
+  EXPECT_TRUE(Play("expect Panel_gift8/Image_energy\nexpect text Panel_gift8/Panel_prop4/Image_prop4/Text_get x3"));
 }
 
 TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
@@ -106,7 +146,12 @@ TEST_F(ShopViewsTest, TheGemOfferStaysForItsSecondPackAndLeavesWithItsFirst) {
       expect gone Image_gem1)"));
   EXPECT_EQ(Outcome(), "");
   EXPECT_EQ(gems(), 100 + 130 + 70);
-  EXPECT_THAT(Recorded(Feature::kRecommendShop, Param::kRecommendChoice), ElementsAre("0:2", "0:1", "0:0"));
+
+  // Beyond every pack, the first slot sells the largest, not the pack it showed last time.
+  offer.EnterGameShop(5000, Done());
+  ASSERT_TRUE(Play("expect text Image_gem1/Text_get 1,400\nwait 2\ntap Image_gem1/Button_pay\nexpect gone Image_gem1"));
+  EXPECT_EQ(gems(), 100 + 130 + 70 + 1400);
+  EXPECT_THAT(Recorded(Feature::kRecommendShop, Param::kRecommendChoice), ElementsAre("0:2", "0:1", "0:0", "0:0"));
 }
 
 TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
