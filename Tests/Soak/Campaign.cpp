@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -12,6 +13,7 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Engine/Scene/Node.h"
 #include "Tests/Driver/Cook.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/ScratchFolder.h"
@@ -36,6 +38,17 @@ constexpr float kWayBackSeconds = 300;
 constexpr int kWaysBack = 5;
 // The upgrade buttons that one visit of the chapter panel's pages may press, at most.
 constexpr int kUpgradesPerVisit = 8;
+// A player out of energy waits this long, as often as this for one level; and as often a tip may lead it away.
+constexpr int kRestMinutes = 150;
+constexpr int kRestsPerLevel = 3;
+// The activities that are parties, and the most levels that one has.
+constexpr int kFirstParty = 6;
+constexpr int kLastParty = 10;
+constexpr int kPartyLevels = 16;
+// Three weeks from a Monday hold every weekly and monthly party; the big one comes once a year.
+constexpr const char* kPartyWeeks = "2027-01-04 12:00";
+constexpr int kPartyDays = 21;
+constexpr const char* kBigPartyDay = "2027-12-18 12:00";
 // Taps of the map's tutorials after one level, at most.
 constexpr int kTutorialTaps = 12;
 
@@ -43,6 +56,11 @@ bool IsPlaying() {
   const GameLevel& level = kitchen::Level();
   return kitchen::Content() && !level.IsPlayOver() &&
          ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay;
+}
+
+bool IsJudged() {
+  const GameLevel& level = kitchen::Level();
+  return level.is_level_state_success() || level.is_level_state_faild();
 }
 
 enum class EPlayer { kGood, kNoUpgrades, kIdle };
@@ -67,6 +85,8 @@ class Campaign {
   // Plays the level at `index` of the chapter, one grade after another, until it is won at every grade or given up.
   // False when the level is not in the chapter's list.
   bool PlayLevel(int chapter, int index, Tally& tally) {
+    int rests = 0;
+    int detours = 0;
     for (int tries = 0; tries < 3 * kTriesPerGrade; ++tries) {
       if (!OpenChapter(chapter)) {
         fmt::print(stderr, "campaign: restaurant {} cannot be opened: {}\n", chapter, WhereItStands());
@@ -76,18 +96,34 @@ class Campaign {
       // The cards are laid out once the panel has come in.
       driver_.Wait(1);
       if (!FindTopmost(item)) OpenNextGroup();
+      // A tip may open over the panel a moment after it, and lead elsewhere; the way to the level is then taken again.
+      if (FindTopmost(item) && !Steps("tap " + item, "the level's card")) {
+        FollowTutorials();
+        if (detours++ < kRestsPerLevel && !FindTopmost(item)) {
+          --tries;
+          ReturnToMap(driver_, kWayBackSeconds);
+          continue;
+        }
+      }
       if (!FindTopmost(item) || !Steps("tap " + item, "the level's card")) {
         // Past the chapter's last level, or a level still locked: the chapter ends here.
         Leave();
         return false;
       }
       if (!Steps("tap Button_start\nwait Text_level_limit", "the start of a level")) {
+        // Losses cost energy; a player who has run out puts the game away until it is back, and that try is not
+        // counted.
+        if (FindTopmost("Panel_energy_recover") && rests++ < kRestsPerLevel) {
+          Steps("tap Panel_energy_recover/Image_close", "no refill");
+          Rest();
+          --tries;
+          Leave();
+          continue;
+        }
         Leave();
         return tries > 0;
       }
       const GameLevel& level = kitchen::Level();
-      const int grade = static_cast<int>(level.GetCurLevelPlayProgressType());
-      const int id = level.level_info() ? level.level_info()->static_level().id() : 0;
       // A card that is still locked leaves the chapter's own choice on the start button.
       if (!level.level_info() || level.level_info()->level_id() != index) {
         fmt::print(stderr, "campaign: level {} of restaurant {} is not open\n", index, chapter);
@@ -95,12 +131,7 @@ class Campaign {
         Leave();
         return false;
       }
-      const bool won = Play();
-      const float margin = level.GetLevelProgress() - 100;
-      ++tally.plays;
-      (won ? tally.won : tally.lost)++;
-      fmt::print("campaign.level {} grade {} {} margin {:+.0f}%\n", id, grade, won ? "won" : "lost", margin);
-      std::fflush(stdout);
+      const bool won = PlayAndTell(tally);
       const bool is_done = level.level_info() && level.level_info()->IsLevelProgressMax();
       Leave();
       if (won && player_ == EPlayer::kGood) Upgrade(chapter);
@@ -111,7 +142,106 @@ class Campaign {
     return true;
   }
 
+  // Plays the restaurant's hard level once, after its last level. Between plays it cools down, and waiting for that
+  // is a rest like one for energy.
+  bool PlayHardLevel(int chapter, Tally& tally) {
+    for (int rests = 0;; ++rests) {
+      if (!OpenChapter(chapter)) return false;
+      driver_.Wait(1);
+      if (!FindTopmost("Panel_hard_temple") || !Steps("tap Panel_hard_temple", "the hard level's card")) {
+        Leave();
+        return false;
+      }
+      if (Steps("tap Button_start\nwait Image_pause", "the start of the hard level")) break;
+      if (rests == kRestsPerLevel) {
+        Leave();
+        return false;
+      }
+      if (FindTopmost("Panel_energy_recover")) Steps("tap Panel_energy_recover/Image_close", "no refill");
+      ReturnToMap(driver_, kWayBackSeconds);
+      Rest();
+    }
+    if (!kitchen::Level().IsHardLevel()) {
+      fmt::print(stderr, "campaign: the hard level of restaurant {} does not start\n", chapter);
+      Steps("include quit_level", "leaving another level");
+      Leave();
+      return false;
+    }
+    PlayAndTell(tally);
+    Leave();
+    return true;
+  }
+
+  // Comes back to the game on each day from `first` for `days` days, and plays every level of each party that the
+  // host has opened that day and that has not been played yet.
+  void PlayParties(const std::string& first, int days, Tally& tally) {
+    for (int day = 0; day < days; ++day) {
+      const std::string clock = day == 0 ? "clock " + first : "clock +1d";
+      // The host reads the calendar as the game starts.
+      if (!Steps("quit\n" + clock + "\nlaunch\nwait 3", "the next day")) return;
+      // An event that ended overnight pays its prize first.
+      Steps("dismiss Panel_reward/Button_reward Panel_reward/Button_get", "the prize");
+      ReturnToMap(driver_, kWayBackSeconds);
+      for (int party = kFirstParty; party <= kLastParty; ++party) {
+        if (!played_parties_.contains(party) && PlayParty(party, tally)) played_parties_.insert(party);
+      }
+    }
+  }
+
  private:
+  // The party's levels, one after another as its screen offers them, each until it is won or given up. False when
+  // the party is not open.
+  bool PlayParty(int party, Tally& tally) {
+    const std::string button = fmt::format("Node_activity_btns/#{}", party);
+    int tries = 0;
+    for (int rests = 0; tries < kPartyLevels * kTriesPerGrade && rests <= kRestsPerLevel;) {
+      FollowTutorials();
+      ReturnToMap(driver_, kWayBackSeconds);
+      if (!FindTopmost(button)) return tries > 0;
+      if (!Steps("tap " + button + "\nwait 2", "the party")) return tries > 0;
+      // The party greets with its rules, or with a welcome for the big one.
+      for (const char* start : {"Panel_welcome/Button_start", "Panel_help/Button_start"}) {
+        if (FindTopmost(start)) Steps(fmt::format("tap {}\nwait 2", start), "the party's rules");
+      }
+      // A party whose levels are all won shows no start button.
+      if (!FindTopmost("Node_detail/Button_start")) return true;
+      if (!Steps("tap Node_detail/Button_start\nwait Image_pause", "the start of a party level")) {
+        if (FindTopmost("Panel_energy_recover")) Steps("tap Panel_energy_recover/Image_close", "no refill");
+        ReturnToMap(driver_, kWayBackSeconds);
+        Rest();
+        ++rests;
+        continue;
+      }
+      ++tries;
+      PlayAndTell(tally);
+      // A loss asks whether to keep the party's progress; it is kept.
+      Steps("wait 3", "the result");
+      if (kitchen::Level().is_level_state_success() && FindTopmost("Panel_success/Button_continue"))
+        Steps("tap Panel_success/Button_continue", "the party's win");
+      FollowTutorials();
+      if (FindTopmost("Panel_failed/Button_keep")) Steps("tap Panel_failed/Button_keep", "the party's loss");
+      Steps("dismiss Panel_levelup/Button_get Panel_fulfil/Button_go Button_ok", "what follows a party level");
+    }
+    return true;
+  }
+
+  // Plays the level that has started to its end, and tells how it went.
+  bool PlayAndTell(Tally& tally) {
+    const GameLevel& level = kitchen::Level();
+    const int grade = static_cast<int>(level.GetCurLevelPlayProgressType());
+    const int id = level.level_info() ? level.level_info()->static_level().id() : 0;
+    const bool won = Play();
+    const float margin = level.GetLevelProgress() - 100;
+    ++tally.plays;
+    (won ? tally.won : tally.lost)++;
+    fmt::print("campaign.level {} grade {} {} margin {:+.0f}%\n", id, grade, won ? "won" : "lost", margin);
+    std::fflush(stdout);
+    return won;
+  }
+
+  // Puts the game away for a while, which brings energy back and cools the hard levels down.
+  void Rest() { Steps(fmt::format("background\nclock +{}m\nforeground\nwait 2", kRestMinutes), "a rest"); }
+
   bool Steps(const std::string& text, const std::string& name) {
     const std::optional<Script> script = ParseScript(text, name);
     if (!script) return false;
@@ -168,9 +298,8 @@ class Campaign {
   // Plays until the level is judged; the idle player only waits.
   bool Play() {
     const GameLevel& level = kitchen::Level();
-    const auto judged = [&] { return level.is_level_state_success() || level.is_level_state_faild(); };
     if (player_ == EPlayer::kIdle) {
-      driver_.WaitUntil(judged, kLongestLevelSeconds);
+      driver_.WaitUntil(IsJudged, kLongestLevelSeconds);
     } else {
       Cook cook;
       driver_.PlayLevel(cook, kLongestLevelSeconds);
@@ -189,9 +318,25 @@ class Campaign {
   void FollowTutorials() {
     for (int taps = 0; taps < kTutorialTaps; ++taps) {
       driver_.Wait(2);
-      if (IsPlaying()) {
+      // A revive puts a lost level back into play.
+      if (IsPlaying() && kitchen::Level().is_level_state_run()) {
         Play();
         if (kitchen::Level().is_level_state_success()) Steps("tap Button_continue", "a tutorial's win");
+        continue;
+      }
+      // The hand goes first: the first revive is taught, and bought, that way.
+      if (FindTopmost("ani_hand")) {
+        if (!Steps("include tap_hand", "a tutorial")) return;
+        continue;
+      }
+      // Any other revive offer is turned down, and so is the gift that asks the player to stay: this player keeps
+      // its gems.
+      if (FindTopmost("Panel_quit/Button_quit")) {
+        Steps("tap Panel_quit/Button_quit", "giving up");
+        continue;
+      }
+      if (const engine::Node* close = FindTopmost("level_prop/Image_close")) {
+        driver_.Tap(close->WorldBoundingBox().center());
         continue;
       }
       // A tip without a hand goes on at a touch anywhere.
@@ -230,6 +375,7 @@ class Campaign {
   Driver& driver_;
   EPlayer player_;
   int upgrades_ = 0;
+  std::set<int> played_parties_;
 };
 
 bool PlayCampaign(EPlayer player, bool short_form) {
@@ -254,6 +400,12 @@ bool PlayCampaign(EPlayer player, bool short_form) {
     }
     // A restaurant left unfinished keeps the next one closed.
     if (short_form || played < kLevelsPerChapter) break;
+    campaign.PlayHardLevel(chapter, tally);
+  }
+  // The parties open once the first restaurant is well under way.
+  if (!short_form && player != EPlayer::kIdle) {
+    campaign.PlayParties(kPartyWeeks, kPartyDays, tally);
+    campaign.PlayParties(kBigPartyDay, 1, tally);
   }
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
   fmt::print("campaign.levels {}\ncampaign.upgrades {}\ncampaign.seconds {}\n", levels, campaign.upgrades(),
