@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
+#include "Benchmarks/Playing.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Base/Ref.h"
@@ -21,8 +21,6 @@ using engine::Stage;
 
 namespace {
 
-// The kitchen with the most machines, with all of them open.
-constexpr int kBusiestLevel = 321;
 // Frames are timed in runs between stretches of play, so that they meet every stage of the level.
 constexpr float kPlaySeconds = 1;
 constexpr int kFramesPerRun = 10;
@@ -43,11 +41,6 @@ double Time(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return Milliseconds(std::chrono::steady_clock::now() - start).count();
-}
-
-[[noreturn]] void GiveUp(const Driver& driver) {
-  fmt::print(stderr, "{}\n", driver.error());
-  std::exit(EXIT_FAILURE);
 }
 
 void EnterBusiestLevel(Driver& driver, std::string_view launch_options) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "Benchmarks/Playing.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorContext.h"
 #include "Engine/Scene/Stage.h"
 #include "Tests/Driver/Arrival.h"
@@ -17,16 +18,10 @@
 
 namespace {
 
-constexpr int kBusiestLevel = 321;
 constexpr float kPlaySeconds = 30;
 constexpr int kEarlyRounds = 10;
 constexpr int kRounds = 100;
 constexpr float kRoundSeconds = 3;
-
-[[noreturn]] void GiveUp(const Driver& driver) {
-  fmt::print(stderr, "{}\n", driver.error());
-  std::exit(EXIT_FAILURE);
-}
 
 // The high-water mark of this process's resident memory, from the kernel.
 double PeakResidentMegabytes() {

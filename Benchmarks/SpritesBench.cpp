@@ -55,7 +55,7 @@ class Bench {
       sprites_[i]->set_position(movers_[i].Position(time));
       sprites_[i]->set_rotation(movers_[i].Degrees(time));
     }
-    Stage::Shared().Step(1.0f / 60);
+    Stage::Shared().Step(Stage::Shared().frame_interval());
   }
 
   void DrawBuffer(float time) {

@@ -61,8 +61,6 @@ Action* RemoveSelf();
 Action* MoveTo(float seconds, Vec2 position, Ease ease = {});
 Action* MoveBy(float seconds, Vec2 offset, Ease ease = {});
 Action* JumpBy(float seconds, Vec2 offset, float height, int jumps, Ease ease = {});
-// A cubic curve; the control points and the end are relative to the start.
-Action* BezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 offset, Ease ease = {});
 
 Action* ScaleTo(float seconds, float scale, Ease ease = {});
 Action* ScaleTo(float seconds, Vec2 scale, Ease ease = {});

@@ -103,13 +103,6 @@ Action* JumpBy(float seconds, Vec2 offset, float height, int jumps, Ease ease) {
   });
 }
 
-Action* BezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 offset, Ease ease) {
-  return Travel(seconds, ease, [=](Vec2 start, float t) {
-    const float u = 1 - t;
-    return start + 3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * offset;
-  });
-}
-
 Action* ScaleTo(float seconds, float scale, Ease ease) { return ScaleTo(seconds, Vec2{scale, scale}, ease); }
 
 Action* ScaleTo(float seconds, Vec2 scale, Ease ease) {

@@ -73,7 +73,7 @@ void Armature::Update(float dt) {
   const RefPtr<Armature> self = this;
   if (!std::exchange(start_reported_, true) && !Report(EMovementEvent::kStart)) return;
 
-  const float frames = dt * speed_ * Clip::kFramesPerSecond;
+  const float frames = dt * Clip::kFramesPerSecond;
   current_.frame += frames;
   blended_frames_ += frames;
   const auto length = static_cast<float>(current_.clip->frames);

@@ -37,7 +37,6 @@ class Armature : public Rig {
   int frame() const;
   bool is_playing() const { return state_ == EState::kPlaying; }
   bool is_movement_paused() const { return state_ == EState::kPaused; }
-  void set_speed(float speed) { speed_ = speed; }
 
   void set_on_movement(MovementCallback callback) { on_movement_ = std::move(callback); }
   // Events belong to the clip, so the bone handed over is the rig's first.
@@ -61,7 +60,6 @@ class Armature : public Rig {
   Sample current_;
   Sample previous_;
   float blended_frames_ = 0;
-  float speed_ = 1;
   size_t next_event_ = 0;
   int play_count_ = 0;
   bool start_reported_ = false;

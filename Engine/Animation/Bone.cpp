@@ -71,12 +71,6 @@ void Bone::SetDisplay(int index, Sprite* sprite, std::string name) {
   ShowDisplay(display_index_);
 }
 
-void Bone::RemoveDisplay(int index) {
-  if (!Has(index)) return;
-  displays_.erase(displays_.begin() + index);
-  ShowDisplay(display_index_ == index ? kNoDisplay : display_index_ - (display_index_ > index ? 1 : 0));
-}
-
 void Bone::ShowPicture(const Picture& picture) {
   Sprite* sprite = Sprite::Create(picture);
   if (display()) PlaceLike(*sprite, *display());

@@ -40,8 +40,6 @@ class Bone : public Node {
   bool ShowDisplay(std::string_view name);
   // Replaces the display at the index, or appends one when the index is past the end. It does not switch to it.
   void SetDisplay(int index, Sprite* sprite, std::string name = {});
-  // Later displays move down by one.
-  void RemoveDisplay(int index);
 
   // Shows the picture as a display named after the bone, placed like the one that is showing.
   void ShowPicture(const Picture& picture);

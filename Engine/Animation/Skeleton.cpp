@@ -57,7 +57,7 @@ void Skeleton::SetMix(std::string_view from, std::string_view to, float seconds)
 void Skeleton::Update(float dt) {
   // A listener may take this node out of the tree, or play something else.
   const RefPtr<Skeleton> self = this;
-  float seconds = dt * speed_;
+  float seconds = dt;
   ReportEnds();
   while (!track_.empty()) {
     const EntryPtr entry = track_.front();

@@ -48,7 +48,6 @@ class Skeleton : public Rig {
   // Null when the track is empty.
   const Entry* current() const { return track_.empty() ? nullptr : track_.front().get(); }
   SkeletonListeners& listeners() { return listeners_; }
-  void set_speed(float speed) { speed_ = speed; }
 
   void Update(float dt) override;
 
@@ -73,7 +72,6 @@ class Skeleton : public Rig {
   std::vector<EntryPtr> ended_;  // Their end is still to be reported.
   EntryPtr fading_;
   float mix_seconds_ = 0;
-  float speed_ = 1;
   std::map<std::pair<const Clip*, const Clip*>, float> mixes_;
   SkeletonListeners listeners_;
 };

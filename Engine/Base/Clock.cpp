@@ -47,6 +47,4 @@ void Clock::Advance(double seconds) {
   advanced_seconds += seconds;
 }
 
-void Clock::FollowDevice() { set_microseconds.reset(); }
-
 }  // namespace engine

@@ -21,7 +21,6 @@ class Clock {
   static void Set(std::time_t time);
   // Lets time pass on a clock that was set.
   static void Advance(double seconds);
-  static void FollowDevice();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 // Design units: x runs right and y up.
 using Vec2 = glm::vec2;
 
+// A width and a height, in design units unless a name says pixels.
 struct Size {
   float width = 0;
   float height = 0;

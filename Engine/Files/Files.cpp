@@ -63,14 +63,6 @@ std::string Files::FullPath(std::string_view path) const {
   return {};
 }
 
-bool Files::FolderExists(std::string_view path) const {
-  for (const std::string& candidate : Candidates(path)) {
-    std::error_code error;
-    if (fs::is_directory(candidate, error)) return true;
-  }
-  return false;
-}
-
 std::optional<std::string> Files::Read(std::string_view path) const {
   std::ifstream file(FullPath(path), std::ios::binary | std::ios::ate);
   const std::streamsize size = file.tellg();

@@ -29,7 +29,6 @@ class Files {
   // Empty when there is no such file.
   std::string FullPath(std::string_view path) const;
   bool Exists(std::string_view path) const { return !FullPath(path).empty(); }
-  bool FolderExists(std::string_view path) const;
   // The whole file, text or not. Logs nothing: the caller knows what a missing file means.
   std::optional<std::string> Read(std::string_view path) const;
 

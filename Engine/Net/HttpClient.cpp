@@ -33,18 +33,18 @@ int StopIfAbandoned(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_of
   return *static_cast<std::atomic<bool>*>(abandoned) ? 1 : 0;
 }
 
-HttpResponse Fetch(const std::string& url, const std::vector<std::string>& headers, std::atomic<bool>& abandoned) {
-  HttpResponse response;
-  curl_slist* lines = nullptr;
-  for (const std::string& header : headers) lines = curl_slist_append(lines, header.c_str());
-  CURL* curl = curl_easy_init();
+// Headers only, over HTTP or HTTPS, within the time limit, and given up as soon as the client abandons it.
+void Configure(CURL* curl, const std::string& url, curl_slist* lines, HttpResponse& response,
+               std::atomic<bool>& abandoned) {
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, lines);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+  // In a process with threads, a timeout must not arrive as a signal.
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  // A proxy from the environment cannot reach a server on this machine.
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1");
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, TakeHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response.headers);
@@ -52,7 +52,14 @@ HttpResponse Fetch(const std::string& url, const std::vector<std::string>& heade
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopIfAbandoned);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abandoned);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+}
 
+HttpResponse Fetch(const std::string& url, const std::vector<std::string>& headers, std::atomic<bool>& abandoned) {
+  HttpResponse response;
+  curl_slist* lines = nullptr;
+  for (const std::string& header : headers) lines = curl_slist_append(lines, header.c_str());
+  CURL* curl = curl_easy_init();
+  Configure(curl, url, lines, response, abandoned);
   const CURLcode code = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+// What one request came to; `error` says why when it did not succeed.
 struct HttpResponse {
   // A whole answer came, with a status below 400.
   bool succeeded = false;

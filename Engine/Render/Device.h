@@ -13,6 +13,7 @@ namespace engine {
 class Material;
 class Texture;
 
+// One corner of a quad: its place in the target's world and its place on the texture, from 0 to 1.
 struct Vertex {
   float x, y;
   float u, v;
@@ -28,6 +29,7 @@ struct Brush {
   Blend blend;
 };
 
+// Pixels of a target, from its lower left corner, as GL counts them.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
 };

@@ -59,11 +59,6 @@ void Material::SetTexture(const std::string& name, Texture* texture) {
   Set({name, EUniformType::kTexture, {}, texture});
 }
 
-const Material::Uniform* Material::FindUniform(const std::string& name) const {
-  const auto found = std::ranges::find(uniforms_, name, &Uniform::name);
-  return found != uniforms_.end() ? &*found : nullptr;
-}
-
 void Material::Set(Uniform uniform) {
   std::erase_if(uniforms_, [&](const Uniform& old) { return old.name == uniform.name; });
   uniforms_.push_back(std::move(uniform));

@@ -46,7 +46,6 @@ class Material : public Ref {
   // Equal for materials with equal sources.
   std::size_t program_key() const { return program_key_; }
   const std::vector<Uniform>& uniforms() const { return uniforms_; }
-  const Uniform* FindUniform(const std::string& name) const;
 
  private:
   void Set(Uniform uniform);

@@ -23,8 +23,6 @@ Picture TextureCache::GetPicture(const std::string& path) {
   return picture;
 }
 
-bool TextureCache::HasPicture(const std::string& path) { return Files::Shared().Exists(Locate(path).image); }
-
 TextureCache::Source TextureCache::Locate(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos || textures_.contains(path)) return {path};
@@ -88,11 +86,6 @@ bool TextureCache::LoadAtlas(const std::string& path) {
   const Atlas* atlas = FindAtlas(path);
   if (!atlas) LogError("{}: no such atlas", path);
   return atlas && !atlas->empty() && Load(atlas->begin()->second.image);
-}
-
-void TextureCache::UnloadAtlas(const std::string& path) {
-  const auto atlas = atlases_.extract(path);
-  if (atlas && !atlas.mapped().empty()) Unload(atlas.mapped().begin()->second.image);
 }
 
 void TextureCache::PurgeUnused() {

@@ -16,7 +16,6 @@ class TextureCache {
 
   // See Picture::Load.
   Picture GetPicture(const std::string& path);
-  bool HasPicture(const std::string& path);
 
   // The texture of a stand-alone file, or null (logged).
   Texture* Load(const std::string& path);
@@ -27,7 +26,6 @@ class TextureCache {
 
   // Loads "a/b.atlas" and its texture ahead of their use.
   bool LoadAtlas(const std::string& path);
-  void UnloadAtlas(const std::string& path);
 
   // Releases the textures that nothing else holds.
   void PurgeUnused();

@@ -18,6 +18,22 @@ void KeepFreedMemory() {
 #endif
 }
 
+// With no display SDL falls back on a driver that shows nothing; nobody could play that unless they asked for it.
+bool IsSilentFallback() {
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
+}
+
+// Eight bits a colour and a stencil, which masks draw into; flat drawing needs no depth.
+void AskForGles2() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr buffer : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(buffer, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -43,35 +59,29 @@ bool Window::CreateContext() {
   KeepFreedMemory();
   const bool on_screen = backend() == EBackend::kWindow;
   if (!on_screen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  video_started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (!video_started_) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // Video and the GL driver stay up until the process ends, as a window may open again. Unloading the driver
   // with the window would strand what it still holds, which the leak checker then reports on every run.
   SDL_GL_LoadLibrary(nullptr);
-  // With no display SDL falls back on a driver that shows nothing; nobody could play that unless they asked for it.
-  if (on_screen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+  if (on_screen && IsSilentFallback()) {
     SDL_SetError("there is no display");
     return false;
   }
-
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr buffer : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-    SDL_GL_SetAttribute(buffer, 8);
-  }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
-  Uint32 flags = SDL_WINDOW_OPENGL;
-  if (on_screen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (on_screen && options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  AskForGles2();
   handle_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
+                             options_.height, WindowFlags(on_screen));
   if (handle_) context_ = SDL_GL_CreateContext(handle_);
   if (!context_) return false;
   SDL_GL_SetSwapInterval(on_screen && options_.vsync ? 1 : 0);
   SDL_StopTextInput();
   return true;
+}
+
+uint32_t Window::WindowFlags(bool on_screen) const {
+  uint32_t flags = SDL_WINDOW_OPENGL;
+  if (on_screen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (on_screen && options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return flags;
 }
 
 Size Window::size() const {

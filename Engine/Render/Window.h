@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ enum class EBackend : int {
 
 struct WindowOptions {
   std::string title;
+  // In window units, which a high-density display shows with more pixels.
   int width = 1280;
   int height = 720;
   EBackend backend = EBackend::kWindow;
@@ -49,11 +51,11 @@ class Window {
  private:
   explicit Window(WindowOptions options) : options_(std::move(options)) {}
   bool CreateContext();
+  uint32_t WindowFlags(bool on_screen) const;
 
   WindowOptions options_;
   SDL_Window* handle_ = nullptr;
   void* context_ = nullptr;
-  bool video_started_ = false;
   bool failed_ = false;
 };
 

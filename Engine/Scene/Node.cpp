@@ -60,7 +60,6 @@ Node* Node::Clone() const {
   copy->material_ = material_;
   copy->visible_ = visible_;
   copy->cascade_opacity_ = cascade_opacity_;
-  copy->cascade_color_ = cascade_color_;
 
   const Children built_in = copy->children();
   for (const RefPtr<Node>& child : children()) {
@@ -361,7 +360,6 @@ void Node::Visit(Renderer& renderer, const DrawState& parent) {
 
 void Node::DrawSubtree(Renderer& renderer, const DrawState& state) {
   DrawState handed_down = state;
-  if (!cascade_color_) handed_down.tint = {255, 255, 255, state.tint.a};
   if (!cascade_opacity_) handed_down.tint.a = 255;
 
   const auto in_front = FirstInFront(children_);

@@ -104,11 +104,8 @@ class Node : public Ref {
   // Multiplies what the node draws. The alpha is left to the opacity.
   Color color() const { return {color_.r, color_.g, color_.b, 255}; }
   void set_color(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
-  // Whether the children fade and tint with this node; both are on at first.
-  bool cascade_opacity() const { return cascade_opacity_; }
+  // Whether the children fade with this node, as they do at first. They always take its tint.
   void set_cascade_opacity(bool cascade) { cascade_opacity_ = cascade; }
-  bool cascade_color() const { return cascade_color_; }
-  void set_cascade_color(bool cascade) { cascade_color_ = cascade; }
   // The shader for what this node itself draws; null for the default.
   Material* material() const;
   void set_material(Material* material);
@@ -237,7 +234,6 @@ class Node : public Ref {
   RefPtr<Material> material_;
   bool visible_ = true;
   bool cascade_opacity_ = true;
-  bool cascade_color_ = true;
 
   bool running_ = false;
   bool entered_fully_ = false;

@@ -27,7 +27,6 @@ class ParticleSystem : public Node {
   void Restart();
   // Emits no more; the live particles run out.
   void Stop() { emitting_ = false; }
-  bool emitting() const { return emitting_; }
   int particle_count() const { return static_cast<int>(particles_.size()); }
 
   EParticleMotion motion() const { return motion_; }

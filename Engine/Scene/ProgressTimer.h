@@ -28,7 +28,6 @@ class ProgressTimer : public Node {
   Vec2 midpoint() const { return midpoint_; }
   void set_midpoint(Vec2 midpoint) { midpoint_ = midpoint; }
   // How far the bar's width and height follow the percentage: (1, 0) is a horizontal bar.
-  Vec2 bar_change_rate() const { return bar_change_rate_; }
   void set_bar_change_rate(Vec2 rate) { bar_change_rate_ = rate; }
 
  protected:

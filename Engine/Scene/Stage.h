@@ -64,7 +64,6 @@ class Stage {
   // While stopped, as in the background, a step does nothing at all.
   void StopAnimation() { animating_ = false; }
   void StartAnimation() { animating_ = true; }
-  bool animating() const { return animating_; }
   // Asks the host to end its loop.
   void Quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }

@@ -18,16 +18,19 @@ namespace {
 
 using Properties = LayoutProperties;
 
+// A text atlas is a strip of digit pictures unless the layout says how many cells it has.
+constexpr int kDigitCells = 10;
+
 // The id, if the property is one, and the words.
 std::pair<int, std::string> Words(const Properties& properties, std::string_view key) {
-  const LayoutSpec::Json* value = properties.Find(key);
+  const LayoutPlan::Json* value = properties.Find(key);
   if (!value || !value->IsInt()) return {0, properties.String(key).value_or("")};
   return {value->GetInt(), LayoutTextResolver() ? LayoutTextResolver()(value->GetInt()) : ""};
 }
 
 template <typename Target>
 void ApplyInsets(const Properties& properties, Target& target) {
-  const LayoutSpec::Json* value = properties.Find("insets");
+  const LayoutPlan::Json* value = properties.Find("insets");
   const std::vector<float> sides = value ? ToNumbers(*value) : std::vector<float>();
   if (sides.size() == 4) return target.set_insets({sides[0], sides[1], sides[2], sides[3]});
   properties.Reject("insets");
@@ -100,7 +103,7 @@ Node* CreateTextField(const Properties& properties) {
 
 Node* CreateTextAtlas(const Properties& properties) {
   TextAtlas* atlas =
-      TextAtlas::Create(properties.PicturePath("pic").value_or(""), properties.Integer("cells").value_or(10),
+      TextAtlas::Create(properties.PicturePath("pic").value_or(""), properties.Integer("cells").value_or(kDigitCells),
                         properties.String("first").value_or("0")[0]);
   atlas->set_text(Words(properties, "text").second);
   return atlas;

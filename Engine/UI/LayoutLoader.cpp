@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-using Json = LayoutSpec::Json;
+using Json = LayoutPlan::Json;
 
 constexpr char kKitPath[] = "layouts/kit.json";
 
@@ -38,15 +38,15 @@ class Builder {
   }
 
   Node* Build() {
-    LayoutSpec spec{.key = "the root"};
-    Merge(json_, spec);
-    const LayoutProperties properties(spec, nullptr, path_, std::nullopt);
+    LayoutPlan plan{.key = "the root"};
+    Merge(json_, plan);
+    const LayoutProperties properties(plan, nullptr, path_, std::nullopt);
     const Size screen = Stage::Shared().design_size();
     const std::optional<RelativeVec> size = properties.Relative("size", 0);
     Node* root = Node::Create();
     root->set_content_size(size ? Size(size->Resolve(screen)) : screen);
     root->set_user_data(properties.String("data").value_or(""));
-    AddChildren(spec, properties, *root);
+    AddChildren(plan, properties, *root);
     root->ArrangeChildren();
     return root;
   }
@@ -68,23 +68,23 @@ class Builder {
     return nullptr;
   }
 
-  void Merge(const Json& json, LayoutSpec& spec) const {
-    spec.Merge(json, [this](std::string_view name) {
+  void Merge(const Json& json, LayoutPlan& plan) const {
+    plan.Merge(json, [this](std::string_view name) {
       const Json* style = FindStyle(name);
       if (!style) LogError("{}: there is no style \"{}\"", path_, name);
       return style;
     });
   }
 
-  void AddChildren(const LayoutSpec& spec, const LayoutProperties& properties, Node& node) {
-    for (const LayoutSpec& child : spec.children) {
+  void AddChildren(const LayoutPlan& plan, const LayoutProperties& properties, Node& node) {
+    for (const LayoutPlan& child : plan.children) {
       child.Find("repeat") || child.Find("each") ? AddCopies(child, properties, node)
                                                  : Add(child, properties, node, std::nullopt, {});
     }
   }
 
-  void AddCopies(const LayoutSpec& spec, const LayoutProperties& outer, Node& parent) {
-    const LayoutProperties properties(spec, &outer, path_, std::nullopt);
+  void AddCopies(const LayoutPlan& plan, const LayoutProperties& outer, Node& parent) {
+    const LayoutProperties properties(plan, &outer, path_, std::nullopt);
     const Json* each = properties.Find("each");
     const int own_count = each && each->IsArray() ? static_cast<int>(each->Size()) : 0;
     const int count = properties.Integer("repeat").value_or(own_count);
@@ -92,16 +92,16 @@ class Builder {
     const int last_row = (count - 1) / columns;
     const Vec2 step = properties.Pair("step").value_or(Vec2(0));
     for (int i = 0; i < count; ++i) {
-      LayoutSpec copy = spec;
+      LayoutPlan copy = plan;
       if (i < own_count) Merge((*each)[i], copy);
       const Vec2 cell = Vec2(i % columns, i / columns) - Vec2(columns - 1, last_row) / 2.0f;
       Add(copy, outer, parent, properties.Integer("from").value_or(1) + i, cell * step);
     }
   }
 
-  void Add(const LayoutSpec& spec, const LayoutProperties& outer, Node& parent, std::optional<int> number, Vec2 shift) {
-    LayoutProperties properties(spec, &outer, path_, number);
-    for (const auto& [key, value] : spec.properties) {
+  void Add(const LayoutPlan& plan, const LayoutProperties& outer, Node& parent, std::optional<int> number, Vec2 shift) {
+    LayoutProperties properties(plan, &outer, path_, number);
+    for (const auto& [key, value] : plan.properties) {
       if (!IsLayoutProperty(key)) properties.Complain(fmt::format("there is no property \"{}\"", key));
     }
     const LayoutKind& kind = LayoutKind::Of(properties);
@@ -110,7 +110,7 @@ class Builder {
     if (!node) return;
     ApplyCommonProperties(properties, *node);
     Place(properties, *node, RoomIn(parent), shift);
-    AddChildren(spec, properties, *node);
+    AddChildren(plan, properties, *node);
     parent.AddChild(node);
   }
 
@@ -171,7 +171,5 @@ void LayoutLoader::RefreshTexts(Node& root) {
     text->set_text_id(id);
   });
 }
-
-void LayoutLoader::ClearCache() { ParsedFiles().clear(); }
 
 }  // namespace engine

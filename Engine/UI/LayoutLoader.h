@@ -24,8 +24,6 @@ class LayoutLoader {
   static void SetTextResolver(std::function<std::string(int id)> resolver);
   // Sets every such text under `root` again, as after a change of language.
   static void RefreshTexts(Node& root);
-  // Forgets the parsed files.
-  static void ClearCache();
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using Json = LayoutSpec::Json;
+using Json = LayoutPlan::Json;
 
 // Parameters that hand on more often than this go round in a circle.
 constexpr int kMostHops = 8;
@@ -55,11 +55,11 @@ std::optional<Length> ToLength(const Json& value, float base_share) {
 
 }  // namespace
 
-LayoutProperties::LayoutProperties(const LayoutSpec& spec, const LayoutProperties* parent, std::string_view file,
+LayoutProperties::LayoutProperties(const LayoutPlan& plan, const LayoutProperties* parent, std::string_view file,
                                    std::optional<int> number)
-    : spec_(spec), parent_(parent), file_(file), number_(number || !parent ? number : parent->number_) {}
+    : plan_(plan), parent_(parent), file_(file), number_(number || !parent ? number : parent->number_) {}
 
-std::string LayoutProperties::name() const { return String("name").value_or(Numbered(spec_.key)); }
+std::string LayoutProperties::name() const { return String("name").value_or(Numbered(plan_.key)); }
 
 std::string LayoutProperties::Numbered(std::string text) const {
   constexpr std::string_view kMark = "{n}";
@@ -70,13 +70,13 @@ std::string LayoutProperties::Numbered(std::string text) const {
 }
 
 const Json* LayoutProperties::Find(std::string_view key) const {
-  const Json* value = spec_.Find(key);
+  const Json* value = plan_.Find(key);
   // A parameter may stand for another, or hand on the one of its own name from further out.
   const LayoutProperties* scope = this;
   for (int hops = 0; hops < kMostHops && IsParameter(value); ++hops) {
     const Json* reference = std::exchange(value, nullptr);
     for (; scope; scope = scope->parent_) {
-      value = scope->spec_.Find(reference->GetString());
+      value = scope->plan_.Find(reference->GetString());
       if (value && *value != *reference) break;
       value = nullptr;
     }
@@ -84,7 +84,7 @@ const Json* LayoutProperties::Find(std::string_view key) const {
   return value || !defaults_ ? value : FindMember(*defaults_, key);
 }
 
-void LayoutProperties::Complain(std::string_view problem) const { LogError("{}: {}: {}", file_, spec_.key, problem); }
+void LayoutProperties::Complain(std::string_view problem) const { LogError("{}: {}: {}", file_, plan_.key, problem); }
 
 std::nullopt_t LayoutProperties::Reject(std::string_view key) const {
   if (Has(key)) Complain(fmt::format("\"{}\" has a value of the wrong kind", key));

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Engine/Scene/Placement.h"
-#include "Engine/UI/LayoutSpec.h"
+#include "Engine/UI/LayoutPlan.h"
 
 namespace engine {
 
@@ -14,17 +14,17 @@ namespace engine {
 class LayoutProperties {
  public:
   // `number` is the node's count within a repeat; it inherits its parent's otherwise.
-  LayoutProperties(const LayoutSpec& spec, const LayoutProperties* parent, std::string_view file,
+  LayoutProperties(const LayoutPlan& plan, const LayoutProperties* parent, std::string_view file,
                    std::optional<int> number);
 
   // What to read where the node itself says nothing.
-  void set_defaults(const LayoutSpec::Json* defaults) { defaults_ = defaults; }
+  void set_defaults(const LayoutPlan::Json* defaults) { defaults_ = defaults; }
   std::string name() const;
 
-  const LayoutSpec::Json* Find(std::string_view key) const;
+  const LayoutPlan::Json* Find(std::string_view key) const;
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
   // Whether it has an "icon", even an empty one that the code is to fill.
-  bool NamesIcon() const { return spec_.Find("icon") != nullptr; }
+  bool NamesIcon() const { return plan_.Find("icon") != nullptr; }
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<float> Number(std::string_view key) const;
   std::optional<int> Integer(std::string_view key) const;
@@ -45,9 +45,9 @@ class LayoutProperties {
  private:
   std::string Numbered(std::string text) const;
 
-  const LayoutSpec& spec_;
+  const LayoutPlan& plan_;
   const LayoutProperties* parent_;
-  const LayoutSpec::Json* defaults_ = nullptr;
+  const LayoutPlan::Json* defaults_ = nullptr;
   std::string_view file_;
   std::optional<int> number_;
 };

@@ -20,7 +20,6 @@ class ListView : public ScrollView {
   Widget* GetItem(int index) const;
   int IndexOf(const Widget* item) const;
 
-  float item_margin() const { return item_margin_; }
   void set_item_margin(float margin);
   // Free space before the first item and after the last.
   void set_padding(float padding);

@@ -22,13 +22,6 @@ void Panel::set_background_color(Color color) {
   background_->set_opacity(color.a);
 }
 
-Color Panel::background_color() const {
-  if (!background_) return Color::kTransparent;
-  Color color = background_->color();
-  color.a = background_->opacity();
-  return color;
-}
-
 void Panel::set_background_opacity(std::uint8_t opacity) { EnsureBackground().set_opacity(opacity); }
 
 bool Panel::LoadBackground(const std::string& path) {

@@ -17,8 +17,6 @@ class Panel : public Widget {
 
   // The colour's alpha becomes the background opacity.
   void set_background_color(Color color);
-  Color background_color() const;
-  std::uint8_t background_opacity() const { return background_color().a; }
   // On a panel with no background this starts a black one.
   void set_background_opacity(std::uint8_t opacity);
   bool LoadBackground(const std::string& path);

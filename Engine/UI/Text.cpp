@@ -13,9 +13,12 @@ namespace {
 // Glyphs fall between pixels; drawn from a slightly larger picture they stay sharp.
 constexpr float kOversampling = 1.25f;
 
+// Beyond this a text is drawn from a smaller picture and blurs a little, rather than fill the glyph atlas.
+constexpr float kLargestDrawnScale = 3;
+
 // In steps of a half, so that a pulsing text does not fill the glyph atlas with sizes.
 float DrawnScale(const Transform& transform) {
-  return std::clamp(std::round(2 * std::hypot(transform.c, transform.d)) / 2, 1.0f, 3.0f);
+  return std::clamp(std::round(2 * std::hypot(transform.c, transform.d)) / 2, 1.0f, kLargestDrawnScale);
 }
 
 }  // namespace

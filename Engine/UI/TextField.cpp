@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::uint8_t kPlaceholderOpacity = 110;
 constexpr float kBackgroundMargin = 8;
+// The caret stands a unit after the text and reaches below the line by a share of the font size, for descenders.
+constexpr float kCaretGap = 1;
+constexpr float kCaretWidth = 2;
+constexpr float kCaretDrop = 1.0f / 6;
 
 // The one field that has the keyboard.
 TextField* focused_field = nullptr;
@@ -92,7 +96,7 @@ void TextField::Draw(Renderer& renderer, const DrawState& state) {
   Text::Draw(renderer, state);
   if (focused()) {
     const float size = fitted_font_size();
-    renderer.FillRect(state.transform, {EndOfText() + Vec2(1, -size / 6), {2, size}},
+    renderer.FillRect(state.transform, {EndOfText() + Vec2(kCaretGap, -size * kCaretDrop), {kCaretWidth, size}},
                       Modulate(text_color(), state.tint));
   } else if (text().empty()) {
     placeholder_->set_text_color(text_color());

@@ -12,7 +12,7 @@
 #include "Engine/Base/SystemLanguage.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Net/HttpClient.h"
+#include "Engine/Scene/ShutDown.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Host/Desktop/Sandbox/Sandbox.h"
@@ -195,12 +195,7 @@ void DesktopGame::Close() {
   EnterBackground();
   application_.reset();
   if (std::exchange(owns_engine_, false)) {
-    Stage::Shared().Close();
-    HttpClient::Purge();
-    AudioEngine::End();
-    Scheduler::Shared().Clear();
-    DrainAutoreleasePool();
-    KeyValueStore::Shared().Close();
+    ShutDownEngine();
     Java::SetHost(nullptr);
   }
   sandbox_.reset();

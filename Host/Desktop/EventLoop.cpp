@@ -21,6 +21,8 @@ using Seconds = std::chrono::duration<float>;
 constexpr float kLongestFrame = 0.1f;
 constexpr int kBackgroundWaitMilliseconds = 200;
 constexpr float kShakeForce = 3;
+// A little short of a frame, so that a display's own pace wins where there is one.
+constexpr float kShareOfFrameAsleep = 0.95f;
 
 Vec2 WorldPoint(int x, int y) { return Stage::Shared().WindowToWorld({x, y}); }
 
@@ -108,7 +110,7 @@ void RunEventLoop(DesktopGame& game) {
     const auto now = FrameClock::now();
     game.Frame(std::min(Seconds(now - last_frame).count(), kLongestFrame), true);
     last_frame = now;
-    // A little short of a frame, so that a display's own pace wins where there is one.
-    std::this_thread::sleep_for(Seconds(Stage::Shared().frame_interval() * 0.95f) - (FrameClock::now() - now));
+    std::this_thread::sleep_for(Seconds(Stage::Shared().frame_interval() * kShareOfFrameAsleep) -
+                                (FrameClock::now() - now));
   }
 }

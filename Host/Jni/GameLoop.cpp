@@ -6,11 +6,11 @@
 #include "Classes/GameApplication.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Base/Scheduler.h"
 #include "Engine/Base/SystemLanguage.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Net/HttpClient.h"
+#include "Engine/Input/Touch.h"
+#include "Engine/Scene/ShutDown.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Host/Jni/JniValues.h"
@@ -27,12 +27,7 @@ void CommitSave() {
 
 void ShutDown() {
   application.reset();
-  Stage::Shared().Close();
-  HttpClient::Purge();
-  AudioEngine::End();
-  Scheduler::Shared().Clear();
-  DrainAutoreleasePool();
-  KeyValueStore::Shared().Close();
+  ShutDownEngine();
 }
 
 }  // namespace
@@ -71,13 +66,20 @@ jboolean BRAZELO_JNI(GameLoop_frame)(JNIEnv*, jclass, jfloat seconds) {
   return static_cast<jboolean>(!Stage::Shared().quit_requested());
 }
 
-// The phase is 0 began, 1 moved, 2 ended or 3 cancelled; the point is in window units from the top left.
+// The phase is an ETouchPhase by its number: 0 began, 1 moved, 2 ended, 3 cancelled; another number is ignored.
+// The point is in window units from the top left.
 void BRAZELO_JNI(GameLoop_touch)(JNIEnv*, jclass, jint phase, jint finger, jfloat x, jfloat y) {
   const Vec2 point = Stage::Shared().WindowToWorld({x, y});
-  if (phase == 0) Input::Shared().TouchBegan(point, finger);
-  if (phase == 1) Input::Shared().TouchMoved(point, finger);
-  if (phase == 2) Input::Shared().TouchEnded(point, finger);
-  if (phase == 3) Input::Shared().TouchCancelled(finger);
+  switch (static_cast<ETouchPhase>(phase)) {
+    case ETouchPhase::kBegan:
+      return Input::Shared().TouchBegan(point, finger);
+    case ETouchPhase::kMoved:
+      return Input::Shared().TouchMoved(point, finger);
+    case ETouchPhase::kEnded:
+      return Input::Shared().TouchEnded(point, finger);
+    case ETouchPhase::kCancelled:
+      return Input::Shared().TouchCancelled(finger);
+  }
 }
 
 // A backspace or a line feed alone stands for that key.

@@ -20,7 +20,7 @@ struct Progress {
 void RecallEarlierSteps(Driver& driver, const Script& script, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const Step& step = script[i];
-    if (step.verb == "allow") driver.Run(step);
+    if (step.verb == "allow" || step.verb == "shots") driver.Run(step);
     if (step.verb == "launch" || (step.verb == "relaunch" && !step.words.empty())) driver.set_launch_words(step.words);
   }
 }
@@ -54,6 +54,12 @@ bool RunOneLife(const Script& script, const std::filesystem::path& save_dir, boo
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// As in the test programs: once the GL driver has grown the thread vector, the leak checker's record of dynamic
+// thread-local blocks goes stale and reading it at exit kills the checker.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
 
 int main(int count, char** arguments) {
   const bool lenient = count == 3 && std::string_view(arguments[1]) == "--lenient";

@@ -85,6 +85,8 @@ class Driver {
   bool ExpectValue(const std::function<std::optional<std::string>()>& read, const Words& test);
 
   bool LaunchStep(const Words& words);
+  // Sets the options that a launch step names, turning to the fixtures if asked; false, refused, at an unknown one.
+  bool ReadLaunchWords(const Words& words, DesktopOptions& options);
   bool RelaunchStep(const Words& words);
   bool QuitStep(const Words& words);
   bool StoreStep(const Words& words);
@@ -108,11 +110,14 @@ class Driver {
   bool ExpectStep(const Words& words);
   bool PrintStep(const Words& words);
   bool ShotStep(const Words& words);
+  bool ShotsStep(const Words& words);
 
   LogWatch log_;
   std::filesystem::path save_dir_;
   std::unique_ptr<DesktopGame> game_;
   Words launch_words_;
+  // Put before the name of every screenshot that a step takes, so that one list of steps serves several rounds.
+  std::string shot_prefix_;
   std::function<void()> frame_listener_;
   std::string error_;
   bool lenient_ = false;

@@ -76,6 +76,7 @@ const std::map<std::string, Driver::Verb>& Driver::verbs() {
       {"expect", {&Driver::ExpectStep, 1, true}},
       {"print", {&Driver::PrintStep, 0, true}},
       {"shot", {&Driver::ShotStep, 1, true}},
+      {"shots", {&Driver::ShotsStep, 1, false}},
   };
   return table;
 }
@@ -84,12 +85,22 @@ bool Driver::LaunchStep(const Words& words) {
   if (game_) return Refuse("the game runs already");
   DesktopOptions options{
       .display = EDisplayMode::kOffscreen, .save_dir = save_dir_, .resource_dir = kResourceDir, .language = "en"};
+  options.verbose = std::getenv("BRAZELO_VERBOSE") != nullptr;
+  if (!ReadLaunchWords(words, options)) return false;
+  launch_words_ = words;
+  auto game = std::make_unique<DesktopGame>(options);
+  if (!game->Launch()) return Refuse(game->error());
+  game_ = std::move(game);
+  Frame();
+  return true;
+}
+
+bool Driver::ReadLaunchWords(const Words& words, DesktopOptions& options) {
   const std::map<std::string, bool*> flags = {{"--sandbox", &options.sandbox},
                                               {"--developer", &options.developer},
                                               {"--regional", &options.regional},
                                               {"--business", &options.business},
                                               {"--verbose", &options.verbose}};
-  options.verbose = std::getenv("BRAZELO_VERBOSE") != nullptr;
   for (auto word = words.begin(); word != words.end(); ++word) {
     const bool has_value = word + 1 != words.end();
     if (flags.contains(*word)) {
@@ -106,11 +117,6 @@ bool Driver::LaunchStep(const Words& words) {
       return Refuse("no such option: " + *word);
     }
   }
-  launch_words_ = words;
-  auto game = std::make_unique<DesktopGame>(options);
-  if (!game->Launch()) return Refuse(game->error());
-  game_ = std::move(game);
-  Frame();
   return true;
 }
 
@@ -302,4 +308,9 @@ bool Driver::PrintStep(const Words& words) {
   return true;
 }
 
-bool Driver::ShotStep(const Words& words) { return Screenshot(words[0]); }
+bool Driver::ShotStep(const Words& words) { return Screenshot(shot_prefix_ + words[0]); }
+
+bool Driver::ShotsStep(const Words& words) {
+  shot_prefix_ = words[0];
+  return true;
+}

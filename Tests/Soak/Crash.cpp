@@ -26,6 +26,14 @@ namespace {
 constexpr long kKills = 200;
 constexpr long kShortKills = 12;
 constexpr size_t kHistory = 256;
+// Most kills come within a few seconds of play, when the game saves often; every fifth comes later.
+constexpr int kEarlyKillMilliseconds = 3000;
+constexpr int kLateKillMilliseconds = 15000;
+// A write of the save takes a few milliseconds; the kill lands somewhere inside it.
+constexpr int kMicrosecondsIntoTheWrite = 2000;
+constexpr auto kSaveWaitLimit = std::chrono::seconds(3);
+constexpr auto kStartLimit = std::chrono::seconds(120);
+constexpr auto kStartPoll = std::chrono::milliseconds(5);
 
 // What the game in the child has saved, as the child itself read it back from the disk. It lives in memory that the
 // child shares with the run, so it outlives the kill.
@@ -111,15 +119,58 @@ std::string CheckSave(const std::filesystem::path& save_dir, const SaveHistory& 
 // milliseconds), or after a few seconds without a save.
 void WaitForSaveToBegin(const std::filesystem::path& save_dir, pid_t child, std::mt19937& random) {
   const auto journal = save_dir / "save.db-journal";
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  const auto give_up = std::chrono::steady_clock::now() + kSaveWaitLimit;
   std::error_code missing;
   while (!std::filesystem::exists(journal, missing)) {
     if (std::chrono::steady_clock::now() > give_up || waitpid(child, nullptr, WNOHANG) != 0) return;
   }
-  const auto into_the_write = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random));
+  const auto into_the_write =
+      std::chrono::microseconds(std::uniform_int_distribution<int>(0, kMicrosecondsIntoTheWrite)(random));
   for (const auto begun = std::chrono::steady_clock::now();
        std::chrono::steady_clock::now() - begun < into_the_write;) {
   }
+}
+
+// Returns once the child has begun to play, has ended, or has taken too long to start.
+void WaitUntilPlaying(const SaveHistory& history, pid_t child) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!history.is_playing && waitpid(child, nullptr, WNOHANG) == 0 &&
+         std::chrono::steady_clock::now() - start < kStartLimit) {
+    std::this_thread::sleep_for(kStartPoll);
+  }
+}
+
+// What one kill found: a failure's reason is empty when the save came through.
+struct KillResult {
+  std::string failure;
+  int milliseconds = 0;
+  bool while_saving = false;
+};
+
+KillResult KillOnce(const std::filesystem::path& save_dir, long kill, uint32_t seed, SaveHistory& history,
+                    std::mt19937& random) {
+  std::fflush(stderr);
+  const pid_t child = fork();
+  if (child == 0) _exit(PlayUntilKilled(save_dir, kill == 0, seed, history) ? 0 : 1);
+
+  KillResult result;
+  result.milliseconds =
+      std::uniform_int_distribution<int>(0, kill % 5 ? kEarlyKillMilliseconds : kLateKillMilliseconds)(random);
+  WaitUntilPlaying(history, child);
+  std::this_thread::sleep_for(std::chrono::milliseconds(result.milliseconds));
+  // Every other kill waits for the next save to begin, and lands while its journal is on the disk.
+  if (kill % 2) WaitForSaveToBegin(save_dir, child, random);
+  ::kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  if (!history.is_playing) {
+    result.failure = "the game did not start";
+    return result;
+  }
+  // A journal left behind means that the kill came in the middle of a save.
+  std::error_code unreadable;
+  result.while_saving = std::filesystem::exists(save_dir / "save.db-journal", unreadable);
+  result.failure = CheckSave(save_dir, history);
+  return result;
 }
 
 }  // namespace
@@ -135,36 +186,12 @@ int RunCrash(const SoakOptions& options) {
   for (long kill = 0; kill < kills; ++kill) {
     auto& history = *new (shared) SaveHistory;
     const uint32_t seed = first_seed + static_cast<uint32_t>(kill);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child == 0) _exit(PlayUntilKilled(save_dir.path(), kill == 0, seed, history) ? 0 : 1);
-
-    // Mostly within a few seconds of play, when the game saves often; now and then later.
-    const int milliseconds = std::uniform_int_distribution<int>(0, kill % 5 ? 3000 : 15000)(random);
-    const auto start = std::chrono::steady_clock::now();
-    int status = 0;
-    while (!history.is_playing && waitpid(child, &status, WNOHANG) == 0 &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    // Every other kill waits for the next save to begin, and lands while its journal is on the disk.
-    if (kill % 2) WaitForSaveToBegin(save_dir.path(), child, random);
-    ::kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    if (!history.is_playing) {
-      ++failures;
-      fmt::print(stderr, "crash round {} (seed {}): the game did not start\n", kill, seed);
-      continue;
-    }
-    // A journal left behind means that the kill came in the middle of a save.
-    std::error_code unreadable;
-    while_saving += std::filesystem::exists(save_dir.path() / "save.db-journal", unreadable) ? 1 : 0;
-    if (std::string why = CheckSave(save_dir.path(), history); !why.empty()) {
-      ++failures;
-      fmt::print(stderr, "crash round {} (seed {}), killed after {} ms of play: {}\n  replay: soak crash --seed {}\n",
-                 kill, seed, milliseconds, why, first_seed);
-    }
+    const KillResult result = KillOnce(save_dir.path(), kill, seed, history, random);
+    while_saving += result.while_saving ? 1 : 0;
+    if (result.failure.empty()) continue;
+    ++failures;
+    fmt::print(stderr, "crash round {} (seed {}), killed after {} ms of play: {}\n  replay: soak crash --seed {}\n",
+               kill, seed, result.milliseconds, result.failure, first_seed);
   }
   fmt::print("crash.kills {}\ncrash.while_saving {}\ncrash.failures {}\n", kills, while_saving, failures);
   return failures == 0 ? 0 : 1;

@@ -66,56 +66,62 @@ int Below(std::mt19937& random, size_t count) {
   return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random);
 }
 
+// What a careless hand or a wrong writer puts into a file: syntax, numbers out of range, odd text.
+constexpr std::array<std::string_view, 26> kPieces = {"\"",
+                                                      "{",
+                                                      "}",
+                                                      "[",
+                                                      "]",
+                                                      ",",
+                                                      ".",
+                                                      ":",
+                                                      "-",
+                                                      "0",
+                                                      "-1",
+                                                      "2147483648",
+                                                      "99999999999999999999",
+                                                      "1e309",
+                                                      "null",
+                                                      "true",
+                                                      "\"\"",
+                                                      "^",
+                                                      "^99",
+                                                      "\\u0000",
+                                                      "\xF0\x9F\x98\x80",
+                                                      "\xFF",
+                                                      "''x",
+                                                      "{}",
+                                                      "[]",
+                                                      "{1,2,{3}}"};
+constexpr int kMostEdits = 4;
+constexpr int kLongestSpan = 16;
+
+// Changes a byte, drops or repeats a span, cuts the text short (seldom), or puts in a piece.
+void EditOnce(std::string& text, std::mt19937& random) {
+  const size_t at = text.empty() ? 0 : static_cast<size_t>(Below(random, text.size()));
+  const size_t span = std::min(text.size() - at, static_cast<size_t>(1 + Below(random, kLongestSpan)));
+  switch (Below(random, 6)) {
+    case 0:
+      if (!text.empty()) text[at] = static_cast<char>(Below(random, 256));
+      break;
+    case 1:
+      text.erase(at, span);
+      break;
+    case 2:
+      text.insert(at, text.substr(at, span));
+      break;
+    case 3:
+      if (Below(random, 4) == 0) text.resize(at);
+      break;
+    default:
+      text.insert(at, kPieces[Below(random, kPieces.size())]);
+      break;
+  }
+}
+
 // One to four edits of the kinds that a broken download, a cut-off write or a careless hand would make.
 std::string Damage(std::string text, std::mt19937& random) {
-  static constexpr std::array<std::string_view, 26> kPieces = {"\"",
-                                                               "{",
-                                                               "}",
-                                                               "[",
-                                                               "]",
-                                                               ",",
-                                                               ".",
-                                                               ":",
-                                                               "-",
-                                                               "0",
-                                                               "-1",
-                                                               "2147483648",
-                                                               "99999999999999999999",
-                                                               "1e309",
-                                                               "null",
-                                                               "true",
-                                                               "\"\"",
-                                                               "^",
-                                                               "^99",
-                                                               "\\u0000",
-                                                               "\xF0\x9F\x98\x80",
-                                                               "\xFF",
-                                                               "''x",
-                                                               "{}",
-                                                               "[]",
-                                                               "{1,2,{3}}"};
-  for (int edits = 1 + Below(random, 4); edits > 0; --edits) {
-    const size_t at = text.empty() ? 0 : static_cast<size_t>(Below(random, text.size()));
-    const size_t span = std::min(text.size() - at, static_cast<size_t>(1 + Below(random, 16)));
-    switch (Below(random, 6)) {
-      case 0:
-        if (!text.empty()) text[at] = static_cast<char>(Below(random, 256));
-        break;
-      case 1:
-        text.erase(at, span);
-        break;
-      case 2:
-        text.insert(at, text.substr(at, span));
-        break;
-      case 3:
-        // A write cut short, seldom.
-        if (Below(random, 4) == 0) text.resize(at);
-        break;
-      default:
-        text.insert(at, kPieces[Below(random, kPieces.size())]);
-        break;
-    }
-  }
+  for (int edits = 1 + Below(random, kMostEdits); edits > 0; --edits) EditOnce(text, random);
   return text;
 }
 
@@ -156,7 +162,7 @@ void LoadDamaged(const std::string& file, const std::string& text, const fs::pat
   if (file.starts_with("layouts/")) {
     if (Node* root = LayoutLoader::LoadFromText(text, file)) {
       Stage::Shared().scene()->AddChild(root);
-      Stage::Shared().Step(1.0f / 60, false);
+      Stage::Shared().Step(Driver::kFrameSeconds, false);
       root->RemoveFromParent();
     }
   } else if (file.starts_with("ani/")) {
@@ -180,7 +186,7 @@ bool RunContentCases(const std::vector<std::string>& files, long first, long las
   Files::Shared().set_resource_root(kResourceDir);
   Stage::Shared().Open({.width = 720, .height = 480, .backend = EBackend::kNull});
   Stage::Shared().ShowScene(Scene::Create());
-  Stage::Shared().Step(1.0f / 60, false);
+  Stage::Shared().Step(Driver::kFrameSeconds, false);
   const ScratchFolder overlay;
   // Damaged files are meant to be complained about.
   LogWatch log;

@@ -77,6 +77,8 @@ constexpr float kLongestLevelSeconds = 300;
 constexpr int kTapsToLeaveALevel = 8;
 // A purchase that the store never answers keeps the waiting overlay up until the next start, which reports it again.
 constexpr int64_t kStorePatienceMilliseconds = 30'000;
+// Time for what a tap opens or closes to come in.
+constexpr float kSettleSeconds = 0.7f;
 
 bool IsPlaying() { return ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kGamePlay; }
 
@@ -115,7 +117,7 @@ bool TapAnOpenMap(Driver& driver) {
   const Node* card = IsOnTheWorldScreen() ? OpenMapCard() : nullptr;
   if (!card) return false;
   driver.Tap(card->WorldBoundingBox().center());
-  driver.Wait(0.7f);
+  driver.Wait(kSettleSeconds);
   return true;
 }
 
@@ -124,7 +126,7 @@ bool DragTheWorldRow(Driver& driver) {
   if (!IsOnTheWorldScreen()) return false;
   const Vec2 middle = Stage::Shared().design_size().center();
   driver.Drag(middle, middle + Vec2{300, 0}, 0.3f);
-  driver.Wait(0.7f);
+  driver.Wait(kSettleSeconds);
   return true;
 }
 
@@ -203,49 +205,74 @@ void Monkey::ChooseAnAnswer() {
   driver_.game().ChooseNextAnswer(request, answer);
 }
 
+namespace {
+
+// Taps the named widget if it is shown and a touch on its middle would reach it.
+bool TapIfOpen(Driver& driver, const char* name) {
+  const Node* node = FindTopmost(name);
+  const Vec2 middle = node ? node->WorldBoundingBox().center() : Vec2{};
+  const Widget* taker = node ? Input::Shared().WidgetAt(middle) : nullptr;
+  if (!taker || !(IsWithin(taker, node) || IsWithin(node, taker))) return false;
+  driver.Tap(middle);
+  driver.Wait(kSettleSeconds);
+  return true;
+}
+
+// A player who has waited long enough for the store closes the game and starts it again.
+class StoreWatch {
+ public:
+  // True once the store's waiting overlay has stood for longer than a player's patience; the watch starts again.
+  bool HasRunOutOfPatience() {
+    if (!FindTopmost("Panel_purchase_lock")) {
+      since_ = 0;
+    } else if (!since_) {
+      since_ = Clock::NowMilliseconds();
+    } else if (Clock::NowMilliseconds() - since_ > kStorePatienceMilliseconds) {
+      since_ = 0;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  int64_t since_ = 0;
+};
+
+// The pause sheet's way out, and then the warning that leaving costs energy; a level that cannot be left, such as
+// the very first one, is played to its end. True when a tap was made and the way back should look again.
+bool LeaveTheLevel(Driver& driver, int& taps_in_level) {
+  if (!IsPlaying()) return false;
+  if (taps_in_level < kTapsToLeaveALevel) {
+    if (!TapIfOpen(driver, "Button_back") && !TapIfOpen(driver, "Image_pause")) return false;
+    ++taps_in_level;
+    return true;
+  }
+  TapIfOpen(driver, "Button_continue");
+  Cook cook;
+  driver.PlayLevel(cook, kLongestLevelSeconds);
+  taps_in_level = 0;
+  return false;
+}
+
+}  // namespace
+
 bool ReturnToMap(Driver& driver, float seconds) {
   // Closing comes before going on, and taking a gift last: a button that buys opens more than it closes.
   static constexpr std::array kWayOut = {"Image_close", "Image_back",      "Button_close", "Button_later", "Button_ok",
                                          "Button_back", "Button_continue", "Panel_touch",  "Button_get",   "Image_map"};
-  const auto tap_if_open = [&](const char* name) {
-    const Node* node = FindTopmost(name);
-    const Vec2 middle = node ? node->WorldBoundingBox().center() : Vec2{};
-    const Widget* taker = node ? Input::Shared().WidgetAt(middle) : nullptr;
-    if (!taker || !(IsWithin(taker, node) || IsWithin(node, taker))) return false;
-    driver.Tap(middle);
-    driver.Wait(0.7f);
-    return true;
-  };
+  const auto tap_if_open = [&](const char* name) { return TapIfOpen(driver, name); };
   const int64_t end = Clock::NowMilliseconds() + static_cast<int64_t>(seconds * 1000);
   int taps_in_level = 0;
-  int64_t waiting_since = 0;
+  StoreWatch store;
   while (Clock::NowMilliseconds() < end) {
     // An exit answer chosen long before may be the one that the way back's own back key draws.
     if (!driver.launched() || !RelaunchIfQuit(driver)) return false;
     if (IsOnTheMap()) return true;
-    // A player who has waited long enough for the store closes the game and starts it again.
-    if (!FindTopmost("Panel_purchase_lock")) {
-      waiting_since = 0;
-    } else if (!waiting_since) {
-      waiting_since = Clock::NowMilliseconds();
-    } else if (Clock::NowMilliseconds() - waiting_since > kStorePatienceMilliseconds) {
+    if (store.HasRunOutOfPatience()) {
       if (!driver.Run({"relaunch", {}, "the monkey's restart: "})) return false;
-      waiting_since = 0;
       continue;
     }
-    // The pause sheet's way out, and then the warning that leaving costs energy.
-    if (IsPlaying() && taps_in_level < kTapsToLeaveALevel &&
-        (tap_if_open("Button_back") || tap_if_open("Image_pause"))) {
-      ++taps_in_level;
-      continue;
-    }
-    // A level that cannot be left, such as the very first one, is played to its end.
-    if (IsPlaying() && taps_in_level >= kTapsToLeaveALevel) {
-      tap_if_open("Button_continue");
-      Cook cook;
-      driver.PlayLevel(cook, kLongestLevelSeconds);
-      taps_in_level = 0;
-    }
+    if (LeaveTheLevel(driver, taps_in_level)) continue;
     if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);

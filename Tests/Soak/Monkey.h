@@ -14,7 +14,7 @@ class Monkey {
  public:
   Monkey(Driver& driver, uint32_t seed) : driver_(driver), random_(seed) {}
 
-  // One random deed and the short wait after it. False when the game had to be started again.
+  // One random deed and the short wait after it.
   void Act();
   // What the last deed was, for the message of a failure.
   const std::string& last_deed() const { return last_deed_; }

@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -31,6 +32,16 @@ TEST_F(GameMapViewTest, ALockedChapterShowsItsKeysOnceAndLeadsToTheNextKey) {
                       tap Panel_chapter_info/Button_find
                       expect enabled Button_start)"));
   EXPECT_EQ(Runtime().cur_enter_level_id(), 9);
+}
+
+// Centred on the current restaurant, a 4:3 screen put the next one's sign under the awards and world buttons.
+TEST_F(GameMapViewTest, OnANarrowScreenTheNextRestaurantsSignIsClearOfTheSideButtons) {
+  ASSERT_TRUE(BootToMap("--sandbox --size 960x720"));
+  const Rect current = FindTopmost("Image_chapter1/Image_name")->WorldBoundingBox();
+  const Rect next = FindTopmost("Image_chapter2/Image_name")->WorldBoundingBox();
+  EXPECT_GE(current.origin.x, 0);
+  for (const char* button : {"Image_achievement", "Image_world"})
+    EXPECT_LT(next.max_x(), FindTopmost(button)->WorldBoundingBox().origin.x) << button;
 }
 
 TEST_F(GameMapViewTest, AFinishedChapterPaysItsRewardAndOpensTheNext) {

@@ -43,7 +43,11 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
 
 PlayerInfo& Player() { return User().GetPlayerInfo(); }
 
-void ClosePanel(Widget* panel, Node* bg) { ViewLogic::MenuOut(panel, bg, {.sound = kMenuInSound}); }
+// The screen's buttons come back unless another menu is still open: a panel may outlive the shop it opened over (the
+// back key closes the shop first), and the buttons stay hidden while any menu shows.
+void ClosePanel(Widget* panel, Node* bg) {
+  ViewLogic::MenuOut(panel, bg, {.sound = kMenuInSound, .show_buttons = true});
+}
 
 void ExplainNoCakes() {
   MsgBoxView* box = Views().GetMsgBoxView();

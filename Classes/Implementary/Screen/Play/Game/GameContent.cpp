@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 
+#include <algorithm>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
@@ -30,6 +32,7 @@
 #include "Engine/Animation/Armature.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Panel.h"
 
@@ -123,6 +126,13 @@ void GameContent::InitView(Node* root) {
   RuntimeInfo::SharedRoleCollection().InitAllGuestsAni();
 }
 
+// The machines are laid out for a 16:9 screen. A narrower one would cut off the bin and the machines at the sides,
+// so there the whole kitchen shrinks towards the middle until it fits.
+void GameContent::FitKitchenToWidth() {
+  constexpr float kKitchenWidth = 1280;
+  node_content_->set_scale(std::min(1.0f, Stage::Shared().design_size().width / kKitchenWidth));
+}
+
 void GameContent::RefreshTexts() { SetText(img_level_end_, "Text_end", EStringId::kClosedSign); }
 
 void GameContent::RefreshData() {
@@ -133,6 +143,7 @@ void GameContent::RefreshData() {
   hide_img_level_end();
   HideSugarEffect();
   InitChapterItems(node_content_);
+  FitKitchenToWidth();
 
   if (const StaticRes* coin = Level().GetLevelCoinRes()) {
     for (const GameAniObject& reward : rewards_) {

@@ -83,6 +83,7 @@ class GameContent : public GameView {
   engine::Node* node_guests_pos(EFoodMissionPosType pos) const { return guests_.Place(pos); }
 
  private:
+  void FitKitchenToWidth();
   static constexpr int kPlaces = 4;
 
   // A row of places along the counter, with the template of what stands there: order bubbles, or guests.

@@ -213,6 +213,19 @@ TEST_F(ShopViewsTest, TheTrialPopupLeadsToTheShopOrJustCloses) {
   EXPECT_EQ(User().showdays_subcribe_menu_view(), 1);
 }
 
+// The back key closes the shop before the cake menu that was opened over it; once that menu is closed too, the
+// map's buttons are back.
+TEST_F(ShopViewsTest, TheMapsButtonsComeBackAfterACakeMenuThatOutlivedTheShop) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kProp, true);
+  Wait(1);
+  shop().EnterCakeMenu();
+  ASSERT_TRUE(Play("wait 1\nback\nwait 1"));
+  EXPECT_FALSE(shop().is_show_shop());
+  ASSERT_TRUE(shop().is_show_cake_menu());
+  EXPECT_TRUE(Play("back\nwait 1\nexpect gone Panel_cake\nexpect Image_setting"));
+}
+
 TEST_F(ShopViewsTest, ThePanelsWorkOutsideTheShopAndKeepItUpToDate) {
   ASSERT_TRUE(BootMap());
   engine::Node* root = engine::LayoutLoader::Load("layouts/ShopView.json");

@@ -11,7 +11,7 @@
 namespace engine {
 
 // One node of a layout with its styles merged in: what the loader builds from. It points into the parsed files.
-struct LayoutSpec {
+struct LayoutPlan {
   using Json = rapidjson::Value;
   // Null for an unknown style.
   using StyleFinder = std::function<const Json*(std::string_view name)>;
@@ -23,7 +23,7 @@ struct LayoutSpec {
   // The key that it stands under, which may hold "{n}".
   std::string key;
   std::vector<std::pair<std::string_view, const Json*>> properties;
-  std::vector<LayoutSpec> children;
+  std::vector<LayoutPlan> children;
 
  private:
   void MergeChild(std::string_view path, const Json& json, const StyleFinder& find_style, int depth);

@@ -1,4 +1,4 @@
-#include "Engine/UI/LayoutSpec.h"
+#include "Engine/UI/LayoutPlan.h"
 
 #include <algorithm>
 #include <span>
@@ -13,7 +13,7 @@ constexpr int kDeepestStyle = 16;
 
 }  // namespace
 
-void LayoutSpec::Merge(const Json& json, const StyleFinder& find_style, int depth) {
+void LayoutPlan::Merge(const Json& json, const StyleFinder& find_style, int depth) {
   if (!json.IsObject()) return;
   if (depth > kDeepestStyle) return LogError("The style of {} uses itself", key);
   if (const Json* use = FindMember(json, "use")) {
@@ -33,10 +33,10 @@ void LayoutSpec::Merge(const Json& json, const StyleFinder& find_style, int dept
   }
 }
 
-void LayoutSpec::MergeChild(std::string_view path, const Json& json, const StyleFinder& find_style, int depth) {
+void LayoutPlan::MergeChild(std::string_view path, const Json& json, const StyleFinder& find_style, int depth) {
   const size_t slash = path.find('/');
   const std::string name(path.substr(0, slash));
-  auto child = std::ranges::find(children, name, &LayoutSpec::key);
+  auto child = std::ranges::find(children, name, &LayoutPlan::key);
   if (json.IsNull() && slash == path.npos) {
     if (child != children.end()) children.erase(child);
     return;
@@ -46,7 +46,7 @@ void LayoutSpec::MergeChild(std::string_view path, const Json& json, const Style
                      : child->MergeChild(path.substr(slash + 1), json, find_style, depth);
 }
 
-const LayoutSpec::Json* LayoutSpec::Find(std::string_view name) const {
+const LayoutPlan::Json* LayoutPlan::Find(std::string_view name) const {
   for (const auto& [property, value] : properties) {
     if (property == name) return value;
   }
