@@ -248,9 +248,7 @@ void GameChapterView::RefreshTexts() {
                  {"Button_levelup/Text_words", page == &basefoods_ ? kUpgradeIngredient : kUpgradeMachine}});
     SetText(page->cell_template, "Image_recommend/Text_recommed", kRecommended);
   }
-  SetCaptions(key_info_.img_level_key_bg, {{"Image_title/Text_title", kMoreKeysNeeded},
-                                           {"Text_words", kCollectKeysTips},
-                                           {"Button_find/Text_words", kFindKeys}});
+  SetCaptions(key_info_.img_level_key_bg, {{"Button_find/Text_words", kFindKeys}});
   SetCaptions(chapter_info_.img_chapter_lock_info_bg, {{"Node_find/Button_find/Text_words", kFindKeys},
                                                        {"Button_open/Text_words", kOpenChapter},
                                                        {"Button_download/Text_words", kDownloadChapter},

@@ -132,8 +132,14 @@ void GameChapterView::RefreshLevelKeyInfo() {
   if (!chapter) return;
   const int needed =
       chapter->IsLastChapterGroupLevels() ? chapter->GetChapterAllKeysNum() : chapter->GetChapterLevelsOpenLimit();
-  SetText(key_info_.text_level_key_cur, chapter->GetMapInfo()->GetCurKeyStr());
+  const MapInfo* map = chapter->GetMapInfo();
+  SetText(key_info_.text_level_key_cur, map->GetCurKeyStr());
   SetText(key_info_.text_level_key_need, "/" + std::to_string(needed));
+  // The next group also waits for every open level to be won; with the keys in hand, that is what is missing.
+  const bool keys_enough = map->cur_key_num() >= needed;
+  using enum EStringId;
+  SetCaptions(key_info_.img_level_key_bg, {{"Image_title/Text_title", keys_enough ? kWinLevelsFirst : kMoreKeysNeeded},
+                                           {"Text_words", keys_enough ? kWinLevelsFirstTips : kCollectKeysTips}});
 }
 
 void GameChapterView::EnterCoinLess(int price, Callback pay_with_gems, Callback cancelled) {

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/GameItemEntry.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
@@ -50,6 +51,18 @@ EStringId TipFor(const GameItemEntry& wish) {
   if (wish.IsObjMachine()) return EStringId::kLoseTipMachine;
   if (wish.IsObjBasefood()) return EStringId::kLoseTipIngredient;
   return wish.IsObjProp() ? EStringId::kLoseTipBooster : EStringId::kNone;
+}
+
+// A level lost to a broken rule names that rule: the score alone would not tell the player why. The level forgets
+// the breach once the revive is declined, so the play's record says which rule it was.
+EStringId BrokenRuleTip() {
+  switch (User().GetLevelList().last_play_failed_condition()) {
+    case ELevelConditionType::kGuest: return EStringId::kConditionGuestTip;
+    case ELevelConditionType::kDustbin: return EStringId::kConditionDustbinTip;
+    case ELevelConditionType::kFood: return EStringId::kConditionScorchTip;
+    case ELevelConditionType::kSubmit: return EStringId::kBreachWrongDishTip;
+    default: return EStringId::kNone;
+  }
 }
 
 // The page of the chapter view to open on the map, and the item on it.
@@ -134,7 +147,8 @@ void GameResult::RefreshResultFaild() {
   RefreshLostObjective(hard);
 
   const GameItemEntry wish = hard ? GameItemEntry() : Recommendation();
-  RefreshTip(TipFor(wish));
+  const EStringId broken = hard ? EStringId::kNone : BrokenRuleTip();
+  RefreshTip(broken != EStringId::kNone ? broken : TipFor(wish));
   hard ? show_btn_faild_back() : hide_btn_faild_back();
   hard ? hide_btn_faild_replay() : show_btn_faild_replay();
   wish.IsObjProp() ? show_btn_faild_prop() : hide_btn_faild_prop();
