@@ -57,11 +57,16 @@ EStringId TipFor(const GameItemEntry& wish) {
 // the breach once the revive is declined, so the play's record says which rule it was.
 EStringId BrokenRuleTip() {
   switch (User().GetLevelList().last_play_failed_condition()) {
-    case ELevelConditionType::kGuest: return EStringId::kConditionGuestTip;
-    case ELevelConditionType::kDustbin: return EStringId::kConditionDustbinTip;
-    case ELevelConditionType::kFood: return EStringId::kConditionScorchTip;
-    case ELevelConditionType::kSubmit: return EStringId::kBreachWrongDishTip;
-    default: return EStringId::kNone;
+    case ELevelConditionType::kGuest:
+      return EStringId::kConditionGuestTip;
+    case ELevelConditionType::kDustbin:
+      return EStringId::kConditionDustbinTip;
+    case ELevelConditionType::kFood:
+      return EStringId::kConditionScorchTip;
+    case ELevelConditionType::kSubmit:
+      return EStringId::kBreachWrongDishTip;
+    default:
+      return EStringId::kNone;
   }
 }
 
