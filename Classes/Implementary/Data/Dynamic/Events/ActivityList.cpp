@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivitySchedule.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Queries.h"
@@ -27,7 +28,6 @@ namespace {
 using Activities = std::vector<ActivityInfo*>;
 
 constexpr int kOldRowSize = 5;
-constexpr size_t kStampLength = 13;
 // The first version whose rows name their event.
 constexpr int kFirstVersionWithIds = 120;
 
