@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kEnglish = 0;
+// The texts of a language that has no row.
+constexpr const char* kFallbackLanguageFolder = "language/en";
 constexpr const char* kUnknownVersion = "1.0.0";
 
 // The numbers of "v MAIN.SUB.BUILD.GROWTH.PATCH", in their order.
@@ -70,7 +72,7 @@ bool UserInfo::ChangeLangue(int language) {
 
 std::string UserInfo::GetLangueFilePath(int language) const {
   const Langue* row = RowOf(language);
-  return row ? row->res() : "language/en";
+  return row ? row->res() : kFallbackLanguageFolder;
 }
 
 bool UserInfo::AddLangueFilePath(int language) {
