@@ -135,8 +135,8 @@ float ActivityInfo::GetProgressRealPercent() const {
 }
 
 float ActivityInfo::GetProgressRatio(int offset) const {
-  // Every objective takes the same share of the bar, however wide it is. After two equal objectives the next
-  // segment is measured from zero, as the bar has always been drawn.
+  // Every objective takes the same share of the bar, however wide it is. The trap: after two equal objectives, the
+  // next segment is measured from zero rather than from the one before.
   int progress = cur_progress_ - offset;
   if (progress >= GetTotalProgress()) return 1;
   const float share = GetReward1Ratio();
