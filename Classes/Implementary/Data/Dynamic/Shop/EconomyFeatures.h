@@ -69,6 +69,7 @@ enum : int {
   kIngredient = 0,
   kMachine = 1,
   kDecoration = 2,
+  kGambling = 3,
 };
 }
 
