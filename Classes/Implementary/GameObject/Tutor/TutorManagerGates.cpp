@@ -100,24 +100,15 @@ bool MayTravelToSecondMap() {
   return !level || !level->is_key_get();
 }
 
-bool MayStart(ETutorId id) {
-  if (const PropTutors* row = FindPropTutors(id)) return MayTeachProp(id, *row);
+// The tutorials of the play screen, which ask about the level being played.
+bool MayStartInLevel(ETutorId id) {
   using enum ETutorId;
   const GameLevel& level = Level();
-  const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
   switch (id) {
-    case kWelcome:
-      return true;
-    case kServeAndCombo:
-      return Passed(kWelcome) && User().GetLevelList().GetLevelsTotalStars() > 0;
-    case kStartLevel:
-      return OnMap();
     case kScorchedFood:
       return !level.IsResultRunning() && !level.IsFullfilLevelObjective() && !level.IsLevelConditionNoFoodScorch();
     case kUpgradeAdvice:
       return !level.IsConditionFailed();
-    case kMachineUpgrade:
-      return OnMap() && CanAffordBothMachineUpgrades();
     case kLoveObjective:
       return level.IsLevelObjectiveLove();
     case kComboObjective:
@@ -137,6 +128,24 @@ bool MayStart(ETutorId id) {
       return level.IsLevelConditionNoSubmitError();
     case kReviveCondition:
       return level.IsLevelExsitCondition();
+    default:
+      return false;
+  }
+}
+
+bool MayStart(ETutorId id) {
+  if (const PropTutors* row = FindPropTutors(id)) return MayTeachProp(id, *row);
+  using enum ETutorId;
+  const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
+  switch (id) {
+    case kWelcome:
+      return true;
+    case kServeAndCombo:
+      return Passed(kWelcome) && User().GetLevelList().GetLevelsTotalStars() > 0;
+    case kStartLevel:
+      return OnMap();
+    case kMachineUpgrade:
+      return OnMap() && CanAffordBothMachineUpgrades();
     case kHigherGrade:
       return OnMap() && HasWonHigherGradeLevel();
     case kEnergy:
@@ -162,7 +171,7 @@ bool MayStart(ETutorId id) {
     case kDailyTask:
       return User().GetChapterList().Is2ndChapterOpen();
     default:
-      return false;
+      return MayStartInLevel(id);
   }
 }
 
