@@ -18,6 +18,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorContext.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Scene/ProgressTimer.h"
