@@ -26,7 +26,7 @@ namespace {
 // The combo meter's box: its offset from the meter's corner and its size, in design pixels.
 constexpr Vec2 kComboBoxOffset{100, 0};
 constexpr Size kComboBoxSize{300, 100};
-// The first order's box is moved so far left of the board's middle, to take in the patience bar.
+// The first order's box starts this far before the board's middle, in design pixels.
 constexpr float kOrderBoxShift = 40;
 
 GameMenu* Hud() { return Views().GetGameMenuView(); }
