@@ -45,6 +45,8 @@ constexpr float kComboTipGap = 5;
 constexpr Color kBarRed{254, 0, 0};
 constexpr Color kBarYellow{255, 244, 17};
 constexpr Color kBarGreen{103, 239, 14};
+// The bar is yellow at this percentage, and shades to red below it and to green above.
+constexpr float kYellowPercent = 50;
 
 // Where the dishes stand on the board, by how many are still wanted.
 struct Column {
@@ -214,7 +216,8 @@ float GameFoodMission::RecoverMissionTime(float seconds) {
 }
 
 Color GameFoodMission::GetDurationBarColor(float percent) {
-  return percent <= 50 ? Mix(kBarRed, kBarYellow, percent / 50) : Mix(kBarYellow, kBarGreen, (percent - 50) / 50);
+  if (percent <= kYellowPercent) return Mix(kBarRed, kBarYellow, percent / kYellowPercent);
+  return Mix(kBarYellow, kBarGreen, (percent - kYellowPercent) / (100 - kYellowPercent));
 }
 
 void GameFoodMission::ShowComboEffect() {
