@@ -19,6 +19,17 @@ using namespace field;
 using enum EMonsterEvent;
 using EMoment = EGameMonsterCauseMonsterTriggerTimeType;
 
+namespace {
+
+// A trigger without an animation fades the monster in over this.
+constexpr float kFadeInSeconds = 0.4f;
+// How often a monster that waits for a prop to be free tries to land in it again.
+constexpr float kRetrySeconds = 0.1f;
+// Levels listen to the end of a collision three times over, so a handler added to it runs three times an event.
+constexpr int kCollisionListeners = 3;
+
+}  // namespace
+
 void GameLivelyMonster::CopyFrom(Ref* other) {
   CopyImageFrom(dynamic_cast<GameLivelyMonster*>(other));
   GameMonster::CopyFrom(other);
@@ -129,7 +140,7 @@ void GameLivelyMonster::OnTriggerEvent(const std::string& frame_name) {
 }
 
 void GameLivelyMonster::OnTriggerEvent() {
-  Common::SharedActionCollection().FadeInNode(widget_node(), true, 0.4f, {}, true);
+  Common::SharedActionCollection().FadeInNode(widget_node(), true, kFadeInSeconds, {}, true);
 }
 
 void GameLivelyMonster::OnTriggerAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
@@ -254,8 +265,8 @@ bool GameLivelyMonster::register_fsm() {
   Listen(kMakeAppear, &Self::monster_event_cause_monster_appear);
   Listen(kMakeDisappear, &Self::monster_event_cause_monster_disappear);
   Listen(kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit);
-  // Three times, as levels have it, so a handler added to it runs three times an event.
-  for (int i = 0; i < 3; ++i) Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
+  for (int i = 0; i < kCollisionListeners; ++i)
+    Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
   Listen(kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui);
   Listen(kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop);
   Listen(kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani);
@@ -297,7 +308,7 @@ void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop() {
 void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop_callback(GameProp* prop) {
   if (prop->IsOnHit() || prop->current_target()) {
     const Callback again = [this, prop] { monster_onactive_cause_onhit_throw_into_prop_callback(prop); };
-    RunAction(act::After(0.1f, Guard(prop->Guard(again))));
+    RunAction(act::After(kRetrySeconds, Guard(prop->Guard(again))));
     return;
   }
   LandIn(*prop);

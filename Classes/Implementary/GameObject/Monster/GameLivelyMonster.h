@@ -51,7 +51,7 @@ class GameLivelyMonster : public GameMonster {
   void monster_ontrigger_cause_monster_sleep();
   void monster_ontrigger_cause_monster_awake() {}
 
-  // The two movements of the action phase. The monsters stand still for now: a level that moves one overrides them.
+  // The two movements of the action phase. A monster stands still: a level that moves one overrides them.
   virtual void monster_action_move_straight() {}
   virtual void monster_action_move_circle(float /*dt*/) {}
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kAppearSeconds = 0.8f;
 
+// The slot event's second parameter: how an attachment appears.
+constexpr int kStyleParam = 2;
 enum EStyle { kFade = 1, kScale = 2, kFadeAndScale = 3, kPop = 4 };
 
 SpineTools& Tools() { return Common::SharedSpineTools(); }
@@ -103,7 +105,7 @@ void GameSpineSlotMonster::Appear(int index) {
 }
 
 void GameSpineSlotMonster::AnimateSlot() {
-  const int style = events().Param(kSlot, 2);
+  const int style = events().Param(kSlot, kStyleParam);
   if (style == kFade) Tools().SlotFadeIn(spine_ani(), slot_name_, kAppearSeconds);
   if (style == kScale) Tools().SlotScaleIn(spine_ani(), slot_name_, kAppearSeconds);
   if (style == kFadeAndScale) Tools().SlotFadeScaleIn(spine_ani(), slot_name_, kAppearSeconds);

@@ -134,7 +134,7 @@ void GameLivelyProp::prop_clone_one_keep_in_situ() {
     ImageView* copy = image_node()->Clone();
     copy->set_touch_enabled(false);
     copy->set_position(initial_pos());
-    copy->set_opacity(255);
+    copy->set_opacity(kOpaque);
     parent->AddChild(copy, node()->z_order() - 1, kCopyTag);
   }
   parent->GetChildByTag(kCopyTag)->set_visible(true);

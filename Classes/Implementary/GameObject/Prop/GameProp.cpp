@@ -383,7 +383,7 @@ void GameProp::RefreshUnlockInfo() {
   if (!padlock || !padlock->visible() || !IsBought()) return;
   const Callback gone = [padlock] {
     padlock->set_visible(false);
-    padlock->set_opacity(255);
+    padlock->set_opacity(kOpaque);
   };
   Actions().FadeOutNode(padlock, 0.2f, gone, true);
 }
