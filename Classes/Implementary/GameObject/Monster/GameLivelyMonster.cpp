@@ -285,10 +285,14 @@ bool GameLivelyMonster::register_fsm() {
   return true;
 }
 
-void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event) const {
+void GameLivelyMonster::ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation) const {
   for (const int id : events().EveryParam(naming)) {
-    if (GameMonster* other = MonsterById(id)) other->HandleFsmEvent(event);
+    if (GameMonster* other = MonsterById(id)) operation(*other);
   }
+}
+
+void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event) const {
+  ForEveryOther(naming, [event](GameMonster& other) { other.HandleFsmEvent(event); });
 }
 
 void GameLivelyMonster::monster_onalive_loop_auto_onhit() {
@@ -371,8 +375,4 @@ void GameLivelyMonster::monster_event_on_hit_cause_prop_hit_monster() {
   if (auto* prop = dynamic_cast<GameLivelyProp*>(PropById(events().Param(kHitByProp)))) prop->OnHit(this);
 }
 
-void GameLivelyMonster::monster_ontrigger_cause_monster_sleep() {
-  for (const int id : events().EveryParam(kPutToSleep)) {
-    if (GameMonster* other = MonsterById(id)) other->Sleep();
-  }
-}
+void GameLivelyMonster::monster_ontrigger_cause_monster_sleep() { ForEveryOther(kPutToSleep, &GameMonster::Sleep); }

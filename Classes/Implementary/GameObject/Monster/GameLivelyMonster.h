@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/Implementary/GameObject/Monster/GameMonster.h"
 
 enum class EGameMonsterCauseMonsterTriggerTimeType : int { kOnHit = 1, kOnTrigger = 2, kDone = 3 };
@@ -86,6 +88,8 @@ class GameLivelyMonster : public GameMonster {
   void monster_event_cause_monster_disappear() {
     PassOn(EMonsterEvent::kMakeDisappear, EMonsterEvent::kDisappearByMonster);
   }
+  // Each monster that an entry of the event names.
+  void ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation) const;
   void PassOn(EMonsterEvent naming, EMonsterEvent event) const;
   void monster_onalive_loop_auto_onhit();
   void monster_onactive_cause_onhit_throw_into_prop();

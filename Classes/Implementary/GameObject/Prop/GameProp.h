@@ -157,6 +157,8 @@ class GameProp : public GamePositiveObject {
   void AddEventHandler(EPropEvent event, engine::Callback handler);
   int CountTargetsClear() const;
   bool IsBought() const;
+  // The prop that this one's row locks and unlocks; null without one.
+  GameProp* LockedProp() const;
   engine::Vec2 OffScreenPlace() const;
 
   void event_prop_ani_on_touch();
