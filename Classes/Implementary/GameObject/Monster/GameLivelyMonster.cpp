@@ -113,13 +113,7 @@ void GameLivelyMonster::OnHitEvent() {
 
 void GameLivelyMonster::OnHitAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
 
-void GameLivelyMonster::OnHitAtSignFrame() {
-  CountHit();
-  if (!IsHitDone()) OnCollisionStop();
-  OnCollisionComplete();
-  HandleFsmEvent(kHitSign);
-  TellProp(EGamePropOnHitTimeType::kMonsterSign);
-}
+void GameLivelyMonster::OnHitAtSignFrame() { CountHitAtSign(); }
 
 void GameLivelyMonster::OnHitAtEndFrame() {
   IsHitDone() ? OnDone() : OnIdle();

@@ -227,6 +227,14 @@ void GameMonster::FollowFinalHit(const std::string& frame_name) {
   }
 }
 
+void GameMonster::CountHitAtSign() {
+  CountHit();
+  if (!IsHitDone()) OnCollisionStop();
+  OnCollisionComplete();
+  HandleFsmEvent(kHitSign);
+  TellProp(EGamePropOnHitTimeType::kMonsterSign);
+}
+
 void GameMonster::ThrowInto(const GameProp& prop, const Callback& arrived) {
   set_touchable(false);
   const Vec2 way = prop.GetWorldPosAR() + Vec2(0, kThrowHeight) - GetWorldPos();

@@ -62,11 +62,7 @@ void GameSpineSlotMonster::OnHitFrame(EAniFramesEventId frame) {
   if (frame == EAniFramesEventId::kMonsterHitStart) {
     TellProp(EGamePropOnHitTimeType::kMonsterStart);
   } else if (frame == EAniFramesEventId::kMonsterHitSign) {
-    CountHit();
-    if (!IsHitDone()) OnCollisionStop();
-    OnCollisionComplete();
-    HandleFsmEvent(kHitSign);
-    TellProp(EGamePropOnHitTimeType::kMonsterSign);
+    CountHitAtSign();
   } else if (frame == EAniFramesEventId::kMonsterHitEnd) {
     if (!IsHitDone()) OnIdle();
     TellProp(EGamePropOnHitTimeType::kMonsterEnd);

@@ -23,6 +23,7 @@ struct PropTargetInfo {
   bool is_clear = false;      // finished for this prop
 };
 
+// How far a prop is through the targets that it finishes itself, for its count tips.
 struct PropTargetCountInfo {
   int count = 0;
   int total = 0;
