@@ -1,5 +1,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
 
+#include <utility>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
@@ -253,25 +255,28 @@ void GameLivelyMonster::state_done_enter(BaseState* state) {
 bool GameLivelyMonster::register_fsm() {
   if (!GameMonster::register_fsm()) return false;
   using Self = GameLivelyMonster;
-  Listen(kTriggeredByProp, &Self::monster_event_item_cause_appear);
-  Listen(kAppearByMonster, &Self::monster_event_monster_cause_appear);
-  Listen(kDisappearByMonster, &Self::monster_event_monster_cause_disappear);
-  Listen(kMakeAppear, &Self::monster_event_cause_monster_appear);
-  Listen(kMakeDisappear, &Self::monster_event_cause_monster_disappear);
-  Listen(kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit);
+  const std::pair<EMonsterEvent, void (Self::*)()> kHandlers[] = {
+      {kTriggeredByProp, &Self::monster_event_item_cause_appear},
+      {kAppearByMonster, &Self::monster_event_monster_cause_appear},
+      {kDisappearByMonster, &Self::monster_event_monster_cause_disappear},
+      {kMakeAppear, &Self::monster_event_cause_monster_appear},
+      {kMakeDisappear, &Self::monster_event_cause_monster_disappear},
+      {kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit},
+      {kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui},
+      {kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop},
+      {kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani},
+      {kTriggerSign, &Self::monster_ontrigger_sign_cause_role_playani},
+      {kTriggerEnd, &Self::monster_ontrigger_end_cause_role_playani},
+      {kHitSign, &Self::monster_onhit_sign_cause_role_playani},
+      {kHitByTouch, &Self::monster_onactive_touch_begin_cause_onhit},
+      {kDelayedHit, &Self::monster_delay_on_hit},
+      {kHitMakesHit, &Self::monster_event_onhit_cause_prop_onhit},
+      {kStopProp, &Self::monster_event_onhitstop_cause_prop_onhitstop},
+      {kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset},
+  };
+  for (const auto& [event, handler] : kHandlers) Listen(event, handler);
   for (int i = 0; i < kCollisionListeners; ++i)
     Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
-  Listen(kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui);
-  Listen(kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop);
-  Listen(kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani);
-  Listen(kTriggerSign, &Self::monster_ontrigger_sign_cause_role_playani);
-  Listen(kTriggerEnd, &Self::monster_ontrigger_end_cause_role_playani);
-  Listen(kHitSign, &Self::monster_onhit_sign_cause_role_playani);
-  Listen(kHitByTouch, &Self::monster_onactive_touch_begin_cause_onhit);
-  Listen(kDelayedHit, &Self::monster_delay_on_hit);
-  Listen(kHitMakesHit, &Self::monster_event_onhit_cause_prop_onhit);
-  Listen(kStopProp, &Self::monster_event_onhitstop_cause_prop_onhitstop);
-  Listen(kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset);
   NativeState* busy = fsm()->GetState(static_cast<int>(EState::kBusy));
   if (busy) busy->state_info().AddUpdateInfo(this, [this](float dt, BaseState*) { monster_action_on_tick(dt); });
   Listen(kAction, &Self::monster_on_alive_action, busy);

@@ -4,6 +4,7 @@
 
 #include "Classes/Implementary/GameObject/Monster/GameMonster.h"
 
+// When a lively monster makes the monsters it names appear or disappear: the second parameter of those events.
 enum class EGameMonsterCauseMonsterTriggerTimeType : int { kOnHit = 1, kOnTrigger = 2, kDone = 3 };
 
 // A creature that props trigger and hit. It counts both, reports the named frames of its animations back to the prop

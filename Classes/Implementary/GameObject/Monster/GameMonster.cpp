@@ -43,6 +43,9 @@ constexpr Vec2 kFixedBonePlace = {150, 150};
 constexpr Vec2 kRayBonePlace = {300, 150};
 constexpr const char* kRayBone = "ray_line_left";
 
+// A skin-displays entry is the event id, the bone, then a display index for each skin.
+constexpr int kFirstSkinDisplay = 2;
+
 // A reversed animation goes on from a frame that is a multiple of this.
 constexpr int kReverseStep = 10;
 
@@ -276,7 +279,8 @@ void GameMonster::RefreshAniResForEvent(int skin_index) {
   cur_refresh_ani_skin_index_ = skin_index;
   if (skin_index < 0) return;
   for (const std::vector<int>& entry : events().Entries(kSkinDisplays)) {
-    if (skin_index + 2 < std::ssize(entry)) RefreshAniRes(NameById(entry[1]), entry[skin_index + 2]);
+    const int display = kFirstSkinDisplay + skin_index;
+    if (display < std::ssize(entry)) RefreshAniRes(NameById(entry[1]), entry[display]);
   }
 }
 
