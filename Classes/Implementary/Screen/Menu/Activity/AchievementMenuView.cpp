@@ -22,6 +22,7 @@
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
 #include "Classes/Implementary/Screen/Map/GameMapView.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
 #include "Classes/Implementary/Screen/Play/PlayCommon.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
@@ -66,7 +67,7 @@ void AchievementMenuView::InitView(Node* root) {
   if (!VerifyRoot(root, "AchievementMenuView")) return;
   works_.Bind(root, "Panel_chapter_work");
   fulfil_.Bind(root, "Panel_fulfil", "Node_bg");
-  Bind(list_, works_.board(), "ScrollView_works")->set_scroll_bar_color({156, 90, 29});
+  Bind(list_, works_.board(), "ScrollView_works")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
   Bind(icon_effect_, works_.board(), "effect_icon");
   grade_ani_.InitAniEventObj(works_.Find<Armature>("ani_grade"), true);
 }

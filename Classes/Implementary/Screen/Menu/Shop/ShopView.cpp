@@ -10,12 +10,13 @@
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
-#include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
 #include "Engine/UI/ListView.h"
 
@@ -37,7 +38,6 @@ constexpr std::array<TabLayout, 4> kTabLayouts{{
     {"Image_title_sub", "Panel_sub_template", EStringId::kClub},
 }};
 
-constexpr Color kScrollBarColor{156, 90, 29};
 constexpr Color kOpenTabOutline{28, 133, 236};
 constexpr Color kClosedTabOutline{255, 126, 0};
 constexpr float kBadgeDelay = 0.5f;
@@ -50,8 +50,8 @@ void ShopView::InitView(Node* root) {
   Bind(bg_, panel_, "Image_bg");
   Bind(pages_, bg_, "Node_bg");
   Bind(close_, bg_, "Image_back");
-  Bind(gift_list_, pages_, "ListView_gifts")->set_scroll_bar_color(kScrollBarColor);
-  Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(kScrollBarColor);
+  Bind(gift_list_, pages_, "ListView_gifts")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
+  Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
   Bind(gem_list_, pages_, "ScrollView_gems");
   BindTabs();
   BindSubscription();
@@ -108,7 +108,7 @@ void ShopView::Close() {
 void ShopView::Dispose() { host_.Clear(); }
 
 void ShopView::RefreshTexts() {
-  const double start = Clock::SteadySeconds();
+  const hub::LoadTimer timer("ShopView::RefreshText");
   PropPanelsView::RefreshTexts();
   for (std::size_t index = 0; Tab & tab : tabs_) SetText(tab.caption_text, kTabLayouts.at(index++).caption, true);
   for (const GameObject& row : prop_rows_)
@@ -121,7 +121,6 @@ void ShopView::RefreshTexts() {
   }
   if (const Node* row = no_ads_row()) SetText(row, "Image_bg/Text_words", EStringId::kNoAdsWords, true);
   RefreshSubscriptionTexts();
-  if (User().is_dev()) Log("------c++--------ShopView::RefreshText-LOAD- Time = {:f}", Clock::SteadySeconds() - start);
 }
 
 bool ShopView::OnBackKeyPressed() {
