@@ -40,7 +40,11 @@ constexpr std::array<TabLayout, 4> kTabLayouts{{
 
 constexpr Color kOpenTabOutline{28, 133, 236};
 constexpr Color kClosedTabOutline{255, 126, 0};
+constexpr float kTabOutlineWidth = 2;
 constexpr float kBadgeDelay = 0.5f;
+// A tab that is not open shrinks its icon and caption; the booster icon is drawn larger, and shrinks more.
+constexpr float kClosedScale = 0.9f;
+constexpr float kClosedPropIconScale = 0.8f;
 
 }  // namespace
 
@@ -205,8 +209,7 @@ void ShopView::RefreshShop(EShopMenuType tab, bool refresh) {
 }
 
 void ShopView::ShowPage(EShopMenuType open) {
-  constexpr float kClosedScale = 0.9f;
-  const float closed_icon_scale = open == EShopMenuType::kProp ? 0.8f : kClosedScale;
+  const float closed_icon_scale = open == EShopMenuType::kProp ? kClosedPropIconScale : kClosedScale;
   struct Switches {
     void (ShopView::*show_page)();
     void (ShopView::*hide_page)();
@@ -231,7 +234,7 @@ void ShopView::ShowPage(EShopMenuType open) {
     (this->*(is_open ? switches.show_mark : switches.hide_mark))();
     each.icon.GoScale(each.icon.initial_scale() * (is_open ? 1 : closed_icon_scale));
     each.caption.GoScale(each.caption.initial_scale() * (is_open ? 1 : kClosedScale));
-    each.caption_text->SetOutline(is_open ? kOpenTabOutline : kClosedTabOutline, 2);
+    each.caption_text->SetOutline(is_open ? kOpenTabOutline : kClosedTabOutline, kTabOutlineWidth);
   }
 }
 

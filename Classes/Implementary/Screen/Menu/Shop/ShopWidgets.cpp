@@ -175,7 +175,8 @@ void SetClubTexts(const Node* page) {
   const RewardInfo* reward = User().GetRewardList().reward(RewardList::kSubscriberReward);
   const FunctionPropInfo* energy = reward ? reward->GetRewardEnergyProp() : nullptr;
   const std::string gems = reward ? reward->GetRewardGemStr() : "0";
-  const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / 60 : 0);
+  constexpr int kMinutesPerHour = 60;
+  const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / kMinutesPerHour : 0);
   ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "X " + gems);
   ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "X " + hours + "h");
   const std::string benefits = GameStringTbl::SharedGameStringTbl().sign4_str(
