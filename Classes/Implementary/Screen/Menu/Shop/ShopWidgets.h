@@ -28,7 +28,8 @@ inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
 ActionCollection& Motion();
 EconomyManager& Economy();
 
-// Makes a buy button usable and coloured, or disabled and grey.
+// Makes a button usable and coloured, or disabled and grey. The shader goes on the picture that shows, so the
+// button is enabled or disabled first.
 void SetUsable(engine::Widget* button, std::string_view label, bool usable, engine::Color outline = kGreenOutline);
 // Enables the button at its full size and gives it its action.
 void Arm(engine::Widget* button, const engine::Callback& action);
