@@ -14,6 +14,7 @@
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
+#include "Engine/UI/CheckBox.h"
 #include "Engine/UI/LoadingBar.h"
 #include "Engine/UI/ScrollView.h"
 

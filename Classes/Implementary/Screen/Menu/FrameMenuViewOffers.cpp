@@ -16,8 +16,10 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
@@ -27,6 +29,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Engine/UI/ImageView.h"
 
 using namespace engine;
 using namespace hub;

@@ -21,6 +21,7 @@
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Scene/ParticleSystem.h"
+#include "Engine/UI/CheckBox.h"
 #include "Engine/UI/LoadingBar.h"
 #include "Engine/UI/ScrollView.h"
 

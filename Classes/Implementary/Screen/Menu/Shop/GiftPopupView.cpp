@@ -5,6 +5,8 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;

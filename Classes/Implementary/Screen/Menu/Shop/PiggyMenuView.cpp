@@ -5,7 +5,9 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyTag.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
@@ -13,7 +15,9 @@
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Animation/Armature.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/LoadingBar.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;

@@ -5,6 +5,8 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
@@ -18,7 +20,9 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Engine/Base/Log.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/ListView.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;

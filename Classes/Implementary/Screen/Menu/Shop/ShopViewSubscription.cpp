@@ -2,9 +2,11 @@
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EOnlineParamSubType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/OnlineParamTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
@@ -17,6 +19,8 @@
 #include "Classes/Shared/Tools/Platform/NetTime.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Base/Log.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;

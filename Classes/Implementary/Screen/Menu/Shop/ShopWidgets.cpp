@@ -10,8 +10,10 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
@@ -21,7 +23,9 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/ListView.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
-#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Base/Color.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/ImageView.h"
-#include "Engine/UI/Text.h"
 
 namespace engine {
+class ImageView;
 class Skeleton;
-}
+class Text;
+}  // namespace engine
 
 class EconomyManager;
 class PurchaseInfo;

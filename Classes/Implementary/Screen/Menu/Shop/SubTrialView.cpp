@@ -1,11 +1,14 @@
 #include "Classes/Implementary/Screen/Menu/Shop/SubTrialView.h"
 
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Engine/UI/Button.h"
 
 using namespace engine;
 using namespace shop;
