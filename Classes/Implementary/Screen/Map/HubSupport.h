@@ -68,7 +68,8 @@ float OfferButton(engine::Widget* button, engine::Callback action, float delay =
 void OfferClose(engine::Widget* close, engine::Callback action, float delay = ActionCollection::kDefaultDelay);
 void Breathe(engine::Node* node);
 // Rocks a node to and fro for good, by `degrees` each way.
-void Rock(engine::Node* node, float degrees = 4);
+inline constexpr float kRockDegrees = 4;
+void Rock(engine::Node* node, float degrees = kRockDegrees);
 // Sparks on the widget; `then` follows when they have been seen.
 void ClickEffect(const engine::Node* widget, engine::Callback then = {});
 void PointHandAt(engine::Vec2 world, ETipsDirection direction);
