@@ -1,8 +1,7 @@
 #include "Classes/Shared/Tools/ActionCollection.h"
 
-#include <memory>
-
 #include "Classes/Shared/Tools/ActionSteps.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -10,16 +9,13 @@ using namespace steps;
 
 namespace {
 
-std::unique_ptr<ActionCollection> instance;
+SharedInstance<ActionCollection> instance;
 
 }  // namespace
 
-ActionCollection& ActionCollection::SharedActionCollection() {
-  if (!instance) instance = std::make_unique<ActionCollection>();
-  return *instance;
-}
+ActionCollection& ActionCollection::SharedActionCollection() { return instance.Get(); }
 
-void ActionCollection::PurgeActionCollection() { instance.reset(); }
+void ActionCollection::PurgeActionCollection() { instance.Purge(); }
 
 void ActionCollection::DelayTimeFunc(Node* node, float seconds, const Callback& callback) {
   DelayTimeFunc(node, seconds, Do(callback));
