@@ -11,6 +11,9 @@ namespace {
 
 SharedInstance<ActionCollection> instance;
 
+// How long a node takes to slide in or out, in seconds.
+constexpr float kSlideSeconds = 0.5f;
+
 }  // namespace
 
 ActionCollection& ActionCollection::SharedActionCollection() { return instance.Get(); }
@@ -51,11 +54,11 @@ void ActionCollection::MoveTo3(Node* node, Vec2 start, Vec2 target, float delay,
 void ActionCollection::NodeIn(Node* node, Vec2 start, Vec2 target, float delay, const Callback& done) {
   if (!Prepare(node)) return;
   node->set_position(start);
-  Run(node, Delay(delay), SetPosition(start), act::MoveTo(0.5f, target, ease::kExpoOut), Do(done));
+  Run(node, Delay(delay), SetPosition(start), act::MoveTo(kSlideSeconds, target, ease::kExpoOut), Do(done));
 }
 
 void ActionCollection::NodeOut(Node* node, Vec2 target, const Callback& done) {
-  if (Prepare(node)) Run(node, act::MoveTo(0.5f, target, ease::kExpoIn), Do(done));
+  if (Prepare(node)) Run(node, act::MoveTo(kSlideSeconds, target, ease::kExpoIn), Do(done));
 }
 
 void ActionCollection::MoveToSmooth(Node* node, float duration, Vec2 start, Vec2 start_scale, Vec2 target,
@@ -67,5 +70,6 @@ void ActionCollection::MoveToSmooth(Node* node, float duration, Vec2 start, Vec2
 }
 
 void ActionCollection::MoveOut(Node* node, Vec2 target, const Callback& done) {
-  if (Prepare(node)) Run(node, Together(act::MoveTo(0.5f, target, ease::kExpoIn), FadeOut(0.5f)), Do(done));
+  if (Prepare(node))
+    Run(node, Together(act::MoveTo(kSlideSeconds, target, ease::kExpoIn), FadeOut(kSlideSeconds)), Do(done));
 }
