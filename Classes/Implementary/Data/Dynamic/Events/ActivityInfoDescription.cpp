@@ -155,8 +155,10 @@ float ActivityInfo::GetProgressRatio(int offset) const {
 }
 
 float ActivityInfo::GetReward1Ratio() const { return Fraction(1, GetObjectiveSize()); }
+// A bar shows three rewards, and the last stands at the third objective's share of the whole.
 float ActivityInfo::GetRewardLastRatio() const {
-  return std::min(Fraction(static_activity_->objective(2), GetTotalProgress()), 1.0f);
+  constexpr int kLastShownObjective = 2;
+  return std::min(Fraction(static_activity_->objective(kLastShownObjective), GetTotalProgress()), 1.0f);
 }
 
 RewardInfo* ActivityInfo::GetRewardInfo(int index) const {
