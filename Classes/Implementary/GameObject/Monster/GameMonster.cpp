@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
