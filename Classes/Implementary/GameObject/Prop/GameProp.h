@@ -23,7 +23,7 @@ struct PropTargetInfo {
   bool is_clear = false;      // finished for this prop
 };
 
-// How far a prop is through the targets that it finishes itself, for its count tips.
+// The count tips' tally of a prop's targets: `count` of `total` are done.
 struct PropTargetCountInfo {
   int count = 0;
   int total = 0;
