@@ -56,7 +56,7 @@ void ClickEffect(const Node* control, const Callback& then) {
   if (overlay && control) {
     overlay->TriggerClickEffect(control->WorldPosition(), then);
   } else {
-    then();
+    Call(then);
   }
 }
 
