@@ -42,6 +42,7 @@ void ChooseLevel(const LevelInfo& level);
 // Makes the map the current one and loads it.
 void TravelTo(const MapInfo& map, bool reset_hand_over);
 
+// A text of the string table for the child at `path`; `fit` shrinks it to its box.
 struct Caption {
   std::string_view path;
   EStringId text;
