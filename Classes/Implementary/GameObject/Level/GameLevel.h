@@ -283,6 +283,8 @@ class GameLevel : public GameObject {
   static void FreezeKitchen();
   static void ThawKitchen(bool sugar);
   void RestartFromHud(bool is_replay);
+  // The HUD and the kitchen each show a turn of play their way; either may be off the screen.
+  static void TellScreens(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)());
   void OpenDoors();
   void WinAtOnce();
 
