@@ -6,6 +6,7 @@
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
@@ -20,6 +21,7 @@
 
 using namespace engine;
 using namespace tutor;
+using kitchen::Hud;
 
 namespace {
 
@@ -28,8 +30,6 @@ constexpr Vec2 kComboBoxOffset{100, 0};
 constexpr Size kComboBoxSize{300, 100};
 // The first order's box starts this far before the board's middle, in design pixels.
 constexpr float kOrderBoxShift = 40;
-
-GameMenu* Hud() { return Views().GetGameMenuView(); }
 
 Node* InLevelInfo(std::string_view path) {
   return Hud() ? ViewLogic::GetChild(Hud()->node_level_info(), path).get() : nullptr;
