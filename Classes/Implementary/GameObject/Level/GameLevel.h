@@ -296,7 +296,7 @@ class GameLevel : public GameObject {
   void ShowConditionTip(ELevelConditionType type, engine::Node& node);
   void UndoBreach();
   void RunAgain();
-  // Play goes on with the limit that was bought; the HUD and the kitchen each show it their way.
+  // Play goes on with the limit that was bought.
   void ReviveLimit(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)());
 
   void CountSuccessChapterWorks(int total_reward);
