@@ -76,14 +76,14 @@ void ChapterBuilding(TutorStep& step) {
 void NextMapEntrance(TutorStep& step) {
   GameMapView* map = MapAtLeftEnd();
   if (!map) return;
-  PointAtBuilding(step, *map, map->GetEntraceWidgetIcon(), 1.2f,
+  PointAtBuilding(step, *map, map->GetEntraceWidgetIcon(), kSnugBoxScale,
                   [map] { map->HandleEntranceFunc(User().GetMapList().GetCurMap()->GetNextMap()); });
 }
 
 void CandyOnMap(TutorStep& step) {
   // The booster is granted only while the map is still there to show it.
   if (const GameMapView* map = Views().GetGameMapView()) {
-    step.PointAt(map->img_tangguo_tips(), 2.5f, [] {
+    step.PointAt(map->img_tangguo_tips(), kWideBoxScale, [] {
       if (GameMapView* still = Views().GetGameMapView()) still->GetTagnGuo();
     });
   }
@@ -92,7 +92,7 @@ void CandyOnMap(TutorStep& step) {
 void StartButton(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   if (!panel) return;
-  step.PointAt(Child(panel->img_store_level_detail(), "Button_start"), 1.2f,
+  step.PointAt(Child(panel->img_store_level_detail(), "Button_start"), kSnugBoxScale,
                [panel] { panel->HandleChapterLevelStart(true, {}); });
 }
 
@@ -141,7 +141,7 @@ template <EMachineSubType Type>
 void MachineInList(TutorStep& step) {
   const MachineCell found(Type);
   if (found.machine) step.tip.first_insert = found.machine->GetName();
-  step.PointAt(found.cell, 2, [found] { found.ShowDetail(); });
+  step.PointAt(found.cell, kRoomyBoxScale, [found] { found.ShowDetail(); });
 }
 
 template <EMachineSubType Type>
@@ -169,7 +169,7 @@ void PassedLevelCell(TutorStep& step) {
 void LevelGroupCell(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   if (!panel) return;
-  step.PointAt(panel->GetChapterLevelAddItem(), 2,
+  step.PointAt(panel->GetChapterLevelAddItem(), kRoomyBoxScale,
                [panel] { panel->HandleChapterLevelOpen(Runtime().GetSelectChapterInfo()); });
 }
 
@@ -214,7 +214,7 @@ void CollectCakeButton(TutorStep& step) {
 
 void PiggyButton(TutorStep& step) {
   if (PiggyMenuView* piggy = Views().GetPiggyMenuView()) {
-    step.PointAt(piggy->btn_piggy().node(), 2, [piggy] { piggy->EnterPiggyMenu(true); });
+    step.PointAt(piggy->btn_piggy().node(), kRoomyBoxScale, [piggy] { piggy->EnterPiggyMenu(true); });
   }
 }
 
@@ -231,7 +231,7 @@ GameFunctionProp* TaughtProp(const TutorStep& step) {
 bool PointAtProp(TutorStep& step, Callback action) {
   step.tip.direction = FindPropTutors(step.tutorial)->hand_at_button;
   const GameFunctionProp* prop = TaughtProp(step);
-  return prop && step.PointAt(prop->node(), 2.5f, std::move(action));
+  return prop && step.PointAt(prop->node(), kWideBoxScale, std::move(action));
 }
 
 void PropToShop(TutorStep& step) {

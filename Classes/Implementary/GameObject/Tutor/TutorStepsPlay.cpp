@@ -54,7 +54,7 @@ void ComboMeter(TutorStep& step) {
 void ScorchedFood(TutorStep& step) {
   ProcessMakingFood* food = RuntimeInfo::SharedMakingFoodCollection().GetScorchedMakingFood();
   if (!Verify(food, "no food is scorched")) return;
-  step.double_tap = step.PointAt(food->node(), 2, food->Guard([food] { food->DoubleTouchFood(); }));
+  step.double_tap = step.PointAt(food->node(), kRoomyBoxScale, food->Guard([food] { food->DoubleTouchFood(); }));
 }
 
 void LevelInfoWithAdvice(TutorStep& step) {
@@ -89,7 +89,7 @@ void ReviveButton(TutorStep& step) {
     if (Hud()) Hud()->ExitLevelRevive([] { (Level().*CarryOn)(); });
   };
   const auto revive = [close_sheet] { RuntimeInfo::SharedEconomyManager().LevelReviveForBuy(close_sheet, {}); };
-  if (Hud()) step.PointAt(Hud()->btn_level_revive_ok(), Vec2(1.2f, 1), revive);
+  if (Hud()) step.PointAt(Hud()->btn_level_revive_ok(), Vec2(kSnugBoxScale, 1), revive);
 }
 
 template <EFunctionPropId Id>
