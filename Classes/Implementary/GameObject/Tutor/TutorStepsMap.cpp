@@ -42,6 +42,9 @@ constexpr Vec2 kBuildingLift{0, 50};
 constexpr float kKeyFlightSeconds = 3.6f;
 // The box round a level's grade, in design pixels.
 constexpr Size kGradeBoxSize{200, 200};
+// The boxes of a chapter panel's tab, and of the energy marks: that one is wide, along their row.
+constexpr float kTabBoxScale = 1.6f;
+constexpr Vec2 kEnergyBoxScale{3, kTargetBoxScale};
 
 Node* Child(const Node* parent, std::string_view name) {
   return parent ? ViewLogic::GetChild(parent, name).get() : nullptr;
@@ -107,7 +110,7 @@ void PageTab(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   const Node* icon = panel ? Child(panel->GetMenuBtnFrame(Page), "Image_icon") : nullptr;
   const auto select = [panel] { panel->SelectChapterSubInfo(Runtime().cur_chapter_cls_id(), Page, {}, 0); };
-  if (step.PointAt(icon, 1.6f, select)) step.box = BoxAround(MiddleOf(*icon), step.box.size);
+  if (step.PointAt(icon, kTabBoxScale, select)) step.box = BoxAround(MiddleOf(*icon), step.box.size);
 }
 
 // The upgradable machine of one sub type, as the chapter panel shows it.
@@ -174,7 +177,7 @@ void LevelGroupCell(TutorStep& step) {
 }
 
 void EnergyIcon(TutorStep& step) {
-  if (const FrameMenuView* hud = Views().GetMenuFrameView()) step.PointAt(hud->GetLastEnergyItem(), Vec2(3, 1.5f));
+  if (const FrameMenuView* hud = Views().GetMenuFrameView()) step.PointAt(hud->GetLastEnergyItem(), kEnergyBoxScale);
 }
 
 void ChapterTaskButton(TutorStep& step) {

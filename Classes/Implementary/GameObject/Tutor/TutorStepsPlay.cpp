@@ -28,6 +28,8 @@ namespace {
 // The combo meter's box: its offset from the meter's corner and its size, in design pixels.
 constexpr Vec2 kComboBoxOffset{100, 0};
 constexpr Size kComboBoxSize{300, 100};
+// The objective's icon is small, and its box large.
+constexpr float kObjectiveBoxScale = 3.2f;
 // The first order's box starts this far before the board's middle, in design pixels.
 constexpr float kOrderBoxShift = 40;
 
@@ -65,7 +67,7 @@ void LevelInfoWithAdvice(TutorStep& step) {
 }
 
 void ObjectiveIcon(TutorStep& step) {
-  if (Hud()) step.PointAt(Hud()->img_level_objective_icon().node(), 3.2f);
+  if (Hud()) step.PointAt(Hud()->img_level_objective_icon().node(), kObjectiveBoxScale);
 }
 
 void LimitIcon(TutorStep& step) { step.PointAt(InLevelInfo("Node_limit/Image_icon"), kTargetBoxScale); }
