@@ -163,6 +163,8 @@ class Utils {
   static std::string toStringGetTimeSecondsFromMinuteSeconds(float seconds);
   // "02:05".
   static std::string toStringForMinSecTime(float seconds);
+  // "01:02:05".
+  static std::string toStringForHourMinSecTime(float seconds);
 
   // Lists.
 

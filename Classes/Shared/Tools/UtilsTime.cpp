@@ -202,3 +202,7 @@ std::string Utils::toStringGetTimeSecondsFromMinuteSeconds(float seconds) { retu
 std::string Utils::toStringForMinSecTime(float seconds) {
   return Padded(WholeSeconds(seconds) / kMinute, 2) + ":" + toStringForSecondTime(seconds);
 }
+
+std::string Utils::toStringForHourMinSecTime(float seconds) {
+  return toStringForHourTime(seconds) + ":" + toStringForMinuteTime(seconds) + ":" + toStringForSecondTime(seconds);
+}

@@ -3,10 +3,7 @@
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Shared/Tools/Utils.h"
 
-std::string ClockText(float seconds) {
-  return Utils::toStringForHourTime(seconds) + ":" + Utils::toStringForMinuteTime(seconds) + ":" +
-         Utils::toStringForSecondTime(seconds);
-}
+std::string ClockText(float seconds) { return Utils::toStringForHourMinSecTime(seconds); }
 
 std::string DurationText(float seconds) { return GameStringTbl::SharedGameStringTbl().time_str(seconds); }
 

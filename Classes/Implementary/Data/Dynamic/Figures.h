@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "Classes/Shared/Tools/Utils.h"
+
 // The arithmetic behind progress bars and countdown labels.
 
-inline constexpr int kSecondsPerMinute = 60;
-inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
-inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+inline constexpr int kSecondsPerMinute = Utils::kMinuteSeconds;
+inline constexpr int kSecondsPerHour = Utils::kHourSeconds;
+inline constexpr int kSecondsPerDay = Utils::kDaySeconds;
 // The length of a moment's stamp as the clock writes it.
 inline constexpr size_t kStampLength = 13;
 

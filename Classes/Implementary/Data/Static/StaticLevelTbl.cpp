@@ -223,9 +223,7 @@ std::string StaticLevel::level_limit_str(Grade grade) const {
   const ELevelLimitType type = level_limit_type(grade);
   if (type != ELevelLimitType::kDuration)
     return Utils::toStringFromInt(type == ELevelLimitType::kGuests ? level_limit(grade) : 0);
-  const auto seconds = static_cast<float>(level_limit(grade));
-  return Utils::toStringForHourTime(seconds) + ":" + Utils::toStringForMinuteTime(seconds) + ":" +
-         Utils::toStringForSecondTime(seconds);
+  return Utils::toStringForHourMinSecTime(static_cast<float>(level_limit(grade)));
 }
 
 StaticLevelTbl& StaticLevelTbl::SharedStaticLevelTbl() {

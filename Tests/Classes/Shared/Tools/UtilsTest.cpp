@@ -113,6 +113,7 @@ TEST(UtilsTime, FormatsDurations) {
   EXPECT_EQ(Utils::toStringForHourTime(7200, true), "2");
   EXPECT_EQ(Utils::toStringForMinuteTime(3725) + Utils::toStringForSecondTime(3725.9f), "0205");
   EXPECT_EQ(Utils::toStringForMinSecTime(6000), "100:00");
+  EXPECT_EQ(Utils::toStringForHourMinSecTime(90125.5f), "25:02:05") << "hours do not wrap at a day";
   EXPECT_EQ(Utils::toStringForTime000Int(-3), "000");
 }
 
