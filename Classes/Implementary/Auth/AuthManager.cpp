@@ -64,9 +64,7 @@ bool AuthManager::FacebookLogout() {
 
   GameRecordManager& records = Common::SharedRecord();
   records.WriteAllRecordCache(true, true);
-  User().ClearFirebaseUserInfo();
-  User().ClearFirebaseUserGroup();
-  User().ResetPostedDatabase();
+  User().ForgetFirebaseAccount();
   User().GetPlayerInfo().DeleteFacebookPhoto();
   records.ResetAllRecord();
   return true;

@@ -272,9 +272,7 @@ void GameRecordManager::UploadAllRecord() {
 bool GameRecordManager::RemoveUserDatabase() {
   if (!User().ExistFirebaseUserID()) return false;
   Platform().RemoveDiscardUser(User().firebase_user_group(), User().firebase_user_id(), nullptr);
-  User().ClearFirebaseUserInfo();
-  User().ClearFirebaseUserGroup();
-  User().ResetPostedDatabase();
+  User().ForgetFirebaseAccount();
   return true;
 }
 

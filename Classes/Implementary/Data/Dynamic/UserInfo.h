@@ -416,6 +416,8 @@ class UserInfo {
 
   void PostDatabase();
   void ResetPostedDatabase();
+  // Drops the account, its group and the note that its data went up, as on signing out.
+  void ForgetFirebaseAccount();
   void ReadPostedDatabase();
   void SaveCheckingDatabase();
   bool is_posted_database() const { return is_posted_database_; }

@@ -75,6 +75,12 @@ void UserInfo::ResetPostedDatabase() {
   if (std::exchange(is_posted_database_, false)) SaveCheckingDatabase();
 }
 
+void UserInfo::ForgetFirebaseAccount() {
+  ClearFirebaseUserInfo();
+  ClearFirebaseUserGroup();
+  ResetPostedDatabase();
+}
+
 void UserInfo::ReadPostedDatabase() {
   is_posted_database_ = Common::SharedRecord().GetRecord(ERecordId::kPostedDatabase, false);
 }
