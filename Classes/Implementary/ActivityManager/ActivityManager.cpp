@@ -287,8 +287,6 @@ bool ActivityManager::CheckGoodsActivityTips(const Callback& then) {
   using enum EScreenAppointStateType;
   if (HandOver() != kFailedBack && HandOver() != kPauseQuit && HandOver() != kFailedPromote) return false;
   const LevelInfo* level = User().GetLevelList().GetLastLevel();
-  MsgBoxView* box = Views().GetMsgBoxView();
-  if (!level || level->IsHardLevel() || !Activities().GetProgressGoodsActivity(false) || !box) return false;
-  box->EnterMsgWithOk(EStringId::kGoodsEventLostTips, {.on_ok = then, .on_close = then, .show_npc = true});
-  return true;
+  if (!level || level->IsHardLevel() || !Activities().GetProgressGoodsActivity(false)) return false;
+  return MsgBoxView::Tell(EStringId::kGoodsEventLostTips, MsgOk{.on_ok = then, .on_close = then, .show_npc = true});
 }

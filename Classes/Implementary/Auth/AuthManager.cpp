@@ -8,7 +8,6 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
-#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Classes/Shared/Tools/SharedInstance.h"
 
@@ -27,7 +26,7 @@ std::string PhotoPath() { return User().GetPlayerInfo().GetFacebookPhotoPath(); 
 
 void EndWaitingWith(EStringId message) {
   if (GameScreen* screen = ScreenManager::SharedSceneManager().current_scene()) screen->HideWaiting();
-  if (MsgBoxView* box = ViewManager::SharedViewManager().GetMsgBoxView()) box->EnterMsgWithOk(message);
+  MsgBoxView::Tell(message);
 }
 
 }  // namespace

@@ -191,9 +191,7 @@ bool RuntimeInfo::CheckMissPurchaseResult(const Callback& next) {
     if (Views().GetMenuFrameView()) economy_manager().RefreshUIEconomy();
     Call(next);
   };
-  MsgBoxView* box = Views().GetMsgBoxView();
-  if (box) box->EnterMsgWithOk(EStringId::kPendingPurchaseDelivered, {.on_ok = on_answer, .on_close = on_answer});
-  return box != nullptr;
+  return MsgBoxView::Tell(EStringId::kPendingPurchaseDelivered, MsgOk{.on_ok = on_answer, .on_close = on_answer});
 }
 
 void RuntimeInfo::HandleSystemTips(const Callback& next) {

@@ -108,7 +108,7 @@ void GameFunctionProp::RefreshCount(Widget* button, bool is_open) const {
 
 void GameFunctionProp::OnTap(Widget* button, bool is_open, bool route_to_attach) {
   if (!is_open) {
-    if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(info_->GetPropLevelOpenStr());
+    MsgBoxView::Tell(info_->GetPropLevelOpenStr());
   } else if (route_to_attach || row().is_attach_type()) {
     HandleAttachPropTouchListener(button);
   } else if (row().is_moment_type()) {

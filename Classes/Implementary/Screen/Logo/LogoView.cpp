@@ -7,7 +7,6 @@
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
-#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Base/Log.h"
 #include "Engine/UI/ImageView.h"
@@ -225,9 +224,7 @@ void LogoView::FirbaseDatabaseError() {
   ShowMessage(EStringId::kDatabaseError, {.on_ok = retry, .on_close = retry, .show_npc = true, .npc_happy = false});
 }
 
-void LogoView::ShowMessage(EStringId text, const MsgOk& box) {
-  if (MsgBoxView* message = ViewManager::SharedViewManager().GetMsgBoxView()) message->EnterMsgWithOk(text, box);
-}
+void LogoView::ShowMessage(EStringId text, const MsgOk& box) { MsgBoxView::Tell(text, box); }
 
 void LogoView::CheckDatabaseConnectTimeout(Callback on_timeout) {
   ClearDatabaseConnectTimeout();

@@ -76,11 +76,11 @@ void PointHandAt(engine::Vec2 world, ETipsDirection direction);
 // The arguments are those of MsgBoxView's functions.
 template <class... Args>
 void Tell(Args&&... args) {
-  if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(std::forward<Args>(args)...);
+  MsgBoxView::Tell(std::forward<Args>(args)...);
 }
 template <class... Args>
 void Ask(Args&&... args) {
-  if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithYN(std::forward<Args>(args)...);
+  MsgBoxView::Ask(std::forward<Args>(args)...);
 }
 
 // Shows a rewarded video and runs one of the two. When there is no video, `failed` follows an apology.

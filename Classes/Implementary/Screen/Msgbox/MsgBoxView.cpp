@@ -4,6 +4,7 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/UI/Button.h"
@@ -24,6 +25,8 @@ void Relabel(Button* button, EStringId label) {
 }
 
 }  // namespace
+
+MsgBoxView* MsgBoxView::Current() { return ViewManager::SharedViewManager().GetMsgBoxView(); }
 
 void MsgBoxView::InitView(Node* root) {
   VerifyRoot(root, "MsgBoxView");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
@@ -53,6 +54,22 @@ class MsgBoxView : public ViewLogic {
   void EnterMsgWithYNForJustChoose(EStringId text, const MsgYesNo& box);
   // A yes/no box whose no is the free (video) button; the labels are not used.
   void EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box);
+
+  // The box on the screen, if any. Tell and Ask take the arguments of EnterMsgWithOk and EnterMsgWithYN, show the
+  // box when there is one, and answer whether they did, so that a caller can go on without it.
+  static MsgBoxView* Current();
+  template <class... Args>
+  static bool Tell(Args&&... args) {
+    MsgBoxView* box = Current();
+    if (box) box->EnterMsgWithOk(std::forward<Args>(args)...);
+    return box != nullptr;
+  }
+  template <class... Args>
+  static bool Ask(Args&&... args) {
+    MsgBoxView* box = Current();
+    if (box) box->EnterMsgWithYN(std::forward<Args>(args)...);
+    return box != nullptr;
+  }
 
   void ExitMsg(engine::Callback then);
   void hide_msg() { panel_bg_.Hide(); }

@@ -16,7 +16,6 @@
 #include "Classes/Implementary/Screen/Play/GameResult.h"
 #include "Classes/Implementary/Screen/Play/PlayCommon.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
-#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/Platform/AnalyticController.h"
 #include "Classes/Shared/Tools/Platform/EAdResultCode.h"
@@ -351,8 +350,7 @@ void GameResult::OnVideoResult(EAdResultCode result) {
     finish();
   } else if (result == EAdResultCode::kUnavailable || result == EAdResultCode::kClicked) {
     // A video reports the second code when it fails to play.
-    MsgBoxView* message = ViewManager::SharedViewManager().GetMsgBoxView();
-    message ? message->EnterMsgWithOk(EStringId::kNoVideo, {.on_ok = finish, .on_close = finish}) : finish();
+    if (!MsgBoxView::Tell(EStringId::kNoVideo, MsgOk{.on_ok = finish, .on_close = finish})) finish();
   }
 }
 

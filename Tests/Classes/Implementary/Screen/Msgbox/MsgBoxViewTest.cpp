@@ -57,6 +57,20 @@ TEST_F(MsgBoxViewTest, EachWayOutRunsItsOwnCallbackOnceTheBoxHasGone) {
   }
 }
 
+TEST_F(MsgBoxViewTest, TellAndAskFindTheBoxOnTheScreen) {
+  EXPECT_TRUE(MsgBoxView::Tell("Ready", MsgOk{.on_ok = Note("ok")}));
+  ASSERT_TRUE(Play("wait 2\ntap Button_ok\nwait 2"));
+  EXPECT_TRUE(MsgBoxView::Ask(EStringId::kQuitCostsEnergy, MsgYesNo{.on_no = Note(" no")}));
+  ASSERT_TRUE(Play("wait 2\ntap Button_no\nwait 2"));
+  EXPECT_EQ(notes_, "ok no");
+}
+
+// Without a screen there is no box, and a caller that must go on hears so.
+TEST(MsgBoxView, TellAndAskAnswerFalseWithNoBox) {
+  EXPECT_FALSE(MsgBoxView::Tell(EStringId::kNoVideo));
+  EXPECT_FALSE(MsgBoxView::Ask("Sure?", MsgYesNo{}));
+}
+
 TEST_F(MsgBoxViewTest, AForcedChoiceIgnoresTheBackKeyAndTheBackground) {
   box().EnterMsgWithYNForJustChoose("Which?", {.on_yes = Note("yes"), .on_close = Note("close")});
   ASSERT_TRUE(Play("wait 2\nback\nwait 1\ntouch 20,20\nwait 1\ntap Button_yes\nwait 2"));
