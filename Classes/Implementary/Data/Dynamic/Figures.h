@@ -26,6 +26,10 @@ inline float Fraction(int part, int whole) {
   return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
 }
 inline int Percent(int part, int whole) { return static_cast<int>(Fraction(part, whole) * 100); }
+// How far an objective is reached, as a bar shows it: past 100 once it is beaten, 0 when there is none.
+inline float ObjectivePercent(int reached, int objective) {
+  return objective > 0 ? static_cast<float>(reached) * 100 / static_cast<float>(objective) : 0;
+}
 
 inline bool IsLastMinute(float seconds_left) { return seconds_left <= kSecondsPerMinute; }
 inline float SecondsPastMinute(float seconds) { return std::fmod(seconds, static_cast<float>(kSecondsPerMinute)); }

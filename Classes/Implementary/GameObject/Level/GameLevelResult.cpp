@@ -3,6 +3,7 @@
 #include "Classes/Implementary/ActivityManager/ActivityManager.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/LabelList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
@@ -203,10 +204,7 @@ int GameLevel::GetLevelCurProgress() const {
   }
 }
 
-float GameLevel::GetLevelProgress() const {
-  const int objective = GetLevelObjective();
-  return objective > 0 ? static_cast<float>(GetLevelCurProgress()) * 100 / static_cast<float>(objective) : 0;
-}
+float GameLevel::GetLevelProgress() const { return ObjectivePercent(GetLevelCurProgress(), GetLevelObjective()); }
 
 int GameLevel::GetLevelProgressForParamValue() const {
   // Scaled up rather than divided, so that an objective of fewer than ten keeps its tenths.

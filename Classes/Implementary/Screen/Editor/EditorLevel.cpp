@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
@@ -275,8 +276,7 @@ void EditorLevel::RefreshObjective() {
   RefreshImageRes(objective_icon_, cur_level_->level_objective_icon(grade()), true);
   const int reached = GetObjectiveMax();
   const int objective = cur_level_->level_objective(grade());
-  GetChild<LoadingBar>(progress, "LoadingBar_fill")
-      ->set_percent(objective > 0 ? static_cast<float>(reached) * 100 / static_cast<float>(objective) : 0);
+  GetChild<LoadingBar>(progress, "LoadingBar_fill")->set_percent(ObjectivePercent(reached, objective));
   SetChildText(progress, "Text_progress", fmt::format("{} / {}", reached, objective));
 }
 

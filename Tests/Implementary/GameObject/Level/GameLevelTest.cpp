@@ -114,12 +114,14 @@ TEST_F(GameLevelTest, TheProgressDecileCountsTenthsOfASmallObjective) {
   WaitUntil([] { return Level().GetLevelCurProgress() == 1; });
   // A quarter of the way lies in the third tenth.
   EXPECT_EQ(Level().GetLevelProgressForParamValue(), 2);
+  EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 25);
   ServeJuices(3);
   WaitUntil([] { return Level().GetLevelCurProgress() == 4; });
   EXPECT_EQ(Level().GetLevelProgressForParamValue(), 9);
   ServeJuices(1);
   WaitUntil([] { return Level().GetLevelCurProgress() == 5; });
   EXPECT_EQ(Level().GetLevelProgressForParamValue(), 10);
+  EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 125) << "a beaten objective goes past the full bar";
 }
 
 TEST_F(GameLevelTest, AScorchReviveBinsTheFoodAndRestartsTheRest) {
