@@ -31,7 +31,7 @@ enum class EResId : int;
 // Short names for what the level and the kitchen reach for all the time.
 namespace kitchen {
 
-inline GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
+using ::Level;
 inline BaseFoodCollection& Sources() { return RuntimeInfo::SharedBaseFoodCollection(); }
 inline MachineCollection& Machines() { return RuntimeInfo::SharedMachineCollection(); }
 inline MakingFoodCollection& Slots() { return RuntimeInfo::SharedMakingFoodCollection(); }

@@ -225,3 +225,7 @@ class RuntimeInfo : public engine::Ref {
   std::optional<float> acc_start_y_;
   std::vector<EGamblingGroupType> gambling_groups_;
 };
+
+// Shortcuts to the running game and to the level in play, as User() is to the player's records.
+inline RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
+inline GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }

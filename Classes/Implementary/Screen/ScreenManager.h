@@ -130,3 +130,5 @@ class ScreenManager {
   ScreenAppointState appoint_state_;
   engine::Callback loading_complete_;
 };
+
+inline ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }

@@ -21,8 +21,6 @@ Views Join(std::initializer_list<Views> parts) {
 
 EViewId If(bool due, EViewId view, EViewId otherwise = kNone) { return due ? view : otherwise; }
 
-RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
-
 ActivityManager& Events() { return RuntimeInfo::SharedActivityManager(); }
 
 EViewId Map() { return ScreenManager::SharedSceneManager().GetCurMapLayoutId(); }

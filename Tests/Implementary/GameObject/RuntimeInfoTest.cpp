@@ -29,7 +29,6 @@ namespace {
 
 using enum EScreenAppointStateType;
 
-RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
 const ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
 class RuntimeInfoTest : public KitchenFixture {

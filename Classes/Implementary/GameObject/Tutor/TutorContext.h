@@ -9,9 +9,9 @@
 // Short names for what all the tutorials' code reaches for.
 namespace tutor {
 
-inline RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
-inline GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
-inline ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
+using ::Level;
+using ::Runtime;
+using ::Screens;
 inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
 inline void LockScreen() {

@@ -40,8 +40,6 @@ constexpr Vec2 kMoveForAd = {0, -180};
 // How long the advert shows on its own loading screen (seconds).
 constexpr float kNativeAdSeconds = 5;
 
-ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
-
 }  // namespace
 
 void LoadingView::InitView(Node* root) {

@@ -28,8 +28,6 @@ using namespace engine;
 
 namespace play {
 
-GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
-
 LevelInfo* LevelRecord() {
   LevelInfo* record = Level().level_info();
   Verify(record, "level_info is null !");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/EGameScreenID.h"
 #include "Classes/Implementary/Screen/ScreenAppointState.h"
 #include "Engine/Base/Callback.h"
@@ -21,7 +22,7 @@ enum class EAudioId : int;
 // What the views of the play screen have in common.
 namespace play {
 
-GameLevel& Level();
+using ::Level;
 // The record of the level being played; null, after an assertion, when there is none.
 LevelInfo* LevelRecord();
 FunctionPropCollection& Boosters();

@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
 ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
 class ScreenManagerTest : public GameTest {

@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
 GameMenu& Hud() { return *ViewManager::SharedViewManager().GetGameMenuView(); }
 
 class GameMenuTest : public GameTest {

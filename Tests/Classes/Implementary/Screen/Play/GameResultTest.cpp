@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
-
 class GameResultTest : public GameTest {
  protected:
   void SetUp() override {
