@@ -52,8 +52,6 @@ constexpr float kHintHopHalfSeconds = 0.25f;
 
 namespace kitchen {
 
-ActionCollection& Actions() { return Common::SharedActionCollection(); }
-
 GameMenu* Hud() { return ViewManager::SharedViewManager().GetGameMenuView(); }
 
 GameContent* Content() { return ViewManager::SharedViewManager().GetGameContentView(); }

@@ -8,6 +8,7 @@
 
 #include "Classes/Implementary/Data/Static/ListCells.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Node.h"
 
@@ -16,7 +17,6 @@ class ImageView;
 class Sprite;
 }  // namespace engine
 
-class ActionCollection;
 class BaseFoodInfo;
 class GameContent;
 class GameMenu;
@@ -36,11 +36,11 @@ inline BaseFoodCollection& Sources() { return RuntimeInfo::SharedBaseFoodCollect
 inline MachineCollection& Machines() { return RuntimeInfo::SharedMachineCollection(); }
 inline MakingFoodCollection& Slots() { return RuntimeInfo::SharedMakingFoodCollection(); }
 inline FoodMissionCollection& Orders() { return RuntimeInfo::SharedFoodMissionCollection(); }
-inline FunctionPropCollection& Boosters() { return RuntimeInfo::SharedFunctionPropCollection(); }
+using ::Boosters;
 inline TutorManager& Tutors() { return RuntimeInfo::SharedTutorManager(); }
 inline int EnteredLevelId() { return RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id(); }
 inline bool IsNormalPlaying() { return RuntimeInfo::SharedRuntimeInfo().IsNormalPlaying(); }
-ActionCollection& Actions();
+using ::Actions;
 
 // Null while they are not on screen.
 GameMenu* Hud();

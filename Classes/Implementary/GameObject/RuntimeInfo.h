@@ -229,3 +229,4 @@ class RuntimeInfo : public engine::Ref {
 // Shortcuts to the running game and to the level in play, as User() is to the player's records.
 inline RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
 inline GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
+inline FunctionPropCollection& Boosters() { return RuntimeInfo::SharedFunctionPropCollection(); }

@@ -213,3 +213,5 @@ class ActionCollection {
     return engine::RefPtr<T>(object);
   }
 };
+
+inline ActionCollection& Actions() { return ActionCollection::SharedActionCollection(); }

@@ -46,8 +46,6 @@ constexpr float kSignPulseSeconds = 0.4f;
 constexpr float kOffScreenDistance = 400;
 constexpr float kSlideInDelay = 0.5f;
 
-ActionCollection& Actions() { return Common::SharedActionCollection(); }
-
 }  // namespace
 
 GameProp::GameProp() { set_obj_type(EGameObjectType::kProp); }

@@ -34,10 +34,6 @@ LevelInfo* LevelRecord() {
   return record;
 }
 
-FunctionPropCollection& Boosters() { return RuntimeInfo::SharedFunctionPropCollection(); }
-
-ActionCollection& Actions() { return Common::SharedActionCollection(); }
-
 void PlaySound(EAudioId sound) { Common::SharedAudio().PlayEffect(sound); }
 
 void LockUi() { ViewLogic::current_scene_world()->LockUi(); }

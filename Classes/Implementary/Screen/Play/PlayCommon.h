@@ -4,6 +4,7 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/EGameScreenID.h"
 #include "Classes/Implementary/Screen/ScreenAppointState.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Base/Callback.h"
 
 namespace engine {
@@ -11,7 +12,6 @@ class Node;
 class Widget;
 }  // namespace engine
 
-class ActionCollection;
 class FunctionPropCollection;
 class GameAniObject;
 class GameLevel;
@@ -25,8 +25,8 @@ namespace play {
 using ::Level;
 // The record of the level being played; null, after an assertion, when there is none.
 LevelInfo* LevelRecord();
-FunctionPropCollection& Boosters();
-ActionCollection& Actions();
+using ::Actions;
+using ::Boosters;
 void PlaySound(EAudioId sound);
 void LockUi();
 void UnlockUi();
