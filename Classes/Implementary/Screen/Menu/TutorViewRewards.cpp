@@ -1,3 +1,5 @@
+// The flights of a reward's icons to whatever counts them, and the label that tells the amount.
+
 #include <algorithm>
 
 #include "Classes/Implementary/Common/Common.h"

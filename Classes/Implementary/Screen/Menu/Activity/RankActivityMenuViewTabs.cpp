@@ -1,3 +1,5 @@
+// The info panel's two tabs: the ranking, fetched from the server, and the prize of each final rank.
+
 #include <vector>
 
 #include "Classes/Implementary/Common/Common.h"

@@ -1,3 +1,5 @@
+// The booster tab: a row a booster, the cake producer's among them, each bought with gems or taken free.
+
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"

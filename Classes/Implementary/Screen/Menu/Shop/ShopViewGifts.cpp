@@ -1,3 +1,5 @@
+// The gift tab: the sign-in strip that the sign-in view lends, the offer to remove the ads, and the gift packs.
+
 #include <algorithm>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"

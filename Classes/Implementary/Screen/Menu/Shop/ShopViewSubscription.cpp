@@ -1,3 +1,5 @@
+// The subscriber's tab: the daily gift and the offers of each length.
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
