@@ -32,8 +32,6 @@ constexpr float kLeaveDelay = 0.5f;
 // How full the piggy is, as the growth features count it.
 enum class EFill : int { kFilling = 0, kReady = 1, kFull = 2 };
 
-PlayerInfo& Player() { return User().GetPlayerInfo(); }
-
 }  // namespace
 
 void PiggyMenuView::InitView(Node* root) {

@@ -46,8 +46,6 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
     {&PropPanelsView::show_node_cake_menu_lv5, &PropPanelsView::hide_node_cake_menu_lv5},
 }};
 
-PlayerInfo& Player() { return User().GetPlayerInfo(); }
-
 // The screen's buttons come back unless another menu is still open: a panel may outlive the shop it opened over (the
 // back key closes the shop first), and the buttons stay hidden while any menu shows.
 void ClosePanel(Widget* panel, Node* bg) {

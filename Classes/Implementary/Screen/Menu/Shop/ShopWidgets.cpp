@@ -67,6 +67,8 @@ ActionCollection& Motion() { return Common::SharedActionCollection(); }
 
 EconomyManager& Economy() { return RuntimeInfo::SharedEconomyManager(); }
 
+PlayerInfo& Player() { return User().GetPlayerInfo(); }
+
 void SetUsable(Widget* button, std::string_view label, bool usable, Color outline) {
   if (!button) return;
   button->set_enabled(usable);
