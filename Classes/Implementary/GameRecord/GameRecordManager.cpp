@@ -6,13 +6,14 @@
 #include "Classes/Implementary/GameRecord/GameCentreStore.h"
 #include "Classes/Shared/Record/RecordManager.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Base/Log.h"
 
 namespace {
 
 constexpr float kFlushSeconds = 60;
 
-std::unique_ptr<GameRecordManager> instance;
+SharedInstance<GameRecordManager> instance;
 
 RecordManager& Store() { return RecordManager::SharedRecordManager(); }
 
@@ -61,14 +62,11 @@ RecordCache ReadFromStore(const Record& record, const RecordCache& fallback) {
 
 }  // namespace
 
-GameRecordManager& GameRecordManager::SharedGameRecordManager() {
-  if (!instance) instance = std::make_unique<GameRecordManager>();
-  return *instance;
-}
+GameRecordManager& GameRecordManager::SharedGameRecordManager() { return instance.Get(); }
 
 void GameRecordManager::PurgeGameRecordManager() {
   RecordManager::PurgeRecordManager();
-  instance.reset();
+  instance.Purge();
 }
 
 GameRecordManager::GameRecordManager() : game_centre_(std::make_unique<GameCentreStore>()) {}

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -40,43 +42,39 @@ constexpr int kVideoOpened = 1;
 constexpr int kVideoClosedEarly = 2;
 constexpr int kVideoWatched = 3;
 
-Strategy StrategyOf(PopPlace place) {
-  switch (place) {
-    case PopPlace::kSuccess:
-      return EGrowthStrategyId::kSuccessPopAd;
-    case PopPlace::kFailed:
-      return EGrowthStrategyId::kFailedPopAd;
-    case PopPlace::kReward:
-      return EGrowthStrategyId::kRewardPopAd;
-    case PopPlace::kReturn:
-      return EGrowthStrategyId::kReturnPopAd;
-    default:
-      return Strategy::kNone;
-  }
+// The strategy that gates each placement; a placement that is not listed has none.
+template <typename Place>
+struct Gate {
+  Place place;
+  Strategy strategy;
+};
+
+constexpr Gate<PopPlace> kPopGates[] = {
+    {PopPlace::kSuccess, Strategy::kSuccessPopAd},
+    {PopPlace::kFailed, Strategy::kFailedPopAd},
+    {PopPlace::kReward, Strategy::kRewardPopAd},
+    {PopPlace::kReturn, Strategy::kReturnPopAd},
+};
+
+constexpr Gate<VideoPlace> kVideoGates[] = {
+    {VideoPlace::kFreeCoin, Strategy::kFreeCoinVideo},
+    {VideoPlace::kFreeGem, Strategy::kFreeGemVideo},
+    {VideoPlace::kSignInReward, Strategy::kSignInRewardVideo},
+    {VideoPlace::kLevelReward, Strategy::kLevelRewardVideo},
+    {VideoPlace::kRecoverEnergy, Strategy::kRecoverEnergyVideo},
+    {VideoPlace::kDayWorkUpdate, Strategy::kDayWorkUpdateVideo},
+    {VideoPlace::kFreeGemDouble, Strategy::kFreeGemDoubleVideo},
+    {VideoPlace::kFreeGift, Strategy::kFreeGiftVideo},
+};
+
+template <typename Place, size_t N>
+Strategy GateOf(const Gate<Place> (&gates)[N], Place place) {
+  const auto* gate = std::ranges::find(gates, place, &Gate<Place>::place);
+  return gate == std::end(gates) ? Strategy::kNone : gate->strategy;
 }
 
-Strategy StrategyOf(VideoPlace place) {
-  switch (place) {
-    case VideoPlace::kFreeCoin:
-      return EGrowthStrategyId::kFreeCoinVideo;
-    case VideoPlace::kFreeGem:
-      return EGrowthStrategyId::kFreeGemVideo;
-    case VideoPlace::kSignInReward:
-      return EGrowthStrategyId::kSignInRewardVideo;
-    case VideoPlace::kLevelReward:
-      return EGrowthStrategyId::kLevelRewardVideo;
-    case VideoPlace::kRecoverEnergy:
-      return EGrowthStrategyId::kRecoverEnergyVideo;
-    case VideoPlace::kDayWorkUpdate:
-      return EGrowthStrategyId::kDayWorkUpdateVideo;
-    case VideoPlace::kFreeGemDouble:
-      return EGrowthStrategyId::kFreeGemDoubleVideo;
-    case VideoPlace::kFreeGift:
-      return EGrowthStrategyId::kFreeGiftVideo;
-    default:
-      return Strategy::kNone;
-  }
-}
+Strategy StrategyOf(PopPlace place) { return GateOf(kPopGates, place); }
+Strategy StrategyOf(VideoPlace place) { return GateOf(kVideoGates, place); }
 
 template <typename Place>
 void MarkShown(Place place) {

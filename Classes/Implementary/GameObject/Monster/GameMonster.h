@@ -111,6 +111,9 @@ class GameMonster : public GameNegativeObject {
   void TellProp(EGamePropOnHitTimeType time) const;
   // For the kinds that end with the first hit: counts it, and reports its frames to the acting prop.
   void FollowFinalHit(const std::string& frame_name);
+  // For the kinds that take several hits, at a hit's sign frame: counts it, releases the prop while more are to come,
+  // and raises the hit signal.
+  void CountHitAtSign();
   // Takes the other's picture, visibility and opacity, when both are images.
   void CopyImageFrom(const GameMonster* other);
   // Arcs to a point above the prop, out of the finger's reach.

@@ -213,7 +213,7 @@ bool GameLivelyProp::CollisionTarget() {
 
 void GameLivelyProp::CollisionTargetComplete(GameNegativeObject* target) {
   GameHandlerProp::CollisionTargetComplete(target);
-  if (!ExistFsmEvent(kOtherFinishesWithTarget) && AreAllTargetsClear()) UserTouchEnd(-1, {0, 0});
+  if (!ExistFsmEvent(kOtherFinishesWithTarget) && AreAllTargetsClear()) UserTouchEnd(kNoTouch, {0, 0});
   const auto* monster = dynamic_cast<GameMonster*>(target);
   if (monster && ExistFsmEvent(kHitOnPress)) {
     if (monster->IsHitDone()) {

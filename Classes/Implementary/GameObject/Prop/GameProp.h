@@ -23,6 +23,7 @@ struct PropTargetInfo {
   bool is_clear = false;      // finished for this prop
 };
 
+// How far a prop is through the targets that it finishes itself, for its count tips.
 struct PropTargetCountInfo {
   int count = 0;
   int total = 0;
@@ -157,6 +158,8 @@ class GameProp : public GamePositiveObject {
   void AddEventHandler(EPropEvent event, engine::Callback handler);
   int CountTargetsClear() const;
   bool IsBought() const;
+  // The prop that this one's row locks and unlocks; null without one.
+  GameProp* LockedProp() const;
   engine::Vec2 OffScreenPlace() const;
 
   void event_prop_ani_on_touch();

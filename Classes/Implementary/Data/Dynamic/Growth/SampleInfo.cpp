@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kBeforeLogin = "-1";
 constexpr const char* kAfterLogin = "0";
 
+// The waits of the triggers that are named after them.
+constexpr int kShortWaitSeconds = 300;
+constexpr int kLongWaitHours = 3;
+
 LabelList& Labels() { return User().GetGrowthLabelList(); }
 
 void SaveAllSamples() { User().GetGrowthSampleList().SaveSamples(); }
@@ -106,9 +110,9 @@ bool SampleInfo::CanTranslateNextLabel() const {
     case ELabelTriggerType::kMoment:
       return true;
     case ELabelTriggerType::kAfter300Seconds:
-      return Utils::getSecondsDistanceDate(trigger_stamp_) >= 300;
+      return Utils::getSecondsDistanceDate(trigger_stamp_) >= kShortWaitSeconds;
     case ELabelTriggerType::kAfter3Hours:
-      return Utils::getHoursDistanceDate(trigger_stamp_) >= 3;
+      return Utils::getHoursDistanceDate(trigger_stamp_) >= kLongWaitHours;
     case ELabelTriggerType::kNextLogin:
       return Utils::toIntFromString(trigger_stamp_) == 0;
     case ELabelTriggerType::kNextDay:

@@ -64,11 +64,22 @@ enum : int {
 };
 }
 
+namespace coin_sink {
+enum : int {
+  kIngredient = 0,
+  kMachine = 1,
+  kDecoration = 2,
+};
+}
+
 namespace gem_sink {
 enum : int {
   kReviveTime = 0,
   kReviveGuests = 1,
   kEnergy = 6,
+  kIngredient = 7,
+  kMachine = 8,
+  kDecoration = 9,
   kCake = 10,
   kHardLevel = 11,
   kDayWork = 12,
@@ -82,6 +93,7 @@ bool IsAnyActivityInProgress();
 
 void ReportCoinsEarned(int coins, int source);
 void ReportGemsEarned(int gems, int source);
+void ReportCoinsSpent(int coins, int sink);
 void ReportGemsSpent(int gems, int sink);
 // With the grade and id of the current daily task.
 void ReportDayWork(EGrowthFeatureId feature);
