@@ -70,6 +70,7 @@ void ShopView::InitView(Node* root) {
 }
 
 void ShopView::BindTabs() {
+  static_assert(kTabLayouts.size() == kTabs);
   for (std::size_t index = 0; Tab & tab : tabs_) {
     const TabLayout& layout = kTabLayouts.at(index++);
     Bind(tab.title, bg_, layout.title);
@@ -221,7 +222,7 @@ void ShopView::ShowPage(EShopMenuType open) {
     void (ShopView::*hide_mark)();
   };
   // By EShopMenuType.
-  static constexpr std::array<Switches, 4> kSwitches{{
+  static constexpr std::array<Switches, kTabs> kSwitches{{
       {&ShopView::show_list_shop_gifts, &ShopView::hide_list_shop_gifts, &ShopView::show_img_shop_gift_select,
        &ShopView::hide_img_shop_gift_select},
       {&ShopView::show_scroll_shop_props, &ShopView::hide_scroll_shop_props, &ShopView::show_img_shop_prop_select,

@@ -61,6 +61,7 @@ void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::strin
 }  // namespace
 
 void ShopView::BindPropRows() {
+  static_assert(kRowProps.size() == kPropRows);
   for (int index = 0; GameObject & object : prop_rows_) {
     const auto row = GetNumberedChild(prop_list_, "Image_prop", index + 1);
     row->set_tag(ToInt(kRowProps.at(index++)));

@@ -79,6 +79,7 @@ bool ShopView::IsSubscriberGiftDue() {
 }
 
 void ShopView::BindSubscription() {
+  static_assert(kOffers.size() == kOfferLengths);
   Bind(subscription_, pages_, "Panel_sub_template");
   for (const char* mark : {"Image_gem_right", "Image_energy_right"}) GetChild(subscription_, mark).Hide();
   host_.InitSpineObj(AddHostChef(subscription_), true);
