@@ -92,6 +92,7 @@ class ShopView : public PropPanelsView {
   ShopView* shop_view() override { return this; }
 
  private:
+  // A tab's title, which is its button, with the mark that it is open, and the page that it shows.
   struct Tab {
     Bound<engine::Widget> title;
     Bound<engine::Node> selection;
