@@ -165,7 +165,9 @@ void ShopView::RefreshCakeBtn(Node* row) {
 
 void ShopView::TapCake() {
   const PlayerInfo& player = User().GetPlayerInfo();
-  if (const FunctionPropInfo& cake = *player.GetCurCakeProp(); !cake.is_unlock()) return ExplainLock(cake);
+  const FunctionPropInfo* cake = player.GetCurCakeProp();
+  if (!Verify(cake, "cake booster is null !")) return;
+  if (!cake->is_unlock()) return ExplainLock(*cake);
   if (!player.IsCurCakeLvMax() || player.IsCurCakeGetRewardTimeOut()) EnterCakeMenu();
 }
 
