@@ -18,6 +18,9 @@ namespace {
 
 using String = PlatformInterface::String;
 
+// What the bridge answers for a Facebook login that went through.
+constexpr int kFacebookLoggedIn = 0;
+
 SharedInstance<AuthManager> instance;
 
 std::string PhotoPath() { return User().GetPlayerInfo().GetFacebookPhotoPath(); }
@@ -37,7 +40,7 @@ void AuthManager::FacebookLogin(const LoginListener& listener) {
   if (GameScreen* screen = ScreenManager::SharedSceneManager().current_scene()) screen->ShowWaiting();
   const bool is_visitor = User().IsVisitorUnLoginSuccess();
   Common::SharedPlatform().FacebookLogin(lifetime_.Guard([this, is_visitor, listener](int result) {
-    if (result != 0) {
+    if (result != kFacebookLoggedIn) {
       Call(listener, ELoginResultType::kFacebookFailed);
       EndWaitingWith(EStringId::kLoginFailed);
       return;

@@ -150,6 +150,7 @@ void ClearConfigTables() {
   StaticResTbl::SharedStaticResTbl().Clear();
 }
 
+// The areas too, which arrive in a stage of their own.
 void ClearGrowthTables() {
   GrowthParamTbl::SharedGrowthParamTbl().Clear();
   GrowthFeatureTbl::SharedGrowthFeatureTbl().Clear();

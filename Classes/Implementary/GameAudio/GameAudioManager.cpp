@@ -21,10 +21,13 @@ SharedInstance<GameAudioManager> instance;
 
 AudioManager& Player() { return AudioManager::SharedAudioManager(); }
 
+// The file of a row that has no sound.
+constexpr std::string_view kNoSoundFile = "null";
+
 // Null unless the row is of that type and has a sound.
 const Audio* FindSound(EAudioId id, EAudioPlayType type) {
   const Audio* audio = AudioTbl::SharedAudioTbl().audio(id);
-  return audio && audio->play_type() == type && audio->file() != "null" ? audio : nullptr;
+  return audio && audio->play_type() == type && audio->file() != kNoSoundFile ? audio : nullptr;
 }
 
 const Audio* FindMusic(EAudioId id) { return FindSound(id, EAudioPlayType::kMusic); }

@@ -75,7 +75,7 @@ constexpr int kReplayEvent = 0;
 constexpr int kCallsBetweenRatings = 5;
 // In units of gravity.
 constexpr float kShakeTilt = 0.9f;
-// The wheel of fortune's reels; before the first spin each shows the first symbol.
+// The gamble's reels; before the first draw each shows the first symbol.
 constexpr int kGamblingReels = 3;
 // What the game-start feature reports for a return from the background.
 constexpr int kStartKindReturn = 1;

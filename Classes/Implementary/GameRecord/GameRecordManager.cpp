@@ -25,7 +25,9 @@ const Record* FindRecord(ERecordId id, ERecordType type) {
 }
 
 // A text with this mark is never written, restored or believed.
-bool IsTainted(const std::string& text) { return text.find("''x") != std::string::npos; }
+constexpr std::string_view kTaintMark = "''x";
+
+bool IsTainted(const std::string& text) { return text.find(kTaintMark) != std::string::npos; }
 
 std::string ReadText(const std::string& key, const std::string& fallback) {
   std::string text = Store().GetString(key, fallback);

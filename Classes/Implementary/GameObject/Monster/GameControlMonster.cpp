@@ -1,5 +1,6 @@
 #include "Classes/Implementary/GameObject/Monster/GameControlMonster.h"
 
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Prop/GameProp.h"
 #include "Engine/Actions/Actions.h"

@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
@@ -32,7 +33,7 @@ using enum EMonsterEvent;
 
 namespace {
 
-// Where a monster that a prop catches flies to, above the prop.
+// A thrown monster arcs, over this long, to this far above the prop.
 constexpr float kThrowSeconds = 0.25f;
 constexpr float kThrowHeight = 200;
 // How long a caught monster takes to settle into the prop.

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "Classes/Implementary/Data/Enums/EMonsterAniType.h"
-#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/GameObject/GameNegativeObject.h"
 #include "Classes/Implementary/GameObject/Monster/EGameMonsterType.h"
 #include "Classes/Implementary/GameObject/Monster/EMonsterEvent.h"
@@ -16,6 +15,7 @@ class GameSkinMonster;
 class MonsterInfo;
 class NativeState;
 enum class EGamePropOnHitTimeType : int;
+enum class EMonsterSoundType : int;
 
 // A passive scene object that the player touches and drags field props onto. Each of its reactions is switched on by
 // an event that its table row lists; without a row it has no events, animations or sounds.

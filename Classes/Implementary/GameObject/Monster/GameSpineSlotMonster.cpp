@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PropInfo.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Static/StaticProp.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"

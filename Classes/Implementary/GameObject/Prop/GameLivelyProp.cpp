@@ -104,7 +104,9 @@ bool GameLivelyProp::UserTouchMove(int touch_id, Vec2 location) {
 
 bool GameLivelyProp::UserTouchEnd(int touch_id, Vec2 location) {
   if (!GameHandlerProp::UserTouchEnd(touch_id, location)) return false;
+  // A skin-select prop goes home by itself once its hit is complete.
   if (IsOnTrigger() && IsSelectSkinProp()) return false;
+  // The base may have started the glide home: a prop that stays on its target calls that off and refuses the lift.
   if ((IsOnTrigger() && ExistFsmEvent(kShowOther)) || (IsOnHit() && ExistFsmEvent(kHitOnPress))) {
     StayPut();
     return false;

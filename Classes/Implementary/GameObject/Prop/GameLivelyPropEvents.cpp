@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Enums/EItemSoundType.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
 #include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
