@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/NotchInsets.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -65,10 +66,8 @@ void PiggyMenuView::Open() {
     if (Player().CheckPiggyActive(false)) EnterPiggyMenu(true);
   });
   AddTouchListener(GetChild<Widget>(bg_, "Image_help"), [] {
-    MsgBoxView* box = Views().GetMsgBoxView();
-    if (box)
-      box->EnterMsgWithOk(EStringId::kPiggyHelp, Player().GetCurPiggyProgressSignStr(),
-                          Player().GetCurPiggyProgressMaxStr(), "#1", "#2", {.show_npc = true});
+    hub::Tell(EStringId::kPiggyHelp, Player().GetCurPiggyProgressSignStr(), Player().GetCurPiggyProgressMaxStr(), "#1",
+              "#2", MsgOk{.show_npc = true});
   });
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EFunctionPropType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
@@ -40,9 +41,7 @@ constexpr float kJumpDelay = 0.6f;
 
 int PropIdOf(const Node* row) { return row ? ToInt(PropIdOf(static_cast<EFunctionPropType>(row->tag()))) : 0; }
 
-void ExplainLock(const FunctionPropInfo& prop) {
-  if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(prop.GetPropLevelOpenStr(), {.show_npc = true});
-}
+void ExplainLock(const FunctionPropInfo& prop) { hub::Tell(prop.GetPropLevelOpenStr(), MsgOk{.show_npc = true}); }
 
 // Shows the booster, or the lock while it is not open, and gives either the tap.
 void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::string& held, const Callback& tap) {

@@ -139,9 +139,8 @@ void ShopView::ClaimSubscriberGift() {
     UnlockPurchaseBtn();
     current_scene_world()->HideWaiting();
     if (time > 0) return GrantSubscriberGift();
-    MsgBoxView* box = Views().GetMsgBoxView();
-    if (box && time == NetTime::kClockIsWrong) box->EnterMsgWithOk(EStringId::kClockIsWrong);
-    if (box && time == NetTime::kNoAnswer) box->EnterMsgWithOk(EStringId::kLoginFailed);
+    if (time == NetTime::kClockIsWrong) hub::Tell(EStringId::kClockIsWrong);
+    if (time == NetTime::kNoAnswer) hub::Tell(EStringId::kLoginFailed);
   }));
 }
 
