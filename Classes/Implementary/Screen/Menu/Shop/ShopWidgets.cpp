@@ -17,10 +17,10 @@
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ESubPurchaseType.h"
 #include "Classes/Implementary/Screen/Msgbox/WebBoxView.h"
 #include "Classes/Implementary/Screen/SpineTools.h"
-#include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
 #include "Engine/UI/ImageView.h"
@@ -72,10 +72,7 @@ PlayerInfo& Player() { return User().GetPlayerInfo(); }
 void SetUsable(Widget* button, std::string_view label, bool usable, Color outline) {
   if (!button) return;
   button->set_enabled(usable);
-  ShaderCollection& shaders = Common::SharedShaderCollection();
-  for (Node* node : {static_cast<Node*>(button), button->GetChildByName("Image_gem")}) {
-    if (node) usable ? shaders.SetSpriteShader(node) : shaders.SetGreyShader(node);
-  }
+  for (Node* node : {static_cast<Node*>(button), button->GetChildByName("Image_gem")}) hub::SetGrey(node, !usable);
   ViewLogic::GetChild<Text>(button, label)->SetOutline(usable ? outline : kGreyOutline, kOutlineWidth);
 }
 
