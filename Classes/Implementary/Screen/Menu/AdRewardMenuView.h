@@ -14,8 +14,8 @@ class AdRewardMenuView : public PopupView {
   void RefreshTexts() override;
   bool CloseAllUI() override { return false; }
 
-  // `on_close` runs once the popup has closed, whatever the outcome. A call while a menu is up is dropped with its
-  // callbacks.
+  // Each is dropped, callbacks and all, while a menu is up.
+  // `on_close` runs once the popup has closed, whatever the outcome.
   void EnterFreeCoinsMenu(engine::Callback on_close);
   // `on_done` follows an accepted offer, even one whose video failed; `on_close` a declined one.
   void EnterFreeGiftMenu(engine::Callback on_done, engine::Callback on_close);
