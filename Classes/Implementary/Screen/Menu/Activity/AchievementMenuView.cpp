@@ -11,7 +11,6 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
-#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
@@ -116,7 +115,7 @@ void AchievementMenuView::EnterFulfil(EGameObjectType type, int id, const Callba
 void AchievementMenuView::RefreshFulfil(EGameObjectType type, int id, const Callback& done) {
   if (type == EGameObjectType::kChapter) RefreshChapterFulfil(id, done);
   if (type == EGameObjectType::kChapterWork) RefreshWorkFulfil(id, done);
-  Common::SharedAudio().PlayEffect(EAudioId::kFulfil);
+  hub::PlaySound(EAudioId::kFulfil);
 }
 
 bool AchievementMenuView::CheckChapterWorkTips(const Callback& done) {
@@ -145,7 +144,7 @@ void AchievementMenuView::CelebrateStep(ChapterWorkInfo& work, Widget& item) {
   hub::PlaceOver(icon_effect_, GetChild(&item, "Image_icon"));
   icon_effect_.Show();
   icon_effect_->Restart();
-  Common::SharedAudio().PlayEffect(EAudioId::kChapterWorkComplete);
+  hub::PlaySound(EAudioId::kChapterWorkComplete);
 }
 
 void AchievementMenuView::FinishStep(ChapterWorkInfo& work, Widget& item) {

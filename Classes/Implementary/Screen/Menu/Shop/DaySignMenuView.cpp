@@ -1,12 +1,10 @@
 #include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
-#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
@@ -107,5 +105,5 @@ void DaySignMenuView::Collect(Node* card) {
     hide_ani_day_sign_firewords();
     Economy().GetDaySignReward(Guard([this] { RemoveDaysSign({}); }), icon);
   });
-  Common::SharedAudio().PlayEffect(EAudioId::kCelebrate);
+  hub::PlaySound(EAudioId::kCelebrate);
 }
