@@ -51,7 +51,7 @@ constexpr int kRestsPerLevel = 3;
 constexpr int kFirstParty = 6;
 constexpr int kLastParty = 10;
 constexpr int kPartyLevels = 16;
-// Three weeks from a Monday hold every weekly and monthly party; the big one comes once a year.
+// Three weeks from a Monday hold every weekly party, those that take turns too; the big one comes once a year.
 constexpr const char* kPartyWeeks = "2027-01-04 12:00";
 constexpr int kPartyDays = 21;
 constexpr const char* kBigPartyDay = "2027-12-18 12:00";
