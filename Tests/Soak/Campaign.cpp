@@ -437,6 +437,8 @@ bool PlayCampaign(EPlayer player, bool short_form) {
   fmt::print("campaign.won {} of {}\n", tally.won, tally.plays);
   std::fflush(stdout);
   if (player == EPlayer::kIdle) return tally.won == 0;
+  // Without upgrades the late levels are out of reach: that the player loses some is what this run shows.
+  if (player == EPlayer::kNoUpgrades) return tally.won > 0 && tally.lost > 0;
   return tally.plays > 0 && tally.won == tally.plays;
 }
 
