@@ -245,18 +245,41 @@ int Cook::Rate(const Board& boards) const {
   return rating;
 }
 
-std::optional<int> Cook::RateAdding(const GameBaseFood& source) const {
+GameMakingFood* Cook::PutOn(Board& boards, const GameBaseFood& source) {
   GameMachine* machine = source.GetFoodMatchMachine();
-  Board boards = boards_;
   for (auto& [slot, ids] : boards) {
     if (slot->GetGameMachine() != machine || (ids.empty() && !source.static_basefood().is_vector())) continue;
-    if (!MatchMakingFood::PushCurMatchBaseFood(machine, source.cls_id(), ids)) continue;
-    // A leftover that is first in line takes the ingredient; that is a step towards the plate that needs it.
-    const bool is_leftover = !IsWished(slot) && !HoldsOnlyStaples(*slot, {ids.begin(), ids.end() - 1});
-    const int gain = Rate(boards) - Rate(boards_);
-    return gain == 0 && is_leftover && IsLacking(source.cls_id()) ? 1 : gain;
+    if (MatchMakingFood::PushCurMatchBaseFood(machine, source.cls_id(), ids)) return slot;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<int> Cook::RateAdding(const GameBaseFood& source) const {
+  Board boards = boards_;
+  GameMakingFood* slot = PutOn(boards, source);
+  if (!slot) return std::nullopt;
+  const Ingredients& ids = std::ranges::find(boards, slot, &Board::value_type::first)->second;
+  // A leftover that is first in line takes the ingredient; that is a step towards the plate that needs it.
+  const bool is_leftover = !IsWished(slot) && !HoldsOnlyStaples(*slot, {ids.begin(), ids.end() - 1});
+  const int gain = Rate(boards) - Rate(boards_);
+  return gain == 0 && is_leftover && IsLacking(source.cls_id()) ? 1 : gain;
+}
+
+std::vector<const GameBaseFood*> Cook::AtHand() const {
+  std::vector<const GameBaseFood*> sources;
+  for (const ProcessMakingFood* slot : CookSlots()) {
+    if (slot->base_food() && slot->is_state_finished() && HasNoticed(slot))
+      sources.push_back(Sources().game_basefood(slot->base_food()->cls_id()));
+  }
+  for (GameMakingFood* slot : slots_) {
+    const TransferMakingFood* rack = slot->transfer_making_food();
+    if (rack && rack->is_state_fill()) sources.push_back(rack->GetTransferFood());
+  }
+  for (const GameBaseFood* source : UsableSources()) {
+    if (!source->static_basefood().is_process()) sources.push_back(source);
+  }
+  std::erase(sources, nullptr);
+  return sources;
 }
 
 bool Cook::IsWished(const GameMakingFood* slot) const { return std::ranges::count(wishes_, slot, &Wish::slot) > 0; }
@@ -351,7 +374,7 @@ std::optional<Cook::Tap> Cook::Rescue() const {
 
 std::optional<Cook::Tap> Cook::Prepare() const {
   // The clocks come first: they work on while the hands are busy.
-  for (const auto step : {&Cook::StartMachines, &Cook::Assemble, &Cook::Tidy}) {
+  for (const auto step : {&Cook::StartMachines, &Cook::ClearTheWay, &Cook::Assemble, &Cook::Tidy}) {
     if (const std::optional<Tap> tap = (this->*step)()) return tap;
   }
   return std::nullopt;
@@ -426,6 +449,28 @@ std::optional<Cook::Tap> Cook::Assemble() const {
     if (!source->static_basefood().is_process()) consider(*source, RateAdding(*source));
   }
   return best;
+}
+
+// A plate that would take an ingredient at hand before the wished plate that lacks it stands in the way, since each
+// ingredient goes to the first plate that takes it. A player clears that plate rather than let the guest go.
+std::optional<Cook::Tap> Cook::ClearTheWay() const {
+  if (Level().IsLevelConditionNoUseDustbin()) return std::nullopt;
+  const std::vector<const GameBaseFood*> at_hand = AtHand();
+  for (const Wish& wish : wishes_) {
+    const auto place = std::ranges::find(boards_, wish.slot, &Board::value_type::first);
+    if (wish.is_assembled || place == boards_.end()) continue;
+    for (const GameBaseFood* source : at_hand) {
+      Ingredients wanting = place->second;
+      if (!Contains(wish.recipe, source->cls_id()) ||
+          !MatchMakingFood::PushCurMatchBaseFood(wish.slot->GetGameMachine(), source->cls_id(), wanting)) {
+        continue;
+      }
+      Board boards = boards_;
+      GameMakingFood* taker = PutOn(boards, *source);
+      if (taker && taker != wish.slot && !IsWished(taker)) return Bin(*taker);
+    }
+  }
+  return std::nullopt;
 }
 
 // Frees the slots that hold what nobody wants.

@@ -69,6 +69,7 @@ class Cook {
   std::optional<Tap> Serve() const;
   std::optional<Tap> Rescue() const;
   std::optional<Tap> StartMachines() const;
+  std::optional<Tap> ClearTheWay() const;
   std::optional<Tap> Assemble() const;
   std::optional<Tap> Tidy() const;
   std::optional<Tap> Prepare() const;
@@ -76,6 +77,11 @@ class Cook {
   std::vector<GameMakingFood*> FindServable() const;
   bool ShouldHoldForCombo(bool has_work) const;
   int CountUnitsToCook(const GameBaseFood& source) const;
+  // The place that takes an ingredient from the source, the first in line that will, which then holds it; null when
+  // none does.
+  static GameMakingFood* PutOn(Board& boards, const GameBaseFood& source);
+  // What could go on a board at a tap now: food done on the heat, filled racks and the plain sources.
+  std::vector<const GameBaseFood*> AtHand() const;
   // How much better the boards get when the ingredient is sent to them; nothing when no place takes it.
   std::optional<int> RateAdding(const GameBaseFood& source) const;
   bool IsWished(const GameMakingFood* slot) const;

@@ -1,7 +1,5 @@
 #include "Classes/Implementary/Auth/AuthManager.h"
 
-#include <memory>
-
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -12,6 +10,7 @@
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 
 using namespace engine;
 
@@ -19,7 +18,10 @@ namespace {
 
 using String = PlatformInterface::String;
 
-std::unique_ptr<AuthManager> instance;
+// What the bridge answers for a Facebook login that went through.
+constexpr int kFacebookLoggedIn = 0;
+
+SharedInstance<AuthManager> instance;
 
 std::string PhotoPath() { return User().GetPlayerInfo().GetFacebookPhotoPath(); }
 
@@ -30,18 +32,15 @@ void EndWaitingWith(EStringId message) {
 
 }  // namespace
 
-AuthManager& AuthManager::SharedAuthManager() {
-  if (!instance) instance = std::make_unique<AuthManager>();
-  return *instance;
-}
+AuthManager& AuthManager::SharedAuthManager() { return instance.Get(); }
 
-void AuthManager::PurgeAuthManager() { instance.reset(); }
+void AuthManager::PurgeAuthManager() { instance.Purge(); }
 
 void AuthManager::FacebookLogin(const LoginListener& listener) {
   if (GameScreen* screen = ScreenManager::SharedSceneManager().current_scene()) screen->ShowWaiting();
   const bool is_visitor = User().IsVisitorUnLoginSuccess();
   Common::SharedPlatform().FacebookLogin(lifetime_.Guard([this, is_visitor, listener](int result) {
-    if (result != 0) {
+    if (result != kFacebookLoggedIn) {
       Call(listener, ELoginResultType::kFacebookFailed);
       EndWaitingWith(EStringId::kLoginFailed);
       return;

@@ -1,7 +1,5 @@
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 
-#include <memory>
-
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
@@ -14,18 +12,22 @@
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Audio/AudioManager.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Audio/AudioEngine.h"
 
 namespace {
 
-std::unique_ptr<GameAudioManager> instance;
+SharedInstance<GameAudioManager> instance;
 
 AudioManager& Player() { return AudioManager::SharedAudioManager(); }
+
+// The file of a row that has no sound.
+constexpr std::string_view kNoSoundFile = "null";
 
 // Null unless the row is of that type and has a sound.
 const Audio* FindSound(EAudioId id, EAudioPlayType type) {
   const Audio* audio = AudioTbl::SharedAudioTbl().audio(id);
-  return audio && audio->play_type() == type && audio->file() != "null" ? audio : nullptr;
+  return audio && audio->play_type() == type && audio->file() != kNoSoundFile ? audio : nullptr;
 }
 
 const Audio* FindMusic(EAudioId id) { return FindSound(id, EAudioPlayType::kMusic); }
@@ -45,13 +47,10 @@ EAudioId MusicOfCurrentScreen() {
 
 }  // namespace
 
-GameAudioManager& GameAudioManager::SharedGameAudioManager() {
-  if (!instance) instance = std::make_unique<GameAudioManager>();
-  return *instance;
-}
+GameAudioManager& GameAudioManager::SharedGameAudioManager() { return instance.Get(); }
 
 void GameAudioManager::PrugeGameAudioManager() {
-  instance.reset();
+  instance.Purge();
   AudioManager::PurgeAudioManager();
   engine::AudioEngine::End();
 }

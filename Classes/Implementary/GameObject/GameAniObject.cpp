@@ -1,5 +1,7 @@
 #include "Classes/Implementary/GameObject/GameAniObject.h"
 
+#include <string_view>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/EAniType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
@@ -21,6 +23,9 @@
 using namespace engine;
 
 namespace {
+
+// The clip name of a timeline row that plays the whole timeline.
+constexpr std::string_view kWholeTimeline = "null";
 
 AnimationTools& Tools() { return Common::SharedAnimationTools(); }
 SpineTools& Spines() { return Common::SharedSpineTools(); }
@@ -297,7 +302,7 @@ void GameAniObject::PlayEditorAction(EAniId ani_id, bool loop, const Callback& o
                                      const FrameEventCallback& on_event) {
   const Ani* row = AniTbl::SharedAniTbl().ani(ani_id);
   if (!row || row->type() != EAniType::kTimeline) return;
-  if (row->ani_name() == "null") {
+  if (row->ani_name() == kWholeTimeline) {
     PlayEditorAction(loop, on_last_frame, on_event);
   } else {
     PlayEditorAction(row->ani_name(), loop, on_last_frame, on_event);

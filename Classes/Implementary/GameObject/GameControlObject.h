@@ -39,6 +39,9 @@ class GameControlObject : public GameAniObject {
   void Lock() override;
   void UnLock() override;
 
+  // The touch id of a call that no finger made.
+  static constexpr int kNoTouch = -1;
+
   // Where RegisterTouchListener sends the phases of a touch, in world coordinates.
   virtual bool UserTouchBegin(int /*touch_id*/, engine::Vec2 /*location*/) { return true; }
   virtual bool UserTouchMove(int /*touch_id*/, engine::Vec2 /*location*/) { return true; }

@@ -180,7 +180,7 @@ void GameObject::Ready() {
 
 void GameObject::Active() {
   SetVisible(true);
-  SetOpacity(255);
+  SetOpacity(kOpaque);
   GoInitial();
   UnLock();
 }

@@ -32,6 +32,9 @@ class Widget;
 // A copy drives the same node.
 class GameObject : public engine::Ref {
  public:
+  // A node's opacity when nothing of it shows through.
+  static constexpr std::uint8_t kOpaque = 255;
+
   GameObject() = default;
   GameObject(const GameObject& other);
   GameObject& operator=(const GameObject& other);
@@ -136,7 +139,7 @@ class GameObject : public engine::Ref {
     engine::Vec2 pos{0, 0};
     engine::Vec2 scale{1, 1};
     engine::Size size{};
-    std::uint8_t opacity = 255;
+    std::uint8_t opacity = kOpaque;
     engine::Vec2 rotate{0, 0};
     glm::vec3 rotate3d{0, 0, 0};
     int z_order = 0;

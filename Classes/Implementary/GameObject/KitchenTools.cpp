@@ -31,6 +31,21 @@
 
 using namespace engine;
 
+namespace {
+
+// The tint of a panel that takes touches, under the developer's flag.
+constexpr std::uint8_t kTouchAreaOpacity = 100;
+
+// The assist mark pops up from a tenth of its size, rises and fades.
+constexpr float kMarkStartScale = 0.1f;
+constexpr int kMarkZOrder = 50000;
+constexpr float kMarkPopSeconds = 0.2f;
+constexpr float kMarkRiseSeconds = 0.4f;
+constexpr float kMarkRise = 30;
+constexpr float kMarkFadeSeconds = 0.2f;
+
+}  // namespace
+
 namespace kitchen {
 
 ActionCollection& Actions() { return Common::SharedActionCollection(); }
@@ -91,7 +106,8 @@ void LoadPicture(ImageView* image, const StaticRes* res) {
 
 void ShowTouchArea(Node* widget) {
   auto* panel = dynamic_cast<Panel*>(widget);
-  if (panel && (User().is_debug() || panel->background())) panel->set_background_opacity(User().is_debug() ? 100 : 0);
+  if (panel && (User().is_debug() || panel->background()))
+    panel->set_background_opacity(User().is_debug() ? kTouchAreaOpacity : 0);
 }
 
 Sprite* CreateSprite(EResId id) { return ViewLogic::CreateSprite(StaticResTbl::SharedStaticResTbl().static_res(id)); }
@@ -102,10 +118,11 @@ void ShowAssistMark(const GameObject& object) {
   const bool by_auto_play = IsAutoMake() || IsAutoMatch() || IsAutoSubmit();
   Sprite* mark = CreateSprite(by_auto_play ? EResId::kAutoPlayMark : EResId::kAssistMark);
   mark->set_position(object.initial_pos());
-  mark->set_scale(0.1f);
-  parent->AddChild(mark, 50000);
-  mark->RunAction(act::Sequence(act::Together(act::ScaleTo(0.2f, 1, ease::kCircleOut), act::MoveBy(0.4f, {0, 30})),
-                                act::FadeOut(0.2f), act::RemoveSelf()));
+  mark->set_scale(kMarkStartScale);
+  parent->AddChild(mark, kMarkZOrder);
+  mark->RunAction(act::Sequence(
+      act::Together(act::ScaleTo(kMarkPopSeconds, 1, ease::kCircleOut), act::MoveBy(kMarkRiseSeconds, {0, kMarkRise})),
+      act::FadeOut(kMarkFadeSeconds), act::RemoveSelf()));
 }
 
 }  // namespace kitchen

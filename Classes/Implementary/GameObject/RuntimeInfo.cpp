@@ -75,6 +75,13 @@ constexpr int kReplayEvent = 0;
 constexpr int kCallsBetweenRatings = 5;
 // In units of gravity.
 constexpr float kShakeTilt = 0.9f;
+// The gamble's reels; before the first draw each shows the first symbol.
+constexpr int kGamblingReels = 3;
+// What the game-start feature reports for a return from the background.
+constexpr int kStartKindReturn = 1;
+// After a return the screen resumes first, and the pop-up advert comes once it has settled.
+constexpr float kResumeDelay = 0.1f;
+constexpr float kReturnAdDelay = 1;
 
 void SaveBeforeLeaving() {
   User().GetRankPlayerList().CheckNeedSave();
@@ -114,7 +121,8 @@ struct RuntimeInfo::Members {
   ActivityManager activity_manager;
 };
 
-RuntimeInfo::RuntimeInfo() : members_(std::make_unique<Members>()), gambling_groups_(3, EGamblingGroupType::kSymbol1) {}
+RuntimeInfo::RuntimeInfo()
+    : members_(std::make_unique<Members>()), gambling_groups_(kGamblingReels, EGamblingGroupType::kSymbol1) {}
 
 RuntimeInfo::~RuntimeInfo() = default;
 
@@ -177,10 +185,10 @@ void RuntimeInfo::PauseGame() {
 void RuntimeInfo::ResumeGame() {
   is_pause_ = false;
   if (!User().is_loaded()) return;
-  CollectFeature(EGrowthFeatureId::kGameStart, {{EGrowthParamId::kStartKind, 1}});
+  CollectFeature(EGrowthFeatureId::kGameStart, {{EGrowthParamId::kStartKind, kStartKindReturn}});
   CatchUpWithTheClock(IsGamePlayScreen());
-  Later(0.1f, [] { Screen()->ResumeGame(); });
-  Later(1.0f, [this] { ShowReturnPopAd(); });
+  Later(kResumeDelay, [] { Screen()->ResumeGame(); });
+  Later(kReturnAdDelay, [this] { ShowReturnPopAd(); });
 }
 
 void RuntimeInfo::ShowReturnPopAd() {

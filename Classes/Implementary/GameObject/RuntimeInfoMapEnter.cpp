@@ -33,6 +33,9 @@ using namespace kitchen;
 
 namespace {
 
+// The key tips wait for the chapter panel to have opened.
+constexpr float kKeyTipsDelay = 0.5f;
+
 GameChapterView* ChapterView() { return ViewManager::SharedViewManager().GetChapterView(); }
 
 GameMapView* MapView() { return ViewManager::SharedViewManager().GetGameMapView(); }
@@ -238,7 +241,7 @@ void RuntimeInfo::HandleFindDayWorkPlace(const Callback& done) {
     cur_enter_level_id_ = HandOver().tag();
     OpenSelectedChapter(EChapterInfoSubType::kLevels);
     if (!DayWorkCountsKeys()) return;
-    Later(0.5f, [this] {
+    Later(kKeyTipsDelay, [this] {
       if (ChapterView() && GetEnterLevelInfo()) ChapterView()->TriggerLevelKeyTipsEffect(GetEnterLevelInfo(), {});
     });
   }));

@@ -6,13 +6,14 @@
 #include "Classes/Implementary/GameRecord/GameCentreStore.h"
 #include "Classes/Shared/Record/RecordManager.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Base/Log.h"
 
 namespace {
 
 constexpr float kFlushSeconds = 60;
 
-std::unique_ptr<GameRecordManager> instance;
+SharedInstance<GameRecordManager> instance;
 
 RecordManager& Store() { return RecordManager::SharedRecordManager(); }
 
@@ -24,7 +25,9 @@ const Record* FindRecord(ERecordId id, ERecordType type) {
 }
 
 // A text with this mark is never written, restored or believed.
-bool IsTainted(const std::string& text) { return text.find("''x") != std::string::npos; }
+constexpr std::string_view kTaintMark = "''x";
+
+bool IsTainted(const std::string& text) { return text.find(kTaintMark) != std::string::npos; }
 
 std::string ReadText(const std::string& key, const std::string& fallback) {
   std::string text = Store().GetString(key, fallback);
@@ -61,14 +64,11 @@ RecordCache ReadFromStore(const Record& record, const RecordCache& fallback) {
 
 }  // namespace
 
-GameRecordManager& GameRecordManager::SharedGameRecordManager() {
-  if (!instance) instance = std::make_unique<GameRecordManager>();
-  return *instance;
-}
+GameRecordManager& GameRecordManager::SharedGameRecordManager() { return instance.Get(); }
 
 void GameRecordManager::PurgeGameRecordManager() {
   RecordManager::PurgeRecordManager();
-  instance.reset();
+  instance.Purge();
 }
 
 GameRecordManager::GameRecordManager() : game_centre_(std::make_unique<GameCentreStore>()) {}

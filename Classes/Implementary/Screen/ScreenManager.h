@@ -106,6 +106,9 @@ class ScreenManager {
                           const engine::Rect& second_highlight);
 
  private:
+  // Until the first fade, the views time their entrances as if after one this long (seconds).
+  static constexpr float kFirstTranslateSeconds = 1.4f;
+
   ScreenManager();
 
   void Begin();
@@ -117,7 +120,7 @@ class ScreenManager {
   void FadeToNextScreen();
 
   EGameScreenID scene_id_ = EGameScreenID::kNone;
-  float scene_translate_duration_ = 1.4f;
+  float scene_translate_duration_ = kFirstTranslateSeconds;
   bool is_loading_native_ = false;
   EGameScreenID previous_loading_screen_ = EGameScreenID::kNone;
   EGameScreenID current_loading_screen_ = EGameScreenID::kNone;

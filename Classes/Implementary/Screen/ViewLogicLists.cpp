@@ -17,6 +17,10 @@ constexpr int kItemZOrder = 100;
 constexpr int kDecorationZOrder = 10;
 constexpr int kDecorationTagBase = 2324435;
 constexpr float kScrollSeconds = 0.2f;
+// The items of a list that eases in come in one after the other (seconds).
+constexpr float kEaseInStagger = 0.1f;
+// Only the items of these first steps ease in.
+constexpr int kEasedSteps = 2;
 
 // A visible copy of a widget that stays hidden itself.
 Widget* CloneHidden(Widget& original) {
@@ -151,10 +155,10 @@ void RunListStep(ListView& view, Widget& item_template, const ListFill& list, co
     view.AddItem(item);
     item->set_enabled(false);
   }
-  if (list.ease_in && step.number < 2) {
+  if (list.ease_in && step.number < kEasedSteps) {
     for (int index = step.first; index < step.end; ++index) {
       if (Widget* item = view.GetItem(index)) {
-        Common::SharedActionCollection().UIBtnEaseIn(item, 0.1f * static_cast<float>(index), true, false);
+        Common::SharedActionCollection().UIBtnEaseIn(item, kEaseInStagger * static_cast<float>(index), true, false);
       }
     }
   }

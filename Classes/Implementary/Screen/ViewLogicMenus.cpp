@@ -20,6 +20,13 @@ const EAudioId kMenuOutSound = EAudioId::kMenuOut;
 
 namespace {
 
+// Each star starts after a random wait of up to this long (seconds).
+constexpr float kStarLongestWait = 3;
+// A star pulses by this share of its size, once a period (seconds); a balloon drifts within this box (points).
+constexpr float kStarPulse = 0.13f;
+constexpr float kStarPulseSeconds = 2.5f;
+constexpr Size kBalloonDrift = {30, 20};
+
 using Entrance = void (ActionCollection::*)(Node*, Node*, const Callback&, const Callback&);
 
 bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entrance entrance) {
@@ -72,7 +79,7 @@ void ApplySkin(Button* button, const Skin& skin, std::initializer_list<std::stri
 void StartStars(Node* node, bool reset_scale, void (*motion)(Node&)) {
   for (int number = 1; Node* star = ViewLogic::GetNumberedChild(node, "Image_star", number, false); ++number) {
     if (reset_scale) star->set_scale(1);
-    ViewLogic::DelayTimeFunc(Utils::RandomFloat(0, 3), [weak = WeakPtr<Node>(star), motion] {
+    ViewLogic::DelayTimeFunc(Utils::RandomFloat(0, kStarLongestWait), [weak = WeakPtr<Node>(star), motion] {
       if (weak.get()) motion(*weak.get());
     });
   }
@@ -158,12 +165,13 @@ void ViewLogic::RefreshBtnBlueSkin(Button* button, std::string_view label, std::
 }
 
 void ViewLogic::RunStarsEffect(Node* node) {
-  StartStars(node, true,
-             [](Node& star) { Common::SharedActionCollection().ScaleAvgNode(&star, 0.13f, 2.5f, true, true); });
+  StartStars(node, true, [](Node& star) {
+    Common::SharedActionCollection().ScaleAvgNode(&star, kStarPulse, kStarPulseSeconds, true, true);
+  });
 }
 
 void ViewLogic::RunBalloonEffect(Node* node) {
   StartStars(node, false, [](Node& star) {
-    Common::SharedActionCollection().NodeFlutter(&star, star.position(), {30, 20}, true);
+    Common::SharedActionCollection().NodeFlutter(&star, star.position(), kBalloonDrift, true);
   });
 }

@@ -10,10 +10,12 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/ImageView.h"
@@ -29,7 +31,10 @@ constexpr std::array<const char*, kItemCount> kItemNames = {"Image_coin",  "Imag
                                                             "Image_prop1", "Image_prop2", "Image_prop3"};
 constexpr int kSingleSlots = 3;
 constexpr int kGroupIcons = 7;
-constexpr int kGemIconProduct = 3;
+// The product whose icon stands for gems in an event's reward tips.
+constexpr EPurchaseId kGemIconProduct = EPurchaseId::kHot;
+// A lone item pops in after this long (seconds).
+constexpr float kSingleItemDelay = 0.2f;
 
 // Left, middle and right.
 template <class T>
@@ -135,7 +140,7 @@ class RewardNode {
     });
     if (fan == fans.end()) {
       const auto single = std::ranges::find_if(items_, &BoundNode::visible);
-      if (single != items_.end()) PopIn(*single->get(), kMiddle, 0, 0.2f);
+      if (single != items_.end()) PopIn(*single->get(), kMiddle, 0, kSingleItemDelay);
       return;
     }
     const Trio<Place>& places = fan->items[1] == kNothing ? kPlacesOfTwo : kPlacesOfThree;
@@ -241,7 +246,7 @@ void ViewLogic::RefreshRewardTips(ActivityInfo* activity, Node* tips, ImageView*
 
   const int gems = activity->GetRewardGem(stage);
   if (gems > 0) {
-    PurchaseInfo* pack = User().GetPurchaseList().GetPurchaseInfo(kGemIconProduct);
+    PurchaseInfo* pack = User().GetPurchaseList().GetPurchaseInfo(ToInt(kGemIconProduct));
     const StaticRes* icon = IconOf(pack ? pack->GetShopItemInfo() : nullptr);
     SetTextWith9SpirteParent(AddTipsItem(*bubble, *item_template, icon), std::to_string(gems));
   }

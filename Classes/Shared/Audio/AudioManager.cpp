@@ -1,23 +1,19 @@
 #include "Classes/Shared/Audio/AudioManager.h"
 
-#include <memory>
-
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Audio/AudioEngine.h"
 
 using engine::AudioEngine;
 
 namespace {
 
-std::unique_ptr<AudioManager> instance;
+SharedInstance<AudioManager> instance;
 
 }  // namespace
 
-AudioManager& AudioManager::SharedAudioManager() {
-  if (!instance) instance = std::make_unique<AudioManager>();
-  return *instance;
-}
+AudioManager& AudioManager::SharedAudioManager() { return instance.Get(); }
 
-void AudioManager::PurgeAudioManager() { instance.reset(); }
+void AudioManager::PurgeAudioManager() { instance.Purge(); }
 
 void AudioManager::SetMusicOn(bool on) {
   music_on_ = on;

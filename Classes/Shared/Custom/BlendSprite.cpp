@@ -1,7 +1,6 @@
 #include "Classes/Shared/Custom/BlendSprite.h"
 
 #include "Engine/Base/Log.h"
-#include "Engine/Files/Files.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Material.h"
 
@@ -77,14 +76,14 @@ void BlendSprite::SetEraser(Sprite* stamp) {
 }
 
 void BlendSprite::ClearRenderTextureSlowly() {
-  slow_clear_.Start(*this, 2, [this](float dt) { ClearRenderScheduleCallback(dt); });
+  slow_clear_.Start(*this, kSlowClearSeconds, [this](float dt) { ClearRenderScheduleCallback(dt); });
 }
 
 void BlendSprite::ClearRenderScheduleCallback(float dt) {
   slow_clear_.Step(*this, layer_, dt, layer_->size().width / 2);
 }
 
-bool BlendSprite::SaveBlendTex() const { return layer_->Save(Files::Shared().writable_path() + "cc.png"); }
+bool BlendSprite::SaveBlendTex() const { return SaveToWritableFolder(*layer_); }
 
 void BlendSprite::Stamp(const std::vector<Vec2>& points) {
   const Rect area{position(), layer_->size()};

@@ -25,7 +25,7 @@ class BlendSprite : public engine::Sprite {
   // Shows the whole picture.
   void ShowStencil() { layer_->Clear(engine::Color::kBlack); }
   void ClearRenderTexture() { layer_->Clear(engine::Color::kTransparent); }
-  // Takes two seconds.
+  // Takes kSlowClearSeconds.
   void ClearRenderTextureSlowly();
   void ClearRenderScheduleCallback(float dt);
   // Writes the layer to "cc.png" in the writable folder.

@@ -4,8 +4,11 @@
 #include <functional>
 
 #include "Classes/Shared/Custom/GeometricRecognizer.h"
-#include "Engine/Input/Touch.h"
 #include "Engine/Scene/Node.h"
+
+namespace engine {
+struct Touch;
+}
 
 // A layer that draws a trail under the finger and tells of each finished touch whether it was a click, a double
 // click or a drawn shape. It lets every touch through to what lies below.

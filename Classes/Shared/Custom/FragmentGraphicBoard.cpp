@@ -15,6 +15,8 @@ constexpr int kBackgroundZ = 8;
 constexpr int kFragmentZ = 10;
 constexpr int kLineArtZ = 100000;
 constexpr float kMargin = 20;
+// A fill with the eraser leaves no paint in the region.
+constexpr Color kErased{255, 255, 255, 0};
 
 bool Covers(const GraphicsBoard& board, Vec2 world_point) {
   const auto* mask = dynamic_cast<const ImageDataSprite*>(board.native_sprite());
@@ -106,7 +108,7 @@ void FragmentGraphicBoard::SetEraser(Sprite* stamp, bool fillBlack) {
 
 void FragmentGraphicBoard::BrushClick(Vec2 point) {
   if (!current_) return;
-  if (frag_brush_mode()) return current_->ClearRenderTexture(is_brush_ ? graphics_color() : Color{255, 255, 255, 0});
+  if (frag_brush_mode()) return current_->ClearRenderTexture(is_brush_ ? graphics_color() : kErased);
   current_->BrushClick(point - current_->CornerWithin(*this));
 }
 

@@ -11,6 +11,7 @@ namespace FingerRecognizer {
 using Point2D = glm::dvec2;
 using Path = std::vector<Point2D>;
 
+// An upright box, from its corner with the least coordinates.
 struct Rectangle {
   double x = 0;
   double y = 0;
@@ -18,11 +19,13 @@ struct Rectangle {
   double height = 0;
 };
 
+// The nearest stored shape, and how near it is.
 struct RecognitionResult {
   E_INPUT_KIND kind;
   double score;  // 1 for a perfect match; it may fall below 0.
 };
 
+// A stored shape.
 struct GestureTemplate {
   E_INPUT_KIND kind;
   Path points;  // Normalized.

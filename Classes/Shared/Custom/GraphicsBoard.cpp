@@ -5,7 +5,6 @@
 #include <map>
 
 #include "Engine/Base/Log.h"
-#include "Engine/Files/Files.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/ShapeNode.h"
@@ -185,7 +184,7 @@ void GraphicsBoard::ReplaceDisplay(Sprite& sprite) {
   layer_->End();
 }
 
-bool GraphicsBoard::SaveBlendTex() const { return layer_ && layer_->Save(Files::Shared().writable_path() + "cc.png"); }
+bool GraphicsBoard::SaveBlendTex() const { return layer_ && SaveToWritableFolder(*layer_); }
 
 void GraphicsBoard::set_position(Vec2 position) {
   Node::set_position(position);

@@ -5,6 +5,14 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kFadeSeconds = 1.2f;
+// The boards go a little after their paint has faded.
+constexpr float kRemoveSeconds = 1.3f;
+
+}  // namespace
+
 OverlayGraphicsBoard* OverlayGraphicsBoard::Create(const std::string& nativeFile, const std::string& graphicsFile,
                                                    Color color) {
   auto* overlay = Make<OverlayGraphicsBoard>();
@@ -41,8 +49,8 @@ void OverlayGraphicsBoard::ClearGraphicsBoards() {
 }
 
 void OverlayGraphicsBoard::ClearGraphicsBoardsSlowly() {
-  for (GraphicsBoard* board : boards_) board->ClearRenderTextureSlowly(1.2f);
-  RunAction(act::After(1.3f, [this] { ClearGraphicsBoards(); }));
+  for (GraphicsBoard* board : boards_) board->ClearRenderTextureSlowly(kFadeSeconds);
+  RunAction(act::After(kRemoveSeconds, [this] { ClearGraphicsBoards(); }));
 }
 
 void OverlayGraphicsBoard::BrushClick(Vec2 point) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "Engine/Files/Files.h"
 #include "Engine/Scene/ShapeNode.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ namespace painting {
 namespace {
 
 constexpr char kSlowClearKey[] = "slow clear";
+constexpr char kSavedLayerFile[] = "cc.png";
 
 }  // namespace
 
@@ -20,6 +22,10 @@ RenderTexture* CreateLayer(Size size) {
 
 void FollowHolder(RenderTexture* layer, const Node& holder) {
   if (layer) layer->set_position(holder.ConvertToWorldSpace({0, 0}) + holder.content_size().vec() / 2.0f);
+}
+
+bool SaveToWritableFolder(const RenderTexture& layer) {
+  return layer.Save(Files::Shared().writable_path() + kSavedLayerFile);
 }
 
 Sprite* LoadWholeSprite(const std::string& path) {

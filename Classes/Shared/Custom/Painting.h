@@ -12,14 +12,19 @@ namespace painting {
 // Sheets and masks are this grey.
 inline constexpr engine::Color kPaper{230, 230, 230};
 
+// How long the nodes that clear in one fixed time take to fade their paint away, in seconds.
+inline constexpr float kSlowClearSeconds = 2;
+
 // A transparent layer as large as the picture; null when that is empty.
 engine::RenderTexture* CreateLayer(engine::Size size);
-// A sprite with a texture of its own, even when the picture lies in a sheet: the shaders read the picture and its
-// layer at the same coordinates. Null when there is no such picture.
 // Keeps a layer centred over where its holder's origin lies on screen, so that it can be shown in the holder's
 // place.
 void FollowHolder(engine::RenderTexture* layer, const engine::Node& holder);
+// Writes the layer to "cc.png" in the writable folder.
+bool SaveToWritableFolder(const engine::RenderTexture& layer);
 
+// A sprite with a texture of its own, even when the picture lies in a sheet: the shaders read the picture and its
+// layer at the same coordinates. Null when there is no such picture.
 engine::Sprite* LoadWholeSprite(const std::string& path);
 // Makes the stamp paint in the colour, whose alpha is its opacity.
 void MakeBrush(engine::Sprite& stamp, engine::Color color);

@@ -8,8 +8,17 @@
 using namespace engine;
 using enum EBlendFactor;
 
+namespace {
+
+// The alpha that the layer must pass for the picture to show: a brush shows it only where it has painted nearly
+// opaque, and an inverted brush hides it only where it has taken nearly all away.
+constexpr float kShownThreshold = 0.85f;
+constexpr float kInvertedThreshold = 0.15f;
+
+}  // namespace
+
 void BasePaletteNode::ClearRenderTextureSlowly() {
-  slow_clear_.Start(*this, 2, [this](float dt) { ClearRenderScheduleCallback(dt); });
+  slow_clear_.Start(*this, painting::kSlowClearSeconds, [this](float dt) { ClearRenderScheduleCallback(dt); });
 }
 
 void BasePaletteNode::ClearRenderScheduleCallback(float dt) {
@@ -81,7 +90,7 @@ void StencilPaletteNode::setBrushInverted(bool inverted) {
   brush_inverted_ = inverted;
   setBrushBlendFunc({inverted ? kZero : kSrcAlpha, kOneMinusSrcAlpha});
   if (Verify(clipping_node(), "m_pClipStencil can not be null!"))
-    clipping_node()->set_alpha_threshold(inverted ? 0.15f : 0.85f);
+    clipping_node()->set_alpha_threshold(inverted ? kInvertedThreshold : kShownThreshold);
 }
 
 EraserPaletteNode* EraserPaletteNode::create(Sprite* brush, Sprite* palette, Sprite* eraser, bool drawPalette) {

@@ -17,7 +17,7 @@ class BasePaletteNode : public engine::Node {
   void BrushMove(engine::Vec2 from, engine::Vec2 to) { Stamp(painting::StrokePoints(from, to, false)); }
 
   void ClearRenderTexture() { layer_->Clear(engine::Color::kTransparent); }
-  // Takes two seconds.
+  // Takes kSlowClearSeconds.
   void ClearRenderTextureSlowly();
   void ClearRenderScheduleCallback(float dt);
 

@@ -10,6 +10,7 @@ class NestedState;
 // In each callback record, `target` names the object that registered it, so that all of its callbacks can be removed
 // when it goes away.
 
+// Runs as the state is entered or left.
 struct StateActiveCallback {
   using Function = std::function<void(BaseState*)>;
   bool Ready() const { return target && callback; }
@@ -18,6 +19,7 @@ struct StateActiveCallback {
   Function callback;
 };
 
+// Runs on each tick of the state, after its transforms.
 struct StateUpdateCallback {
   using Function = std::function<void(float dt, BaseState*)>;
   bool Ready() const { return static_cast<bool>(callback); }
@@ -37,6 +39,7 @@ struct StateTransformCallback {
   int state_id = BaseState::kNoState;
 };
 
+// Runs when the state handles the event with its id.
 struct StateEventCallback {
   using Function = std::function<void(int event_id)>;
   bool Ready() const { return event_id != BaseState::kNoState && callback; }

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Base/Sha1.h"
 #include "Engine/Storage/KeyValueStore.h"
 
@@ -14,18 +13,15 @@ constexpr std::string_view kSalt = "skillet";
 constexpr std::string_view kPepper = "7fq2Lm90xB";
 constexpr const char* kCheckSuffix = "_verify";
 
-std::unique_ptr<RecordManager> instance;
+SharedInstance<RecordManager> instance;
 
 engine::KeyValueStore& Store() { return engine::KeyValueStore::Shared(); }
 
 }  // namespace
 
-RecordManager& RecordManager::SharedRecordManager() {
-  if (!instance) instance = std::make_unique<RecordManager>();
-  return *instance;
-}
+RecordManager& RecordManager::SharedRecordManager() { return instance.Get(); }
 
-void RecordManager::PurgeRecordManager() { instance.reset(); }
+void RecordManager::PurgeRecordManager() { instance.Purge(); }
 
 void RecordManager::SetBool(const std::string& key, bool value) {
   Store().SetBool(key, value);

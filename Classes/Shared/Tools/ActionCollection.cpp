@@ -1,8 +1,7 @@
 #include "Classes/Shared/Tools/ActionCollection.h"
 
-#include <memory>
-
 #include "Classes/Shared/Tools/ActionSteps.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -10,16 +9,16 @@ using namespace steps;
 
 namespace {
 
-std::unique_ptr<ActionCollection> instance;
+SharedInstance<ActionCollection> instance;
+
+// How long a node takes to slide in or out, in seconds.
+constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace
 
-ActionCollection& ActionCollection::SharedActionCollection() {
-  if (!instance) instance = std::make_unique<ActionCollection>();
-  return *instance;
-}
+ActionCollection& ActionCollection::SharedActionCollection() { return instance.Get(); }
 
-void ActionCollection::PurgeActionCollection() { instance.reset(); }
+void ActionCollection::PurgeActionCollection() { instance.Purge(); }
 
 void ActionCollection::DelayTimeFunc(Node* node, float seconds, const Callback& callback) {
   DelayTimeFunc(node, seconds, Do(callback));
@@ -55,11 +54,11 @@ void ActionCollection::MoveTo3(Node* node, Vec2 start, Vec2 target, float delay,
 void ActionCollection::NodeIn(Node* node, Vec2 start, Vec2 target, float delay, const Callback& done) {
   if (!Prepare(node)) return;
   node->set_position(start);
-  Run(node, Delay(delay), SetPosition(start), act::MoveTo(0.5f, target, ease::kExpoOut), Do(done));
+  Run(node, Delay(delay), SetPosition(start), act::MoveTo(kSlideSeconds, target, ease::kExpoOut), Do(done));
 }
 
 void ActionCollection::NodeOut(Node* node, Vec2 target, const Callback& done) {
-  if (Prepare(node)) Run(node, act::MoveTo(0.5f, target, ease::kExpoIn), Do(done));
+  if (Prepare(node)) Run(node, act::MoveTo(kSlideSeconds, target, ease::kExpoIn), Do(done));
 }
 
 void ActionCollection::MoveToSmooth(Node* node, float duration, Vec2 start, Vec2 start_scale, Vec2 target,
@@ -71,5 +70,6 @@ void ActionCollection::MoveToSmooth(Node* node, float duration, Vec2 start, Vec2
 }
 
 void ActionCollection::MoveOut(Node* node, Vec2 target, const Callback& done) {
-  if (Prepare(node)) Run(node, Together(act::MoveTo(0.5f, target, ease::kExpoIn), FadeOut(0.5f)), Do(done));
+  if (Prepare(node))
+    Run(node, Together(act::MoveTo(kSlideSeconds, target, ease::kExpoIn), FadeOut(kSlideSeconds)), Do(done));
 }

@@ -20,13 +20,18 @@ Action* Swing(float angle, float step_time) {
 
 Action* Wobble() { return Swing(4, 0.1f); }
 
+// How high a jump goes by default, in points.
+constexpr float kJumpHeight = 25;
+
 Action* Times(int times, Action* action) {
   return times == ActionCollection::kForever ? Forever(action) : Repeat(times, action);
 }
 
 }  // namespace
 
-void ActionCollection::JeteNode(Node* node, bool forever, float delay) { JeteNode3(node, 25, 0.24f, forever, delay); }
+void ActionCollection::JeteNode(Node* node, bool forever, float delay) {
+  JeteNode3(node, kJumpHeight, 0.24f, forever, delay);
+}
 
 void ActionCollection::JeteNode3(Node* node, float height, float half_time, bool forever, float delay) {
   if (!Prepare(node)) return;
@@ -45,8 +50,8 @@ void ActionCollection::JeteNode3Scale(Node* node, float base, float peak, float 
 void ActionCollection::JeteNode2Angle(Node* node, bool forever, float delay, bool stop, const Callback& call) {
   if (!Prepare(node, stop)) return;
   node->set_rotation(0);
-  Action* rise = MoveBy(0.5f, {0, 25}, ease::kExpoIn);
-  Action* drop = MoveBy(0.5f, {0, -25}, ease::kBounceOut);
+  Action* rise = MoveBy(0.5f, {0, kJumpHeight}, ease::kExpoIn);
+  Action* drop = MoveBy(0.5f, {0, -kJumpHeight}, ease::kBounceOut);
   node->RunAction(forever ? Forever(Delay(delay), rise, Do(call), Together(drop, Wobble()))
                           : Sequence(Delay(delay), rise, drop, Do(call)));
 }

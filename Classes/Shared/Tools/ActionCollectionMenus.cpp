@@ -65,6 +65,10 @@ Action* Click(float steps, Vec2 base, float amount) {
 
 constexpr float kPressed = 0.1f;
 
+// A plain menu pops between this share of its size and the whole, in this many seconds.
+constexpr Vec2 kPoppedScale{0.4f, 0.4f};
+constexpr float kPopSeconds = 0.3f;
+
 }  // namespace
 
 void ActionCollection::MenuIn(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, const Callback& done,
@@ -108,7 +112,7 @@ void ActionCollection::MenuOut2(Node* node, Vec2 start_scale, Vec2 start, Vec2 e
 void ActionCollection::UIMenuIn(Node* background, Node* panel, const Callback& done) {
   if (!panel) return;
   if (background) background->set_visible(true);
-  MenuIn(panel, {0.4f, 0.4f}, panel->position(), {1, 1}, panel->position(), done, 0, 0.3f);
+  MenuIn(panel, kPoppedScale, panel->position(), {1, 1}, panel->position(), done, 0, kPopSeconds);
 }
 
 void ActionCollection::UIMenuOut(Node* background, Node* panel, const Callback& done) {
@@ -117,7 +121,7 @@ void ActionCollection::UIMenuOut(Node* background, Node* panel, const Callback& 
     hide();
     Call(done);
   };
-  MenuOut(panel, {1, 1}, panel->position(), {0.4f, 0.4f}, panel->position(), finish, 0, true, 0.3f);
+  MenuOut(panel, {1, 1}, panel->position(), kPoppedScale, panel->position(), finish, 0, true, kPopSeconds);
 }
 
 void ActionCollection::UIMenuEaseInSlowly(Node* background, Node* panel, const Callback& mid, const Callback& done) {

@@ -7,6 +7,11 @@ using namespace steps;
 
 namespace {
 
+// How much wider and flatter a cute squash makes a node.
+constexpr float kCuteAmount = 0.2f;
+// The configured squash is timed in frames of this rate.
+constexpr float kFramesPerSecond = 60;
+
 // Wider and flatter by the same amount.
 Vec2 Flattened(Vec2 rest, float amount) { return rest + Vec2{amount, -amount}; }
 
@@ -17,15 +22,15 @@ Action* Cute(Vec2 rest, float amount) {
 }  // namespace
 
 void ActionCollection::NodeCute(Node* node, const Callback& done) {
-  if (Prepare(node)) Run(node, Cute({1, 1}, 0.2f), Do(done));
+  if (Prepare(node)) Run(node, Cute({1, 1}, kCuteAmount), Do(done));
 }
 
 void ActionCollection::NodeCute(Node* node, const Callback& done, bool stop) {
-  if (Prepare(node, stop)) Run(node, Cute(node->scale_xy(), 0.2f), Finish(done, LockWidget(node)));
+  if (Prepare(node, stop)) Run(node, Cute(node->scale_xy(), kCuteAmount), Finish(done, LockWidget(node)));
 }
 
 void ActionCollection::NodeCute(Node* node, float delay, const Callback& done) {
-  if (Prepare(node)) Run(node, Delay(delay), Cute(node->scale_xy(), 0.2f), Finish(done, LockWidget(node)));
+  if (Prepare(node)) Run(node, Delay(delay), Cute(node->scale_xy(), kCuteAmount), Finish(done, LockWidget(node)));
 }
 
 void ActionCollection::NodeCuteLightly(Node* node, const Callback& done, bool lock) {
@@ -50,7 +55,7 @@ void ActionCollection::NodeCuteForever(Node* node, float amount, float period, f
 void ActionCollection::NodeConfigCute(Node* node, float delay, const Callback& done) {
   if (!Prepare(node)) return;
   const auto step = [rest = node->scale_xy()](float frames, float amount, Ease curve = ease::kSineInOut) {
-    return ScaleTo(frames / 60, Flattened(rest, amount), curve);
+    return ScaleTo(frames / kFramesPerSecond, Flattened(rest, amount), curve);
   };
   Run(node, Delay(delay), step(5, 0.3f, ease::kSineOut), step(7, -0.2f, ease::kSineOut), step(8, 0.25f), step(5, -0.1f),
       step(5, 0.1f), step(5, -0.05f), step(5, 0.03f), step(6, 0), Do(done));

@@ -16,9 +16,15 @@ using namespace steps;
 namespace {
 
 constexpr float kStep = 1.0f / 45;
+// How far a node drifts as it fades away, in points, and in how many seconds.
+constexpr float kDriftDistance = 30;
+constexpr float kDriftSeconds = 0.5f;
+// What a flying node shrinks to, as a share of its scale at take-off.
+constexpr float kLandingScale = 0.8f;
 
 void DriftAway(Node* node, const Callback& done, bool up) {
-  ActionCollection::SharedActionCollection().FadeOutMoveNode(node, {0, up ? 30 : -30}, 0.5f, done, 0, true);
+  ActionCollection::SharedActionCollection().FadeOutMoveNode(node, {0, up ? kDriftDistance : -kDriftDistance},
+                                                             kDriftSeconds, done, 0, true);
 }
 
 // The call that holds the node for a while and then lets it drift away.
@@ -112,21 +118,25 @@ void ActionCollection::FloatIdleNode(Node* node, Size range) {
 void ActionCollection::FlyToNode(Node* node, Node* target, float delay, const Callback& done, int steps) {
   Fly(node, target, delay, done, [node, seconds = static_cast<float>(steps) * kStep](Vec2 goal) {
     return Together(act::MoveTo(seconds, goal, ease::kCircleIn),
-                    ScaleTo(seconds, node->scale() * 0.8f, ease::kQuartIn));
+                    ScaleTo(seconds, node->scale() * kLandingScale, ease::kQuartIn));
   });
 }
 
 void ActionCollection::FlyBendToNode(Node* node, Node* target, float delay, const Callback& done, bool curve,
                                      bool fixed_time) {
   Fly(node, target, delay, done, [=](Vec2 goal) {
+    // Up to this many points a flight takes the least steps; a longer one takes as many more as its length.
     constexpr int kLeastSteps = 25;
+    constexpr int kLeastStepsDistance = 300;
     const Vec2 way = goal - node->position();
-    const int steps = fixed_time ? kLeastSteps : std::max(static_cast<int>(glm::length(way) * 25 / 300), kLeastSteps);
+    const int steps =
+        fixed_time ? kLeastSteps
+                   : std::max(static_cast<int>(glm::length(way) * kLeastSteps / kLeastStepsDistance), kLeastSteps);
     const float seconds = static_cast<float>(steps) * kStep;
     // The bend comes from easing the two axes differently.
     return Together(MoveBy(seconds, {way.x, 0}, curve ? ease::kBackInOut : ease::kExpoIn),
                     MoveBy(seconds, {0, way.y}, curve ? ease::kNone : ease::kBackIn),
-                    ScaleTo(seconds, 0.8f, ease::kQuartIn));
+                    ScaleTo(seconds, kLandingScale, ease::kQuartIn));
   });
 }
 
@@ -139,6 +149,10 @@ float ActionCollection::CollectNodeSprite(Node* source, Node* layer, const std::
   const Vec2 centre = layer->ConvertToNodeSpace(source->ConvertToWorldSpace({0, 0}) + half);
   area.origin += centre - source->position();
   const float burst_time = static_cast<float>(std::max(count, 0)) * interval;
+  // The sprites burst out at a share of their own scale.
+  constexpr float kBurstScale = 0.4f;
+  // The time that the caller is told of leaves this much for the last flight.
+  constexpr float kLastFlightSteps = 50;
 
   for (int i = 0; i < count; ++i) {
     // A picture that does not load leaves the sprite empty: the counters still have to move.
@@ -147,7 +161,7 @@ float ActionCollection::CollectNodeSprite(Node* source, Node* layer, const std::
     item->set_scale(item_scale);
     layer->AddChild(item);
     const float turn = static_cast<float>(i) * interval;
-    MoveAppearNode(item, centre, area, 0.4f * item_scale, turn,
+    MoveAppearNode(item, centre, area, kBurstScale * item_scale, turn,
                    [=] { SharedActionCollection().FloatIdleNode(item, float_range); });
     const auto land = [=] {
       Call(arrived, i);
@@ -156,7 +170,7 @@ float ActionCollection::CollectNodeSprite(Node* source, Node* layer, const std::
     };
     FlyToNode(item, target, burst_time + turn + hold, land, steps);
   }
-  return 2 * burst_time + hold + 50 * kStep;
+  return 2 * burst_time + hold + kLastFlightSteps * kStep;
 }
 
 void ActionCollection::VibrateNode(Node* node, Vec2 rest) {

@@ -1,14 +1,13 @@
 #include "Classes/Shared/Tools/FitResolution.h"
 
-#include <memory>
-
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Scene/Stage.h"
 
 using namespace engine;
 
 namespace {
 
-std::unique_ptr<FitResolution> instance;
+SharedInstance<FitResolution> instance;
 
 float Fit(FitResolution::FitType type, FitResolution::FitType far_edge, float value, float design, float editor) {
   if (type == FitResolution::FitType::kProportional) return value * design / editor;
@@ -24,12 +23,9 @@ Vec2 InParent(const Node* node, Vec2 world) {
 
 }  // namespace
 
-FitResolution& FitResolution::SharedFitResolution() {
-  if (!instance) instance = std::make_unique<FitResolution>();
-  return *instance;
-}
+FitResolution& FitResolution::SharedFitResolution() { return instance.Get(); }
 
-void FitResolution::PurgeFitResolution() { instance.reset(); }
+void FitResolution::PurgeFitResolution() { instance.Purge(); }
 
 void FitResolution::InitResolutionInfo() {
   const Size frame = Stage::Shared().frame_size();

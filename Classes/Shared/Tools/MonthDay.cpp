@@ -4,7 +4,7 @@
 
 namespace {
 
-int SecondsSinceMidnight(int days_ago) { return days_ago * 86400 + Utils::GetTodayPassedTime(); }
+int SecondsSinceMidnight(int days_ago) { return days_ago * Utils::kDaySeconds + Utils::GetTodayPassedTime(); }
 
 }  // namespace
 
@@ -16,7 +16,7 @@ bool MonthDay::IsOver(const MonthDay& other) const {
 
 int MonthDay::GetDistanceNowSecs() const {
   const std::tm now = Utils::getSystemTimeInfo();
-  return SecondsSinceMidnight(now.tm_yday + 1 - Utils::day_of_year(now.tm_year + 1900, month, day));
+  return SecondsSinceMidnight(now.tm_yday + 1 - Utils::day_of_year(now.tm_year + Utils::kTmBaseYear, month, day));
 }
 
 int MonthDay::GetDistanceMonthDaySecs(int today) const { return SecondsSinceMidnight(today - day); }

@@ -1,9 +1,9 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 
-#include <memory>
 #include <source_location>
 #include <string>
 
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Animation/Bone.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Render/Device.h"
@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-std::unique_ptr<ShaderCollection> instance;
+SharedInstance<ShaderCollection> instance;
 
 // Null when there is no node or no such shader.
 Material* Apply(Node* real_node, const std::string& fragment_path,
@@ -51,12 +51,9 @@ void SetFrame(Material& material, const Node& real_node) {
 
 }  // namespace
 
-ShaderCollection& ShaderCollection::SharedShaderCollection() {
-  if (!instance) instance = std::make_unique<ShaderCollection>();
-  return *instance;
-}
+ShaderCollection& ShaderCollection::SharedShaderCollection() { return instance.Get(); }
 
-void ShaderCollection::PurgeShaderCollection() { instance.reset(); }
+void ShaderCollection::PurgeShaderCollection() { instance.Purge(); }
 
 Node* ShaderCollection::GetRealShaderNode(Node* node) {
   Verify(node);

@@ -99,10 +99,10 @@ SlotAction* SlotFadeTo::LinkBack(SlotFadeTo* opposite) {
   return opposite;
 }
 
-void SlotFadeTo::BeginSlot(const Bone& slot) { from_ = static_cast<int>(slot.alpha() * 255); }
+void SlotFadeTo::BeginSlot(const Bone& slot) { from_ = static_cast<int>(slot.alpha() * kOpaque); }
 
 void SlotFadeTo::ApplySlot(Bone& slot, float progress) {
-  slot.set_alpha(Lerp(static_cast<float>(from_), static_cast<float>(to_), progress) / 255);
+  slot.set_alpha(Lerp(static_cast<float>(from_), static_cast<float>(to_), progress) / kOpaque);
 }
 
 SlotFadeIn* SlotFadeIn::Create(Bone* slot, float duration) { return Make<SlotFadeIn>(slot, duration); }

@@ -114,9 +114,11 @@ class SlotRatateTo : public SlotRatateBy {
   float end_;
 };
 
-// Fades a slot to an opacity from 0 to 255.
+// Fades a slot to an opacity from 0 to kOpaque.
 class SlotFadeTo : public SlotAction {
  public:
+  static constexpr int kOpaque = 255;
+
   static SlotFadeTo* Create(engine::Bone* slot, float duration, int opacity);
   SlotFadeTo(engine::Bone* slot, float duration, int opacity) : SlotAction(slot, duration), to_(opacity) {}
 
@@ -141,7 +143,7 @@ class SlotFadeTo : public SlotAction {
 class SlotFadeIn : public SlotFadeTo {
  public:
   static SlotFadeIn* Create(engine::Bone* slot, float duration);
-  SlotFadeIn(engine::Bone* slot, float duration) : SlotFadeTo(slot, duration, 255) {}
+  SlotFadeIn(engine::Bone* slot, float duration) : SlotFadeTo(slot, duration, kOpaque) {}
 
   SlotAction* Clone() const override;
   SlotAction* Reverse() override;

@@ -1,5 +1,6 @@
 #include "Classes/Shared/Tools/SpineCache.h"
 
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Animation/RigData.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
@@ -9,16 +10,13 @@ using namespace engine;
 
 namespace {
 
-std::unique_ptr<SpineCache> instance;
+SharedInstance<SpineCache> instance;
 
 }  // namespace
 
-SpineCache& SpineCache::SharedSpineCache() {
-  if (!instance) instance = std::make_unique<SpineCache>();
-  return *instance;
-}
+SpineCache& SpineCache::SharedSpineCache() { return instance.Get(); }
 
-void SpineCache::PurgeSpineCache() { instance.reset(); }
+void SpineCache::PurgeSpineCache() { instance.Purge(); }
 
 bool SpineCache::PreloadSpineAni(const std::string& json_path, const std::string& atlas_path) {
   return !IsPreLoad(json_path, atlas_path) && AddData(json_path, atlas_path);

@@ -1,24 +1,21 @@
 #include "Classes/Shared/Tools/SpineTextureCache.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Render/Texture.h"
 
 using namespace engine;
 
 namespace {
 
-std::unique_ptr<SpineTextureCache> instance;
+SharedInstance<SpineTextureCache> instance;
 
 }  // namespace
 
-SpineTextureCache& SpineTextureCache::SharedSpineTextureCache() {
-  if (!instance) instance = std::make_unique<SpineTextureCache>();
-  return *instance;
-}
+SpineTextureCache& SpineTextureCache::SharedSpineTextureCache() { return instance.Get(); }
 
-void SpineTextureCache::PurgeSpineTextureCache() { instance.reset(); }
+void SpineTextureCache::PurgeSpineTextureCache() { instance.Purge(); }
 
 Texture* SpineTextureCache::AddImage(const std::string& path) {
   if (const auto known = entries_.find(path); known != entries_.end()) return known->second.texture;

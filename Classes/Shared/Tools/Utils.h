@@ -27,6 +27,12 @@ class Utils {
 
   enum class EShuffle : int { kProcessRandom = 1, kFixedSeed, kClockSeed, kSwapForward, kPairs };
 
+  static constexpr int kMinuteSeconds = 60;
+  static constexpr int kHourSeconds = 60 * kMinuteSeconds;
+  static constexpr int kDaySeconds = 24 * kHourSeconds;
+  // A std::tm counts its years from this one.
+  static constexpr int kTmBaseYear = 1900;
+
   Utils() = delete;
 
   // Lists as text. The readers append to `out`, and answer false when the text holds no item.

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
+constexpr int kMinute = Utils::kMinuteSeconds;
+constexpr int kHour = Utils::kHourSeconds;
+constexpr int kDay = Utils::kDaySeconds;
 
 // The fields of a date stamp.
 struct Moment {
   static Moment Now() {
     const std::tm now = Utils::getSystemTimeInfo();
-    return {now.tm_year + 1900, now.tm_yday, now.tm_hour, now.tm_min, now.tm_sec};
+    return {now.tm_year + Utils::kTmBaseYear, now.tm_yday, now.tm_hour, now.tm_min, now.tm_sec};
   }
 
   static Moment Of(std::string_view stamp) {
@@ -99,8 +99,8 @@ std::string Utils::getSystemYearDay() {
 
 std::string Utils::getSystemTimeFormat() {
   const std::tm now = getSystemTimeInfo();
-  return fmt::format("{:04}{:02}{:03}{:02}{:02}{:02}", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
-                     now.tm_min, now.tm_sec);
+  return fmt::format("{:04}{:02}{:03}{:02}{:02}{:02}", now.tm_year + kTmBaseYear, now.tm_mon + 1, now.tm_mday,
+                     now.tm_hour, now.tm_min, now.tm_sec);
 }
 
 int Utils::getYearFromDate(std::string_view stamp) { return Field(stamp, 0, 4); }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kDaySeconds = 86400;
+constexpr int kDaySeconds = Utils::kDaySeconds;
 constexpr int kWeekDays = 7;
 
 // May lie beyond 7.

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // The arithmetic behind progress bars and countdown labels.
 
-inline constexpr int kSecondsPerHour = 3600;
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+// The length of a moment's stamp as the clock writes it.
+inline constexpr size_t kStampLength = 13;
 
 // The place of a value in a run of enumerators or numbers, which is how growth features report it; -1 outside.
 template <typename Value>
@@ -21,8 +25,8 @@ inline float Fraction(int part, int whole) {
 }
 inline int Percent(int part, int whole) { return static_cast<int>(Fraction(part, whole) * 100); }
 
-inline bool IsLastMinute(float seconds_left) { return seconds_left <= 60; }
-inline float SecondsPastMinute(float seconds) { return std::fmod(seconds, 60.0f); }
+inline bool IsLastMinute(float seconds_left) { return seconds_left <= kSecondsPerMinute; }
+inline float SecondsPastMinute(float seconds) { return std::fmod(seconds, static_cast<float>(kSecondsPerMinute)); }
 // A countdown shows seconds only in its last minute; before that its text changes on the minute.
 inline float CountdownRefreshDelay(float seconds_left) {
   return IsLastMinute(seconds_left) ? 1 : SecondsPastMinute(seconds_left);

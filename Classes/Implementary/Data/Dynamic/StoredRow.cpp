@@ -34,6 +34,16 @@ void StoredRow::SaveAll(ERecordId record, const Rows& rows) {
   Common::SharedRecord().SetRecord(record, Utils::ToStringFromString2dArray(groups));
 }
 
+std::vector<std::string> StoredRow::LoadTexts(ERecordId record) {
+  std::vector<std::string> texts;
+  Utils::SplitString(Common::SharedRecord().GetRecord(record, ""), texts, kRowsForm);
+  return texts;
+}
+
+void StoredRow::SaveTexts(ERecordId record, const std::vector<std::string>& texts) {
+  Common::SharedRecord().SetRecord(record, Utils::ToStringFromStringArray(texts, kRowsForm));
+}
+
 bool StoredRow::IsRemoteAhead(ERecordId record, std::string_view remote, int old_size,
                               const std::function<bool(StoredRow&, StoredRow&)>& is_ahead) {
   if (remote.empty()) return false;

@@ -35,6 +35,10 @@ class StoredRow {
   static Rows LoadAll(ERecordId record);
   static void SaveAll(ERecordId record, const Rows& rows);
 
+  // A record that holds one text for each entity, in their order, "[text.text]"; each entity reads and writes its own.
+  static std::vector<std::string> LoadTexts(ERecordId record);
+  static void SaveTexts(ERecordId record, const std::vector<std::string>& texts);
+
   // Compares a remote copy of such a record with the local one, row by row in their order. The remote one is ahead when
   // it has more rows or a longer row, or when `is_ahead` says so of a pair of rows, whose ids have been skipped.
   static bool IsRemoteAhead(ERecordId record, std::string_view remote, int old_size,

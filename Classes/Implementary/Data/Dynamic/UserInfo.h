@@ -481,6 +481,9 @@ class UserInfo {
  private:
   struct Lists;
 
+  // Where the developer's button stands until it is dragged.
+  static constexpr engine::Vec2 kDevButtonStart{100, 100};
+
   struct DevSettings {
     bool is_free = false;
     bool is_all_open = false;
@@ -491,7 +494,7 @@ class UserInfo {
     bool is_no_ad = false;
     bool is_trigger_party = false;
     int cur_dev_party_id = 0;
-    engine::Vec2 dev_btn_pos{100, 100};
+    engine::Vec2 dev_btn_pos = kDevButtonStart;
     bool is_ai_make = false;
     bool is_ai_match = false;
     bool is_ai_submit = false;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -39,44 +41,42 @@ constexpr int kPopKind = 1;
 constexpr int kVideoOpened = 1;
 constexpr int kVideoClosedEarly = 2;
 constexpr int kVideoWatched = 3;
+// A click is reported as a failure that has no error.
+constexpr int kNoError = 0;
 
-Strategy StrategyOf(PopPlace place) {
-  switch (place) {
-    case PopPlace::kSuccess:
-      return EGrowthStrategyId::kSuccessPopAd;
-    case PopPlace::kFailed:
-      return EGrowthStrategyId::kFailedPopAd;
-    case PopPlace::kReward:
-      return EGrowthStrategyId::kRewardPopAd;
-    case PopPlace::kReturn:
-      return EGrowthStrategyId::kReturnPopAd;
-    default:
-      return Strategy::kNone;
-  }
+// The strategy that gates each placement; a placement that is not listed has none.
+template <typename Place>
+struct Gate {
+  Place place;
+  Strategy strategy;
+};
+
+constexpr Gate<PopPlace> kPopGates[] = {
+    {PopPlace::kSuccess, Strategy::kSuccessPopAd},
+    {PopPlace::kFailed, Strategy::kFailedPopAd},
+    {PopPlace::kReward, Strategy::kRewardPopAd},
+    {PopPlace::kReturn, Strategy::kReturnPopAd},
+};
+
+constexpr Gate<VideoPlace> kVideoGates[] = {
+    {VideoPlace::kFreeCoin, Strategy::kFreeCoinVideo},
+    {VideoPlace::kFreeGem, Strategy::kFreeGemVideo},
+    {VideoPlace::kSignInReward, Strategy::kSignInRewardVideo},
+    {VideoPlace::kLevelReward, Strategy::kLevelRewardVideo},
+    {VideoPlace::kRecoverEnergy, Strategy::kRecoverEnergyVideo},
+    {VideoPlace::kDayWorkUpdate, Strategy::kDayWorkUpdateVideo},
+    {VideoPlace::kFreeGemDouble, Strategy::kFreeGemDoubleVideo},
+    {VideoPlace::kFreeGift, Strategy::kFreeGiftVideo},
+};
+
+template <typename Place, size_t N>
+Strategy GateOf(const Gate<Place> (&gates)[N], Place place) {
+  const auto* gate = std::ranges::find(gates, place, &Gate<Place>::place);
+  return gate == std::end(gates) ? Strategy::kNone : gate->strategy;
 }
 
-Strategy StrategyOf(VideoPlace place) {
-  switch (place) {
-    case VideoPlace::kFreeCoin:
-      return EGrowthStrategyId::kFreeCoinVideo;
-    case VideoPlace::kFreeGem:
-      return EGrowthStrategyId::kFreeGemVideo;
-    case VideoPlace::kSignInReward:
-      return EGrowthStrategyId::kSignInRewardVideo;
-    case VideoPlace::kLevelReward:
-      return EGrowthStrategyId::kLevelRewardVideo;
-    case VideoPlace::kRecoverEnergy:
-      return EGrowthStrategyId::kRecoverEnergyVideo;
-    case VideoPlace::kDayWorkUpdate:
-      return EGrowthStrategyId::kDayWorkUpdateVideo;
-    case VideoPlace::kFreeGemDouble:
-      return EGrowthStrategyId::kFreeGemDoubleVideo;
-    case VideoPlace::kFreeGift:
-      return EGrowthStrategyId::kFreeGiftVideo;
-    default:
-      return Strategy::kNone;
-  }
-}
+Strategy StrategyOf(PopPlace place) { return GateOf(kPopGates, place); }
+Strategy StrategyOf(VideoPlace place) { return GateOf(kVideoGates, place); }
 
 template <typename Place>
 void MarkShown(Place place) {
@@ -97,6 +97,16 @@ bool CanInterrupt(PopPlace place, std::optional<EPopAdType> type) {
   return User().GetGrowthStrategyList().CanHandleStrategyTag(StrategyOf(place), false);
 }
 
+void ReportShown(int network, int kind) {
+  CollectFeature(EGrowthFeatureId::kAdShown, {{EGrowthParamId::kAdNetwork, network}, {EGrowthParamId::kAdKind, kind}});
+}
+
+void ReportClicked(EGrowthFeatureId feature, int position, int network) {
+  CollectFeature(feature, {{EGrowthParamId::kAdPosition, position},
+                           {EGrowthParamId::kAdError, kNoError},
+                           {EGrowthParamId::kAdNetwork, network}});
+}
+
 void ResumeAudio() {
   GameAudioManager& audio = Common::SharedAudio();
   if (audio.IsMusicOn()) audio.SetMusicOn(true, true, true);
@@ -110,17 +120,14 @@ void OnPopAnswer(PopPlace place, int network, EAdResultCode result) {
     case EAdResultCode::kOpened:
       Common::SharedAudio().PauseAll();
       MarkShown(place);
-      CollectFeature(EGrowthFeatureId::kAdShown,
-                     {{EGrowthParamId::kAdNetwork, network}, {EGrowthParamId::kAdKind, kPopKind}});
+      ReportShown(network, kPopKind);
       break;
     case EAdResultCode::kClosed:
       ResumeAudio();
       CollectFeature(EGrowthFeatureId::kPopAdClosed, {{EGrowthParamId::kAdPosition, position}});
       break;
     case EAdResultCode::kClicked:
-      CollectFeature(EGrowthFeatureId::kPopAdFailed, {{EGrowthParamId::kAdPosition, position},
-                                                      {EGrowthParamId::kAdError, 0},
-                                                      {EGrowthParamId::kAdNetwork, network}});
+      ReportClicked(EGrowthFeatureId::kPopAdFailed, position, network);
       break;
     default:
       break;
@@ -139,8 +146,7 @@ void OnVideoAnswer(VideoPlace place, int network, EAdResultCode result) {
       Common::SharedAudio().PauseAll();
       report_stage(kVideoOpened);
       MarkShown(place);
-      CollectFeature(EGrowthFeatureId::kAdShown,
-                     {{EGrowthParamId::kAdNetwork, network}, {EGrowthParamId::kAdKind, kVideoKind}});
+      ReportShown(network, kVideoKind);
       break;
     case EAdResultCode::kClosed:
       report_stage(kVideoClosedEarly);
@@ -149,9 +155,7 @@ void OnVideoAnswer(VideoPlace place, int network, EAdResultCode result) {
       report_stage(kVideoWatched);
       break;
     case EAdResultCode::kClicked:
-      CollectFeature(EGrowthFeatureId::kVideoAdFailed, {{EGrowthParamId::kAdPosition, position},
-                                                        {EGrowthParamId::kAdError, 0},
-                                                        {EGrowthParamId::kAdNetwork, network}});
+      ReportClicked(EGrowthFeatureId::kVideoAdFailed, position, network);
       break;
     default:
       break;

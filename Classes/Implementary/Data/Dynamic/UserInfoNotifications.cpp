@@ -27,7 +27,7 @@ void Schedule(int id, std::optional<int> seconds, const std::string& sign, const
   if (!engine::Verify(row, "notification is null !", caller)) return;
   const NotifyText text = row->text(sign, value);
   engine::Log("----c++-----UserInfo::AddCountdownNotification: id = {} ", id);
-  Common::SharedPlatform().AddDeviceNotify(id, text.title, text.body, 0, ENotifyTimeType::kCountdown,
+  Common::SharedPlatform().AddDeviceNotify(id, text.title, text.body, /*delay_second=*/0, ENotifyTimeType::kCountdown,
                                            seconds.value_or(row->time_data()),
                                            /*is_elapsed=*/false, /*is_wakeup=*/true);
 }

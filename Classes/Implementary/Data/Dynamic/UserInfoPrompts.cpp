@@ -19,19 +19,19 @@ namespace {
 
 constexpr int kNever = -1;
 
-GameRecordManager& Records() { return Common::SharedRecord(); }
-
 }  // namespace
 
-void UserInfo::ReadRateInfo() { run_.is_rate = Records().GetRecord(ERecordId::kRated, false); }
-void UserInfo::SaveRateInfo() { Records().SetRecord(ERecordId::kRated, run_.is_rate); }
-void UserInfo::SaveRatePopLevels() { Records().SetRecord(ERecordId::kRatePopLevels, run_.rate_pop_levels); }
+void UserInfo::ReadRateInfo() { run_.is_rate = Common::SharedRecord().GetRecord(ERecordId::kRated, false); }
+void UserInfo::SaveRateInfo() { Common::SharedRecord().SetRecord(ERecordId::kRated, run_.is_rate); }
+void UserInfo::SaveRatePopLevels() {
+  Common::SharedRecord().SetRecord(ERecordId::kRatePopLevels, run_.rate_pop_levels);
+}
 
 void UserInfo::ReadRatePopLevels() {
   const bool is_switched_off =
       OnlineParamTbl::SharedOnlineParamTbl().GetIntOr(EOnlineParamId::kRateFirstLevels, 0) == kNever;
   const int first = TunedValue(EOnlineParamId::kRateFirstLevels, EConstantID::kRateFirstLevels);
-  run_.rate_pop_levels = is_switched_off ? kNever : Records().GetRecord(ERecordId::kRatePopLevels, first);
+  run_.rate_pop_levels = is_switched_off ? kNever : Common::SharedRecord().GetRecord(ERecordId::kRatePopLevels, first);
 }
 
 void UserInfo::RateGoto() {
@@ -54,9 +54,11 @@ void UserInfo::DecreaseRatePopLevels() {
 }
 
 void UserInfo::ReadFacebookRewardInfo() {
-  run_.is_facebook_reward = Records().GetRecord(ERecordId::kFacebookReward, false);
+  run_.is_facebook_reward = Common::SharedRecord().GetRecord(ERecordId::kFacebookReward, false);
 }
-void UserInfo::SaveFacebookRewardInfo() { Records().SetRecord(ERecordId::kFacebookReward, run_.is_facebook_reward); }
+void UserInfo::SaveFacebookRewardInfo() {
+  Common::SharedRecord().SetRecord(ERecordId::kFacebookReward, run_.is_facebook_reward);
+}
 
 bool UserInfo::GetFacebookReward() {
   if (std::exchange(run_.is_facebook_reward, true)) return false;
@@ -83,7 +85,7 @@ bool UserInfo::CheckFacebookMenu() {
 }
 
 void UserInfo::ReadRemoveAdsInfo() {
-  run_.is_remove_ads = Records().GetRecord(ERecordId::kRemoveAds, false);
+  run_.is_remove_ads = Common::SharedRecord().GetRecord(ERecordId::kRemoveAds, false);
   if (run_.is_remove_ads) {
     Common::SharedAdsController().CloseAllAd();
   } else {
@@ -91,7 +93,7 @@ void UserInfo::ReadRemoveAdsInfo() {
   }
 }
 
-void UserInfo::SaveRemoveAdsInfo() { Records().SetRecord(ERecordId::kRemoveAds, run_.is_remove_ads); }
+void UserInfo::SaveRemoveAdsInfo() { Common::SharedRecord().SetRecord(ERecordId::kRemoveAds, run_.is_remove_ads); }
 
 void UserInfo::RemoveAds() {
   run_.is_remove_ads = true;
@@ -99,17 +101,17 @@ void UserInfo::RemoveAds() {
   Common::SharedAdsController().CloseAllAd();
 }
 
-void UserInfo::ReadNoAdsInfo() { is_noads_ = Records().GetRecord(ERecordId::kNoAds, false); }
+void UserInfo::ReadNoAdsInfo() { is_noads_ = Common::SharedRecord().GetRecord(ERecordId::kNoAds, false); }
 
 void UserInfo::SaveNoAdsInfo(bool owned) {
-  if (std::exchange(is_noads_, owned) != owned) Records().SetRecord(ERecordId::kNoAds, owned);
+  if (std::exchange(is_noads_, owned) != owned) Common::SharedRecord().SetRecord(ERecordId::kNoAds, owned);
 }
 
 void UserInfo::ReadShowDaysAboutSubcribeMenu() {
-  showdays_subcribe_menu_view_ = Records().GetRecord(ERecordId::kSubscriptionShowDays, 0);
+  showdays_subcribe_menu_view_ = Common::SharedRecord().GetRecord(ERecordId::kSubscriptionShowDays, 0);
 }
 
 void UserInfo::AddShowDaysAboutSubcribeMenu() {
   if (++showdays_subcribe_menu_view_ > GetNewSubcriptionUserShowDay()) return;
-  Records().SetRecord(ERecordId::kSubscriptionShowDays, showdays_subcribe_menu_view_, /*cache=*/false);
+  Common::SharedRecord().SetRecord(ERecordId::kSubscriptionShowDays, showdays_subcribe_menu_view_, /*cache=*/false);
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-GameRecordManager& Records() { return Common::SharedRecord(); }
-
 // Stored lists have no escapes, so a name or an address must not hold their marks.
 constexpr std::string_view kListMarks = ",{}";
 
@@ -77,8 +75,12 @@ void UserInfo::ResetPostedDatabase() {
   if (std::exchange(is_posted_database_, false)) SaveCheckingDatabase();
 }
 
-void UserInfo::ReadPostedDatabase() { is_posted_database_ = Records().GetRecord(ERecordId::kPostedDatabase, false); }
-void UserInfo::SaveCheckingDatabase() { Records().SetRecord(ERecordId::kPostedDatabase, is_posted_database_); }
+void UserInfo::ReadPostedDatabase() {
+  is_posted_database_ = Common::SharedRecord().GetRecord(ERecordId::kPostedDatabase, false);
+}
+void UserInfo::SaveCheckingDatabase() {
+  Common::SharedRecord().SetRecord(ERecordId::kPostedDatabase, is_posted_database_);
+}
 
 void UserInfo::CompletePlatformRecords() {
   is_platform_record_complete_ = true;
@@ -86,10 +88,11 @@ void UserInfo::CompletePlatformRecords() {
 }
 
 void UserInfo::ReadPlatformRecordsInfo() {
-  is_platform_record_complete_ = Records().GetRecord(ERecordId::kPlatformRecordsComplete, is_platform_record_complete_);
+  is_platform_record_complete_ =
+      Common::SharedRecord().GetRecord(ERecordId::kPlatformRecordsComplete, is_platform_record_complete_);
 }
 void UserInfo::SavePlatformRecordsInfo() {
-  Records().SetRecord(ERecordId::kPlatformRecordsComplete, is_platform_record_complete_);
+  Common::SharedRecord().SetRecord(ERecordId::kPlatformRecordsComplete, is_platform_record_complete_);
 }
 
 bool UserInfo::CheckVisitorLogin() {

@@ -16,6 +16,11 @@
 
 namespace {
 
+// Unless the remote values say otherwise: how often the coins menu is closed, and a level in a row lost, before a
+// tutorial offers help.
+constexpr int kCoinLessClosesBeforeTutor = 3;
+constexpr int kFailuresBeforePropTutor = 3;
+
 const OnlineParamTbl& Online() { return OnlineParamTbl::SharedOnlineParamTbl(); }
 
 template <typename Report>
@@ -70,9 +75,11 @@ bool UserInfo::CheckConditionForDevAssert(bool condition) const {
 bool UserInfo::IsLevelRandomSort() const {
   return Utils::toBoolFromInt(Online().GetIntOr(EOnlineParamId::kLevelRandomSort, 0));
 }
-int UserInfo::GetCoinLessTutorTriggerCount() const { return Online().GetIntOr(EOnlineParamId::kCoinLessTutorCount, 3); }
+int UserInfo::GetCoinLessTutorTriggerCount() const {
+  return Online().GetIntOr(EOnlineParamId::kCoinLessTutorCount, kCoinLessClosesBeforeTutor);
+}
 int UserInfo::GetPropTutorLevelFailedCount() const {
-  return Online().GetIntOr(EOnlineParamId::kPropTutorFailedCount, 3);
+  return Online().GetIntOr(EOnlineParamId::kPropTutorFailedCount, kFailuresBeforePropTutor);
 }
 std::string UserInfo::GetNewChapterDate() const { return Online().GetStrOr(EOnlineParamId::kNewChapterDate, ""); }
 std::string UserInfo::GetNewMapDate() const { return Online().GetStrOr(EOnlineParamId::kNewMapDate, ""); }

@@ -22,7 +22,19 @@
 namespace {
 
 constexpr int kEnglish = 0;
+// The texts of a language that has no row.
+constexpr const char* kFallbackLanguageFolder = "language/en";
 constexpr const char* kUnknownVersion = "1.0.0";
+
+// The numbers of "v MAIN.SUB.BUILD.GROWTH.PATCH", in their order.
+enum EVersionPart : int { kMainPart, kSubPart, kBuildPart, kGrowthPart, kPatchPart };
+constexpr int kSubVersionsPerMain = 100;
+
+// The updates after which long-standing players are thanked: 1.20, and 1.21 for those who came before 1.20.
+constexpr int kFirstThanksVersion = 120;
+constexpr int kSecondThanksVersion = 121;
+// The last start that the thanks of 1.20 reach.
+constexpr int kLastThankedStart = 116;
 
 const Langue* RowOf(int language) { return LanguesTbl::SharedLanguesTbl().langue(language + 1); }
 int VersionPart(const std::string& version, int index) {
@@ -60,7 +72,7 @@ bool UserInfo::ChangeLangue(int language) {
 
 std::string UserInfo::GetLangueFilePath(int language) const {
   const Langue* row = RowOf(language);
-  return row ? row->res() : "language/en";
+  return row ? row->res() : kFallbackLanguageFolder;
 }
 
 bool UserInfo::AddLangueFilePath(int language) {
@@ -125,15 +137,16 @@ std::string UserInfo::GetVersionCode() const { return is_dev_ ? version_code() +
 
 int UserInfo::GetMainVersion(const std::string& version) {
   constexpr size_t kPrefixLength = 2;  // "v "
+  // The piece may run past the main number's dot: reading the number stops there.
   return version.size() < kPrefixLength ? 0 : Utils::toIntFromString(version.substr(kPrefixLength, version.find('.')));
 }
 
-int UserInfo::GetSubVersion(const std::string& version) { return VersionPart(version, 1); }
+int UserInfo::GetSubVersion(const std::string& version) { return VersionPart(version, kSubPart); }
 int UserInfo::GetVersionNumber(const std::string& version) {
-  return GetMainVersion(version) * 100 + GetSubVersion(version);
+  return GetMainVersion(version) * kSubVersionsPerMain + GetSubVersion(version);
 }
-int UserInfo::GetGrowthConfigMainVersion(const std::string& version) { return VersionPart(version, 3); }
-int UserInfo::GetHotPatchMainVersion() const { return VersionPart(version_code(), 4); }
+int UserInfo::GetGrowthConfigMainVersion(const std::string& version) { return VersionPart(version, kGrowthPart); }
+int UserInfo::GetHotPatchMainVersion() const { return VersionPart(version_code(), kPatchPart); }
 
 bool UserInfo::HasNewVersion() const {
   const std::string newest = OnlineText(EOnlineParamId::kNewestVersion);
@@ -147,7 +160,7 @@ int UserInfo::GetSupportVersionNumber() const {
 
 bool UserInfo::CanGrowthConfigUsed() const {
   const std::string remote = OnlineText(EOnlineParamId::kGrowthConfigVersion);
-  return !remote.empty() && VersionPart(remote, 0) == GetGrowthConfigMainVersion(version_code());
+  return !remote.empty() && VersionPart(remote, kMainPart) == GetGrowthConfigMainVersion(version_code());
 }
 
 void UserInfo::CheckGrowthConfig() {
@@ -168,9 +181,10 @@ std::string UserInfo::GetFeedbackVersionInfo() {
   return ExistFirebaseUserID() ? fmt::format("{} {} {}", info, run_.firebase_user_id, firebase_user_group_) : info;
 }
 
-// For those who stayed through the updates to 1.20 and 1.21.
 bool UserInfo::NeedThankUser() const {
   if (!run_.is_version_update_now || is_version_new_user_ || !Common::SharedPlatform().IsIOS()) return false;
-  if (GetCurVersionNumber() == 120) return ExistFirebaseUserID() && run_.start_version_number <= 116;
-  return GetCurVersionNumber() == 121 && GetPreVersionNumber() == 120 && run_.start_version_number < 120;
+  if (GetCurVersionNumber() == kFirstThanksVersion)
+    return ExistFirebaseUserID() && run_.start_version_number <= kLastThankedStart;
+  return GetCurVersionNumber() == kSecondThanksVersion && GetPreVersionNumber() == kFirstThanksVersion &&
+         run_.start_version_number < kFirstThanksVersion;
 }

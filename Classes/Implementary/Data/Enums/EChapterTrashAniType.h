@@ -5,3 +5,5 @@ enum class EChapterTrashAniType : int {
   kClose = 0,
   kOpen = 1,
 };
+
+inline constexpr int kChapterTrashAniCount = 2;

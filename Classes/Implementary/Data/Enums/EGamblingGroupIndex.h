@@ -6,3 +6,6 @@ enum class EGamblingGroupIndex : int {
   kSecond = 1,
   kThird = 2,
 };
+
+// How many symbols a lucky-draw row shows.
+inline constexpr int kGamblingRowLength = 3;

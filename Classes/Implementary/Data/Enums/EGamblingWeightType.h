@@ -6,3 +6,5 @@ enum class EGamblingWeightType : int {
   kMiddle = 1,
   kHigh = 2,
 };
+
+inline constexpr int kGamblingTierCount = 3;

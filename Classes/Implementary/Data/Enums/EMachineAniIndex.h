@@ -7,3 +7,6 @@ enum class EMachineAniIndex : int {
   kComplete = 2,
   kFailed = 3,
 };
+
+// How many effect animations each level of a machine has.
+inline constexpr int kMachineAniCount = 4;

@@ -6,3 +6,6 @@ enum class EMachineAudioIndex : int {
   kFinish = 1,
   kFailed = 2,
 };
+
+// How many sounds a machine has.
+inline constexpr int kMachineSoundCount = 3;

@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Static/ConfigTbl.h"
 
 #include "Classes/Implementary/Data/Static/RowReader.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 
 ConfigTbl& ConfigTbl::SharedConfigTbl() {
   static ConfigTbl table;
@@ -17,7 +18,7 @@ bool ConfigTbl::Load(const std::string& path) {
   });
 }
 
-std::string ConfigTbl::File(int id) const {
-  const auto found = files_.find(id);
+std::string ConfigTbl::File(ETableFileId id) const {
+  const auto found = files_.find(ToInt(id));
   return found == files_.end() ? "" : found->second;
 }

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr int kSignLength = 1;
-constexpr float kMinute = 60;
-constexpr float kThreeDays = 72 * 3600;
+constexpr float kMinute = Utils::kMinuteSeconds;
+constexpr float kThreeDays = 3 * Utils::kDaySeconds;
 
 const Langue* FindJoined(int langue_id) {
   const Langue* langue = LanguesTbl::SharedLanguesTbl().langue(langue_id);

@@ -7,7 +7,6 @@
 
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
-#include "Classes/Implementary/Screen/View.h"
 
 // One text in the current language. A sign is one character that stands for a value.
 class GameString : public engine::Ref {

@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Static/ListCells.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
+// One notification, ready for the device.
 struct NotifyText {
   std::string title;
   std::string body;

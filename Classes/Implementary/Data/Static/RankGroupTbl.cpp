@@ -9,7 +9,7 @@ void RankGroup::Read(RowReader& row) {
 
 std::string RankGroup::range_str() const {
   const std::string start = std::to_string(range_start_);
-  if (range_end_ == -1) return ">" + start;
+  if (range_end_ == kNoEnd) return ">" + start;
   return range_start_ == range_end_ ? start : start + "-" + std::to_string(range_end_);
 }
 

@@ -10,6 +10,9 @@
 // A range of ranks that share one reward.
 class RankGroup : public engine::Ref {
  public:
+  // The end of a range that goes on for ever.
+  static constexpr int kNoEnd = -1;
+
   explicit RankGroup(int id) : id_(id) {}
 
   void Read(RowReader& row);
@@ -17,11 +20,11 @@ class RankGroup : public engine::Ref {
   int id() const { return id_; }
   ERankSubType sub_type() const { return sub_type_; }
   int range_start() const { return range_start_; }
-  // -1 for no end.
+  // kNoEnd for none.
   int range_end() const { return range_end_; }
   int reward_id() const { return reward_id_; }
 
-  bool is_in_range(int rank) const { return rank >= range_start_ && (range_end_ == -1 || rank <= range_end_); }
+  bool is_in_range(int rank) const { return rank >= range_start_ && (range_end_ == kNoEnd || rank <= range_end_); }
   std::string range_str() const;
 
  private:

@@ -60,7 +60,7 @@ class StaticChapter : public engine::Ref {
   bool is_party_e_chapter() const { return chapter_type_ == EChapterType::kPartyE; }
   const std::string& open_date_start() const { return ItemOrNone(open_date_, 0); }
   const std::string& open_date_end() const { return ItemOrNone(open_date_, 1); }
-  EAniId trash_ani_id(EChapterTrashAniType type) const { return ItemAt(trash_ani_ids_, type, 2); }
+  EAniId trash_ani_id(EChapterTrashAniType type) const { return ItemAt(trash_ani_ids_, type, kChapterTrashAniCount); }
   // Index 0 is the value of a combo of three.
   int combo_param(int index) const { return ItemAt(combo_params_, index); }
 

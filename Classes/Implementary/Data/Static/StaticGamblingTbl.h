@@ -25,8 +25,10 @@ class StaticGambling : public engine::Ref {
   // With none, the prize is one of the redirected rows, whose ids follow this row's.
   EGameEconomyId economy_id() const { return economy_id_; }
 
-  EGamblingGroupType group_type(EGamblingGroupIndex index) const { return ItemAt(group_types_, index, 3); }
-  int gamebling_weight(EGamblingWeightType tier) const { return ItemAt(gamebling_weights_, tier, 3); }
+  EGamblingGroupType group_type(EGamblingGroupIndex index) const {
+    return ItemAt(group_types_, index, kGamblingRowLength);
+  }
+  int gamebling_weight(EGamblingWeightType tier) const { return ItemAt(gamebling_weights_, tier, kGamblingTierCount); }
 
   void set_sub_type(EGamblingSubType value) { sub_type_ = value; }
   void set_economy_id(EGameEconomyId value) { economy_id_ = value; }

@@ -40,9 +40,9 @@ class StaticMachine : public StaticKitchenItem {
   // Open slots.
   int making_max_num(int index) const { return ItemAt(machines_making_max_num_, index, level_size()); }
   EResId res_id(int index) const { return ItemAt(res_ids_, index, level_size()); }
-  EAudioId audio_id(EMachineAudioIndex kind) const { return ItemAt(audio_ids_, kind, 3); }
+  EAudioId audio_id(EMachineAudioIndex kind) const { return ItemAt(audio_ids_, kind, kMachineSoundCount); }
   EAniId ani_id(int level, EMachineAniIndex kind) const {
-    return ItemAt(ItemAt(ani_ids_, level - 1, level_size()), kind, 4);
+    return ItemAt(ItemAt(ani_ids_, level - 1, level_size()), kind, kMachineAniCount);
   }
   // The first animation that the level has.
   EAniId ani_init_id(int level) const;

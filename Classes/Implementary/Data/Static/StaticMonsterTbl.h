@@ -44,6 +44,7 @@ class StaticMonster : public StaticEvent {
   void set_trigger_rect(engine::Rect value) { trigger_rect_ = value; }
 
  private:
+  // EMonsterEvent::kHits and kTriggers; the tables sit below the monsters, so the enumeration is not theirs to see.
   static constexpr int kHitNumEvent = 107;
   static constexpr int kTriggerNumEvent = 115;
 

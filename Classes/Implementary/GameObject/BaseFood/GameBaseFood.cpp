@@ -35,6 +35,10 @@ using namespace kitchen;
 
 namespace {
 
+// The sources that a refused topping asks for hop one after another: a hop's height in design pixels, half its
+// time and the stagger in seconds.
+constexpr float kHintHopHeight = 10;
+constexpr float kHintHopHalfSeconds = 0.25f;
 constexpr float kHintStagger = 0.2f;
 
 template <typename Machine>
@@ -47,7 +51,7 @@ void HopOneByOne(const std::vector<GameBaseFood*>& sources) {
   for (GameBaseFood* source : sources) {
     if (!source->IsVisible()) continue;
     source->GoInitialPos();
-    Actions().JeteNode3(source->node(), 10, 0.25f, false, delay);
+    Actions().JeteNode3(source->node(), kHintHopHeight, kHintHopHalfSeconds, false, delay);
     delay += kHintStagger;
   }
 }

@@ -28,6 +28,9 @@ using Cell = ERewardMenuItemType;
 namespace {
 
 constexpr float kPopupLinger = 1;
+// One free gift in this many holds energy, and one in this many is half the size.
+constexpr int kEnergyGiftOdds = 10;
+constexpr int kHalfGiftOdds = 3;
 
 struct Source {
   int plain = kNoSource;
@@ -245,9 +248,8 @@ bool EconomyManager::GetFreeGift(Then done) {
   RewardMenuView* view = Views().GetRewardMenuView();
   if (!view || (coins < 1 && gems < 1)) return false;
 
-  // One gift in ten holds energy, and one in three is half the size.
-  const bool has_energy = Random::Int(0, 9) == 0;
-  if (Random::Int(0, 2) == 0) {
+  const bool has_energy = Random::Int(0, kEnergyGiftOdds - 1) == 0;
+  if (Random::Int(0, kHalfGiftOdds - 1) == 0) {
     coins /= 2;
     gems /= 2;
   }

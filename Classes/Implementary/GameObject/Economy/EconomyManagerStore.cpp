@@ -193,7 +193,7 @@ bool EconomyManager::ConsumePurchaseForShop(PurchaseInfo* product,
     const float price = held->Purchase();
     // This refuses the usual store item, which has nothing to unlock; the grant must run all the same.
     User().GetShopItemList().Unlock(item_id, 1);
-    CelebrateUnlock(position, [&] { Call(delivered, transaction_id); });
+    CelebrateUnlock(position, [delivered, transaction_id] { Call(delivered, transaction_id); });
     HideWaiting();
     ReportPurchase(*held, EOutcome::kDelivered, price);
   };

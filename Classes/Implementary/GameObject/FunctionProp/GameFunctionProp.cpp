@@ -43,10 +43,20 @@ namespace {
 // From the tap until the cake has landed and pulsed; a guest with less patience left is past saving.
 constexpr float kCakeDelay = 1.3f;
 constexpr float kCakeFlight = 0.5f;
+constexpr float kCakeStartScale = 0.7f;
 constexpr float kCakeScale = 0.4f;
+constexpr int kCakeZOrder = 1000;
+// A landed cake swells to this and settles back.
+constexpr float kPulseScale = 0.5f;
+constexpr float kPulseUpSeconds = 0.32f;
+constexpr float kPulseDownSeconds = 0.48f;
+
+// The helper looks for food to serve once the level has had this long to settle.
+constexpr float kHelperDelay = 0.5f;
 
 Action* CakePulse() {
-  return act::Sequence(act::ScaleTo(0.32f, 0.5f, ease::kExpoIn), act::ScaleTo(0.48f, kCakeScale, ease::kExpoOut));
+  return act::Sequence(act::ScaleTo(kPulseUpSeconds, kPulseScale, ease::kExpoIn),
+                       act::ScaleTo(kPulseDownSeconds, kCakeScale, ease::kExpoOut));
 }
 
 }  // namespace
@@ -98,7 +108,7 @@ bool GameFunctionProp::Use() {
   GameMenu* hud = Hud();
   if (id() == EFunctionPropId::kDoubleFoodIncome && hud) hud->RefreshLevelInfoPropFlag();
   if (id() == EFunctionPropId::kComboSlowly && hud) hud->EffectComnoProp();
-  if (id() == EFunctionPropId::kSubmitFoodHelper) Later(0.5f, [] { Slots().CheckHelperSubmit(); });
+  if (id() == EFunctionPropId::kSubmitFoodHelper) Later(kHelperDelay, [] { Slots().CheckHelperSubmit(); });
   return true;
 }
 
@@ -155,8 +165,8 @@ void GameFunctionProp::ThrowCake(GameFoodMission& target, float fill, Widget* bu
   const ProgressTimer* bar = target.GetMissionTimer();
   if (!layer || !bar) return;
   Sprite* cake = ViewLogic::CreateSprite(info_->GetShopItemInfo()->GetIconStaticRes());
-  cake->set_scale(0.7f);
-  layer->AddChild(cake, 1000, ToInt(target.pos_type()));
+  cake->set_scale(kCakeStartScale);
+  layer->AddChild(cake, kCakeZOrder, ToInt(target.pos_type()));
   // On the screen, so that it holds for an upright bar too.
   const float height = bar->WorldBoundingBox().size.height;
   const Vec2 landing = layer->ConvertToNodeSpace(bar->WorldPosition() + Vec2{0, height * (fill - 0.5f)});

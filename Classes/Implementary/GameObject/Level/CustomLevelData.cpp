@@ -13,6 +13,7 @@
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/Screen/EGameScreenID.h"
@@ -27,6 +28,9 @@ using namespace engine;
 using namespace kitchen;
 
 namespace {
+
+// A chapter's first level, where every producer is new.
+constexpr int kFirstLevelId = 1;
 
 // The editor previews a level as if the player had got so far in the chapter; 0 stands for the real progress.
 int GetPreviewProgress() {
@@ -93,7 +97,8 @@ int CustomLevelData::UpdateMissionsFood() {
   // A newly met way of putting a dish together is taught before a new producer.
   Utils::SortVector(mission_foods_, [this](int, const MainFoodInfo* earlier, const MainFoodInfo* later) {
     BaseFoodInfo* base = later->GetVectorBaseFood();
-    return earlier->IsProductFood() && base && (User().is_edit() || row().level_id() == 1 || base->CheckNew(false));
+    return earlier->IsProductFood() && base &&
+           (User().is_edit() || row().level_id() == kFirstLevelId || base->CheckNew(false));
   });
   const int new_dishes = GetMissionFoodsSize();
   Utils::DistributeAvgWorth(src_foods_, {}, mission_foods_, row().food_size(level_progress_type_) - new_dishes,
@@ -219,7 +224,8 @@ int CustomLevelData::GetLevelComboMax() const {
   const int longest = chapter.static_chapter().combo_max();
   const int full_combos = longest > 0 ? GetMissionFoodsSize() / longest : 0;
   const int rest = GetMissionFoodsSize() - full_combos * longest;
-  return full_combos * chapter.GetComboValue(5) + (rest == 3 || rest == 4 ? chapter.GetComboValue(rest) : 0);
+  const bool rest_pays = rest >= GameLevel::kFirstPaidCombo && rest < GameLevel::kFullCombo;
+  return full_combos * chapter.GetComboValue(GameLevel::kFullCombo) + (rest_pays ? chapter.GetComboValue(rest) : 0);
 }
 
 int CustomLevelData::GetLevelCellMaxSize() const { return row().cell_max(level_progress_type_); }

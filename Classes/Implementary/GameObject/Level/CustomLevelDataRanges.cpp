@@ -13,6 +13,7 @@
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Shared/Tools/FitResolution.h"
 #include "Classes/Shared/Tools/Utils.h"
@@ -22,6 +23,13 @@ using namespace engine;
 using namespace kitchen;
 
 namespace {
+
+// Seconds of slack that the time limit leaves the last guest.
+constexpr float kLastGuestSlack = 2;
+// What the level editor offers: revives, seconds between two guests, seconds of patience.
+constexpr ValueRange kReviveRange{0, 5};
+constexpr ValueRange kAppearRange{0, 10};
+constexpr ValueRange kWaitingRange{10, 50};
 
 int DivideUp(int dividend, int divisor) { return (dividend + divisor - 1) / divisor; }
 
@@ -108,18 +116,18 @@ ValueRange CustomLevelData::GetTimeLimitRange(int missions) const {
     busiest_machine = std::max(busiest_machine, static_cast<float>(batches) * food->GetMakingTime(machine_level));
   }
   const float crossing = Common::SharedFitResolution().editor_resolution().width / speed;
-  const float walk_in_and_out = crossing + crossing * 0.6f + 2;
+  const float walk_in_and_out = crossing + crossing * GameLevel::kAverageWalkShare + kLastGuestSlack;
   const auto arrivals = static_cast<float>((missions - 1) * row().appear(level_progress_type_));
   const float seconds =
       std::max(arrivals, busiest_machine) + walk_in_and_out + level_info_->GetMissionStartTime(level_progress_type_);
   return Exactly(std::max(0, static_cast<int>(std::ceil(seconds)) - GetReviveAllowance(EConstantID::kReviveSeconds)));
 }
 
-ValueRange CustomLevelData::GetReviveRange() const { return {0, 5}; }
+ValueRange CustomLevelData::GetReviveRange() const { return kReviveRange; }
 
-ValueRange CustomLevelData::GetAppearRange() const { return {0, 10}; }
+ValueRange CustomLevelData::GetAppearRange() const { return kAppearRange; }
 
-ValueRange CustomLevelData::GetWaitingRange() const { return {10, 50}; }
+ValueRange CustomLevelData::GetWaitingRange() const { return kWaitingRange; }
 
 ValueRange CustomLevelData::GetProgressRange() const { return {1, level_info_->GetChapterInfo()->GetLevelSize()}; }
 

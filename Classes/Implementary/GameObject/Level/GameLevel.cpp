@@ -47,7 +47,7 @@ using namespace kitchen;
 
 namespace {
 
-constexpr int kTopGrade = 3;
+constexpr int kTopGrade = ToInt(ELevelProgressType::kGrade3);
 constexpr int kAutoWinGoods = 10;
 
 const CustomLevelData* LevelData() { return RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel(); }

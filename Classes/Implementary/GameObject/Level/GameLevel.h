@@ -11,8 +11,10 @@
 #include "Classes/Implementary/GameObject/Mission/MissionCallback.h"
 
 class ChapterInfo;
+class GameContent;
 class GameFunctionProp;
 class GameMakingFood;
+class GameMenu;
 class LevelInfo;
 class MainFoodInfo;
 class StaticRes;
@@ -116,6 +118,8 @@ class GameLevel : public GameObject {
   void UpdateGuestGone();
   // Beginners' guests never walk out.
   bool IsNoLimit() const;
+  // A guest's walk between the door and the counter, on average, as a share of the screen's width.
+  static constexpr float kAverageWalkShare = 0.6f;
   std::string GetLevelLimitStr() const;
 
   // Offers a dish to the waiting guests and returns the order that took it. `on_served` runs at once, `on_delivered`
@@ -128,7 +132,9 @@ class GameLevel : public GameObject {
   void CountTotalDrink(GameMakingFood* slot, GameFoodMission* mission, int place);
   void CountTotalGuest(GameFoodMission* mission);
 
-  // The combo.
+  // The combo. It pays from its third dish on, and is cashed at once at its fifth.
+  static constexpr int kFirstPaidCombo = 3;
+  static constexpr int kFullCombo = 5;
   bool CanCombo() const { return true; }
   bool CheckWaitingComboLimitForLevelType() const { return false; }
   bool CanWaitCombo(GameMakingFood* slot) const;
@@ -288,6 +294,8 @@ class GameLevel : public GameObject {
   void ShowConditionTip(ELevelConditionType type, engine::Node& node);
   void UndoBreach();
   void RunAgain();
+  // Play goes on with the limit that was bought; the HUD and the kitchen each show it their way.
+  void ReviveLimit(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)());
 
   void CountSuccessChapterWorks(int total_reward);
   void CollectSuccessFeatures(bool was_replay);

@@ -30,6 +30,9 @@ using namespace kitchen;
 namespace {
 
 constexpr float kTipSeconds = 3.0f;
+// The tip's square is so many times the node's longer side.
+constexpr float kTipFocusScale = 1.5f;
+// In design pixels.
 constexpr float kDustbinFocusSide = 240;
 
 struct ConditionTexts {
@@ -99,7 +102,7 @@ void GameLevel::HandleConditonTrigger() {
 }
 
 void GameLevel::ShowConditionTip(ELevelConditionType type, Node& node) {
-  const Rect place = SquareAround(node.WorldPosition(), std::max(node.width(), node.height()) * 1.5f);
+  const Rect place = SquareAround(node.WorldPosition(), std::max(node.width(), node.height()) * kTipFocusScale);
   const bool show_dustbin = type == ELevelConditionType::kDustbin && Content();
   const Rect dustbin = show_dustbin ? SquareAround(Content()->ani_trash().GetWorldPos(), kDustbinFocusSide) : Rect();
   const ConditionTexts* texts = FindTexts(type);
@@ -151,19 +154,19 @@ void GameLevel::UndoBreach() {
 
 void GameLevel::level_event_addtime() {
   if (IsLevelDurationLimit()) play_.time_left = static_cast<float>(ReviveSeconds());
-  RunAgain();
-  Orders().ReviveLevel();
-  if (GameMenu* hud = Hud()) hud->GameAddTime();
-  if (GameContent* content = Content()) content->GameAddTime();
-  level_info_->ReviveLevel();
+  ReviveLimit(&GameMenu::GameAddTime, &GameContent::GameAddTime);
 }
 
 void GameLevel::level_event_addguest() {
   if (IsLevelGuestLimit()) play_.guests_left = ReviveGuests();
+  ReviveLimit(&GameMenu::GameAddGuests, &GameContent::GameAddGuests);
+}
+
+void GameLevel::ReviveLimit(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)()) {
   RunAgain();
   Orders().ReviveLevel();
-  if (GameMenu* hud = Hud()) hud->GameAddGuests();
-  if (GameContent* content = Content()) content->GameAddGuests();
+  if (GameMenu* hud = Hud()) (hud->*hud_shows)();
+  if (GameContent* content = Content()) (content->*kitchen_shows)();
   level_info_->ReviveLevel();
 }
 

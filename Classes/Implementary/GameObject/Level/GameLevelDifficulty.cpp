@@ -19,6 +19,9 @@ using namespace kitchen;
 
 namespace {
 
+// A machine is busy when the waiting orders want more of its dishes than this, for each dish taken from it.
+constexpr int kBusyDishesPerPick = 3;
+
 struct Scarcity {
   int dishes;
   int from_first_machine;
@@ -42,14 +45,17 @@ Scarcity ScarcityOf(EGameLevelDifficultType type) {
   }
 }
 
+// In the order in which they are picked.
+enum class ETier { kUpgradable, kOther, kBusy };
+
 // Smaller comes first: machines that the waiting orders ask little of, and of those the ones that the player could
 // still upgrade, the weakest first; then the idlest.
-std::pair<int, int> RankMachine(GameMachine* machine, int busy_above) {
+std::pair<ETier, int> RankMachine(GameMachine* machine, int busy_above) {
   const int demand = Orders().GetCurMachineMissionFoodsNum(machine);
-  if (demand > busy_above) return {2, demand};
+  if (demand > busy_above) return {ETier::kBusy, demand};
   const MachineInfo& info = *machine->machine_info();
-  if (!info.IsLevelMax() && info.IsPassConditionLevel()) return {0, info.GetCurLv()};
-  return {1, -machine->GetFreeNum()};
+  if (!info.IsLevelMax() && info.IsPassConditionLevel()) return {ETier::kUpgradable, info.GetCurLv()};
+  return {ETier::kOther, -machine->GetFreeNum()};
 }
 
 void AppendDishesAtHand(std::vector<MainFoodInfo*>& foods, int count) {
@@ -73,8 +79,9 @@ void GameLevel::GetScarceMainFoods(std::vector<MainFoodInfo*>& foods, int count,
   Machines().GetChapterMainFoodMachines(machines);
   // Nobody could serve the dish of a machine that this level has not unlocked.
   std::erase_if(machines, [](const GameMachine* machine) { return !machine->IsCondition(); });
-  std::ranges::stable_sort(machines, {},
-                           [&](GameMachine* machine) { return RankMachine(machine, 3 * scarcity.from_first_machine); });
+  std::ranges::stable_sort(machines, {}, [&](GameMachine* machine) {
+    return RankMachine(machine, kBusyDishesPerPick * scarcity.from_first_machine);
+  });
   for (int pick = 0; pick < std::min(scarcity.dishes, count); ++pick) {
     const int index = std::max(0, pick - scarcity.from_first_machine + 1);
     if (index >= SizeOf(machines)) return;

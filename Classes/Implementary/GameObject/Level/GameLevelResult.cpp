@@ -51,6 +51,8 @@ constexpr float kWaitForBusyOrders = 2.0f;
 constexpr int kDeciles = 10;
 // How the growth feature says "won after a revive"; a plain win is 0.
 constexpr int kWonAfterRevive = 3;
+// How the growth feature names experience won in a level.
+constexpr int kExpFromLevel = 0;
 
 constexpr ELevelConditionType kSingleConditions[] = {ELevelConditionType::kGuest, ELevelConditionType::kDustbin,
                                                      ELevelConditionType::kFood, ELevelConditionType::kSubmit};
@@ -278,7 +280,8 @@ void GameLevel::PayIncomeAndExp() {
   if (reward_exp_ > 0) {
     User().GetPlayerInfo().AddPlayerExp(reward_exp_);
     CollectFeature(EGrowthFeatureId::kExpGain,
-                   {{EGrowthParamId::kExpSource, 0}, {EGrowthParamId::kExpAmount, reward_exp_}}, reward_exp_);
+                   {{EGrowthParamId::kExpSource, kExpFromLevel}, {EGrowthParamId::kExpAmount, reward_exp_}},
+                   reward_exp_);
   }
   if (!IsHardLevel()) User().GetPlayerInfo().AddCurPiggyProgress();
 }

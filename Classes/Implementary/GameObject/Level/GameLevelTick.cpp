@@ -38,16 +38,16 @@ using namespace kitchen;
 
 namespace {
 
-constexpr int kFirstPaidCombo = 3;
-constexpr int kFullCombo = 5;
 // A guest needs this long at the counter, at the least.
 constexpr float kShortestVisit = 3.0f;
+// Seconds that a running combo must still have for the helper to hold a dish back for it.
+constexpr float kComboWaitMargin = 0.5f;
 
 void CountDayWork(DayWorkLogicType type, int key = 0) { User().GetDayWorkList().UpdateDayWorkInfo(type, key, 1); }
 
 float AverageWalkSeconds() {
   const float speed = WholeConstant(EConstantID::kGuestWalkSpeed);
-  return speed > 0 ? Common::SharedFitResolution().editor_resolution().width * 0.6f / speed : 0;
+  return speed > 0 ? Common::SharedFitResolution().editor_resolution().width * GameLevel::kAverageWalkShare / speed : 0;
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ bool GameLevel::CanWaitCombo(GameMakingFood* slot) const {
     return false;
   }
   if (play_.combo_num == 0) return Orders().GetRunningMissionsFoodNum() < kFullCombo;
-  return play_.combo_num > 1 && play_.combo_time_left > 0.5f;
+  return play_.combo_num > 1 && play_.combo_time_left > kComboWaitMargin;
 }
 
 bool GameLevel::IsShowComboTips() const { return play_.combo_num >= kFirstPaidCombo; }

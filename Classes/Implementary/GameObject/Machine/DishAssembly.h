@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
@@ -15,6 +16,14 @@ template <typename Slot, typename Source>
 Slot* OfferToSlots(Slot* preferred, const std::vector<Slot*>& slots, Source* source) {
   if (preferred && preferred->Match(source)) return preferred;
   return FindItem(slots, [&](Slot& slot) { return slot.Match(source); });
+}
+
+// Whether one of the slots that are being put together still lacks the ingredient.
+template <typename Slot, typename Test>
+bool AnyAssemblingLacks(const std::vector<Slot*>& slots, Test is_assembling, int base_food_id) {
+  return FindItem(slots, [&](const Slot& slot) {
+           return std::invoke(is_assembling, slot) && !slot.ExistBaseFood(base_food_id);
+         }) != nullptr;
 }
 
 // One that holds the dish already, else the fullest that could become it, else the first empty one.

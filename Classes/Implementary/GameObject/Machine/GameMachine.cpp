@@ -35,6 +35,20 @@
 using namespace engine;
 using namespace kitchen;
 
+namespace {
+
+// The instant-cook sparkle pops up over all else on the machine, rests, then rises and fades. In seconds, and design
+// pixels for the rise.
+constexpr int kSparkleZOrder = 5000;
+constexpr float kSparkleScale = 0.4f;
+constexpr float kSparklePopSeconds = 0.33f;
+constexpr float kSparkleRestSeconds = 0.25f;
+constexpr float kSparkleRiseSeconds = 0.5f;
+constexpr Vec2 kSparkleRise{0, 60};
+constexpr float kSparkleFadeSeconds = 0.4f;
+
+}  // namespace
+
 GameMachine::GameMachine() { set_obj_type(EGameObjectType::kMachine); }
 
 void GameMachine::InitMachine(MachineInfo* info) {
@@ -124,9 +138,10 @@ void GameMachine::EffectChuChiProp(Node* node) {
   if (!node) return;
   Sprite* sparkle = CreateSprite(EResId::kInstantCookSparkle);
   sparkle->set_scale(0);
-  node->AddChild(sparkle, 5000);
-  sparkle->RunAction(act::Sequence(act::ScaleTo(0.33f, 0.4f, ease::kCircleOut), act::Delay(0.25f),
-                                   act::MoveTo(0.5f, {0, 60}), act::FadeOut(0.4f), act::RemoveSelf()));
+  node->AddChild(sparkle, kSparkleZOrder);
+  sparkle->RunAction(act::Sequence(act::ScaleTo(kSparklePopSeconds, kSparkleScale, ease::kCircleOut),
+                                   act::Delay(kSparkleRestSeconds), act::MoveTo(kSparkleRiseSeconds, kSparkleRise),
+                                   act::FadeOut(kSparkleFadeSeconds), act::RemoveSelf()));
 }
 
 void GameMachine::EffectHelperProp() { ShowAssistMark(*this); }

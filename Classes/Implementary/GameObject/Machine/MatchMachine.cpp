@@ -38,6 +38,15 @@
 using namespace engine;
 using namespace kitchen;
 
+namespace {
+
+// The garnish leaf falls in front of the food and, when this share of its animation has played, goes behind it.
+constexpr int kFallingLeafZOrder = 1000;
+constexpr int kSettledLeafZOrder = 1;
+constexpr float kLeafSettleShare = 0.8f;
+
+}  // namespace
+
 MatchMachine* MatchMachine::Create(MachineInfo* info) { return CreateAs<MatchMachine>(info); }
 
 std::vector<MatchMakingFood*> MatchMachine::plates() const { return open_slots<MatchMakingFood>(); }
@@ -92,9 +101,7 @@ GameMakingFood* MatchMachine::MatchFood(GameBaseFood* food) {
 }
 
 bool MatchMachine::GetConditionBaseFood(GameBaseFood* food, std::vector<GameBaseFood*>& sources) const {
-  const bool is_lacking = FindItem(plates(), [&](const MatchMakingFood& plate) {
-    return plate.is_state_making() && !plate.ExistBaseFood(food->cls_id());
-  });
+  const bool is_lacking = AnyAssemblingLacks(plates(), &MatchMakingFood::is_state_making, food->cls_id());
   if (is_lacking) GetCompanionToppings(*food, sources);
   return is_lacking;
 }
@@ -136,7 +143,7 @@ bool MatchMachine::CheckHelperMatch() {
     std::erase_if(candidates, [](const MatchMakingFood* plate) { return plate->CheckMainFood() != 0; });
   }
   if (!CompleteWantedDishes(candidates, wanted)) return false;
-  Later(0.2f, Guard([] { Slots().CheckHelperSubmit(); }));
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Slots().CheckHelperSubmit(); }));
   return true;
 }
 
@@ -152,10 +159,10 @@ bool MatchMachine::RunYeZiAni(int index) {
   const EAniId ani_id = booster->info()->function_prop().ani_scene_id();
   if (!leaf || ani_id == EAniId{}) return false;
   leaf->PlayAni(ani_id);
-  // It falls in front of the food and settles behind it.
-  leaf->GoZOrder(1000);
+  leaf->GoZOrder(kFallingLeafZOrder);
   const float seconds = Common::SharedAnimationTools().GetAnimationDuration(leaf->armature(), ani_id);
-  ViewLogic::DelayTimeFunc(seconds * 0.8f, leaf->Guard([leaf] { leaf->GoZOrder(1); }), leaf->node());
+  ViewLogic::DelayTimeFunc(seconds * kLeafSettleShare, leaf->Guard([leaf] { leaf->GoZOrder(kSettledLeafZOrder); }),
+                           leaf->node());
   return true;
 }
 

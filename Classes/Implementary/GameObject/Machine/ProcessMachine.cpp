@@ -17,6 +17,7 @@
 #include "Classes/Implementary/GameObject/Machine/GameMachine.h"
 #include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/GameMakingFood.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/MatchMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
@@ -38,6 +39,18 @@ constexpr int kEffectZOrder = 200;
 constexpr int kOverlayZOrder = 400;
 constexpr int kClockZOrder = 500;
 constexpr int kFallingPanZOrder = 1000;
+
+// The pan of the no-scorching booster drops from this high (design pixels) and settles in this long (seconds): it
+// springs to size in the first part, slides home in the rest, and goes under the food near the end.
+constexpr float kPanDropHeight = 100;
+constexpr float kPanSeconds = 5.0f / 6;
+constexpr float kPanGrowShare = 0.4f;
+constexpr float kPanSlideShare = 0.6f;
+constexpr float kPanSettleShare = 0.9f;
+
+// The warning clock throbs by this share of its size, once in so many seconds.
+constexpr float kWarningThrob = 0.1f;
+constexpr float kWarningThrobSeconds = 0.6f;
 
 struct ClockArt {
   EResId background;
@@ -195,11 +208,11 @@ void ProcessMachine::OnCooked(ProcessMakingFood& slot) {
   RunIdleAddEffectAni();
   PlaySound(EMachineAudioIndex::kFinish);
   if (!slot.base_food()) return;
-  Later(0.1f, slot.Guard([&slot, food_id = slot.base_food()->cls_id()] {
+  Later(MakingFoodCollection::kHelperQuickStepSeconds, slot.Guard([&slot, food_id = slot.base_food()->cls_id()] {
     Machines().CheckHelperTransfer(Sources().game_basefood(food_id));
     slot.CheckHelperMatch();
   }));
-  Later(0.2f, Guard([] { Machines().CheckHelperMatch(); }));
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Machines().CheckHelperMatch(); }));
 }
 
 void ProcessMachine::RunTimerAni(int index, const Callback& on_finished, const Callback& on_scorched) {
@@ -254,7 +267,7 @@ void ProcessMachine::WarnOfScorching(int index) {
     return;
   }
   Dress(clock, kWarningArt);
-  Actions().ScaleAvgNode(clock.node(), 0.1f, 0.6f, true, true);
+  Actions().ScaleAvgNode(clock.node(), kWarningThrob, kWarningThrobSeconds, true, true);
 }
 
 void ProcessMachine::StopTimerAni(int index) {
@@ -366,18 +379,17 @@ void ProcessMachine::TriggerGuoDi() {
 }
 
 bool ProcessMachine::RunGuoDiAni(int index) {
-  constexpr float kSeconds = 5.0f / 6;
   GameObject* pan = GetGuoDiAni(index);
   if (!pan || !Boosters().IsNoCookFailedUsed()) return false;
   pan->SetVisible(true);
   pan->StopAll();
   pan->GoInitial();
   pan->GoScale({0, 0});
-  pan->GoPos(pan->initial_pos() + Vec2{0, 100});
-  pan->RunAction(act::Sequence(act::ScaleTo(kSeconds * 0.4f, pan->initial_scale(), ease::kBounceOut),
-                               act::MoveTo(kSeconds * 0.6f, pan->initial_pos(), ease::kSineIn)));
-  pan->RunAction(
-      act::Sequence(act::Delay(kSeconds * 0.9f), act::With([](Node& node) { node.set_z_order(kSettledPanZOrder); })));
+  pan->GoPos(pan->initial_pos() + Vec2{0, kPanDropHeight});
+  pan->RunAction(act::Sequence(act::ScaleTo(kPanSeconds * kPanGrowShare, pan->initial_scale(), ease::kBounceOut),
+                               act::MoveTo(kPanSeconds * kPanSlideShare, pan->initial_pos(), ease::kSineIn)));
+  pan->RunAction(act::Sequence(act::Delay(kPanSeconds * kPanSettleShare),
+                               act::With([](Node& node) { node.set_z_order(kSettledPanZOrder); })));
   return true;
 }
 

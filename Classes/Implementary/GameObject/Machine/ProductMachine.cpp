@@ -145,9 +145,8 @@ GameMakingFood* ProductMachine::MatchFood(GameBaseFood* food) {
 }
 
 bool ProductMachine::GetConditionBaseFood(GameBaseFood* food, std::vector<GameBaseFood*>& sources) const {
-  const bool is_lacking = FindItem(slots(), [&](const ProductMakingFood& slot) {
-    return slot.is_state_finished() && !slot.ExistBaseFood(food->cls_id());
-  });
+  // An item takes toppings once it is made.
+  const bool is_lacking = AnyAssemblingLacks(slots(), &ProductMakingFood::is_state_finished, food->cls_id());
   if (is_lacking) GetCompanionToppings(*food, sources);
   return is_lacking;
 }
@@ -285,7 +284,7 @@ bool ProductMachine::CheckHelperMatch() {
   std::vector<MainFoodInfo*> wanted;
   Orders().GetRunningMissionsFoods(wanted, true, base->cls_id());
   if (!CompleteWantedDishes(slots(), wanted)) return false;
-  Later(0.2f, Guard([] { Slots().CheckHelperSubmit(); }));
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Slots().CheckHelperSubmit(); }));
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Machine/GameMachine.h"
 #include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/MatchMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProductMakingFood.h"
@@ -198,7 +199,7 @@ bool GameMakingFood::CheckWaitingComboSubmit(GameMakingFood* slot) const {
 bool GameMakingFood::AutoServe(const std::function<bool()>& serve) {
   if (!Boosters().IsSubmitFoodHelper() && !IsAutoSubmit()) return false;
   if (CheckWaitingComboSubmit(this)) {
-    Later(0.1f, Guard([this] { CheckHelperSubmit(); }));
+    Later(MakingFoodCollection::kHelperQuickStepSeconds, Guard([this] { CheckHelperSubmit(); }));
     return false;
   }
   if (!serve()) return false;
@@ -207,7 +208,7 @@ bool GameMakingFood::AutoServe(const std::function<bool()>& serve) {
 }
 
 void GameMakingFood::CheckHelperSubmitSoon() {
-  Later(0.2f, Guard([this] { CheckHelperSubmit(); }));
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([this] { CheckHelperSubmit(); }));
 }
 
 void GameMakingFood::Settle() {

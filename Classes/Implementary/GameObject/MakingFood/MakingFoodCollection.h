@@ -23,6 +23,10 @@ class MakingFoodCollection : public engine::Ref {
   // The slot that knows how the dish looks.
   GameMakingFood* GetMainFoodFromInfo(MainFoodInfo* food, int index) const;
 
+  // Seconds between one step of the auto-play and the next, so that each can be seen; a quick step takes half.
+  static constexpr float kHelperStepSeconds = 0.2f;
+  static constexpr float kHelperQuickStepSeconds = 0.1f;
+
   // The passes of the auto-serve booster and the developer auto-play; true when any slot acted.
   bool CheckHelperSubmit();
   bool CheckHelperMatch();

@@ -21,6 +21,7 @@
 #include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
 #include "Classes/Implementary/GameObject/Machine/ProcessMachine.h"
 #include "Classes/Implementary/GameObject/Machine/TransferMachine.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/TransferMakingFood.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
@@ -190,7 +191,7 @@ bool MatchMakingFood::UpdateCurMatch(GameBaseFood* food) {
   if (!PushCurMatchBaseFood(food->cls_id())) return false;
   Settle();
   RefreshCurRes();
-  Later(0.2f, Guard([this] {
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([this] {
           CheckHelperProcess();
           CheckHelperSubmit();
         }));
@@ -251,7 +252,7 @@ bool MatchMakingFood::OfferToOrders(int main_food_id) {
 
 bool MatchMakingFood::SubmitFood(int main_food_id, bool tapped) {
   if (OfferToOrders(main_food_id)) {
-    Later(0.2f, Guard([] { Machines().CheckHelperMatch(); }));
+    Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Machines().CheckHelperMatch(); }));
     return true;
   }
   if (tapped) CheckNoSubmitErrorCondition();
@@ -306,7 +307,7 @@ bool MatchMakingFood::ProductForCheckBasefood(MainFoodInfo* food) {
   fsm_.Go(EState::kMaking);
   Settle();
   RefreshCurRes();
-  Later(0.2f, Guard([this] { CheckHelperProcess(); }));
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([this] { CheckHelperProcess(); }));
   return true;
 }
 

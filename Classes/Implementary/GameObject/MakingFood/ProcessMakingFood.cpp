@@ -36,7 +36,17 @@ using namespace kitchen;
 
 namespace {
 
+// Cooked food blushes and pales again, a half-cycle in so many seconds.
 constexpr Color kCookedBlush{255, 180, 180};
+constexpr float kBlushSeconds = 0.5f;
+// Food on the heat bobs up and swells a little: a rise in design pixels, a growth as a share of its size, a period
+// in seconds.
+constexpr float kSizzleRise = 1.3f;
+constexpr float kSizzleGrowth = 0.03f;
+constexpr float kSizzleSeconds = 1.0f;
+// The hop of a machine that the food has to go to: its height in design pixels, and half its time in seconds.
+constexpr float kHintHopHeight = 10;
+constexpr float kHintHopHalfSeconds = 0.25f;
 
 void Calm(ImageView& image) {
   image.StopAllActions();
@@ -178,8 +188,10 @@ void ProcessMakingFood::ShowFood(ImageView& image, BaseFoodInfo& food, EBaseFood
   image.set_scale(1);
   const bool is_cooked = look == EBaseFoodResType::kCooked;
   const bool sizzles = look == EBaseFoodResType::kMaking && !main_food_;
-  if (is_cooked || sizzles) Actions().NodeFlutterLight(&image, rest_y, 1.3f, 0.03f, 1.0f, true);
-  if (is_cooked) image.RunAction(act::Forever(act::TintTo(0.5f, kCookedBlush), act::TintTo(0.5f, Color::kWhite)));
+  if (is_cooked || sizzles)
+    Actions().NodeFlutterLight(&image, rest_y, kSizzleRise, kSizzleGrowth, kSizzleSeconds, true);
+  if (is_cooked)
+    image.RunAction(act::Forever(act::TintTo(kBlushSeconds, kCookedBlush), act::TintTo(kBlushSeconds, Color::kWhite)));
 }
 
 bool ProcessMakingFood::TouchFood() {
@@ -207,7 +219,7 @@ void ProcessMakingFood::TouchFoodTips(GameMachine* machine) {
   if (!machine) return;
   machine->StopAll();
   machine->GoInitial();
-  Actions().JeteNode3(machine->node(), 10, 0.25f, false, 0);
+  Actions().JeteNode3(machine->node(), kHintHopHeight, kHintHopHalfSeconds, false, 0);
 }
 
 bool ProcessMakingFood::SubmitFood(int main_food_id, bool tapped) {
@@ -222,7 +234,7 @@ bool ProcessMakingFood::SubmitFood(int main_food_id, bool tapped) {
   }
   SubmitMachineFood(cook_machine());
   if (order) order->CheckNewFoodTutor();
-  Later(0.2f, Guard([] { Slots().CheckHelperProcess(); }));
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Slots().CheckHelperProcess(); }));
   return true;
 }
 

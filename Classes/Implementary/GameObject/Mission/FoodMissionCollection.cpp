@@ -37,6 +37,10 @@ using namespace kitchen;
 
 namespace {
 
+// The guests that come at once, with half their patience, for the cake's and the freeze's lessons.
+constexpr int kCakeLessonGuests = 1;
+constexpr int kFreezeLessonGuests = 3;
+
 Node* MissionsNode() { return Content() ? Content()->node_missions() : nullptr; }
 
 bool IsArriving(const GameFoodMission& order) {
@@ -89,7 +93,7 @@ void FoodMissionCollection::StartLevel() {
   mission_time_info_.clear();
   const auto teaches = [](ETutorId id) { return !IsMainLineParty() && Tutors().IsTutorRunning(id); };
   if (teaches(ETutorId::kUseCake) || teaches(ETutorId::kUseFreeze)) {
-    DirectAppearNextMission(teaches(ETutorId::kUseCake) ? 1 : 3, false);
+    DirectAppearNextMission(teaches(ETutorId::kUseCake) ? kCakeLessonGuests : kFreezeLessonGuests, false);
     HalvePatience();
   } else if (teaches(ETutorId::kServeAndCombo) || teaches(ETutorId::kLoveObjective) || Level().OpensWithNewDish()) {
     DirectAppearNextMission(1, false);

@@ -50,6 +50,20 @@ constexpr int kWaitingZOrder = 3;
 // Leaving is a little brisker than coming.
 constexpr float kLeavingPace = 0.95f;
 
+// Seconds. A served dish shrinks out of the bubble, then its tick.
+constexpr float kDishShrinkSeconds = 0.3f;
+constexpr float kTickShrinkSeconds = 0.2f;
+// From a complete order to the level's check for its end.
+constexpr float kOverCheckDelay = 1.0f;
+// A dish on its way is waited for, about a frame at a time.
+constexpr float kDeliveryWaitSeconds = 0.002f;
+// A guest who leaves without paying stands this long first.
+constexpr float kUnpaidLingerSeconds = 0.6f;
+
+// The heart of a love objective swells this much and shrinks back once, in so many seconds, for a complete order.
+constexpr float kHeartPulseScale = 1.5f;
+constexpr float kHeartPulseSeconds = 1.2f;
+
 // Where bubbles and guests enter and leave the picture on one side.
 struct Door {
   Vec2 order{0, 0};
@@ -181,7 +195,7 @@ void GameFoodMission::OnBubbleShown() {
   mission_fsm_.Go(EState::kRunning);
   if (CheckNewFoodTutor()) return;
   Machines().CheckHelperMatch();
-  Later(0.2f, Guard([] { Slots().CheckHelperSubmit(); }));
+  Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Slots().CheckHelperSubmit(); }));
 }
 
 bool GameFoodMission::Tick(float dt) {
@@ -233,7 +247,8 @@ int GameFoodMission::BingoFood(GameMakingFood* slot, int main_food_id, const Mis
   }
   Call(on_match, this, place);
   panel->StopAllActions();
-  panel->RunAction(act::Sequence(act::ScaleTo(0.3f, 0), act::Do(Guard([=, this] { OnDishLanded(place, on_shown); }))));
+  panel->RunAction(
+      act::Sequence(act::ScaleTo(kDishShrinkSeconds, 0), act::Do(Guard([=, this] { OnDishLanded(place, on_shown); }))));
   CountChapterWork(EChapterSubType::kDishServed, ToInt(GetAdjustMissionFood(place)->static_mainfood().sub_type()));
   Level().CountTotalFoods(this, place);
   Level().CountTotalDrink(slot, this, place);
@@ -243,15 +258,15 @@ int GameFoodMission::BingoFood(GameMakingFood* slot, int main_food_id, const Mis
 void GameFoodMission::OnDishLanded(int place, const MissionCallback& on_shown) {
   Widget* tick = GetMissionTipsDetailRight(place);
   const Callback shrink = Guard([this, place, tick] {
-    tick->RunAction(
-        act::Sequence(act::ScaleTo(0.2f, 0), act::Hide(), act::Do(Guard([this, place] { OnDishTicked(place); }))));
+    tick->RunAction(act::Sequence(act::ScaleTo(kTickShrinkSeconds, 0), act::Hide(),
+                                  act::Do(Guard([this, place] { OnDishTicked(place); }))));
   });
   Actions().NodeCuteAppear(tick, shrink, 0, true, false);
   if (IsMissionWaiting()) {
     RecoverMissionTime(static_cast<float>(Level().level_info()->static_level().recover_time()));
     guest_->MissionBingo(this);
   } else if (Level().IsLevelObjectiveLove()) {
-    Actions().PulseNode(GetMissionLoveImg(), 1.5f, 1.0f, 1.2f, false, 0, true);
+    Actions().PulseNode(GetMissionLoveImg(), kHeartPulseScale, 1, kHeartPulseSeconds, false, 0, true);
   }
   Call(on_shown, this, place);
   if (Level().IsShowComboTips()) ShowComboEffect();
@@ -274,7 +289,7 @@ void GameFoodMission::MissionComplete() {
   PayForCompletion();
   pos_type_ = EFoodMissionPosType::kNone;
   Orders().CheckCompleteMission(this);
-  Actions().DelayTimeFunc(node(), 1.0f, Guard([] { Level().CheckLevelOver(); }));
+  Actions().DelayTimeFunc(node(), kOverCheckDelay, Guard([] { Level().CheckLevelOver(); }));
   CountChapterWork(EChapterSubType::kOrderComplete, Level().level_info()->chapter_id());
   Level().CountTotalGuest(this);
 }
@@ -303,7 +318,7 @@ void GameFoodMission::CountTakings() {
 
 void GameFoodMission::MissionTimeOut() {
   if (IsMissionLeave() || !guest_ || !(is_mission_state_running() || Level().IsResultRunning())) return;
-  if (IsMissiongBingoNow()) return Later(0.002f, Guard([this] { MissionTimeOut(); }));
+  if (IsMissiongBingoNow()) return Later(kDeliveryWaitSeconds, Guard([this] { MissionTimeOut(); }));
   if (Level().CheckCondition(ELevelConditionType::kGuest, guest_holder().node())) return;
   mission_fsm_.Go(EState::kTimeout);
   StopAll();
@@ -319,7 +334,7 @@ void GameFoodMission::MissionTimeOut() {
     Content()->GetReward(pos_type_, coins, Guard([this] { LeaveAfterTimeOut(true); }),
                          Level().IsLevelObjectiveTurover());
   } else {
-    Actions().DelayTimeFunc(node(), 0.6f, Guard([this] { LeaveAfterTimeOut(false); }));
+    Actions().DelayTimeFunc(node(), kUnpaidLingerSeconds, Guard([this] { LeaveAfterTimeOut(false); }));
   }
 }
 

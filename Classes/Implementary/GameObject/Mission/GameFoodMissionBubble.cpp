@@ -33,10 +33,20 @@ constexpr int kRefillTag = 723943;
 // Seconds of patience that the bar regains in one second.
 constexpr float kRefillSpeed = 20;
 constexpr float kPanelStagger = 0.2f;
+// Over the bar.
+constexpr int kHeartZOrder = 100;
+// The red outline of a guest about to leave: a share of the board's size, and how solid it is.
+constexpr float kLowOutlineRadius = 0.008f;
+constexpr float kLowOutlineThreshold = 1.75f;
+// The combo tip stands this far left of the board and this far below its top edge, in design pixels.
+constexpr float kComboTipInset = 50;
+constexpr float kComboTipGap = 5;
 
 constexpr Color kBarRed{254, 0, 0};
 constexpr Color kBarYellow{255, 244, 17};
 constexpr Color kBarGreen{103, 239, 14};
+// The bar is yellow at this percentage, and shades to red below it and to green above.
+constexpr float kYellowPercent = 50;
 
 // Where the dishes stand on the board, by how many are still wanted.
 struct Column {
@@ -153,7 +163,7 @@ void GameFoodMission::PrepareBar() {
   }
   // The heart marks where the bar's edge will be when it is too late to earn one.
   if (Widget* heart = GetMissionLoveImg()) {
-    heart->set_z_order(100);
+    heart->set_z_order(kHeartZOrder);
     heart->set_position_x(frame->width() * Level().level_info()->GetFeeRate());
   }
   SetBarPercent(100);
@@ -172,7 +182,8 @@ void GameFoodMission::SetLoveVisible(bool visible) {
 void GameFoodMission::RefreshProgress(EResId picture) {
   if (!mission_timer_ || mission_timer_->tag() == ToInt(picture)) return;
   if (picture == EResId::kPatienceBarLow) {
-    Common::SharedShaderCollection().SetOutLineShader(GetMissionBoard(), Color::kRed, true, 0.008f, 1.75f);
+    Common::SharedShaderCollection().SetOutLineShader(GetMissionBoard(), Color::kRed, true, kLowOutlineRadius,
+                                                      kLowOutlineThreshold);
   }
   ViewLogic::RefreshProgressTimerResId(mission_timer_, picture);
   mission_timer_->set_tag(ToInt(picture));
@@ -205,7 +216,8 @@ float GameFoodMission::RecoverMissionTime(float seconds) {
 }
 
 Color GameFoodMission::GetDurationBarColor(float percent) {
-  return percent <= 50 ? Mix(kBarRed, kBarYellow, percent / 50) : Mix(kBarYellow, kBarGreen, (percent - 50) / 50);
+  if (percent <= kYellowPercent) return Mix(kBarRed, kBarYellow, percent / kYellowPercent);
+  return Mix(kBarYellow, kBarGreen, (percent - kYellowPercent) / (100 - kYellowPercent));
 }
 
 void GameFoodMission::ShowComboEffect() {
@@ -213,7 +225,7 @@ void GameFoodMission::ShowComboEffect() {
   const ImageView* board = GetMissionBoard();
   if (!hud || !board) return;
   hud->RefreshComboEffect(board->WorldPosition() +
-                          Vec2{-50, board->height() / 2 - hud->text_combo_tips()->height() - 5});
+                          Vec2{-kComboTipInset, board->height() / 2 - hud->text_combo_tips()->height() - kComboTipGap});
 }
 
 void GameFoodMission::RefreshDebugText() {

@@ -1,5 +1,6 @@
 #include "Classes/Implementary/GameObject/Monster/GameControlMonster.h"
 
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Prop/GameProp.h"
 #include "Engine/Actions/Actions.h"
@@ -13,6 +14,9 @@ using enum EMonsterEvent;
 namespace {
 
 constexpr int kBlinkTag = 495748;
+// A blink dims the monster to this and rocks it by this many degrees each way.
+constexpr std::uint8_t kBlinkOpacity = 200;
+constexpr float kBlinkDegrees = 1;
 
 bool IsBlinking(const GameMonster& monster) { return monster.node() && monster.node()->GetActionByTag(kBlinkTag); }
 
@@ -20,15 +24,16 @@ void StartBlink(GameMonster& monster) {
   using namespace act;
   constexpr float kSeconds = 0.1f;
   if (IsBlinking(monster)) return;
-  monster.RunAction(Tagged(kBlinkTag, Forever(Together(FadeTo(kSeconds, 200), RotateTo(kSeconds, 1)),
-                                              Together(FadeTo(kSeconds, 255), RotateTo(kSeconds, -1)))));
+  monster.RunAction(
+      Tagged(kBlinkTag, Forever(Together(FadeTo(kSeconds, kBlinkOpacity), RotateTo(kSeconds, kBlinkDegrees)),
+                                Together(FadeTo(kSeconds, GameObject::kOpaque), RotateTo(kSeconds, -kBlinkDegrees)))));
 }
 
 void StopBlink(const GameMonster& monster) {
   if (!IsBlinking(monster)) return;
   monster.node()->StopActionByTag(kBlinkTag);
   monster.node()->set_rotation(0);
-  monster.node()->set_opacity(255);
+  monster.node()->set_opacity(GameObject::kOpaque);
 }
 
 bool CanBeHit(const GameMonster& monster) {

@@ -17,9 +17,15 @@ using enum EMonsterEvent;
 
 namespace {
 
+// The parameters of the board event.
+constexpr int kModeParam = 1;
+constexpr int kBrushParam = 2;
+constexpr int kEraserParam = 3;
+
 constexpr int kStackMode = 5;
 constexpr float kShortestStroke = 40;
 constexpr float kEraserScale = 2.4f;
+constexpr float kSlowClearSeconds = 0.5f;
 
 }  // namespace
 
@@ -41,7 +47,7 @@ void GameGraphicsMonster::CopyFrom(Ref* other) {
   if (!source || source == this || !Verify(source->image_node(), "CopyFrom: the other is no image")) return;
   if (!source->ExistFsmEvent(kBoard)) return;
   // The boards are laid over this monster, but made from the other's picture and row.
-  InitGraphics(source->image_node(), source->events().Param(kBoard, 2), source->events().Param(kBoard));
+  InitBoardFrom(*source);
   if (graphics_board() && source->graphics_board()) graphics_board()->CopyFrom(source->graphics_board());
   if (overlay_graphics_board() && source->overlay_graphics_board()) {
     overlay_graphics_board()->CopyFrom(source->overlay_graphics_board());
@@ -67,7 +73,12 @@ void GameGraphicsMonster::RefreshImgRes(int res_id) {
 
 void GameGraphicsMonster::InitGraphics() {
   if (!ExistFsmEvent(kBoard) || !Verify(image_node(), "InitGraphics: the monster is no image")) return;
-  InitGraphics(image_node(), events().Param(kBoard, 2), events().Param(kBoard));
+  InitBoardFrom(*this);
+}
+
+void GameGraphicsMonster::InitBoardFrom(const GameGraphicsMonster& model) {
+  const EventList<EMonsterEvent> board = model.events();
+  InitGraphics(model.image_node(), board.Param(kBoard, kBrushParam), board.Param(kBoard, kModeParam));
 }
 
 void GameGraphicsMonster::InitGraphics(const ImageView* image, int mask_res_id, int mode) {
@@ -109,7 +120,7 @@ void GameGraphicsMonster::DrawBoard(Vec2 world_point) {
 }
 
 const StaticRes* GameGraphicsMonster::FindTool(bool brush) const {
-  const int res_id = events().Param(kBoard, brush ? 2 : 3);
+  const int res_id = events().Param(kBoard, brush ? kBrushParam : kEraserParam);
   return res_id > 0 ? PictureById(res_id) : nullptr;
 }
 
@@ -139,6 +150,6 @@ void GameGraphicsMonster::ClearBoard() {
 }
 
 void GameGraphicsMonster::ClearBoardSlowly() {
-  if (GraphicsBoard* board = graphics_board()) board->ClearRenderTextureSlowly(0.5f);
+  if (GraphicsBoard* board = graphics_board()) board->ClearRenderTextureSlowly(kSlowClearSeconds);
   if (OverlayGraphicsBoard* stack = overlay_graphics_board()) stack->ClearGraphicsBoardsSlowly();
 }

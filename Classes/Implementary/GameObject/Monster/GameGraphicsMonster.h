@@ -39,6 +39,8 @@ class GameGraphicsMonster : public GameMonster {
   OverlayGraphicsBoard* overlay_graphics_board() const;
 
  private:
+  // The board of the model's picture and row, laid over this monster.
+  void InitBoardFrom(const GameGraphicsMonster& model);
   // Null when the row gives no such tool.
   const StaticRes* FindTool(bool brush) const;
   template <typename Operation>

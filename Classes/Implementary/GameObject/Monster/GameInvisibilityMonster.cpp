@@ -18,8 +18,16 @@ using enum EMonsterEvent;
 
 namespace {
 
+// The parameters of the window event, and the values of its shape.
+constexpr int kShapeParam = 2;
+constexpr int kInvertedParam = 3;
 enum EShape { kRectangle = 0, kOval = 1 };
 constexpr int kOvalPoints = 200;
+
+// A hit makes the monster leap over the prop and drop onto it.
+constexpr float kLeapSeconds = 0.2f;
+constexpr float kLeapHeight = 200;
+constexpr float kPerchHeight = 40;
 
 // Round the origin.
 std::vector<Vec2> RectOutline(Size size) {
@@ -69,8 +77,9 @@ bool GameInvisibilityMonster::OnHitMoment() {
   GameMonster::OnHitMoment();
   if (!current_positive() || !node() || !node()->parent()) return true;
   const Vec2 prop = current_positive()->GetWorldPosAR();
-  RunAction(act::Sequence(act::MoveBy(0.2f, prop - GetWorldPos() + Vec2(0, 200)),
-                          act::MoveTo(0.2f, node()->parent()->ConvertToNodeSpace(prop) + Vec2(0, 40))));
+  RunAction(
+      act::Sequence(act::MoveBy(kLeapSeconds, prop - GetWorldPos() + Vec2(0, kLeapHeight)),
+                    act::MoveTo(kLeapSeconds, node()->parent()->ConvertToNodeSpace(prop) + Vec2(0, kPerchHeight))));
   return true;
 }
 
@@ -89,7 +98,7 @@ Node* GameInvisibilityMonster::FindPicture() const {
 void GameInvisibilityMonster::RefreshImgRes(int res_id) {
   const StaticRes* picture = PictureById(res_id);
   if (!picture) return;
-  SetOpacity(255);
+  SetOpacity(kOpaque);
   if (auto* image = dynamic_cast<ImageView*>(FindPicture())) image->LoadPicture(picture->res_file());
 }
 
@@ -105,8 +114,8 @@ void GameInvisibilityMonster::event_monster_init_invisibility_stencil() {
   Node* picture = FindPicture();
   if (!prop || !picture) return;
   const Rect area = prop->GetObjAreaInWorld();
-  const bool inverted = Utils::toBoolFromInt(events().Param(kWindow, 3));
-  const int shape = events().Param(kWindow, 2);
+  const bool inverted = Utils::toBoolFromInt(events().Param(kWindow, kInvertedParam));
+  const int shape = events().Param(kWindow, kShapeParam);
   if (shape == kRectangle) InitClippingNodeForRect(*picture, area, inverted);
   if (shape == kOval) InitClippingNodeForOval(*picture, area, kOvalPoints, inverted);
 }

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
 
+#include <utility>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
@@ -18,6 +20,17 @@ using namespace engine;
 using namespace field;
 using enum EMonsterEvent;
 using EMoment = EGameMonsterCauseMonsterTriggerTimeType;
+
+namespace {
+
+// A trigger without an animation fades the monster in over this.
+constexpr float kFadeInSeconds = 0.4f;
+// How often a monster that waits for a prop to be free tries to land in it again.
+constexpr float kRetrySeconds = 0.1f;
+// Levels listen to the end of a collision three times over, so a handler added to it runs three times an event.
+constexpr int kCollisionListeners = 3;
+
+}  // namespace
 
 void GameLivelyMonster::CopyFrom(Ref* other) {
   CopyImageFrom(dynamic_cast<GameLivelyMonster*>(other));
@@ -102,13 +115,7 @@ void GameLivelyMonster::OnHitEvent() {
 
 void GameLivelyMonster::OnHitAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
 
-void GameLivelyMonster::OnHitAtSignFrame() {
-  CountHit();
-  if (!IsHitDone()) OnCollisionStop();
-  OnCollisionComplete();
-  HandleFsmEvent(kHitSign);
-  TellProp(EGamePropOnHitTimeType::kMonsterSign);
-}
+void GameLivelyMonster::OnHitAtSignFrame() { CountHitAtSign(); }
 
 void GameLivelyMonster::OnHitAtEndFrame() {
   IsHitDone() ? OnDone() : OnIdle();
@@ -129,7 +136,7 @@ void GameLivelyMonster::OnTriggerEvent(const std::string& frame_name) {
 }
 
 void GameLivelyMonster::OnTriggerEvent() {
-  Common::SharedActionCollection().FadeInNode(widget_node(), true, 0.4f, {}, true);
+  Common::SharedActionCollection().FadeInNode(widget_node(), true, kFadeInSeconds, {}, true);
 }
 
 void GameLivelyMonster::OnTriggerAtStartFrame() { TellProp(EGamePropOnHitTimeType::kMonsterStart); }
@@ -248,25 +255,28 @@ void GameLivelyMonster::state_done_enter(BaseState* state) {
 bool GameLivelyMonster::register_fsm() {
   if (!GameMonster::register_fsm()) return false;
   using Self = GameLivelyMonster;
-  Listen(kTriggeredByProp, &Self::monster_event_item_cause_appear);
-  Listen(kAppearByMonster, &Self::monster_event_monster_cause_appear);
-  Listen(kDisappearByMonster, &Self::monster_event_monster_cause_disappear);
-  Listen(kMakeAppear, &Self::monster_event_cause_monster_appear);
-  Listen(kMakeDisappear, &Self::monster_event_cause_monster_disappear);
-  Listen(kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit);
-  // Three times, as levels have it, so a handler added to it runs three times an event.
-  for (int i = 0; i < 3; ++i) Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
-  Listen(kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui);
-  Listen(kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop);
-  Listen(kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani);
-  Listen(kTriggerSign, &Self::monster_ontrigger_sign_cause_role_playani);
-  Listen(kTriggerEnd, &Self::monster_ontrigger_end_cause_role_playani);
-  Listen(kHitSign, &Self::monster_onhit_sign_cause_role_playani);
-  Listen(kHitByTouch, &Self::monster_onactive_touch_begin_cause_onhit);
-  Listen(kDelayedHit, &Self::monster_delay_on_hit);
-  Listen(kHitMakesHit, &Self::monster_event_onhit_cause_prop_onhit);
-  Listen(kStopProp, &Self::monster_event_onhitstop_cause_prop_onhitstop);
-  Listen(kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset);
+  const std::pair<EMonsterEvent, void (Self::*)()> kHandlers[] = {
+      {kTriggeredByProp, &Self::monster_event_item_cause_appear},
+      {kAppearByMonster, &Self::monster_event_monster_cause_appear},
+      {kDisappearByMonster, &Self::monster_event_monster_cause_disappear},
+      {kMakeAppear, &Self::monster_event_cause_monster_appear},
+      {kMakeDisappear, &Self::monster_event_cause_monster_disappear},
+      {kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit},
+      {kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui},
+      {kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop},
+      {kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani},
+      {kTriggerSign, &Self::monster_ontrigger_sign_cause_role_playani},
+      {kTriggerEnd, &Self::monster_ontrigger_end_cause_role_playani},
+      {kHitSign, &Self::monster_onhit_sign_cause_role_playani},
+      {kHitByTouch, &Self::monster_onactive_touch_begin_cause_onhit},
+      {kDelayedHit, &Self::monster_delay_on_hit},
+      {kHitMakesHit, &Self::monster_event_onhit_cause_prop_onhit},
+      {kStopProp, &Self::monster_event_onhitstop_cause_prop_onhitstop},
+      {kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset},
+  };
+  for (const auto& [event, handler] : kHandlers) Listen(event, handler);
+  for (int i = 0; i < kCollisionListeners; ++i)
+    Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
   NativeState* busy = fsm()->GetState(static_cast<int>(EState::kBusy));
   if (busy) busy->state_info().AddUpdateInfo(this, [this](float dt, BaseState*) { monster_action_on_tick(dt); });
   Listen(kAction, &Self::monster_on_alive_action, busy);
@@ -274,10 +284,14 @@ bool GameLivelyMonster::register_fsm() {
   return true;
 }
 
-void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event) const {
+void GameLivelyMonster::ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation) const {
   for (const int id : events().EveryParam(naming)) {
-    if (GameMonster* other = MonsterById(id)) other->HandleFsmEvent(event);
+    if (GameMonster* other = MonsterById(id)) operation(*other);
   }
+}
+
+void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event) const {
+  ForEveryOther(naming, [event](GameMonster& other) { other.HandleFsmEvent(event); });
 }
 
 void GameLivelyMonster::monster_onalive_loop_auto_onhit() {
@@ -297,7 +311,7 @@ void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop() {
 void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop_callback(GameProp* prop) {
   if (prop->IsOnHit() || prop->current_target()) {
     const Callback again = [this, prop] { monster_onactive_cause_onhit_throw_into_prop_callback(prop); };
-    RunAction(act::After(0.1f, Guard(prop->Guard(again))));
+    RunAction(act::After(kRetrySeconds, Guard(prop->Guard(again))));
     return;
   }
   LandIn(*prop);
@@ -360,8 +374,4 @@ void GameLivelyMonster::monster_event_on_hit_cause_prop_hit_monster() {
   if (auto* prop = dynamic_cast<GameLivelyProp*>(PropById(events().Param(kHitByProp)))) prop->OnHit(this);
 }
 
-void GameLivelyMonster::monster_ontrigger_cause_monster_sleep() {
-  for (const int id : events().EveryParam(kPutToSleep)) {
-    if (GameMonster* other = MonsterById(id)) other->Sleep();
-  }
-}
+void GameLivelyMonster::monster_ontrigger_cause_monster_sleep() { ForEveryOther(kPutToSleep, &GameMonster::Sleep); }

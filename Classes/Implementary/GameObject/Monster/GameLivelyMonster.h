@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/Implementary/GameObject/Monster/GameMonster.h"
 
+// When a lively monster makes the monsters it names appear or disappear: the second parameter of those events.
 enum class EGameMonsterCauseMonsterTriggerTimeType : int { kOnHit = 1, kOnTrigger = 2, kDone = 3 };
 
 // A creature that props trigger and hit. It counts both, reports the named frames of its animations back to the prop
@@ -51,7 +54,7 @@ class GameLivelyMonster : public GameMonster {
   void monster_ontrigger_cause_monster_sleep();
   void monster_ontrigger_cause_monster_awake() {}
 
-  // The two movements of the action phase. The monsters stand still for now: a level that moves one overrides them.
+  // The two movements of the action phase. A monster stands still: a level that moves one overrides them.
   virtual void monster_action_move_straight() {}
   virtual void monster_action_move_circle(float /*dt*/) {}
 
@@ -86,6 +89,8 @@ class GameLivelyMonster : public GameMonster {
   void monster_event_cause_monster_disappear() {
     PassOn(EMonsterEvent::kMakeDisappear, EMonsterEvent::kDisappearByMonster);
   }
+  // Each monster that an entry of the event names.
+  void ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation) const;
   void PassOn(EMonsterEvent naming, EMonsterEvent event) const;
   void monster_onalive_loop_auto_onhit();
   void monster_onactive_cause_onhit_throw_into_prop();

@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
@@ -29,6 +30,27 @@
 using namespace engine;
 using namespace field;
 using enum EMonsterEvent;
+
+namespace {
+
+// A thrown monster arcs, over this long, to this far above the prop.
+constexpr float kThrowSeconds = 0.25f;
+constexpr float kThrowHeight = 200;
+// How long a caught monster takes to settle into the prop.
+constexpr float kLandSeconds = 0.3f;
+
+// The places that the fix-bones event pins its bone, and the left ray of the rig beside it, to.
+constexpr Vec2 kFixedBonePlace = {150, 150};
+constexpr Vec2 kRayBonePlace = {300, 150};
+constexpr const char* kRayBone = "ray_line_left";
+
+// A skin-displays entry is the event id, the bone, then a display index for each skin.
+constexpr int kFirstSkinDisplay = 2;
+
+// A reversed animation goes on from a frame that is a multiple of this.
+constexpr int kReverseStep = 10;
+
+}  // namespace
 
 GameMonster::GameMonster() { set_obj_type(EGameObjectType::kMonster); }
 
@@ -209,13 +231,20 @@ void GameMonster::FollowFinalHit(const std::string& frame_name) {
   }
 }
 
+void GameMonster::CountHitAtSign() {
+  CountHit();
+  if (!IsHitDone()) OnCollisionStop();
+  OnCollisionComplete();
+  HandleFsmEvent(kHitSign);
+  TellProp(EGamePropOnHitTimeType::kMonsterSign);
+}
+
 void GameMonster::ThrowInto(const GameProp& prop, const Callback& arrived) {
-  constexpr float kSeconds = 0.25f;
   set_touchable(false);
-  const Vec2 way = prop.GetWorldPosAR() + Vec2(0, 200) - GetWorldPos();
-  RunAction(
-      act::Sequence(act::Together(act::MoveBy(kSeconds, {way.x, 0}, ease::kExpoIn), act::MoveBy(kSeconds, {0, way.y})),
-                    act::Do(Guard(prop.Guard(arrived)))));
+  const Vec2 way = prop.GetWorldPosAR() + Vec2(0, kThrowHeight) - GetWorldPos();
+  RunAction(act::Sequence(
+      act::Together(act::MoveBy(kThrowSeconds, {way.x, 0}, ease::kExpoIn), act::MoveBy(kThrowSeconds, {0, way.y})),
+      act::Do(Guard(prop.Guard(arrived)))));
 }
 
 void GameMonster::LandIn(GameProp& prop) {
@@ -228,7 +257,7 @@ void GameMonster::LandIn(GameProp& prop) {
   GoPos(world);
   prop.OnHit(this);
   if (body->parent()) {
-    body->RunAction(act::MoveTo(0.3f, {0, 0}));
+    body->RunAction(act::MoveTo(kLandSeconds, {0, 0}));
   } else {
     // The prop does not adopt what it hits, and nothing else would hold the node.
     ground->AddChild(body);
@@ -239,7 +268,7 @@ void GameMonster::LandIn(GameProp& prop) {
 void GameMonster::RefreshImgRes(int res_id) {
   const StaticRes* picture = PictureById(res_id);
   if (!picture) return;
-  SetOpacity(255);
+  SetOpacity(kOpaque);
   if (image_node()) image_node()->LoadPicture(picture->res_file());
 }
 
@@ -251,12 +280,12 @@ void GameMonster::RefreshAniResForEvent(int skin_index) {
   cur_refresh_ani_skin_index_ = skin_index;
   if (skin_index < 0) return;
   for (const std::vector<int>& entry : events().Entries(kSkinDisplays)) {
-    if (skin_index + 2 < std::ssize(entry)) RefreshAniRes(NameById(entry[1]), entry[skin_index + 2]);
+    const int display = kFirstSkinDisplay + skin_index;
+    if (display < std::ssize(entry)) RefreshAniRes(NameById(entry[1]), entry[display]);
   }
 }
 
 void GameMonster::StartAni(EMonsterAniType type, bool reverse) {
-  constexpr int kReverseStep = 10;
   if (ani_id(type) == EAniId::kNone) return;
   SetVisible(true);
   if (reverse) {
@@ -322,8 +351,8 @@ void GameMonster::event_monster_initial_refresh_ani() {
 void GameMonster::event_monster_adjust_bone_pos() {
   Bone* bone = FindEventBone(kFixBones);
   if (!bone) return;
-  bone->set_position(150, 150);
-  if (Bone* ray = armature()->FindBone("ray_line_left")) ray->set_position(300, 150);
+  bone->set_position(kFixedBonePlace);
+  if (Bone* ray = armature()->FindBone(kRayBone)) ray->set_position(kRayBonePlace);
 }
 
 void GameMonster::event_monster_replace_bone_res() {

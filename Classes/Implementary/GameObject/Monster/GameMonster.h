@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "Classes/Implementary/Data/Enums/EMonsterAniType.h"
-#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/GameObject/GameNegativeObject.h"
 #include "Classes/Implementary/GameObject/Monster/EGameMonsterType.h"
 #include "Classes/Implementary/GameObject/Monster/EMonsterEvent.h"
@@ -16,6 +15,7 @@ class GameSkinMonster;
 class MonsterInfo;
 class NativeState;
 enum class EGamePropOnHitTimeType : int;
+enum class EMonsterSoundType : int;
 
 // A passive scene object that the player touches and drags field props onto. Each of its reactions is switched on by
 // an event that its table row lists; without a row it has no events, animations or sounds.
@@ -111,6 +111,9 @@ class GameMonster : public GameNegativeObject {
   void TellProp(EGamePropOnHitTimeType time) const;
   // For the kinds that end with the first hit: counts it, and reports its frames to the acting prop.
   void FollowFinalHit(const std::string& frame_name);
+  // For the kinds that take several hits, at a hit's sign frame: counts it, releases the prop while more are to come,
+  // and raises the hit signal.
+  void CountHitAtSign();
   // Takes the other's picture, visibility and opacity, when both are images.
   void CopyImageFrom(const GameMonster* other);
   // Arcs to a point above the prop, out of the finger's reach.

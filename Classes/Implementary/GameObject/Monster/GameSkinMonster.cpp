@@ -7,6 +7,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kUndressSeconds = 0.2f;
+
+}  // namespace
+
 void GameSkinMonster::InitMonster(EGameMonsterType type, Node* node, bool capture) {
   GameMonster::InitMonster(type, node, capture);
   RegisterTouchListener();
@@ -32,5 +38,5 @@ void GameSkinMonster::monster_dressup() {
 }
 
 void GameSkinMonster::monster_dressdown() {
-  Common::SharedActionCollection().FadeOutNode(node(), 0.2f, Guard([this] { SetVisible(false); }), true);
+  Common::SharedActionCollection().FadeOutNode(node(), kUndressSeconds, Guard([this] { SetVisible(false); }), true);
 }

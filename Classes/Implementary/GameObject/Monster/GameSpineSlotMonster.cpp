@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr float kAppearSeconds = 0.8f;
 
+// The slot event's second parameter: how an attachment appears.
+constexpr int kStyleParam = 2;
 enum EStyle { kFade = 1, kScale = 2, kFadeAndScale = 3, kPop = 4 };
 
 SpineTools& Tools() { return Common::SharedSpineTools(); }
@@ -60,11 +63,7 @@ void GameSpineSlotMonster::OnHitFrame(EAniFramesEventId frame) {
   if (frame == EAniFramesEventId::kMonsterHitStart) {
     TellProp(EGamePropOnHitTimeType::kMonsterStart);
   } else if (frame == EAniFramesEventId::kMonsterHitSign) {
-    CountHit();
-    if (!IsHitDone()) OnCollisionStop();
-    OnCollisionComplete();
-    HandleFsmEvent(kHitSign);
-    TellProp(EGamePropOnHitTimeType::kMonsterSign);
+    CountHitAtSign();
   } else if (frame == EAniFramesEventId::kMonsterHitEnd) {
     if (!IsHitDone()) OnIdle();
     TellProp(EGamePropOnHitTimeType::kMonsterEnd);
@@ -103,7 +102,7 @@ void GameSpineSlotMonster::Appear(int index) {
 }
 
 void GameSpineSlotMonster::AnimateSlot() {
-  const int style = events().Param(kSlot, 2);
+  const int style = events().Param(kSlot, kStyleParam);
   if (style == kFade) Tools().SlotFadeIn(spine_ani(), slot_name_, kAppearSeconds);
   if (style == kScale) Tools().SlotScaleIn(spine_ani(), slot_name_, kAppearSeconds);
   if (style == kFadeAndScale) Tools().SlotFadeScaleIn(spine_ani(), slot_name_, kAppearSeconds);

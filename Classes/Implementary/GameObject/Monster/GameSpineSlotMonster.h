@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Classes/Implementary/Data/Ids/EAniFramesEventId.h"
 #include "Classes/Implementary/Data/Ids/ETextureId.h"
 #include "Classes/Implementary/GameObject/Monster/GameMonster.h"
+
+enum class EAniFramesEventId : int;
 
 // One slot of a skeleton. A hit makes an attachment appear in it, and that appearance gives the prop the start, sign
 // and end of the hit, as an animation's frames would. It is never done.

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PropInfo.h"
+#include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Static/StaticProp.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
@@ -62,10 +63,10 @@ void GameCellsProp::InitProp(EGamePropType type, Node* node, Node* lock_node, bo
   if (!widget_node()) return;
   // A cell is pressed, never dragged, so it needs no place or finger.
   widget_node()->set_touch_handler(Guard([this](Widget&, ETouchPhase phase) {
-    if (phase == ETouchPhase::kBegan) UserTouchBegin(-1, {0, 0});
-    if (phase == ETouchPhase::kMoved) UserTouchMove(-1, {0, 0});
-    if (phase == ETouchPhase::kEnded) UserTouchEnd(-1, {0, 0});
-    if (phase == ETouchPhase::kCancelled) UserTouchCancelled(-1, {0, 0});
+    if (phase == ETouchPhase::kBegan) UserTouchBegin(kNoTouch, {0, 0});
+    if (phase == ETouchPhase::kMoved) UserTouchMove(kNoTouch, {0, 0});
+    if (phase == ETouchPhase::kEnded) UserTouchEnd(kNoTouch, {0, 0});
+    if (phase == ETouchPhase::kCancelled) UserTouchCancelled(kNoTouch, {0, 0});
   }));
 }
 

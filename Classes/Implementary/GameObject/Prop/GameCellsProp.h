@@ -49,6 +49,7 @@ class GameCellsProp : public GameProp {
   // Shows and hides the props that the row pairs.
   void ChangeItem() const;
   void ChangeItemDefault() const;
+  // Keeps in `items`, in their order, only those that `reference` holds too.
   static void RemoveSameElement(std::vector<int>& items, const std::vector<int>& reference);
 
  private:

@@ -14,6 +14,10 @@ using enum EPropEvent;
 namespace {
 
 constexpr auto At = EventList<EPropEvent>::At;
+// The parameters of the draw and change-board entries.
+constexpr int kCanvasParam = 1;
+constexpr int kBrushParam = 2;
+constexpr int kPictureParam = 3;
 
 GameGraphicsMonster* CanvasById(int id) {
   auto* canvas = dynamic_cast<GameGraphicsMonster*>(field::MonsterById(id));
@@ -93,17 +97,17 @@ void GameGraphicsProp::CollisionTargetComplete(GameNegativeObject* target) {
 
 void GameGraphicsProp::ChangeGraphicsBoard() const {
   for (const std::vector<int>& entry : events().Entries(kChangesBoard)) {
-    if (GameGraphicsMonster* canvas = CanvasById(At(entry, 1)))
-      canvas->ChangeGraphicsBoard(At(entry, 3), Utils::toBoolFromInt(At(entry, 2)));
+    if (GameGraphicsMonster* canvas = CanvasById(At(entry, kCanvasParam)))
+      canvas->ChangeGraphicsBoard(At(entry, kPictureParam), Utils::toBoolFromInt(At(entry, kBrushParam)));
   }
 }
 
 void GameGraphicsProp::ForEachCanvas(const std::function<void(GameGraphicsMonster&, bool brush)>& operation) const {
   for (const EPropEvent event : {kDrawsOn, kChangesBoard}) {
     for (const std::vector<int>& entry : events().Entries(event)) {
-      GameGraphicsMonster* canvas = CanvasById(At(entry, 1));
+      GameGraphicsMonster* canvas = CanvasById(At(entry, kCanvasParam));
       if (canvas && canvas->ExistFsmEvent(EMonsterEvent::kBoard))
-        operation(*canvas, Utils::toBoolFromInt(At(entry, 2)));
+        operation(*canvas, Utils::toBoolFromInt(At(entry, kBrushParam)));
     }
   }
 }

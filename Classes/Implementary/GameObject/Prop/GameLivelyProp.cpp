@@ -104,7 +104,9 @@ bool GameLivelyProp::UserTouchMove(int touch_id, Vec2 location) {
 
 bool GameLivelyProp::UserTouchEnd(int touch_id, Vec2 location) {
   if (!GameHandlerProp::UserTouchEnd(touch_id, location)) return false;
+  // A skin-select prop goes home by itself once its hit is complete.
   if (IsOnTrigger() && IsSelectSkinProp()) return false;
+  // The base may have started the glide home: a prop that stays on its target calls that off and refuses the lift.
   if ((IsOnTrigger() && ExistFsmEvent(kShowOther)) || (IsOnHit() && ExistFsmEvent(kHitOnPress))) {
     StayPut();
     return false;
@@ -213,7 +215,7 @@ bool GameLivelyProp::CollisionTarget() {
 
 void GameLivelyProp::CollisionTargetComplete(GameNegativeObject* target) {
   GameHandlerProp::CollisionTargetComplete(target);
-  if (!ExistFsmEvent(kOtherFinishesWithTarget) && AreAllTargetsClear()) UserTouchEnd(-1, {0, 0});
+  if (!ExistFsmEvent(kOtherFinishesWithTarget) && AreAllTargetsClear()) UserTouchEnd(kNoTouch, {0, 0});
   const auto* monster = dynamic_cast<GameMonster*>(target);
   if (monster && ExistFsmEvent(kHitOnPress)) {
     if (monster->IsHitDone()) {

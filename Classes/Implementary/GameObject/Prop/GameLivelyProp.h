@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
 #include "Classes/Implementary/GameObject/Prop/GameHandlerProp.h"
 
@@ -62,6 +64,8 @@ class GameLivelyProp : public GameHandlerProp {
   GameInvisibilityMonster* FindWindowOwner() const;
   // The prop that the event's first parameter names.
   GameProp* Other(EPropEvent event) const;
+  // Each prop that an entry of the event names.
+  void ForEveryOther(EPropEvent naming, const std::function<void(GameProp&)>& operation) const;
   GameNegativeObject* RequireTarget() const;
   bool IsTargetClear(const GameNegativeObject* target);
   void SlideOtherOut(EPropEvent event) const;

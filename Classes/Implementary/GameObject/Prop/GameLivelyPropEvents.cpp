@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Enums/EItemSoundType.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
 #include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
@@ -20,6 +21,13 @@ namespace {
 
 constexpr Vec2 kWayOut = {500, 0};
 constexpr float kFoldedScale = 0.2f;
+
+// A direct hit wobbles the prop from this many degrees each way down to none.
+constexpr int kWobbleDegrees = 7;
+// A prop that hits when lifted first drops this far below its place.
+constexpr float kDropDistance = 300;
+// An adopted target draws over everything else of the prop.
+constexpr int kAdoptedZOrder = 1000;
 
 // The panel that some props unfold out of, and fold back into, another prop.
 Node* PanelOf(const GameProp& prop) { return ViewLogic::GetChild(prop.node(), "Image_bg"); }
@@ -101,7 +109,7 @@ void GameLivelyProp::SlideOtherOut(EPropEvent event) const {
 void GameLivelyProp::prop_onidle_touchbegin_direct_hit() {
   constexpr float kSwingSeconds = 0.1f;
   std::vector<Action*> swings;
-  for (int degrees = 7; degrees > 0; --degrees) {
+  for (int degrees = kWobbleDegrees; degrees > 0; --degrees) {
     for (const int side : {1, -1}) swings.push_back(act::RotateTo(kSwingSeconds, static_cast<float>(side * degrees)));
   }
   swings.push_back(act::RotateTo(kSwingSeconds, 0));
@@ -114,17 +122,15 @@ void GameLivelyProp::prop_onidle_touchbegin_direct_trigger() {
   for (const PropTargetInfo& target : std::vector(targets_info())) HandleCheckTarget(target);
 }
 
-void GameLivelyProp::prop_onidle_touchbegin_cause_prop_sleep() {
-  for (const int id : events().EveryParam(kPutToSleep)) {
-    if (GameProp* other = PropById(id)) other->Sleep();
+void GameLivelyProp::ForEveryOther(EPropEvent naming, const std::function<void(GameProp&)>& operation) const {
+  for (const int id : events().EveryParam(naming)) {
+    if (GameProp* other = PropById(id)) operation(*other);
   }
 }
 
-void GameLivelyProp::prop_onidle_touchbegin_cause_prop_awake() {
-  for (const int id : events().EveryParam(kWakeUp)) {
-    if (GameProp* other = PropById(id)) other->Awake();
-  }
-}
+void GameLivelyProp::prop_onidle_touchbegin_cause_prop_sleep() { ForEveryOther(kPutToSleep, &GameProp::Sleep); }
+
+void GameLivelyProp::prop_onidle_touchbegin_cause_prop_awake() { ForEveryOther(kWakeUp, &GameProp::Awake); }
 
 void GameLivelyProp::prop_clone_one_keep_in_situ() {
   constexpr int kCopyTag = 70002;
@@ -134,7 +140,7 @@ void GameLivelyProp::prop_clone_one_keep_in_situ() {
     ImageView* copy = image_node()->Clone();
     copy->set_touch_enabled(false);
     copy->set_position(initial_pos());
-    copy->set_opacity(255);
+    copy->set_opacity(kOpaque);
     parent->AddChild(copy, node()->z_order() - 1, kCopyTag);
   }
   parent->GetChildByTag(kCopyTag)->set_visible(true);
@@ -150,7 +156,8 @@ void GameLivelyProp::prop_ontrigger_touchbegin_cause_hit() {
 
 void GameLivelyProp::prop_ontrigger_touchend_cause_hit() {
   if (!node()) return;
-  TurnPos({node()->position_x(), initial_pos().y - 300}, Guard([this] { prop_ontrigger_touchbegin_cause_hit(); }));
+  TurnPos({node()->position_x(), initial_pos().y - kDropDistance},
+          Guard([this] { prop_ontrigger_touchbegin_cause_hit(); }));
 }
 
 void GameLivelyProp::prop_ontrigger_shake_device_cause_hit() {
@@ -197,7 +204,7 @@ void GameLivelyProp::prop_onhitmoment_add_target() {
   if (!body || body->parent() || !node()) return;
   // Without a parent its position is a point of the world.
   body->set_position(node()->ConvertToNodeSpace(body->position()));
-  node()->AddChild(body, 1000);
+  node()->AddChild(body, kAdoptedZOrder);
 }
 
 void GameLivelyProp::prop_touchbegin_cause_nodein() {

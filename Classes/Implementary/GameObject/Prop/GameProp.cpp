@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EItemSoundType.h"
 #include "Classes/Implementary/Data/Static/StaticProp.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
@@ -34,6 +35,16 @@ namespace {
 
 constexpr int kForegroundZOrder = 100;
 constexpr int kPadlockZOrder = 200;
+constexpr float kPadlockFadeSeconds = 0.2f;
+
+// The check mark starts small and pulses up past its full size.
+constexpr float kSignStartScale = 0.8f;
+constexpr float kSignPulseScale = 1.2f;
+constexpr float kSignPulseSeconds = 0.4f;
+
+// A prop slides in from this far beyond its place, on the nearer side of the screen.
+constexpr float kOffScreenDistance = 400;
+constexpr float kSlideInDelay = 0.5f;
 
 ActionCollection& Actions() { return Common::SharedActionCollection(); }
 
@@ -383,20 +394,24 @@ void GameProp::RefreshUnlockInfo() {
   if (!padlock || !padlock->visible() || !IsBought()) return;
   const Callback gone = [padlock] {
     padlock->set_visible(false);
-    padlock->set_opacity(255);
+    padlock->set_opacity(kOpaque);
   };
-  Actions().FadeOutNode(padlock, 0.2f, gone, true);
+  Actions().FadeOutNode(padlock, kPadlockFadeSeconds, gone, true);
+}
+
+GameProp* GameProp::LockedProp() const {
+  return ExistFsmEvent(kLocksProp) ? PropById(events().Param(kLocksProp)) : nullptr;
 }
 
 void GameProp::LockProp() const {
-  GameProp* other = ExistFsmEvent(kLocksProp) ? PropById(events().Param(kLocksProp)) : nullptr;
+  GameProp* other = LockedProp();
   if (!other) return;
   other->Lock();
   Common::SharedShaderCollection().SetGreyShader(other->node());
 }
 
 void GameProp::UnlockProp() const {
-  GameProp* other = ExistFsmEvent(kLocksProp) ? PropById(events().Param(kLocksProp)) : nullptr;
+  GameProp* other = LockedProp();
   if (!other) return;
   Actions().JeteNode2Angle(other->node(), false, 0, true);
   other->UnLock();
@@ -416,8 +431,8 @@ void GameProp::ShowFulfilSign() const {
 }
 
 void GameProp::EffectFulfilSign(Node* sign) {
-  sign->set_scale(0.8f);
-  Actions().PulseNode(sign, 1.2f, 1, 0.4f, false, 0, true);
+  sign->set_scale(kSignStartScale);
+  Actions().PulseNode(sign, kSignPulseScale, 1, kSignPulseSeconds, false, 0, true);
 }
 
 void GameProp::HideFuulfilSign() const { Bound<Node>(GetFulfilSign()).Hide(); }
@@ -436,12 +451,12 @@ void GameProp::event_prop_ani_on_touch() { RegisterTouchListener(NameById(events
 
 Vec2 GameProp::OffScreenPlace() const {
   const bool on_left = GetWorldPos().x < Stage::Shared().design_size().width / 2;
-  return initial_pos() + Vec2(on_left ? -400 : 400, 0);
+  return initial_pos() + Vec2(on_left ? -kOffScreenDistance : kOffScreenDistance, 0);
 }
 
 void GameProp::event_prop_enter_window() {
   SetVisible(true);
-  Actions().NodeIn(node(), OffScreenPlace(), initial_pos(), 0.5f);
+  Actions().NodeIn(node(), OffScreenPlace(), initial_pos(), kSlideInDelay);
 }
 
 void GameProp::event_prop_exit_window() { Actions().NodeOut(node(), OffScreenPlace()); }

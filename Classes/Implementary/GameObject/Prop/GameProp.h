@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
-#include "Classes/Implementary/Data/Enums/EItemSoundType.h"
 #include "Classes/Implementary/GameObject/GamePositiveObject.h"
 #include "Classes/Implementary/GameObject/Monster/EventList.h"
 #include "Classes/Implementary/GameObject/Prop/EGamePropType.h"
@@ -12,6 +11,7 @@
 class GameMonster;
 class PropInfo;
 class StaticProp;
+enum class EItemSoundType : int;
 
 // One target of a prop. Only monsters are ever collided with.
 struct PropTargetInfo {
@@ -23,6 +23,7 @@ struct PropTargetInfo {
   bool is_clear = false;      // finished for this prop
 };
 
+// The count tips' tally of a prop's targets: `count` of `total` are done.
 struct PropTargetCountInfo {
   int count = 0;
   int total = 0;
@@ -157,6 +158,8 @@ class GameProp : public GamePositiveObject {
   void AddEventHandler(EPropEvent event, engine::Callback handler);
   int CountTargetsClear() const;
   bool IsBought() const;
+  // The prop that this one's row locks and unlocks; null without one.
+  GameProp* LockedProp() const;
   engine::Vec2 OffScreenPlace() const;
 
   void event_prop_ani_on_touch();

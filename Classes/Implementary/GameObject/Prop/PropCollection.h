@@ -38,6 +38,7 @@ class PropCollection {
   int PropsGoReady(EPropSubType sub_type);
   int PropsGoActive(EPropSubType sub_type);
   int SetPropTargetsDisplay(bool show, EPropSubType sub_type);
+  // Only the props of exactly that kind: unlike the walks above, kAll selects none.
   void ResetPropsSlotTarget(EPropSubType sub_type);
 
   // Leaves only the held prop open to touches.

@@ -44,6 +44,17 @@ constexpr float kRestSeconds = 20;
 // A guest who cannot show its thanks still has to stay until its payment has landed.
 constexpr float kSecondsWithoutReaction = 1.5f;
 
+// How many idle loops pass between two gestures, drawn afresh each time: at least, at most.
+struct IdleLoops {
+  int least;
+  int most;
+};
+constexpr IdleLoops kExpressionLoops = {1, 2};
+constexpr IdleLoops kHappyLoops = {2, 3};
+constexpr IdleLoops kMoodLoops = {2, 5};
+
+int Draw(IdleLoops loops) { return Random::Int(loops.least, loops.most); }
+
 // The box of a standing character, in the units of its skeleton.
 constexpr float kBodySide = 800;
 constexpr float kBodyCentreHeight = 1240;
@@ -184,17 +195,19 @@ Callback GameRole::NextFrame(const Callback& step) {
   return [this, step] { Actions().DelayTimeFunc(node(), 0, Guard(step)); };
 }
 
-void GameRole::RoleOnIdleWithExpression() { IdleWith(kHappy, Random::Int(1, 2), &GameRole::RoleOnIdleWithExpression); }
+void GameRole::RoleOnIdleWithExpression() {
+  IdleWith(kHappy, Draw(kExpressionLoops), &GameRole::RoleOnIdleWithExpression);
+}
 
 void GameRole::RoleOnIdleWithHappy() {
   constexpr ERoleAniType kGestures[] = {kHappy, kFoodDelivered, kOrderComplete};
-  const ERoleAniType gesture = kGestures[Random::Int(0, 2)];
-  IdleWith(gesture, Random::Int(2, 3), &GameRole::RoleOnIdleWithHappy);
+  const ERoleAniType gesture = kGestures[Random::Int(0, static_cast<int>(std::size(kGestures)) - 1)];
+  IdleWith(gesture, Draw(kHappyLoops), &GameRole::RoleOnIdleWithHappy);
 }
 
-void GameRole::RoleOnIdleWithUnhappy() { IdleWith(kUnhappy, Random::Int(2, 5), &GameRole::RoleOnIdleWithUnhappy); }
+void GameRole::RoleOnIdleWithUnhappy() { IdleWith(kUnhappy, Draw(kMoodLoops), &GameRole::RoleOnIdleWithUnhappy); }
 
-void GameRole::RoleOnIdleWithAngry() { IdleWith(kAngry, Random::Int(2, 5), &GameRole::RoleOnIdleWithAngry); }
+void GameRole::RoleOnIdleWithAngry() { IdleWith(kAngry, Draw(kMoodLoops), &GameRole::RoleOnIdleWithAngry); }
 
 void GameRole::Loop(ERoleAniType type) {
   if (!can_act()) return;

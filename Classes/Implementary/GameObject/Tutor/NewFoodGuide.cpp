@@ -18,6 +18,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorContext.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Scene/ProgressTimer.h"
@@ -37,6 +38,9 @@ constexpr float kHintSeconds = 0.2f;
 constexpr float kCookingMargin = 0.1f;
 // Below this the hand would leave the screen, so it points from above.
 constexpr float kLowOnScreen = 100;
+// Larger boxes, for food that is ready or a topping to remember, and for the dish in the order's bubble.
+constexpr float kReadyBoxScale = 2;
+constexpr float kOrderBoxScale = 2.5f;
 
 // Empty for a missing node.
 Rect Highlight(const Node* node, float factor) {
@@ -79,22 +83,22 @@ TutorStep NewFoodGuide::Prepare(TutorManager::NewFoodStep step) const {
     case Kind::kShowOrder:
       return OrderStep();
     case Kind::kCookIngredient:
-      return Cooking(TapOn(manager_.GetNewFoodProgressBaseFood(dish_), 1.5f),
+      return Cooking(TapOn(manager_.GetNewFoodProgressBaseFood(dish_), kTargetBoxScale),
                      manager_.GetNewFoodProgressMachine(dish_));
     case Kind::kCookTopping:
-      return Cooking(TapOn(manager_.GetNewFoodProgressAuxiliaryBaseFood(dish_), 1.5f),
+      return Cooking(TapOn(manager_.GetNewFoodProgressAuxiliaryBaseFood(dish_), kTargetBoxScale),
                      manager_.GetNewFoodProgressAuxiliaryMachine(dish_));
     case Kind::kCookAssembled:
-      return Cooking(TapOn(manager_.GetNewFoodMatchMakingFood(dish_, false), 1.5f),
+      return Cooking(TapOn(manager_.GetNewFoodMatchMakingFood(dish_, false), kTargetBoxScale),
                      manager_.GetNewFoodProgressMachine(dish_));
     case Kind::kTakeBase:
-      return TapOn(manager_.GetNewFoodMatchBaseFood(dish_), 1.5f);
+      return TapOn(manager_.GetNewFoodMatchBaseFood(dish_), kTargetBoxScale);
     case Kind::kTakeCooked:
-      return TapOn(step.slot, 2);
+      return TapOn(step.slot, kReadyBoxScale);
     case Kind::kAddTopping:
-      return TapOn(manager_.GetNewFoodAuxiliaryBaseFood(dish_), 1.5f);
+      return TapOn(manager_.GetNewFoodAuxiliaryBaseFood(dish_), kTargetBoxScale);
     case Kind::kTakeStoredTopping:
-      return TapOn(manager_.GetNewFoodTransferAuxiliaryMakingFood(dish_), 1.5f);
+      return TapOn(manager_.GetNewFoodTransferAuxiliaryMakingFood(dish_), kTargetBoxScale);
     case Kind::kStartProduct:
       return StartProductStep();
     case Kind::kServe:
@@ -110,7 +114,7 @@ TutorStep NewFoodGuide::Prepare(TutorManager::NewFoodStep step) const {
 Rect NewFoodGuide::OrderBox() const {
   if (!order_) return {};
   return Highlight(order_->GetMissionTipsDetail(order_->GetAdjustMissionFoodIndex(dish_->static_mainfood().cls_id())),
-                   2.5f);
+                   kOrderBoxScale);
 }
 
 TutorStep NewFoodGuide::OrderStep() const {
@@ -153,7 +157,7 @@ TutorStep NewFoodGuide::ServeStep() const {
   GameMakingFood* slot = cooker_slot && cooker_slot->IsProgressMainFood() ? cooker_slot : nullptr;
   if (!slot) slot = manager_.GetNewFoodMatchMakingFood(dish_, false);
   if (!slot) slot = manager_.GetNewFoodProductMakingFood(dish_);
-  TutorStep step = TapOn(slot, 2);
+  TutorStep step = TapOn(slot, kReadyBoxScale);
   step.second_box = OrderBox();
   return step;
 }
@@ -166,7 +170,7 @@ TutorStep NewFoodGuide::ToppingHintStep() const {
                   .text = EStringId::kTutorNewTopping,
                   .first_insert = dish_->GetSubTypeName(),
                   .second_insert = topping->basefood_info()->GetName()},
-          .box = Highlight(topping->node(), 2),
+          .box = Highlight(topping->node(), kReadyBoxScale),
           .second_box = OrderBox()};
 }
 

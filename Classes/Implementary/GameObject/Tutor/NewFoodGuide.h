@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
-#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
+#include "Engine/Base/Geometry.h"
+
+struct TutorStep;
 
 // Shows one step of a new dish's walkthrough and arranges for what follows it. It is a value: its pending callbacks
 // hold copies, and do nothing once the walkthrough has ended.

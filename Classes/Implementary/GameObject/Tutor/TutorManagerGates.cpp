@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/EWealthType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
@@ -100,10 +102,39 @@ bool MayTravelToSecondMap() {
   return !level || !level->is_key_get();
 }
 
+// The lessons on a rule of the level being played, each offered where the level has that rule.
+struct RuleLesson {
+  ETutorId id;
+  bool (GameLevel::*applies)() const;
+};
+
+constexpr RuleLesson kRuleLessons[] = {
+    {ETutorId::kLoveObjective, &GameLevel::IsLevelObjectiveLove},
+    {ETutorId::kComboObjective, &GameLevel::IsLevelObjectiveCombo},
+    {ETutorId::kTimeLimit, &GameLevel::IsLevelLimitDuration},
+    {ETutorId::kReviveTime, &GameLevel::IsLevelLimitDuration},
+    {ETutorId::kReviveGuests, &GameLevel::IsLevelLimitGuest},
+    {ETutorId::kNoGuestGone, &GameLevel::IsLevelConditionNoGuestGone},
+    {ETutorId::kNoDustbin, &GameLevel::IsLevelConditionNoUseDustbin},
+    {ETutorId::kNoScorch, &GameLevel::IsLevelConditionNoFoodScorch},
+    {ETutorId::kNoSubmitError, &GameLevel::IsLevelConditionNoSubmitError},
+    {ETutorId::kReviveCondition, &GameLevel::IsLevelExsitCondition},
+};
+
+// The tutorials of the play screen, which ask about the level being played.
+bool MayStartInLevel(ETutorId id) {
+  const GameLevel& level = Level();
+  if (id == ETutorId::kScorchedFood) {
+    return !level.IsResultRunning() && !level.IsFullfilLevelObjective() && !level.IsLevelConditionNoFoodScorch();
+  }
+  if (id == ETutorId::kUpgradeAdvice) return !level.IsConditionFailed();
+  const auto* lesson = std::ranges::find(kRuleLessons, id, &RuleLesson::id);
+  return lesson != std::end(kRuleLessons) && (level.*lesson->applies)();
+}
+
 bool MayStart(ETutorId id) {
   if (const PropTutors* row = FindPropTutors(id)) return MayTeachProp(id, *row);
   using enum ETutorId;
-  const GameLevel& level = Level();
   const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
   switch (id) {
     case kWelcome:
@@ -112,31 +143,8 @@ bool MayStart(ETutorId id) {
       return Passed(kWelcome) && User().GetLevelList().GetLevelsTotalStars() > 0;
     case kStartLevel:
       return OnMap();
-    case kScorchedFood:
-      return !level.IsResultRunning() && !level.IsFullfilLevelObjective() && !level.IsLevelConditionNoFoodScorch();
-    case kUpgradeAdvice:
-      return !level.IsConditionFailed();
     case kMachineUpgrade:
       return OnMap() && CanAffordBothMachineUpgrades();
-    case kLoveObjective:
-      return level.IsLevelObjectiveLove();
-    case kComboObjective:
-      return level.IsLevelObjectiveCombo();
-    case kTimeLimit:
-    case kReviveTime:
-      return level.IsLevelLimitDuration();
-    case kReviveGuests:
-      return level.IsLevelLimitGuest();
-    case kNoGuestGone:
-      return level.IsLevelConditionNoGuestGone();
-    case kNoDustbin:
-      return level.IsLevelConditionNoUseDustbin();
-    case kNoScorch:
-      return level.IsLevelConditionNoFoodScorch();
-    case kNoSubmitError:
-      return level.IsLevelConditionNoSubmitError();
-    case kReviveCondition:
-      return level.IsLevelExsitCondition();
     case kHigherGrade:
       return OnMap() && HasWonHigherGradeLevel();
     case kEnergy:
@@ -162,7 +170,7 @@ bool MayStart(ETutorId id) {
     case kDailyTask:
       return User().GetChapterList().Is2ndChapterOpen();
     default:
-      return false;
+      return MayStartInLevel(id);
   }
 }
 

@@ -31,6 +31,8 @@ constexpr float kPanelOpens = 2.5f;
 constexpr float kPiggyGemsLand = 3.0f;
 constexpr float kPropScrollDelay = 0.7f;
 constexpr float kPropTutorDelay = 0.8f;
+// After the first orders are due, so that there are guests to point at.
+constexpr float kOrdersDueMargin = 0.1f;
 
 // A tutorial that the map may offer.
 struct MapOffer {
@@ -164,8 +166,9 @@ bool OfferHeld(TutorManager& manager, const HeldOffer& offer, float fade) {
     if (Level().is_level_state_pause()) Level().LevelResume();
   };
   const LevelInfo* level = Level().level_info();
-  const float orders_due =
-      offer.after_orders && level ? level->GetMissionStartTime(Level().GetCurLevelPlayProgressType()) + 0.1f : 0;
+  const float orders_due = offer.after_orders && level
+                               ? level->GetMissionStartTime(Level().GetCurLevelPlayProgressType()) + kOrdersDueMargin
+                               : 0;
   if (!manager.CheckTutor(offer.id,
                           {.condition = release_at_last_step, .on_end = release, .delay = fade + orders_due})) {
     return false;

@@ -12,6 +12,9 @@ namespace engine {
 class Node;
 }
 
+// How many times its target's size a step's box is, unless the target asks for more room or less.
+inline constexpr float kTargetBoxScale = 1.5f;
+
 // One step of a tutorial, ready to show. With neither a node nor a box it is a tip of text alone.
 struct TutorStep {
   ETutorId tutorial = ETutorId::kNone;

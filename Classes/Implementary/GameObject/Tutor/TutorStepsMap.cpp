@@ -40,6 +40,8 @@ namespace {
 // Buildings stand on their anchor's lower half, so their box is lifted.
 constexpr Vec2 kBuildingLift{0, 50};
 constexpr float kKeyFlightSeconds = 3.6f;
+// The box round a level's grade, in design pixels.
+constexpr Size kGradeBoxSize{200, 200};
 
 Node* Child(const Node* parent, std::string_view name) {
   return parent ? ViewLogic::GetChild(parent, name).get() : nullptr;
@@ -67,7 +69,7 @@ void ChapterBuilding(TutorStep& step) {
   const ChapterInfo* progress = info->GetCurProgressChapter();
   if (progress && progress->IsChapterCurKeyGet()) step.delay = kKeyFlightSeconds;
   const int chapter_id = Runtime().cur_chapter_cls_id();
-  PointAtBuilding(step, *map, map->GetChapterWidget(chapter_id), 1.5f,
+  PointAtBuilding(step, *map, map->GetChapterWidget(chapter_id), kTargetBoxScale,
                   [panel, chapter_id] { panel->EnterChapterInfo(chapter_id, EChapterInfoSubType::kLevels, 0); });
 }
 
@@ -97,7 +99,7 @@ void StartButton(TutorStep& step) {
 void StartButtonAndGrade(TutorStep& step) {
   StartButton(step);
   const Node* grade = step.action ? Child(Views().GetChapterView()->img_store_level_detail(), "Image_grade") : nullptr;
-  if (grade) step.second_box = BoxAround(MiddleOf(*grade), {200, 200});
+  if (grade) step.second_box = BoxAround(MiddleOf(*grade), kGradeBoxSize);
 }
 
 template <EChapterInfoSubType Page>
@@ -147,7 +149,7 @@ void UpgradeButton(TutorStep& step) {
   const MachineCell found(Type);
   if (found.machine) step.tip.first_insert = found.machine->GetName();
   if (!found.cell) return;
-  step.PointAt(Child(found.panel->img_store_machine_detail(), "Button_levelup"), 1.5f, [] {
+  step.PointAt(Child(found.panel->img_store_machine_detail(), "Button_levelup"), kTargetBoxScale, [] {
     if (const MachineCell now(Type); now.cell) now.panel->HandleChapterMachineLevelUp(now.machine, now.index, now.cell);
   });
 }
@@ -158,7 +160,7 @@ void PassedLevelCell(TutorStep& step) {
   LevelInfo* level = chapter ? chapter->GetOneHighGradeLevel() : nullptr;
   if (!Verify(level, "no level has been passed") || !panel) return;
   const RefPtr<Widget> cell = panel->GetChapterLevelItem(level->level_id());
-  step.PointAt(cell, 1.5f, [panel, level, cell] {
+  step.PointAt(cell, kTargetBoxScale, [panel, level, cell] {
     panel->UnselectEffectCellItem(panel->GetChapterLevelItem(Runtime().cur_enter_level_id()));
     panel->RefreshChapterLevelDetail(level, level->level_id(), cell);
   });
@@ -180,13 +182,13 @@ void ChapterTaskButton(TutorStep& step) {
     step.tip.first_insert = task->GetName();
   }
   if (FrameMenuView* hud = Views().GetMenuFrameView()) {
-    step.PointAt(hud->img_achievement(), 1.5f, [hud] { hud->EnterChapterWork({}, 0); });
+    step.PointAt(hud->img_achievement(), kTargetBoxScale, [hud] { hud->EnterChapterWork({}, 0); });
   }
 }
 
 void DailyTaskButton(TutorStep& step) {
   FrameMenuView* hud = Views().GetMenuFrameView();
-  if (!hud || !step.PointAt(hud->btn_daywork(), 1.5f, [hud] { hud->EnterDayWorkMenu(); })) return;
+  if (!hud || !step.PointAt(hud->btn_daywork(), kTargetBoxScale, [hud] { hud->EnterDayWorkMenu(); })) return;
   constexpr float kLabelHeight = 40;
   step.box = BoxAround(step.box.center(), {step.box.size.width, step.box.size.height + kLabelHeight});
 }
@@ -198,7 +200,7 @@ Node* GetButtonInShop(ShopView* shop, EFunctionPropId prop) {
 
 void CakeInShop(TutorStep& step) {
   ShopView* shop = Views().GetShopView();
-  step.PointAt(GetButtonInShop(shop, EFunctionPropId::kCake), 1.5f, [shop] {
+  step.PointAt(GetButtonInShop(shop, EFunctionPropId::kCake), kTargetBoxScale, [shop] {
     User().GetPlayerInfo().UnlockCake();
     shop->EnterCakeMenu();
   });
@@ -206,7 +208,7 @@ void CakeInShop(TutorStep& step) {
 
 void CollectCakeButton(TutorStep& step) {
   if (ShopView* shop = Views().GetShopView()) {
-    step.PointAt(shop->btn_cake_menu_get().node(), 1.5f, [shop] { shop->HandleCakeGet(true); });
+    step.PointAt(shop->btn_cake_menu_get().node(), kTargetBoxScale, [shop] { shop->HandleCakeGet(true); });
   }
 }
 
@@ -250,7 +252,7 @@ void FreePropInShop(TutorStep& step) {
   const RefPtr<Node> button = GetButtonInShop(shop, row.prop);
   const GameFunctionProp* prop = TaughtProp(step);
   if (!prop) return;
-  step.PointAt(button, 1.5f, [shop, button, info = prop->info()] {
+  step.PointAt(button, kTargetBoxScale, [shop, button, info = prop->info()] {
     info->Unlock();
     RuntimeInfo::SharedEconomyManager().GetFreeFunctionProp(
         info, shop->Guard([shop] { shop->RefreshShop(EShopMenuType::kProp, false); }), {}, button);

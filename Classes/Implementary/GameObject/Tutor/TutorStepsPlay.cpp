@@ -23,6 +23,12 @@ using namespace tutor;
 
 namespace {
 
+// The combo meter's box: its offset from the meter's corner and its size, in design pixels.
+constexpr Vec2 kComboBoxOffset{100, 0};
+constexpr Size kComboBoxSize{300, 100};
+// The first order's box starts this far before the board's middle, in design pixels.
+constexpr float kOrderBoxShift = 40;
+
 GameMenu* Hud() { return Views().GetGameMenuView(); }
 
 Node* InLevelInfo(std::string_view path) {
@@ -31,7 +37,7 @@ Node* InLevelInfo(std::string_view path) {
 
 void ReadyDishIfAny(TutorStep& step) {
   GameMakingFood* dish = RuntimeInfo::SharedMakingFoodCollection().GetProductMakingFood(0);
-  if (dish) step.PointAt(dish->node(), 1.5f, dish->Guard([dish] { dish->TouchFood(); }));
+  if (dish) step.PointAt(dish->node(), kTargetBoxScale, dish->Guard([dish] { dish->TouchFood(); }));
 }
 
 void ReadyDish(TutorStep& step) {
@@ -41,7 +47,7 @@ void ReadyDish(TutorStep& step) {
 
 void ComboMeter(TutorStep& step) {
   if (const Node* meter = InLevelInfo("Node_combo")) {
-    step.box = BoxAround(meter->ConvertToWorldSpace({0, 0}) + Vec2(100, 0), {300, 100});
+    step.box = BoxAround(meter->ConvertToWorldSpace({0, 0}) + kComboBoxOffset, kComboBoxSize);
   }
 }
 
@@ -62,17 +68,18 @@ void ObjectiveIcon(TutorStep& step) {
   if (Hud()) step.PointAt(Hud()->img_level_objective_icon().node(), 3.2f);
 }
 
-void LimitIcon(TutorStep& step) { step.PointAt(InLevelInfo("Node_limit/Image_icon"), 1.5f); }
+void LimitIcon(TutorStep& step) { step.PointAt(InLevelInfo("Node_limit/Image_icon"), kTargetBoxScale); }
 
 void ConditionIcon(TutorStep& step) {
-  if (Hud()) step.PointAt(Hud()->img_level_condition_icon(), 1.5f);
+  if (Hud()) step.PointAt(Hud()->img_level_condition_icon(), kTargetBoxScale);
 }
 
 // Towards the board's right edge, where the guest's patience shows.
 void FirstOrder(TutorStep& step) {
   const GameFoodMission* order = RuntimeInfo::SharedFoodMissionCollection().GetOnePosMission();
   if (const Node* board = order ? order->GetMissionBoard() : nullptr) {
-    step.box = {board->ConvertToWorldSpace({0, 0}) + Vec2(board->width() / 2 - 40, 0), board->content_size()};
+    step.box = {board->ConvertToWorldSpace({0, 0}) + Vec2(board->width() / 2 - kOrderBoxShift, 0),
+                board->content_size()};
   }
 }
 
@@ -88,7 +95,8 @@ void ReviveButton(TutorStep& step) {
 template <EFunctionPropId Id>
 void PropButton(TutorStep& step) {
   GameFunctionProp* prop = RuntimeInfo::SharedFunctionPropCollection().game_prop(Id);
-  if (prop) step.PointAt(prop->node(), 1.5f, [prop] { prop->HandleMomentPropTouchListener(prop->widget_node()); });
+  if (prop)
+    step.PointAt(prop->node(), kTargetBoxScale, [prop] { prop->HandleMomentPropTouchListener(prop->widget_node()); });
 }
 
 using Step = ETutorStepIndex;

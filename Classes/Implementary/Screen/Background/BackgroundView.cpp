@@ -18,6 +18,14 @@
 
 using namespace engine;
 
+namespace {
+
+// The decorating screen opens on the middle of the backdrop, then scrolls to what wants upgrading (percent, seconds).
+constexpr float kDecoratingStartPercent = 50;
+constexpr float kScrollSeconds = 0.2f;
+
+}  // namespace
+
 void BackgroundView::InitView(Node* root) {
   VerifyRoot(root, "PSGameBackground");
   Bind(node_bg_, root, "Node_bg");
@@ -60,7 +68,7 @@ void BackgroundView::LayOutForPlay() {
 }
 
 void BackgroundView::LayOutForDecorating() {
-  scroll_bg_->JumpToPercent(50);
+  scroll_bg_->JumpToPercent(kDecoratingStartPercent);
   scroll_bg_->set_enabled(true);
   scroll_bg_->set_position(0, 0);
   node_bg_->set_scale(1);
@@ -71,7 +79,7 @@ void BackgroundView::LayOutForDecorating() {
   if (index == -1) return;
   Delay(ScreenManager::SharedSceneManager().scene_translate_duration(), [this, index] {
     const GameDecoration* decoration = RuntimeInfo::SharedDecorationCollection().game_decoration_for_index(index);
-    if (decoration) ScrollToItem(scroll_bg_, decoration->GetRecommendDecorationWidget(), true, 0, 0.2f);
+    if (decoration) ScrollToItem(scroll_bg_, decoration->GetRecommendDecorationWidget(), true, 0, kScrollSeconds);
   });
 }
 

@@ -197,7 +197,7 @@ class EditorGrowth : public ViewLogic {
   EditorList entries_;
   Sheet bounds_dialog_;
   // In the order of RuleEditor::Bounds.
-  std::array<Bound<engine::TextField>, 6> fields_;
+  std::array<Bound<engine::TextField>, std::tuple_size_v<RuleEditor::Bounds>> fields_;
 
   FeatureInfo* cur_feature_ = nullptr;
   LabelInfo* cur_label_ = nullptr;

@@ -15,6 +15,14 @@ using namespace engine;
 
 namespace {
 
+// The browsers' lists fill a few rows a step (points, seconds).
+constexpr int kRowsPerStep = 4;
+constexpr float kRowMargin = 20;
+constexpr float kStepSeconds = 0.01f;
+// A tall text leaves this much room in its item, and keeps this far below the item's top (points).
+constexpr float kTallTextPadding = 30;
+constexpr float kTallTextTop = 10;
+
 int TagOf(const FeatureInfo* feature) { return ToInt(feature->growth_feature().cls_id()); }
 int TagOf(const SampleInfo* sample) { return ToInt(sample->growth_sample().sample_id()); }
 int TagOf(const LabelInfo* label) { return ToInt(label->label_id()); }
@@ -32,9 +40,9 @@ std::string LabelText(const LabelInfo* label, const char* gap) {
 
 void EditorGrowth::Fill(const EditorList& list, int count, ItemFiller fill, const Callback& when_full) {
   ListFill steps{.count = count,
-                 .per_step = 4,
-                 .margin = 20,
-                 .step_delay = 0.01f,
+                 .per_step = kRowsPerStep,
+                 .margin = kRowMargin,
+                 .step_delay = kStepSeconds,
                  .fill = std::move(fill),
                  .animate_scroll = true,
                  .ease_in = true};
@@ -52,10 +60,10 @@ void EditorGrowth::SetTallText(Widget* item, std::string_view name, const std::s
   const auto label = GetChild<Text>(item, name);
   SetWrappedText(label, text);
   const float old_height = item->height();
-  item->set_content_size({item->width(), std::max(label->height() + 30, old_height)});
+  item->set_content_size({item->width(), std::max(label->height() + kTallTextPadding, old_height)});
   // What stands in the item keeps its distance to the top.
   for (Node* child : item->children()) child->set_position_y(child->position_y() + item->height() - old_height);
-  label->set_position_y(item->height() - 10);
+  label->set_position_y(item->height() - kTallTextTop);
 }
 
 template <class Info>

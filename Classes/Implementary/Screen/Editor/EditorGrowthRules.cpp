@@ -17,7 +17,7 @@ namespace {
 
 // Where the bounds dialog stands while each of its three ranges is typed, to stay clear of the keyboard.
 constexpr std::array<float, 3> kDialogY{360, 480, 600};
-constexpr size_t kFirstJudge2Field = 4;
+constexpr size_t kFirstJudge2Field = RuleEditor::kBoundsWithoutJudge2;
 
 std::string Title(const ConditionInfo* condition) {
   if (!condition) return "?";

@@ -28,6 +28,13 @@ using namespace engine;
 namespace {
 
 constexpr const char* kItemText = "Text_content";
+// The two sizes of party chapter, in levels.
+constexpr int kShortPartyLevels = 5;
+constexpr int kLongPartyLevels = 9;
+// The chapter and level tables fill a few rows a step (points, seconds).
+constexpr int kTableRowsPerStep = 8;
+constexpr float kTableRowMargin = 10;
+constexpr float kTableStepSeconds = 0.01f;
 
 const StaticLevel* FindLevel(int id) { return StaticLevelTbl::SharedStaticLevelTbl().static_level(id); }
 
@@ -36,8 +43,11 @@ bool IsEditable(const StaticChapter* chapter) { return chapter->level_size() > 0
 EChapterPartyType PartyTypeOf(const StaticChapter* chapter) {
   if (!chapter->is_party_chapter()) return EChapterPartyType::kMain;
   const bool second_kind = chapter->is_party_e_chapter();
-  if (chapter->level_size() == 5) return second_kind ? EChapterPartyType::kParty5e : EChapterPartyType::kParty5;
-  return chapter->level_size() == 9 && !second_kind ? EChapterPartyType::kParty9 : EChapterPartyType::kOther;
+  if (chapter->level_size() == kShortPartyLevels) {
+    return second_kind ? EChapterPartyType::kParty5e : EChapterPartyType::kParty5;
+  }
+  return chapter->level_size() == kLongPartyLevels && !second_kind ? EChapterPartyType::kParty9
+                                                                   : EChapterPartyType::kOther;
 }
 
 void FillTable(const EditorList& list, int count, std::function<bool(int, Widget*)> fill, const Callback& done) {
@@ -47,9 +57,9 @@ void FillTable(const EditorList& list, int count, std::function<bool(int, Widget
   };
   ViewLogic::InitListItemsForSubstep(list.view, list.item,
                                      {.count = count,
-                                      .per_step = 8,
-                                      .margin = 10,
-                                      .step_delay = 0.01f,
+                                      .per_step = kTableRowsPerStep,
+                                      .margin = kTableRowMargin,
+                                      .step_delay = kTableStepSeconds,
                                       .fill = std::move(fill),
                                       .target_index = first_item});
 }

@@ -13,6 +13,10 @@ namespace {
 
 using Condition = ELevelConditionType;
 
+// The header's choice menus grow from nothing and shrink back (seconds).
+constexpr float kMenuGrowSeconds = 0.4f;
+constexpr float kMenuShrinkSeconds = 0.36f;
+
 struct Toggle {
   const char* button;
   const char* marker;
@@ -77,23 +81,12 @@ void EditorLevel::BindChoiceMenus() {
 }
 
 void EditorLevel::EnterLevelObjectiveSelectMenu() {
-  if (is_show_layout_level_info_objective_select()) return;
-  show_layout_level_info_bg();
-  show_layout_level_info_objective_select();
   GrowChoiceMenu(objective_menu_, &EditorLevel::RefreshObjectiveSelect);
 }
 
-void EditorLevel::EnterLevelLimitSelectMenu() {
-  if (is_show_layout_level_info_limit_select()) return;
-  show_layout_level_info_bg();
-  show_layout_level_info_limit_select();
-  GrowChoiceMenu(limit_menu_, &EditorLevel::RefreshLimitSelect);
-}
+void EditorLevel::EnterLevelLimitSelectMenu() { GrowChoiceMenu(limit_menu_, &EditorLevel::RefreshLimitSelect); }
 
 void EditorLevel::EnterLevelConditionSelectMenu() {
-  if (is_show_layout_level_info_condition_select()) return;
-  show_layout_level_info_bg();
-  show_layout_level_info_condition_select();
   GrowChoiceMenu(condition_menu_, &EditorLevel::RefreshConditionSelect);
 }
 
@@ -109,9 +102,15 @@ void EditorLevel::ExitLevelConditionSelectMenu() {
   ShrinkChoiceMenu(condition_menu_, &EditorLevel::hide_layout_level_info_condition_select);
 }
 
+// A menu that is open already stays as it is.
 void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
+  const Bound<Widget> shown = menu;
+  if (shown.visible()) return;
+  show_layout_level_info_bg();
+  shown.Show();
   if (!menu) return;
-  Common::SharedActionCollection().MenuIn(menu, {0, 0}, menu->position(), {1, 1}, menu->position(), nullptr, 0, 0.4f);
+  Common::SharedActionCollection().MenuIn(menu, {0, 0}, menu->position(), {1, 1}, menu->position(), nullptr, 0,
+                                          kMenuGrowSeconds);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
   if (HasLevel()) (this->*refresh)();
 }
@@ -126,7 +125,7 @@ void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
       hide_layout_level_info_bg();
   };
   Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), hidden, 0, false,
-                                           0.36f);
+                                           kMenuShrinkSeconds);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
 }
 

@@ -29,6 +29,27 @@ constexpr int kLeastCells = 8;
 constexpr int kFirstTargetLevel = 2;
 constexpr int kFirstSourceLevel = 1;
 
+// How a picker lays out its grid (points, seconds a step). Both place four cells a step.
+struct GridLook {
+  int columns;
+  int left_margin;
+  Vec2 spacing;
+  float step_delay;
+};
+constexpr GridLook kRoleGrid = {5, 100, {50, 50}, 0.1f};
+constexpr GridLook kItemGrid = {6, 20, {35, 60}, 0.04f};
+constexpr int kCellsPerStep = 4;
+constexpr float kRoleListMargin = 20;
+
+// Over a role's figure: its id, then the remove and in-level marks, then the choice mark on top.
+constexpr int kRoleIdZOrder = 10;
+constexpr int kRoleMarkZOrder = 20;
+constexpr int kRoleChoiceZOrder = 30;
+
+// A role that may be removed rocks (degrees, seconds a swing).
+constexpr float kRemovableRockDegrees = 4;
+constexpr float kRemovableRockSeconds = 0.1f;
+
 Bound<Node> MarkOf(const Node* cell) { return ViewLogic::GetChild(cell, "Image_select"); }
 
 // The ids of the marked cells, in the order of the grid.
@@ -100,22 +121,22 @@ void EditorLevel::RefreshRolesTbl() {
   InitScrollItemsForSubstep(role_picker_.grid, role_picker_.cell,
                             {.count = SizeOf(ids),
                              .min_count = kLeastCells,
-                             .columns = 5,
-                             .left_margin = 100,
-                             .spacing = {50, 50},
-                             .per_step = 4,
-                             .step_delay = 0.1f,
+                             .columns = kRoleGrid.columns,
+                             .left_margin = kRoleGrid.left_margin,
+                             .spacing = kRoleGrid.spacing,
+                             .per_step = kCellsPerStep,
+                             .step_delay = kRoleGrid.step_delay,
                              .fill = [this, ids](int index, Widget* cell) { RefreshEachRole(cell, ids[index]); }});
 }
 
 void EditorLevel::RefreshLevelRoles() {
   if (!HasLevel()) return;
   const std::vector<int> ids = cur_level_->level_role_ids(grade());
-  InitListItemsForSubstep(
-      roles_.view, roles_.item,
-      {.count = SizeOf(ids), .per_step = SizeOf(ids), .margin = 20, .fill = [this, ids](int index, Widget* cell) {
-         return RefreshEachRole(cell, ids[index]);
-       }});
+  InitListItemsForSubstep(roles_.view, roles_.item,
+                          {.count = SizeOf(ids),
+                           .per_step = SizeOf(ids),
+                           .margin = kRoleListMargin,
+                           .fill = [this, ids](int index, Widget* cell) { return RefreshEachRole(cell, ids[index]); }});
   SetChildText(roles_panel_, "Text_num", Utils::toStringFromInt(SizeOf(ids)));
 }
 
@@ -136,9 +157,10 @@ bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
                                                    GetChild(cell, "Node_role"), {0, 0}, true);
   }
   SetChildText(cell, "Text_role_id", fmt::format("ID:{}", role_id));
-  // Over the figure: the id, then the remove and in-level marks, then the choice mark on top.
-  GetChild(cell, "Text_role_id")->set_z_order(10);
-  for (const auto& [mark, z_order] : {std::pair{"Image_remove", 20}, {"Image_sign", 20}, {"Image_select", 30}}) {
+  GetChild(cell, "Text_role_id")->set_z_order(kRoleIdZOrder);
+  for (const auto& [mark, z_order] : {std::pair{"Image_remove", kRoleMarkZOrder},
+                                      {"Image_sign", kRoleMarkZOrder},
+                                      {"Image_select", kRoleChoiceZOrder}}) {
     const auto image = GetChild(cell, mark);
     image->set_z_order(z_order);
     image.Hide();
@@ -162,7 +184,7 @@ void EditorLevel::BindRoleCell(Widget* cell, int role_id) {
     };
     const auto remove = GetChild<Widget>(cell, "Image_remove");
     remove.Show();
-    Common::SharedActionCollection().RockNode(cell, 4, true, 0.1f, true);
+    Common::SharedActionCollection().RockNode(cell, kRemovableRockDegrees, true, kRemovableRockSeconds, true);
     AddTouchListener(remove, [cell, removed] {
       cell->StopAllActions();
       cell->set_rotation(0);
@@ -234,11 +256,11 @@ void EditorLevel::FillItems(const Picker& picker, int first_level, CellFiller re
   InitScrollItemsForSubstep(picker.grid, picker.cell,
                             {.count = SizeOf(ids),
                              .min_count = kLeastCells,
-                             .columns = 6,
-                             .left_margin = 20,
-                             .spacing = {35, 60},
-                             .per_step = 4,
-                             .step_delay = 0.04f,
+                             .columns = kItemGrid.columns,
+                             .left_margin = kItemGrid.left_margin,
+                             .spacing = kItemGrid.spacing,
+                             .per_step = kCellsPerStep,
+                             .step_delay = kItemGrid.step_delay,
                              .fill = fill});
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 int BoundCount(int condition_id) {
   const ConditionInfo* condition = User().GetGrowthConditionList().condition(condition_id);
-  return condition && condition->NeedJudge2() ? 6 : 4;
+  return condition && condition->NeedJudge2() ? std::tuple_size_v<RuleEditor::Bounds>
+                                              : RuleEditor::kBoundsWithoutJudge2;
 }
 
 }  // namespace

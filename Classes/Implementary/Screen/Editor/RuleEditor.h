@@ -16,6 +16,8 @@ class RuleEditor {
  public:
   // The lower and upper bounds of the game days, the judge and the second judge.
   using Bounds = std::array<int, 6>;
+  // How many of them a condition without a second judge has.
+  static constexpr int kBoundsWithoutJudge2 = 4;
 
   explicit RuleEditor(const LabelInfo& label);
   explicit RuleEditor(const SolutionInfo& solution);

@@ -12,11 +12,21 @@
 
 using namespace engine;
 
+namespace {
+
+// In debug builds the UI lock shows as a red tint.
+constexpr Color kDebugLockTint = {255, 0, 0, 60};
+// The spinner turns once in this long (seconds).
+constexpr float kSpinnerTurnSeconds = 5;
+constexpr float kFullTurn = 360;  // degrees
+
+}  // namespace
+
 void GameLockView::InitView(Node* root) {
   VerifyRoot(root, "GameLockView");
   Bind(panel_lock_, root, "Panel_lock").Hide();
   Bind(panel_touch_, root, "Panel_touch");
-  if (User().is_debug()) panel_lock_->set_background_color({255, 0, 0, 60});
+  if (User().is_debug()) panel_lock_->set_background_color(kDebugLockTint);
   Bind(panel_purchase_lock_, root, "Panel_purchase_lock").Hide();
   Bind(img_loading_, panel_purchase_lock_, "Image_loading");
   Bind(text_loading_tips_, panel_purchase_lock_, "Text_tips").Hide();
@@ -46,7 +56,7 @@ void GameLockView::Close() {
 void GameLockView::EnterPruchaseLock(EStringId tips) {
   show_game_purchase_lock();
   img_loading_->StopAllActions();
-  img_loading_->RunAction(act::Forever(act::RotateBy(5, 360)));
+  img_loading_->RunAction(act::Forever(act::RotateBy(kSpinnerTurnSeconds, kFullTurn)));
   if (tips == EStringId::kNone) return hide_text_loading_tips();
   show_text_loading_tips();
   text_loading_tips_->set_text(GameStringTbl::SharedGameStringTbl().str(tips));

@@ -34,6 +34,11 @@ namespace {
 constexpr char kTrace[] = "LOADING";
 constexpr float kPauseSeconds = 0.2f;
 constexpr float kStepSeconds = 0.01f;
+// The native advert asks for this much room (points), and the bar and tips move down out of its way.
+constexpr Size kNativeAdSize = {320, 250};
+constexpr Vec2 kMoveForAd = {0, -180};
+// How long the advert shows on its own loading screen (seconds).
+constexpr float kNativeAdSeconds = 5;
 
 ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
 
@@ -209,7 +214,7 @@ void LoadingView::HandleNativeAdLoading() {
     RefreshLayoutForNative();
     return;
   }
-  panel_ad_->set_content_size({320, 250});
+  panel_ad_->set_content_size(kNativeAdSize);
   Rect place(panel_ad_->ConvertToWorldSpace({0, 0}), panel_ad_->content_size());
   platform.ShowNativeAd(place);
   panel_ad_->set_content_size(place.size);
@@ -218,13 +223,13 @@ void LoadingView::HandleNativeAdLoading() {
 
 void LoadingView::RefreshLayoutForNative() { loading_group_.GoInitialPos(); }
 
-void LoadingView::RefreshLayoutForAd() { loading_group_.GoPos(loading_group_.initial_pos() + Vec2(0, -180)); }
+void LoadingView::RefreshLayoutForAd() { loading_group_.GoPos(loading_group_.initial_pos() + kMoveForAd); }
 
 void LoadingView::ShowNativeAdLoading(Callback done) {
   Screens().set_is_loading_native(true);
   HandleNativeAdLoading();
   show_img_bg();
-  Delay(5, [this, done = std::move(done)] {
+  Delay(kNativeAdSeconds, [this, done = std::move(done)] {
     hide_img_bg();
     Common::SharedPlatform().HideNativeAd();
     Call(done);

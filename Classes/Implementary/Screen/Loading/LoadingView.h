@@ -24,7 +24,7 @@ class LoadingView : public ViewLogic {
   void show_img_logo() { img_logo_.Show(); }
   void hide_img_logo() { img_logo_.Hide(); }
   void hide_text_notice() { text_notice_.Hide(); }
-  // Shows a native advert for five seconds.
+  // Shows a native advert for a few seconds.
   void ShowNativeAdLoading(engine::Callback done);
 
  private:

@@ -21,6 +21,8 @@ namespace {
 constexpr float kRetrySeconds = 0.1f;
 constexpr float kServiceWaitSeconds = 2;
 constexpr float kDatabaseTimeoutSeconds = 10.1f;
+// The developer's step log spans the screen less this much (points).
+constexpr float kLogInset = 20;
 
 void ClearLoginListeners() {
   Common::SharedAuth().SetLoginResultListener({});
@@ -45,7 +47,7 @@ void LogoView::InitView(Node* root) {
   img_logo_->set_auto_size(true);
   img_logo_->LoadPicture(User().GetCurLangueLogo());
   Bind(text_log_, root, "Text_log").Hide();
-  text_log_->set_content_size({design_size().width - 20, text_log_->height()});
+  text_log_->set_content_size({design_size().width - kLogInset, text_log_->height()});
   Bind(layout_ch_, root, "Panel_ch").Hide();
 }
 

@@ -201,7 +201,7 @@ void GameChapterView::BindTab(EChapterInfoSubType page) {
 
 // Shows the first that is due: the next map's tutorial, free coins or the way to the next map, or what opens next.
 void GameChapterView::OfferAfterClose() {
-  if (RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kNextMap, {.delay = 0.5f, .outside = false})) return;
+  if (CheckNextMapTutor()) return;
   GameMapView* map_view = Views().GetGameMapView();
   const bool was_upgrading = cur_page() != EChapterInfoSubType::kLevels;
   if (was_upgrading ? Runtime().CheckFreeCoins({}) : map_view && map_view->CheckEntranceTips()) return;
@@ -213,6 +213,11 @@ void GameChapterView::OfferAfterClose() {
   if (next && next->static_map().is_open() && !next->is_open()) EnterMapLockInfo();
 }
 
+bool GameChapterView::CheckNextMapTutor() {
+  constexpr float kSettleSeconds = 0.5f;
+  return RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kNextMap, {.delay = kSettleSeconds, .outside = false});
+}
+
 void GameChapterView::ShowKeyLevel() {
   ExitLevelKeyInfo();
   ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
@@ -220,7 +225,7 @@ void GameChapterView::ShowKeyLevel() {
   if (!level) return;
   Widget* cell = GetChapterLevelItem(level->level_id());
   SelectLevel(level, chapter->GetLevelIndexForID(level->level_id()), cell);
-  ScrollToItem(levels_.list, cell, true, 0, 0.2f, [this, level] { TriggerLevelKeyTipsEffect(level, {}); });
+  ScrollToItem(levels_.list, cell, true, 0, kScrollSeconds, [this, level] { TriggerLevelKeyTipsEffect(level, {}); });
 }
 
 void GameChapterView::Close() {

@@ -157,6 +157,11 @@ class GameChapterView : public ViewLogic {
   void hide_node_store_levels_bg() { pages_.node_store_levels_bg.Hide(); }
 
  private:
+  // How long a page takes to scroll to a cell (seconds).
+  static constexpr float kScrollSeconds = 0.2f;
+  // A chapter's name shrinks to fit its title from this font size (points).
+  static constexpr int kTitleFontSize = 40;
+
   // The chapter panel's frame around its pages: the shade that swallows taps, the tabs, the title and the close button.
   struct StoreFrame {
     Bound<engine::Panel> store_bg;
@@ -275,6 +280,8 @@ class GameChapterView : public ViewLogic {
   void ShowMapCoin();
   void BeginMapEnter();
   void OfferAfterClose();
+  // Starts the next map's tutorial once the map has settled; true when it started.
+  static bool CheckNextMapTutor();
   void ShowKeyLevel();
 
   GridFill CellGrid(int count) const;

@@ -26,7 +26,18 @@ using namespace hub;
 namespace {
 
 constexpr Color kGoalTitleColor{253, 107, 36};
-constexpr float kScrollSeconds = 0.2f;
+// The detail's buttons ease in after the detail itself (seconds).
+constexpr float kDetailButtonDelay = 0.2f;
+// A key that the next grade gives bumps from this scale after a pause (seconds).
+constexpr float kGradeKeyPulseScale = 1.2f;
+constexpr float kGradeKeyPulseSeconds = 0.4f;
+constexpr float kGradeKeyPulseDelay = 0.5f;
+// How far the grade bar reaches at each grade (percent), where its marks are drawn.
+constexpr float kGradeBarPercent[] = {0, 35, 70, 100};
+// The panel comes back this long after the energy popup closes (seconds).
+constexpr float kComeBackDelay = 0.5f;
+// The level is entered this long after its start is pressed, with the screen locked (seconds).
+constexpr float kStartLevelDelay = 0.5f;
 constexpr EFunctionPropId kLevelBoosters[] = {EFunctionPropId::kNoCookFailed, EFunctionPropId::kDoubleFoodIncome,
                                               EFunctionPropId::kMomentCookFinish, EFunctionPropId::kComboSlowly,
                                               EFunctionPropId::kSubmitFoodHelper};
@@ -47,7 +58,8 @@ void ShowGoalTitle(const Node* info, const LevelInfo& level, bool highlighted) {
 // A combined condition fills the three places; a single one takes the middle.
 void ShowConditions(const Node* info, const LevelInfo& level) {
   const ELevelProgressType grade = level.next_progress();
-  for (int part = 0; part < 3; ++part) {
+  constexpr int kPlaces = 3;
+  for (int part = 0; part < kPlaces; ++part) {
     const StaticRes* picture = level.GetConditionIconResForIndex(grade, part);
     if (!picture && part == 1 && !level.IsNoCondition(grade)) picture = level.GetConditionIconRes(grade);
     const auto icon = ViewLogic::GetNumberedChild<ImageView>(info, "Image_condition", part + 1);
@@ -86,7 +98,7 @@ void GameChapterView::RefreshChapterLevelDetail(LevelInfo* level, int /*index*/,
 void GameChapterView::OfferDetailButton(Button* button, bool show, Callback action) {
   ResetControl(button);
   AddClickListener(button, std::move(action));
-  if (show) Tweens().UICloseBtnEaseIn(button, 0.2f, false, false);
+  if (show) Tweens().UICloseBtnEaseIn(button, kDetailButtonDelay, false, false);
 }
 
 void GameChapterView::ShowMasteredLevel(bool with_button) {
@@ -185,7 +197,9 @@ void GameChapterView::RefreshChapterLevelGradeDetail(LevelInfo* level) {
     const auto key = GetChild(mark, "Image_key");
     key.SetVisible(level->CanLevelGetKey(grade));
     key->set_scale(1);
-    if (key.visible()) Tweens().PulseNode(key, 1.2f, 1, 0.4f, false, 0.5f, true);
+    if (key.visible()) {
+      Tweens().PulseNode(key, kGradeKeyPulseScale, 1, kGradeKeyPulseSeconds, false, kGradeKeyPulseDelay, true);
+    }
     if (grade == ELevelProgressType::kGrade3) {
       RefreshImageResId(
           mark, level->IsLevelProgressMax() && level->is_replay() ? EResId::kLevelReplay : EResId::kLevelGrade3);
@@ -197,16 +211,8 @@ void GameChapterView::RefreshChapterLevelGradeDetail(LevelInfo* level) {
 }
 
 float GameChapterView::GetChapterLevelGradePercent(LevelInfo* level) {
-  switch (level->GetDisplayProgress()) {
-    case ELevelProgressType::kGrade1:
-      return 35;
-    case ELevelProgressType::kGrade2:
-      return 70;
-    case ELevelProgressType::kGrade3:
-      return 100;
-    default:
-      return 0;
-  }
+  const int grade = ToInt(level->GetDisplayProgress());
+  return grade > 0 && grade < std::ssize(kGradeBarPercent) ? kGradeBarPercent[grade] : 0;
 }
 
 void GameChapterView::FindLevelToPlay() {
@@ -256,7 +262,7 @@ void GameChapterView::OfferEnergy() {
   const auto come_back = [this, chapter_id = Runtime().cur_chapter_cls_id()] {
     EnterChapterInfo(chapter_id, EChapterInfoSubType::kLevels, 0);
   };
-  popup->EnterEnergyRecover(Guard([this, come_back] { Delay(0.5f, come_back); }));
+  popup->EnterEnergyRecover(Guard([this, come_back] { Delay(kComeBackDelay, come_back); }));
 }
 
 void GameChapterView::StartLevel() {
@@ -271,7 +277,7 @@ void GameChapterView::StartLevel() {
   Common::SharedPlatform().SetCrashlyStringValue(
       "StartLevel", fmt::format("{}-{}", level->GetLevelCode(), ToInt(level->cur_progress())));
   Screen().LockUi();
-  DelayTimeFunc(0.5f, [] {
+  DelayTimeFunc(kStartLevelDelay, [] {
     Screen().UnlockUi();
     Screens().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
   });

@@ -22,6 +22,30 @@ constexpr int kSelectedCellZOrder = 200;
 constexpr float kSelectedCellDrop = 5;
 constexpr int kFlyingKeyZOrder = 10000;
 constexpr std::string_view kFlyingKeyName = "Sprite_flying_key";
+// A reward cell pulses between these scales, once a period (seconds).
+constexpr float kRewardPulseScale = 1.1f;
+constexpr float kRewardPulseSeconds = 0.8f;
+constexpr float kRewardPulseRest = 1.8f;
+// The grade bar fills to the new grade in this long (seconds).
+constexpr float kGradeFillSeconds = 0.6f;
+// A key won grows, hovers within this box (points), and flies to its goal along this many steps.
+constexpr float kKeyStartScale = 1.5f;
+constexpr float kKeyEndScale = 1.2f;
+constexpr float kKeyGrowSeconds = 0.3f;
+constexpr Size kKeyHover = {80, 40};
+constexpr float kKeyFlightDelay = 0.2f;
+constexpr int kKeyFlightSteps = 25;
+// The goal's key bumps from this scale when the flying one lands (seconds).
+constexpr float kGoalKeyStartScale = 0.8f;
+constexpr float kGoalKeyPulseScale = 1.1f;
+constexpr float kGoalKeyPulseSeconds = 0.5f;
+// The list scrolls to the goal before the key sets off, and the panel goes on once the key has landed (seconds).
+constexpr float kScrollToGoalSeconds = 0.5f;
+constexpr float kAfterLandingSeconds = 0.5f;
+// A cell waiting for the unlock animation looks again this often (seconds).
+constexpr float kUnlockTurnRetrySeconds = 0.5f;
+// The shop's unlock tip follows the unlock animation's start (seconds).
+constexpr float kUnlockTipDelay = 0.4f;
 
 void SetSelected(Widget* cell, bool selected) {
   if (!cell) return;
@@ -55,7 +79,9 @@ void GameChapterView::RewardEffectCellItem(Widget* cell, float delay) {
   if (!cell) return;
   cell->set_visible(true);
   cell->set_scale(1);
-  DelayTimeFunc(delay, [cell = RefPtr(cell)] { Tweens().PulseNode(cell, 1.1f, 1, 0.8f, true, 1.8f, true); });
+  DelayTimeFunc(delay, [cell = RefPtr(cell)] {
+    Tweens().PulseNode(cell, kRewardPulseScale, 1, kRewardPulseSeconds, true, kRewardPulseRest, true);
+  });
 }
 
 // Effects belong to the cells they play over, and end when those are replaced.
@@ -94,7 +120,7 @@ void GameChapterView::TriggerNewGradeLevelEffect() {
 
   level->TriggerNewGrade();
   RunProgressTimer(pages_.bar_level_grade, pages_.bar_level_grade->percentage(), GetChapterLevelGradePercent(level),
-                   0.6f, [this, level] { RefreshChapterLevelGradeDetail(level); });
+                   kGradeFillSeconds, [this, level] { RefreshChapterLevelGradeDetail(level); });
   PlaceOver(effects_.ani_level_gradeup_cell.node(), GetChild(cell, "Image_icon"));
   PlaySound(EAudioId::kUpgrade);
   effects_.ani_level_gradeup_cell.StopAll();
@@ -108,23 +134,24 @@ void GameChapterView::FlyKey(Widget* cell, Widget* goal, const std::string& keys
   key->set_name(std::string(kFlyingKeyName));
   levels_.node->AddChild(key, kFlyingKeyZOrder);
   PlaceOver(key, cell_key);
-  Tweens().ScaleNode(key, 1.5f, 1.2f, 0.3f, false, true);
-  Tweens().FloatIdleNode(key, {80, 40});
+  Tweens().ScaleNode(key, kKeyStartScale, kKeyEndScale, kKeyGrowSeconds, false, true);
+  Tweens().FloatIdleNode(key, kKeyHover);
 
   const auto goal_key = GetChild(goal, "Image_limit/Image_key");
   const auto arrive = [this, key = key.get(), goal = RefPtr(goal), goal_key, keys, then] {
-    goal_key->set_scale(0.8f);
-    Tweens().PulseNode(goal_key, 1.1f, 1, 0.5f, false, 0, true);
+    goal_key->set_scale(kGoalKeyStartScale);
+    Tweens().PulseNode(goal_key, kGoalKeyPulseScale, 1, kGoalKeyPulseSeconds, false, 0, true);
     pages_.effect_level_key.Show();
     PlaceOver(pages_.effect_level_key, key);
     pages_.effect_level_key->Restart();
     PlaySound(EAudioId::kLevelComplete);
     SetChildText(goal, "Image_limit/Text_limit", keys);
-    DelayTimeFunc(0.5f, then, effects_.ani_level_gradeup_cell.node());
+    DelayTimeFunc(kAfterLandingSeconds, then, effects_.ani_level_gradeup_cell.node());
     key->RemoveFromParent();
   };
-  ScrollToItem(levels_.list, goal, true, 0, 0.5f,
-               [key, goal_key, arrive] { Tweens().FlyToNode(key, goal_key, 0.2f, arrive, 25); });
+  ScrollToItem(levels_.list, goal, true, 0, kScrollToGoalSeconds, [key, goal_key, arrive] {
+    Tweens().FlyToNode(key, goal_key, kKeyFlightDelay, arrive, kKeyFlightSteps);
+  });
 }
 
 void GameChapterView::TriggerNewGradeLevelComplete(Widget* cell, ChapterInfo* chapter, LevelInfo* level) {
@@ -141,7 +168,7 @@ void GameChapterView::ProposeNextLevel(Widget* cell, ChapterInfo* chapter, Level
   const bool goal_reached = chapter->CheckChapterLevelsOpen() || chapter->CanGetReward();
   LevelInfo* next = goal_reached ? nullptr : chapter->FindLevel();
   Widget* next_cell = next && next != level ? GetChapterLevelItem(next->level_id()) : nullptr;
-  if (goal_reached) ScrollToItem(levels_.list, GetChapterLevelAddItem(), true, 0, 0.2f);
+  if (goal_reached) ScrollToItem(levels_.list, GetChapterLevelAddItem(), true, 0, kScrollSeconds);
 
   if (next_cell && is_show_node_store_levels_bg()) {
     SelectAndCentreLevel(chapter, next);
@@ -190,7 +217,7 @@ void GameChapterView::TriggerNewItemEffect(Widget* cell, Callback then, float de
 void GameChapterView::AwaitNewItemTurn(Widget* cell, const Callback& then, float delay) {
   const auto try_turn = [this, cell = RefPtr(cell), then] {
     LockMenuBtns();
-    if (effects_.ani_store_item_unlock.IsVisible()) return AwaitNewItemTurn(cell, then, 0.5f);
+    if (effects_.ani_store_item_unlock.IsVisible()) return AwaitNewItemTurn(cell, then, kUnlockTurnRetrySeconds);
     NewItemUnlockEffect(cell, then);
   };
   DelayTimeFunc(delay, try_turn, effects_.ani_store_item_unlock.node());
@@ -207,7 +234,7 @@ void GameChapterView::NewItemUnlockEffect(Widget* cell, Callback then) {
     if (icon) icon->set_visible(true);
     Call(then);
   });
-  DelayTimeFunc(0.4f, [position = lock->WorldPosition()] {
+  DelayTimeFunc(kUnlockTipDelay, [position = lock->WorldPosition()] {
     if (RecommendShopView* shop = Views().GetRecommendShopView()) shop->EnterUnlockComplete(position, {}, true);
   });
 }

@@ -24,6 +24,10 @@ namespace {
 // Tags that no level has.
 constexpr int kAddCellTag = 324465465;
 constexpr int kRewardCellTag = 234395893;
+// Opened levels pop in one after the other (seconds).
+constexpr float kRevealStagger = 0.2f;
+// A goal that can be taken rocks harder than a key (degrees).
+constexpr float kGoalRockDegrees = 5;
 
 EResId LevelPicture(const ChapterInfo& chapter, const LevelInfo& level) {
   using enum EResId;
@@ -31,7 +35,7 @@ EResId LevelPicture(const ChapterInfo& chapter, const LevelInfo& level) {
   static constexpr EResId kEvent[] = {kEventLevelGrade0, kEventLevelGrade1, kEventLevelGrade2, kLevelGrade3};
   if (!level.IsLevelUnlock()) return kLevelLocked;
   if (level.is_replay()) return kLevelReplay;
-  const int grade = std::min(ToInt(level.cur_progress()), 3);
+  const int grade = std::min(ToInt(level.cur_progress()), ToInt(ELevelProgressType::kGrade3));
   return chapter.IsActivityLevel(&level) ? kEvent[grade] : kOrdinary[grade];
 }
 
@@ -99,7 +103,7 @@ void GameChapterView::SelectAndCentreLevel(ChapterInfo* chapter, LevelInfo* leve
   Widget* cell = level ? GetChapterLevelItem(level->level_id()) : nullptr;
   if (!cell) return;
   SelectLevel(level, chapter->GetLevelIndexForID(level->level_id()), cell);
-  ScrollToItem(levels_.list, cell, true, 0, 0.2f);
+  ScrollToItem(levels_.list, cell, true, 0, kScrollSeconds);
 }
 
 void GameChapterView::RefreshChapterLevelHardTime(ChapterInfo* chapter, Widget* cell) {
@@ -135,7 +139,7 @@ void GameChapterView::FillGoalCell(Widget* cell, const std::string& keys, bool r
   const auto icon = GetChild(cell, "Image_icon");
   if (reached) {
     AddTouchListener(cell, std::move(take));
-    Tweens().RockNode(icon, 5, true, 0.1f, true);
+    Rock(icon, kGoalRockDegrees);
   } else {
     AddTouchListener(cell, [this] { EnterLevelKeyInfo(); });
     Breathe(icon);
@@ -204,7 +208,7 @@ Widget* GameChapterView::RevealOpenedLevels(ChapterInfo* chapter, int first, con
   Widget* cell = nullptr;
   for (int index = first; index < count; ++index) {
     cell = GetChapterLevelItemForIndex(chapter, index);
-    Tweens().UIRewardBtnEaseIn(cell, 0.2f * static_cast<float>(index - first), true,
+    Tweens().UIRewardBtnEaseIn(cell, kRevealStagger * static_cast<float>(index - first), true,
                                index == count - 1 ? done : Callback(), [] { PlaySound(EAudioId::kLevelItemOpen); });
   }
   return cell;
@@ -227,7 +231,7 @@ void GameChapterView::LeadOnAfterReward(ChapterInfo* chapter) {
   const MapInfo* next = map->GetNextMap();
   if (map->IsAllKeysGot() && next && !next->is_open()) {
     AfterPanelClosed([this, next] {
-      if (RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kNextMap, {.delay = 0.5f, .outside = false})) return;
+      if (CheckNextMapTutor()) return;
       if (!next->CanOpen()) return EnterMapLockInfo();
       if (GameMapView* map_view = Views().GetGameMapView()) map_view->ScrollToEntrance(true, {});
     });
@@ -275,5 +279,5 @@ void GameChapterView::RefreshChapterLevelKey(LevelInfo* level, Widget* cell, boo
   if (level->is_new_grade() && level->IsLevelExsitKey(level->cur_progress()))
     return key.SetVisible(GetChapterLevelAddItem() != nullptr);
   key.SetVisible(level->HasKey());
-  if (level->HasKey() && animate) Tweens().RockNode(key, 4, true, 0.1f, true);
+  if (level->HasKey() && animate) Rock(key);
 }

@@ -55,7 +55,7 @@ void GameChapterView::RefreshChapterLockInfo(int chapter_id) {
   if (!Verify(chapter, "RefreshChapterLockInfo: no such chapter")) return;
   const ChapterLockPanel& panel = chapter_info_;
   RefreshImageRes(panel.img_chapter_lock_info_icon, chapter->GetChapterIcon());
-  SetText(panel.text_chapter_lock_info_title, chapter->GetChapterName(), true, false, 40);
+  SetText(panel.text_chapter_lock_info_title, chapter->GetChapterName(), true, false, kTitleFontSize);
 
   const bool can_open = chapter->CheckChapterCanOpen();
   const bool coming = !can_open && chapter->IsComingSoon();
@@ -205,7 +205,8 @@ void GameChapterView::PointAtKeyLevel(LevelInfo* level) {
   ChooseLevel(*level);
   EnterChapterInfo(level->chapter_id(), EChapterInfoSubType::kLevels, level->level_id());
   if (!is_show_store_bg()) return;
-  Delay(0.5f, [this, level] {
+  constexpr float kAfterEnterSeconds = 0.5f;
+  Delay(kAfterEnterSeconds, [this, level] {
     // A grade-up that is using the effect must not lose its end.
     if (!effects_.ani_level_key_tips.IsVisible()) TriggerLevelKeyTipsEffect(level, {});
   });

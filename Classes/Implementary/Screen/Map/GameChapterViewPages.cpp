@@ -19,6 +19,13 @@ namespace {
 constexpr float kDetailFadeSeconds = 0.2f;
 // Lets the list finish scrolling before anything is played over a cell.
 constexpr float kAfterScrollSeconds = 0.3f;
+// The pages' grid: at least three full rows of three, laid a row a step over a board (points, seconds).
+constexpr int kGridLeastCells = 9;
+constexpr int kGridColumns = 3;
+constexpr int kGridLeftMargin = 33;
+constexpr Vec2 kGridSpacing = {15, 20};
+constexpr float kGridStepSeconds = 0.01f;
+constexpr Vec2 kBoardOffset = {0, -10};
 
 }  // namespace
 
@@ -68,7 +75,7 @@ void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType p
   if (!Verify(chapter, "SelectChapterSubInfo: no such chapter")) return;
 
   store_.img_store_bg->set_tag(ToInt(chosen.type));
-  SetText(store_.text_store_title, chapter->GetChapterName(), true, false, 40);
+  SetText(store_.text_store_title, chapter->GetChapterName(), true, false, kTitleFontSize);
   for (const char* name : {"Image_element1", "Image_element2"}) {
     RefreshImageRes(GetChild<ImageView>(store_.img_store_bg, name), chapter->GetChapterElementRes());
   }
@@ -91,15 +98,15 @@ void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType p
 
 GridFill GameChapterView::CellGrid(int count) const {
   return {.count = count,
-          .min_count = 9,
-          .columns = 3,
-          .left_margin = 33,
-          .spacing = {15, 20},
-          .per_step = 3,
-          .step_delay = 0.01f,
+          .min_count = kGridLeastCells,
+          .columns = kGridColumns,
+          .left_margin = kGridLeftMargin,
+          .spacing = kGridSpacing,
+          .per_step = kGridColumns,
+          .step_delay = kGridStepSeconds,
           .animate_scroll = true,
           .row_decoration = store_.img_store_board_template,
-          .decoration_offset = {0, -10}};
+          .decoration_offset = kBoardOffset};
 }
 
 void GameChapterView::BuildLevelsPage(ChapterInfo* chapter, const Callback& done, int level_id) {

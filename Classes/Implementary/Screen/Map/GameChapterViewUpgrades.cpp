@@ -25,6 +25,10 @@ constexpr Color kPriceTooHighColor{207, 39, 39};
 constexpr Vec2 kPricePosition{120, -50};
 // Leaves room for the price in coins and gems.
 constexpr Vec2 kPriceTooHighPosition{50, -20};
+// An item's name shrinks to fit its title from this font size (points).
+constexpr int kItemTitleFontSize = 28;
+// A new item is unveiled this long after its page has built (seconds).
+constexpr float kUnveilDelay = 0.5f;
 
 bool IsMachines(EChapterInfoSubType page) { return page == EChapterInfoSubType::kMachines; }
 
@@ -161,7 +165,7 @@ void GameChapterView::FillItemCell(const Page& page, ChapterInfo* chapter, int i
       item->TriggerUINew();
       if (index == RecommendedIndex(page.type, *chapter)) RecommendEffectCellItem(cell);
     };
-    TriggerNewItemEffect(cell, unveiled, 0.5f);
+    TriggerNewItemEffect(cell, unveiled, kUnveilDelay);
   }
 
   const auto select = [this, &page, item, index, cell] {
@@ -183,7 +187,7 @@ void GameChapterView::SelectItem(const Page& page, KitchenItemInfo* item, int in
 void GameChapterView::FillItemDetail(const Page& page, KitchenItemInfo* item, int index, Widget* cell) {
   page.detail->set_tag(item->cls_id());
   SelectEffectCellItem(cell);
-  SetText(GetChild<Text>(page.detail, "Text_title"), item->GetName(), true, false, 28);
+  SetText(GetChild<Text>(page.detail, "Text_title"), item->GetName(), true, false, kItemTitleFontSize);
   SetChildrenVisible(page.detail, {"Node_reward", "Image_coin", "Node_less", "Text_lock", "Button_levelup"}, false);
   const auto picture = GetChild<ImageView>(page.detail, "Image_picture");
   if (const ShopItemInfo* look = item->GetCurShopItem()) RefreshImageRes(picture, look->GetIconStaticRes());

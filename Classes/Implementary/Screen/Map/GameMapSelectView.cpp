@@ -27,12 +27,15 @@ constexpr float kTurnDistance = 100;
 // How much smaller a card is one place from the middle.
 constexpr float kNeighbourShrink = 0.3f;
 constexpr float kLeastSlideStep = 5;
+// Each tick the row slides a fifth of the way that is left.
+constexpr float kSlideDivisor = 5;
+constexpr int kTopGrade = ToInt(ELevelProgressType::kGrade3);
 
 void ShowProgress(const Node* title, const MapInfo& map) {
   const int stars = map.GetAllChapterPassNumGrade();
-  for (int star = 1; star <= 3; ++star)
+  for (int star = 1; star <= kTopGrade; ++star)
     ViewLogic::GetNumberedChild<CheckBox>(title, "CheckBox_level", star)->set_selected(star <= stars);
-  const auto next_grade = static_cast<ELevelProgressType>(std::min(stars + 1, 3));
+  const auto next_grade = static_cast<ELevelProgressType>(std::min(stars + 1, kTopGrade));
   ViewLogic::GetChild<LoadingBar>(title, "Image_progress/LoadingBar_progress")
       ->set_percent(static_cast<float>(map.GetAllChapterPassNumPercent(next_grade)));
   ViewLogic::SetChildText(title, "Text_progress", map.GetAllChapterPassNumStr(next_grade));
@@ -137,7 +140,7 @@ void GameMapSelectView::Slide() {
   const float target = static_cast<float>(target_index_) * spacing_;
   if (drag_ == 0) {
     const float left = target - offset_;
-    if (left != 0) offset_ += std::copysign(std::max(std::abs(left) / 5, kLeastSlideStep), left);
+    if (left != 0) offset_ += std::copysign(std::max(std::abs(left) / kSlideDivisor, kLeastSlideStep), left);
     if (std::abs(target - offset_) < kLeastSlideStep) {
       offset_ = target;
       cur_index_ = target_index_;

@@ -31,6 +31,12 @@ namespace {
 // The one map with a sea: it bounces at its ends, and its waves can be heard.
 constexpr int kSeasideMapId = 1;
 constexpr float kScrollSeconds = 0.2f;
+// The chapters are redrawn once the unlock effect has covered the one that opens (seconds).
+constexpr float kRedrawUnderEffectSeconds = 0.2f;
+// The seaside map plays one of its ambient sounds now and then: this long apart, plus a random wait (seconds).
+constexpr float kAmbienceLeastGap = 3;
+constexpr float kAmbienceWaitMin = 5;
+constexpr float kAmbienceWaitMax = 10;
 // The maps are composed for a 16:9 screen; on a narrower one the HUD's column of buttons down the right-hand side,
 // this wide with a little air, reaches into the picture.
 constexpr float kComposedWidth = 1280;
@@ -298,7 +304,7 @@ void GameMapView::EffectOpenChapter(int chapter_number, Callback done) {
   Widget* widget = GetChapterWidget(chapter_number);
   if (!widget) return Call(std::move(done));
   EffectShopUnlock(widget, std::move(done));
-  Delay(0.2f, [this] { RefreshChapters(); });
+  Delay(kRedrawUnderEffectSeconds, [this] { RefreshChapters(); });
 }
 
 void GameMapView::EffectShopUnlock(Widget* widget, Callback done) {
@@ -322,7 +328,7 @@ void GameMapView::RefreshCurMap() {
 }
 
 void GameMapView::PlayMapEffectAudio() {
-  Delay(3 + Random::Float(5, 10), [this] {
+  Delay(kAmbienceLeastGap + Random::Float(kAmbienceWaitMin, kAmbienceWaitMax), [this] {
     if (Common::SharedAudio().IsBgMusicPlaying())
       PlaySound(Random::Int(0, 1) == 0 ? EAudioId::kMapAmbience1 : EAudioId::kMapAmbience2);
     PlayMapEffectAudio();

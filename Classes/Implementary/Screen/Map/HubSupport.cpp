@@ -103,6 +103,11 @@ void OfferClose(Widget* close, Callback action, float delay) {
 
 void Breathe(Node* node) { Tweens().UIBtnIdle(node, 0, true); }
 
+void Rock(Node* node, float degrees) {
+  constexpr float kSwingSeconds = 0.1f;
+  Tweens().RockNode(node, degrees, true, kSwingSeconds, true);
+}
+
 void ClickEffect(const Node* widget, Callback then) {
   TutorView* overlay = Views().GetTutorView();
   if (!overlay || !widget) return Call(std::move(then));
@@ -110,7 +115,10 @@ void ClickEffect(const Node* widget, Callback then) {
 }
 
 void PointHandAt(Vec2 world, ETipsDirection direction) {
-  if (TutorView* overlay = Views().GetTutorView()) overlay->AutoHandTips(world, ETipsHandType::kTap, direction, 1.0f);
+  constexpr float kHandSeconds = 1;
+  if (TutorView* overlay = Views().GetTutorView()) {
+    overlay->AutoHandTips(world, ETipsHandType::kTap, direction, kHandSeconds);
+  }
 }
 
 void WatchVideo(EIncentiveAdPosType placement, Callback rewarded, Callback failed) {

@@ -67,6 +67,9 @@ void EaseInClose(engine::Widget* close, float delay = ActionCollection::kDefault
 float OfferButton(engine::Widget* button, engine::Callback action, float delay = ActionCollection::kDefaultDelay);
 void OfferClose(engine::Widget* close, engine::Callback action, float delay = ActionCollection::kDefaultDelay);
 void Breathe(engine::Node* node);
+// Rocks a node to and fro for good, by `degrees` each way.
+inline constexpr float kRockDegrees = 4;
+void Rock(engine::Node* node, float degrees = kRockDegrees);
 // Sparks on the widget; `then` follows when they have been seen.
 void ClickEffect(const engine::Node* widget, engine::Callback then = {});
 void PointHandAt(engine::Vec2 world, ETipsDirection direction);

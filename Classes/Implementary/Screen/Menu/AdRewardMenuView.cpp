@@ -9,6 +9,14 @@
 using namespace engine;
 using namespace hub;
 
+namespace {
+
+// Where the player may not skip the video at once, the close button comes this long after the offer's.
+constexpr float kLateCloseSeconds = 2;
+constexpr float kIconDelay = 0.2f;
+
+}  // namespace
+
 void AdRewardMenuView::InitView(Node* root) {
   BindPopup(root, "AdRewardMenuView", "Panel_ad_reward");
   Bind(img_icon_, dialog(), "Image_icon");
@@ -53,9 +61,9 @@ void AdRewardMenuView::EnterOffer(Callback accept, Callback decline) {
   OpenPopup({.refuse_if_menu_open = true});
   const float ok_delay = OfferButton(btn_ok_, std::move(accept));
   OfferClose(img_close_, std::move(decline),
-             User().CanVideoCloseBtnDelay() ? ok_delay + 2 : ActionCollection::kDefaultDelay);
+             User().CanVideoCloseBtnDelay() ? ok_delay + kLateCloseSeconds : ActionCollection::kDefaultDelay);
   Breathe(GetChild(btn_ok_, "Image_icon"));
-  Tweens().UIRewardBtnEaseIn(img_icon_, 0.2f, true);
+  Tweens().UIRewardBtnEaseIn(img_icon_, kIconDelay, true);
 }
 
 void AdRewardMenuView::RefresFreeCoinsMenu() {

@@ -35,6 +35,16 @@ namespace {
 
 // A touch that ends closer than this to its start is a tap.
 constexpr float kTapDistance = 5;
+// The pickers fill their lists a few rows at a time.
+constexpr int kRowsPerStep = 6;
+constexpr float kListMargin = 10;
+constexpr int kTestUserFont = 24;
+constexpr Vec2 kTopMiddle{0.5f, 1};
+// The log's clear button keeps this far from the right edge.
+constexpr float kClearButtonInset = 60;
+constexpr float kScrollSeconds = 0.1f;
+constexpr float kLogScrollSeconds = 0.2f;
+constexpr float kLogEnd = 100;  // percent
 
 struct StoredSwitch {
   const char* check_box;
@@ -201,8 +211,8 @@ void DevelopMenuView::RefreshTestUsers() {
   for (const auto& [id, record] : LostRecordTbl::SharedLostRecordTbl().lost_records()) {
     const bool selected = record->uid() == User().firebase_test_id();
     if (selected) selected_index = list->item_count();
-    Text* row = Text::Create(fmt::format("{}. {}", id, record->uid()), 24);
-    row->set_anchor_point({0.5f, 1});
+    Text* row = Text::Create(fmt::format("{}. {}", id, record->uid()), kTestUserFont);
+    row->set_anchor_point(kTopMiddle);
     row->set_text_color(selected ? Color::kYellow : Color::kWhite);
     AddTouchListener(row, [user_id = record->uid()] { RestartAsTestUser(user_id); });
     list->AddItem(row);
@@ -229,7 +239,7 @@ void DevelopMenuView::RefreshUserPanel(ListView* lost_records, int selected_inde
   SetTextColor(panel, "Text_words", is_other ? Color::kYellow : Color::kWhite);
   AddTouchListener(panel, [list = Bound(lost_records), selected_index] {
     list.SetVisible(!list.visible());
-    if (list.visible() && selected_index >= 0) ScrollToIndex(list, selected_index, true, 0, 0.1f);
+    if (list.visible() && selected_index >= 0) ScrollToIndex(list, selected_index, true, 0, kScrollSeconds);
   });
 
   GetChild(panel, "CheckBox_is_send").SetVisible(user.IsFirebaseTest());
@@ -243,7 +253,7 @@ void DevelopMenuView::RefreshLog() {
   const auto show_log = [list] {
     SetWrappedText(GetChild<Text>(list, "Text_info"), User().dev_info());
     list->ArrangeItems();
-    list->ScrollToPercent(100, 0.2f);
+    list->ScrollToPercent(kLogEnd, kLogScrollSeconds);
   };
   const auto set_visible = [list, clear](bool visible) {
     list.SetVisible(visible);
@@ -252,7 +262,7 @@ void DevelopMenuView::RefreshLog() {
 
   WhitenScrollBar(list);
   show_log();
-  clear->set_position_x(design_size().width - 60);
+  clear->set_position_x(design_size().width - kClearButtonInset);
   AddTouchListener(clear, [show_log] {
     User().ClearDevLogInfo();
     show_log();
@@ -288,7 +298,7 @@ void DevelopMenuView::FillParties() {
   };
   parties_.view.Show();
   InitListItemsForSubstep(parties_.view, parties_.item,
-                          {.count = SizeOf(parties), .per_step = 6, .margin = 10, .fill = fill});
+                          {.count = SizeOf(parties), .per_step = kRowsPerStep, .margin = kListMargin, .fill = fill});
 }
 
 void DevelopMenuView::PickParty(ActivityInfo* party) {
@@ -376,5 +386,5 @@ void DevelopMenuView::EnterDayWorks(const Callback& on_changed) {
   };
   day_work_select_.Show();
   InitListItemsForSubstep(day_works_.view, day_works_.item,
-                          {.count = SizeOf(works), .per_step = 6, .margin = 10, .fill = fill});
+                          {.count = SizeOf(works), .per_step = kRowsPerStep, .margin = kListMargin, .fill = fill});
 }

@@ -39,8 +39,7 @@ void FacebookMenuView::EnterFacebookMenu(Callback on_close) {
   RefreshFacebookMenu();
   RunStarsEffect(GetChild(dialog(), "Node_stars"));
   show_ani_facebook_npc();
-  ani_npc_.StopSpine();
-  ani_npc_.PlaySpine(EAniId::kChefEncourage, {}, true);
+  PlayChef(ani_npc_, EAniId::kChefEncourage, true);
 
   const Callback close = Guard([this, on_close = std::move(on_close)] { ExitFacebookMenu(on_close); });
   const auto share = [this, close] {

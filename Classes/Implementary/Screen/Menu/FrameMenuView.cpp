@@ -14,6 +14,7 @@
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
+#include "Engine/UI/CheckBox.h"
 #include "Engine/UI/LoadingBar.h"
 #include "Engine/UI/ScrollView.h"
 
@@ -26,6 +27,13 @@ namespace {
 constexpr Vec2 kRightSideInset{-100, 0};
 constexpr Vec2 kLeftSideInset{80, 0};
 constexpr float kRefillStepSeconds = 0.2f;
+// The energy icons' pitch, closer with none left to make room for the refill button.
+constexpr float kEnergyPitch = 48;
+constexpr float kEmptyEnergyPitch = 36;
+// A lost icon swells over its row and fades.
+constexpr int kLostEnergyZOrder = 100;
+constexpr float kLostEnergySwell = 1.3f;
+constexpr float kLostEnergySeconds = 0.5f;
 
 bool IsWalletCheatOn() { return User().is_debug() || User().is_edit() || User().is_free(); }
 
@@ -317,13 +325,12 @@ void FrameMenuView::UpdateEnergyRecoverTime() {
       player.GetEnergyTimeUpdateDelta(), [this] { UpdateEnergyRecoverTime(); }, strip_.text_energy_recover);
 }
 
-// With no energy left, the icons close up to make room for the refill button.
 void FrameMenuView::RefreshEnergyItems() {
   const int shown = User().GetPlayerInfo().ui_energy_num();
   for (int index = 0; index < PlayerInfo::kEnergyMax; ++index) {
     const Bound<CheckBox> item = GetEnergyItem(index + 1);
     item->set_selected(index < shown);
-    item->set_position_x(static_cast<float>(index * (shown == 0 ? 36 : 48)));
+    item->set_position_x(static_cast<float>(index) * (shown == 0 ? kEmptyEnergyPitch : kEnergyPitch));
   }
   strip_.img_energy_add.SetVisible(shown == 0);
 }
@@ -349,7 +356,7 @@ void FrameMenuView::ConsumeEnergy(Callback done) {
     item->set_selected(false);
     Sprite* lost = CreateSprite(StaticResTbl::SharedStaticResTbl().static_res(EResId::kEnergyIcon));
     lost->set_position(item->position());
-    strip_.node_energy_limit->AddChild(lost, 100);
+    strip_.node_energy_limit->AddChild(lost, kLostEnergyZOrder);
     const auto gone = [this, &player, lost, last = number == shown, done] {
       lost->RemoveFromParent();
       if (!last) return;
@@ -357,7 +364,7 @@ void FrameMenuView::ConsumeEnergy(Callback done) {
       UpdateEnergyRecoverTime();
       Call(done);
     };
-    Tweens().NodeScaleInOut(lost, 1, 1.3f, 0.5f, gone, false);
+    Tweens().NodeScaleInOut(lost, 1, kLostEnergySwell, kLostEnergySeconds, gone, false);
   }
 }
 

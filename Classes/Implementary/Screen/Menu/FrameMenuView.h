@@ -2,8 +2,12 @@
 
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
 #include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
-#include "Engine/UI/CheckBox.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/Text.h"
+
+namespace engine {
+class CheckBox;
+}
 
 class ActivityInfo;
 class ChapterWorkInfo;

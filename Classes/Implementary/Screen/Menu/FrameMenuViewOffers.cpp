@@ -16,8 +16,10 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
@@ -26,6 +28,8 @@
 #include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Engine/UI/ImageView.h"
 
 using namespace engine;
 using namespace hub;
@@ -34,17 +38,10 @@ namespace {
 
 // After that the sign-in gift shrinks to a badge on the shop button.
 constexpr float kSignInBubbleSeconds = 20;
-constexpr float kLightTurnSeconds = 5;
 // An event is announced this many levels before it opens.
 constexpr int kActivityNoticeLevels = 5;
 constexpr Vec2 kFirstActivityPlace{60, 80};
 constexpr Size kActivityTipSize{96, 96};
-
-template <class T>
-void ShowTurningLight(const Bound<T>& light) {
-  light.Show();
-  Tweens().NodeRotate(light, kLightTurnSeconds, ActionCollection::kForever);
-}
 
 template <class Popup>
 void OpenActivityGift(ActivityInfo* activity, Popup* (ViewManager::*find)() const, EViewId view) {
@@ -147,7 +144,7 @@ void FrameMenuView::RefreshShopGift() {
   if (!bubble.visible()) return;
 
   Breathe(GetChild(bubble, "Image_icon"));
-  ShowTurningLight(light);
+  shop::TurnLight(light, true);
   const auto shrink = [bubble, badge] {
     bubble.Hide();
     if (IsDaySignReady()) Breathe(badge);
@@ -163,7 +160,7 @@ void FrameMenuView::CheckShopMark() {
 
 void FrameMenuView::RefreshVipBtn() {
   menu_.img_vip.Show();
-  ShowTurningLight(menu_.img_vip_light);
+  shop::TurnLight(menu_.img_vip_light, true);
 }
 
 // The tips stand above the buttons of the events that are running.

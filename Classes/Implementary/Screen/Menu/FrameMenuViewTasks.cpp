@@ -4,15 +4,10 @@
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
-#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
-#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
-#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
-#include "Classes/Implementary/Data/Enums/EChapterSubType.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
-#include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
@@ -21,10 +16,12 @@
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/Map/GameMapView.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/ChapterWorkRows.h"
 #include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Scene/ParticleSystem.h"
+#include "Engine/UI/CheckBox.h"
 #include "Engine/UI/LoadingBar.h"
 #include "Engine/UI/ScrollView.h"
 
@@ -33,20 +30,15 @@ using namespace hub;
 
 namespace {
 
-constexpr int kStepCount = 3;
+// The daily task's progress shows three steps.
+constexpr int kDayWorkSteps = 3;
 constexpr Vec2 kFullScale{1, 1};
 constexpr Vec2 kDayWorkCardSlide{-450, 0};
 constexpr float kDayWorkIconSize = 80;
-
-// Finishing a step of an award can complete a step of the award above it.
-void CheckHigherAwards(const StaticChapterWork& task) {
-  const MapList& maps = User().GetMapList();
-  if (task.type() == EChapterSubType::kMapAchievement) maps.CheckMapsAchievement();
-  if (task.type() != EChapterSubType::kChapterAchievement ||
-      !User().GetChapterList().CheckChapterAchievement(task.chapter_id()))
-    return;
-  if (const MapInfo* map = maps.GetMapForChapterID(task.chapter_id())) map->CheckMapAchievement();
-}
+constexpr float kDayWorkCardInSeconds = 0.4f;
+constexpr float kDayWorkCardOutSeconds = 0.36f;
+// In points.
+constexpr int kDayWorkDescriptionFont = 28;
 
 }  // namespace
 
@@ -74,25 +66,8 @@ void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
 }
 
 void FrameMenuView::RefreshChapterWork(ChapterWorkInfo* task, int index, Widget* row) {
-  const bool finished = task->IsCurIndexMax();
-  const bool claimable = !finished && task->CanGetCurReward();
-  RefreshImageResId(dynamic_cast<ImageView*>(row), finished ? EResId::kTaskRowDone : EResId::kTaskRow);
-  RefreshImageRes(GetChild<ImageView>(row, "Image_icon"), task->GetChapterWorkIconRes());
-  SetText(GetChild<Text>(row, "Image_name/Text_name"), task->GetName(), true, false, 25);
-  SetText(GetChild<Text>(row, "Text_decribe"), task->GetDescribe(), true, false, 22);
-  GetChild<LoadingBar>(row, "Image_bar/LoadingBar_progress")
-      ->set_percent(static_cast<float>(task->GetProgressPercent()));
-  SetChildText(row, "Image_bar/Text_progress", task->GetProgressStr());
-  for (int step = 0; step < kStepCount; ++step) {
-    const auto star = GetNumberedChild<CheckBox>(row, "CheckBox_level", step + 1);
-    star.SetVisible(step < task->GetIndexMax());
-    star->set_selected(step < task->cur_index());
-  }
-
-  GetChild(row, "Image_done").SetVisible(finished);
-  const auto prize = GetChild(row, "Image_reward");
-  prize.SetVisible(!finished && !claimable && task->IsGemReward());
-  if (prize.visible()) SetChildText(prize, "Text_gem", task->GetGemRewardStr());
+  const bool claimable = task->CanGetCurReward();
+  chapter_works::FillRow(*task, row);
   const auto claim = GetChild<Button>(row, "Button_reward");
   claim->StopAllActions();
   claim.SetVisible(claimable);
@@ -119,7 +94,7 @@ void FrameMenuView::CelebrateChapterWork(ChapterWorkInfo* task, int index, Widge
   PlaceOver(tasks_.ani_chapter_work_grade.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
   PlayOnce(tasks_.ani_chapter_work_grade, EAniId::kTaskStepClaimed, [this, task, index, row = RefPtr(row)] {
     tasks_.scroll_chapter_works->set_enabled(true);
-    CheckHigherAwards(task->static_chapter_work());
+    chapter_works::CheckHigherAwards(task->static_chapter_work());
     RefreshChapterWork(task, index, row);
     CheckChapterWorksMark();
   });
@@ -139,11 +114,11 @@ bool FrameMenuView::CheckChapterWorkTips(Callback done) {
 void FrameMenuView::EnterFulfil(EGameObjectType kind, int class_id, Callback done) {
   if (!MenuIn(tasks_.fulfil, tasks_.node_fulfil_bg, {.sound = EAudioId::kNone, .hide_buttons = true})) return;
   RefreshFulfil(kind, class_id, std::move(done));
-  for (int star = 1; star <= 4; ++star)
+  for (int star = 1; star <= chapter_works::kNoticeStars; ++star)
     EaseInButton(GetNumberedChild<Widget>(tasks_.node_fulfil_bg, "Image_star", star));
-  const float medal_delay =
-      Tweens().UIRewardBtnEaseIn(GetChild<Widget>(tasks_.node_fulfil_bg, "Panel_info/Image_flag"), 0.7f, true);
-  EaseInButton(tasks_.btn_fulfil_go, medal_delay + 0.4f);
+  const float medal_delay = Tweens().UIRewardBtnEaseIn(GetChild<Widget>(tasks_.node_fulfil_bg, "Panel_info/Image_flag"),
+                                                       chapter_works::kNoticeMedalDelay, true);
+  EaseInButton(tasks_.btn_fulfil_go, medal_delay + chapter_works::kNoticeButtonAfterMedal);
 }
 
 void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback done) {
@@ -189,7 +164,7 @@ void FrameMenuView::RefreshDayWorkBtn() {
   const bool all_done = tasks.IsEndDayWork();
   const DayWorkInfo* task = all_done ? nullptr : tasks.GetCurDayWorkInfo();
   const int grade = task ? ToInt(task->static_daywork().grade_type()) : 0;
-  for (int step = 1; step <= kStepCount; ++step)
+  for (int step = 1; step <= kDayWorkSteps; ++step)
     GetNumberedChild<CheckBox>(daywork_.btn_daywork, "CheckBox_work", step)->set_selected(all_done || step < grade);
 
   const Bound<ImageView>& gift = daywork_.img_daywork_gift;
@@ -229,7 +204,7 @@ void FrameMenuView::EnterDayWorkMenu() {
   const Vec2 home = daywork_.daywork_menu.initial_pos();
   Tweens().MenuIn(
       daywork_.daywork_menu.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
-      [this] { daywork_.btn_daywork->set_enabled(true); }, 0, 0.4f);
+      [this] { daywork_.btn_daywork->set_enabled(true); }, 0, kDayWorkCardInSeconds);
   daywork_.img_daywork_menu_bg.Show();
   RefreshDayWorkMenu();
 }
@@ -243,7 +218,7 @@ void FrameMenuView::ExitDayWorkMenu() {
     daywork_.img_daywork_menu_bg.Hide();
   };
   Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(), back_home, 0,
-                   false, 0.36f);
+                   false, kDayWorkCardOutSeconds);
 }
 
 void FrameMenuView::RefreshDayWorkMenu() {
@@ -255,7 +230,8 @@ void FrameMenuView::RefreshDayWorkMenu() {
       picture && icon->LoadPicture(picture->res_file())) {
     icon->set_scale(kDayWorkIconSize / std::max(icon->width(), icon->height()));
   }
-  SetText(GetChild<Text>(daywork_.img_daywork_menu_bg, "Text_desc"), task->GetDescribe(), true, false, 28);
+  SetText(GetChild<Text>(daywork_.img_daywork_menu_bg, "Text_desc"), task->GetDescribe(), true, false,
+          kDayWorkDescriptionFont);
   SetChildText(daywork_.img_daywork_menu_bg, "Text_progress", tasks.GetCurDayWorkProgressStr());
   AddTouchListener(GetChild<Widget>(daywork_.img_daywork_menu_bg, "Image_go"), [] { Runtime().FindDayWorkPlace(); });
   AddTouchListener(GetChild<Widget>(daywork_.img_daywork_menu_bg, "Image_change"), [this] { AskChangeDayWork(); });

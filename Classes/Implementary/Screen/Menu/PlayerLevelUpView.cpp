@@ -14,6 +14,13 @@
 using namespace engine;
 using namespace hub;
 
+namespace {
+
+// The chef stands idle this long before cheering.
+constexpr float kCheerDelay = 0.4f;
+
+}  // namespace
+
 void PlayerLevelUpView::InitView(Node* root) {
   BindPopup(root, "PlayerLevelUpView", "Panel_levelup", "Node_bg");
   Bind(img_info_, dialog(), "Image_info");
@@ -45,7 +52,7 @@ void PlayerLevelUpView::EnterLevelUp(Callback done) {
   show_ani_levelup_npc();
   PlayChef(ani_npc_, EAniId::kChefIdle, true);
   DelayTimeFunc(
-      0.4f, [this] { Cheer(); }, img_info_);
+      kCheerDelay, [this] { Cheer(); }, img_info_);
   RefreshLevelUp();
 }
 

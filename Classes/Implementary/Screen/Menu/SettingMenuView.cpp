@@ -23,6 +23,31 @@ constexpr std::pair<std::string_view, int> kLanguageRows[] = {{"Panel_en", 0}, {
                                                               {"Panel_fr", 2}, {"Panel_it", 3}, {"Panel_de", 4},
                                                               {"Panel_ru", 7}, {"Panel_ja", 9}, {"Panel_ko", 8}};
 
+// A switch's knob and the word on its track trade sides as it turns.
+constexpr float kKnobOnX = 50;
+constexpr float kKnobOffX = 160;
+constexpr float kReverseOnX = 135;
+constexpr float kReverseOffX = 72;
+
+// Where the switches stand with the vibration switch, and without it.
+struct SwitchPlace {
+  std::string_view name;
+  float x_with_vibration;
+  float x_alone;
+};
+constexpr SwitchPlace kSwitchPlaces[] = {{"Image_sound", 185, 240}, {"Image_music", 380, 535}};
+constexpr float kVibrationSwitchX = 575;
+constexpr float kSwitchScaleWithVibration = 0.7f;
+constexpr float kSwitchScaleAlone = 0.8f;
+
+// The regional build's buttons close up into two rows.
+constexpr float kRegionalUpperRowY = 450;
+constexpr float kRegionalLowerRowY = 330;
+
+// A language that is not shipped cannot be chosen, and looks it.
+constexpr int kUnshippedLanguageOpacity = 80;
+constexpr int kFullOpacity = 255;
+
 constexpr float kOrderDialogY = 340;
 // Clear of the on-screen keyboard.
 constexpr float kOrderDialogTypingY = 450;
@@ -207,10 +232,10 @@ void SettingMenuView::RefreshSwitch(std::string_view name, bool on) {
   const auto track = GetChild(setting_.bg, name);
   const auto knob = GetChild<CheckBox>(track, "CheckBox_select");
   knob->set_selected(on);
-  knob->set_position_x(on ? 50 : 160);
+  knob->set_position_x(on ? kKnobOnX : kKnobOffX);
   SetText(knob, "Text_words", on ? EStringId::kSwitchOn : EStringId::kSwitchOff);
   const auto reverse = GetChild<Text>(track, "Text_reverse");
-  reverse->set_position_x(on ? 135 : 72);
+  reverse->set_position_x(on ? kReverseOnX : kReverseOffX);
   SetText(reverse, on ? EStringId::kSwitchOff : EStringId::kSwitchOn);
 }
 
@@ -218,13 +243,13 @@ void SettingMenuView::ArrangeSwitches() {
   const bool vibrates = Common::SharedPlatform().IsSupportVibrateAction();
   const auto place = [&](std::string_view name, float x) {
     const auto track = GetChild(setting_.bg, name);
-    track->set_scale(vibrates ? 0.7f : 0.8f);
+    track->set_scale(vibrates ? kSwitchScaleWithVibration : kSwitchScaleAlone);
     track->set_position_x(x);
   };
-  place("Image_sound", vibrates ? 185 : 240);
-  place("Image_music", vibrates ? 380 : 535);
+  for (const SwitchPlace& switch_place : kSwitchPlaces)
+    place(switch_place.name, vibrates ? switch_place.x_with_vibration : switch_place.x_alone);
   if (!vibrates) return hide_img_vibrate();
-  place("Image_vibrate", 575);
+  place("Image_vibrate", kVibrationSwitchX);
   show_img_vibrate();
 }
 
@@ -233,9 +258,9 @@ void SettingMenuView::ArrangeRegionalButtons() {
   hide_btn_language();
   hide_btn_setting_facebook();
   hide_btn_setting_login_logout();
-  GetChild(setting_.bg, "Button_feedback")->set_position(btn_language_->position_x(), 450);
-  GetChild(setting_.bg, "Button_order")->set_position_y(450);
-  GetChild(setting_.bg, "Button_version")->set_position_y(330);
+  GetChild(setting_.bg, "Button_feedback")->set_position(btn_language_->position_x(), kRegionalUpperRowY);
+  GetChild(setting_.bg, "Button_order")->set_position_y(kRegionalUpperRowY);
+  GetChild(setting_.bg, "Button_version")->set_position_y(kRegionalLowerRowY);
 }
 
 void SettingMenuView::RefreshUsrLogin() {
@@ -273,8 +298,8 @@ void SettingMenuView::AskSignOut() {
 void SettingMenuView::RefreshLangueMenu() {
   for (const Widget* row : list_langue_->items()) {
     SetChildrenVisible(row, {"Image_select", "Image_flag"}, row->tag() == User().GetCurLangue());
-    // A language that is not shipped cannot be chosen, and looks it.
-    GetChild(row, "Text_name", false)->set_opacity(User().IsLangueJoin(row->tag()) ? 255 : 80);
+    GetChild(row, "Text_name", false)
+        ->set_opacity(User().IsLangueJoin(row->tag()) ? kFullOpacity : kUnshippedLanguageOpacity);
   }
 }
 

@@ -10,6 +10,9 @@ class TextField;
 // adds the button that opens them.
 class SettingMenuView : public ViewLogic {
  public:
+  // The lists of the map's menus share it.
+  static constexpr engine::Color kScrollBarColor{156, 90, 29};
+
   using ViewLogic::ViewLogic;
 
   void InitView(engine::Node* root) override;
@@ -50,8 +53,6 @@ class SettingMenuView : public ViewLogic {
   void hide_check_order() const { check_order_.panel.Hide(); }
 
  protected:
-  static constexpr engine::Color kScrollBarColor{156, 90, 29};
-
   // Whether the player is to be told of a newer version.
   static bool HasUpdate();
 

@@ -11,6 +11,7 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Input/Touch.h"
 #include "Engine/Scene/ClippingNode.h"
 #include "Engine/Scene/Echo.h"
 #include "Engine/Scene/ParticleSystem.h"

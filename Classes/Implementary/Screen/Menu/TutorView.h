@@ -6,11 +6,11 @@
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
 #include "Classes/Implementary/Screen/Menu/ForceTip.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
-#include "Engine/Input/Touch.h"
 
 namespace engine {
 class ClippingNode;
-}
+enum class ETouchPhase : int;
+}  // namespace engine
 
 class EventMenuView;
 

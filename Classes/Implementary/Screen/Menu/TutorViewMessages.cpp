@@ -14,6 +14,9 @@ constexpr int kMostBubbles = 4;
 constexpr float kBubblePitch = 40;
 constexpr float kWidestBubble = 640;
 constexpr float kNarrowestBubble = 180;
+constexpr float kBubbleFadeInSeconds = 0.25f;
+constexpr float kBubbleShowSeconds = 2;
+constexpr float kBubbleFadeOutSeconds = 0.5f;
 constexpr float kClickEffectSeconds = 0.3f;
 
 }  // namespace
@@ -40,7 +43,8 @@ void TutorView::RefreshFunctionTips(const std::string& text) {
   SetTextWith9SpirteParent(GetChild<Text>(bubble, "Text_context"), text, true, kWidestBubble, kNarrowestBubble);
   bubble->set_visible(true);
   if (!follows_another) bubble->set_opacity(0);
-  bubble->RunAction(act::Sequence(act::FadeIn(0.25f), act::Delay(2), act::FadeOut(0.5f), act::RemoveSelf()));
+  bubble->RunAction(act::Sequence(act::FadeIn(kBubbleFadeInSeconds), act::Delay(kBubbleShowSeconds),
+                                  act::FadeOut(kBubbleFadeOutSeconds), act::RemoveSelf()));
 }
 
 void TutorView::ResetFunctionTips() {

@@ -63,6 +63,22 @@ constexpr Size kDrift{10, 20};
 constexpr float kLargestIcon = 64;
 constexpr float kSlowHold = 0.7f;
 constexpr int kMostPropIcons = 8;
+constexpr float kPropIconScale = 0.6f;
+constexpr int kPropFlightFrames = 35;
+constexpr float kLevelsElementScale = 0.7f;
+constexpr float kGoodsElementScale = 0.5f;
+// The event's button bumps as each element lands.
+constexpr float kBumpScale = 0.14f;
+constexpr float kBumpSeconds = 0.2f;
+// A reward's label pops in, stays, and rises as it fades.
+constexpr float kLabelPopSeconds = 0.2f;
+constexpr float kLabelStaySeconds = 1;
+constexpr Vec2 kLabelRise{0, 50};
+constexpr float kLabelLeaveSeconds = 0.4f;
+
+// Amounts of coins or experience past these steps fly as more icons.
+constexpr int kCoinStep = 500;
+constexpr int kExpStep = 50;
 
 ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
@@ -70,12 +86,23 @@ const StaticRes* Res(EResId id) { return StaticResTbl::SharedStaticResTbl().stat
 
 std::string Plus(int amount) { return "+" + std::to_string(amount); }
 
-// For coins and experience: one each for a very few, then more at each of two steps.
-int IconsFor(int amount, int step) { return amount <= 4 ? amount : amount <= step ? 5 : amount <= 2 * step ? 10 : 15; }
+// One icon each for a very few, then more at each of two steps.
+int IconsFor(int amount, int step) {
+  constexpr int kOneEachUpTo = 4;
+  if (amount <= kOneEachUpTo) return amount;
+  return amount <= step ? 5 : amount <= 2 * step ? 10 : 15;
+}
 
-int GemIconsFor(int amount) { return amount <= 10 ? amount : 15; }
+int GemIconsFor(int amount) {
+  constexpr int kOneEachUpTo = 10;
+  return amount <= kOneEachUpTo ? amount : 15;
+}
 
-int ElementIconsFor(int amount) { return amount <= 10 ? amount : amount <= 50 ? 10 : 20; }
+int ElementIconsFor(int amount) {
+  constexpr int kOneEachUpTo = 10;
+  constexpr int kManyAbove = 50;
+  return amount <= kOneEachUpTo ? amount : amount <= kManyAbove ? 10 : 20;
+}
 
 FrameMenuView* HudWithCounters() {
   FrameMenuView* hud = Views().GetMenuFrameView();
@@ -120,7 +147,7 @@ float TutorView::RefreshCoinGetAni(int amount, Callback done, Node* source) {
   ShowRewardLabel(coin_label_, Plus(amount), source);
   const MapInfo* map = User().GetMapList().GetCurMap();
   Flight flight{.picture = map ? map->GetMapCoinIcon() : nullptr,
-                .icons = IconsFor(amount, 500),
+                .icons = IconsFor(amount, kCoinStep),
                 .arrival_sound = EAudioId::kCoinFly,
                 .amount = amount};
   if (FrameMenuView* hud = HudWithCounters()) {
@@ -171,7 +198,7 @@ float TutorView::RefreshGemGetAniForPiggy(int amount, Callback done, Node* sourc
 
 float TutorView::RefreshExpGetAni(int amount, Callback done, Node* source) {
   ShowRewardLabel(exp_label_, Plus(amount), source);
-  Flight flight{.picture = Res(EResId::kIconExp), .icons = IconsFor(amount, 50), .amount = amount};
+  Flight flight{.picture = Res(EResId::kIconExp), .icons = IconsFor(amount, kExpStep), .amount = amount};
   if (FrameMenuView* hud = HudWithCounters()) {
     flight.target = GetChild(hud->node_player(), "Text_exp");
     flight.on_arrival = hud->Guard([hud, amount](int pending) { CountExp(*hud, amount, pending); });
@@ -190,15 +217,15 @@ float TutorView::RefreshPropGetAni(int prop_id, int count, Callback done, Node* 
               .icons = std::min(count, kMostPropIcons),
               .target = target,
               .hold = kSlowHold,
-              .icon_scale = 0.6f,
-              .frames = 35},
+              .icon_scale = kPropIconScale,
+              .frames = kPropFlightFrames},
              std::move(done), source);
 }
 
 float TutorView::RefreshLevelsElementGetAni(int amount, Callback done, Node* source) {
   ShowRewardLabel(element_levels_label_, Plus(amount), source);
   return FlyElements(amount, User().GetActivityList().GetProgressLevelsActivity(), Views().GetLevelsActivityMenuView(),
-                     0.7f, std::move(done), source);
+                     kLevelsElementScale, std::move(done), source);
 }
 
 float TutorView::RefreshGoodsElementGetAni(int amount, Callback done, Node* source) {
@@ -207,7 +234,7 @@ float TutorView::RefreshGoodsElementGetAni(int amount, Callback done, Node* sour
   EventMenuView* view = nullptr;
   if (event && event->static_activity().is_goods_activity()) view = Views().GetGoodsActivityMenuView();
   if (event && event->static_activity().is_rank_activity()) view = Views().GetRankActivityMenuView();
-  return FlyElements(amount, event, view, 0.5f, std::move(done), source);
+  return FlyElements(amount, event, view, kGoodsElementScale, std::move(done), source);
 }
 
 float TutorView::FlyElements(int amount, const ActivityInfo* event, EventMenuView* view, float icon_scale,
@@ -227,7 +254,7 @@ float TutorView::FlyElements(int amount, const ActivityInfo* event, EventMenuVie
     flight.on_arrival = view->Guard([view, refresh](int) {
       // From its own scale each time, or bumps that cut each other short would add up.
       view->img_activity().GoInitialScale();
-      Common::SharedActionCollection().ScaleAvgNode(view->img_activity().node(), 0.14f, 0.2f, false, true);
+      Common::SharedActionCollection().ScaleAvgNode(view->img_activity().node(), kBumpScale, kBumpSeconds, false, true);
       refresh();
     });
     flight.on_end = view->Guard([view] { view->hide_img_activity(); });
@@ -246,10 +273,10 @@ void TutorView::ShowRewardLabel(Text* label_template, const std::string& words, 
   // The label's own actions run all of this, so it cannot outlive the label.
   const Callback leave = [label] {
     Common::SharedActionCollection().FadeOutMoveNode(
-        label, {0, 50}, 0.4f, [label] { label->RemoveFromParent(); }, 0, false);
+        label, kLabelRise, kLabelLeaveSeconds, [label] { label->RemoveFromParent(); }, 0, false);
   };
   Common::SharedActionCollection().FadeInScaleNode(
-      label, 0, 1, 0.2f, [label, leave] { DelayTimeFunc(1, leave, label); }, 0, false);
+      label, 0, 1, kLabelPopSeconds, [label, leave] { DelayTimeFunc(kLabelStaySeconds, leave, label); }, 0, false);
 }
 
 float TutorView::Fly(const Flight& flight, Callback done, Node* source) {

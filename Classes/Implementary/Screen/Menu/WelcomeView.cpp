@@ -27,9 +27,11 @@ struct Greeting {
 
 Greeting GreetingFor(EUIWelcomeType type) {
   using enum EStringId;
-  if (type == EUIWelcomeType::kSpacialDay) return {3, kNone, kNone, &EconomyManager::GetSpacialDayReward};
-  if (User().NeedThankUser()) return {2, kThanksTitle, kThanksTips, &EconomyManager::GetUserThanksReward};
-  return {1, kUpdateWelcomeTitle, kUpdateWelcomeTips, &EconomyManager::GetVersionReward};
+  if (type == EUIWelcomeType::kSpacialDay)
+    return {RewardList::kSpecialDayReward, kNone, kNone, &EconomyManager::GetSpacialDayReward};
+  if (User().NeedThankUser())
+    return {RewardList::kThanksReward, kThanksTitle, kThanksTips, &EconomyManager::GetUserThanksReward};
+  return {RewardList::kVersionReward, kUpdateWelcomeTitle, kUpdateWelcomeTips, &EconomyManager::GetVersionReward};
 }
 
 }  // namespace
@@ -49,8 +51,7 @@ void WelcomeView::EnterWelcomeMenu(EUIWelcomeType type, Callback done, const Cal
   if (!OpenPopup({.refuse_if_menu_open = true})) return;
   RefreshWelcomeMenu(type);
   show_ani_welcome_npc();
-  ani_npc_.StopSpine();
-  ani_npc_.PlaySpine(EAniId::kChefEncourage, {}, true);
+  PlayChef(ani_npc_, EAniId::kChefEncourage, true);
   OfferButton(btn_start_, [this, type, done = std::move(done)] { TakeGift(type, done); });
 }
 

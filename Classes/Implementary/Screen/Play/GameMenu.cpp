@@ -44,6 +44,10 @@ namespace {
 
 constexpr float kAdWaitSeconds = 3;
 constexpr int kHardestDifficulty = 7;
+// After a loss the revive offer settles before its tutorial may start (seconds).
+constexpr float kReviveTutorDelay = 0.5f;
+// A declined revive lets the kitchen be seen a while before the result (seconds).
+constexpr float kGiveUpPause = 2;
 
 ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
@@ -246,7 +250,7 @@ void GameMenu::GameFaild(bool condition_failed) {
   EnterLevelRevive([condition_failed] { Revive(condition_failed); },
                    [this, condition_failed] { GiveUp(condition_failed); });
   LockUi();
-  Delay(0.5f, [condition_failed] {
+  Delay(kReviveTutorDelay, [condition_failed] {
     UnlockUi();
     CheckReviveTutor(condition_failed);
   });
@@ -256,7 +260,7 @@ void GameMenu::GiveUp(bool condition_failed) {
   if (condition_failed) Level().HandleConditionReviveFailed();
   PayEnergy();
   LockUi();
-  Delay(2, [this] {
+  Delay(kGiveUpPause, [this] {
     // A hard level has no goal to miss: the player keeps what was earned.
     if (Level().IsHardLevel())
       Level().set_level_reward_income(Level().level_reward_income() + Level().GetTotalReward());

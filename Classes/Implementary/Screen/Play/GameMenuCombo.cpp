@@ -34,6 +34,24 @@ constexpr int kFirstPaidCombo = 3;
 constexpr int kComboPopZOrder = 1000;
 constexpr int kFlyInZOrder = 50000;
 constexpr int kBrokenRuleZOrder = 100000;
+// An icon that takes a point swells by this share of its size for this long (seconds).
+constexpr float kPulse = 0.14f;
+constexpr float kPulseSeconds = 0.2f;
+// The combo's worth eases in after a moment, shows while the combo lasts, then fades (seconds).
+constexpr float kComboValueDelay = 0.2f;
+constexpr float kComboValueFadeSeconds = 0.2f;
+// The combo pop's font size grows with the combo (points).
+constexpr int kAllComboFontSize = 39;
+constexpr int kAlmostAllComboFontSize = 35;
+constexpr int kComboFontSize = 32;
+// The slow-combo booster grows in the middle, waits, then flies onto the combo timer and shrinks (seconds, scale).
+constexpr Vec2 kFlyInAnchor = {0.5f, 0.6f};
+constexpr float kFlyInGrowSeconds = 0.5f;
+constexpr float kFlyInWaitSeconds = 0.25f;
+constexpr float kFlyInTravelSeconds = 0.5f;
+constexpr float kFlyInEndScale = 0.2f;
+// The timer turns frozen just before the booster reaches it.
+constexpr float kFreezeAfterSeconds = 0.48f;
 
 struct ComboFeedback {
   EAudioId sound;
@@ -51,7 +69,7 @@ constexpr ETutorStepIndex kComboTutorSteps[] = {ETutorStepIndex::kServeFirst, ET
 
 void Pulse(GameObject& icon) {
   icon.GoInitialScale();
-  Actions().ScaleAvgNode(icon.node(), 0.14f, 0.2f, false, true);
+  Actions().ScaleAvgNode(icon.node(), kPulse, kPulseSeconds, false, true);
   PlaySound(EAudioId::kObjectivePulse);
 }
 
@@ -101,8 +119,9 @@ void GameMenu::RefreshComboValue(int coins) {
   const Bound<Text> label = info_.text_level_combo_income;
   label.Show();
   label->set_text("+" + std::to_string(coins));
-  Actions().UIRewardBtnEaseIn(label, 0.2f, true, [label] {
-    label->RunAction(act::Sequence(act::Delay(Level().cur_combo_duration()), act::FadeOut(0.2f), act::Hide()));
+  Actions().UIRewardBtnEaseIn(label, kComboValueDelay, true, [label] {
+    label->RunAction(
+        act::Sequence(act::Delay(Level().cur_combo_duration()), act::FadeOut(kComboValueFadeSeconds), act::Hide()));
   });
 }
 
@@ -122,10 +141,10 @@ void GameMenu::RefreshComboEffect(Vec2 world_position, Callback done) {
     pop->RemoveFromParent();
   };
   if (level.IsAllCombo()) {
-    pop->set_font_size(39);
+    pop->set_font_size(kAllComboFontSize);
     Actions().NodeInOut3(pop, kHoldSeconds, gone);
   } else {
-    pop->set_font_size(level.IsAlmostAllCombo() ? 35 : 32);
+    pop->set_font_size(level.IsAlmostAllCombo() ? kAlmostAllComboFontSize : kComboFontSize);
     Actions().NodeInOut2(pop, kHoldSeconds, gone);
   }
 }
@@ -150,12 +169,13 @@ void GameMenu::EffectComnoProp() {
   Sprite* booster = CreateSprite(EResId::kSlowComboFlyIn);
   editor_root()->AddChild(booster, kFlyInZOrder);
   booster->set_position(design_size().center());
-  booster->set_anchor_point({0.5f, 0.6f});
+  booster->set_anchor_point(kFlyInAnchor);
   booster->set_scale(0);
   const Vec2 timer = info_.combo_timer->WorldBoundingBox().center();
-  booster->RunAction(Sequence(ScaleTo(0.5f, 1, engine::ease::kCircleOut), act::Delay(0.25f),
-                              Together(Sequence(MoveTo(0.5f, timer, engine::ease::kCircleIn), ScaleTo(0.5f, 0.2f)),
-                                       After(0.48f, [this] { RefreshFrozenComboRes(); })),
+  const auto travel = Sequence(MoveTo(kFlyInTravelSeconds, timer, engine::ease::kCircleIn),
+                               ScaleTo(kFlyInTravelSeconds, kFlyInEndScale));
+  booster->RunAction(Sequence(ScaleTo(kFlyInGrowSeconds, 1, engine::ease::kCircleOut), act::Delay(kFlyInWaitSeconds),
+                              Together(travel, After(kFreezeAfterSeconds, [this] { RefreshFrozenComboRes(); })),
                               RemoveSelf()));
 }
 
@@ -175,7 +195,7 @@ void GameMenu::EffectConditionFailed(ELevelConditionType condition, const Rect& 
   layer->AddChild(sign, kBrokenRuleZOrder);
   sign->set_position(layer->ConvertToNodeSpace(world_rect.center()));
   RefreshImageResId(sign, picture);
-  Actions().RockNode(sign, 4, true, 0.1f, true);
+  Rock(sign);
   DelayTimeFunc(delay, [sign, done = std::move(done)] {
     sign->RemoveFromParent();
     Call(done);

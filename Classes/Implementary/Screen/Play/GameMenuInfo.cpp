@@ -25,6 +25,12 @@ namespace {
 
 constexpr int kProgressTextZOrder = 10;
 constexpr int kComboZOrder = 20;
+// The objective bar catches up with the level's progress in this long (seconds).
+constexpr float kObjectiveFillSeconds = 0.2f;
+// A hard level's stage reward pops up from this scale to that one and stays this long (seconds).
+constexpr float kRewardStartScale = 0.2f;
+constexpr float kRewardEndScale = 1.2f;
+constexpr float kRewardHoldSeconds = 0.5f;
 
 void RefreshBoosterButton(GameFunctionProp* booster, const GameObject& button) {
   if (booster && button.widget_node()) booster->RefreshPropRes(button.widget_node(), false);
@@ -156,7 +162,7 @@ void GameMenu::RefreshCurObjective() {
   if (!level.level_info()) return;
   const float shown = info_.objective_bar->percentage();
   if (level.GetLevelProgress() > shown && shown < 100) {
-    RunProgressTimer(info_.objective_bar, shown, level.GetLevelProgress(), 0.2f,
+    RunProgressTimer(info_.objective_bar, shown, level.GetLevelProgress(), kObjectiveFillSeconds,
                      [] { Level().CheckHardLevelReward(); });
   }
   if (level.IsHardLevel()) {
@@ -185,7 +191,7 @@ void GameMenu::RefreshHardLevelReward(int stage, Callback done) {
     reward.Hide();
     Call(done);
   };
-  Actions().NodeScaleInOut(reward, 0.2f, 1.2f, 0.5f, gone, false);
+  Actions().NodeScaleInOut(reward, kRewardStartScale, kRewardEndScale, kRewardHoldSeconds, gone, false);
 }
 
 void GameMenu::RefreshActivityGoodsNum() {

@@ -51,6 +51,8 @@ constexpr EFunctionPropId kSheetBoosters[] = {EFunctionPropId::kNoCookFailed,   
                                               EFunctionPropId::kMomentCookFinish, EFunctionPropId::kComboSlowly,
                                               EFunctionPropId::kSubmitFoodHelper, EFunctionPropId::kSugar};
 constexpr float kSecondButtonLag = 0.2f;
+// The serving helper looks for a finished dish a moment after the machines' helpers (seconds).
+constexpr float kHelperSubmitDelay = 0.2f;
 
 ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
@@ -82,7 +84,7 @@ void CollectReviveChoice(bool revived) {
 void WakeKitchenHelpers() {
   if (RuntimeInfo::SharedFoodMissionCollection().CheckNewFoodTutor()) return;
   RuntimeInfo::SharedMachineCollection().CheckHelperMatch();
-  ViewLogic::DelayTimeFunc(0.2f, [] { RuntimeInfo::SharedMakingFoodCollection().CheckHelperSubmit(); });
+  ViewLogic::DelayTimeFunc(kHelperSubmitDelay, [] { RuntimeInfo::SharedMakingFoodCollection().CheckHelperSubmit(); });
 }
 
 Callback OnResultView(void (GameResult::*way_out)()) {

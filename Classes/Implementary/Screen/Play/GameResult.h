@@ -94,6 +94,9 @@ class GameResult : public ViewLogic {
   static void CountIncome(engine::Text* text, int target, engine::Callback done, float rate);
 
  private:
+  // The chef reacts to the result this long after the panel opens (seconds).
+  static constexpr float kChefReactionDelay = 0.4f;
+
   struct Winnings {
     bool key = false;
     bool exp = false;

@@ -34,6 +34,16 @@ using namespace play;
 
 namespace {
 
+// The tip board grows in after a pause, then breathes by this share of its size (seconds, share).
+constexpr float kTipDelay = 0.7f;
+constexpr float kTipGrowSeconds = 0.2f;
+constexpr float kTipBreath = 0.07f;
+constexpr float kTipBreathSeconds = 1.2f;
+// The advised ways out follow the first button (seconds).
+constexpr float kAdviceLag = 0.2f;
+// A retry holds the locked screen this long before it loads the level again (seconds).
+constexpr float kReplayPause = 0.5f;
+
 GameItemEntry Recommendation() { return User().GetLevelList().GetRecommendObj(); }
 
 void OpenRetrySheet() {
@@ -130,7 +140,7 @@ void GameResult::EnterResultFaild() {
   PlayChef(lose_.npc, EAniId::kChefSadIdle, true);
   hide_ani_energy_lost();
   const bool cost_energy = !User().GetPlayerInfo().IsEnergyNoLimit() && !Level().IsHardLevel();
-  Delay(0.4f, [this, cost_energy] {
+  Delay(kChefReactionDelay, [this, cost_energy] {
     PlayChef(lose_.npc, EAniId::kChefSigh, false);
     if (!cost_energy) return;
     show_ani_energy_lost();
@@ -194,15 +204,15 @@ void GameResult::RefreshTip(EStringId tip) {
   if (tip == EStringId::kNone) return;
   show_img_faild_tips();
   SetText(board, "Text_tips", tip, true);
-  const Callback breathe = [board] { Actions().ScaleAvgNode(board, 0.07f, 1.2f, true, true); };
-  Actions().FadeInScaleNode(board, 0, 1, 0.2f, breathe, 0.7f, true);
+  const Callback breathe = [board] { Actions().ScaleAvgNode(board, kTipBreath, kTipBreathSeconds, true, true); };
+  Actions().FadeInScaleNode(board, 0, 1, kTipGrowSeconds, breathe, kTipDelay, true);
 }
 
 void GameResult::EnterLoseButtons() {
   for (Button* button : {lose_.back, lose_.replay, lose_.promote, lose_.prop}) ResetControl(button);
   const float start = EaseIn(lose_.back.visible() ? lose_.back : lose_.replay);
   for (const Bound<Button>& advised : {lose_.promote, lose_.prop}) {
-    if (advised.visible()) EaseIn(advised, start + 0.2f);
+    if (advised.visible()) EaseIn(advised, start + kAdviceLag);
   }
   ResetControl(lose_.close);
   EaseInClose(lose_.close);
@@ -232,7 +242,7 @@ void GameResult::Replay() {
   Level().ExitLevel();
   Level().EnterLevel(level->chapter_id(), level->level_id(), level->cur_progress(), true);
   LockUi();
-  DelayTimeFunc(0.5f, [] {
+  DelayTimeFunc(kReplayPause, [] {
     UnlockUi();
     ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
   });

@@ -38,11 +38,40 @@ constexpr float kCountRate = 0.05f;
 constexpr int kSmallestCountStep = 5;
 constexpr float kEntranceLag = 0.2f;
 constexpr Vec2 kBonusSlide = {100, 0};
+// The bonus lines slide in one after the other (seconds), then out once the income has been counted.
+constexpr float kBonusFirstDelay = 0.9f;
+constexpr float kBonusStagger = 0.3f;
+constexpr float kBonusSlideInSeconds = 0.2f;
+constexpr float kBonusSlideOutSeconds = 0.5f;
+constexpr float kPropLineOutDelay = 0.5f;
+// The income eases in, and is counted up after a pause (seconds).
+constexpr float kIncomeEntranceDelay = 0.5f;
+constexpr float kCountPause = 1.5f;
+constexpr float kDoubleCountPause = 0.5f;
+// How long the double offer stands alone before the other ways out appear (seconds).
+constexpr float kOfferAloneSeconds = 1.5f;
+// An event's token pulses by this share of its size, once a period (seconds).
+constexpr float kTokenPulse = 0.15f;
+constexpr float kTokenPulseSeconds = 1.8f;
+// The gift line drops in from this far above its place (points).
+constexpr float kGiftDrop = 160;
 
-void Place(Node* node, Vec2 position, float rotation) {
+// A place on the win panel, in points, and a tilt in degrees.
+struct Spot {
+  Vec2 position;
+  float rotation;
+};
+// Without the key's star the income and the experience share the middle, tilted apart.
+constexpr Spot kIncomeBesideExp = {{380, 230}, 15};
+constexpr Spot kExpBesideIncome = {{225, 230}, -15};
+constexpr Spot kIncomeAmongThree = {{310, 236}, 0};
+constexpr Spot kExpAmongThree = {{165, 220}, -15};
+constexpr Spot kStarAmongThree = {{460, 220}, 15};
+
+void Place(Node* node, const Spot& spot) {
   if (!node) return;
-  node->set_position(position);
-  node->set_rotation(rotation);
+  node->set_position(spot.position);
+  node->set_rotation(spot.rotation);
 }
 
 void ShowTotal(Text* text) { ViewLogic::SetText(text, std::to_string(Level().GetTotalReward())); }
@@ -51,7 +80,8 @@ void ShowTotal(Text* text) { ViewLogic::SetText(text, std::to_string(Level().Get
 void EnterToken(Bound<ImageView> token, const ActivityInfo& event, int count, float delay) {
   ViewLogic::RefreshImageRes(token, event.GetElementRes());
   ViewLogic::SetChildText(token, "Text_num", "+" + std::to_string(count));
-  Actions().UIRewardBtnEaseIn(token, delay, true, [token] { Actions().ScaleAvgNode(token, 0.15f, 1.8f, true, true); });
+  Actions().UIRewardBtnEaseIn(token, delay, true,
+                              [token] { Actions().ScaleAvgNode(token, kTokenPulse, kTokenPulseSeconds, true, true); });
 }
 
 }  // namespace
@@ -109,7 +139,7 @@ void GameResult::EnterResultSuccess() {
   light->set_scale(1);
   show_ani_success_npc();
   PlayChef(win_.npc, EAniId::kChefIdle, true);
-  Delay(0.4f, [this] { PlayChef(win_.npc, EAniId::kChefCheer, false); });
+  Delay(kChefReactionDelay, [this] { PlayChef(win_.npc, EAniId::kChefCheer, false); });
   RefreshResultSuccess();
 }
 
@@ -152,12 +182,12 @@ void GameResult::EnterBonusLines() {
   const bool combo = Level().cur_combo_coin() > 0;
   const bool prop = Level().GetPropReward() > 0;
   const float middle = (win_.combo_line.initial_pos().x + win_.prop_line.initial_pos().x) / 2;
-  float start = 0.9f;
+  float start = kBonusFirstDelay;
   const auto enter = [&](GameObject& line, const std::string& text, const Callback& done) {
     line.GoPos({combo && prop ? line.initial_pos().x : middle, line.initial_pos().y});
     SetText(line.text_node(), text);
-    Actions().FadeInMoveNode(line.node(), kBonusSlide, 0.2f, done, start, true);
-    start += 0.3f;
+    Actions().FadeInMoveNode(line.node(), kBonusSlide, kBonusSlideInSeconds, done, start, true);
+    start += kBonusStagger;
   };
   if (combo) {
     show_text_success_combo();
@@ -173,17 +203,17 @@ void GameResult::EnterBonusLines() {
 float GameResult::EnterWinnings() {
   const auto& [key, exp, exp_text] = winnings_;
   if (exp && !key) {
-    Place(win_.income, {380, 230}, 15);
-    Place(win_.exp, {225, 230}, -15);
+    Place(win_.income, kIncomeBesideExp);
+    Place(win_.exp, kExpBesideIncome);
   } else {
-    Place(win_.income, {310, 236}, 0);
-    Place(win_.exp, {165, 220}, -15);
-    if (exp) Place(win_.star, {460, 220}, 15);
+    Place(win_.income, kIncomeAmongThree);
+    Place(win_.exp, kExpAmongThree);
+    if (exp) Place(win_.star, kStarAmongThree);
   }
 
   SetText(win_.income_value, std::to_string(Level().NativeTurnover()));
-  float start = Actions().UIRewardBtnEaseIn(win_.income, 0.5f, true, [this] {
-    win_.income_value->RunAction(act::After(1.5f, [this] {
+  float start = Actions().UIRewardBtnEaseIn(win_.income, kIncomeEntranceDelay, true, [this] {
+    win_.income_value->RunAction(act::After(kCountPause, [this] {
       CountIncome(
           win_.income_value, Level().GetTotalReward(), [this] { EndIncomeCount(); }, kCountRate);
     }));
@@ -212,9 +242,11 @@ void GameResult::CountIncome(Text* text, int target, Callback done, float rate) 
 
 void GameResult::EndIncomeCount() {
   if (is_show_text_success_combo()) {
-    Actions().FadeOutMoveNode(win_.combo_line.node(), -kBonusSlide, 0.5f, {}, 0, true);
+    Actions().FadeOutMoveNode(win_.combo_line.node(), -kBonusSlide, kBonusSlideOutSeconds, {}, 0, true);
   }
-  if (is_show_text_success_prop()) Actions().FadeOutMoveNode(win_.prop_line.node(), -kBonusSlide, 0.5f, {}, 0.5f, true);
+  if (is_show_text_success_prop()) {
+    Actions().FadeOutMoveNode(win_.prop_line.node(), -kBonusSlide, kBonusSlideOutSeconds, {}, kPropLineOutDelay, true);
+  }
 }
 
 void GameResult::EnterActivityTokens(float delay) {
@@ -237,8 +269,8 @@ void GameResult::EnterGiftLine() {
   show_node_success_gift_line();
   line.StopAll();
   win_.gift_box->set_rotation(0);
-  Actions().NodeIn(line.node(), line.initial_pos() + Vec2(0, 160), line.initial_pos(), 0,
-                   [this] { Actions().RockNode(win_.gift_box, 4, true, 0.1f, true); });
+  Actions().NodeIn(line.node(), line.initial_pos() + Vec2(0, kGiftDrop), line.initial_pos(), 0,
+                   [this] { Rock(win_.gift_box); });
 }
 
 void GameResult::EnterWinButtons() {
@@ -285,7 +317,7 @@ void GameResult::EnterDelayedOffer() {
   Actions().UIBtnEaseIn(twice.widget_node(), ActionCollection::kDefaultDelay, true, false, [this, &twice, make_room] {
     twice.widget_node()->set_enabled(true);
     // Not on the offer's own button, whose actions a press stops.
-    win_.btn_continue.RunAction(act::After(1.5f, make_room));
+    win_.btn_continue.RunAction(act::After(kOfferAloneSeconds, make_room));
   });
 }
 
@@ -330,7 +362,7 @@ void GameResult::ShowDoubledIncome() {
   win_.double_value->set_text("0");
   plus.Hide();
   win_.double_burst->StopAllActions();
-  win_.double_burst->RunAction(act::After(0.5f, [this, plus] {
+  win_.double_burst->RunAction(act::After(kDoubleCountPause, [this, plus] {
     plus.Show();
     win_.double_burst->Restart();
     PlaySound(EAudioId::kDoubleRewardStart);

@@ -72,6 +72,12 @@ void PlayChef(GameAniObject& chef, EAniId pose, bool loop) {
   chef.PlaySpine(pose, {}, loop);
 }
 
+void Rock(Node* sign) {
+  constexpr float kDegrees = 4;
+  constexpr float kSwingSeconds = 0.1f;
+  Actions().RockNode(sign, kDegrees, true, kSwingSeconds, true);
+}
+
 void LeaveLevel(const ScreenAppointState& hand_over, EGameScreenID screen) {
   LockUi();
   Level().ExitLevel();

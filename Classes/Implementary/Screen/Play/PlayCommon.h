@@ -39,6 +39,8 @@ void ClickEffect(const engine::Node* control, const engine::Callback& then);
 // Puts the chef's skeleton on the "Node_npc" of a sheet.
 void AddChef(GameAniObject& chef, const engine::Node* sheet, EAniId pose);
 void PlayChef(GameAniObject& chef, EAniId pose, bool loop);
+// Rocks a sign to and fro for good, the way the play screen points at something new.
+void Rock(engine::Node* sign);
 
 // Locks the UI, ends the level and loads the next screen, which opens what the hand-over says.
 void LeaveLevel(const ScreenAppointState& hand_over, EGameScreenID screen = EGameScreenID::kGameMap);

@@ -19,11 +19,15 @@ class AdParms {
   void set_initial_ad_limit_num(int count) { first_count_ = count; }
 
  private:
+  // Seconds, and adverts.
   static constexpr float kResetTime = 200;
   static constexpr int kResetCount = 5;
+  // Until the online parameters say otherwise.
+  static constexpr float kFirstTime = 300;
+  static constexpr int kFirstCount = 5;
 
-  float first_time_ = 300;
-  int first_count_ = 5;
+  float first_time_ = kFirstTime;
+  int first_count_ = kFirstCount;
   float time_left_ = first_time_;
   int count_left_ = first_count_;
   bool can_ad_show_ = false;

@@ -1,25 +1,21 @@
 #include "Classes/Shared/Tools/Platform/AdsController.h"
 
-#include <memory>
-
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Base/Log.h"
 
 using namespace engine;
 
 namespace {
 
-std::unique_ptr<AdsController> instance;
+SharedInstance<AdsController> instance;
 
 PlatformInterface& Bridge() { return PlatformInterface::SharedPlatformInterface(); }
 
 }  // namespace
 
-AdsController& AdsController::SharedAdsController() {
-  if (!instance) instance = std::make_unique<AdsController>();
-  return *instance;
-}
+AdsController& AdsController::SharedAdsController() { return instance.Get(); }
 
-void AdsController::PurgeAdsController() { instance.reset(); }
+void AdsController::PurgeAdsController() { instance.Purge(); }
 
 void AdsController::Initial(const PlatformInterface::BoolCallback& done, const PlatformInterface::BoolCallback& consent,
                             bool debug) {

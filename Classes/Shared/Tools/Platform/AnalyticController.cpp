@@ -1,25 +1,22 @@
 #include "Classes/Shared/Tools/Platform/AnalyticController.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "Classes/Shared/Tools/Platform/JsonObjects.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 
 namespace {
 
-std::unique_ptr<AnalyticController> instance;
+SharedInstance<AnalyticController> instance;
 
 PlatformInterface& Bridge() { return PlatformInterface::SharedPlatformInterface(); }
 
 }  // namespace
 
-AnalyticController& AnalyticController::SharedAnalyticController() {
-  if (!instance) instance = std::make_unique<AnalyticController>();
-  return *instance;
-}
+AnalyticController& AnalyticController::SharedAnalyticController() { return instance.Get(); }
 
-void AnalyticController::PurgeAnalyticController() { instance.reset(); }
+void AnalyticController::PurgeAnalyticController() { instance.Purge(); }
 
 void AnalyticController::AnalyticParamsBegin(String event) {
   params_.clear();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
+#include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
@@ -17,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kToleranceSeconds = 3600;
+constexpr int kToleranceSeconds = Utils::kHourSeconds;
 constexpr std::size_t kDateLength = std::string_view("06 Nov 1994 08:49:37 GMT").size();
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kMonths{{{"Jan", "01"},
@@ -38,23 +39,27 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kMonths{
 std::optional<std::tm> ReadDate(std::string text) {
   text.erase(0, text.find_first_not_of(' '));
   if (text.empty()) return std::nullopt;
-  const std::size_t comma = text.find(", ");
-  text = text.substr(comma == std::string::npos ? 1 : comma + 2, kDateLength);
+  constexpr std::string_view kAfterWeekday = ", ";
+  const std::size_t comma = text.find(kAfterWeekday);
+  text = text.substr(comma == std::string::npos ? 1 : comma + kAfterWeekday.size(), kDateLength);
   for (const auto& [name, number] : kMonths) {
     if (const std::size_t at = text.find(name); at != std::string::npos) text.replace(at, name.size(), number);
   }
   if (text.size() < kDateLength - 1) return std::nullopt;
 
+  constexpr int kFields = 6;
   std::tm date{};
   const int fields = std::sscanf(text.c_str(), "%02d %02d %04d %02d:%02d:%02d", &date.tm_mday, &date.tm_mon,
                                  &date.tm_year, &date.tm_hour, &date.tm_min, &date.tm_sec);
-  if (fields < 6) return std::nullopt;
+  if (fields < kFields) return std::nullopt;
   date.tm_mon -= 1;
-  date.tm_year -= 1900;
+  date.tm_year -= Utils::kTmBaseYear;
   return date;
 }
 
-int SecondOfDay(const std::tm& time) { return time.tm_hour * 3600 + time.tm_min * 60 + time.tm_sec; }
+int SecondOfDay(const std::tm& time) {
+  return time.tm_hour * Utils::kHourSeconds + time.tm_min * Utils::kMinuteSeconds + time.tm_sec;
+}
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 
-#include <memory>
-
 #include "Classes/Shared/Tools/Platform/JavaClasses.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Java/Java.h"
 
@@ -10,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-std::unique_ptr<PlatformInterface> instance;
+SharedInstance<PlatformInterface> instance;
 
 // Java has no enumerations to offer: they cross as ints.
 template <class T>
@@ -30,12 +29,9 @@ PlatformInterface::PlatformInterface() {
   lifetime_.Watch();
 }
 
-PlatformInterface& PlatformInterface::SharedPlatformInterface() {
-  if (!instance) instance = std::make_unique<PlatformInterface>();
-  return *instance;
-}
+PlatformInterface& PlatformInterface::SharedPlatformInterface() { return instance.Get(); }
 
-void PlatformInterface::PurgePlatformInterface() { instance.reset(); }
+void PlatformInterface::PurgePlatformInterface() { instance.Purge(); }
 
 void PlatformInterface::Post(Callback answer) {
   Scheduler::Shared().RunOnGameThread(lifetime_.Guard(std::move(answer)));

@@ -19,6 +19,24 @@ void Trace(std::string_view words, const Value& value) {
   Log("----c++-----PlatformInterface::{}{}", words, value);
 }
 
+// Answers as they are to run on the game thread, traced under `words`. The first empties the stored continuation
+// before it calls it; the second keeps it for the answers to come.
+template <class Signature, class Value>
+Callback TracedAnswer(std::string_view words, std::function<Signature>& stored, Value value) {
+  return [words, &stored, value] {
+    Trace(words, value);
+    CallOnce(stored, value);
+  };
+}
+
+template <class Signature, class Value>
+Callback TracedKeptAnswer(std::string_view words, const std::function<Signature>& stored, Value value) {
+  return [words, &stored, value] {
+    Trace(words, value);
+    Call(stored, value);
+  };
+}
+
 }  // namespace
 
 void PlatformInterface::CheckUserGroup(String user_id, TextCallback done) {
@@ -126,59 +144,36 @@ void PlatformInterface::PushUserDataEnd(String group, String user_id, BoolCallba
 }
 
 void PlatformInterface::HandleCheckUserGroupCallbackFunc(String group) {
-  Post([=, this] {
-    Trace("HandleCheckUserGroupCallbackFunc----group : ", group);
-    CallOnce(on_user_group_, group);
-  });
+  Post(TracedAnswer("HandleCheckUserGroupCallbackFunc----group : ", on_user_group_, group));
 }
 
 void PlatformInterface::HandleFindValidGroupCallbackFunc(String group) {
-  Post([=, this] {
-    Trace("HandleFindValidGroupCallbackFunc----group : ", group);
-    CallOnce(on_valid_group_, group);
-  });
+  Post(TracedAnswer("HandleFindValidGroupCallbackFunc----group : ", on_valid_group_, group));
 }
 
 void PlatformInterface::HandleCheckDatabaseConnectCallbackFunc(bool is_success) {
-  Post([=, this] {
-    Trace("HandleCheckDatabaseConnectCallbackFunc----is_success : ", is_success);
-    Call(on_connection_, is_success);
-  });
+  Post(TracedKeptAnswer("HandleCheckDatabaseConnectCallbackFunc----is_success : ", on_connection_, is_success));
 }
 
 void PlatformInterface::HandleCheckUserCallbackFunc(int result) {
-  Post([=, this] {
-    Trace("HandleCheckUserCallbackFunc----result : ", result);
-    Call(on_user_check_, result);
-  });
+  Post(TracedKeptAnswer("HandleCheckUserCallbackFunc----result : ", on_user_check_, result));
 }
 
 void PlatformInterface::HandleRemoveDiscardUserCallbackFunc(bool is_success) {
-  Post([=, this] {
-    Trace("void HandleRemoveDiscardUserCallbackFunc(bool is_success);----is_success : ", is_success);
-    CallOnce(on_user_removed_, is_success);
-  });
+  Post(TracedAnswer("void HandleRemoveDiscardUserCallbackFunc(bool is_success);----is_success : ", on_user_removed_,
+                    is_success));
 }
 
 void PlatformInterface::HandleLoadUserDataCompleteFunc(bool is_success) {
-  Post([=, this] {
-    Trace("HandleLoadUserDataCompleteFunc----is_success : ", is_success);
-    CallOnce(on_data_loaded_, is_success);
-  });
+  Post(TracedAnswer("HandleLoadUserDataCompleteFunc----is_success : ", on_data_loaded_, is_success));
 }
 
 void PlatformInterface::HandleSetUserDataCompleteFunc(bool is_success) {
-  Post([=, this] {
-    Trace("HandleSetUserDataCompleteFunc----result: ", is_success);
-    CallOnce(on_value_written_, is_success);
-  });
+  Post(TracedAnswer("HandleSetUserDataCompleteFunc----result: ", on_value_written_, is_success));
 }
 
 void PlatformInterface::HandlePushUserDataEndCompleteFunc(bool is_success) {
-  Post([=, this] {
-    Trace("HandlePushUserDataEndCompleteFunc----result: ", is_success);
-    CallOnce(on_batch_end_, is_success);
-  });
+  Post(TracedAnswer("HandlePushUserDataEndCompleteFunc----result: ", on_batch_end_, is_success));
 }
 
 void PlatformInterface::HandleLoadUserStringDataCallbackFunc(String value) {
@@ -253,8 +248,5 @@ float PlatformInterface::GetRemoteConfigFloat(String name) {
 }
 
 void PlatformInterface::HandleFetchRemoteConfigCallbackFunc(bool is_success) {
-  Post([=, this] {
-    Trace("HandleFetchRemoteConfigCallbackFunc----result: ", is_success);
-    CallOnce(on_remote_config_, is_success);
-  });
+  Post(TracedAnswer("HandleFetchRemoteConfigCallbackFunc----result: ", on_remote_config_, is_success));
 }

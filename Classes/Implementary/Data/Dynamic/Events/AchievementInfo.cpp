@@ -18,11 +18,14 @@
 
 namespace {
 
-// Achievements 3 to 7 count things that a player owns one of from the start.
+// The achievements that count things of which a player owns one from the start, by id.
+constexpr int kFirstOwnedId = 3;
+constexpr int kLastOwnedId = 7;
+
 int StartingProgress(int id) {
   if (id - 1 == ToInt(EAchievementType::kCollector))
     return User().GetShopItemList().GetUnlockShopItemNum(EGameObjectType::kCollectible);
-  return id >= 3 && id <= 7 ? 1 : 0;
+  return id >= kFirstOwnedId && id <= kLastOwnedId ? 1 : 0;
 }
 
 }  // namespace

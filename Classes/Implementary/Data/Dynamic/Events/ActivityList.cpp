@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivitySchedule.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Queries.h"
@@ -27,7 +28,6 @@ namespace {
 using Activities = std::vector<ActivityInfo*>;
 
 constexpr int kOldRowSize = 5;
-constexpr size_t kStampLength = 13;
 // The first version whose rows name their event.
 constexpr int kFirstVersionWithIds = 120;
 
@@ -68,16 +68,22 @@ bool Apply(ActivityRow& row, ActivityInfo& activity) {
 
 bool IsParty(const ActivityInfo* activity) { return activity->static_activity().is_party(); }
 
-int PriorityOf(const ActivityInfo* activity) {
-  if (activity->IsBigParty()) return 0;
-  if (IsParty(activity)) return 1;
-  if (activity->type() == EActivityType::kLevels) return 2;
-  return activity->type() == EActivityType::kRank ? 3 : 4;
+// The order in which lives are checked.
+enum EPriority : int { kBigParties, kParties, kLevelsEvents, kRankEvents, kOtherEvents };
+
+EPriority PriorityOf(const ActivityInfo* activity) {
+  if (activity->IsBigParty()) return kBigParties;
+  if (IsParty(activity)) return kParties;
+  if (activity->type() == EActivityType::kLevels) return kLevelsEvents;
+  return activity->type() == EActivityType::kRank ? kRankEvents : kOtherEvents;
 }
 
-std::pair<int, int> ButtonOrderOf(const ActivityInfo* activity) {
-  if (IsParty(activity)) return {2, activity->GetPartyTotalLevelsSize()};
-  return {activity->type() == EActivityType::kLevels ? 0 : 1, 0};
+// The order of the side buttons on the map: the levels event, the others, then the parties, the shortest first.
+enum EButtonRow : int { kLevelsButton, kOtherButtons, kPartyButtons };
+
+std::pair<EButtonRow, int> ButtonOrderOf(const ActivityInfo* activity) {
+  if (IsParty(activity)) return {kPartyButtons, activity->GetPartyTotalLevelsSize()};
+  return {activity->type() == EActivityType::kLevels ? kLevelsButton : kOtherButtons, 0};
 }
 
 int SinglePartySize(const ActivityInfo& activity) {

@@ -34,8 +34,11 @@ class DaySignInfo : public engine::Ref {
   void set_change_vip_count(int count) { change_vip_count_ = count; }
 
  private:
+  // Until a subscriber's day sets them from the constants table.
+  static constexpr int kDefaultVipChanges = 3;
+
   const DaySign* static_day_sign_ = nullptr;
   bool is_active_ = false;
   bool is_get_gift_ = false;
-  int change_vip_count_ = 3;
+  int change_vip_count_ = kDefaultVipChanges;
 };

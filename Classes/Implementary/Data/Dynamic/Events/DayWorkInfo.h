@@ -10,7 +10,8 @@ class MainFoodInfo;
 class MapInfo;
 class StaticDayWork;
 
-// A task that may be drawn as the daily task.
+// A task that may be drawn as the daily task. DayWorkList draws it and counts its progress; this knows what the task
+// is about and where to work on it.
 class DayWorkInfo : public engine::Ref {
  public:
   static DayWorkInfo* Create(int id);

@@ -6,7 +6,7 @@
 class RankPlayerInfo;
 class StaticRes;
 
-// One row of the leaderboard.
+// One row of the leaderboard: an agent, a remote player or the player. RankPlayerList builds the rows.
 struct RankingInfo {
   static constexpr int kMedals = 3;
 

@@ -3,7 +3,7 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/ConditionInfo.h"
 #include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 
-// Every growth condition, in id order.
+// Every growth condition, in id order. The rules of labels and solutions name their conditions by these ids.
 class ConditionList {
  public:
   void Initialize();

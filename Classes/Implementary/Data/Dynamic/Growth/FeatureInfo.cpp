@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/ParamList.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/SampleList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -9,10 +10,6 @@
 #include "Classes/Shared/Tools/Utils.h"
 
 namespace {
-
-int Percent(int part, int whole) {
-  return whole == 0 ? 0 : static_cast<int>(static_cast<float>(part) / static_cast<float>(whole) * 100);
-}
 
 template <class Selection, class Test>
 int CountIf(const Selection& selection, const Test& matches) {

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthAdjustEventTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthFeatureTbl.h"
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr int kMostPlausibleFailures = 20;
+
+// The values of the device's kind.
+constexpr int kPhone = 0;
+constexpr int kTablet = 1;
+constexpr int kOtherDevice = 2;
 
 AnalyticController& Analytics() { return Common::SharedAnalyticController(); }
 
@@ -40,8 +46,9 @@ bool Matches(const GrowthFeatureFilter& filter, const GrowthFeatureData& data) {
   return true;
 }
 
-// Bought alone, in the starter pack, or in an event's pack.
-bool IsPaidSource(int source) { return source == 0 || source == 3 || source == 4; }
+bool IsPaidSource(int source) {
+  return source == prop_source::kBought || source == prop_source::kBeginnerGift || source == prop_source::kEventGift;
+}
 
 void ReportTyped(const GrowthFeature& feature, const GrowthFeatureData& data) {
   const GrowthParamData* prop = data.GetParamData(EGrowthParamId::kPropId);
@@ -115,7 +122,9 @@ void FeatureInfo::PushGlobalParam() {
   PlatformInterface& platform = Common::SharedPlatform();
   PushNumber(EGrowthParamId::kPlayerLevel, player.cur_player_level());
   PushNumber(EGrowthParamId::kLevelsPlayed, User().GetChapterList().GetLevelProgressCount());
-  Push({EGrowthParamId::kDeviceKind, platform.IsDevicePhone() ? 0 : platform.IsDevicePad() ? 1 : 2});
+  Push({EGrowthParamId::kDeviceKind, platform.IsDevicePhone() ? kPhone
+                                     : platform.IsDevicePad() ? kTablet
+                                                              : kOtherDevice});
   PushNumber(EGrowthParamId::kCoins, wealth.coins);
   PushNumber(EGrowthParamId::kGems, wealth.gems);
   PushNumber(EGrowthParamId::kEnergy, player.GetCurEnergyAnalytiscData());

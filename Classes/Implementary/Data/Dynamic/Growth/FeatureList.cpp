@@ -1,8 +1,8 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
 
-#include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/StoredRow.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthFeatureTbl.h"
-#include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Shared/Tools/Utils.h"
 
 void FeatureList::Initialize() {
@@ -21,13 +21,12 @@ void FeatureList::Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& value
 FeatureInfo* FeatureList::featrue_for_index(int index) const { return ItemAt(features_.all(), index); }
 
 void FeatureList::ReadFeatures() {
-  std::vector<std::string> texts;
-  Utils::SplitString(Common::SharedRecord().GetRecord(ERecordId::kGrowthFeatures, ""), texts, kRowsForm);
+  const std::vector<std::string> texts = StoredRow::LoadTexts(ERecordId::kGrowthFeatures);
   for (int i = 0; i < std::min(SizeOf(texts), feature_size()); ++i) features_.At(i)->Read(texts[i]);
 }
 
 void FeatureList::SaveFeatures() const {
   std::vector<std::string> texts;
   for (const FeatureInfo* info : features_) texts.push_back(info->Save());
-  Common::SharedRecord().SetRecord(ERecordId::kGrowthFeatures, Utils::ToStringFromStringArray(texts, kRowsForm));
+  StoredRow::SaveTexts(ERecordId::kGrowthFeatures, texts);
 }

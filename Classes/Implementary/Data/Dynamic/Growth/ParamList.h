@@ -3,7 +3,7 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/ParamInfo.h"
 #include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 
-// Every growth parameter, in id order.
+// Every growth parameter, in id order. A feature looks its parameters up here each time it collects an occurrence.
 class ParamList {
  public:
   void Initialize();

@@ -30,7 +30,7 @@ std::string RuleHolder::GetConditionInfoStr(int group) const {
   return text;
 }
 
-int RuleHolder::GetConditionID(const ConditionEntry& entry) { return ItemAt(entry, 0); }
+int RuleHolder::GetConditionID(const ConditionEntry& entry) { return ItemAt(entry, kIdField); }
 
 ConditionInfo* RuleHolder::ConditionOf(const ConditionEntry& entry) {
   return entry.empty() ? nullptr : User().GetGrowthConditionList().condition(GetConditionID(entry));

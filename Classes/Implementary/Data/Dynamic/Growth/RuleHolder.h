@@ -24,14 +24,17 @@ class RuleHolder {
 
   static int GetConditionID(const ConditionEntry& entry);
   // A bound that the entry lacks is open.
-  static ValueRange GetConditionGameDays(const ConditionEntry& entry) { return RangeAt(entry, 1); }
-  static ValueRange GetConditionJudge(const ConditionEntry& entry) { return RangeAt(entry, 3); }
-  static ValueRange GetConditionJudge2(const ConditionEntry& entry) { return RangeAt(entry, 5); }
+  static ValueRange GetConditionGameDays(const ConditionEntry& entry) { return RangeAt(entry, kGameDaysField); }
+  static ValueRange GetConditionJudge(const ConditionEntry& entry) { return RangeAt(entry, kJudgeField); }
+  static ValueRange GetConditionJudge2(const ConditionEntry& entry) { return RangeAt(entry, kJudge2Field); }
 
  protected:
   static ConditionInfo* ConditionOf(const ConditionEntry& entry);
   static bool CheckSubCondition(const ConditionEntry& entry);
 
  private:
+  // An entry is the condition's id and then three ranges of two bounds each.
+  enum EField : int { kIdField = 0, kGameDaysField = 1, kJudgeField = 3, kJudge2Field = 5 };
+
   static ValueRange RangeAt(const ConditionEntry& entry, size_t first);
 };

@@ -1,9 +1,8 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/SampleList.h"
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/LabelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyInfo.h"
-#include "Classes/Implementary/GameRecord/GameRecordManager.h"
+#include "Classes/Implementary/Data/Dynamic/StoredRow.h"
 #include "Classes/Shared/Tools/Utils.h"
 
 void SampleList::Initialize() {
@@ -32,8 +31,7 @@ SolutionInfo* SampleList::FindSampleSolution(const StrategyInfo* strategy) const
 }
 
 void SampleList::ReadSamples() {
-  std::vector<std::string> rows;
-  Utils::SplitString(Common::SharedRecord().GetRecord(ERecordId::kGrowthSamples, ""), rows, kRowsForm);
+  const std::vector<std::string> rows = StoredRow::LoadTexts(ERecordId::kGrowthSamples);
   for (int i = 0; i < std::min(SizeOf(rows), samples_size()); ++i) infos_.At(i)->Read(rows[i]);
   // Applying a label saves all samples, so none is applied before all are read.
   for (SampleInfo* info : infos_) info->TranslateNextLabel();
@@ -42,5 +40,5 @@ void SampleList::ReadSamples() {
 void SampleList::SaveSamples() const {
   std::vector<std::string> rows;
   for (const SampleInfo* info : infos_) rows.push_back(info->Save());
-  Common::SharedRecord().SetRecord(ERecordId::kGrowthSamples, Utils::ToStringFromStringArray(rows, kRowsForm));
+  StoredRow::SaveTexts(ERecordId::kGrowthSamples, rows);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/SolutionInfo.h"
+#include "Classes/Implementary/Data/Dynamic/StoredRow.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Shared/Tools/Utils.h"
@@ -174,8 +175,9 @@ StrategyInfo* StrategyList::strategy_for_cls_id(int cls_id) const {
 }
 
 void StrategyList::ReadStrategies() {
-  std::vector<std::string> rows;
-  if (!Utils::SplitString(Common::SharedRecord().GetRecord(ERecordId::kGrowthStrategies, ""), rows, kRowsForm)) return;
+  const std::vector<std::string> rows = StoredRow::LoadTexts(ERecordId::kGrowthStrategies);
+  // An absent or empty record leaves the tags alone.
+  if (rows.empty()) return;
   tags_.clear();
   for (const std::string& row : rows) {
     if (StrategyTag* tag = StrategyTag::Read(*this, row)) tags_[IdOf(tag->strategy_info())] = tag;
@@ -185,7 +187,7 @@ void StrategyList::ReadStrategies() {
 void StrategyList::SaveStrategies() const {
   std::vector<std::string> rows;
   for (const auto& [id, tag] : tags_) rows.push_back(tag->Save());
-  Common::SharedRecord().SetRecord(ERecordId::kGrowthStrategies, Utils::ToStringFromStringArray(rows, kRowsForm));
+  StoredRow::SaveTexts(ERecordId::kGrowthStrategies, rows);
 }
 
 void StrategyList::ClearStrategies() {

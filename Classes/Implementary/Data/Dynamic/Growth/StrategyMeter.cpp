@@ -1,19 +1,14 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyMeter.h"
 
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Shared/Tools/Utils.h"
-
-namespace {
-
-constexpr size_t kStampLength = 13;
-
-}  // namespace
 
 int StrategyMeter::SecondsIn(EGrowthStrategyUnit unit) {
   switch (unit) {
     case EGrowthStrategyUnit::kDays:
-      return 86400;
+      return kSecondsPerDay;
     case EGrowthStrategyUnit::kHours:
-      return 3600;
+      return kSecondsPerHour;
     case EGrowthStrategyUnit::kSeconds:
       return 1;
     default:

@@ -2,18 +2,16 @@
 
 #include <cmath>
 
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/SolutionList.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
-#include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Shared/Tools/Utils.h"
 
 namespace {
 
 // The items of a stored row.
 enum Item : int { kStrategy, kSolution, kLoops, kActive, kTrigger, kRunCount, kInterval, kLives, kItemCount };
-
-constexpr int kMinute = 60;
 
 }  // namespace
 
@@ -57,14 +55,12 @@ std::string StrategyTag::Save() const {
 
 void StrategyTag::Tick(float seconds) { active_seconds_left_ = std::max(active_seconds_left_ - seconds, 0.0); }
 
-std::string StrategyTag::GetActiveTimeStr() const {
-  return GameStringTbl::SharedGameStringTbl().time_str(static_cast<float>(active_seconds_left_));
-}
+std::string StrategyTag::GetActiveTimeStr() const { return DurationText(static_cast<float>(active_seconds_left_)); }
 
-bool StrategyTag::IsNearlyActiveTimeOut() const { return active_seconds_left_ <= kMinute; }
+bool StrategyTag::IsNearlyActiveTimeOut() const { return active_seconds_left_ <= kSecondsPerMinute; }
 
 float StrategyTag::GetActiveTimeUpdateDelta() const {
-  return IsNearlyActiveTimeOut() ? 1 : static_cast<float>(std::fmod(active_seconds_left_, kMinute));
+  return IsNearlyActiveTimeOut() ? 1 : static_cast<float>(std::fmod(active_seconds_left_, kSecondsPerMinute));
 }
 
 void StrategyTag::RefreshCountdown() {

@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EBaseFoodResType.h"
 #include "Classes/Implementary/Data/Enums/EBaseFoodSubType.h"
@@ -66,6 +67,9 @@ bool BaseFoodInfo::Init(int id) {
 
 const StaticKitchenItem& BaseFoodInfo::static_item() const { return *static_basefood_; }
 void BaseFoodInfo::SaveLevels() const { User().GetBaseFoodList().SaveBaseFoodInfo(); }
+KitchenItemInfo::SpendCodes BaseFoodInfo::spend_codes() const {
+  return {.coins = coin_sink::kIngredient, .gems = gem_sink::kIngredient};
+}
 
 LevelInfo* BaseFoodInfo::GetConditionLevel() const {
   return User().is_all_open() ? nullptr : KitchenItemInfo::GetConditionLevel();

@@ -43,7 +43,7 @@ class BaseFoodInfo : public KitchenItemInfo {
 
  private:
   void SaveLevels() const override;
-  SpendCodes spend_codes() const override { return {.coins = 0, .gems = 7}; }
+  SpendCodes spend_codes() const override;
 
   const StaticBaseFood* static_basefood_ = nullptr;
   bool is_pass_tutor_ = false;

@@ -17,6 +17,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EChapterSubType.h"
@@ -132,15 +133,11 @@ bool DecorateInfo::LevelUp() {
   is_levelup_complete_ = cur_decorate_duration() == 0;
   Save();
 
-  constexpr int kCoinSink = 2;
-  constexpr int kGemSink = 9;
-  if (price.coins > 0)
-    CollectFeature(EGrowthFeatureId::kCoinSpend,
-                   FeatureValues{{EGrowthParamId::kCoinSink, kCoinSink}}.WithLastLevel().WithRevenueLabel(),
-                   price.coins);
+  if (price.coins > 0) ReportCoinsSpent(price.coins, coin_sink::kDecoration);
+  // Unlike the kitchen's upgrades, gems spent on decorations are not tied to a level.
   if (price.gems > 0)
-    CollectFeature(EGrowthFeatureId::kGemSpend, FeatureValues{{EGrowthParamId::kGemSink, kGemSink}}.WithRevenueLabel(),
-                   price.gems);
+    CollectFeature(EGrowthFeatureId::kGemSpend,
+                   FeatureValues{{EGrowthParamId::kGemSink, gem_sink::kDecoration}}.WithRevenueLabel(), price.gems);
   return true;
 }
 

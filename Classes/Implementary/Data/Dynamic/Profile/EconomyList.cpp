@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "Classes/Implementary/Common/Common.h"
@@ -22,9 +23,13 @@ using Currency = int WealthPackage::*;
 constexpr Currency kCurrencies[] = {&WealthPackage::coins, &WealthPackage::gems, &WealthPackage::crystals};
 constexpr int kLowCoins = 3000;
 constexpr int kLowGems = 20;
+// The balances that part the buckets of the growth features' coin and gem tracks.
+constexpr std::array kCoinTrackBounds = {500, 1000, 5000, 10000};
+constexpr std::array kGemTrackBounds = {20, 50, 100, 200, 500};
 
 // How many of the thresholds the balance is above.
-int Bucket(int balance, std::initializer_list<int> thresholds) {
+template <size_t N>
+int Bucket(int balance, const std::array<int, N>& thresholds) {
   return CountOf(thresholds, [balance](int threshold) { return balance > threshold; });
 }
 
@@ -51,8 +56,8 @@ void EconomyList::Clear() {
 
 bool EconomyList::IsUserCoinLow() const { return user_economy_.coins < kLowCoins; }
 bool EconomyList::IsUserGemLow() const { return user_economy_.gems < kLowGems; }
-int EconomyList::GetCurUserCoinTrack() const { return Bucket(user_economy_.coins, {500, 1000, 5000, 10000}); }
-int EconomyList::GetCurUserGemTrack() const { return Bucket(user_economy_.gems, {20, 50, 100, 200, 500}); }
+int EconomyList::GetCurUserCoinTrack() const { return Bucket(user_economy_.coins, kCoinTrackBounds); }
+int EconomyList::GetCurUserGemTrack() const { return Bucket(user_economy_.gems, kGemTrackBounds); }
 
 int EconomyList::GetCoinLessGemCost(int cost) const {
   if (!IsCoinCostLess(cost)) return 0;
@@ -181,11 +186,9 @@ bool EconomyList::CheckUserGemNeedDiscover(int remote_gems) const { return remot
 
 int EconomyList::GetFreeCoinsRewardMin() const { return GetEconomyProducePackage(EGameEconomyId::kFreeCoinsMin).coins; }
 int EconomyList::GetFreeCoinsRewardMax() const { return GetEconomyProducePackage(EGameEconomyId::kFreeCoinsMax).coins; }
-int EconomyList::GetFreeGemsRewardMin() const {
-  return GetEconomyProducePackage(EGameEconomyId::kFreeGemsMin).gems *
-         ConstantValue(EConstantID::kSubscriberFreeGemsFactor);
-}
-int EconomyList::GetFreeGemsRewardMax() const {
-  return GetEconomyProducePackage(EGameEconomyId::kFreeGemsMax).gems *
-         ConstantValue(EConstantID::kSubscriberFreeGemsFactor);
+int EconomyList::GetFreeGemsRewardMin() const { return FreeGems(EGameEconomyId::kFreeGemsMin); }
+int EconomyList::GetFreeGemsRewardMax() const { return FreeGems(EGameEconomyId::kFreeGemsMax); }
+
+int EconomyList::FreeGems(EGameEconomyId bound) const {
+  return GetEconomyProducePackage(bound).gems * ConstantValue(EConstantID::kSubscriberFreeGemsFactor);
 }

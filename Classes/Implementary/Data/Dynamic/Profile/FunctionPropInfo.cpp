@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
@@ -82,7 +83,7 @@ bool FunctionPropInfo::UseProp() {
   const int units = IsEnergyProp() ? GetStack() : 1;
   if (GetStack() <= 0 || !User().GetShopItemList().ConsumeStack(GetShopItemInfo(), units)) return false;
   if (IsEnergyProp()) {
-    User().GetPlayerInfo().AddNoLimitEnergy(static_cast<float>(GetEnergyMinutes() * units * 60));
+    User().GetPlayerInfo().AddNoLimitEnergy(static_cast<float>(GetEnergyMinutes() * units * kSecondsPerMinute));
   } else {
     User().GetLevelList().RecordUsedPropId(*this);
     User().GetChapterWorkList().UpdateChapterWorkInfo(EChapterSubType::kPropUsed, function_prop_->id(), 1);

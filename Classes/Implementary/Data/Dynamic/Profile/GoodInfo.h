@@ -5,7 +5,7 @@
 class StaticGood;
 enum class EGameEconomyId : int;
 
-// A collectable good.
+// A collectable good. What it is worth is the economy entry of its shop item.
 class GoodInfo : public engine::Ref {
  public:
   static GoodInfo* Create(int id);

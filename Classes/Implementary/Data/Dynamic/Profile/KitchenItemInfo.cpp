@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EChapterPartyType.h"
@@ -108,14 +109,8 @@ void KitchenItemInfo::ReportUpgrade(const WealthPackage& payment, int exp) const
     works.UpdateChapterWorkInfo(EChapterSubType::kChapterAllUpgraded, 0, 1);
   }
 
-  const auto spent_on = [](EGrowthParamId sink, int code) {
-    return FeatureValues{{sink, code}}.WithLastLevel().WithRevenueLabel();
-  };
-  if (payment.coins > 0)
-    CollectFeature(EGrowthFeatureId::kCoinSpend, spent_on(EGrowthParamId::kCoinSink, spend_codes().coins),
-                   payment.coins);
-  if (payment.gems > 0)
-    CollectFeature(EGrowthFeatureId::kGemSpend, spent_on(EGrowthParamId::kGemSink, spend_codes().gems), payment.gems);
+  if (payment.coins > 0) ReportCoinsSpent(payment.coins, spend_codes().coins);
+  if (payment.gems > 0) ReportGemsSpent(payment.gems, spend_codes().gems);
   constexpr int kFromUpgrade = 1;
   CollectFeature(EGrowthFeatureId::kExpGain,
                  {{EGrowthParamId::kExpSource, kFromUpgrade}, {EGrowthParamId::kExpAmount, exp}}, exp);

@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Queries.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EMachineAniIndex.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
@@ -39,6 +40,9 @@ bool MachineInfo::Init(int id) {
 
 const StaticKitchenItem& MachineInfo::static_item() const { return *static_machine_; }
 void MachineInfo::SaveLevels() const { User().GetMachineList().SaveMachineInfo(); }
+KitchenItemInfo::SpendCodes MachineInfo::spend_codes() const {
+  return {.coins = coin_sink::kMachine, .gems = gem_sink::kMachine};
+}
 
 const StaticRes* MachineInfo::GetCurRes() const { return PictureOf(static_machine_->res_id(cur_level_index())); }
 EAniId MachineInfo::GetAniID(EMachineAniIndex index) const { return static_machine_->ani_id(GetCurLv(), index); }

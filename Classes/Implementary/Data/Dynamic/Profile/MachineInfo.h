@@ -53,7 +53,7 @@ class MachineInfo : public KitchenItemInfo {
 
  private:
   void SaveLevels() const override;
-  SpendCodes spend_codes() const override { return {.coins = 1, .gems = 8}; }
+  SpendCodes spend_codes() const override;
 
   bool AssemblesDishes() const;
   bool MakesDishes() const;

@@ -21,6 +21,8 @@ namespace {
 // The first piggy is the tutorial's; the second is the first that is for sale.
 constexpr int kTutorialPiggy = 1;
 constexpr int kFirstSoldPiggy = 2;
+// A piggy stops filling once it holds this many times what it pays out.
+constexpr int kFillLimitInPayouts = 2;
 
 int TopPiggy() { return PiggyGradeTbl::SharedPiggyGradeTbl().GetPiggyGradeMax(); }
 
@@ -59,7 +61,9 @@ int PlayerInfo::GetCurPiggyProgressMax() const {
 int PlayerInfo::GetCurPiggyRealGetGem() const { return std::min(piggy_progress_, GetCurPiggyProgressMax()); }
 
 int PlayerInfo::GetCurPiggyAddGem() const {
-  return piggy_progress_ >= 2 * GetCurPiggyProgressMax() ? 0 : PiggyValue(piggy_level_, &PiggyGrade::level_gem);
+  return piggy_progress_ >= kFillLimitInPayouts * GetCurPiggyProgressMax()
+             ? 0
+             : PiggyValue(piggy_level_, &PiggyGrade::level_gem);
 }
 
 void PlayerInfo::AddCurPiggyProgress() {

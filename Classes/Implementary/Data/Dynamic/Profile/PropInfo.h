@@ -7,7 +7,8 @@ class StaticHandlerProp;
 class StaticProp;
 enum class EGameEconomyId : int;
 
-// Whether a field prop has been used up.
+// Whether a field prop has been used up. Its row says whether it is a lively prop or one that dresses cells, and its
+// shop item what it is worth.
 class PropInfo : public engine::Ref {
  public:
   static PropInfo* Create(int id);

@@ -4,7 +4,8 @@
 
 class StaticRole;
 
-// A character that visits the restaurants.
+// A character that visits the restaurants. Its row holds all there is to it; the model adds only which way its art
+// must face.
 class RoleInfo : public engine::Ref {
  public:
   static RoleInfo* Create(int id);

@@ -16,12 +16,15 @@
 namespace {
 
 constexpr int kOldRowSize = 4;
+// The sizes of the party chapters whose kitchens have rows of their own.
+constexpr int kShortPartyLevels = 5;
+constexpr int kLongPartyLevels = 9;
 
 EChapterPartyType PartyTypeOf(const StaticChapter& chapter) {
   if (!chapter.is_party_chapter()) return EChapterPartyType::kMain;
-  if (chapter.level_size() == 5)
+  if (chapter.level_size() == kShortPartyLevels)
     return chapter.is_party_e_chapter() ? EChapterPartyType::kParty5e : EChapterPartyType::kParty5;
-  return chapter.level_size() == 9 ? EChapterPartyType::kParty9 : EChapterPartyType::kOther;
+  return chapter.level_size() == kLongPartyLevels ? EChapterPartyType::kParty9 : EChapterPartyType::kOther;
 }
 
 }  // namespace

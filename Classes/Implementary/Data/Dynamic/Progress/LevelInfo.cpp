@@ -19,18 +19,22 @@ constexpr Grade kGrades[] = {Grade::kGrade1, Grade::kGrade2, Grade::kGrade3};
 
 Grade Step(Grade grade, int steps) { return static_cast<Grade>(ToInt(grade) + steps); }
 
-// The largest shortfall that still counts as a near miss.
+// The largest shortfall that still counts as a near miss: a share of the coins or the combo, or a few hearts or dishes.
+constexpr int kNearMissShare = 8;
+constexpr int kNearMissHearts = 2;
+constexpr int kNearMissDishes = 1;
+
 int NearMissMargin(ELevelObjectiveType type, int objective, int best_food_income) {
-  const int eighth = objective / 8;
+  const int share = objective / kNearMissShare;
   switch (type) {
     case ELevelObjectiveType::kTurnover:
-      return std::max(best_food_income, eighth);
+      return std::max(best_food_income, share);
     case ELevelObjectiveType::kFee:
-      return 2;
+      return kNearMissHearts;
     case ELevelObjectiveType::kFood:
-      return 1;
+      return kNearMissDishes;
     case ELevelObjectiveType::kCombo:
-      return eighth;
+      return share;
     default:
       return 0;
   }
@@ -70,7 +74,7 @@ int LevelInfo::LevelGrade2FeatureParamIndex(Grade grade) {
 
 bool LevelInfo::LevelOpen() {
   if (!IsLevelClose()) return false;
-  cur_progress_ = level_id() == 1 ? Grade::kUnlocked : Grade::kLocked;
+  cur_progress_ = level_id() == kFirstLevelId ? Grade::kUnlocked : Grade::kLocked;
   return true;
 }
 
@@ -116,7 +120,9 @@ bool LevelInfo::PassLevel(Grade grade) {
 }
 
 void LevelInfo::GradeUp(Grade grade) {
-  if (chapter_id() > 1 && level_id() == 1 && IsLevelProgressMin()) User().CollectResourceSinkFeature();
+  // The first win in each later chapter reports the resources that the player brings to it.
+  if (chapter_id() > ChapterInfo::kFirstChapterId && level_id() == kFirstLevelId && IsLevelProgressMin())
+    User().CollectResourceSinkFeature();
   is_new_grade_ = true;
   if (CanLevelGetKey(grade)) {
     if (ChapterInfo* chapter = GetChapterInfo()) chapter->AddKey();

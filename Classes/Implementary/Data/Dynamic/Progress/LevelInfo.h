@@ -21,6 +21,9 @@ enum class ELevelObjectiveType : int;
 // the level id its place in the chapter. Plays are reported through LevelList, which also saves.
 class LevelInfo : public engine::Ref {
  public:
+  // The level that a chapter opens with.
+  static constexpr int kFirstLevelId = 1;
+
   static LevelInfo* Create(int cls_id);
   bool Init(int cls_id);
   void Reset();

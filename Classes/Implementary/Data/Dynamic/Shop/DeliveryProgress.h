@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,14 @@ class DeliveryProgress {
   const DeliveryInfo* Find(int row_id) const;
   // Whether the row has entries left. A row that is met for the first time is recorded.
   bool IsDue(int row_id, const std::vector<int>& entries);
+  // The first of `rows` that has entries left; `entries_of` gives a row's entries.
+  template <typename Row, typename Entries>
+  const Row* FindDue(const std::vector<const Row*>& rows, Entries entries_of) {
+    for (const Row* row : rows) {
+      if (IsDue(row->id(), std::invoke(entries_of, row))) return row;
+    }
+    return nullptr;
+  }
   std::optional<int> Next(int row_id, const std::vector<int>& entries) const;
   // Marks `entry` delivered; false unless it is the next one.
   bool Fulfil(int row_id, const std::vector<int>& entries, int entry);

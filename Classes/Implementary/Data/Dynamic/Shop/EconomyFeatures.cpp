@@ -20,6 +20,10 @@ void ReportGemsEarned(int gems, int source) {
   CollectFeature(Feature::kGemEarn, LastLevelValues().With(Param::kGemSource, source), gems);
 }
 
+void ReportCoinsSpent(int coins, int sink) {
+  CollectFeature(Feature::kCoinSpend, LastLevelValues().With(Param::kCoinSink, sink), coins);
+}
+
 void ReportGemsSpent(int gems, int sink) {
   CollectFeature(Feature::kGemSpend, LastLevelValues().With(Param::kGemSink, sink), gems);
 }

@@ -2,8 +2,8 @@
 
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
 
-// How the growth features are told where a gain came from and what gems were spent on. The numbers are indices into
-// the value lists of the growth parameters.
+// How the growth features are told where a gain came from and what coins or gems were spent on. The numbers are
+// indices into the value lists of the growth parameters.
 
 inline constexpr int kNoSource = -1;
 
@@ -64,11 +64,23 @@ enum : int {
 };
 }
 
+namespace coin_sink {
+enum : int {
+  kIngredient = 0,
+  kMachine = 1,
+  kDecoration = 2,
+  kGambling = 3,
+};
+}
+
 namespace gem_sink {
 enum : int {
   kReviveTime = 0,
   kReviveGuests = 1,
   kEnergy = 6,
+  kIngredient = 7,
+  kMachine = 8,
+  kDecoration = 9,
   kCake = 10,
   kHardLevel = 11,
   kDayWork = 12,
@@ -82,6 +94,7 @@ bool IsAnyActivityInProgress();
 
 void ReportCoinsEarned(int coins, int source);
 void ReportGemsEarned(int gems, int source);
+void ReportCoinsSpent(int coins, int sink);
 void ReportGemsSpent(int gems, int sink);
 // With the grade and id of the current daily task.
 void ReportDayWork(EGrowthFeatureId feature);

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kNoDiscount = 100;
+constexpr float kCentsPerUnit = 100;
 
 }  // namespace
 
@@ -63,7 +64,9 @@ float PurchaseInfo::GetPurchaseOldPrice() const {
   return local_price_ / static_purchase_->price() * static_purchase_->old_price();
 }
 
-int PurchaseInfo::GetPruchasePriceCents() const { return static_cast<int>(std::lround(GetPurchasePrice() * 100)); }
+int PurchaseInfo::GetPruchasePriceCents() const {
+  return static_cast<int>(std::lround(GetPurchasePrice() * kCentsPerUnit));
+}
 
 std::string PurchaseInfo::GetPruchasePriceStr() const {
   const std::string currency = User().is_ch() ? GameStringTbl::SharedGameStringTbl().str(EStringId::kRegionalCurrency)

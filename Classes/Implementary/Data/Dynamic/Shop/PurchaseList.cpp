@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyList.h"
+#include "Classes/Implementary/Data/Dynamic/Queries.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EPurchaseSubType.h"
 #include "Classes/Implementary/Data/Ids/EPurchaseId.h"
@@ -20,8 +22,6 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
 
-using namespace engine;
-
 namespace {
 
 constexpr std::array kShopGiftIds = {7, 8, 9, 10};
@@ -33,12 +33,16 @@ float ToAmount(const std::string& text) {
   return amount > 0 && amount < kLargest ? amount : 0;
 }
 
+// The fields of a product's stored row. A shorter row, from an older build, leaves the fields that it lacks alone.
+enum EField : size_t { kLocalPrice, kSum, kCount, kDate, kIsNewUser };
+
 void ApplyRow(const Utils::Strings& row, PurchaseInfo& product) {
-  if (!row.empty()) product.set_local_price(ToAmount(row[0]));
-  if (row.size() > 1) product.set_purchase_sum(ToAmount(row[1]));
-  if (row.size() > 2) product.set_purchase_count(static_cast<int>(ToAmount(row[2])));
-  if (row.size() > 3) product.set_purchase_date_s(Utils::toLongFromString(row[3]));
-  if (row.size() > 4) product.set_is_new_user_for_sub(Utils::toBoolFromString(row[4]));
+  const auto has = [&row](EField field) { return row.size() > field; };
+  if (has(kLocalPrice)) product.set_local_price(ToAmount(row[kLocalPrice]));
+  if (has(kSum)) product.set_purchase_sum(ToAmount(row[kSum]));
+  if (has(kCount)) product.set_purchase_count(static_cast<int>(ToAmount(row[kCount])));
+  if (has(kDate)) product.set_purchase_date_s(Utils::toLongFromString(row[kDate]));
+  if (has(kIsNewUser)) product.set_is_new_user_for_sub(Utils::toBoolFromString(row[kIsNewUser]));
 }
 
 bool IsGemPack(const PurchaseInfo* product) { return product->static_purchase()->is_shop_type(); }
@@ -68,14 +72,12 @@ PurchaseInfo* PurchaseList::GetPurchaseInfo(int id) const { return purchases_.Fi
 
 PurchaseInfo* PurchaseList::GetPurchaseInfoForIndex(int index) const {
   PurchaseInfo* product = purchases_.At(index);
-  Verify(product, "purchase index out of range");
+  engine::Verify(product, "purchase index out of range");
   return product;
 }
 
 PurchaseInfo* PurchaseList::GetPurchaseInfoForSku(const std::string& sku) const {
-  const auto found =
-      std::ranges::find_if(purchases_, [&](auto* product) { return product->static_purchase()->sku() == sku; });
-  return found == purchases_.end() ? nullptr : *found;
+  return FindFirst(purchases_, [&](const PurchaseInfo* product) { return product->static_purchase()->sku() == sku; });
 }
 
 PurchaseInfo* PurchaseList::GetPurchaseInfoForType(EPurchaseSubType type) const {
@@ -126,7 +128,7 @@ void PurchaseList::RecordLocalPrice(const std::string& sku, const std::string& p
   if (PurchaseInfo* product = GetPurchaseInfoForSku(sku)) product->SetLocalPrice(ToAmount(price), save);
 }
 
-std::string PurchaseList::GetCurrenyCode() const { return HasLacalCode() ? local_code_ : "USD"; }
+std::string PurchaseList::GetCurrenyCode() const { return HasLacalCode() ? local_code_ : kDefaultCurrency; }
 
 std::string PurchaseList::GetCurPriceSymbol() const {
   return HasLacalCode() ? LanguesTbl::SharedLanguesTbl().GetLangueMoneySymbol(local_code_) : "$";
@@ -207,16 +209,11 @@ int PurchaseList::GetGiftPurchaseIndex(int id) const {
   return index;
 }
 
-int PurchaseList::GetPurchaseTotalCount() const {
-  int total = 0;
-  for (const PurchaseInfo* product : purchases_) total += product->purchase_count();
-  return total;
-}
+int PurchaseList::GetPurchaseTotalCount() const { return SumOf(purchases_, &PurchaseInfo::purchase_count); }
 
+// Each product's sum is cut to whole units before they are added.
 int PurchaseList::GetAllPruchaseSum() const {
-  int total = 0;
-  for (const PurchaseInfo* product : purchases_) total += static_cast<int>(product->purchase_sum());
-  return total;
+  return SumOf(purchases_, [](const PurchaseInfo* product) { return static_cast<int>(product->purchase_sum()); });
 }
 
 bool PurchaseList::IsNeverPurchase() const {
@@ -259,15 +256,16 @@ PurchaseInfo* PurchaseList::GetNewUserGiftPurchase() const {
 }
 
 int PurchaseList::GetVipTypeFeatureParamValueIndex() const {
-  constexpr std::int64_t kDay = 24 * 3600;
+  constexpr std::int64_t kDay = kSecondsPerDay;
   constexpr std::array<std::pair<EPurchaseSubType, std::int64_t>, 3> kTiers{
       {{EPurchaseSubType::kWeekSubscription, 7 * kDay},
        {EPurchaseSubType::kMonthSubscription, 31 * kDay},
        {EPurchaseSubType::kYearSubscription, 366 * kDay}}};
-  for (int tier = kTiers.size(); tier > 0; --tier) {
-    const auto& [type, seconds] = kTiers.at(tier - 1);
+  for (int tier = static_cast<int>(kTiers.size()); tier > 0; --tier) {
+    const auto& [type, seconds] = kTiers[tier - 1];
     const PurchaseInfo* product = GetPurchaseInfoForType(type);
-    if (product && product->purchase_date_s() > 0 && Clock::Now() - product->purchase_date_s() < seconds) return tier;
+    if (product && product->purchase_date_s() > 0 && engine::Clock::Now() - product->purchase_date_s() < seconds)
+      return tier;
   }
   return 0;
 }
@@ -276,10 +274,7 @@ const LostOrder* PurchaseList::CheckLostOrder() {
   const std::string email = User().ReadUserEmail();
   std::vector<const LostOrder*> orders;
   if (!email.empty()) LostOrderTbl::SharedLostOrderTbl().GetLostOrdersForEmail(email, orders);
-  for (const LostOrder* order : orders) {
-    if (recovered_orders_.IsDue(order->id(), order->purchase_ids())) return order;
-  }
-  return nullptr;
+  return recovered_orders_.FindDue(orders, &LostOrder::purchase_ids);
 }
 
 PurchaseInfo* PurchaseList::CheckRecoverOrderPurchase(int order_id) const {

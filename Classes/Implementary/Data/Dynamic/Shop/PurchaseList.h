@@ -83,7 +83,9 @@ class PurchaseList {
   void SaveRecoverOrderInfos() const { recovered_orders_.Save(); }
 
  private:
-  std::string local_code_ = "USD";
+  static constexpr const char* kDefaultCurrency = "USD";
+
+  std::string local_code_ = kDefaultCurrency;
   DeliveryProgress recovered_orders_;
   int subscribe_pop_count_ = 0;
   InfoMap<PurchaseInfo> purchases_;

@@ -23,10 +23,7 @@ const RedeemGift* RewardList::CheckRedeemGift() {
   const std::string email = User().ReadUserEmail();
   std::vector<const RedeemGift*> gifts;
   if (!email.empty()) RedeemGiftTbl::SharedRedeemGiftTbl().GetRedeemGiftsForEmail(email, gifts);
-  for (const RedeemGift* gift : gifts) {
-    if (redeemed_gifts_.IsDue(gift->id(), gift->reward_ids())) return gift;
-  }
-  return nullptr;
+  return redeemed_gifts_.FindDue(gifts, &RedeemGift::reward_ids);
 }
 
 RewardInfo* RewardList::CheckRedeemGiftReward(int gift_id) const {

@@ -1,10 +1,12 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Queries.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EShopItemLimitType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
@@ -13,13 +15,21 @@
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Base/Log.h"
 
-using namespace engine;
-
 namespace {
 
 constexpr const char* kEmptyRecord = "{}";
 
 bool IsOfType(const ShopItemInfo* item, EGameObjectType type) { return item->static_shop_item()->obj_type() == type; }
+
+// Appends the items of a type that pass `test`.
+template <typename Test>
+void AppendOfType(const InfoMap<ShopItemInfo>& all, EGameObjectType type, std::vector<ShopItemInfo*>& items,
+                  Test test) {
+  std::ranges::copy_if(all, std::back_inserter(items),
+                       [&](const ShopItemInfo* item) { return IsOfType(item, type) && std::invoke(test, item); });
+}
+
+bool AnyItem(const ShopItemInfo* /*item*/) { return true; }
 
 // The {id, stack} rows of a stack record, in their stored order; a damaged row is left out.
 std::vector<std::pair<int, int>> StackRows(const std::string& record) {
@@ -57,7 +67,7 @@ bool ShopItemList::Initialize() {
   ReadItemStack();
   items_.Fill(StaticShopTbl::SharedStaticShopTbl().static_shop_tbl(), "Initialize...shop_item_info is null !");
   Reset();
-  Log("----c++-----ShopItemList::Initialize");
+  engine::Log("----c++-----ShopItemList::Initialize");
   return true;
 }
 
@@ -75,13 +85,13 @@ ShopItemInfo* ShopItemList::shopitem_info(EShopItemId id) const { return items_.
 
 ShopItemInfo* ShopItemList::shopitem_info_for_index(int index) const {
   ShopItemInfo* item = items_.At(index);
-  Verify(item, "shop item index out of range");
+  engine::Verify(item, "shop item index out of range");
   return item;
 }
 
 ShopItemInfo* ShopItemList::RequireItem(EShopItemId id, std::source_location where) const {
   ShopItemInfo* item = shopitem_info(id);
-  if (!item) Fail(fmt::format("no shop item {}", ToInt(id)), where);
+  if (!item) engine::Fail(fmt::format("no shop item {}", ToInt(id)), where);
   return item;
 }
 
@@ -183,7 +193,7 @@ bool ShopItemList::ConsumeStack(EShopItemId id, int count) {
 }
 
 bool ShopItemList::ConsumeStack(ShopItemInfo* item, int count) {
-  if (!Verify(item, "shop item is null") || !item->ConsumeStack(count)) return false;
+  if (!engine::Verify(item, "shop item is null") || !item->ConsumeStack(count)) return false;
   UpdateItemStack(item);
   SaveItemStack();
   return true;
@@ -193,7 +203,7 @@ bool ShopItemList::ConsumeItemsStack(const std::vector<GameItemInfo>& entries) {
   std::map<ShopItemInfo*, int> needs;
   for (const GameItemInfo& entry : entries) {
     ShopItemInfo* item = entry.item_info();
-    if (!Verify(item, "shop item is null")) return false;
+    if (!engine::Verify(item, "shop item is null")) return false;
     needs[item] += entry.stack();
     if (item->cur_stack() < needs[item]) return false;
   }
@@ -206,29 +216,21 @@ bool ShopItemList::ConsumeItemsStack(const std::vector<GameItemInfo>& entries) {
 }
 
 ShopItemInfo* ShopItemList::GetObjLockShopItem(EGameObjectType type) const {
-  const auto found =
-      std::ranges::find_if(items_, [type](auto* item) { return IsOfType(item, type) && !item->is_unlock(); });
-  return found == items_.end() ? nullptr : *found;
+  return FindFirst(items_, [type](const ShopItemInfo* item) { return IsOfType(item, type) && !item->is_unlock(); });
 }
 
 int ShopItemList::GetUnlockShopItemNum(EGameObjectType type) const {
-  std::vector<ShopItemInfo*> items;
-  GetObjUnlockShopItems(type, items);
-  return static_cast<int>(items.size());
+  return CountOf(items_, [type](const ShopItemInfo* item) { return IsOfType(item, type) && item->is_unlock(); });
 }
 
 void ShopItemList::GetObjUnlockShopItems(EGameObjectType type, std::vector<ShopItemInfo*>& items) const {
-  std::ranges::copy_if(items_, std::back_inserter(items),
-                       [type](auto* item) { return IsOfType(item, type) && item->is_unlock(); });
+  AppendOfType(items_, type, items, &ShopItemInfo::is_unlock);
 }
-
 void ShopItemList::GetObjStackShopItems(EGameObjectType type, std::vector<ShopItemInfo*>& items) const {
-  std::ranges::copy_if(items_, std::back_inserter(items),
-                       [type](auto* item) { return IsOfType(item, type) && item->HasStack(); });
+  AppendOfType(items_, type, items, &ShopItemInfo::HasStack);
 }
-
 void ShopItemList::GetObjShopItems(EGameObjectType type, std::vector<ShopItemInfo*>& items) const {
-  std::ranges::copy_if(items_, std::back_inserter(items), [type](auto* item) { return IsOfType(item, type); });
+  AppendOfType(items_, type, items, AnyItem);
 }
 
 void ShopItemList::UpdateRecord(EShopItemId id) {

@@ -32,9 +32,9 @@ class GrowthFeature : public engine::Ref {
   int params_size() const { return SizeOf(param_ids_); }
   EGrowthParamId param_id(int index) const { return ItemAt(param_ids_, index); }
   bool is_sum() const { return sum_type_ != EGrowthFeatureSumType::kNone; }
-  bool to_facebook() const { return IsSentTo(0); }
-  bool to_umeng() const { return IsSentTo(1); }
-  bool to_ga() const { return IsSentTo(2); }
+  bool to_facebook() const { return IsSentTo(kFacebook); }
+  bool to_umeng() const { return IsSentTo(kUmeng); }
+  bool to_ga() const { return IsSentTo(kGa); }
 
   void set_name(std::string value) { name_ = std::move(value); }
   void set_is_online(bool value) { is_online_ = value; }
@@ -43,6 +43,11 @@ class GrowthFeature : public engine::Ref {
   void set_update_sample_id(EGrowthSampleID value) { update_sample_id_ = value; }
 
  private:
+  // The places of the analytics services in the platform list, where 0 means that the feature goes there.
+  static constexpr int kFacebook = 0;
+  static constexpr int kUmeng = 1;
+  static constexpr int kGa = 2;
+
   bool IsSentTo(int service) const { return service < SizeOf(platforms_type_) && platforms_type_[service] == 0; }
 
   EGrowthFeatureId id_;

@@ -79,7 +79,7 @@ class GrowthStrategy : public GrowthVariant {
   int interval_data_ = 0;
 };
 
-// The strategies.
+// The strategies, which labels list. Each lists the solutions of which a label picks one for its players.
 class GrowthStrategyTbl : public StaticTable<GrowthStrategy> {
  public:
   static GrowthStrategyTbl& SharedGrowthStrategyTbl();

@@ -5,12 +5,9 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
-#include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
-#include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
-#include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
@@ -21,23 +18,21 @@
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
 #include "Classes/Implementary/Screen/Map/GameMapView.h"
+#include "Classes/Implementary/Screen/Menu/ChapterWorkRows.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
 #include "Classes/Implementary/Screen/Play/PlayCommon.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/ParticleSystem.h"
-#include "Engine/UI/CheckBox.h"
-#include "Engine/UI/LoadingBar.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kMostSteps = 3;
 
 ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
@@ -51,22 +46,13 @@ void MoveOnto(Node* node, const Node* place) {
   if (node && place) node->set_position(node->parent()->ConvertToNodeSpace(place->WorldPosition()));
 }
 
-// A finished chapter may finish its map's task, and that the task of all maps.
-void CheckWiderAchievements(const StaticChapterWork& work) {
-  const ChapterList& chapters = User().GetChapterList();
-  if (work.type() == EChapterSubType::kChapterAchievement && chapters.CheckChapterAchievement(work.chapter_id())) {
-    if (const MapInfo* map = chapters.chapter(work.chapter_id())->GetMapInfo()) map->CheckMapAchievement();
-  }
-  if (work.type() == EChapterSubType::kMapAchievement) User().GetMapList().CheckMapsAchievement();
-}
-
 }  // namespace
 
 void AchievementMenuView::InitView(Node* root) {
   if (!VerifyRoot(root, "AchievementMenuView")) return;
   works_.Bind(root, "Panel_chapter_work");
   fulfil_.Bind(root, "Panel_fulfil", "Node_bg");
-  Bind(list_, works_.board(), "ScrollView_works")->set_scroll_bar_color({156, 90, 29});
+  Bind(list_, works_.board(), "ScrollView_works")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
   Bind(icon_effect_, works_.board(), "effect_icon");
   grade_ani_.InitAniEventObj(works_.Find<Armature>("ani_grade"), true);
 }
@@ -111,25 +97,8 @@ void AchievementMenuView::RefreshChapterWorks(int mode) {
 }
 
 void AchievementMenuView::RefreshChapterWork(ChapterWorkInfo* work, Widget* item) {
-  const bool finished = work->IsCurIndexMax();
   const bool claimable = work->CanGetCurReward();
-  RefreshImageResId(dynamic_cast<ImageView*>(item), finished ? EResId::kTaskRowDone : EResId::kTaskRow);
-  RefreshImageRes(GetChild<ImageView>(item, "Image_icon"), work->GetChapterWorkIconRes());
-  SetText(GetChild<Text>(item, "Image_name/Text_name"), work->GetName(), true, false, 25);
-  SetText(GetChild<Text>(item, "Text_decribe"), work->GetDescribe(), true, false, 22);
-  GetChild<LoadingBar>(item, "Image_bar/LoadingBar_progress")
-      ->set_percent(static_cast<float>(work->GetProgressPercent()));
-  SetChildText(item, "Image_bar/Text_progress", work->GetProgressStr());
-  GetChild(item, "Image_done").SetVisible(finished);
-  for (int step = 1; step <= kMostSteps; ++step) {
-    const auto box = GetNumberedChild<CheckBox>(item, "CheckBox_level", step);
-    box.SetVisible(step <= work->GetIndexMax());
-    box->set_selected(step <= work->cur_index());
-  }
-
-  const auto gems = GetChild(item, "Image_reward");
-  gems.SetVisible(!finished && !claimable && work->IsGemReward());
-  if (gems.visible()) SetChildText(gems, "Text_gem", work->GetGemRewardStr());
+  chapter_works::FillRow(*work, item);
   const auto claim = GetChild<Widget>(item, "Button_reward");
   claim.SetVisible(claimable);
   if (!claimable) return;
@@ -141,10 +110,10 @@ void AchievementMenuView::RefreshChapterWork(ChapterWorkInfo* work, Widget* item
 void AchievementMenuView::EnterFulfil(EGameObjectType type, int id, const Callback& done) {
   if (!fulfil_.EnterOver(EAudioId::kNone)) return;
   RefreshFulfil(type, id, done);
-  for (int star = 1; star <= 4; ++star) fulfil_.EaseIn("Image_star" + std::to_string(star));
-  const float flag_delay =
-      Common::SharedActionCollection().UIRewardBtnEaseIn(fulfil_.Find<Widget>("Panel_info/Image_flag"), 0.7f, false);
-  fulfil_.EaseIn("Button_go", flag_delay + 0.4f);
+  for (int star = 1; star <= chapter_works::kNoticeStars; ++star) fulfil_.EaseIn("Image_star" + std::to_string(star));
+  const float flag_delay = Common::SharedActionCollection().UIRewardBtnEaseIn(
+      fulfil_.Find<Widget>("Panel_info/Image_flag"), chapter_works::kNoticeMedalDelay, false);
+  fulfil_.EaseIn("Button_go", flag_delay + chapter_works::kNoticeButtonAfterMedal);
 }
 
 void AchievementMenuView::RefreshFulfil(EGameObjectType type, int id, const Callback& done) {
@@ -186,7 +155,7 @@ void AchievementMenuView::FinishStep(ChapterWorkInfo& work, Widget& item) {
   grade_ani_.StopAll();
   grade_ani_.HideAni();
   list_->set_enabled(true);
-  CheckWiderAchievements(work.static_chapter_work());
+  chapter_works::CheckHigherAwards(work.static_chapter_work());
   RefreshChapterWork(&work, &item);
   if (FrameMenuView* frame = Views().GetMenuFrameView()) frame->CheckChapterWorksMark();
 }

@@ -13,6 +13,14 @@
 using namespace engine;
 
 namespace event_widgets {
+namespace {
+
+constexpr Vec2 kTipLift{0, 50};
+constexpr float kRockDegrees = 4;
+constexpr float kRockSeconds = 0.1f;
+constexpr float kTurnSeconds = 5;
+
+}  // namespace
 
 void ToggleRewardTip(ActivityInfo& event, Node* tip, int key, int stage, Vec2 position, ERewardTipsPosType placement) {
   if (!tip) return;
@@ -24,14 +32,14 @@ void ToggleRewardTip(ActivityInfo& event, Node* tip, int key, int stage, Vec2 po
 }
 
 Vec2 TipPointAbove(const Node* tip, const Node& gift) {
-  return tip ? tip->parent()->ConvertToNodeSpace(gift.WorldPosition()) + Vec2{0, 50} : Vec2{0, 0};
+  return tip ? tip->parent()->ConvertToNodeSpace(gift.WorldPosition()) + kTipLift : Vec2{0, 0};
 }
 
 void RockIf(Node* gift, bool waiting) {
   if (!gift) return;
   gift->StopAllActions();
   gift->set_rotation(0);
-  if (waiting) Common::SharedActionCollection().RockNode(gift, 4, true, 0.1f, true);
+  if (waiting) Common::SharedActionCollection().RockNode(gift, kRockDegrees, true, kRockSeconds, true);
 }
 
 void Breathe(Node* node) {
@@ -40,14 +48,16 @@ void Breathe(Node* node) {
   Common::SharedActionCollection().UIBtnIdle(node, 0, true);
 }
 
-void TurnSlowly(Node* light) { Common::SharedActionCollection().NodeRotate(light, 5, ActionCollection::kForever); }
+void TurnSlowly(Node* light) {
+  Common::SharedActionCollection().NodeRotate(light, kTurnSeconds, ActionCollection::kForever);
+}
 
 void PaintLevel(ImageView* picture, ImageView* sign, Node* pass_mark, EResId look, const StaticRes* icon, bool passed) {
   ViewLogic::RefreshImageResId(picture, look);
   ViewLogic::RefreshImageRes(sign, icon);
   if (!sign || !pass_mark) return;
   sign->set_visible(true);
-  sign->set_opacity(passed ? kSpentOpacity : 255);
+  sign->set_opacity(passed ? kSpentOpacity : kFullOpacity);
   pass_mark->set_visible(passed);
 }
 

@@ -9,8 +9,9 @@ namespace event_widgets {
 
 // On a party's bar.
 inline constexpr int kGifts = 3;
-// Of a level that is passed and a gift that is taken.
+// Of a level that is passed and a gift that is taken; the others are opaque.
 inline constexpr int kSpentOpacity = 150;
+inline constexpr int kFullOpacity = 255;
 
 // Hides the tip if it is showing for `key`; else shows it at `position` with the reward of the stage. Callers whose
 // tip closes on any tap pass one key for all stages.

@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kTime = "Image_time/Text_time";
+// The help panel's objective shows the element three times.
+constexpr int kGoodsPictures = 3;
 
 ActivityInfo* Event() { return User().GetActivityList().GetProgressGoodsActivity(true); }
 
@@ -123,7 +125,7 @@ void GoodsActivityMenuView::RefreshHelp() {
   if (!event) return;
   help_.SetText("Node_objective/Text_objective", event->GetObjectiveDesc(-1), true);
   help_.SetText("Text_info", event->GetObjectiveDetail());
-  for (int number = 1; number <= 3; ++number) {
+  for (int number = 1; number <= kGoodsPictures; ++number) {
     help_.SetPicture("Node_objective/Image_good" + std::to_string(number), event->GetElementRes());
   }
   RunStarsEffect(help_.Find("Node_stars"));

@@ -17,7 +17,6 @@
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Actions/Actions.h"
-#include "Engine/Animation/Armature.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Text.h"
 
@@ -27,6 +26,8 @@ using namespace event_widgets;
 namespace {
 
 constexpr float kPathStepSeconds = 1.2f;
+constexpr float kEndButtonDelay = 0.2f;
+constexpr float kKeepButtonDelay = 0.4f;
 
 ActivityInfo* Event() { return User().GetActivityList().GetProgressLevelsActivity(); }
 
@@ -48,7 +49,6 @@ void LevelsActivityMenuView::InitView(Node* root) {
   keep_.Bind(root, "Panel_keep");
   startover_.Bind(root, "Panel_startover");
   reward_.Bind(root, "Panel_reward");
-  help_ani_.InitAniEventObj(help_.Find<Armature>("Image_reward/ani"), true);
   InitMenu(GetChild(root, "Image_activity"), {&help_, &keep_, &startover_, &reward_});
 }
 
@@ -179,7 +179,7 @@ void LevelsActivityMenuView::EffectHelpTips() {
   marker->StopAllActions();
   marker.SetVisible(level(step) != nullptr);
   if (level(step)) {
-    marker->set_opacity(255);
+    marker->set_opacity(kFullOpacity);
     marker->set_position_x(level(step)->position_x());
     marker->RunAction(level(step + 1)
                           ? act::MoveTo(kPathStepSeconds, {level(step + 1)->position_x(), marker->position_y()})
@@ -197,8 +197,8 @@ void LevelsActivityMenuView::EnterKeep(const Callback& done) {
   keep_.OnClick("Image_end/Button_end", [=, this] { ConfirmEnd(event, done); });
   keep_.OnClick("Image_keep/Button_keep", [=, this] { KeepGoing(event, done); });
   RefreshKeep();
-  keep_.EaseIn("Image_end/Button_end", 0.2f);
-  keep_.EaseIn("Image_keep/Button_keep", 0.4f);
+  keep_.EaseIn("Image_end/Button_end", kEndButtonDelay);
+  keep_.EaseIn("Image_keep/Button_keep", kKeepButtonDelay);
 }
 
 void LevelsActivityMenuView::RefreshKeep() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Implementary/GameObject/GameAniEventObject.h"
+#include "Classes/Implementary/GameObject/GameObject.h"
 #include "Classes/Implementary/Screen/Menu/Activity/EventMenuView.h"
 
 // The levels event on the map: win its levels in a row, and at each objective take the reward or go on for a
@@ -74,7 +74,6 @@ class LevelsActivityMenuView : public EventMenuView {
   void ConfirmEnd(ActivityInfo* event, const engine::Callback& done);
 
   GameObject img_info_;
-  GameAniEventObject help_ani_;
   EventPanel help_;
   EventPanel keep_;
   EventPanel startover_;

@@ -27,6 +27,18 @@ namespace {
 
 constexpr float kScrollSeconds = 0.2f;
 constexpr int kFlightZ = 10000;
+// A won level's element swells and floats for a while, then flies into the bar's icon, which gives a pulse.
+constexpr Size kElementSize{80, 80};
+constexpr float kElementSwell = 1.3f;
+constexpr float kElementSwellSeconds = 0.3f;
+constexpr Size kElementFloat{80, 40};
+constexpr float kElementFloatSeconds = 1;
+constexpr int kElementFlightSteps = 25;
+constexpr float kIconDip = 0.8f;
+constexpr float kIconPulse = 1.1f;
+constexpr float kIconPulseSeconds = 0.5f;
+// After a refill the info panel comes back once the energy popup has left.
+constexpr float kAfterRefillDelay = 0.5f;
 
 }  // namespace
 
@@ -133,29 +145,29 @@ void MultiplePartyMenuView::EffectLevelComplete(Widget* cell, const Callback& do
   const auto icon = info_.Find("Image_progress/Image_icon");
   if (!party || !icon) return Call(done);
   Sprite* element = CreateSprite(party->GetElementRes());
-  element->set_content_size({80, 80});
+  element->set_content_size(kElementSize);
   element->set_position(editor_root()->ConvertToNodeSpace(cell->WorldPosition()));
   editor_root()->AddChild(element, kFlightZ);
 
   ActionCollection& actions = Common::SharedActionCollection();
   const auto arrive = [=, this] {
     const float scale = icon->scale();
-    icon->set_scale(0.8f * scale);
-    Common::SharedActionCollection().PulseNode(icon, 1.1f * scale, scale, 0.5f, false, 0, true,
+    icon->set_scale(kIconDip * scale);
+    Common::SharedActionCollection().PulseNode(icon, kIconPulse * scale, scale, kIconPulseSeconds, false, 0, true,
                                                [this] { RefreshInfoActivityProgress(false); });
     element->RemoveFromParent();
     Common::SharedAudio().PlayEffect(EAudioId::kLevelComplete);
     Call(done);
   };
-  actions.ScaleNode(element, 1.3f, 1, 0.3f, false, true);
-  actions.FloatIdleNode(element, {80, 40});
-  actions.FlyToNode(element, icon, 1, arrive, 25);
+  actions.ScaleNode(element, kElementSwell, 1, kElementSwellSeconds, false, true);
+  actions.FloatIdleNode(element, kElementFloat);
+  actions.FlyToNode(element, icon, kElementFloatSeconds, arrive, kElementFlightSteps);
   Common::SharedAudio().PlayEffect(EAudioId::kRewardArrive);
 }
 
 void MultiplePartyMenuView::HandleLevelStart() {
   if (User().GetPlayerInfo().HasEnergy()) return PartyMenuView::HandleLevelStart();
-  const Callback after_refill = Guard([this] { Delay(0.5f, [this] { EnterInfo({}); }); });
+  const Callback after_refill = Guard([this] { Delay(kAfterRefillDelay, [this] { EnterInfo({}); }); });
   ExitInfo([after_refill] {
     if (EnergyMenuView* energy = ViewManager::SharedViewManager().GetEnergyMenuView())
       energy->EnterEnergyRecover(after_refill);

@@ -24,6 +24,10 @@ using namespace event_widgets;
 namespace {
 
 constexpr std::string_view kTime = "Image_time/Text_time";
+constexpr int kTitleFont = 40;  // points
+// The grid shows three full rows at least, and fills a row every step.
+constexpr int kLeastCells = 3 * PartyMenuView::kColumns;
+constexpr float kGridStepSeconds = 0.01f;
 
 }  // namespace
 
@@ -138,15 +142,15 @@ void PartyMenuView::RefreshSideButton(ActivityInfo* party, Widget* button, float
 void PartyMenuView::BeginInfo(ActivityInfo& party) {
   hide_node_info_reward();
   hide_node_info_detail();
-  SetText(info_.Find<Text>("Image_title/Text_words"), party.GetActivityName(), true, false, 40);
+  SetText(info_.Find<Text>("Image_title/Text_words"), party.GetActivityName(), true, false, kTitleFont);
   ApplySkin(info_, party.static_activity(), {1, 2}, true);
   RefreshInfoActivityTime();
 }
 
 void PartyMenuView::FillGrid(GridFill grid) {
   grid.columns = grid.per_step = kColumns;
-  grid.min_count = 9;
-  grid.step_delay = 0.01f;
+  grid.min_count = kLeastCells;
+  grid.step_delay = kGridStepSeconds;
   grid.animate_scroll = true;
   grid_->set_enabled(false);
   InitScrollItemsForSubstep(grid_, info_.Find<Widget>("Node_levels/Panel_template"), std::move(grid));

@@ -21,6 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr float kScrollSeconds = 0.2f;
+constexpr float kStartDelay = 0.2f;
+constexpr float kRightEnd = 100;  // percent
 constexpr Color kObjectiveTitleColor{253, 107, 36};
 constexpr EFunctionPropId kBoosters[] = {EFunctionPropId::kNoCookFailed, EFunctionPropId::kDoubleFoodIncome,
                                          EFunctionPropId::kMomentCookFinish, EFunctionPropId::kComboSlowly,
@@ -76,7 +78,7 @@ void PartyMenuView::RefreshDetailStart(bool hidden) {
   start.SetVisible(!hidden);
   if (hidden) return;
   info_.OnClick("Node_detail/Button_start", [this] { HandleLevelStart(); });
-  Common::SharedActionCollection().UICloseBtnEaseIn(start, 0.2f, false, false);
+  Common::SharedActionCollection().UICloseBtnEaseIn(start, kStartDelay, false, false);
 }
 
 void PartyMenuView::RefreshDetailBoosters() {
@@ -101,5 +103,6 @@ void PartyMenuView::RefreshDetailBoosters() {
     if (advised && event == EScrollEvent::kMoved) advised->RefreshPropRecommendNodePos();
   });
   AddTouchListener(GetChild<Widget>(box, "Image_arrow_left"), [list] { list->ScrollToPercent(0, kScrollSeconds); });
-  AddTouchListener(GetChild<Widget>(box, "Image_arrow_right"), [list] { list->ScrollToPercent(100, kScrollSeconds); });
+  AddTouchListener(GetChild<Widget>(box, "Image_arrow_right"),
+                   [list] { list->ScrollToPercent(kRightEnd, kScrollSeconds); });
 }

@@ -30,6 +30,7 @@ constexpr std::string_view kInfoRules = "Image_info/Image_describe";
 constexpr std::string_view kTrack = "Image_info/Node_progress";
 constexpr std::string_view kTrackTip = "Image_info/Node_progress/Node_info";
 constexpr int kRuleSteps = 5;
+constexpr Color kRankingScrollBarColor{254, 252, 203};
 
 ActivityInfo* Event() { return User().GetActivityList().GetProgressRankActivity(); }
 
@@ -51,7 +52,7 @@ void RankActivityMenuView::InitView(Node* root) {
   help_.Bind(root, "Panel_help");
   describe_.Bind(root, "Panel_describe");
   reward_.Bind(root, "Panel_reward");
-  Bind(ranking_, info_.board(), "ScrollView_rank")->set_scroll_bar_color({254, 252, 203});
+  Bind(ranking_, info_.board(), "ScrollView_rank")->set_scroll_bar_color(kRankingScrollBarColor);
   Bind(row_template_, info_.board(), "Image_rank_template");
   Bind(user_row_, info_.board(), "Image_rank_user");
   Bind(rank_rewards_, info_.board(), "Node_rewards");

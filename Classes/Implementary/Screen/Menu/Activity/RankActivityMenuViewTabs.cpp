@@ -27,6 +27,10 @@ namespace {
 // The pinned row stands this far beyond the list's edge.
 constexpr Vec2 kListMargin{0, 2};
 constexpr Color kIdleTabColor{216, 148, 125};
+// The waiting mark turns once in this many seconds.
+constexpr float kWaitingTurnSeconds = 5;
+constexpr float kFullTurn = 360;  // degrees
+constexpr int kRangeFont = 22;    // points
 
 Color DebugTint(const RankingInfo& player) {
   if (player.is_user) return Color::kYellow;
@@ -122,7 +126,7 @@ void RankActivityMenuView::RefreshInfoRankUserItemPos(Node* row, const Vec2& mar
 void RankActivityMenuView::ShowPostRankWaiting() {
   HidePostRankWaiting();
   show_img_info_rank_waiting();
-  info_.Find("Image_waiting/Sprite_effect")->RunAction(act::Forever(act::RotateBy(5, 360)));
+  info_.Find("Image_waiting/Sprite_effect")->RunAction(act::Forever(act::RotateBy(kWaitingTurnSeconds, kFullTurn)));
 }
 
 void RankActivityMenuView::HidePostRankWaiting() {
@@ -192,7 +196,7 @@ void RankActivityMenuView::FillRewardRow(const RankGroup& group, int number) {
   const auto rank_cell = GetNumberedChild(rank_rewards_, "Image_rank_group", number, false);
   const auto prize_cell = GetNumberedChild(rank_rewards_, "Image_reward_group", number, false);
   if (!rank_cell || !prize_cell) return;
-  SetText(GetChild<Text>(rank_cell, "Text_words"), group.range_str(), true, false, 22);
+  SetText(GetChild<Text>(rank_cell, "Text_words"), group.range_str(), true, false, kRangeFont);
   const RewardInfo* reward = User().GetRewardList().reward(group.reward_id());
   Verify(reward, "rank group reward is null !");
   FillPrizeIcons(prize_cell, reward);

@@ -26,6 +26,21 @@ constexpr std::string_view kStrip = "Image_progress/Node_levels";
 constexpr std::string_view kMarker = "Image_progress/Image_cur";
 constexpr std::string_view kGift = "Image_progress/Image_gift";
 
+// Where a strip's first level stands, and the pitch of its levels: a group of three is spread wider.
+struct StripLayout {
+  float left;
+  float pitch;
+};
+constexpr StripLayout kThreeLevels{186, 95};
+constexpr StripLayout kOtherLevels{146, 67};
+
+// The current look walks forwards briskly, and back to the group's start more slowly.
+constexpr float kForwardFadeSeconds = 0.2f;
+constexpr float kBackFadeSeconds = 0.1f;
+constexpr float kForwardFirstDelay = 0.5f;
+constexpr float kBackFirstDelay = 0.2f;
+constexpr float kLevelStepSeconds = 0.5f;
+
 // The party being played and the group of its levels that the strips show, as indexes in its chapter.
 struct Group {
   static std::optional<Group> BeingPlayed() {
@@ -53,14 +68,13 @@ ImageView* LevelPicture(const Node* strip, int index) {
 void BuildStrip(const EventPanel& panel, const Group& group) {
   const auto strip = panel.Find(kStrip);
   const auto model = panel.Find<ImageView>("Image_progress/Image_level_template");
-  const float left = group.count == 3 ? 186 : 146;
-  const float step = group.count == 3 ? 95 : 67;
+  const StripLayout& layout = group.count == 3 ? kThreeLevels : kOtherLevels;
   model.Hide();
   strip->RemoveAllChildren();
   for (int i = 0; i < group.count; ++i) {
     ImageView* picture = model->Clone();
     picture->set_visible(true);
-    picture->set_position_x(left + static_cast<float>(i) * step);
+    picture->set_position_x(layout.left + static_cast<float>(i) * layout.pitch);
     strip->AddChild(picture, 0, group.first + i);
   }
 }
@@ -83,7 +97,7 @@ void FillBoard(const EventPanel& panel, const Group& group, int current, Node* m
     // An earlier progress effect may have faded the marker out.
     if (marker) {
       marker->set_visible(true);
-      marker->set_opacity(255);
+      marker->set_opacity(kFullOpacity);
     }
     if (marker && index == current) marker->set_position_x(picture->position_x());
   }
@@ -163,8 +177,8 @@ void SinglePartyGameView::EffectCurLevesProgress(ActivityInfo& party, int from, 
                                                  const Callback& done) {
   if (from == to) return;
   const int direction = from < to ? 1 : -1;
-  const float fade_seconds = from < to ? 0.2f : 0.1f;
-  float delay = from < to ? 0.5f : 0.2f;
+  const float fade_seconds = from < to ? kForwardFadeSeconds : kBackFadeSeconds;
+  float delay = from < to ? kForwardFirstDelay : kBackFirstDelay;
   for (int index = from; index != to + direction; index += direction) {
     ImageView* picture = LevelPicture(strip, index);
     if (!picture) continue;
@@ -174,7 +188,7 @@ void SinglePartyGameView::EffectCurLevesProgress(ActivityInfo& party, int from, 
       if (index == to) Call(done);
     };
     DelayTimeFunc(delay, step, strip);
-    delay += 0.5f;
+    delay += kLevelStepSeconds;
   }
 }
 

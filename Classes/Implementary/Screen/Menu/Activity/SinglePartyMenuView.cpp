@@ -19,6 +19,11 @@ using namespace event_widgets;
 
 namespace {
 
+// The info text stands lower where no progress board takes the space above it.
+constexpr float kInfoTextOverProgressY = 360;
+constexpr float kInfoTextAloneY = 220;
+constexpr float kInfoTitleOutlineWidth = 2;
+
 std::vector<ActivityInfo*> Parties() { return User().GetActivityList().GetProgressSingleParties(); }
 
 // The number of the level's cell in the grid; -1 without a level.
@@ -84,7 +89,7 @@ void SinglePartyMenuView::RefreshInfo(const Callback& built) {
   if (!party_) return;
   ActivityInfo* party = party_;
   BeginInfo(*party);
-  OutlineTitle(info_.Find<Text>("Image_title/Text_words"), party->static_activity(), 2);
+  OutlineTitle(info_.Find<Text>("Image_title/Text_words"), party->static_activity(), kInfoTitleOutlineWidth);
   ChapterInfo* chapter = party->GetSinglePartyChapter();
   if (!Verify(chapter)) return grid_->RemoveAllChildren();
 
@@ -137,7 +142,7 @@ void SinglePartyMenuView::RefreshHelp() {
   const bool shows_progress = one_gift || three_gifts;
   shows_progress ? show_img_help_progress() : hide_img_help_progress();
   help_.Find("Image_reward_bg").SetVisible(shows_progress);
-  help_.Find("Text_info")->set_position_y(shows_progress ? 360 : 220);
+  help_.Find("Text_info")->set_position_y(shows_progress ? kInfoTextOverProgressY : kInfoTextAloneY);
   one_gift ? show_node_help_party5() : hide_node_help_party5();
   three_gifts ? show_node_help_party9() : hide_node_help_party9();
   shows_progress ? hide_node_help_party40() : show_node_help_party40();
@@ -202,7 +207,7 @@ void SinglePartyMenuView::RefreshGiftCell(int number, Widget& cell, ActivityInfo
   const int stage = chapter.GetPartyChapterGiftIndex(number);
   const auto icon = GetChild<ImageView>(&cell, "Image_icon");
   RefreshImageRes(icon, GiftPicture(party, stage));
-  icon->set_opacity(party.IsRewardGot(stage) ? kSpentOpacity : 255);
+  icon->set_opacity(party.IsRewardGot(stage) ? kSpentOpacity : kFullOpacity);
   if (party.IsRewardGot(stage)) return AddTouchListener(&cell, Callback());
   if (chapter.CanPartyChapterGetGift(party, number)) return RockIf(&cell, true);
 

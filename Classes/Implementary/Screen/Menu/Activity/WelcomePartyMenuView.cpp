@@ -10,7 +10,7 @@
 #include "Classes/Implementary/GameObject/Role/EGameRoleType.h"
 #include "Classes/Implementary/GameObject/Role/RoleCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
-#include "Classes/Shared/Tools/ShaderCollection.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Shared/Tools/SpineCache.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
@@ -21,6 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kTime = "Image_time/Text_time";
+constexpr int kFrontZOrder = 10;
+constexpr int kBackZOrder = 1;
 
 ActivityInfo* ComingParty() { return User().GetActivityList().GetComingBigParty(); }
 
@@ -57,11 +59,7 @@ void WelcomePartyMenuView::RefreshWelcome() {
   const auto start = welcome_.Find<Widget>("Button_start");
   welcome_.SetText("Text_title", party->GetActivityName());
   welcome_.SetText("Button_start/Text_words", started ? EStringId::kPlayEvent : EStringId::kComingSoon);
-  GetChild<Text>(start, "Text_words")->SetOutline(started ? Color{15, 141, 1} : Color{128, 128, 128}, 3);
-  // The shader goes on the picture that shows, so that comes first.
-  start->set_enabled(started);
-  ShaderCollection& shaders = Common::SharedShaderCollection();
-  started ? shaders.SetSpriteShader(start) : shaders.SetGreyShader(start);
+  shop::SetUsable(start, "Text_words", started);
 }
 
 void WelcomePartyMenuView::RefreshWelcomeActivityTime() {
@@ -90,7 +88,7 @@ void WelcomePartyMenuView::PlaceRoles() {
     Skeleton* guest = RuntimeInfo::SharedRoleCollection().AddGuestAni(row.role_id(i));
     if (!guest) continue;
     // The one in the middle stands in front.
-    stand->AddChild(guest, i == 1 ? 10 : 1);
+    stand->AddChild(guest, i == 1 ? kFrontZOrder : kBackZOrder);
     roles_[i].InitRole(RoleTypeOf(row.role_id(i)), guest);
     roles_[i].Active();
     roles_[i].RoleOnIdleWithHappy();

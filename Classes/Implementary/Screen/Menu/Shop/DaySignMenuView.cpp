@@ -2,8 +2,10 @@
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr float kTodayScale = 1.15f;
 constexpr int kTodayZOrder = 100;
+constexpr int kDayZOrder = 1;
 constexpr float kRockDegrees = 4;
 constexpr float kRockSeconds = 0.1f;
 
@@ -89,7 +92,7 @@ void DaySignMenuView::RefreshCard(int index, bool is_today) {
   GetChild(card, "Text_name").SetVisible(!is_today);
   for (const char* name : {"Image_get_icon", "Image_pre"}) GetChild(card, name).SetVisible(day->is_get_gift());
   for (const char* name : {"Image_light", "Image_cur", "Button_get"}) GetChild(card, name).SetVisible(is_today);
-  card->set_z_order(is_today ? kTodayZOrder : 1);
+  card->set_z_order(is_today ? kTodayZOrder : kDayZOrder);
   card->set_scale(is_today ? kTodayScale : 1);
   if (is_today) Motion().RockNode(GetChild(card, "Image_icon"), kRockDegrees, true, kRockSeconds, true);
   Arm(GetChild<Widget>(card, "Button_get"), [this, card] { Collect(card); });

@@ -3,10 +3,14 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EGiftMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
 
 using namespace engine;
 using namespace shop;

@@ -4,10 +4,14 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyTag.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EGiftMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;

@@ -5,39 +5,26 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;
 
 void GiftPopupView::BindPopup(Node* root, std::string_view time_path) {
-  Bind(panel_, root, "Panel_gift");
-  Bind(bg_, panel_, "Image_bg");
-  Bind(close_, bg_, "Image_close");
-  Bind(time_, bg_, time_path);
+  PopupView::BindPopup(root, "GiftPopupView", "Panel_gift");
+  set_back_control(Bind(close_, dialog(), "Image_close"));
+  Bind(time_, dialog(), time_path);
 }
 
-Widget* GiftPopupView::panel() const { return panel_; }
-Widget* GiftPopupView::bg() const { return bg_; }
 Widget* GiftPopupView::close_button() const { return close_; }
 
 void GiftPopupView::Close() { time_->StopAllActions(); }
 
-bool GiftPopupView::CloseAllUI() {
-  const bool was_open = is_show_gift();
-  hide_gift();
-  return was_open;
-}
-
-bool GiftPopupView::OnBackKeyPressed() {
-  if (!is_show_gift()) return false;
-  close_->Press();
-  return true;
-}
-
-bool GiftPopupView::OpenPopup() { return MenuIn(panel_, bg_, {.refuse_if_menu_open = true, .hide_buttons = true}); }
+bool GiftPopupView::OpenPopup() { return PopupView::OpenPopup({.refuse_if_menu_open = true}); }
 
 void GiftPopupView::ExitGiftMenu(const Callback& on_closed) {
-  MenuOut(panel_, bg_, {.done = on_closed, .show_buttons = true});
+  ClosePopup(on_closed);
   time_->StopAllActions();
 }
 
@@ -52,7 +39,7 @@ void GiftPopupView::ArmBuy(Button* button, PurchaseInfo* pack, const Callback& b
   Arm(button, [this, button, pack, bought] {
     button->set_enabled(false);
     button->set_scale(1);
-    Economy().PurchaseForShopItem(pack, Guard(bought), Guard([button] { button->set_enabled(true); }), bg_);
+    Economy().PurchaseForShopItem(pack, Guard(bought), Guard([button] { button->set_enabled(true); }), dialog());
   });
 }
 

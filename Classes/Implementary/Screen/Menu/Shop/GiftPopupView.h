@@ -1,32 +1,29 @@
 #pragma once
 
+#include "Classes/Implementary/Screen/Menu/PopupView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EGiftMenuType.h"
-#include "Classes/Implementary/Screen/ViewLogic.h"
 
 class PurchaseInfo;
 
-// What the one-pack and the two-pack gift popups have in common: the panel, the close button, the
+// What the one-pack and the two-pack gift popups have in common: the close button, which the back key presses, the
 // countdown, buying a pack and the growth features. `by_player` is false when a chain popped the gift up.
-class GiftPopupView : public ViewLogic {
+class GiftPopupView : public PopupView {
  public:
-  using ViewLogic::ViewLogic;
+  using PopupView::PopupView;
 
-  void RefreshData() override { hide_gift(); }
   void Close() override;
-  bool IsCurUIShow() override { return is_show_gift(); }
-  // Hides the popup at once and drops its continuation.
-  bool CloseAllUI() override;
-  bool OnBackKeyPressed() override;
 
   virtual void ExitGiftMenu(const engine::Callback& on_closed);
 
-  void hide_gift() { panel_.Hide(); }
-  bool is_show_gift() const { return panel_.visible(); }
+  void hide_gift() const { HidePanel(); }
+  bool is_show_gift() const { return is_open(); }
 
  protected:
   enum class EGiftEvent : int { kShown = -1, kBought = 0, kClosed = 1 };
 
+  // The caller has checked the root.
   void BindPopup(engine::Node* root, std::string_view time_path);
+  // Refused while another menu is open.
   bool OpenPopup();
   // Makes the close button leave and then run `report`.
   void ArmClose(const engine::Callback& on_closed, const engine::Callback& report);
@@ -35,13 +32,10 @@ class GiftPopupView : public ViewLogic {
   void ShowTimeLeft(const std::string& text, float delay, const engine::Callback& again);
   static void Report(EGiftEvent event, EGiftMenuType type, bool by_player, int activity_id);
 
-  engine::Widget* panel() const;
-  engine::Widget* bg() const;
+  engine::Node* bg() const { return dialog(); }
   engine::Widget* close_button() const;
 
  private:
-  Bound<engine::Widget> panel_;
-  Bound<engine::Widget> bg_;
   Bound<engine::Widget> close_;
   Bound<engine::Text> time_;
 };

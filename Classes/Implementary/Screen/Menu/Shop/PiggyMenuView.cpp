@@ -5,7 +5,9 @@
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyTag.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
@@ -13,7 +15,9 @@
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Animation/Armature.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/LoadingBar.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;
@@ -24,6 +28,9 @@ namespace {
 constexpr float kNotchWidth = 100;
 constexpr float kPiggyDelay = 0.1f;
 constexpr float kLeaveDelay = 0.5f;
+
+// How full the piggy is, as the growth features count it.
+enum class EFill : int { kFilling = 0, kReady = 1, kFull = 2 };
 
 PlayerInfo& Player() { return User().GetPlayerInfo(); }
 
@@ -247,8 +254,10 @@ void PiggyMenuView::HandlePiggyPurchase(bool by_player, const Callback& on_close
 void PiggyMenuView::Report(bool by_player, EOutcome outcome) {
   using Param = EGrowthParamId;
   const PlayerInfo& player = Player();
-  const int fill = player.IsCurPiggyProgrssTotalFulfil() ? 2 : player.IsCurPiggyProgrssFulfil() ? 1 : 0;
-  FeatureValues values{{Param::kPiggyLevel, player.cur_piggy_lv()}, {Param::kPiggyFill, fill}};
+  const EFill fill = player.IsCurPiggyProgrssTotalFulfil() ? EFill::kFull
+                     : player.IsCurPiggyProgrssFulfil()    ? EFill::kReady
+                                                           : EFill::kFilling;
+  FeatureValues values{{Param::kPiggyLevel, player.cur_piggy_lv()}, {Param::kPiggyFill, ToInt(fill)}};
   values.WithFlag(Param::kViewFlag, by_player);
   if (outcome == EOutcome::kNone) return CollectFeature(EGrowthFeatureId::kPiggyOpen, values);
   values.With(Param::kEnergy, player.GetCurEnergyAnalytiscData()).With(Param::kPiggyAction, ToInt(outcome));

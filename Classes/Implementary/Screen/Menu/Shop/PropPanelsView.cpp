@@ -3,8 +3,10 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
@@ -15,7 +17,10 @@
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/EMovementEvent.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/LoadingBar.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;

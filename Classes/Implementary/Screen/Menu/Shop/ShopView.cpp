@@ -5,19 +5,24 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
-#include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/ListView.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;
@@ -37,10 +42,13 @@ constexpr std::array<TabLayout, 4> kTabLayouts{{
     {"Image_title_sub", "Panel_sub_template", EStringId::kClub},
 }};
 
-constexpr Color kScrollBarColor{156, 90, 29};
 constexpr Color kOpenTabOutline{28, 133, 236};
 constexpr Color kClosedTabOutline{255, 126, 0};
+constexpr float kTabOutlineWidth = 2;
 constexpr float kBadgeDelay = 0.5f;
+// A tab that is not open shrinks its icon and caption; the booster icon is drawn larger, and shrinks more.
+constexpr float kClosedScale = 0.9f;
+constexpr float kClosedPropIconScale = 0.8f;
 
 }  // namespace
 
@@ -50,8 +58,8 @@ void ShopView::InitView(Node* root) {
   Bind(bg_, panel_, "Image_bg");
   Bind(pages_, bg_, "Node_bg");
   Bind(close_, bg_, "Image_back");
-  Bind(gift_list_, pages_, "ListView_gifts")->set_scroll_bar_color(kScrollBarColor);
-  Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(kScrollBarColor);
+  Bind(gift_list_, pages_, "ListView_gifts")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
+  Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
   Bind(gem_list_, pages_, "ScrollView_gems");
   BindTabs();
   BindSubscription();
@@ -108,7 +116,7 @@ void ShopView::Close() {
 void ShopView::Dispose() { host_.Clear(); }
 
 void ShopView::RefreshTexts() {
-  const double start = Clock::SteadySeconds();
+  const hub::LoadTimer timer("ShopView::RefreshText");
   PropPanelsView::RefreshTexts();
   for (std::size_t index = 0; Tab & tab : tabs_) SetText(tab.caption_text, kTabLayouts.at(index++).caption, true);
   for (const GameObject& row : prop_rows_)
@@ -121,7 +129,6 @@ void ShopView::RefreshTexts() {
   }
   if (const Node* row = no_ads_row()) SetText(row, "Image_bg/Text_words", EStringId::kNoAdsWords, true);
   RefreshSubscriptionTexts();
-  if (User().is_dev()) Log("------c++--------ShopView::RefreshText-LOAD- Time = {:f}", Clock::SteadySeconds() - start);
 }
 
 bool ShopView::OnBackKeyPressed() {
@@ -206,8 +213,7 @@ void ShopView::RefreshShop(EShopMenuType tab, bool refresh) {
 }
 
 void ShopView::ShowPage(EShopMenuType open) {
-  constexpr float kClosedScale = 0.9f;
-  const float closed_icon_scale = open == EShopMenuType::kProp ? 0.8f : kClosedScale;
+  const float closed_icon_scale = open == EShopMenuType::kProp ? kClosedPropIconScale : kClosedScale;
   struct Switches {
     void (ShopView::*show_page)();
     void (ShopView::*hide_page)();
@@ -232,7 +238,7 @@ void ShopView::ShowPage(EShopMenuType open) {
     (this->*(is_open ? switches.show_mark : switches.hide_mark))();
     each.icon.GoScale(each.icon.initial_scale() * (is_open ? 1 : closed_icon_scale));
     each.caption.GoScale(each.caption.initial_scale() * (is_open ? 1 : kClosedScale));
-    each.caption_text->SetOutline(is_open ? kOpenTabOutline : kClosedTabOutline, 2);
+    each.caption_text->SetOutline(is_open ? kOpenTabOutline : kClosedTabOutline, kTabOutlineWidth);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EFunctionPropType.h"
@@ -8,7 +10,10 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Engine/Base/Log.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;

@@ -2,12 +2,15 @@
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EOnlineParamSubType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/OnlineParamTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ESubPurchaseType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
@@ -16,6 +19,8 @@
 #include "Classes/Shared/Tools/Platform/NetTime.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Base/Log.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 using namespace shop;
@@ -37,17 +42,24 @@ constexpr Color kBlueOutline{63, 146, 254};
 constexpr float kCheerDelay = 0.1f;
 
 // Without a trial the week's button is an ordinary one, with a line for the period and one for the price.
+constexpr Size kPlainWeekButtonSize{286, 100};
+constexpr Vec2 kPeriodPlace{140, 70};
+constexpr Size kPeriodSize{198, 30};
+constexpr Vec2 kPricePlace{140, 38};
+constexpr Size kPriceSize{198, 34};
+constexpr float kPlainOutlineWidth = 2;
+
 void MakePlainWeekButton(Button* button) {
   const auto place = [button](std::string_view name, Vec2 position, Size size) {
     const auto text = ViewLogic::GetChild<Text>(button, name);
     text->set_position(position);
     text->set_content_size(size);
-    text->SetOutline(kGreenOutline, 2);
+    text->SetOutline(kGreenOutline, kPlainOutlineWidth);
   };
   ViewLogic::RefreshBtnMoreObviousSkin(button, "Text_time", "Text_pay");
-  button->set_content_size({286, 100});
-  place("Text_time", {140, 70}, {198, 30});
-  place("Text_pay", {140, 38}, {198, 34});
+  button->set_content_size(kPlainWeekButtonSize);
+  place("Text_time", kPeriodPlace, kPeriodSize);
+  place("Text_pay", kPricePlace, kPriceSize);
 }
 
 bool MustCheckClock() {
@@ -85,9 +97,7 @@ void ShopView::RefreshSubscriptionTexts() {
 
 void ShopView::RefreshSubsShop(bool /*refresh*/) {
   ShowPage(EShopMenuType::kSubscription);
-  host_.SetVisible(true);
-  host_.StopSpine();
-  host_.PlaySpine(EAniId::kChefIdle, {}, true);
+  hub::PlayChef(host_, EAniId::kChefIdle, true);
   Delay(kCheerDelay, [this] {
     host_.StopSpine();
     host_.PlaySpine(EAniId::kChefCheer, {}, false);

@@ -10,8 +10,10 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
@@ -21,7 +23,9 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/ListView.h"
+#include "Engine/UI/Text.h"
 
 using namespace engine;
 
@@ -175,7 +179,8 @@ void SetClubTexts(const Node* page) {
   const RewardInfo* reward = User().GetRewardList().reward(RewardList::kSubscriberReward);
   const FunctionPropInfo* energy = reward ? reward->GetRewardEnergyProp() : nullptr;
   const std::string gems = reward ? reward->GetRewardGemStr() : "0";
-  const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / 60 : 0);
+  constexpr int kMinutesPerHour = 60;
+  const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / kMinutesPerHour : 0);
   const GameStringTbl& texts = GameStringTbl::SharedGameStringTbl();
   ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "x" + gems);
   ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "x" + hours + texts.str(EStringId::kUnitHours));

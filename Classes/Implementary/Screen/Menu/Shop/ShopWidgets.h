@@ -1,18 +1,15 @@
 #pragma once
 
-#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
-#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Base/Color.h"
-#include "Engine/UI/Button.h"
-#include "Engine/UI/ImageView.h"
-#include "Engine/UI/Text.h"
 
 namespace engine {
+class ImageView;
 class Skeleton;
-}
+class Text;
+}  // namespace engine
 
 class EconomyManager;
 class PurchaseInfo;
@@ -28,7 +25,8 @@ inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
 ActionCollection& Motion();
 EconomyManager& Economy();
 
-// Makes a buy button usable and coloured, or disabled and grey.
+// Makes a button usable and coloured, or disabled and grey. The shader goes on the picture that shows, so the
+// button is enabled or disabled first.
 void SetUsable(engine::Widget* button, std::string_view label, bool usable, engine::Color outline = kGreenOutline);
 // Enables the button at its full size and gives it its action.
 void Arm(engine::Widget* button, const engine::Callback& action);

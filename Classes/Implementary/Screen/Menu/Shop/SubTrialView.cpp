@@ -1,46 +1,37 @@
 #include "Classes/Implementary/Screen/Menu/Shop/SubTrialView.h"
 
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Engine/UI/Button.h"
 
 using namespace engine;
 using namespace shop;
 
 void SubTrialView::InitView(Node* root) {
   if (!VerifyRoot(root, "SubTrialView")) return;
-  Bind(panel_, root, "Panel_trial");
-  Bind(bg_, panel_, "Image_bg");
-  host_.InitSpineObj(AddHostChef(bg_), true);
-  Bind(trial_, bg_, "Button_trial");
-  Bind(close_, bg_, "Image_close");
+  BindPopup(root, "SubTrialView", "Panel_trial");
+  host_.InitSpineObj(AddHostChef(dialog()), true);
+  set_back_control(Bind(trial_, dialog(), "Button_trial"));
+  Bind(close_, dialog(), "Image_close");
 }
 
 void SubTrialView::RefreshTexts() {
-  SetClubTexts(bg_);
+  SetClubTexts(dialog());
   SetText(trial_, "Text_trial", EStringId::kFreeTrial, true);
   std::string note = TrialPriceText();
   std::erase(note, '/');
   SetChildText(trial_, "Text_trial_tips", note, true);
-  ArmClubLinks(bg_);
-}
-
-bool SubTrialView::CloseAllUI() {
-  const bool was_open = is_show_trial();
-  hide_trial();
-  return was_open;
-}
-
-bool SubTrialView::OnBackKeyPressed() {
-  if (!is_show_trial()) return false;
-  trial_->Press();
-  return true;
+  ArmClubLinks(dialog());
 }
 
 void SubTrialView::EnterTrialMenu(bool fromShop, const Callback& done) {
-  if (!MenuIn(panel_, bg_, {.hide_buttons = true})) return;
+  if (!OpenPopup()) return;
   if (!fromShop) User().AddShowDaysAboutSubcribeMenu();
   RefreshTrialMenu();
 
@@ -48,16 +39,15 @@ void SubTrialView::EnterTrialMenu(bool fromShop, const Callback& done) {
   ResetControl(close_);
   AddTouchListener(close_, [=, this] { Answer(false, fromShop, done); });
   show_ani_trial_npc();
-  host_.StopSpine();
-  host_.PlaySpine(EAniId::kChefEncourage, {}, true);
+  hub::PlayChef(host_, EAniId::kChefEncourage, true);
   EaseInButton(trial_);
 }
 
-void SubTrialView::RefreshTrialMenu() { ArmClubLinks(bg_); }
+void SubTrialView::RefreshTrialMenu() { ArmClubLinks(dialog()); }
 
 void SubTrialView::ExitTrialMenu(const Callback& done) {
-  RemoveLinkUnderlines(bg_);
-  MenuOut(panel_, bg_, {.done = done, .show_buttons = true});
+  RemoveLinkUnderlines(dialog());
+  ClosePopup(done);
 }
 
 void SubTrialView::Answer(bool accepted, bool fromShop, const Callback& done) {

@@ -43,6 +43,9 @@ namespace {
 
 constexpr int kGuestPlaceZOrder = 1000;
 constexpr float kRevealSeconds = 0.6f;
+// The bin's lid closes with a sound, then its animation, after the rubbish has gone in (seconds).
+constexpr float kTrashCloseSoundDelay = 0.3f;
+constexpr float kTrashCloseDelay = 0.5f;
 
 const ChapterInfo* Chapter() {
   const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo();
@@ -257,8 +260,8 @@ void GameContent::OpenTrash() {
   if (ani_trash_.IsCurrentAni(open)) return;
   ani_trash_.PlayAni(open);
   PlaySound(EAudioId::kTrashOpen);
-  Delay(0.3f, [] { PlaySound(EAudioId::kTrashClose); });
-  Delay(0.5f, [this] { CloseTrash(); });
+  Delay(kTrashCloseSoundDelay, [] { PlaySound(EAudioId::kTrashClose); });
+  Delay(kTrashCloseDelay, [this] { CloseTrash(); });
 }
 
 void GameContent::CloseTrash() {

@@ -89,7 +89,6 @@ class GameContent : public GameView {
   engine::Node* node_guests_pos(EFoodMissionPosType pos) const { return guests_.Place(pos); }
 
  private:
-  void FitKitchenToWidth();
   static constexpr int kPlaces = 4;
 
   // A row of places along the counter, with the template of what stands there: order bubbles, or guests.
@@ -105,6 +104,7 @@ class GameContent : public GameView {
     std::array<Bound<engine::Node>, kPlaces> places;
   };
 
+  void FitKitchenToWidth();
   void InitChapterBaseFood(engine::Node* node);
   void InitChapterMachine(engine::Node* node);
   void InitChapterMakingFood();

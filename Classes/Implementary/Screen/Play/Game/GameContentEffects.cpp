@@ -36,6 +36,12 @@ constexpr float kServeSeconds = 0.3f;
 constexpr float kCoinPopSeconds = 0.48f;
 constexpr float kCoinRestSeconds = 0.5f;
 constexpr int kCoinFlightSteps = 25;
+// A served dish shrinks to this scale on its way to the order, and its icon sets off for the objective after it.
+constexpr float kServedScale = 0.4f;
+constexpr float kDishIconDelay = 0.4f;
+constexpr float kCoinFadeSeconds = 0.2f;
+// An event's goods fly to the HUD at this size (points).
+constexpr Size kGoodsIconSize = {80, 80};
 
 GameMenu* Hud() {
   GameMenu* hud = ViewManager::SharedViewManager().GetGameMenuView();
@@ -101,11 +107,12 @@ void GameContent::BingoMissionFood(GameMakingFood* food, EFoodMissionPosType pos
   substitute->set_position(editor_root()->ConvertToNodeSpace(food->GetWorldPosAR()));
   const Callback count_dish = [this, target, done = std::move(done)] {
     if (!Level().IsLevelObjectiveDish()) return;
-    Delay(0.4f, [=] { FlyToObjective(CreateSprite(EResId::kIconDish), target, EAudioId::kObjectiveFly, done); });
+    Delay(kDishIconDelay,
+          [=] { FlyToObjective(CreateSprite(EResId::kIconDish), target, EAudioId::kObjectiveFly, done); });
   };
   substitute->RunAction(
       act::Sequence(act::Together(act::MoveTo(kServeSeconds, editor_root()->ConvertToNodeSpace(target)),
-                                  act::ScaleTo(kServeSeconds, 0.4f)),
+                                  act::ScaleTo(kServeSeconds, kServedScale)),
                     act::Do(count_dish), act::RemoveSelf()));
 }
 
@@ -126,7 +133,7 @@ void GameContent::GetReward(EFoodMissionPosType pos, int /*amount*/, Callback do
   }
   coin.RunAction(act::After(kCoinPopSeconds + kCoinRestSeconds, [&coin, done] {
     const Callback faded = [&coin] { PutAway(coin); };
-    Actions().FadeOutNode(coin.node(), 0.2f, faded, true);
+    Actions().FadeOutNode(coin.node(), kCoinFadeSeconds, faded, true);
     Call(done);
   }));
 }
@@ -148,7 +155,7 @@ void GameContent::AddActivityGoods(EActivitySubType sub_type, Node* from, Callba
   GameMenu* hud = Hud();
   if (!hud) return;
   Sprite* goods = CreateSprite(event->GetElementRes());
-  goods->set_content_size({80, 80});
+  goods->set_content_size(kGoodsIconSize);
   FlyIntoHud(*hud, goods, from->WorldPosition(), hud->img_goods_activity_icon(), [hud, done] {
     Call(done);
     hud->RefreshActivityGoodsNum();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -16,6 +18,7 @@
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticPropTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/GameObject/Monster/EMonsterEvent.h"
 #include "Engine/Scene/Stage.h"
 #include "Tests/Support/DataTest.h"
 
@@ -180,6 +183,17 @@ TEST_F(RecordsTest, AMonsterReadsItsEvents) {
   EXPECT_EQ(monster.GetEventParmForVec2(115), engine::Vec2(2, 5));
   EXPECT_TRUE(monster.ExistEventParmBeginWithIndex(115, kSecond, 4));
   EXPECT_FALSE(monster.ExistEventParm(115, kSecond, 4) || monster.ExistEventParmBeginWithIndex(115, kSecond, 8));
+}
+
+// The table keeps its own numbers for the two events, since it may not see the monsters' enumeration.
+TEST_F(RecordsTest, AMonstersCountsComeFromTheMonsterEvents) {
+  StaticMonsterTbl table;
+  ASSERT_TRUE(table.Load(
+      File(fmt::format("[{{'ClassID': 1, 'SubType': 0, 'Name': '', 'Trigger': '', 'AniID': '{{}}', 'SoundID': '{{}}', "
+                       "'EventsParm': '[{{{},3}}.{{{},4}}]'}}]",
+                       ToInt(EMonsterEvent::kHits), ToInt(EMonsterEvent::kTriggers)))));
+  EXPECT_EQ(table.static_monster(1)->hit_num(), 3);
+  EXPECT_EQ(table.static_monster(1)->trigger_num(), 4);
 }
 
 TEST_F(RecordsTest, PropsLoadFromWhicheverFilesParse) {
