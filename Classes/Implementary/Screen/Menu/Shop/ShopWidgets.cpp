@@ -180,9 +180,10 @@ void SetClubTexts(const Node* page) {
   const std::string gems = reward ? reward->GetRewardGemStr() : "0";
   constexpr int kMinutesPerHour = 60;
   const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / kMinutesPerHour : 0);
-  ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "X " + gems);
-  ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "X " + hours + "h");
-  const std::string benefits = GameStringTbl::SharedGameStringTbl().sign4_str(
+  const GameStringTbl& texts = GameStringTbl::SharedGameStringTbl();
+  ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "x" + gems);
+  ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "x" + hours + texts.str(EStringId::kUnitHours));
+  const std::string benefits = texts.sign4_str(
       EStringId::kClubRewards, hours, gems, ConstantText(EConstantID::kSubscriberFreeGemsFactor),
       ConstantText(EConstantID::kSubscriberDayWorkChanges), "#", "^", "&", "*");
   ViewLogic::SetChildText(page, "Text_reward", benefits, true, true);
