@@ -5,10 +5,12 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -70,7 +72,7 @@ TEST_F(EarningTest, SupportsDeliveriesComeOnceEachInOrderAndHaltAtAnUnknownId) {
     EXPECT_EQ(gems(), expected);
   }
   EXPECT_EQ(Outcome(), "d");
-  EXPECT_EQ(Held(3), 5);
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 5);
 
   ASSERT_TRUE(economy().CheckRedeemGift(Done()));
   ASSERT_TRUE(Collect());
@@ -170,7 +172,7 @@ TEST_F(EarningTest, WelcomesSharesOffersAndAchievementsPayAtOnce) {
   EXPECT_TRUE(economy().GetVersionReward(Done(), nullptr) && economy().GetUserThanksReward(Done(), nullptr) &&
               economy().GetSpacialDayReward(Done(), nullptr));
   EXPECT_EQ(Outcome(), "ddd");
-  EXPECT_EQ(Held(5), 6);
+  EXPECT_EQ(Held(EFunctionPropId::kDoubleFoodIncome), 6);
 
   ASSERT_TRUE(Play("answer share dismissed"));
   for (const char* expected : {"", "d", ""}) {

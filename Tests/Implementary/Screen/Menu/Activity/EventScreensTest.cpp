@@ -38,6 +38,8 @@ constexpr int kHostCup = 3;
 constexpr int kHotStreak = 5;
 constexpr int kPizzaCarnival = 8;
 constexpr int kGrandTour = 10;
+// A kind of event that no party chapter belongs to.
+constexpr auto kNoSuchParty = static_cast<EActivitySubType>(999);
 
 class EventScreensTest : public GameTest {
  protected:
@@ -188,7 +190,7 @@ TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesE
   log().Allow("RefreshInfo");
   log().Allow("coming party is null");
   auto& row = const_cast<StaticActivity&>(Event(kPizzaCarnival).static_activity());
-  row.set_sub_type(static_cast<EActivitySubType>(999));
+  row.set_sub_type(kNoSuchParty);
   views().GetSinglePartyMenuView()->EnterInfo(&Event(kPizzaCarnival), {});
   ASSERT_TRUE(Play("wait 2\nexpect no Panel_template\ntap Panel_info/Image_close"));
 
@@ -214,7 +216,7 @@ TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty
                       expect gone Panel_info)"));
   EXPECT_EQ(calls_, 1);
 
-  const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(static_cast<EActivitySubType>(999));
+  const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(kNoSuchParty);
   views().GetMultiplePartyMenuView()->EnterInfo({});
   ASSERT_TRUE(Play("wait 2\nexpect no Node_detail"));
   EXPECT_TRUE(log().Saw("party chapter is null"));

@@ -1,3 +1,4 @@
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Tests/Support/EconomyTest.h"
@@ -80,7 +81,7 @@ TEST_F(PurchaseListTest, MissedPurchasesAreGrantedOnceAndFinished) {
   EXPECT_TRUE(purchases().ProcessMissPurchase());
   EXPECT_FALSE(purchases().ProcessMissPurchase());
   EXPECT_EQ(gems(), 150);
-  EXPECT_EQ(Held(3), 5);
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 5);
   EXPECT_TRUE(User().isNoAds());
   EXPECT_EQ(game().CountJavaCalls("consumeAsync"), 3);
 }
@@ -99,7 +100,7 @@ TEST_F(PurchaseListTest, ARewardSkipsEnergyOnRequestAndReportsADoublingInHalves)
   starter.GetEconomyReward(true, 0, 2, 1, 7);
   starter.GetPropRewardForId(4, true, 1, 9);
   EXPECT_EQ(gems(), 260);
-  EXPECT_EQ(Held(4), 7);
+  EXPECT_EQ(Held(EFunctionPropId::kNoCookFailed), 7);
   EXPECT_THAT(Recorded(EGrowthFeatureId::kGemEarn, EGrowthParamId::kGemSource), ElementsAre("80:2", "80:7"));
   EXPECT_THAT(Recorded(EGrowthFeatureId::kPropGet, EGrowthParamId::kPropSource), ElementsAre("2:1", "2:9"));
 }

@@ -4,6 +4,7 @@
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -16,10 +17,10 @@ class RewardInfoTest : public EconomyTest {
  protected:
   // The mixed reward pays a plain booster, an energy booster (by its id and by its kind) and another plain one, in
   // that order; a fourth booster is not in it.
-  static constexpr int kPlain = static_cast<int>(EFunctionPropId::kDoubleFoodIncome);
-  static constexpr int kEnergy = static_cast<int>(EFunctionPropId::kEnergyShort);
-  static constexpr int kOther = static_cast<int>(EFunctionPropId::kConditionRevive);
-  static constexpr int kAbsent = static_cast<int>(EFunctionPropId::kNoCookFailed);
+  static constexpr auto kPlain = EFunctionPropId::kDoubleFoodIncome;
+  static constexpr auto kEnergy = EFunctionPropId::kEnergyShort;
+  static constexpr auto kOther = EFunctionPropId::kConditionRevive;
+  static constexpr auto kAbsent = EFunctionPropId::kNoCookFailed;
   static constexpr int kMixed = 990001;
   static constexpr int kEmpty = 990002;
   static constexpr int kNoSuchReward = 990003;
@@ -34,7 +35,8 @@ class RewardInfoTest : public EconomyTest {
              fmt::format(R"([
       {{"ID": {}, "Type": 0, "EconomyID": {}, "RewardPropIds": "{{{},{},{}}}", "RewardPropNum": "{{1,2,3}}"}},
       {{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{}}", "RewardPropNum": "{{}}"}}])",
-                         kMixed, static_cast<int>(EGameEconomyId::kFacebookReward), kPlain, kEnergy, kOther, kEmpty));
+                         kMixed, ToInt(EGameEconomyId::kFacebookReward), ToInt(kPlain), ToInt(kEnergy), ToInt(kOther),
+                         kEmpty));
   }
 
   static engine::RefPtr<RewardInfo> Reward(int id) { return engine::RefPtr(RewardInfo::Create(id)); }
@@ -51,20 +53,20 @@ TEST_F(RewardInfoTest, PositionsWithoutEnergyIdsLeaveThemOut) {
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->GetRewardPropsSize(true), 2);
   EXPECT_EQ(reward->GetRewardPropsSize(false), 3);
-  EXPECT_EQ(reward->GetRewardPropId(1, true), kOther);
+  EXPECT_EQ(reward->GetRewardPropId(1, true), ToInt(kOther));
   EXPECT_EQ(reward->GetRewardPropNum(1, true), 3);
   EXPECT_EQ(reward->GetRewardPropId(2, true), 0);
-  EXPECT_EQ(reward->GetRewardPropIndex(kEnergy, true), -1);
-  EXPECT_EQ(reward->GetRewardPropIndex(kEnergy, false), 1);
-  EXPECT_EQ(reward->GetRewardPropIndex(kAbsent, false), -1);
+  EXPECT_EQ(reward->GetRewardPropIndex(ToInt(kEnergy), true), -1);
+  EXPECT_EQ(reward->GetRewardPropIndex(ToInt(kEnergy), false), 1);
+  EXPECT_EQ(reward->GetRewardPropIndex(ToInt(kAbsent), false), -1);
   EXPECT_EQ(reward->GetRewardPropNumStr(1, false), "x2");
   EXPECT_EQ(reward->GetRewardPropNumStr(5, false), "");
 
   ASSERT_TRUE(reward->GetRewardEnergyProp());
-  EXPECT_EQ(reward->GetRewardEnergyProp()->function_prop().id(), kEnergy);
+  EXPECT_EQ(reward->GetRewardEnergyProp()->function_prop().id(), ToInt(kEnergy));
   EXPECT_EQ(reward->GetRewardEnergyNum(), 2);
   ASSERT_TRUE(reward->GetRewardMainProp());
-  EXPECT_EQ(reward->GetRewardMainProp()->function_prop().id(), kPlain);
+  EXPECT_EQ(reward->GetRewardMainProp()->function_prop().id(), ToInt(kPlain));
   EXPECT_EQ(reward->GetRewardCoinStr() + " " + reward->GetRewardGemStr(), "50 5");
 
   const auto empty = Reward(kEmpty);
@@ -101,7 +103,7 @@ TEST_F(RewardInfoTest, ADoubledGrantReportsBothHalves) {
   EXPECT_THAT(Latest(Feature::kPropGet, Param::kPropCount, 2), ElementsAre("3:6", "3:6"));
 
   const std::size_t reports = Recorded(Feature::kPropGet, Param::kPropSource).size();
-  EXPECT_FALSE(reward->GetPropRewardForId(kAbsent, false, 6, -1));
+  EXPECT_FALSE(reward->GetPropRewardForId(ToInt(kAbsent), false, 6, -1));
   EXPECT_FALSE(reward->GetPropRewardForIndex(3, false, 6, -1));
   EXPECT_EQ(Recorded(Feature::kPropGet, Param::kPropSource).size(), reports);
 }

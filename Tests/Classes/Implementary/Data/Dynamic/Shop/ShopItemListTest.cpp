@@ -1,5 +1,6 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -79,7 +80,7 @@ TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
   };
   EXPECT_FALSE(take({{103, 1}, {104, 2}}));
   EXPECT_FALSE(take({{103, 2}, {103, 2}}));
-  EXPECT_EQ(Held(3), 3);
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 3);
   EXPECT_TRUE(take({{103, 1}, {104, 1}}));
   EXPECT_EQ(Stored(ERecordId::kShopItemStacks), "[{103,2}]");
 

@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
@@ -47,7 +48,7 @@ TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
   shop().RefreshPropShop(false, 7);
   ASSERT_TRUE(Play("tap Image_prop4/Button_get\nexpect Image_prop4/Button_pay\nback"));
   EXPECT_EQ(Outcome(), "d");
-  EXPECT_EQ(std::pair(Held(7), gems()), std::pair(1, 100));
+  EXPECT_EQ(std::pair(Held(EFunctionPropId::kConditionRevive), gems()), std::pair(1, 100));
   EXPECT_THAT(Recorded(Feature::kShopOpen, Param::kShopEnterFlag), ElementsAre("0:1"));
 }
 
@@ -68,7 +69,7 @@ TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) 
       expect ScrollView_gems
       expect enabled Image_gem1/Button_pay
       expect enabled Image_gem6/Button_pay)"));
-  EXPECT_EQ(Held(2), 0);
+  EXPECT_EQ(Held(EFunctionPropId::kDurationRevive), 0);
 
   shop().EnterShop(EShopMenuType::kProp, true);
   ASSERT_TRUE(Play(R"(tap Image_prop3/Image_icon
@@ -76,7 +77,7 @@ TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) 
       expect gone Panel_prop_tips
       expect ScrollView_gems
       expect enabled Image_gem3/Button_pay)"));
-  EXPECT_EQ(Held(2), 0);
+  EXPECT_EQ(Held(EFunctionPropId::kDurationRevive), 0);
 }
 
 // A gift's energy has a line of its own, wherever the reward lists it: the grid shows each other booster once.
@@ -167,7 +168,7 @@ TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
       tap Image_right/Button_buy)"));
   EXPECT_EQ(Outcome(), "d");
   EXPECT_FALSE(pair.HasGift2());
-  EXPECT_EQ(std::pair(gems(), Held(5)), std::pair(170, 15));
+  EXPECT_EQ(std::pair(gems(), Held(EFunctionPropId::kDoubleFoodIncome)), std::pair(170, 15));
 
   ActivityInfo& single = *User().GetActivityList().activity(1);
   views().GetGiftMenuView()->EnterActivityGiftMenu(&single, Done(), false);
