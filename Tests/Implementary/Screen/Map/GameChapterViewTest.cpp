@@ -12,11 +12,8 @@ using namespace engine;
 using namespace hub;
 using enum EChapterInfoSubType;
 
-// Every test starts on the map, as a returning player.
-class GameChapterViewTest : public HubTest {
+class GameChapterViewTest : public MapHubTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(BootToMap()); }
-
   static std::string Cell(std::string_view list, int tag) { return fmt::format("ScrollView_{}/#{}", list, tag); }
   testing::AssertionResult ExpectPanelFree() {
     return Play("expect enabled Panel_store/Image_machine\nexpect enabled Panel_store/Image_close");

@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 using namespace hub;
 
-class PopupsTest : public HubTest {
+class PopupsTest : public MapHubTest {
  protected:
   // The map builds only the popups that are due.
   template <class Popup>
@@ -33,7 +33,6 @@ class PopupsTest : public HubTest {
 };
 
 TEST_F(PopupsTest, EnergyHandsBackOnlyAfterARefill) {
-  ASSERT_TRUE(BootToMap());
   SpendAllEnergy();
   EnergyMenuView& popup = *Views().GetEnergyMenuView();
   popup.EnterEnergyRecover(Counting(runs_));
@@ -52,7 +51,6 @@ TEST_F(PopupsTest, EnergyHandsBackOnlyAfterARefill) {
 }
 
 TEST_F(PopupsTest, AVideoOfferHandsBackOnceHoweverItEnds) {
-  ASSERT_TRUE(BootToMap());
   AdRewardMenuView& popup = Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu);
   const struct {
     std::string_view steps;
@@ -74,7 +72,6 @@ TEST_F(PopupsTest, AVideoOfferHandsBackOnceHoweverItEnds) {
 }
 
 TEST_F(PopupsTest, TheFreeGiftOpensInTheRewardPopup) {
-  ASSERT_TRUE(BootToMap());
   int declined = 0;
   Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu)
       .EnterFreeGiftMenu(Counting(runs_), Counting(declined));
@@ -86,7 +83,6 @@ TEST_F(PopupsTest, TheFreeGiftOpensInTheRewardPopup) {
 }
 
 TEST_F(PopupsTest, AGiftThatCannotBeShownStillClosesItsOffer) {
-  ASSERT_TRUE(BootToMap());
   Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu).EnterFreeGiftMenu(Counting(runs_), {});
   Views().RemoveLayout(EViewId::kRewardMenu);
   ASSERT_TRUE(Play("tap Panel_ad_reward/Button_ok\nexpect gone Panel_ad_reward"));
@@ -94,7 +90,6 @@ TEST_F(PopupsTest, AGiftThatCannotBeShownStillClosesItsOffer) {
 }
 
 TEST_F(PopupsTest, ALevelUpCannotBeSkippedAndBringsTheChapterPanelBack) {
-  ASSERT_TRUE(BootToMap());
   PlayerLevelUpView& popup = Need(&ViewManager::GetPlayerLevelUpView, EViewId::kPlayerLevelUp);
   EXPECT_FALSE(popup.CheckPlayerLevelUp(Counting(runs_)));
   ASSERT_TRUE(OpenChapter(1, EChapterInfoSubType::kBaseFoods));
@@ -112,7 +107,6 @@ TEST_F(PopupsTest, ALevelUpCannotBeSkippedAndBringsTheChapterPanelBack) {
 }
 
 TEST_F(PopupsTest, ARatingLeadsToTheStoreOrToTheContactForm) {
-  ASSERT_TRUE(BootToMap());
   RateMenuView& popup = Need(&ViewManager::GetRateMenuView, EViewId::kRateMenu);
   const struct {
     std::string_view steps;
@@ -132,7 +126,6 @@ TEST_F(PopupsTest, ARatingLeadsToTheStoreOrToTheContactForm) {
 }
 
 TEST_F(PopupsTest, OnlyARealShareIsPaidAndClosesItsPopup) {
-  ASSERT_TRUE(BootToMap());
   const int gems = wallet().gems;
   Need(&ViewManager::GetFacebookMenuView, EViewId::kFacebookMenu).EnterFacebookMenu(Counting(runs_));
   ASSERT_TRUE(Play(
@@ -157,7 +150,6 @@ TEST_F(PopupsTest, OnlyARealShareIsPaidAndClosesItsPopup) {
 }
 
 TEST_F(PopupsTest, EachWelcomePaysItsGiftOnceEvenOnTheBackKey) {
-  ASSERT_TRUE(BootToMap());
   WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
   for (const EUIWelcomeType type : {EUIWelcomeType::kSpacialDay, EUIWelcomeType::kVersionUpdate}) {
     const int gems = wallet().gems;
@@ -170,12 +162,12 @@ TEST_F(PopupsTest, EachWelcomePaysItsGiftOnceEvenOnTheBackKey) {
   EXPECT_EQ(runs_, 2);
 }
 
-class RewardMenuViewTest : public HubTest {
+class RewardMenuViewTest : public MapHubTest {
  protected:
   // Type, tag for a booster, amount, doubled.
   using Report = std::tuple<ERewardMenuItemType, int, int, bool>;
 
-  void Show(int coins, int gems, const std::vector<int>& ids, const std::vector<int>& counts,
+  void Show(int coins, int gems, const std::vector<EFunctionPropId>& boosters, const std::vector<int>& counts,
             EIncentiveAdPosType placement) {
     reports_.clear();
     const auto note = [this](ERewardMenuItemType type, Widget* cell, int amount, bool doubled) {
@@ -183,7 +175,7 @@ class RewardMenuViewTest : public HubTest {
     };
     RewardMenuView* popup = Views().GetRewardMenuView();
     popup->EnterRewards(
-        coins, gems, ids, counts, note, [popup] { popup->ExitRewards({}); }, placement);
+        coins, gems, ToInts(boosters), counts, note, [popup] { popup->ExitRewards({}); }, placement);
   }
 
   std::vector<Report> reports_;
@@ -191,25 +183,28 @@ class RewardMenuViewTest : public HubTest {
 
 TEST_F(RewardMenuViewTest, EveryShownCellIsReportedInOrder) {
   using enum ERewardMenuItemType;
-  ASSERT_TRUE(BootToMap());
-  Show(120, 0, {9, 4}, {1, 2}, EIncentiveAdPosType::kNone);
+  using P = EFunctionPropId;
+  Show(120, 0, {P::kEnergyShort, P::kNoCookFailed}, {1, 2}, EIncentiveAdPosType::kNone);
   // A second reward is dropped while the first is up.
   Views().GetRewardMenuView()->EnterRewards(
       1, 1, {}, [] { ADD_FAILURE(); }, EIncentiveAdPosType::kNone);
   ASSERT_TRUE(
       Play("wait 2\nexpect no Button_double\nshot hub_reward\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
-  EXPECT_THAT(reports_, testing::ElementsAre(Report{kCoin, 0, 120, false}, Report{kProp, 4, 2, false},
-                                             Report{kEnergy, 9, 1, false}));
+  EXPECT_THAT(reports_,
+              testing::ElementsAre(Report{kCoin, 0, 120, false}, Report{kProp, ToInt(P::kNoCookFailed), 2, false},
+                                   Report{kEnergy, ToInt(P::kEnergyShort), 1, false}));
 
-  Show(0, 5, {3, 4, 5, 13}, {1, 1, 1, 1}, EIncentiveAdPosType::kNone);
+  Show(0, 5, {P::kMomentCookFinish, P::kNoCookFailed, P::kDoubleFoodIncome, P::kComboSlowly}, {1, 1, 1, 1},
+       EIncentiveAdPosType::kNone);
   ASSERT_TRUE(Play("wait 2\nshot hub_reward_pack\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
   EXPECT_THAT(reports_,
-              testing::ElementsAre(Report{kGem, 0, 5, false}, Report{kProp, 3, 1, false}, Report{kProp, 4, 1, false},
-                                   Report{kProp, 5, 1, false}, Report{kProp, 13, 1, false}));
+              testing::ElementsAre(Report{kGem, 0, 5, false}, Report{kProp, ToInt(P::kMomentCookFinish), 1, false},
+                                   Report{kProp, ToInt(P::kNoCookFailed), 1, false},
+                                   Report{kProp, ToInt(P::kDoubleFoodIncome), 1, false},
+                                   Report{kProp, ToInt(P::kComboSlowly), 1, false}));
 }
 
 TEST_F(RewardMenuViewTest, OnlyAWatchedVideoDoublesAndAFailedOneLeavesTheSingleReward) {
-  ASSERT_TRUE(BootToMap());
   const std::pair<std::string_view, bool> endings[] = {
       {"wait 2\nshot hub_reward_double\ntap Button_double", true},
       {"answer video closed\ntap Button_double\nexpect gone Button_double\ntap Panel_reward/Button_get", false},
