@@ -170,7 +170,7 @@ TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
   EXPECT_EQ(machine(2).GetTransferBaseFoodInfo(), nullptr) << "only a transfer machine hands on";
   EXPECT_EQ(machine(2).GetBaseFoodsMinSize(), 1);
   EXPECT_EQ(machine(2).GetOneAniID(), EAniId{1000031});
-  EXPECT_EQ(machine(1).GetOneAniID(), EAniId{0});
+  EXPECT_EQ(machine(1).GetOneAniID(), EAniId::kNone);
 }
 
 TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThen) {

@@ -65,8 +65,9 @@ TEST_F(ShopItemListTest, NothingIsChargedForWhatCannotBeAdded) {
   EXPECT_TRUE(items().IsLock(kSpare));
   EXPECT_EQ((WealthPackage{coins(), gems()}), (WealthPackage{1500, 95}));
 
+  constexpr auto kNoSuchItem = static_cast<EShopItemId>(7);
   log().Allow("no shop item 7");
-  EXPECT_FALSE(items().Unlock(static_cast<EShopItemId>(7), 1));
+  EXPECT_FALSE(items().Unlock(kNoSuchItem, 1));
   EXPECT_TRUE(log().Saw("no shop item 7"));
 }
 
