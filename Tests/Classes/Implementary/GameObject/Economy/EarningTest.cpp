@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 using namespace testing;
 using Feature = EGrowthFeatureId;
@@ -108,7 +109,7 @@ TEST_F(EarningTest, APopupsRewardIsTakenOnlyWhenItIsCollected) {
 
 TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
   ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
-  ActivityInfo& levels = RunningEvent(5);
+  ActivityInfo& levels = RunningEvent(events::kHotStreak);
   EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
   EXPECT_EQ(Outcome(), "") << "nothing is due yet";
   levels.set_cur_progress(levels.GetTotalProgress());
@@ -118,7 +119,7 @@ TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
   EXPECT_EQ(gems(), expected);
   EXPECT_EQ(Outcome(), "d");
 
-  ActivityInfo& goods = RunningEvent(2);
+  ActivityInfo& goods = RunningEvent(events::kComboCraze);
   goods.set_cur_progress(15);
   ASSERT_TRUE(economy().GetGoodsActivityProgressReward(&goods, Done()));
   ASSERT_TRUE(Collect());
@@ -130,7 +131,7 @@ TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
 // A step that pays nothing must still be taken and hand back, or the claim panel waits for ever.
 TEST_F(EarningTest, AnEventStepThatPaysNothingIsTakenAndHandsBack) {
   ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
-  ActivityInfo& levels = RunningEvent(5);
+  ActivityInfo& levels = RunningEvent(events::kHotStreak);
   const int first_reward = levels.static_activity().reward_id(0);
   LoadRows(StaticRewardTbl::SharedStaticRewardTbl(),
            fmt::format(R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{}}", "RewardPropNum": "{{}}"}}])",

@@ -27,17 +27,13 @@
 #include "Engine/Files/Files.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 using namespace engine;
 
 namespace {
 
-// Ids of the activity table.
-constexpr int kDishDash = 1;
-constexpr int kHostCup = 3;
-constexpr int kHotStreak = 5;
-constexpr int kPizzaCarnival = 8;
-constexpr int kGrandTour = 10;
+using events::kDishDash, events::kHostCup, events::kHotStreak, events::kPizzaCarnival, events::kGrandTour;
 // A kind of event that no party chapter belongs to.
 constexpr auto kNoSuchParty = static_cast<EActivitySubType>(999);
 

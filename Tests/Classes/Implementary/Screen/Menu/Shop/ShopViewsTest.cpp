@@ -19,6 +19,7 @@
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/EconomyTest.h"
 #include "Tests/Support/LoopbackServer.h"
+#include "Tests/Support/ShippedEvents.h"
 
 using namespace testing;
 using Feature = EGrowthFeatureId;
@@ -164,7 +165,7 @@ TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
   ASSERT_TRUE(BootMap("include event_goer"));
   AddView(EViewId::kGiftMenu);
   AddView(EViewId::kGiftDoubleMenu);
-  ActivityInfo& pair = RunningEvent(3);
+  ActivityInfo& pair = RunningEvent(events::kHostCup);
   views().GetGiftDoubleMenuView()->EnterActivityGiftMenu(&pair, Done(), true);
   ASSERT_TRUE(Play(R"(expect disabled Image_right/Button_buy
       wait 2
@@ -175,7 +176,7 @@ TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
   EXPECT_FALSE(pair.HasGift2());
   EXPECT_EQ(std::pair(gems(), Held(EFunctionPropId::kDoubleFoodIncome)), std::pair(170, 15));
 
-  ActivityInfo& single = *User().GetActivityList().activity(1);
+  ActivityInfo& single = *User().GetActivityList().activity(events::kDishDash);
   views().GetGiftMenuView()->EnterActivityGiftMenu(&single, Done(), false);
   ASSERT_TRUE(Play("answer purchase cancel\ntap Button_buy\ntap Button_ok\ntap Button_buy"));
   EXPECT_EQ(Outcome(), "d");
