@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Static/StaticEconomyTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
@@ -36,6 +37,7 @@ class EconomyTest : public GameTest {
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
   static GameScreen& screen() { return *ScreenManager::SharedSceneManager().current_scene(); }
   static PurchaseInfo* Product(int id) { return User().GetPurchaseList().GetPurchaseInfo(id); }
+  static PurchaseInfo* Product(EPurchaseId id) { return Product(static_cast<int>(id)); }
 
   static int coins() { return User().GetEconomyList().user_economy().coins; }
   static int gems() { return User().GetEconomyList().user_economy().gems; }

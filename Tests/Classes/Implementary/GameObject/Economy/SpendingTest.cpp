@@ -36,7 +36,7 @@ TEST_F(SpendingTest, TheStoresRefusalsShowTheirMessageAndGrantNothing) {
   for (const auto& [answer, words] :
        {std::pair{"cancel", "cancelled"}, {"failure", "available"}, {"other-product", "another"}}) {
     ASSERT_TRUE(game().ChooseNextAnswer("purchase", answer));
-    economy().PurchaseForShopItem(Product(ToInt(EPurchaseId::kHot)), Done(), Cancelled(), nullptr);
+    economy().PurchaseForShopItem(Product(EPurchaseId::kHot), Done(), Cancelled(), nullptr);
     EXPECT_TRUE(screen().IsWaitingShow());
     ASSERT_TRUE(Play(std::string("expect text Text_content has ") + words + "\ntap Button_ok"));
     EXPECT_EQ(Outcome(), "c");
