@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Tests/Support/ModelTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(ActivityScheduleTest, SomethingIsOpenOnEveryDayAndEveryEventGetsItsTurn) 
     EXPECT_LT(days_without_tour, 7) << StampAgo(0);
   }
   for (const ActivityInfo* activity : list.activities()) EXPECT_GT(activity->life_count(), 0) << activity->id();
-  EXPECT_NEAR(list.activity(6)->life_count(), list.activity(7)->life_count(), 1)
+  EXPECT_NEAR(list.activity(events::kBeachParty)->life_count(), list.activity(events::kLanternNight)->life_count(), 1)
       << "the parties of one slot take turns";
 }
 
