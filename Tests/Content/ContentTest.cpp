@@ -607,7 +607,8 @@ std::optional<Levels> LevelsOf(const fs::path& file) {
     heard += energy;
     ++frames;
   }
-  return Levels{20.0 * std::log10(std::max(peak, 1e-9)), 10.0 * std::log10(std::max(heard / std::max(frames, 1), 1e-18))};
+  return Levels{20.0 * std::log10(std::max(peak, 1e-9)),
+                10.0 * std::log10(std::max(heard / std::max(frames, 1), 1e-18))};
 }
 
 double Median(std::vector<double> values) {

@@ -183,9 +183,9 @@ void SetClubTexts(const Node* page) {
   const GameStringTbl& texts = GameStringTbl::SharedGameStringTbl();
   ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "x" + gems);
   ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "x" + hours + texts.str(EStringId::kUnitHours));
-  const std::string benefits = texts.sign4_str(
-      EStringId::kClubRewards, hours, gems, ConstantText(EConstantID::kSubscriberFreeGemsFactor),
-      ConstantText(EConstantID::kSubscriberDayWorkChanges), "#", "^", "&", "*");
+  const std::string benefits =
+      texts.sign4_str(EStringId::kClubRewards, hours, gems, ConstantText(EConstantID::kSubscriberFreeGemsFactor),
+                      ConstantText(EConstantID::kSubscriberDayWorkChanges), "#", "^", "&", "*");
   ViewLogic::SetChildText(page, "Text_reward", benefits, true, true);
 }
 
