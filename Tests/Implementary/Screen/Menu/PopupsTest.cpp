@@ -76,10 +76,10 @@ TEST_F(PopupsTest, AVideoOfferAskedForAgainKeepsItsFirstCaller) {
   ASSERT_TRUE(BootToMap());
   AdRewardMenuView& popup = Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu);
   int second = 0;
-  popup.EnterFreeCoinsMenu(Counting(runs));
+  popup.EnterFreeCoinsMenu(Counting(runs_));
   popup.EnterFreeCoinsMenu(Counting(second));
   ASSERT_TRUE(Play("expect enabled Panel_ad_reward/Image_close\nback\nexpect gone Panel_ad_reward\nwait 1"));
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs_, 1);
   EXPECT_EQ(second, 0);
 }
 
