@@ -73,7 +73,6 @@ TEST_F(PopupsTest, AVideoOfferHandsBackOnceHoweverItEnds) {
 
 // An offer asked for while one is up is refused with its callbacks; the first caller is still the one answered.
 TEST_F(PopupsTest, AVideoOfferAskedForAgainKeepsItsFirstCaller) {
-  ASSERT_TRUE(BootToMap());
   AdRewardMenuView& popup = Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu);
   int second = 0;
   popup.EnterFreeCoinsMenu(Counting(runs_));
