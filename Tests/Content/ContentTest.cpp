@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Implementary/Data/Enums/EChapterType.h"
+#include "Classes/Implementary/Data/Enums/ELoadResType.h"
+#include "Classes/Implementary/Data/Enums/EMapSubType.h"
+
 // The shipped content against what names it. The code names ids through its enumerations and widgets by their names;
 // the tables name ids of other tables, files and clips; the layouts name pictures, texts, rigs and particles. Each
 // check lists every gap at once, so that one run shows all that is to be mended.
@@ -291,23 +295,24 @@ TEST(ContentTest, EveryFileAndClipThatATableNamesIsThere) {
   // The loading lists: what each kind of item names.
   for (const auto& [id, row] : Data("loading").rows()) {
     const std::string file = (*row)["File"].GetString();
-    switch ((*row)["Type"].GetInt()) {
-      case 0:
+    switch (static_cast<ELoadResType>((*row)["Type"].GetInt())) {
+      case ELoadResType::ELoadResType_Picture:
         expect(PictureExists(file), "loading", id, file);
         break;
-      case 1:
+      case ELoadResType::ELoadResType_Plist:
         expect(ResourceExists("ui/" + file), "loading", id, file);
         break;
-      case 4:
-        for (const int sound : NumbersIn((*row)["File"]))
+      case ELoadResType::ELoadResType_Audio:
+        for (const int sound : NumbersIn((*row)["File"])) {
           expect(Data("audio").Has(sound), "loading", id, std::to_string(sound));
+        }
         break;
-      case 5:
+      case ELoadResType::ELoadResType_Pictures:
         for (const int picture : NumbersIn((*row)["File"])) {
           expect(Data("pictures").Has(picture), "loading", id, std::to_string(picture));
         }
         break;
-      case 6:
+      case ELoadResType::ELoadResType_SpineData:
         expect(ResourceExists(file + ".json") && ResourceExists(file + ".atlas"), "loading", id, file);
         break;
       default:
@@ -659,10 +664,11 @@ TEST(ContentTest, EveryMapAndKitchenHasATuneOfItsOwn) {
     if (!fresh) faults.push_back(fmt::format("{} plays the tune of {}", owner, earlier->second));
   };
   for (const auto& [id, row] : Data("maps").rows()) {
-    if ((*row)["Type"].GetInt() == 0) check(fmt::format("map {}", id), *row);
+    if ((*row)["Type"].GetInt() == static_cast<int>(EMapSubType::kMain)) check(fmt::format("map {}", id), *row);
   }
   for (const auto& [id, row] : Data("chapters").rows()) {
-    if ((*row)["Type"].GetInt() == 0 && (*row)["IsOpen"].GetInt() == 0) check(fmt::format("restaurant {}", id), *row);
+    const bool main_line = (*row)["Type"].GetInt() == static_cast<int>(EChapterType::kMain);
+    if (main_line && (*row)["IsOpen"].GetInt() == 0) check(fmt::format("restaurant {}", id), *row);
   }
   EXPECT_GE(player_of.size(), 6u) << "the campaign has two maps and four restaurants at the least";
   EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);

@@ -1,5 +1,6 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -64,8 +65,9 @@ TEST_F(ShopItemListTest, NothingIsChargedForWhatCannotBeAdded) {
   EXPECT_TRUE(items().IsLock(kSpare));
   EXPECT_EQ((WealthPackage{coins(), gems()}), (WealthPackage{1500, 95}));
 
+  constexpr auto kNoSuchItem = static_cast<EShopItemId>(7);
   log().Allow("no shop item 7");
-  EXPECT_FALSE(items().Unlock(static_cast<EShopItemId>(7), 1));
+  EXPECT_FALSE(items().Unlock(kNoSuchItem, 1));
   EXPECT_TRUE(log().Saw("no shop item 7"));
 }
 
@@ -79,7 +81,7 @@ TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
   };
   EXPECT_FALSE(take({{103, 1}, {104, 2}}));
   EXPECT_FALSE(take({{103, 2}, {103, 2}}));
-  EXPECT_EQ(Held(3), 3);
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 3);
   EXPECT_TRUE(take({{103, 1}, {104, 1}}));
   EXPECT_EQ(Stored(ERecordId::kShopItemStacks), "[{103,2}]");
 
@@ -98,6 +100,31 @@ TEST_F(ShopItemListTest, ReadsBothFormsOfTheUnlockRecord) {
   EXPECT_EQ(Stored(ERecordId::kShopItemUnlocks), "{105,107,222}");
   items().ReadRecords();
   EXPECT_TRUE(items().IsRecordExistId(107));
+}
+
+TEST_F(ShopItemListTest, QueriesByTypeKeepToTheirTypeAndAppend) {
+  ASSERT_TRUE(BootMap("store shop_item_stacks [{103,3}]"));
+  constexpr EGameObjectType kType = EGameObjectType::kFunctionProp;
+  const auto is_of_type = [](const ShopItemInfo* item) { return item->static_shop_item()->obj_type() == kType; };
+  std::vector<ShopItemInfo*> all;
+  std::vector<ShopItemInfo*> unlocked;
+  std::vector<ShopItemInfo*> stacked;
+  items().GetObjShopItems(kType, all);
+  items().GetObjUnlockShopItems(kType, unlocked);
+  items().GetObjStackShopItems(kType, stacked);
+
+  EXPECT_THAT(all, Each(Truly(is_of_type)));
+  EXPECT_THAT(all, Contains(items().shopitem_info(static_cast<EShopItemId>(103))));
+  EXPECT_THAT(unlocked, Each(Truly([](const ShopItemInfo* item) { return item->is_unlock(); })));
+  EXPECT_THAT(stacked, ElementsAre(items().shopitem_info(static_cast<EShopItemId>(103))));
+  EXPECT_EQ(items().GetUnlockShopItemNum(kType), std::ssize(unlocked));
+  const ShopItemInfo* locked = items().GetObjLockShopItem(kType);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_TRUE(is_of_type(locked) && !locked->is_unlock());
+
+  const std::size_t once = all.size();
+  items().GetObjShopItems(kType, all);
+  EXPECT_EQ(all.size(), 2 * once);
 }
 
 }  // namespace
