@@ -4,15 +4,21 @@
 #include <rapidjson/document.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "Classes/Implementary/Data/Enums/EChapterType.h"
+#include "Classes/Implementary/Data/Enums/ELoadResType.h"
+#include "Classes/Implementary/Data/Enums/EMapSubType.h"
 
 // The shipped content against what names it. The code names ids through its enumerations and widgets by their names;
 // the tables name ids of other tables, files and clips; the layouts name pictures, texts, rigs and particles. Each
@@ -289,23 +295,24 @@ TEST(ContentTest, EveryFileAndClipThatATableNamesIsThere) {
   // The loading lists: what each kind of item names.
   for (const auto& [id, row] : Data("loading").rows()) {
     const std::string file = (*row)["File"].GetString();
-    switch ((*row)["Type"].GetInt()) {
-      case 0:
+    switch (static_cast<ELoadResType>((*row)["Type"].GetInt())) {
+      case ELoadResType::ELoadResType_Picture:
         expect(PictureExists(file), "loading", id, file);
         break;
-      case 1:
+      case ELoadResType::ELoadResType_Plist:
         expect(ResourceExists("ui/" + file), "loading", id, file);
         break;
-      case 4:
-        for (const int sound : NumbersIn((*row)["File"]))
+      case ELoadResType::ELoadResType_Audio:
+        for (const int sound : NumbersIn((*row)["File"])) {
           expect(Data("audio").Has(sound), "loading", id, std::to_string(sound));
+        }
         break;
-      case 5:
+      case ELoadResType::ELoadResType_Pictures:
         for (const int picture : NumbersIn((*row)["File"])) {
           expect(Data("pictures").Has(picture), "loading", id, std::to_string(picture));
         }
         break;
-      case 6:
+      case ELoadResType::ELoadResType_SpineData:
         expect(ResourceExists(file + ".json") && ResourceExists(file + ".atlas"), "loading", id, file);
         break;
       default:
@@ -567,34 +574,74 @@ TEST(ContentTest, EveryTextHasItsGlyphs) {
   EXPECT_THAT(missing, testing::IsEmpty()) << Join({missing.begin(), missing.end()});
 }
 
-// The build levels every tune and effect; a sound that clips, or that is far quieter or louder than the rest, has
-// slipped past it. Effects may sit a few decibels under the common loudness on purpose.
+struct Levels {
+  double peak = 0;      // dBFS
+  double loudness = 0;  // dB, over the 50 ms frames within 20 dB of the loudest
+};
+
+// Levels of a mono or stereo clip, measured the way the build measures them: a ringing tail or a pause would otherwise
+// make a short sound read quieter than it is heard.
+std::optional<Levels> LevelsOf(const fs::path& file) {
+  SF_INFO info{};
+  SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+  if (!sound) return std::nullopt;
+  std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
+  sf_readf_float(sound, samples.data(), info.frames);
+  sf_close(sound);
+  const size_t width = static_cast<size_t>(info.samplerate / 20 * info.channels);
+  std::vector<double> energies;
+  double peak = 0;
+  for (size_t start = 0; start < samples.size(); start += width) {
+    double energy = 0;
+    for (size_t i = start; i < std::min(start + width, samples.size()); ++i) {
+      peak = std::max(peak, static_cast<double>(std::abs(samples[i])));
+      energy += static_cast<double>(samples[i]) * samples[i];
+    }
+    energies.push_back(energy / static_cast<double>(width));
+  }
+  const double loudest = energies.empty() ? 0 : *std::max_element(energies.begin(), energies.end());
+  double heard = 0;
+  int frames = 0;
+  for (const double energy : energies) {
+    if (energy < loudest / 100) continue;
+    heard += energy;
+    ++frames;
+  }
+  return Levels{20.0 * std::log10(std::max(peak, 1e-9)),
+                10.0 * std::log10(std::max(heard / std::max(frames, 1), 1e-18))};
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// The build levels every tune and effect; a sound that clips, or that is heard well above or below the others of its
+// kind (tunes, effects), has slipped past it.
 TEST(ContentTest, EverySoundIsLevelledAndDoesNotClip) {
   constexpr double kLoudestPeak = -1.0;
-  constexpr double kQuietestRms = -34.0;
-  constexpr double kLoudestRms = -16.0;
+  constexpr double kWidestSpread = 3.0;
   std::vector<std::string> faults;
-  const auto decibels = [](double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); };
+  std::map<bool, std::map<std::string, Levels>> by_kind;
   for (const fs::path& file : FilesUnder(kResources / "sound", ".ogg")) {
-    SF_INFO info{};
-    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sound) {
+    const std::optional<Levels> levels = LevelsOf(file);
+    if (!levels) {
       faults.push_back(file.filename().string() + ": unreadable");
       continue;
     }
-    std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
-    sf_readf_float(sound, samples.data(), info.frames);
-    sf_close(sound);
-    double peak = 0;
-    double energy = 0;
-    for (const float sample : samples) {
-      peak = std::max(peak, static_cast<double>(std::abs(sample)));
-      energy += static_cast<double>(sample) * sample;
-    }
-    const double rms = decibels(std::sqrt(energy / std::max<size_t>(samples.size(), 1)));
-    if (decibels(peak) > kLoudestPeak || rms < kQuietestRms || rms > kLoudestRms) {
-      faults.push_back(
-          fmt::format("{}: peak {:.1f} dB, loudness {:.1f} dB", file.filename().string(), decibels(peak), rms));
+    const bool is_tune = fs::exists(kSource / "Content/Music" / file.filename().replace_extension(".abc"));
+    by_kind[is_tune][file.filename().string()] = *levels;
+  }
+  for (const auto& [is_tune, clips] : by_kind) {
+    std::vector<double> loudness;
+    for (const auto& [name, levels] : clips) loudness.push_back(levels.loudness);
+    const double middle = Median(loudness);
+    for (const auto& [name, levels] : clips) {
+      if (levels.peak > kLoudestPeak || std::abs(levels.loudness - middle) > kWidestSpread) {
+        faults.push_back(fmt::format("{}: peak {:.1f} dB, loudness {:.1f} dB against {:.1f} dB for its kind", name,
+                                     levels.peak, levels.loudness, middle));
+      }
     }
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);
@@ -618,10 +665,11 @@ TEST(ContentTest, EveryMapAndKitchenHasATuneOfItsOwn) {
     if (!fresh) faults.push_back(fmt::format("{} plays the tune of {}", owner, earlier->second));
   };
   for (const auto& [id, row] : Data("maps").rows()) {
-    if ((*row)["Type"].GetInt() == 0) check(fmt::format("map {}", id), *row);
+    if ((*row)["Type"].GetInt() == static_cast<int>(EMapSubType::kMain)) check(fmt::format("map {}", id), *row);
   }
   for (const auto& [id, row] : Data("chapters").rows()) {
-    if ((*row)["Type"].GetInt() == 0 && (*row)["IsOpen"].GetInt() == 0) check(fmt::format("restaurant {}", id), *row);
+    const bool main_line = (*row)["Type"].GetInt() == static_cast<int>(EChapterType::kMain);
+    if (main_line && (*row)["IsOpen"].GetInt() == 0) check(fmt::format("restaurant {}", id), *row);
   }
   EXPECT_GE(player_of.size(), 6u) << "the campaign has two maps and four restaurants at the least";
   EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);

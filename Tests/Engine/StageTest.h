@@ -24,16 +24,16 @@ class StageTest : public testing::Test {
 
   explicit StageTest(int width = 200, int height = 200) {
     UseTestResources();
-    stage.Open({.width = width, .height = height, .backend = EBackend::kOffscreen});
-    stage.ShowScene(Scene::Create());
+    stage_.Open({.width = width, .height = height, .backend = EBackend::kOffscreen});
+    stage_.ShowScene(Scene::Create());
     Step();
   }
-  ~StageTest() override { stage.Close(); }
+  ~StageTest() override { stage_.Close(); }
 
-  Scene& scene() const { return *stage.scene(); }
+  Scene& scene() const { return *stage_.scene(); }
 
   void Step(int frames = 1) {
-    while (frames-- > 0) stage.Step(kFrame, false);
+    while (frames-- > 0) stage_.Step(kFrame, false);
   }
 
   Node& Show(const std::string& layout) {
@@ -48,18 +48,18 @@ class StageTest : public testing::Test {
   }
 
   void Tap(Vec2 point) {
-    input.TouchBegan(point);
-    input.TouchEnded(point);
+    input_.TouchBegan(point);
+    input_.TouchEnded(point);
   }
 
   // The colour on the screen, counted from the bottom left.
   Color ColorAt(int x, int y) {
-    const Bitmap screen = stage.Screenshot();
+    const Bitmap screen = stage_.Screenshot();
     return screen.pixel(x, screen.height() - 1 - y);
   }
 
-  Stage& stage = Stage::Shared();
-  Input& input = Input::Shared();
+  Stage& stage_ = Stage::Shared();
+  Input& input_ = Input::Shared();
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Static/StaticEconomyTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
@@ -35,11 +37,14 @@ class EconomyTest : public GameTest {
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
   static GameScreen& screen() { return *ScreenManager::SharedSceneManager().current_scene(); }
   static PurchaseInfo* Product(int id) { return User().GetPurchaseList().GetPurchaseInfo(id); }
+  static PurchaseInfo* Product(EPurchaseId id) { return Product(static_cast<int>(id)); }
 
   static int coins() { return User().GetEconomyList().user_economy().coins; }
   static int gems() { return User().GetEconomyList().user_economy().gems; }
   static void SetWallet(int coins, int gems) { User().GetEconomyList().set_user_economy({coins, gems}); }
-  static int Held(int prop_id) { return User().GetFunctionPropList().function_prop_info_for_id(prop_id)->GetStack(); }
+  static int Held(EFunctionPropId prop) {
+    return User().GetFunctionPropList().function_prop_info_for_id(prop)->GetStack();
+  }
 
   // The event must be due on the day of the test.
   static ActivityInfo& RunningEvent(int id) {

@@ -16,7 +16,7 @@ class GameFoodMission;
 namespace grill {
 inline constexpr int kChapter = 1;
 inline constexpr int kBun = 101, kPatty = 102, kCheese = 103, kLettuce = 104;
-inline constexpr int kBurger = 101, kJuice = 111, kFries = 112;
+inline constexpr int kBurger = 101, kLettuceBurger = 103, kJuice = 111, kFries = 112;
 inline constexpr int kBoard = 151, kGrill = 152, kJuicer = 153, kFryer = 154;
 }  // namespace grill
 

@@ -8,68 +8,68 @@ using namespace act;
 
 class ActionsTest : public StageTest {
  protected:
-  ActionsTest() { scene().AddChild(node); }
+  ActionsTest() { scene().AddChild(node_); }
 
   Action* Note(char mark) {
-    return Do([this, mark] { notes += mark; });
+    return Do([this, mark] { notes_ += mark; });
   }
 
-  RefPtr<Node> node = Node::Create();
-  std::string notes;
+  RefPtr<Node> node_ = Node::Create();
+  std::string notes_;
 };
 
 TEST_F(ActionsTest, TweensReadTheirStartWhenTheirTurnComesAndEndExactlyOnTarget) {
-  node->set_position(0.1f, 1000.3f);
-  node->RunAction(
+  node_->set_position(0.1f, 1000.3f);
+  node_->RunAction(
       Sequence(Delay(0.5f), Together(MoveTo(0.5f, {0.7f, 0.3f}, ease::ElasticOut()), ScaleTo(0.5f, 1.1f)), Note('a')));
-  node->set_scale(3.1f);
+  node_->set_scale(3.1f);
   Step(45);
-  EXPECT_NEAR(node->scale(), 2.1f, 1e-3);
+  EXPECT_NEAR(node_->scale(), 2.1f, 1e-3);
   Step(14);
-  EXPECT_EQ(notes, "");
+  EXPECT_EQ(notes_, "");
   Step();
-  EXPECT_EQ(notes, "a");
-  EXPECT_EQ(node->position(), Vec2(0.7f, 0.3f));
-  EXPECT_EQ(node->scale(), 1.1f);
-  EXPECT_EQ(node->running_action_count(), 0);
+  EXPECT_EQ(notes_, "a");
+  EXPECT_EQ(node_->position(), Vec2(0.7f, 0.3f));
+  EXPECT_EQ(node_->scale(), 1.1f);
+  EXPECT_EQ(node_->running_action_count(), 0);
 }
 
 TEST_F(ActionsTest, MovesStackAndTurnsTakeTheShortWay) {
-  node->set_rotation(350);
-  node->RunAction(MoveBy(1, {10, 0}));
-  node->RunAction(MoveBy(0.5f, {10, 4}));
-  node->RunAction(RotateTo(1, 30));
+  node_->set_rotation(350);
+  node_->RunAction(MoveBy(1, {10, 0}));
+  node_->RunAction(MoveBy(0.5f, {10, 4}));
+  node_->RunAction(RotateTo(1, 30));
   Step(30);
-  EXPECT_NEAR(node->rotation(), 10, 1e-3);
+  EXPECT_NEAR(node_->rotation(), 10, 1e-3);
   Step(30);
-  EXPECT_NEAR(node->position_x(), 20, 1e-3);
-  EXPECT_NEAR(node->position_y(), 4, 1e-3);
+  EXPECT_NEAR(node_->position_x(), 20, 1e-3);
+  EXPECT_NEAR(node_->position_y(), 4, 1e-3);
 }
 
 TEST_F(ActionsTest, ALongFrameSkipsNoCallAndANullMemberEndsASequence) {
-  node->RunAction(Sequence(Repeat(3, After(0.1f, [&] { notes += 'r'; })), Note('a'), nullptr, Note('x')));
-  node->RunAction(Forever(Delay(0.4f), Note('f')));
-  node->RunAction(Forever(Note('0')));
-  stage.Step(1, false);
-  EXPECT_EQ(notes, "rrraff0");
+  node_->RunAction(Sequence(Repeat(3, After(0.1f, [&] { notes_ += 'r'; })), Note('a'), nullptr, Note('x')));
+  node_->RunAction(Forever(Delay(0.4f), Note('f')));
+  node_->RunAction(Forever(Note('0')));
+  stage_.Step(1, false);
+  EXPECT_EQ(notes_, "rrraff0");
 }
 
 TEST_F(ActionsTest, ADelayOfZeroFiresOnALaterFrame) {
-  node->RunAction(After(0, [&] { node->RunAction(Note('b')); }));
+  node_->RunAction(After(0, [&] { node_->RunAction(Note('b')); }));
   Step();
-  EXPECT_EQ(notes, "");
+  EXPECT_EQ(notes_, "");
   Step();
-  EXPECT_EQ(notes, "b");
+  EXPECT_EQ(notes_, "b");
 }
 
 TEST_F(ActionsTest, ACallMayStopItsOwnChainOrDropItsOwnNode) {
-  node->RunAction(Forever(Together(Sequence(Do([&] { node->StopAllActions(); }), Note('x')), Note('y'))));
-  node->RunAction(Note('z'));
+  node_->RunAction(Forever(Together(Sequence(Do([&] { node_->StopAllActions(); }), Note('x')), Note('y'))));
+  node_->RunAction(Note('z'));
   Node* doomed = Node::Create();
   scene().AddChild(doomed);
   doomed->RunAction(Sequence(Delay(0.05f), Note('a'), RemoveSelf(), Note('x')));
   Step(10);
-  EXPECT_EQ(notes, "a");
+  EXPECT_EQ(notes_, "a");
   EXPECT_EQ(scene().child_count(), 1);
 }
 
@@ -77,29 +77,29 @@ TEST_F(ActionsTest, ActionsWaitOutsideTheSceneAndWhilePausedButNotWhileHidden) {
   const RefPtr<Node> child = Node::Create();
   child->set_visible(false);
   child->RunAction(Note('c'));
-  node->RunAction(Note('p'));
-  node->Pause();
-  node->Pause();
+  node_->RunAction(Note('p'));
+  node_->Pause();
+  node_->Pause();
   Step();
-  EXPECT_EQ(notes, "");
-  node->AddChild(child);
+  EXPECT_EQ(notes_, "");
+  node_->AddChild(child);
   Step();
-  EXPECT_EQ(notes, "c");
-  node->Resume();
+  EXPECT_EQ(notes_, "c");
+  node_->Resume();
   Step();
-  EXPECT_EQ(notes, "cp");
+  EXPECT_EQ(notes_, "cp");
 }
 
 TEST_F(ActionsTest, StoppingByTagLeavesTheOthersAndUndoesABlink) {
-  node->RunAction(Tagged(7, Sequence(Blink(1, 2), Note('x'))));
-  node->RunAction(After(1, [&] { notes += 'a'; }));
+  node_->RunAction(Tagged(7, Sequence(Blink(1, 2), Note('x'))));
+  node_->RunAction(After(1, [&] { notes_ += 'a'; }));
   Step(5);
-  EXPECT_FALSE(node->visible());
-  node->StopActionByTag(7);
-  EXPECT_TRUE(node->visible());
-  EXPECT_EQ(node->GetActionByTag(7), nullptr);
+  EXPECT_FALSE(node_->visible());
+  node_->StopActionByTag(7);
+  EXPECT_TRUE(node_->visible());
+  EXPECT_EQ(node_->GetActionByTag(7), nullptr);
   Step(60);
-  EXPECT_EQ(notes, "a");
+  EXPECT_EQ(notes_, "a");
 }
 
 TEST(EaseTest, NamedCurvesHaveTheirKnownValues) {

@@ -24,19 +24,19 @@ class RigTest : public StageTest {
   Armature& NotedArmature() {
     Armature& armature = Place(Armature::Create("puppet.json"));
     armature.set_on_movement([this](Armature*, EMovementEvent event, const std::string& movement) {
-      notes += fmt::format("{}{} ", movement, static_cast<int>(event));
+      notes_ += fmt::format("{}{} ", movement, static_cast<int>(event));
     });
-    armature.set_on_frame_event([this](Bone*, const std::string& event, int, int) { notes += event + " "; });
+    armature.set_on_frame_event([this](Bone*, const std::string& event, int, int) { notes_ += event + " "; });
     return armature;
   }
 
   SkeletonListeners Noting(const std::string& who) {
-    return {[=, this](int) { notes += who + ":start "; }, [=, this](int) { notes += who + ":end "; },
-            [=, this](int, int loops) { notes += fmt::format("{}:{} ", who, loops); },
-            [this](int, const ClipEvent& event) { notes += event.name + " "; }};
+    return {[=, this](int) { notes_ += who + ":start "; }, [=, this](int) { notes_ += who + ":end "; },
+            [=, this](int, int loops) { notes_ += fmt::format("{}:{} ", who, loops); },
+            [this](int, const ClipEvent& event) { notes_ += event.name + " "; }};
   }
 
-  std::string notes;
+  std::string notes_;
 };
 
 TEST_F(RigTest, DrawsItsPartsItsSkinAndThePartsOfARigThatExtendsIt) {
@@ -58,18 +58,18 @@ TEST_F(RigTest, AMovementReportsItsStartEventsAndEndAndLeavesNothingBehind) {
   const Bone& head = *puppet.FindBone("head");
   ASSERT_TRUE(puppet.Play("hop"));
   EXPECT_FALSE(puppet.Play("missing"));
-  EXPECT_EQ(notes, "");
+  EXPECT_EQ(notes_, "");
   Step(15);
   EXPECT_NEAR(head.position_y(), 60, 0.1);
   EXPECT_EQ(head.display_name(), "glad");
   Step(15);
-  EXPECT_EQ(notes, "hop0 crouch top hop1 ");
+  EXPECT_EQ(notes_, "hop0 crouch top hop1 ");
   EXPECT_FALSE(puppet.is_playing());
 
-  notes.clear();
+  notes_.clear();
   puppet.Play("idle");
-  stage.Step(2.5f, false);
-  EXPECT_EQ(notes, "idle0 idle2 idle2 ");
+  stage_.Step(2.5f, false);
+  EXPECT_EQ(notes_, "idle0 idle2 idle2 ");
   EXPECT_EQ(head.display_name(), "calm");
 }
 
@@ -82,7 +82,7 @@ TEST_F(RigTest, AMovementJumpsPausesAndBlends) {
   EXPECT_EQ(puppet.frame(), 20);
   puppet.ResumeMovement();
   Step(10);
-  EXPECT_EQ(notes, "hop0 hop1 ");
+  EXPECT_EQ(notes_, "hop0 hop1 ");
 
   puppet.Play("idle");
   puppet.Play("lean");
@@ -113,7 +113,7 @@ TEST_F(RigTest, AClipMayBorrowAPartThatItsRigGoesOnAnimating) {
   EXPECT_THAT(ColorAt(100, 160), LooksLike(Color::kBlue)) << "the rig poses its head";
   EXPECT_TRUE(ColorAt(40, 40) == Color::kRed && ColorAt(40, 55) == Color::kBlack) << "the clip keeps the shape";
   Step(15);
-  EXPECT_EQ(notes, "hop0 crouch top hop1 ");
+  EXPECT_EQ(notes_, "hop0 crouch top hop1 ");
   // Idle stands the body 10 to the left.
   puppet.Play("idle");
   puppet.set_position(110, 100);
@@ -126,8 +126,8 @@ TEST_F(RigTest, AListenerMayPlayOnOrDropTheNode) {
   Armature& puppet = NotedArmature();
   puppet.set_on_frame_event([&](Bone*, const std::string&, int, int) { puppet.Play("lean"); });
   puppet.Play("hop");
-  stage.Step(0.6f, false);
-  EXPECT_EQ(notes, "hop0 ");
+  stage_.Step(0.6f, false);
+  EXPECT_EQ(notes_, "hop0 ");
   puppet.set_on_movement([](Armature* self, EMovementEvent, const std::string&) { self->RemoveFromParent(); });
   RigCache::Shared().Clear();
   Step(2);
@@ -143,8 +143,8 @@ TEST_F(RigTest, ASkeletonPlaysItsQueueAndMixesOneClipIntoTheNext) {
   EXPECT_EQ(puppet.AddAnimation("missing", false, 0), nullptr);
   Step(105);
   EXPECT_NEAR(puppet.FindBone("body")->position_x(), 0, 0.1);
-  stage.Step(5, false);
-  EXPECT_EQ(notes, "idle:start idle:1 idle:end hop:start crouch top hop:1 hop:end ");
+  stage_.Step(5, false);
+  EXPECT_EQ(notes_, "idle:start idle:1 idle:end hop:start crouch top hop:1 hop:end ");
   EXPECT_EQ(puppet.current(), nullptr);
 }
 
@@ -154,7 +154,7 @@ TEST_F(RigTest, ASkeletonThatIsAddedAgainAnimatesAgainAndItsBoxFollowsThePose) {
   Place(puppet.get()).listeners() = Noting("any");
   puppet->SetAnimation("idle", true);
   Step(60);
-  EXPECT_EQ(notes, "any:start any:1 ");
+  EXPECT_EQ(notes_, "any:start any:1 ");
   EXPECT_TRUE(puppet->FindBone("body")->BoxContains({75, 100}));
   EXPECT_FALSE(puppet->FindBone("body")->BoxContains({115, 100}));
 }
@@ -182,19 +182,19 @@ TEST_F(RigTest, ATimelinePlaysOneClipOrAllOfThemRelativeToTheLayout) {
   json.Parse(R"({"in": {"frames": 10, "ease": "linear", "Node_a.x": "0 20", "events": "5:half"},
                  "out": {"frames": 10, "Node_a.show": "0:1 5:0"}})");
   const RefPtr<Timeline> timeline = Timeline::Create(&json, "test.json");
-  timeline->set_on_frame_event([&](const std::string& event) { notes += event + " "; });
-  timeline->set_on_last_frame([&] { notes += "last "; });
+  timeline->set_on_frame_event([&](const std::string& event) { notes_ += event + " "; });
+  timeline->set_on_last_frame([&] { notes_ += "last "; });
   Show(R"({"Node_a": {"xy": [50, 0]}})").RunAction(timeline);
 
   timeline->Play("in", true);
   Step(26);
   EXPECT_NEAR(Get("Node_a").position_x(), 62, 0.1);
-  EXPECT_EQ(notes, "half last half last half ");
+  EXPECT_EQ(notes_, "half last half last half ");
 
-  notes.clear();
+  notes_.clear();
   timeline->PlayFrom(0, false);
-  stage.Step(1, false);
-  EXPECT_EQ(notes, "half last ");
+  stage_.Step(1, false);
+  EXPECT_EQ(notes_, "half last ");
   EXPECT_EQ(Get("Node_a").position_x(), 70);
   EXPECT_FALSE(Get("Node_a").visible());
   EXPECT_TRUE(timeline->is_finished());

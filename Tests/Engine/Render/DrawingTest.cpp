@@ -29,7 +29,7 @@ class DrawingTest : public StageTest {
   }
   // How many pixels of the screen have exactly that colour.
   int Count(Color color) {
-    const Bitmap screen = stage.Screenshot();
+    const Bitmap screen = stage_.Screenshot();
     int count = 0;
     for (int y = 0; y < screen.height(); ++y) {
       for (int x = 0; x < screen.width(); ++x) count += screen.pixel(x, y) == color;
@@ -63,11 +63,11 @@ TEST_F(DrawingTest, BatchesJoinOnlyWhereThePictureStaysTheSame) {
     scene().AddChild(Block(blue, {x, 0, 10, 10}));
   }
   EXPECT_EQ(ColorAt(185, 5), Color::kBlue);
-  EXPECT_EQ(stage.draw_calls(), 2);
+  EXPECT_EQ(stage_.draw_calls(), 2);
 
   scene().AddChild(Block(red, {180, 0, 10, 10}));
   EXPECT_EQ(ColorAt(185, 5), Color::kRed);
-  EXPECT_EQ(stage.draw_calls(), 3);
+  EXPECT_EQ(stage_.draw_calls(), 3);
 }
 
 TEST_F(DrawingTest, NineSliceKeepsItsBorder) {
@@ -101,12 +101,12 @@ TEST_F(DrawingTest, AnInvertedClipCutsAHoleWhereItsStencilIsSolidEnough) {
 }
 
 TEST_F(DrawingTest, NestedPanelsClipInALetterboxedWindow) {
-  stage.set_design_size({100, 50});
+  stage_.set_design_size({100, 50});
   Show(R"({"Panel_outer": {"clip": true, "size": [50, 50], "xy": [25, 25],
             "Panel_inner": {"clip": true, "size": [100, 20], "Panel_fill": {"color": "#FF0000", "size": 500}}}})");
   EXPECT_EQ(Count(Color::kRed), 100 * 40);
   EXPECT_EQ(ColorAt(99, 100), Color::kRed);
-  EXPECT_EQ(stage.WindowToWorld({200, 50}), Vec2(100, 50));
+  EXPECT_EQ(stage_.WindowToWorld({200, 50}), Vec2(100, 50));
 }
 
 TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
@@ -177,7 +177,7 @@ TEST_F(DrawingTest, TextIsOutlinedInBothScriptsWithOneDrawCall) {
     scene().AddChild(text);
     EXPECT_GT(Count(Color::kWhite), 500) << words;
     EXPECT_GT(Count(Color::kRed), 500) << words;
-    EXPECT_EQ(stage.draw_calls(), 1);
+    EXPECT_EQ(stage_.draw_calls(), 1);
   }
 }
 

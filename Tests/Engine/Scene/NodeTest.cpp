@@ -103,7 +103,7 @@ TEST_F(NodeTest, ANodeMayRemoveItselfFromItsOwnSchedule) {
 
 TEST_F(NodeTest, AFadeEntersTheNewSceneFirstBlocksInputAndLeavesTheOldOneLast) {
   std::vector<std::string> events;
-  stage.ShowScene(Make<Witness>("old", events));
+  stage_.ShowScene(Make<Witness>("old", events));
   Step();
   Show(R"({"Panel_white": {"color": "#FFFFFF"}})");
   events.clear();
@@ -114,7 +114,7 @@ TEST_F(NodeTest, AFadeEntersTheNewSceneFirstBlocksInputAndLeavesTheOldOneLast) {
   pad->set_touch_handler([&](Widget&, ETouchPhase) { ++touches; });
   auto* next = Make<Witness>("new", events);
   next->AddChild(pad);
-  stage.ShowScene(next, 1);
+  stage_.ShowScene(next, 1);
   EXPECT_TRUE(events.empty());
 
   Step(15);
@@ -127,7 +127,7 @@ TEST_F(NodeTest, AFadeEntersTheNewSceneFirstBlocksInputAndLeavesTheOldOneLast) {
   EXPECT_THAT(events, ElementsAre("new entered", "old left", "new ready"));
   Tap({50, 50});
   EXPECT_EQ(touches, 2);
-  stage.Close();
+  stage_.Close();
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ TEST_F(LayoutLoaderTest, TheWholeKitDrawsInAFewCalls) {
   scene().AddChild(LayoutLoader::Load("layouts/kit_gallery.json"));
   const std::filesystem::path shots = std::filesystem::path(Files::Shared().resource_root()) / "../../shots";
   std::filesystem::create_directories(shots);
-  EXPECT_TRUE(stage.Screenshot().Save(shots / "kit_gallery.png"));
-  EXPECT_LE(stage.draw_calls(), 8);
+  EXPECT_TRUE(stage_.Screenshot().Save(shots / "kit_gallery.png"));
+  EXPECT_LE(stage_.draw_calls(), 8);
   EXPECT_EQ(log.TakeComplaints(), "");
 }
 

@@ -20,12 +20,12 @@ class WidgetTest : public StageTest {
   std::string TakeRecord() { return std::exchange(record_, ""); }
 
   void Drag(Vec2 from, Vec2 to, int frames = 5) {
-    input.TouchBegan(from);
+    input_.TouchBegan(from);
     for (int i = 1; i <= frames; ++i) {
-      input.TouchMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+      input_.TouchMoved(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
       Step();
     }
-    input.TouchEnded(to);
+    input_.TouchEnded(to);
   }
 
   ListView& ShowList() {
@@ -49,7 +49,7 @@ TEST_F(WidgetTest, TheTopmostUsableWidgetTakesTheTouch) {
   Get<Widget>("Button_ok").set_swallows_touches(false);
   Tap({100, 100});
   EXPECT_EQ(TakeRecord(), "ok:b front:b ok:e front:e ");
-  EXPECT_EQ(input.WidgetAt({100, 100}), &Get("Panel_front"));
+  EXPECT_EQ(input_.WidgetAt({100, 100}), &Get("Panel_front"));
 
   Get<Widget>("Panel_front").set_enabled(false);
   Tap({100, 100});
@@ -84,17 +84,17 @@ TEST_F(WidgetTest, ATouchThatBeganAlwaysFinishes) {
   Drag({100, 100}, {10, 10});
   EXPECT_EQ(TakeRecord(), "b c ");
 
-  input.TouchBegan({100, 100});
+  input_.TouchBegan({100, 100});
   EXPECT_EQ(button.sprite().picture().path, "kit/button_green_down.png");
   button.set_enabled(false);
-  input.TouchEnded({100, 100});
+  input_.TouchEnded({100, 100});
   EXPECT_EQ(TakeRecord(), "b e ");
 
   button.set_enabled(true);
-  input.TouchBegan({100, 100});
+  input_.TouchBegan({100, 100});
   button.RemoveFromParent();
   Step();
-  input.TouchEnded({100, 100});
+  input_.TouchEnded({100, 100});
   EXPECT_EQ(TakeRecord(), "b c ");
 }
 
@@ -136,13 +136,13 @@ TEST_F(WidgetTest, DraggingAListCancelsTheTapGlidesOnAndStopsAtTheEnd) {
 
 TEST_F(WidgetTest, TheWheelScrollsAListUnlessSomethingCoversIt) {
   ListView& list = ShowList();
-  input.TurnWheel({50, 50}, {0, -1});
+  input_.TurnWheel({50, 50}, {0, -1});
   Step(30);
   const float scrolled = list.percent();
   EXPECT_GT(scrolled, 10);
 
   Show(R"({"Panel_cover": {"touch": true}})");
-  input.TurnWheel({50, 50}, {0, -1});
+  input_.TurnWheel({50, 50}, {0, -1});
   Step(30);
   EXPECT_EQ(list.percent(), scrolled);
 }
@@ -204,12 +204,12 @@ TEST_F(WidgetTest, ThePlayerTicksSlidesAndTypes) {
   Drag({60, 100}, {125, 20});
   EXPECT_THAT(released, testing::ElementsAre(75));
 
-  input.TypeText("early");
+  input_.TypeText("early");
   Tap({100, 30});
-  input.TypeText("a汉字d");
-  input.PressKey(EKey::kBackspace);
+  input_.TypeText("a汉字d");
+  input_.PressKey(EKey::kBackspace);
   Tap({5, 100});
-  input.TypeText("late");
+  input_.TypeText("late");
   EXPECT_EQ(Get<TextField>("TextField_a").text(), "a汉");
 }
 

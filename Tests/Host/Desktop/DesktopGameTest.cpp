@@ -10,7 +10,9 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/AdsController.h"
+#include "Classes/Shared/Tools/Platform/EAdResultCode.h"
 #include "Classes/Shared/Tools/Platform/EPopAdType.h"
+#include "Classes/Shared/Tools/Platform/EPurchaseResultCode.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Input/InputListener.h"
@@ -46,6 +48,8 @@ class DesktopGameTest : public GameTest {
   AdCallback NoteAdvert() {
     return [this](EAdPlatformType /*network*/, EAdResultCode result) { Note()(result); };
   }
+  // An enumerator as Note writes it down.
+  static std::string Code(auto value) { return std::to_string(ToInt(value)); }
   std::vector<std::string> Heard(float seconds = 1) {
     Wait(seconds);
     return std::exchange(heard_, {});
@@ -68,7 +72,9 @@ TEST_F(DesktopGameTest, OfflineEveryMethodExistsAndNothingSucceeds) {
   bridge().CheckUser("group", "user", Note());
   bridge().PushUserDataEnd("group", "user", Note());
   bridge().GetServerTime(Note());
-  EXPECT_THAT(Heard(), ElementsAre("4", "1", "1", "", "false", "2", "false", "0"));
+  // The user check answers 2 for an error, and the clock 0 when no site answered.
+  EXPECT_THAT(Heard(), ElementsAre(Code(EAdResultCode::kUnavailable), Code(EPurchaseResultCode::kFailed), "1", "",
+                                   "false", "2", "false", "0"));
   EXPECT_EQ(game().CountJavaCalls("purchaseSub"), 1);
 
   MakeEveryBridgeCall(bridge());
@@ -122,14 +128,17 @@ TEST_F(DesktopGameTest, OfflineOffersDoNotPopUpUnlessTheSettingsOpenThem) {
   ASSERT_TRUE(Boot());
   EXPECT_THAT(open_offers(), IsEmpty());
 
-  // Where the settings keep only one closed, the tables' own settings open the others.
+  // Where the settings keep only one closed, the normal gift's pop-up (strategy 17), the tables' own settings open
+  // the others.
   ASSERT_TRUE(
       Play("quit\nsettings {'remote_config': {'growth_strategies': [{'StrategyID': 17, 'Name': 'Event pack "
            "pop-up', 'SolutionsIds': '{170}', 'SolutionsWeights': '{1}', 'IsOpen': 1, 'LifeCount': -1, "
            "'LifeProtected': 1, 'LoopCount': -1, 'ActiveType': 0, 'ActiveData': 1, 'TriggerType': 0, "
            "'TriggerData': 0, 'IntervalType': 1, 'IntervalData': 2}]}}"));
   ASSERT_TRUE(Boot());
-  EXPECT_THAT(open_offers(), ElementsAre(13, 14, 16, 18));
+  EXPECT_THAT(open_offers(),
+              ElementsAre(ToInt(EGrowthStrategyId::kNewUserGiftPop), ToInt(EGrowthStrategyId::kGiftRevivePop),
+                          ToInt(EGrowthStrategyId::kNewUserGiftShopStayPop), ToInt(EGrowthStrategyId::kPiggyPop)));
 }
 
 TEST_F(DesktopGameTest, NotificationsAreKeptByIdAndLogged) {
@@ -208,17 +217,17 @@ TEST_F(DesktopGameTest, ASandboxVideoCoversTheGameFromOpenedToItsOutcome) {
   ASSERT_TRUE(Boot("--sandbox"));
   AdsController& ads = AdsController::SharedAdsController();
   ads.ShowVideoAd(NoteAdvert(), true);
-  EXPECT_THAT(Heard(0.2f), ElementsAre("0"));
+  EXPECT_THAT(Heard(0.2f), ElementsAre(Code(EAdResultCode::kOpened)));
   game().EnterForeground();
   EXPECT_TRUE(game().is_in_background());
-  EXPECT_THAT(Heard(), ElementsAre("3"));
+  EXPECT_THAT(Heard(), ElementsAre(Code(EAdResultCode::kRewarded)));
   EXPECT_FALSE(game().is_in_background() || ads.IsAdsNow());
 
   ASSERT_TRUE(Play("answer video closed\nanswer video unavailable"));
   ads.ShowVideoAd(NoteAdvert(), true);
-  EXPECT_THAT(Heard(), ElementsAre("0", "1"));
+  EXPECT_THAT(Heard(), ElementsAre(Code(EAdResultCode::kOpened), Code(EAdResultCode::kClosed)));
   ads.ShowVideoAd(NoteAdvert(), true);
-  EXPECT_THAT(Heard(), ElementsAre("4"));
+  EXPECT_THAT(Heard(), ElementsAre(Code(EAdResultCode::kUnavailable)));
   EXPECT_FALSE(game().ChooseNextAnswer("video", "rewound"));
 }
 

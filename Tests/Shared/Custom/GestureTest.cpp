@@ -63,8 +63,8 @@ class TouchManagerTest : public StageTest {
  protected:
   TouchManagerTest() {
     Clock::Set(0);
-    scene().AddChild(CTouchManager::Create([this](E_INPUT_KIND kind, Vec2) { heard.push_back(kind); },
-                                           [this](E_INPUT_KIND kind) { heard.push_back(kind); }));
+    scene().AddChild(CTouchManager::Create([this](E_INPUT_KIND kind, Vec2) { heard_.push_back(kind); },
+                                           [this](E_INPUT_KIND kind) { heard_.push_back(kind); }));
   }
 
   void Pass(int frames) {
@@ -73,14 +73,14 @@ class TouchManagerTest : public StageTest {
   }
 
   void Stroke(const std::vector<Vec2>& points, int frames) {
-    input.TouchBegan(points.front());
-    for (size_t i = 1; i < points.size(); ++i) input.TouchMoved(points[i]);
+    input_.TouchBegan(points.front());
+    for (size_t i = 1; i < points.size(); ++i) input_.TouchMoved(points[i]);
     Pass(frames);
-    input.TouchEnded(points.back());
+    input_.TouchEnded(points.back());
   }
 
-  std::vector<E_INPUT_KIND> heard;
-  LogWatch log;
+  std::vector<E_INPUT_KIND> heard_;
+  LogWatch log_;
 };
 
 TEST_F(TouchManagerTest, TellsClicksDoubleClicksAndShapesApart) {
@@ -88,20 +88,20 @@ TEST_F(TouchManagerTest, TellsClicksDoubleClicksAndShapesApart) {
   Pass(5);
   Stroke({{50, 50}}, 3);
   Pass(30);
-  EXPECT_THAT(heard, ElementsAre(kDoubleClick));
+  EXPECT_THAT(heard_, ElementsAre(kDoubleClick));
 
-  heard.clear();
+  heard_.clear();
   Stroke({{50, 50}, {90, 50}, {120, 50}}, 9);
-  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(heard_.empty());
   Pass(13);
   Stroke({{50, 50}}, 18);
   Stroke({{20, 180}, {20, 170}, {100, 20}, {180, 170}}, 30);
   Stroke({{20, 180}, {25, 180}}, 30);
-  input.TouchBegan({50, 50});
-  input.TouchCancelled();
+  input_.TouchBegan({50, 50});
+  input_.TouchCancelled();
   Pass(30);
-  EXPECT_THAT(heard, ElementsAre(kClick, kClick, kChevronDown, kNoMatch));
-  EXPECT_EQ(log.TakeComplaints(), "");
+  EXPECT_THAT(heard_, ElementsAre(kClick, kClick, kChevronDown, kNoMatch));
+  EXPECT_EQ(log_.TakeComplaints(), "");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr char kLineArt[] = "paint/line_art.png";  // a black line across the mi
 // The screen behind is black.
 class PaintingTest : public StageTest {
  protected:
-  void TearDown() override { EXPECT_EQ(log.TakeComplaints(), ""); }
+  void TearDown() override { EXPECT_EQ(log_.TakeComplaints(), ""); }
 
   // With its picture's lower left corner at (20, 20).
   template <typename T>
@@ -42,7 +42,7 @@ class PaintingTest : public StageTest {
     return palette;
   }
 
-  LogWatch log;
+  LogWatch log_;
 };
 
 TEST_F(PaintingTest, StrokesAreSpreadEvenlyOrSteppedByUnits) {
@@ -75,7 +75,7 @@ TEST_F(PaintingTest, EachModeMixesPaintIntoThePictureWhereTheFingerWas) {
 TEST_F(PaintingTest, ThePaintLayerFollowsTheBoardAndShowsInItsPlace) {
   // Where the screen is red, in screen pixels.
   const auto red_pixels = [this] {
-    const Bitmap screen = stage.Screenshot();
+    const Bitmap screen = stage_.Screenshot();
     std::vector<Vec2> pixels;
     for (int y = 0; y < screen.height(); ++y) {
       for (int x = 0; x < screen.width(); ++x) {
@@ -174,7 +174,7 @@ TEST_F(PaintingTest, AnOverlayPaintsItsTopBoardAndFadesAway) {
   EXPECT_THAT(ColorAt(160, 70), LooksLike(Color::kWhite));
 
   overlay.ClearGraphicsBoardsSlowly();
-  stage.Step(0.3f, false);
+  stage_.Step(0.3f, false);
   EXPECT_THAT(ColorAt(50, 70), LooksLike(Color{0, 191, 0}));
   Step(61);
   EXPECT_TRUE(overlay.graphics_boards().empty());
@@ -246,7 +246,7 @@ TEST_F(PaintingTest, AFillStopsAtOutlinesKeepsSoftEdgesAndEndsWhateverItsAlpha) 
   EXPECT_TRUE(picture.IsInDstArea(40, 60));
   EXPECT_FALSE(ImageDataGraphics::Create(kLineArt, folder.path() / "work.png")->IsInDstArea(40, 60));
   EXPECT_EQ(ImageDataGraphics::Create("no_such.png"), nullptr);
-  EXPECT_NE(log.TakeComplaints(), "");
+  EXPECT_NE(log_.TakeComplaints(), "");
 }
 
 TEST_F(PaintingTest, AColorPaletteTakesPaintOnlyOnItsPicture) {

@@ -16,45 +16,45 @@ class ShaderCollectionTest : public StageTest {
              "Image_a": {"pic": "puppet/calm", "size": 100}, "Image_b": {"pic": "paint/line_art", "at": [0, 70]}})");
   }
 
-  ShaderCollection& shaders = ShaderCollection::SharedShaderCollection();
-  LogWatch log;
+  ShaderCollection& shaders_ = ShaderCollection::SharedShaderCollection();
+  LogWatch log_;
 };
 
 TEST_F(ShaderCollectionTest, EachEffectChangesThePictureUntilItIsTakenOff) {
   Node* image = &Get("Image_a");
-  shaders.SetGreyShader(image);
+  shaders_.SetGreyShader(image);
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{150, 150, 150}));
-  shaders.SetShadowShader(image);
+  shaders_.SetShadowShader(image);
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{128, 128, 128}));
-  shaders.SetSepiaShader(image);
+  shaders_.SetSepiaShader(image);
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{180, 150, 112}));
-  shaders.SetBrightnessShader(image);
+  shaders_.SetBrightnessShader(image);
   EXPECT_GT(ColorAt(75, 125).r, 10);
-  shaders.SetLensFlareShader(image);
+  shaders_.SetLensFlareShader(image);
   EXPECT_GT(ColorAt(75, 125).r, 10);
-  shaders.SetNoisyShader(image);
+  shaders_.SetNoisyShader(image);
   EXPECT_FALSE(ColorAt(60, 100) == ColorAt(100, 100) && ColorAt(100, 100) == ColorAt(140, 90));
-  shaders.SetSpriteShader(image);
+  shaders_.SetSpriteShader(image);
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kGreen));
-  EXPECT_EQ(log.TakeComplaints(), "");
+  EXPECT_EQ(log_.TakeComplaints(), "");
 }
 
 TEST_F(ShaderCollectionTest, BlurAndBloomSpreadALineAndOnlyTakeSprites) {
   EXPECT_EQ(ColorAt(100, 173).r, 255);
-  shaders.SetBlurShader(&Get("Image_b"), 6, 6);
+  shaders_.SetBlurShader(&Get("Image_b"), 6, 6);
   EXPECT_LT(ColorAt(100, 173).r, 245);
-  shaders.SetBloomShader(&Get("Image_b"));
+  shaders_.SetBloomShader(&Get("Image_b"));
   EXPECT_LT(ColorAt(100, 173).r, 245);
 
-  shaders.SetBlurShader(&Get("Text_a"), 6, 6);
+  shaders_.SetBlurShader(&Get("Text_a"), 6, 6);
   EXPECT_EQ(Get("Text_a").material(), nullptr);
-  EXPECT_EQ(shaders.GetRealShaderNode(&Get("Panel_bare")), nullptr);
-  EXPECT_EQ(log.TakeComplaints(), "");
+  EXPECT_EQ(shaders_.GetRealShaderNode(&Get("Panel_bare")), nullptr);
+  EXPECT_EQ(log_.TakeComplaints(), "");
 }
 
 TEST_F(ShaderCollectionTest, TheOutlineFollowsTheEdgeAndBlinksOnlyWhenAsked) {
   for (const bool blink : {false, true}) {
-    shaders.SetOutLineShader(&Get("Image_a"), Color::kRed, blink, 0.008f, 1.75f);
+    shaders_.SetOutLineShader(&Get("Image_a"), Color::kRed, blink, 0.008f, 1.75f);
     const Color before = ColorAt(51, 100);
     Step(10);
     EXPECT_EQ(ColorAt(51, 100) != before, blink);
@@ -67,14 +67,14 @@ TEST_F(ShaderCollectionTest, ADriverErrorIsLoggedAgainstTheEffectAndTheEffectSti
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kGreen)) << "the driver is up";
   // Any call the driver refuses leaves its error pending for the next set-up to find.
   glEnable(0xFFFF);
-  log.Allow("OpenGL error");
-  shaders.SetGreyShader(&Get("Image_a"));
-  EXPECT_TRUE(log.Saw("OpenGL error 0x0500 in "));
-  EXPECT_TRUE(log.Saw(" SetGreyShader "));
+  log_.Allow("OpenGL error");
+  shaders_.SetGreyShader(&Get("Image_a"));
+  EXPECT_TRUE(log_.Saw("OpenGL error 0x0500 in "));
+  EXPECT_TRUE(log_.Saw(" SetGreyShader "));
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color{150, 150, 150}));
 
-  shaders.SetSepiaShader(&Get("Image_a"));
-  EXPECT_FALSE(log.Saw("SetSepiaShader")) << "the error was taken once";
+  shaders_.SetSepiaShader(&Get("Image_a"));
+  EXPECT_FALSE(log_.Saw("SetSepiaShader")) << "the error was taken once";
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ constexpr Vec2 kStart{100, 200};
 class ShakeActionTest : public StageTest {
  protected:
   ShakeActionTest() {
-    scene().AddChild(node = Node::Create());
-    node->set_position(kStart);
+    scene().AddChild(node_ = Node::Create());
+    node_->set_position(kStart);
   }
 
   // Steps the shake frame by frame, and checks each offset against the strength reached so far.
@@ -20,51 +20,51 @@ class ShakeActionTest : public StageTest {
     for (int frame = 1; frame <= frames; ++frame) {
       Step();
       const float reached = std::min(static_cast<float>(frame) * kFrame / seconds, 1.0f);
-      const Vec2 offset = node->position() - kStart;
+      const Vec2 offset = node_->position() - kStart;
       EXPECT_LE(std::abs(offset.x), strength.x * reached + 1e-3f) << "frame " << frame;
       EXPECT_LE(std::abs(offset.y), strength.y * reached + 1e-3f) << "frame " << frame;
-      if (strength.x > 0 && offset.x != 0) ++moved_x;
+      if (strength.x > 0 && offset.x != 0) ++moved_x_;
       if (strength.y == 0) {
         EXPECT_EQ(offset.y, 0);
       }
     }
   }
 
-  Node* node = nullptr;
-  int moved_x = 0;
+  Node* node_ = nullptr;
+  int moved_x_ = 0;
 };
 
 TEST_F(ShakeActionTest, JittersWithinAGrowingReachAndEndsWhereItBegan) {
-  node->RunAction(ShakeAction::createWithStrength(0.5f, 10, 0));
+  node_->RunAction(ShakeAction::createWithStrength(0.5f, 10, 0));
   ShakeFor(0.5f, {10, 0}, 40);
-  EXPECT_GT(moved_x, 20) << "a shake that does not move";
-  EXPECT_EQ(node->position(), kStart);
+  EXPECT_GT(moved_x_, 20) << "a shake that does not move";
+  EXPECT_EQ(node_->position(), kStart);
 }
 
 TEST_F(ShakeActionTest, NoStrengthKeepsTheNodeStillAndOneStrengthServesBothAxes) {
-  node->RunAction(ShakeAction::create(0.3f, 0));
+  node_->RunAction(ShakeAction::create(0.3f, 0));
   ShakeFor(0.3f, {0, 0}, 30);
-  EXPECT_EQ(node->position(), kStart);
+  EXPECT_EQ(node_->position(), kStart);
 
-  node->RunAction(ShakeAction::create(0.3f, 5));
+  node_->RunAction(ShakeAction::create(0.3f, 5));
   bool moved_y = false;
   for (int frame = 0; frame < 20; ++frame) {
     Step();
-    moved_y |= node->position().y != kStart.y;
+    moved_y |= node_->position().y != kStart.y;
   }
   EXPECT_TRUE(moved_y);
-  EXPECT_EQ(node->position(), kStart);
+  EXPECT_EQ(node_->position(), kStart);
 }
 
 TEST_F(ShakeActionTest, ANodeMovedMeanwhileIsPulledBackAndStoppingPutsItHome) {
-  Action* shake = node->RunAction(ShakeAction::createWithStrength(1, 4, 4));
+  Action* shake = node_->RunAction(ShakeAction::createWithStrength(1, 4, 4));
   Step(5);
-  node->set_position(kStart + Vec2{300, 300});
+  node_->set_position(kStart + Vec2{300, 300});
   Step();
-  EXPECT_LE(std::abs(node->position().x - kStart.x), 4);
+  EXPECT_LE(std::abs(node_->position().x - kStart.x), 4);
   Step(5);
   shake->Stop();
-  EXPECT_EQ(node->position(), kStart);
+  EXPECT_EQ(node_->position(), kStart);
 }
 
 }  // namespace

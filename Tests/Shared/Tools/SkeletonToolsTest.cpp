@@ -11,129 +11,129 @@ namespace {
 
 class SkeletonToolsTest : public StageTest {
  protected:
-  SpineTools& tools = SpineTools::SharedSpineTools();
-  SpineCache& cache = SpineCache::SharedSpineCache();
-  Skeleton* puppet = tools.AddAnimation("puppet.json", "puppet.atlas", &scene(), 4, {100, 100}, true);
-  Bone* head = tools.GetSlot(puppet, "head");
-  int calls = 0;
-  const Callback done = [this] { ++calls; };
+  SpineTools& tools_ = SpineTools::SharedSpineTools();
+  SpineCache& cache_ = SpineCache::SharedSpineCache();
+  Skeleton* puppet_ = tools_.AddAnimation("puppet.json", "puppet.atlas", &scene(), 4, {100, 100}, true);
+  Bone* head_ = tools_.GetSlot(puppet_, "head");
+  int calls_ = 0;
+  const Callback done_ = [this] { ++calls_; };
 };
 
 TEST_F(SkeletonToolsTest, AddsHiddenAtTheParentsAnchorAndKeepsListenersUntilStopped) {
   Node& parent = *Show(R"({"Node_a": {"size": [200, 100], "z": 3}})").children().front();
-  const Skeleton* added = tools.AddAnimation("puppet.json", "puppet.atlas", &parent, 9, {0, 0}, false);
+  const Skeleton* added = tools_.AddAnimation("puppet.json", "puppet.atlas", &parent, 9, {0, 0}, false);
   EXPECT_EQ(added->position(), Vec2(100, 50));
   EXPECT_EQ(added->z_order(), 3);
   EXPECT_FALSE(added->visible());
 
-  tools.PlayAnimation(puppet, "hop", {.complete = [&](int, int) { ++calls; }}, false);
-  tools.PlayAnimation(puppet, "hop", {}, false);
+  tools_.PlayAnimation(puppet_, "hop", {.complete = [&](int, int) { ++calls_; }}, false);
+  tools_.PlayAnimation(puppet_, "hop", {}, false);
   Step(40);
-  tools.StopAnimation(puppet);
-  tools.PlayAnimation(puppet, "hop", {}, false);
+  tools_.StopAnimation(puppet_);
+  tools_.PlayAnimation(puppet_, "hop", {}, false);
   Step(40);
-  EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(tools.PlayAnimation(puppet, "missing", {}, false));
+  EXPECT_EQ(calls_, 1);
+  EXPECT_FALSE(tools_.PlayAnimation(puppet_, "missing", {}, false));
 }
 
 TEST_F(SkeletonToolsTest, ChainsMixAndReportTheirLastAnimation) {
-  tools.PlayMixAnimation(puppet, "idle", "lean", true, 1, false, {});
+  tools_.PlayMixAnimation(puppet_, "idle", "lean", true, 1, false, {});
   Step(66);
-  EXPECT_NEAR(tools.GetSlotPos(tools.GetBone(puppet, "body")).x, -10 + 20 * 0.1f / 0.15f, 0.1);
+  EXPECT_NEAR(tools_.GetSlotPos(tools_.GetBone(puppet_, "body")).x, -10 + 20 * 0.1f / 0.15f, 0.1);
 
-  tools.PlayMixBackAnimation(puppet, "idle", "hop", false, false, 0.5f, {.complete = [&](int, int) { ++calls; }});
+  tools_.PlayMixBackAnimation(puppet_, "idle", "hop", false, false, 0.5f, {.complete = [&](int, int) { ++calls_; }});
   Step(118);
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls_, 0);
   Step(200);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
 
   std::string passes;
-  tools.PlayMix3Animation(
-      puppet, "idle", "hop", "lean", true, true, 2.1f, 0.6f, [&] { passes += 'a'; }, [&] { passes += 'b'; },
+  tools_.PlayMix3Animation(
+      puppet_, "idle", "hop", "lean", true, true, 2.1f, 0.6f, [&] { passes += 'a'; }, [&] { passes += 'b'; },
       [&] { passes += 'c'; }, {});
   Step(300);
   EXPECT_EQ(passes, "aabc");
 }
 
 TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsNotCached) {
-  EXPECT_FALSE(cache.PreloadSpineAni("puppet.json", "puppet.atlas"));
-  cache.RemoveAllData();
-  EXPECT_TRUE(tools.PlayAnimation(puppet, "hop", {}, true));
+  EXPECT_FALSE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
+  cache_.RemoveAllData();
+  EXPECT_TRUE(tools_.PlayAnimation(puppet_, "hop", {}, true));
   Step(15);
-  EXPECT_NEAR(tools.GetSlotWorldPos(puppet, "head").y, 160, 0.1);
-  EXPECT_TRUE(cache.PreloadSpineAni("puppet.json", "puppet.atlas"));
+  EXPECT_NEAR(tools_.GetSlotWorldPos(puppet_, "head").y, 160, 0.1);
+  EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
 
   LogWatch log;
   for (const auto& [json, atlas] : {std::pair{"none.json", "puppet.atlas"}, {"puppet.json", "none.atlas"}}) {
-    EXPECT_EQ(cache.AddSpineAni(json, atlas), nullptr);
-    EXPECT_FALSE(cache.IsPreLoad(json, atlas));
+    EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
+    EXPECT_FALSE(cache_.IsPreLoad(json, atlas));
   }
   EXPECT_TRUE(log.Saw("Error reading atlas file."));
-  EXPECT_FALSE(tools.PlayAnimation(nullptr, "hop", {}, true));
+  EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, true));
 }
 
 TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
-  puppet->set_visible(true);
-  EXPECT_TRUE(tools.UpdateSlotSkin(puppet, "head", "glad"));
-  EXPECT_FALSE(tools.UpdateSlotSkin(puppet, "head", "cross"));
+  puppet_->set_visible(true);
+  EXPECT_TRUE(tools_.UpdateSlotSkin(puppet_, "head", "glad"));
+  EXPECT_FALSE(tools_.UpdateSlotSkin(puppet_, "head", "cross"));
   EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
 
-  EXPECT_TRUE(tools.ReplaceSlotAttachmentSkin(puppet, "head", "glad", "paint/brush.png"));
+  EXPECT_TRUE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "paint/brush.png"));
   EXPECT_THAT(ColorAt(107, 137), LooksLike(Color::kWhite));
   SpineTextureCache& textures = SpineTextureCache::SharedSpineTextureCache();
-  const RefPtr<Texture> texture = head->display()->texture();
+  const RefPtr<Texture> texture = head_->display()->texture();
   textures.RemoveUnusedTextures();
-  tools.ReleaseSlotAttachmentSkin(puppet, "head", "glad");
+  tools_.ReleaseSlotAttachmentSkin(puppet_, "head", "glad");
   EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
   EXPECT_TRUE(textures.RemoveTexture(texture));
   EXPECT_FALSE(textures.RemoveTexture(texture));
 
-  EXPECT_TRUE(tools.ReplaceSlotSkin(puppet, "paint/sheet.png", "head"));
+  EXPECT_TRUE(tools_.ReplaceSlotSkin(puppet_, "paint/sheet.png", "head"));
   EXPECT_THAT(ColorAt(135, 130), LooksLike(Color::kGreen));
-  Skeleton* bald = cache.AddSpineAni("puppet.json", "puppet.atlas");
-  tools.UpdateSlotSkin(bald, "head", "");
-  EXPECT_TRUE(tools.CopySlotSkin(puppet, bald, "head"));
-  EXPECT_FALSE(tools.IsDisplaySkin(puppet, "head"));
-  tools.SetSlotDefaultSkin(puppet, "head");
-  EXPECT_EQ(tools.GetDisplaySkinName(puppet, "head"), "calm");
+  Skeleton* bald = cache_.AddSpineAni("puppet.json", "puppet.atlas");
+  tools_.UpdateSlotSkin(bald, "head", "");
+  EXPECT_TRUE(tools_.CopySlotSkin(puppet_, bald, "head"));
+  EXPECT_FALSE(tools_.IsDisplaySkin(puppet_, "head"));
+  tools_.SetSlotDefaultSkin(puppet_, "head");
+  EXPECT_EQ(tools_.GetDisplaySkinName(puppet_, "head"), "calm");
 }
 
 TEST_F(SkeletonToolsTest, SlotTweensEndWhereTheySay) {
-  tools.UpdateSlotScale(puppet, "head", 0.5f);
-  tools.SlotAppearAction(puppet, "head", done, 0, true);
+  tools_.UpdateSlotScale(puppet_, "head", 0.5f);
+  tools_.SlotAppearAction(puppet_, "head", done_, 0, true);
   Step(34);
-  EXPECT_EQ(head->scale(), 0.5f);
-  tools.SlotDisappearAction(puppet, "head", done, 0, true);
+  EXPECT_EQ(head_->scale(), 0.5f);
+  tools_.SlotDisappearAction(puppet_, "head", done_, 0, true);
   Step(30);
-  EXPECT_EQ(head->scale(), 0);
-  EXPECT_EQ(puppet->scale(), 0.5f);
-  EXPECT_FALSE(puppet->visible());
-  tools.SlotFadeScaleIn(puppet, "head", 0.5f, done);
+  EXPECT_EQ(head_->scale(), 0);
+  EXPECT_EQ(puppet_->scale(), 0.5f);
+  EXPECT_FALSE(puppet_->visible());
+  tools_.SlotFadeScaleIn(puppet_, "head", 0.5f, done_);
   Step(15);
-  EXPECT_NEAR(head->alpha(), 0.5f, 1e-3);
+  EXPECT_NEAR(head_->alpha(), 0.5f, 1e-3);
   Step(15);
-  EXPECT_EQ(calls, 3);
-  tools.SlotFadeIn(puppet, "missing", 1, done);
-  EXPECT_EQ(puppet->running_action_count(), 0);
+  EXPECT_EQ(calls_, 3);
+  tools_.SlotFadeIn(puppet_, "missing", 1, done_);
+  EXPECT_EQ(puppet_->running_action_count(), 0);
 }
 
 TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
-  head->set_rotation(350);
-  SlotAction* move = SlotMoveBy::Create(head, 1, {10, 0});
-  SlotAction* fade_in = SlotFadeIn::Create(head, 1);
+  head_->set_rotation(350);
+  SlotAction* move = SlotMoveBy::Create(head_, 1, {10, 0});
+  SlotAction* fade_in = SlotFadeIn::Create(head_, 1);
   SlotAction* fade_out = fade_in->Reverse();
   EXPECT_EQ(static_cast<SlotFadeTo*>(fade_out)->reverse_link(), fade_in);
   for (SlotAction* action :
-       {move, move->Clone(), SlotMoveBy::Create(head, 1, {0, 5})->Reverse(), fade_out,
-        SlotRatateTo::Create(head, 1, 10)->Clone(), SlotMoveTo::Create(nullptr, 1, {0, 0})->Clone()}) {
-    puppet->RunAction(action);
+       {move, move->Clone(), SlotMoveBy::Create(head_, 1, {0, 5})->Reverse(), fade_out,
+        SlotRatateTo::Create(head_, 1, 10)->Clone(), SlotMoveTo::Create(nullptr, 1, {0, 0})->Clone()}) {
+    puppet_->RunAction(action);
   }
   Step(60);
-  EXPECT_NEAR(head->position_x(), 20, 1e-3);
-  EXPECT_NEAR(head->position_y(), 25, 1e-3);
-  EXPECT_EQ(head->rotation(), 370);
-  EXPECT_EQ(head->alpha(), 0);
-  EXPECT_EQ(SlotScaleTo::Create(head, 1, 2, 2)->Reverse(), nullptr);
+  EXPECT_NEAR(head_->position_x(), 20, 1e-3);
+  EXPECT_NEAR(head_->position_y(), 25, 1e-3);
+  EXPECT_EQ(head_->rotation(), 370);
+  EXPECT_EQ(head_->alpha(), 0);
+  EXPECT_EQ(SlotScaleTo::Create(head_, 1, 2, 2)->Reverse(), nullptr);
 }
 
 }  // namespace

@@ -23,9 +23,10 @@ TEST_F(GameAudioTest, LoopsAreStoppedByIdOrByTheSwitch) {
     {'ID': 9001, 'Name': '', 'File': 'click', 'PlayType': 1, 'Loop': 0},
     {'ID': 9002, 'Name': '', 'File': 'null', 'PlayType': 1, 'Loop': 0}])")));
   const EAudioId loop{9001};
+  const EAudioId silent{9002};
   GameAudioManager& audio = Common::SharedAudio();
 
-  audio.PlayEffect(EAudioId{9002});
+  audio.PlayEffect(silent);
   audio.PlayEffect(EAudioId::kNone);
   audio.PlayEffectAutoSaveLoop(loop);
   audio.PlayEffectAutoSaveLoop(loop);

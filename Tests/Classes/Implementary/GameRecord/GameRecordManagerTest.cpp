@@ -23,6 +23,13 @@ GameRecordManager& Records() { return Common::SharedRecord(); }
 PlatformInterface& Bridge() { return Common::SharedPlatform(); }
 const std::string& Text(const JavaValue& value) { return std::get<std::string>(value); }
 
+// No row of the record table has this id.
+constexpr auto kNoSuchRecord = ERecordId{11};
+
+// The words that the check's states are noted by, in the order of their values.
+constexpr const char* kStateNames[] = {"null",     "connecting", "checking",      "checking-error",
+                                       "discover", "loading",    "loading-error", "complete"};
+
 // A remote database of one account, whose answers the test sets.
 class RecordTest : public DataTest {
  protected:
@@ -45,8 +52,9 @@ class RecordTest : public DataTest {
       return remote_.contains(Text(call[0])) &&
              Bridge().CheckLoadUserIntDataCallbackFunc(std::get<int>(remote_[Text(call[0])]));
     });
-    Records().SetUserDatabaseCheckListener(
-        [this](EDatabaseCheckState state) { states_ += std::to_string(ToInt(state)); });
+    Records().SetUserDatabaseCheckListener([this](EDatabaseCheckState state) {
+      states_ += std::string(states_.empty() ? "" : " ") + kStateNames[ToInt(state)];
+    });
   }
 
   void Answer(const char* method, const std::function<void(const ScriptedJava::Arguments&)>& answer) {
@@ -56,7 +64,7 @@ class RecordTest : public DataTest {
     });
   }
 
-  // Each gives the states that the check went through.
+  // Each gives the states that the check went through, one word a state.
   std::string LogIn() {
     Records().CheckUserDatabase("chef", "Chef", "");
     return Settle();
@@ -107,9 +115,9 @@ TEST_F(RecordTest, WritesWaitInTheCacheAndReadsSeeThemFirst) {
 
 TEST_F(RecordTest, RefusesWrongTypesUnknownIdsAndMarkedTexts) {
   Records().SetRecord(kCoin, 1.5f);
-  Records().SetRecord(ERecordId{11}, 3);
+  Records().SetRecord(kNoSuchRecord, 3);
   EXPECT_EQ(Records().GetRecord(kCoin, 2.5f), 2.5f);
-  EXPECT_EQ(Records().GetRecord(ERecordId{11}, -1), -1);
+  EXPECT_EQ(Records().GetRecord(kNoSuchRecord, -1), -1);
 
   Records().SetRecord(kPlayer, "good");
   Records().SetRecord(kPlayer, "a''xb");
@@ -137,7 +145,7 @@ TEST_F(RecordTest, SafeStringsNoticeTampering) {
 }
 
 TEST_F(RecordTest, ACompletedBatchDropsOnlyWhatItCarried) {
-  ASSERT_EQ(LogIn(), "127");
+  ASSERT_EQ(LogIn(), "connecting checking complete");
   Records().SetRecord(kCoin, 1);
   Records().SetRecord(kGem, 1);
   Records().WriteAllRecordCache(true, false);
@@ -164,12 +172,12 @@ TEST_F(RecordTest, ALoginEndsAsTheDatabaseAnswers) {
   };
   Records().CheckDatabaseConnect();
   Deliver();
-  for (const Case& c : {Case{"g", 9, "", true, "254"},
-                        {"g", 9, "", false, "256"},
-                        {"", 0, "", true, "254"},
-                        {"", 2, "g", true, "23"},
-                        {"", 1, "", true, "23"},
-                        {"", 1, "g", true, "27"}}) {
+  for (const Case& c : {Case{"g", 9, "", true, "checking loading discover"},
+                        {"g", 9, "", false, "checking loading loading-error"},
+                        {"", 0, "", true, "checking loading discover"},
+                        {"", 2, "g", true, "checking checking-error"},
+                        {"", 1, "", true, "checking checking-error"},
+                        {"", 1, "g", true, "checking complete"}}) {
     std::tie(group_, user_check_, free_group_, loads_) = std::tie(c.group, c.user_check, c.free_group, c.loads);
     EXPECT_TRUE(remote_.empty());
     EXPECT_EQ(LogIn(), c.states);
@@ -183,24 +191,24 @@ TEST_F(RecordTest, ALoginEndsAsTheDatabaseAnswers) {
 TEST_F(RecordTest, ALaterConnectionResumesThePendingCheck) {
   online_ = false;
   group_ = "g";
-  EXPECT_EQ(LogIn(), "1");
+  EXPECT_EQ(LogIn(), "connecting");
   online_ = true;
   Records().CheckDatabaseConnect();
-  EXPECT_EQ(Settle(), "254");
+  EXPECT_EQ(Settle(), "checking loading discover");
   Records().CheckDatabaseConnect();
   EXPECT_EQ(Settle(), "");
 }
 
 TEST_F(RecordTest, AStartUpAsksOnlyWhenTheRemoteCopyMayBeAhead) {
-  EXPECT_EQ(StartUp(), "127") << "a new account";
+  EXPECT_EQ(StartUp(), "connecting checking complete") << "a new account";
   EXPECT_TRUE(remote_.empty());
-  EXPECT_EQ(StartUp(), "254") << "nothing posted yet";
+  EXPECT_EQ(StartUp(), "checking loading discover") << "nothing posted yet";
 
   User().PostDatabase();
-  EXPECT_EQ(StartUp(), "257");
-  EXPECT_EQ(StartUp(), "257") << "gems that were never stored are not ahead";
+  EXPECT_EQ(StartUp(), "checking loading complete");
+  EXPECT_EQ(StartUp(), "checking loading complete") << "gems that were never stored are not ahead";
   remote_["gem"] = 50;
-  EXPECT_EQ(StartUp(), "254");
+  EXPECT_EQ(StartUp(), "checking loading discover");
 }
 
 TEST_F(RecordTest, AVisitorLosesItsGroupAndUploadsNothing) {
@@ -211,9 +219,9 @@ TEST_F(RecordTest, AVisitorLosesItsGroupAndUploadsNothing) {
   EXPECT_FALSE(User().ExsitFirbaseUserGroup());
 
   Records().CheckVisitorDatabaseGroup();
-  EXPECT_EQ(Settle(), "27");
+  EXPECT_EQ(Settle(), "checking complete");
   Records().CheckOldVisitorDatabase();
-  EXPECT_EQ(Settle(), "7");
+  EXPECT_EQ(Settle(), "complete");
   Records().SetRecord(kCoin, 1);
   Records().WriteAllRecordCache(true, false);
   EXPECT_TRUE(remote_.empty());
@@ -222,9 +230,11 @@ TEST_F(RecordTest, AVisitorLosesItsGroupAndUploadsNothing) {
 }
 
 TEST_F(RecordTest, ARestoreWritesThroughAndDeletesWhatWasNeverStored) {
+  // A record of floats, which the shipped table has none of.
+  constexpr auto kSpeed = ERecordId{99};
   ASSERT_TRUE(RecordTbl::SharedRecordTbl().Load(File("[{'ID': 99, 'Name': 'speed', 'Type': 2, 'AllowUpload': 0}]")));
-  Records().SetRecord(ERecordId{99}, 3.14159265f);
-  ASSERT_EQ(LogIn(), "127");
+  Records().SetRecord(kSpeed, 3.14159265f);
+  ASSERT_EQ(LogIn(), "connecting checking complete");
   EXPECT_EQ(remote_["speed"], JavaValue("3.14159"));
 
   Records().SetRecord(kGem, 9, false);
@@ -237,7 +247,7 @@ TEST_F(RecordTest, ARestoreWritesThroughAndDeletesWhatWasNeverStored) {
   EXPECT_EQ(Records().GetRecord(kGem, -1), -1);
   EXPECT_EQ(Records().GetRecord(kCoin, 0), 77);
   EXPECT_EQ(Records().GetRecord(kPlayer, ""), "mine");
-  EXPECT_EQ(Records().GetRecord(ERecordId{99}, 0.0f), 3.14159f);
+  EXPECT_EQ(Records().GetRecord(kSpeed, 0.0f), 3.14159f);
   EXPECT_TRUE(java_.CallsOf("EraseUserData").empty());
 }
 

@@ -45,7 +45,8 @@ TEST_F(AnimationToolsTest, AnAddedAnimationWaitsHiddenAtItsParentsAnchorThenPlay
 
   log().Allow("");
   EXPECT_FALSE(tools_.PlayAnimation(energy, "no such movement"));
-  EXPECT_FALSE(tools_.PlayAnimation(energy, static_cast<EAniId>(987654321)));
+  constexpr auto kNoSuchAnimation = static_cast<EAniId>(987654321);
+  EXPECT_FALSE(tools_.PlayAnimation(energy, kNoSuchAnimation));
   EXPECT_EQ(tools_.GetAnimationFrames(nullptr, kId), 0);
 }
 

@@ -101,7 +101,8 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   ASSERT_TRUE(Play("include veteran\nallow null"));
   ASSERT_TRUE(Boot());
   int opened = 0;
-  Screens().current_scene()->AddDynamicLayer(static_cast<EViewId>(999), [&] { opened += 10; });
+  constexpr auto kNoSuchView = static_cast<EViewId>(999);
+  Screens().current_scene()->AddDynamicLayer(kNoSuchView, [&] { opened += 10; });
   Screens().current_scene()->AddDynamicLayer(EViewId::kSubTrial, [&] { ++opened; });
   Wait(2);
   EXPECT_EQ(opened, 1);

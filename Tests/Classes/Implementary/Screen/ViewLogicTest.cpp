@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -275,25 +276,28 @@ TEST_F(ViewLogicTest, ADigitStripSizesItsBackgroundAndSitsAtItsAnchor) {
 }
 
 TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
+  using enum EFunctionPropId;
   struct Case {
     int coins, gems;
-    std::vector<int> props;
+    std::vector<EFunctionPropId> props;
     const char* left_to_right;
   };
   const Case cases[] = {
       {5, 0, {}, "coin "},
-      {5, 5, {3}, "coin prop1 gem "},
-      {0, 0, {3, 4, 5}, "prop2 prop1 prop3 "},
-      {0, 5, {3, 9}, "gem prop1 energy "},
-      {5, 5, {3, 4, 5}, "gem props coin "},
-      {0, 0, {9, 3, 4, 5}, "props energy "},
+      {5, 5, {kMomentCookFinish}, "coin prop1 gem "},
+      {0, 0, {kMomentCookFinish, kNoCookFailed, kDoubleFoodIncome}, "prop2 prop1 prop3 "},
+      {0, 5, {kMomentCookFinish, kEnergyShort}, "gem prop1 energy "},
+      {5, 5, {kMomentCookFinish, kNoCookFailed, kDoubleFoodIncome}, "gem props coin "},
+      {0, 0, {kEnergyShort, kMomentCookFinish, kNoCookFailed, kDoubleFoodIncome}, "props energy "},
   };
   Node* root = LayoutLoader::Load("layouts/RewardMenuView.json");
   screen().AddChild(root);
   Node* node = ViewLogic::GetChild(root, "Panel_reward/Image_bg/Node_rewards");
   ASSERT_TRUE(node);
   for (const Case& test : cases) {
-    ViewLogic::RefreshRewardNode(node, test.coins, test.gems, test.props, std::vector(test.props.size(), 2));
+    std::vector<int> prop_ids;
+    for (const EFunctionPropId id : test.props) prop_ids.push_back(static_cast<int>(id));
+    ViewLogic::RefreshRewardNode(node, test.coins, test.gems, prop_ids, std::vector(prop_ids.size(), 2));
     Wait(2);
     std::map<float, std::string> shown;
     for (const Node* item : node->children()) {
@@ -301,7 +305,7 @@ TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
     }
     std::string order;
     for (const auto& [x, name] : shown) order += name;
-    EXPECT_EQ(order, test.left_to_right);
+    EXPECT_EQ(order, test.left_to_right) << test.props.size() << " boosters";
   }
 }
 

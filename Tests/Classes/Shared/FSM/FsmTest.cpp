@@ -5,9 +5,13 @@
 
 namespace {
 
+// The event that every state of the machine traces.
+constexpr int kTraced = 7;
+
 // A machine in state 0 of three, all of whose callbacks leave a trace.
 class FsmTest : public DataTest {
  protected:
+  // A machine needs no tables, so the data set-up is left out; the log is still watched.
   void SetUp() override {
     fsm_ = scheduler_.AddFsm();
     for (int id = 0; id < 3; ++id) Trace(fsm_->AddNativeState(id), std::to_string(id));
@@ -21,7 +25,7 @@ class FsmTest : public DataTest {
     info.AddOnEnterInfo(this, [=, this](BaseState*) { trace_ += "+" + name + " "; });
     info.AddOnExitInfo(this, [=, this](BaseState*) { trace_ += "-" + name + " "; });
     info.AddUpdateInfo(this, [=, this](float, BaseState*) { trace_ += name + " "; });
-    info.AddEventInfo(7, this, [=, this](int) { trace_ += "!" + name + " "; });
+    info.AddEventInfo(kTraced, this, [=, this](int) { trace_ += "!" + name + " "; });
   }
 
   std::string Tick(float dt = 0.2f) {
@@ -41,7 +45,7 @@ TEST_F(FsmTest, RequestsTakeEffectAtOnceButSwitchInTheNextTick) {
   fsm_->GoState(2);
   EXPECT_EQ(fsm_->current_state_id(), 2);
   EXPECT_EQ(fsm_->previous_state_id(), 1);
-  fsm_->HandleEvent(7);
+  fsm_->HandleEvent(kTraced);
   EXPECT_EQ(Tick(), "!R !2 R -0 +2 2 ");
 
   fsm_->GoState(1);
@@ -62,13 +66,13 @@ TEST_F(FsmTest, TheRootsRequestIsActedOnInTheSameTickAndAChildsInTheNext) {
 
 TEST_F(FsmTest, AnInactiveRootOnlyPassesEventsOn) {
   fsm_->set_active(false);
-  fsm_->HandleEvent(7);
+  fsm_->HandleEvent(kTraced);
   EXPECT_EQ(Tick(), "!0 ");
 }
 
 TEST_F(FsmTest, DelaysAreTestedBeforeTheFrameCounts) {
   fsm_->GoStateDelay(Fsm::kRootState, 1, 0.5f);
-  fsm_->HandleEventDelay(7, 0);
+  fsm_->HandleEventDelay(kTraced, 0);
   EXPECT_EQ(Tick(), "!R !0 R 0 ");
   EXPECT_EQ(Tick(), "R 0 ");
   EXPECT_EQ(Tick(), "R 0 ");

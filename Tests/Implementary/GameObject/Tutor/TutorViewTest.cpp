@@ -25,20 +25,20 @@ class TutorViewTest : public GameTest {
 
   ForceTip Tip(bool outside_allowed) {
     return {.text = EStringId::kTutorOpenChapter,
-            .callback = [this](ETipsCallBackType answer) { answers.push_back(answer); },
+            .callback = [this](ETipsCallBackType answer) { answers_.push_back(answer); },
             .outside_allowed = outside_allowed};
   }
 
-  std::vector<ETipsCallBackType> answers;
-  const Rect hole{800, 400, 200, 160};
+  std::vector<ETipsCallBackType> answers_;
+  const Rect hole_{800, 400, 200, 160};
 };
 
 TEST_F(TutorViewTest, TheHoleIsAnOvalThatTakesTouchesOnlyOnceItIsOpen) {
   const engine::Bitmap before = engine::Stage::Shared().Screenshot();
-  overlay().StartForceTips(hole, Tip(false));
-  driver().Tap(hole.center());
+  overlay().StartForceTips(hole_, Tip(false));
+  driver().Tap(hole_.center());
   Wait(1);
-  EXPECT_THAT(answers, ElementsAre());
+  EXPECT_THAT(answers_, ElementsAre());
 
   const engine::Bitmap after = engine::Stage::Shared().Screenshot();
   const auto brightness = [&](int x, int y) {
@@ -51,9 +51,9 @@ TEST_F(TutorViewTest, TheHoleIsAnOvalThatTakesTouchesOnlyOnceItIsOpen) {
   EXPECT_GT(brightness(850, 500), 0.85f);
   EXPECT_LT(brightness(804, 404), 0.7f) << "the corner of the rectangle lies outside the oval";
 
-  driver().Tap(hole.center());
-  driver().Tap(hole.center());
-  EXPECT_THAT(answers, ElementsAre(kTarget));
+  driver().Tap(hole_.center());
+  driver().Tap(hole_.center());
+  EXPECT_THAT(answers_, ElementsAre(kTarget));
 }
 
 TEST_F(TutorViewTest, AStepWhoseTargetIsMissingShowsItsWordsAloneAndDoesNothingElse) {
@@ -71,29 +71,29 @@ TEST_F(TutorViewTest, AStepWhoseTargetIsMissingShowsItsWordsAloneAndDoesNothingE
 }
 
 TEST_F(TutorViewTest, ATouchOutsideCountsOnlyAfterThisTipsOwnWait) {
-  overlay().StartForceTips(hole, Tip(true));
+  overlay().StartForceTips(hole_, Tip(true));
   Wait(2);
   overlay().EndForceTips();
-  overlay().StartForceTips(hole, Tip(true));
+  overlay().StartForceTips(hole_, Tip(true));
   Wait(2);
   driver().Tap({5, 5});
-  EXPECT_THAT(answers, ElementsAre());
+  EXPECT_THAT(answers_, ElementsAre());
   Wait(1);
   driver().Tap({5, 5});
-  EXPECT_THAT(answers, ElementsAre(kOutside));
+  EXPECT_THAT(answers_, ElementsAre(kOutside));
 }
 
 TEST_F(TutorViewTest, EndingATipEndsItsWishForADoubleTap) {
   overlay().SetTouchDouble(true);
-  overlay().StartForceTips(hole, Tip(false));
+  overlay().StartForceTips(hole_, Tip(false));
   overlay().EndForceTips();
   overlay().StartForceTips(Tip(false));
   driver().Tap({5, 5});
-  EXPECT_THAT(answers, ElementsAre(kTarget));
+  EXPECT_THAT(answers_, ElementsAre(kTarget));
 }
 
 TEST_F(TutorViewTest, TheBoardStaysOnTheScreenAndClearOfTheTarget) {
-  for (const Rect& target : {hole, Rect(500, 60, 200, 160), Rect(560, 20, 300, 240), Rect(0, 0, 100, 80)}) {
+  for (const Rect& target : {hole_, Rect(500, 60, 200, 160), Rect(560, 20, 300, 240), Rect(0, 0, 100, 80)}) {
     overlay().StartForceTips(target, Tip(false));
     const Rect board = FindTopmost("Panel_tips_info")->WorldBoundingBox();
     const Rect inside(target.origin + 1.0f, {target.size.width - 2, target.size.height - 2});
@@ -107,23 +107,23 @@ TEST_F(TutorViewTest, ATipOnAWidgetLeavesItWhereItWas) {
   engine::Node* icon = tutor::Views().GetMenuFrameView()->img_coin_icon().node();
   const Rect place = icon->WorldBoundingBox();
   ASSERT_TRUE(
-      tutor::Screens().HandleNewFoodTutor(icon, {}, Tip(false), [this] { answers.push_back(kTarget); }, {}, {}));
+      tutor::Screens().HandleNewFoodTutor(icon, {}, Tip(false), [this] { answers_.push_back(kTarget); }, {}, {}));
   driver().Screenshot("tutorial_on_widget");
   driver().Tap(place.center());
-  EXPECT_THAT(answers, ElementsAre(kTarget));
+  EXPECT_THAT(answers_, ElementsAre(kTarget));
   EXPECT_FALSE(overlay().is_show_tips());
   EXPECT_EQ(icon->WorldBoundingBox(), place);
 }
 
 TEST_F(TutorViewTest, AWarningEndsItselfButNotATipThatFollowedIt) {
-  overlay().AutoForceTips(hole, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
+  overlay().AutoForceTips(hole_, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
   Wait(1.2f);
   EXPECT_FALSE(overlay().is_show_tips());
-  overlay().AutoForceTips(hole, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
-  overlay().StartForceTips(hole, Tip(false));
+  overlay().AutoForceTips(hole_, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
+  overlay().StartForceTips(hole_, Tip(false));
   Wait(1.2f);
   EXPECT_TRUE(overlay().is_awaiting_touch());
-  EXPECT_THAT(answers, ElementsAre(kTimeout, kTimeout));
+  EXPECT_THAT(answers_, ElementsAre(kTimeout, kTimeout));
 }
 
 TEST_F(TutorViewTest, AHandShowsForItsTimeAndYieldsToOneThatShows) {

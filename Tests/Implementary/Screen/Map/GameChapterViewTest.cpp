@@ -12,7 +12,7 @@ using namespace engine;
 using namespace hub;
 using enum EChapterInfoSubType;
 
-class GameChapterViewTest : public HubTest {
+class GameChapterViewTest : public MapHubTest {
  protected:
   static std::string Cell(std::string_view list, int tag) { return fmt::format("ScrollView_{}/#{}", list, tag); }
   testing::AssertionResult ExpectPanelFree() {
@@ -21,7 +21,6 @@ class GameChapterViewTest : public HubTest {
 };
 
 TEST_F(GameChapterViewTest, LevelsUpToTheFrontierCanBeSelected) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1));
   ASSERT_TRUE(Play("tap ScrollView_levels/#2\nexpect text Image_grade/Text_words has 2\nexpect enabled Button_start"));
   EXPECT_EQ(Runtime().cur_enter_level_id(), 2);
@@ -37,7 +36,6 @@ TEST_F(GameChapterViewTest, LevelsUpToTheFrontierCanBeSelected) {
 }
 
 TEST_F(GameChapterViewTest, GoalIconsExplainThemselvesUntilTheNextTouch) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1));
   ASSERT_TRUE(Play(R"(tap Image_objective
                       expect Image_info/Image_tips
@@ -50,7 +48,6 @@ TEST_F(GameChapterViewTest, GoalIconsExplainThemselvesUntilTheNextTouch) {
 }
 
 TEST_F(GameChapterViewTest, AClosedGroupAsksForKeysAndTheBackKeyClosesOnePanelAtATime) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1));
   ASSERT_TRUE(Play(R"(tap Panel_add_template
                       expect text Panel_level_key/Text_need /11
@@ -67,7 +64,6 @@ TEST_F(GameChapterViewTest, AClosedGroupAsksForKeysAndTheBackKeyClosesOnePanelAt
 }
 
 TEST_F(GameChapterViewTest, EnoughKeysOpenTheNextGroupAndSelectItsFirstLevel) {
-  ASSERT_TRUE(BootToMap());
   Win(1, 9, 12);
   ASSERT_TRUE(OpenChapter(1));
   ASSERT_TRUE(Play("tap Panel_add_template\nwait 0.5\nexpect disabled Panel_store/Image_machine"));
@@ -79,7 +75,6 @@ TEST_F(GameChapterViewTest, EnoughKeysOpenTheNextGroupAndSelectItsFirstLevel) {
 }
 
 TEST_F(GameChapterViewTest, AGroupThatFailsToOpenLeavesThePanelUsable) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1));
   chapter_view().HandleChapterLevelOpen(&chapter(1));
   Wait(2);
@@ -89,7 +84,6 @@ TEST_F(GameChapterViewTest, AGroupThatFailsToOpenLeavesThePanelUsable) {
 }
 
 TEST_F(GameChapterViewTest, EveryNewGradeIsCelebratedBeforeALevelCanStart) {
-  ASSERT_TRUE(BootToMap());
   Win(1, 9, 10, /*celebrated=*/false);
   // Asking for another level must not leave the new grades waiting and the start button hidden.
   chapter_view().EnterChapterInfo(1, kLevels, 3);
@@ -102,7 +96,6 @@ TEST_F(GameChapterViewTest, EveryNewGradeIsCelebratedBeforeALevelCanStart) {
 }
 
 TEST_F(GameChapterViewTest, ClosingDuringACelebrationLeavesNothingBehind) {
-  ASSERT_TRUE(BootToMap());
   Win(1, 9, 9, /*celebrated=*/false);
   chapter_view().EnterChapterInfo(1, kLevels, 0);
   ASSERT_TRUE(Play("expect Sprite_flying_key"));
@@ -112,7 +105,6 @@ TEST_F(GameChapterViewTest, ClosingDuringACelebrationLeavesNothingBehind) {
 }
 
 TEST_F(GameChapterViewTest, AMasteredLevelLeadsToOneThatIsNot) {
-  ASSERT_TRUE(BootToMap());
   chapter(1).GetLevelForID(1)->set_cur_progress(ELevelProgressType::kGrade3);
   ASSERT_TRUE(OpenChapter(1));
   ASSERT_TRUE(Play(R"(tap ScrollView_levels/#1
@@ -126,7 +118,6 @@ TEST_F(GameChapterViewTest, AMasteredLevelLeadsToOneThatIsNot) {
 }
 
 TEST_F(GameChapterViewTest, WithoutEnergyTheStartButtonOffersARefillAndComesBack) {
-  ASSERT_TRUE(BootToMap());
   SetWallet(0, 100);
   SpendAllEnergy();
   ASSERT_TRUE(OpenChapter(1));
@@ -139,7 +130,6 @@ TEST_F(GameChapterViewTest, WithoutEnergyTheStartButtonOffersARefillAndComesBack
 }
 
 TEST_F(GameChapterViewTest, StartingALevelTakesNoEnergyAndNamesItForCrashReports) {
-  ASSERT_TRUE(BootToMap());
   const int energy = player().cur_energy_num();
   ASSERT_TRUE(OpenChapter(1));
   const LevelInfo& frontier = *chapter(1).GetProgressLevel();
@@ -154,7 +144,6 @@ TEST_F(GameChapterViewTest, StartingALevelTakesNoEnergyAndNamesItForCrashReports
 }
 
 TEST_F(GameChapterViewTest, AnUpgradeIsPaidInCoinsAndAtTheTopMovesOnToTheNextItem) {
-  ASSERT_TRUE(BootToMap());
   SetWallet(50000, 0);
   ASSERT_TRUE(OpenChapter(1, kMachines));
   ASSERT_TRUE(Play("wait 1\nshot hub_machines"));
@@ -174,7 +163,6 @@ TEST_F(GameChapterViewTest, AnUpgradeIsPaidInCoinsAndAtTheTopMovesOnToTheNextIte
 }
 
 TEST_F(GameChapterViewTest, MissingCoinsCanBePaidInGemsOrDeclined) {
-  ASSERT_TRUE(BootToMap());
   SetWallet(10, 500);
   ASSERT_TRUE(OpenChapter(1, kBaseFoods));
   const BaseFoodInfo* food = chapter(1).GetBaseFood(0);
@@ -212,7 +200,6 @@ TEST_F(GameChapterViewTest, MissingCoinsCanBePaidInGemsOrDeclined) {
 }
 
 TEST_F(GameChapterViewTest, TheCoinLessPriceRowShowsCoinsOnlyWhenThePlayerHasSome) {
-  ASSERT_TRUE(BootToMap());
   constexpr int kPrice = 250;
   for (const auto& [coins, coin_row] : {std::pair{0, "expect no Node_less/Image_coin\nshot hub_coin_less_gems_only"},
                                         {30, "expect text Node_less/Image_coin/Text_coin 30"}}) {
@@ -229,7 +216,6 @@ TEST_F(GameChapterViewTest, TheCoinLessPriceRowShowsCoinsOnlyWhenThePlayerHasSom
 }
 
 TEST_F(GameChapterViewTest, TheFourthDeclinedGemOfferSendsThePlayerToALevel) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1, kBaseFoods));
   for (int closing = 0; closing < 3; ++closing) chapter_view().CloseCoinLessMenu();
   ASSERT_TRUE(Play("wait 1\nexpect no Button_ok"));
@@ -239,7 +225,6 @@ TEST_F(GameChapterViewTest, TheFourthDeclinedGemOfferSendsThePlayerToALevel) {
 }
 
 TEST_F(GameChapterViewTest, NewItemsAreUnveiledInTurnAndTheLastUnlocksTheTabs) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1, kBaseFoods));
   ASSERT_TRUE(
       Play("tap " + Cell("basefoods", chapter(1).GetBaseFoods().back()->cls_id()) + "\nwait 1\nshot hub_locked_item"));
@@ -256,7 +241,6 @@ TEST_F(GameChapterViewTest, NewItemsAreUnveiledInTurnAndTheLastUnlocksTheTabs) {
 }
 
 TEST_F(GameChapterViewTest, ThePanelComesBackOnItsPageAfterTheShop) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1, kMachines));
   ASSERT_TRUE(Play(
       "tap Node_gem/Image_add\nexpect gone Panel_store\nwait 2\nback\nexpect enabled Image_machine/Button_levelup"));
@@ -264,7 +248,6 @@ TEST_F(GameChapterViewTest, ThePanelComesBackOnItsPageAfterTheShop) {
 }
 
 TEST_F(GameChapterViewTest, ADeveloperEntersLockedChaptersResetsItemsAndDoublesCoins) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(Play("tap Node_coin/Text_coin"));
   EXPECT_EQ(wallet().coins, 1500);
   User().set_is_edit(true);
@@ -284,7 +267,6 @@ TEST_F(GameChapterViewTest, ADeveloperEntersLockedChaptersResetsItemsAndDoublesC
 }
 
 TEST_F(GameChapterViewTest, ARewardCellPulsesAfterItsDelay) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(OpenChapter(1));
   Widget* cell = chapter_view().GetChapterLevelItem(1);
   chapter_view().RewardEffectCellItem(cell, 1);

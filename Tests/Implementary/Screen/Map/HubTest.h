@@ -78,3 +78,9 @@ class HubTest : public GameTest {
     return [&runs] { ++runs; };
   }
 };
+
+// A hub test that starts on the map.
+class MapHubTest : public HubTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(BootToMap()); }
+};

@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 using namespace hub;
 
-class PopupsTest : public HubTest {
+class PopupsTest : public MapHubTest {
  protected:
   // The map builds only the popups that are due.
   template <class Popup>
@@ -29,30 +29,28 @@ class PopupsTest : public HubTest {
     return *(Views().*find)();
   }
 
-  int runs = 0;
+  int runs_ = 0;
 };
 
 TEST_F(PopupsTest, EnergyHandsBackOnlyAfterARefill) {
-  ASSERT_TRUE(BootToMap());
   SpendAllEnergy();
   EnergyMenuView& popup = *Views().GetEnergyMenuView();
-  popup.EnterEnergyRecover(Counting(runs));
+  popup.EnterEnergyRecover(Counting(runs_));
   ASSERT_TRUE(Play(R"(answer video closed
                       tap Button_free
                       expect gone Button_free
                       expect enabled Button_recover
                       back
                       expect gone Panel_energy_recover)"));
-  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(runs_, 0);
 
-  popup.EnterEnergyRecover(Counting(runs));
+  popup.EnterEnergyRecover(Counting(runs_));
   ASSERT_TRUE(Play("tap Button_free\nexpect gone Panel_energy_recover"));
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs_, 1);
   EXPECT_TRUE(player().HasEnergy());
 }
 
 TEST_F(PopupsTest, AVideoOfferHandsBackOnceHoweverItEnds) {
-  ASSERT_TRUE(BootToMap());
   AdRewardMenuView& popup = Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu);
   const struct {
     std::string_view steps;
@@ -62,56 +60,64 @@ TEST_F(PopupsTest, AVideoOfferHandsBackOnceHoweverItEnds) {
                  {"answer video unavailable\ntap Panel_ad_reward/Button_ok\ntap Panel_bg/Button_ok", false},
                  {"tap Panel_ad_reward/Button_ok", true}};
   for (const auto& ending : endings) {
-    runs = 0;
+    runs_ = 0;
     const int coins = wallet().coins;
-    popup.EnterFreeCoinsMenu(Counting(runs));
+    popup.EnterFreeCoinsMenu(Counting(runs_));
     EXPECT_FALSE(popup.CloseAllUI());
     ASSERT_TRUE(Play(ending.steps));
     ASSERT_TRUE(Play("expect gone Panel_ad_reward\nwait 1"));
-    EXPECT_EQ(runs, 1) << ending.steps;
+    EXPECT_EQ(runs_, 1) << ending.steps;
     EXPECT_EQ(wallet().coins > coins, ending.paid) << ending.steps;
   }
 }
 
+// An offer asked for while one is up is refused with its callbacks; the first caller is still the one answered.
+TEST_F(PopupsTest, AVideoOfferAskedForAgainKeepsItsFirstCaller) {
+  AdRewardMenuView& popup = Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu);
+  int second = 0;
+  popup.EnterFreeCoinsMenu(Counting(runs_));
+  popup.EnterFreeCoinsMenu(Counting(second));
+  ASSERT_TRUE(Play("expect enabled Panel_ad_reward/Image_close\nback\nexpect gone Panel_ad_reward\nwait 1"));
+  EXPECT_EQ(runs_, 1);
+  EXPECT_EQ(second, 0);
+}
+
 TEST_F(PopupsTest, TheFreeGiftOpensInTheRewardPopup) {
-  ASSERT_TRUE(BootToMap());
   int declined = 0;
-  Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu).EnterFreeGiftMenu(Counting(runs), Counting(declined));
+  Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu)
+      .EnterFreeGiftMenu(Counting(runs_), Counting(declined));
   ASSERT_TRUE(
       Play("wait 2\nshot hub_free_gift\ntap Panel_ad_reward/Button_ok\ntap Panel_reward/Button_get\nexpect gone "
            "Panel_ad_reward"));
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs_, 1);
   EXPECT_EQ(declined, 0);
 }
 
 TEST_F(PopupsTest, AGiftThatCannotBeShownStillClosesItsOffer) {
-  ASSERT_TRUE(BootToMap());
-  Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu).EnterFreeGiftMenu(Counting(runs), {});
+  Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu).EnterFreeGiftMenu(Counting(runs_), {});
   Views().RemoveLayout(EViewId::kRewardMenu);
   ASSERT_TRUE(Play("tap Panel_ad_reward/Button_ok\nexpect gone Panel_ad_reward"));
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs_, 1);
 }
 
 TEST_F(PopupsTest, ALevelUpCannotBeSkippedAndBringsTheChapterPanelBack) {
-  ASSERT_TRUE(BootToMap());
   PlayerLevelUpView& popup = Need(&ViewManager::GetPlayerLevelUpView, EViewId::kPlayerLevelUp);
-  EXPECT_FALSE(popup.CheckPlayerLevelUp(Counting(runs)));
+  EXPECT_FALSE(popup.CheckPlayerLevelUp(Counting(runs_)));
   ASSERT_TRUE(OpenChapter(1, EChapterInfoSubType::kBaseFoods));
   chapter_view().CheckChapterUI();
   player().AddPlayerExp(player().GetPlayerExpMax());
   const int gems = wallet().gems + player().GetCurLvEconomy()->GetProduce(EWealthType::kGem);
 
-  ASSERT_TRUE(popup.CheckPlayerLevelUp(Counting(runs)));
+  ASSERT_TRUE(popup.CheckPlayerLevelUp(Counting(runs_)));
   ASSERT_TRUE(Play("wait 1.2\nshot hub_level_up"));
   EXPECT_FALSE(popup.OnBackKeyPressed());
   EXPECT_FALSE(popup.CloseAllUI());
   ASSERT_TRUE(Play("tap Panel_levelup/Button_get\nexpect gone Panel_levelup\nexpect ScrollView_basefoods"));
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs_, 1);
   EXPECT_EQ(wallet().gems, gems);
 }
 
 TEST_F(PopupsTest, ARatingLeadsToTheStoreOrToTheContactForm) {
-  ASSERT_TRUE(BootToMap());
   RateMenuView& popup = Need(&ViewManager::GetRateMenuView, EViewId::kRateMenu);
   const struct {
     std::string_view steps;
@@ -120,95 +126,96 @@ TEST_F(PopupsTest, ARatingLeadsToTheStoreOrToTheContactForm) {
   } answers[] = {{"shot hub_rate\nback", 0, 0}, {"tap Button_low", 0, 1}, {"tap Button_high", 1, 1}};
   for (const auto& answer : answers) {
     User().set_rate_pop_levels(0);
-    popup.EnterRateMenu(Counting(runs));
+    popup.EnterRateMenu(Counting(runs_));
     ASSERT_TRUE(Play(fmt::format("expect enabled Panel_rate/Image_close\n{}\nexpect gone Panel_rate", answer.steps)));
     EXPECT_EQ(game().CountJavaCalls("comment"), answer.store_visits);
     EXPECT_EQ(game().CountJavaCalls("ContactUs"), answer.contacts);
     EXPECT_EQ(User().is_rate(), answer.store_visits > 0);
     EXPECT_FALSE(User().CanPopRate());
   }
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(runs_, 3);
 }
 
 TEST_F(PopupsTest, OnlyARealShareIsPaidAndClosesItsPopup) {
-  ASSERT_TRUE(BootToMap());
   const int gems = wallet().gems;
-  Need(&ViewManager::GetFacebookMenuView, EViewId::kFacebookMenu).EnterFacebookMenu(Counting(runs));
+  Need(&ViewManager::GetFacebookMenuView, EViewId::kFacebookMenu).EnterFacebookMenu(Counting(runs_));
   ASSERT_TRUE(Play(
       "wait 2\nshot hub_share\nanswer share dismissed\ntap Panel_facebook/Button_go\nwait 5\nexpect Panel_facebook"));
   EXPECT_EQ(wallet().gems, gems);
   ASSERT_TRUE(Play("answer share shared\ntap Panel_facebook/Button_go\nexpect gone Panel_facebook"));
   EXPECT_GT(wallet().gems, gems);
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs_, 1);
 
   // The back key puts the share off, as the later button does; hiding the popup at once ends its chain.
   FacebookMenuView& popup = *Views().GetFacebookMenuView();
-  popup.EnterFacebookMenu(Counting(runs));
+  popup.EnterFacebookMenu(Counting(runs_));
   ASSERT_TRUE(Play("wait 2\nback\nexpect gone Panel_facebook"));
-  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(runs_, 2);
   EXPECT_THAT(Recorded(EGrowthFeatureId::kFacebookMenu, EGrowthParamId::kFacebookChoice),
               testing::ElementsAre("0:0", "0:0", "0:1"));
-  popup.EnterFacebookMenu(Counting(runs));
+  popup.EnterFacebookMenu(Counting(runs_));
   EXPECT_TRUE(popup.CloseAllUI());
   EXPECT_FALSE(popup.is_show_facebook());
   Wait(2);
-  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(runs_, 2);
 }
 
 TEST_F(PopupsTest, EachWelcomePaysItsGiftOnceEvenOnTheBackKey) {
-  ASSERT_TRUE(BootToMap());
   WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
   for (const EUIWelcomeType type : {EUIWelcomeType::kSpacialDay, EUIWelcomeType::kVersionUpdate}) {
     const int gems = wallet().gems;
-    popup.EnterWelcomeMenu(type, Counting(runs), [] { ADD_FAILURE() << "a welcome cannot be declined"; });
+    popup.EnterWelcomeMenu(type, Counting(runs_), [] { ADD_FAILURE() << "a welcome cannot be declined"; });
     ASSERT_TRUE(
         Play(fmt::format("wait 2\nshot hub_welcome{}\nback\nwait 0.5\nback\nexpect gone Panel_welcome", ToInt(type))));
     EXPECT_TRUE(Play(fmt::format("expect text Node_gem/Text_gem > {}", gems)));
     ASSERT_TRUE(CloseGreetings());
   }
-  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(runs_, 2);
 }
 
-class RewardMenuViewTest : public HubTest {
+class RewardMenuViewTest : public MapHubTest {
  protected:
   // Type, tag for a booster, amount, doubled.
   using Report = std::tuple<ERewardMenuItemType, int, int, bool>;
 
-  void Show(int coins, int gems, const std::vector<int>& ids, const std::vector<int>& counts,
+  void Show(int coins, int gems, const std::vector<EFunctionPropId>& boosters, const std::vector<int>& counts,
             EIncentiveAdPosType placement) {
-    reports.clear();
+    reports_.clear();
     const auto note = [this](ERewardMenuItemType type, Widget* cell, int amount, bool doubled) {
-      reports.emplace_back(type, type >= ERewardMenuItemType::kEnergy ? cell->tag() : 0, amount, doubled);
+      reports_.emplace_back(type, type >= ERewardMenuItemType::kEnergy ? cell->tag() : 0, amount, doubled);
     };
     RewardMenuView* popup = Views().GetRewardMenuView();
     popup->EnterRewards(
-        coins, gems, ids, counts, note, [popup] { popup->ExitRewards({}); }, placement);
+        coins, gems, ToInts(boosters), counts, note, [popup] { popup->ExitRewards({}); }, placement);
   }
 
-  std::vector<Report> reports;
+  std::vector<Report> reports_;
 };
 
 TEST_F(RewardMenuViewTest, EveryShownCellIsReportedInOrder) {
   using enum ERewardMenuItemType;
-  ASSERT_TRUE(BootToMap());
-  Show(120, 0, {9, 4}, {1, 2}, EIncentiveAdPosType::kNone);
+  using P = EFunctionPropId;
+  Show(120, 0, {P::kEnergyShort, P::kNoCookFailed}, {1, 2}, EIncentiveAdPosType::kNone);
   // A second reward is dropped while the first is up.
   Views().GetRewardMenuView()->EnterRewards(
       1, 1, {}, [] { ADD_FAILURE(); }, EIncentiveAdPosType::kNone);
   ASSERT_TRUE(
       Play("wait 2\nexpect no Button_double\nshot hub_reward\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
-  EXPECT_THAT(reports, testing::ElementsAre(Report{kCoin, 0, 120, false}, Report{kProp, 4, 2, false},
-                                            Report{kEnergy, 9, 1, false}));
+  EXPECT_THAT(reports_,
+              testing::ElementsAre(Report{kCoin, 0, 120, false}, Report{kProp, ToInt(P::kNoCookFailed), 2, false},
+                                   Report{kEnergy, ToInt(P::kEnergyShort), 1, false}));
 
-  Show(0, 5, {3, 4, 5, 13}, {1, 1, 1, 1}, EIncentiveAdPosType::kNone);
+  Show(0, 5, {P::kMomentCookFinish, P::kNoCookFailed, P::kDoubleFoodIncome, P::kComboSlowly}, {1, 1, 1, 1},
+       EIncentiveAdPosType::kNone);
   ASSERT_TRUE(Play("wait 2\nshot hub_reward_pack\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
-  EXPECT_THAT(reports,
-              testing::ElementsAre(Report{kGem, 0, 5, false}, Report{kProp, 3, 1, false}, Report{kProp, 4, 1, false},
-                                   Report{kProp, 5, 1, false}, Report{kProp, 13, 1, false}));
+  EXPECT_THAT(reports_,
+              testing::ElementsAre(Report{kGem, 0, 5, false}, Report{kProp, ToInt(P::kMomentCookFinish), 1, false},
+                                   Report{kProp, ToInt(P::kNoCookFailed), 1, false},
+                                   Report{kProp, ToInt(P::kDoubleFoodIncome), 1, false},
+                                   Report{kProp, ToInt(P::kComboSlowly), 1, false}));
 }
 
 TEST_F(RewardMenuViewTest, OnlyAWatchedVideoDoublesAndAFailedOneLeavesTheSingleReward) {
-  ASSERT_TRUE(BootToMap());
   const std::pair<std::string_view, bool> endings[] = {
       {"wait 2\nshot hub_reward_double\ntap Button_double", true},
       {"answer video closed\ntap Button_double\nexpect gone Button_double\ntap Panel_reward/Button_get", false},
@@ -216,7 +223,7 @@ TEST_F(RewardMenuViewTest, OnlyAWatchedVideoDoublesAndAFailedOneLeavesTheSingleR
   for (const auto& [steps, doubled] : endings) {
     Show(0, 7, {}, {}, EIncentiveAdPosType::kFreeGemDouble);
     ASSERT_TRUE(Play(fmt::format("{}\nexpect gone Panel_reward", steps)));
-    EXPECT_THAT(reports, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, doubled})) << steps;
+    EXPECT_THAT(reports_, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, doubled})) << steps;
   }
 
   // Collecting while the video is offered tells the growth features that it was declined; without an offer nothing.
@@ -227,7 +234,7 @@ TEST_F(RewardMenuViewTest, OnlyAWatchedVideoDoublesAndAFailedOneLeavesTheSingleR
   EXPECT_EQ(declines().size(), before);
   Show(0, 7, {}, {}, EIncentiveAdPosType::kFreeGemDouble);
   ASSERT_TRUE(Play("wait 2\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
-  EXPECT_THAT(reports, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, false}));
+  EXPECT_THAT(reports_, testing::ElementsAre(Report{ERewardMenuItemType::kGem, 0, 7, false}));
   ASSERT_EQ(declines().size(), before + 1);
   EXPECT_EQ(declines().back(),
             fmt::format("0:{}", UserInfo::VideoAdPos2FeatureParamValue(EIncentiveAdPosType::kFreeGemDouble)));

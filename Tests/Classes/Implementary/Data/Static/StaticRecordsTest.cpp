@@ -43,17 +43,19 @@ TEST_F(RecordsTest, ALevelAnswersForEachGrade) {
   EXPECT_EQ(level.exp_total(kAllGrades), 60);
   EXPECT_EQ(level.level_role_id(kGrade2, 1), 4);
   EXPECT_EQ(level.level_limit_str(kGrade2), "01:02:05");
-  EXPECT_EQ(ToInt(level.level_condition_icon(kGrade1)->id()), 20017);
-  EXPECT_EQ(ToInt(level.level_condition_icon_big(kGrade2)->id()), 20039);
+  EXPECT_EQ(level.level_condition_icon(kGrade1)->id(), EResId::kConditionFoodGuest);
+  EXPECT_EQ(level.level_condition_icon_big(kGrade2)->id(), EResId::kConditionSubmitGuestFoodBig);
   EXPECT_EQ(level.level_data_str(kGrade2),
             "Income:300 , Combo12 , Duration:3725 , Condition:submit & guest & food , Food:0 , Mission:0 , Revive:0 , "
             "Appear:0 , Waiting:0 , CellMax:0 , SrcIds:{} , Target:{7,9}");
 
+  // A combined type includes itself and each of its single conditions.
+  using C = ELevelConditionType;
   std::vector<int> included;
   for (int type = 0; type < 16; ++type) {
-    if (level.is_level_condition(kGrade2, ELevelConditionType{type})) included.push_back(type);
+    if (level.is_level_condition(kGrade2, C{type})) included.push_back(type);
   }
-  EXPECT_THAT(included, ElementsAre(1, 3, 8, 12));
+  EXPECT_THAT(included, ElementsAre(ToInt(C::kGuest), ToInt(C::kFood), ToInt(C::kSubmit), ToInt(C::kSubmitGuestFood)));
 
   EXPECT_EQ(log_.TakeComplaints(), "");
   EXPECT_EQ(level.exp(kGrade3), 0);

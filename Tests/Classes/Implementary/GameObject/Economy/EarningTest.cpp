@@ -5,11 +5,14 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 using namespace testing;
 using Feature = EGrowthFeatureId;
@@ -70,7 +73,7 @@ TEST_F(EarningTest, SupportsDeliveriesComeOnceEachInOrderAndHaltAtAnUnknownId) {
     EXPECT_EQ(gems(), expected);
   }
   EXPECT_EQ(Outcome(), "d");
-  EXPECT_EQ(Held(3), 5);
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 5);
 
   ASSERT_TRUE(economy().CheckRedeemGift(Done()));
   ASSERT_TRUE(Collect());
@@ -106,7 +109,7 @@ TEST_F(EarningTest, APopupsRewardIsTakenOnlyWhenItIsCollected) {
 
 TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
   ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
-  ActivityInfo& levels = RunningEvent(5);
+  ActivityInfo& levels = RunningEvent(events::kHotStreak);
   EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
   EXPECT_EQ(Outcome(), "") << "nothing is due yet";
   levels.set_cur_progress(levels.GetTotalProgress());
@@ -116,7 +119,7 @@ TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
   EXPECT_EQ(gems(), expected);
   EXPECT_EQ(Outcome(), "d");
 
-  ActivityInfo& goods = RunningEvent(2);
+  ActivityInfo& goods = RunningEvent(events::kComboCraze);
   goods.set_cur_progress(15);
   ASSERT_TRUE(economy().GetGoodsActivityProgressReward(&goods, Done()));
   ASSERT_TRUE(Collect());
@@ -128,7 +131,7 @@ TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
 // A step that pays nothing must still be taken and hand back, or the claim panel waits for ever.
 TEST_F(EarningTest, AnEventStepThatPaysNothingIsTakenAndHandsBack) {
   ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
-  ActivityInfo& levels = RunningEvent(5);
+  ActivityInfo& levels = RunningEvent(events::kHotStreak);
   const int first_reward = levels.static_activity().reward_id(0);
   LoadRows(StaticRewardTbl::SharedStaticRewardTbl(),
            fmt::format(R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{}}", "RewardPropNum": "{{}}"}}])",
@@ -170,7 +173,7 @@ TEST_F(EarningTest, WelcomesSharesOffersAndAchievementsPayAtOnce) {
   EXPECT_TRUE(economy().GetVersionReward(Done(), nullptr) && economy().GetUserThanksReward(Done(), nullptr) &&
               economy().GetSpacialDayReward(Done(), nullptr));
   EXPECT_EQ(Outcome(), "ddd");
-  EXPECT_EQ(Held(5), 6);
+  EXPECT_EQ(Held(EFunctionPropId::kDoubleFoodIncome), 6);
 
   ASSERT_TRUE(Play("answer share dismissed"));
   for (const char* expected : {"", "d", ""}) {

@@ -5,6 +5,8 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGamblingTbl.h"
 #include "Classes/Implementary/GameObject/Decoration/DecorationCollection.h"
@@ -12,6 +14,7 @@
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/EAdResultCode.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Tests/Support/EconomyTest.h"
@@ -33,7 +36,7 @@ TEST_F(SpendingTest, TheStoresRefusalsShowTheirMessageAndGrantNothing) {
   for (const auto& [answer, words] :
        {std::pair{"cancel", "cancelled"}, {"failure", "available"}, {"other-product", "another"}}) {
     ASSERT_TRUE(game().ChooseNextAnswer("purchase", answer));
-    economy().PurchaseForShopItem(Product(3), Done(), Cancelled(), nullptr);
+    economy().PurchaseForShopItem(Product(EPurchaseId::kHot), Done(), Cancelled(), nullptr);
     EXPECT_TRUE(screen().IsWaitingShow());
     ASSERT_TRUE(Play(std::string("expect text Text_content has ") + words + "\ntap Button_ok"));
     EXPECT_EQ(Outcome(), "c");
@@ -46,17 +49,20 @@ TEST_F(SpendingTest, TheStoresRefusalsShowTheirMessageAndGrantNothing) {
 TEST_F(SpendingTest, EveryKindOfProductIsGrantedAtOnceAndRunsDoneOnce) {
   ASSERT_TRUE(BootMap());
   int sales = 0;
-  for (const auto& [id, added] : {std::pair{3, 130}, {8, 120}, {14, 0}, {19, 0}, {20, 0}}) {
+  // Rows of the purchase table, one of each kind: gems, a gift, an event pack, the removal of adverts, a weekly
+  // subscription.
+  for (const auto& [id, added] :
+       {std::pair{ToInt(EPurchaseId::kHot), 130}, {8, 120}, {14, 0}, {ToInt(EPurchaseId::kRemoveAds), 0}, {20, 0}}) {
     const int before = gems();
     economy().PurchaseForShopItem(Product(id), Done(), Cancelled(), nullptr);
     Wait(0.1f);
     EXPECT_EQ(gems(), before + added) << id;
     EXPECT_EQ(game().CountJavaCalls("consumeAsync"), ++sales);
     EXPECT_EQ(Outcome(), "d") << id;
-    EXPECT_EQ(User().isNoAds(), id >= 19);
+    EXPECT_EQ(User().isNoAds(), id >= ToInt(EPurchaseId::kRemoveAds));
     EXPECT_FALSE(screen().IsWaitingShow());
   }
-  EXPECT_EQ(Held(5), 3 + 3 + 12);
+  EXPECT_EQ(Held(EFunctionPropId::kDoubleFoodIncome), 3 + 3 + 12);
   EXPECT_TRUE(User().GetPlayerInfo().IsEnergyNoLimit());
   EXPECT_THAT(Recorded(Feature::kPurchase, Param::kProductId), ElementsAre("4:3", "7:8", "2:14"));
   EXPECT_TRUE(log().Saw("AnalyticBusinessEvent TEST 499 Gems brazelo.gems_bowl Others"));
@@ -65,18 +71,20 @@ TEST_F(SpendingTest, EveryKindOfProductIsGrantedAtOnceAndRunsDoneOnce) {
 TEST_F(SpendingTest, ABoosterCostsItsGemsOrSendsThePlayerToTheGemTab) {
   ASSERT_TRUE(BootMap());
   SetWallet(0, 9);
-  EXPECT_TRUE(economy().BuyFunctionProp(3, Done(), Cancelled(), nullptr));
+  EXPECT_TRUE(economy().BuyFunctionProp(ToInt(EFunctionPropId::kMomentCookFinish), Done(), Cancelled(), nullptr));
   EXPECT_EQ(Outcome(), "d");
-  EXPECT_EQ(std::pair(Held(3), gems()), std::pair(6, 0));
+  EXPECT_EQ(std::pair(Held(EFunctionPropId::kMomentCookFinish), gems()), std::pair(6, 0));
 
-  EXPECT_FALSE(economy().BuyFunctionProp(3, Done(), Cancelled(), nullptr));
+  EXPECT_FALSE(economy().BuyFunctionProp(ToInt(EFunctionPropId::kMomentCookFinish), Done(), Cancelled(), nullptr));
   EXPECT_EQ(Outcome(), "");
   EXPECT_TRUE(views().GetShopView()->is_show_scroll_shop_gems());
 
   SetWallet(0, 50);
-  EXPECT_FALSE(economy().BuyFunctionProp(8, Done(), Cancelled(), nullptr)) << "cakes are not sold";
-  EXPECT_TRUE(economy().GetFreeFunctionProp(User().GetFunctionPropList().function_prop_info_for_id(4), Done(),
-                                            Cancelled(), nullptr));
+  EXPECT_FALSE(economy().BuyFunctionProp(ToInt(EFunctionPropId::kCake), Done(), Cancelled(), nullptr))
+      << "cakes are not sold";
+  EXPECT_TRUE(economy().GetFreeFunctionProp(
+      User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kNoCookFailed), Done(), Cancelled(),
+      nullptr));
   EXPECT_EQ(Outcome(), "cd");
   EXPECT_EQ(gems(), 50);
   EXPECT_THAT(Recorded(Feature::kPropGet, Param::kPropSource), ElementsAre("3:0", "3:5"));

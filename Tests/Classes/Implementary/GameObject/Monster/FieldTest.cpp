@@ -50,6 +50,9 @@ constexpr char kPropMoves[] = "{0,0,993,992,0,0}";
 // A prop that is dragged, and hits what it meets until that one's animation has ended.
 const std::string kTool = "{53}.{54}.{55}.{50}.{119,6}";
 const std::string kGrabber = "{52,991}.{53}.{54}.{55}.{51}.{119,6}";
+// Kinds that no class plays.
+constexpr auto kNoSuchMonster = EMonsterSubType{7};
+constexpr auto kNoSuchProp = EPropSubType{4};
 
 enum ELook { kImage, kRig, kSkeleton, kWrappedImage };
 
@@ -158,8 +161,6 @@ class FieldTest : public GameTest {
   }
   static bool IsHome(int prop) { return PropById(prop)->node()->position() == PropPlace(prop); }
 
-  Panel* ground_ = nullptr;
-
   void LoadRows(const std::vector<MonsterRow>& monsters, const std::vector<PropRow>& props) {
     std::vector<std::string> monster_rows, prop_rows, kind_rows;
     for (const MonsterRow& row : monsters) {
@@ -186,6 +187,8 @@ class FieldTest : public GameTest {
     User().GetItemList().Initialize();
   }
 
+  Panel* ground_ = nullptr;
+
  private:
   std::string Write(const char* name, const std::vector<std::string>& rows) {
     const std::string path = save_dir() / name;
@@ -210,7 +213,7 @@ TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
 TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   log().Allow("is null");
   log().Allow("no such");
-  LoadRows({{kLively, ""}, {EMonsterSubType{7}, ""}}, {{"1", ""}, {"1", "", kImage, EPropSubType{4}}});
+  LoadRows({{kLively, ""}, {kNoSuchMonster, ""}}, {{"1", ""}, {"1", "", kImage, kNoSuchProp}});
   Monsters().set_type_count(2);
   Props().set_type_count(2);
   Monsters().InitGameMonsters();
@@ -245,6 +248,7 @@ TEST_F(FieldTest, CountTipsPointAtTheFirstMonsterThatIsNotFinished) {
 }
 
 TEST_F(FieldTest, UnderTheDevelopersFlagEachAreaIsCoveredInColour) {
+  // The tag that a prop gives its outline.
   constexpr int kPropOutline = 4325435;
   RuntimeInfo::SharedRuntimeInfo().set_is_draw_debug(true);
   Build({{kLively, "{107,1}"}}, {{"1", kTool}});
@@ -509,6 +513,8 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_TRUE(slot->IsAppear(1));
   Props().ClearGameProps();
   Monsters().ClearGameMonsters();
+  EXPECT_TRUE(Monsters().game_monsters().empty());
+  // A delayed step that outlived its monster would run on freed memory here, or log an error that fails the test.
   Wait(2);
 }
 

@@ -27,17 +27,15 @@
 #include "Engine/Files/Files.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 using namespace engine;
 
 namespace {
 
-// Ids of the activity table.
-constexpr int kDishDash = 1;
-constexpr int kHostCup = 3;
-constexpr int kHotStreak = 5;
-constexpr int kPizzaCarnival = 8;
-constexpr int kGrandTour = 10;
+using events::kDishDash, events::kHostCup, events::kHotStreak, events::kPizzaCarnival, events::kGrandTour;
+// A kind of event that no party chapter belongs to.
+constexpr auto kNoSuchParty = static_cast<EActivitySubType>(999);
 
 class EventScreensTest : public GameTest {
  protected:
@@ -51,8 +49,8 @@ class EventScreensTest : public GameTest {
   static ActivityInfo& Event(int id) { return *User().GetActivityList().activity(id); }
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
 
-  int calls = 0;
-  const Callback count = [this] { ++calls; };
+  int calls_ = 0;
+  const Callback count_ = [this] { ++calls_; };
 };
 
 TEST_F(EventScreensTest, SideButtonsStackAndAnOpenMenuRefusesAllButRewardPanels) {
@@ -62,14 +60,14 @@ TEST_F(EventScreensTest, SideButtonsStackAndAnOpenMenuRefusesAllButRewardPanels)
   EXPECT_EQ(std::abs(goods.img_activity().node()->position_y() - levels.img_activity().node()->position_y()), 130);
 
   goods.EnterHelp({}, {});
-  levels.EnterHelp(count, count);
+  levels.EnterHelp(count_, count_);
   levels.EnterInfo(true);
   EXPECT_FALSE(levels.is_show_help() || levels.is_show_img_info() || levels.is_show_img_activity());
 
   // Nothing is due, and the button is the panel's only way out.
-  levels.EnterReward(count);
+  levels.EnterReward(count_);
   ASSERT_TRUE(Play("tap Panel_reward/Button_get\nexpect gone Panel_reward"));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
 }
 
 TEST_F(EventScreensTest, TheLevelsBoardShowsOnlyWhatLiesAheadAndTheKeepPanelIgnoresTheBackKey) {
@@ -94,26 +92,26 @@ TEST_F(EventScreensTest, TheLevelsBoardShowsOnlyWhatLiesAheadAndTheKeepPanelIgno
   EXPECT_FALSE(levels.is_show_node_info_reward());
   levels.ExitInfo();
 
-  levels.EnterKeep(count);
+  levels.EnterKeep(count_);
   EXPECT_FALSE(levels.OnBackKeyPressed());
   EXPECT_TRUE(levels.CloseAllUI());
   EXPECT_FALSE(levels.CloseAllUI());
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls_, 0);
 }
 
 TEST_F(EventScreensTest, AHelpPanelClosesWhenItsTimeRunsOut) {
   BootOn("2026-03-08", "event_goer");
   ASSERT_TRUE(Play("background\nclock 2026-03-08 23:59\nforeground\nwait 3"));
-  views().GetLevelsActivityMenuView()->EnterHelp(count, count);
+  views().GetLevelsActivityMenuView()->EnterHelp(count_, count_);
   ASSERT_TRUE(Play("expect text Panel_help/Text_time has 00m5\nwait 60\nexpect gone Panel_help"));
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls_, 0);
 }
 
 TEST_F(EventScreensTest, TheGoodsRewardPanelHandsOnAfterAPlainClose) {
   BootOn("2026-03-23", "event_goer");
-  views().GetGoodsActivityMenuView()->EnterReward(count);
+  views().GetGoodsActivityMenuView()->EnterReward(count_);
   ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
   EXPECT_FALSE(Event(kDishDash).IsAnyRewardGot());
 }
 
@@ -130,7 +128,7 @@ TEST_F(EventScreensTest, OnceTheRankTimeIsUpTheInfoPanelOffersOnlyTheFinalRanksR
   ASSERT_TRUE(rank.CanGetRankReward());
 
   RankActivityMenuView& menu = *views().GetRankActivityMenuView();
-  menu.EnterInfo(count, count);
+  menu.EnterInfo(count_, count_);
   EXPECT_TRUE(menu.is_show_btn_info_reward());
   EXPECT_FALSE(menu.is_show_btn_info_start());
   ASSERT_TRUE(Play(R"(tap Panel_info/Button_reward
@@ -140,7 +138,7 @@ TEST_F(EventScreensTest, OnceTheRankTimeIsUpTheInfoPanelOffersOnlyTheFinalRanksR
   // The side button's own countdown saw the time run out too, and showed the prize panel over the claim; that
   // one pays nothing twice and closes.
   ASSERT_TRUE(Play("tap Panel_reward/Button_reward\nexpect gone Panel_reward\nwait 3"));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
 }
 
 TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromItsHelp) {
@@ -149,9 +147,9 @@ TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromIt
   party.set_cur_progress(3);
   party.set_reward_get_count(1);
   SinglePartyMenuView& menu = *views().GetSinglePartyMenuView();
-  menu.EnterInfo(&party, count);
+  menu.EnterInfo(&party, count_);
   ASSERT_TRUE(Play("expect ScrollView_levels/#4/Image_select\nwait 1"));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
   for (const int gift : {3, 7, 11}) EXPECT_FALSE(menu.GetSubInfoItem(gift)->GetChildByName("Image_name")->visible());
   EXPECT_EQ(menu.GetSubInfoItem(3)->GetChildByName("Image_icon")->opacity(), 150);
 
@@ -170,9 +168,9 @@ TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
   BootOn("2026-03-17");
   MultiplePartyMenuView& menu = *views().GetMultiplePartyMenuView();
   Event(kGrandTour).set_cur_progress(5);
-  menu.EnterReward(count);
+  menu.EnterReward(count_);
   ASSERT_TRUE(Play("wait 2\nshot tour_reward\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
   EXPECT_TRUE(Event(kGrandTour).IsRewardGot(0));
 
   while (User().GetPlayerInfo().HasEnergy()) User().GetPlayerInfo().ConsumeEnergy();
@@ -188,7 +186,7 @@ TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesE
   log().Allow("RefreshInfo");
   log().Allow("coming party is null");
   auto& row = const_cast<StaticActivity&>(Event(kPizzaCarnival).static_activity());
-  row.set_sub_type(static_cast<EActivitySubType>(999));
+  row.set_sub_type(kNoSuchParty);
   views().GetSinglePartyMenuView()->EnterInfo(&Event(kPizzaCarnival), {});
   ASSERT_TRUE(Play("wait 2\nexpect no Panel_template\ntap Panel_info/Image_close"));
 
@@ -206,15 +204,15 @@ TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty
                           {"ID": 2, "Type": 1, "RangeStart": 2, "RangeEnd": -1, "RewardID": 9002020}])");
   RankGroupTbl::SharedRankGroupTbl().Clear();
   RankGroupTbl::SharedRankGroupTbl().Load(table);
-  views().GetRankActivityMenuView()->EnterInfo({}, count);
+  views().GetRankActivityMenuView()->EnterInfo({}, count_);
   ASSERT_TRUE(Play(R"(tap Panel_info/Image_reward
                       expect Image_reward_group2/Image_gem
                       expect no Image_reward_group1/Image_gem
                       tap Panel_info/Image_close
                       expect gone Panel_info)"));
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
 
-  const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(static_cast<EActivitySubType>(999));
+  const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(kNoSuchParty);
   views().GetMultiplePartyMenuView()->EnterInfo({});
   ASSERT_TRUE(Play("wait 2\nexpect no Node_detail"));
   EXPECT_TRUE(log().Saw("party chapter is null"));
@@ -239,13 +237,13 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   menu->InitView(root);
   menu->RefreshTexts();
   menu->RefreshData();
-  EXPECT_FALSE(menu->CheckChapterWorkTips(count));
+  EXPECT_FALSE(menu->CheckChapterWorkTips(count_));
 
   // Not the first, a map's task, which would be checked again and found unearned.
   ChapterWorkInfo& work = *User().GetChapterWorkList().GetAllWorks().at(1);
   work.set_cur_progress(work.GetProgressMax());
   work.set_is_new_complete(true);
-  ASSERT_TRUE(menu->CheckChapterWorkTips(count));
+  ASSERT_TRUE(menu->CheckChapterWorkTips(count_));
   ASSERT_TRUE(Play(R"(tap Panel_fulfil/Button_go
                       wait ScrollView_works/Button_reward
                       wait 2
@@ -259,7 +257,7 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   EXPECT_TRUE(dynamic_cast<Widget&>(*root->FindDescendant("ScrollView_works")).enabled());
   EXPECT_TRUE(menu->OnBackKeyPressed());
   Wait(1);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls_, 1);
   root->RemoveFromParent();
 }
 

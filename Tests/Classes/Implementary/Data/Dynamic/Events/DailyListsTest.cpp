@@ -116,7 +116,7 @@ TEST_F(DailyListsTest, AStoredAchievementRowRestoresItsOwnSlotAndProgressStopsAt
   EXPECT_TRUE(list.UpdateAchievementProgress(EAchievementType{3}, 1));
   EXPECT_EQ(fourth.cur_progress(), 9);
   EXPECT_EQ(list.achievement_info(EAchievementType{4})->cur_progress(), 1) << "not stored: its starting value";
-  EXPECT_EQ(list.achievement_info(EAchievementType{12}), nullptr);
+  EXPECT_EQ(list.achievement_info(EAchievementType::kCount), nullptr);
   EXPECT_NE(log().TakeComplaints().find("index is out of range"), std::string::npos);
 }
 

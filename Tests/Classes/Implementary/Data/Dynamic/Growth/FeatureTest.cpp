@@ -1,3 +1,4 @@
+#include "Classes/Implementary/Data/Static/Growth/EGrowthConditionLogicType.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthConditionTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthFeatureTbl.h"
 #include "Tests/Classes/Implementary/Data/Dynamic/Growth/GrowthTest.h"
@@ -71,20 +72,32 @@ TEST_F(FeatureTest, GameDayRangesCountBackWhenTheyFall) {
 }
 
 TEST_F(FeatureTest, EachLogicTypeMeasuresItsOwnThing) {
+  using enum EGrowthConditionLogicType;
+  // A condition on the purchases' product ids; -1 wants any product.
   struct Case {
-    int logic;
+    EGrowthConditionLogicType logic;
     int wanted_product;
     int measure;
     ValueRange sums{-1, -1};
   };
-  const std::vector<Case> cases{{1, 3, 75},  {2, 3, 3},  {2, -1, 4}, {3, -1, 2},          {3, 5, 0},
-                                {4, -1, 14}, {5, -1, 5}, {6, 3, 13}, {7, -1, 2, {8, -1}}, {8, 3, 33, {8, -1}},
-                                {9, -1, 2},  {10, 3, 3}, {11, -1, 3}};
+  const std::vector<Case> cases{{kCountRatio, 3, 75},
+                                {kCount, 3, 3},
+                                {kCount, -1, 4},
+                                {kContinuousCount, -1, 2},
+                                {kContinuousCount, 5, 0},
+                                {kValueTotal, -1, 14},
+                                {kAnyValue, -1, 5},
+                                {kSum, 3, 13},
+                                {kSumCount, -1, 2, {8, -1}},
+                                {kSumRatio, 3, 33, {8, -1}},
+                                {kDistinctValues, -1, 2},
+                                {kEveryNth, 3, 3},
+                                {kLastValue, -1, 3}};
   std::vector<std::string> rows;
   for (const Case& c : cases) {
     rows.push_back(fmt::format(
-        "{{'ID': {}, 'Describe': '', 'LogicType': {}, 'FeatureID': 8, 'ParamIds': '{{17}}', 'ParamValues': '{{{}}}'}}",
-        100 + rows.size(), c.logic, c.wanted_product));
+        "{{'ID': {}, 'Describe': '', 'LogicType': {}, 'FeatureID': {}, 'ParamIds': '{{{}}}', 'ParamValues': '{{{}}}'}}",
+        100 + rows.size(), ToInt(c.logic), ToInt(Feature::kPurchase), ToInt(Param::kProductId), c.wanted_product));
   }
   ASSERT_TRUE(GrowthConditionTbl::SharedGrowthConditionTbl().Load(File(fmt::format("[{}]", fmt::join(rows, ",")))));
   Start();
@@ -97,9 +110,9 @@ TEST_F(FeatureTest, EachLogicTypeMeasuresItsOwnThing) {
       return with_sums ? condition.CheckCondition({-1, -1}, {value, value}, c.sums)
                        : condition.CheckCondition({-1, -1}, {value, value});
     };
-    EXPECT_TRUE(holds(c.measure, condition.NeedJudge2())) << c.logic;
-    EXPECT_FALSE(holds(c.measure + 1, condition.NeedJudge2())) << c.logic;
-    EXPECT_FALSE(holds(c.measure, !condition.NeedJudge2())) << c.logic;
+    EXPECT_TRUE(holds(c.measure, condition.NeedJudge2())) << ToInt(c.logic);
+    EXPECT_FALSE(holds(c.measure + 1, condition.NeedJudge2())) << ToInt(c.logic);
+    EXPECT_FALSE(holds(c.measure, !condition.NeedJudge2())) << ToInt(c.logic);
   }
 }
 

@@ -1,4 +1,8 @@
+#include <optional>
+
+#include "Classes/Implementary/Data/Dynamic/Growth/StrategyTagStateType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Tests/Classes/Implementary/Data/Dynamic/Growth/GrowthTest.h"
 
@@ -43,10 +47,10 @@ class StrategyTest : public GrowthTest {
 
   static bool Can() { return Strategies().CanHandleStrategyTag(kId); }
   static StrategyTag* Tag() { return Strategies().GetStrategyTag(Strategies().strategy(kId)); }
-  // The state that the callback hears; -1 for none.
-  static int Handle() {
-    int heard = -1;
-    Strategies().HandleStrategyTag(kId, [&](StrategyTagStateType state, int) { heard = ToInt(state); });
+  // The state that the callback hears, if it is called.
+  static std::optional<StrategyTagStateType> Handle() {
+    std::optional<StrategyTagStateType> heard;
+    Strategies().HandleStrategyTag(kId, [&](StrategyTagStateType state, int) { heard = state; });
     return heard;
   }
 };
@@ -56,14 +60,14 @@ TEST_F(StrategyTest, UsesEndTheWindowAndTheIntervalLastsItsFullTime) {
   for (int use = 0; use < 2; ++use) {
     EXPECT_TRUE(Strategies().CheckStrategyTagActive(kId));
     EXPECT_FALSE(Can());
-    EXPECT_EQ(Handle(), 0);
+    EXPECT_EQ(Handle(), StrategyTagStateType::kDelay);
     Strategies().LevelPass();
     EXPECT_TRUE(Can());
-    EXPECT_EQ(Handle(), 1);
+    EXPECT_EQ(Handle(), StrategyTagStateType::kRunning);
   }
   Pass(2 * kHour - 1);
   Start();
-  EXPECT_EQ(Handle(), 2);
+  EXPECT_EQ(Handle(), StrategyTagStateType::kInterval);
   Pass(1);
   EXPECT_TRUE(Strategies().CheckStrategyTagActive(kId));
 }
@@ -105,7 +109,7 @@ TEST_F(StrategyTest, EmptyWindowsAndClosedStrategiesRefuse) {
        {Timing{.active = {kTimes, 0}}, {.active = {kHours, -1}, .loops = 1}, {.active = {kTimes, 1}, .open = false}}) {
     StartWith(timing);
     EXPECT_FALSE(Can() || Strategies().CheckStrategyTagActive(kId));
-    EXPECT_EQ(Handle(), -1);
+    EXPECT_EQ(Handle(), std::nullopt);
   }
   // A unit that only an interval knows never opens a window, nor makes an offer due.
   Strategies().ClearStrategies();
@@ -207,7 +211,7 @@ TEST_F(StrategyTest, EveryShippedGateBothOpensAndRefuses) {
 TEST_F(StrategyTest, TheStarterPackIsOfferedUntilItIsBought) {
   Start();
   EXPECT_TRUE(Strategies().CheckStrategyTagActive(Strategy::kNewUserGift));
-  Buy(11, 1);
+  Buy(ToInt(EPurchaseId::kNewPlayerGift), 1);
   Strategies().FinishStrategyTag(Strategy::kNewUserGift);
   Pass(30 * kDay);
   Start();

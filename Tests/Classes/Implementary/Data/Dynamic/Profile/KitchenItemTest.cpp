@@ -26,17 +26,15 @@
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
+#include "Tests/Support/KitchenFixture.h"
 #include "Tests/Support/ModelTest.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kBun = 101;
-constexpr int kLettuce = 104;
-constexpr int kGrill = 152;
-constexpr int kPlainBurger = 101;
-constexpr int kLettuceBurger = 103;
+using grill::kBun, grill::kLettuce, grill::kGrill, grill::kLettuceBurger;
+constexpr int kPlainBurger = grill::kBurger;
 
 class KitchenItemTest : public ModelTest {
  protected:
@@ -70,8 +68,8 @@ TEST_F(KitchenItemTest, OnlyTheLastUpgradeOfAKitchenCompletesIt) {
   wallet().EconomyForceProduce({.coins = 1'000'000});
   const ChapterWorkInfo* task =
       User().GetChapterWorkList().GetChapterWorkInfoForKey(EChapterSubType::kChapterAllUpgraded, 0);
-  while (BaseFoodInfo* next = User().GetBaseFoodList().GetCanLevelUpBaseFood(1)) next->LevelUp();
-  while (MachineInfo* next = User().GetMachineList().GetCanLevelUpMachine(1)) {
+  while (BaseFoodInfo* next = User().GetBaseFoodList().GetCanLevelUpBaseFood(grill::kChapter)) next->LevelUp();
+  while (MachineInfo* next = User().GetMachineList().GetCanLevelUpMachine(grill::kChapter)) {
     EXPECT_EQ(task->cur_progress(), 0);
     next->LevelUp();
   }
@@ -82,7 +80,7 @@ TEST_F(KitchenItemTest, OnlyTheLastUpgradeOfAKitchenCompletesIt) {
 
 TEST_F(KitchenItemTest, AChapterSuggestsItsLowestUpgradableIngredientOnlyWhenItCanBePaid) {
   WinAll(101, 121);
-  const ChapterInfo& chapter = *User().GetChapterList().chapter(1);
+  const ChapterInfo& chapter = *User().GetChapterList().chapter(grill::kChapter);
   std::vector<int> upgradable;
   for (int index = 0; index < chapter.GetBaseFoodsNum(); ++index) {
     const BaseFoodInfo* item = chapter.GetBaseFood(index);
@@ -115,23 +113,25 @@ TEST_F(KitchenItemTest, StoredLevelsAreBoundByEachItemsOwnLevels) {
   Store(ERecordId::kBaseFoods, "[{1,4}.{101,4}.{102,2}.{77,2}]");
   Store(ERecordId::kMachines, "{0,2}");  // By position, as older builds wrote it.
   Restart();
-  EXPECT_THAT((std::array{food(1).cur_level(), food(101).cur_level(), food(102).cur_level()}), ElementsAre(4, 1, 2));
-  EXPECT_THAT((std::array{machine(151).cur_level(), machine(152).cur_level()}), ElementsAre(1, 2));
+  EXPECT_THAT((std::array{food(1).cur_level(), food(kBun).cur_level(), food(grill::kPatty).cur_level()}),
+              ElementsAre(4, 1, 2));
+  EXPECT_THAT((std::array{machine(grill::kBoard).cur_level(), machine(kGrill).cur_level()}), ElementsAre(1, 2));
 }
 
 TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
   BaseFoodList& foods = User().GetBaseFoodList();
-  EXPECT_EQ(foods.GetBaseFood(1, foods.GetBaseFoodChanpterIndex(1, kLettuce)), &food(kLettuce));
-  EXPECT_EQ(foods.GetBaseFoodChanpterIndex(2, kLettuce), -1);
+  EXPECT_EQ(foods.GetBaseFood(grill::kChapter, foods.GetBaseFoodChanpterIndex(grill::kChapter, kLettuce)),
+            &food(kLettuce));
+  EXPECT_EQ(foods.GetBaseFoodChanpterIndex(noodles::kChapter, kLettuce), -1);
   EXPECT_FALSE(foods.CanLevelUp(999) || foods.LevelUp(999));
   EXPECT_THAT(food(kBun).GetLevelUpExpStr(), testing::EndsWith(fmt::format(" +{}", food(kBun).GetLevelUpExp())));
 
   ShopItemInfo* next = food(kBun).GetNextShopItem();
   ASSERT_TRUE(next && foods.CanLevelUp(kBun));
-  EXPECT_THAT(foods.GetLevelUpItems(1), testing::Contains(next));
+  EXPECT_THAT(foods.GetLevelUpItems(grill::kChapter), testing::Contains(next));
   EXPECT_TRUE(foods.LevelUp(kBun));
-  EXPECT_THAT(foods.GetCurLevelItems(1), testing::Contains(next));
-  EXPECT_THAT(foods.GetLevelUpItems(1), testing::Not(testing::Contains(next)));
+  EXPECT_THAT(foods.GetCurLevelItems(grill::kChapter), testing::Contains(next));
+  EXPECT_THAT(foods.GetLevelUpItems(grill::kChapter), testing::Not(testing::Contains(next)));
 
   const std::vector<EShopItemId>& grill_levels = machine(kGrill).shop_item_ids();
   ASSERT_GE(grill_levels.size(), 3u);
@@ -140,8 +140,9 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
     EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kMachine, kGrill, owned), level);
   }
   EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, kGrill, {grill_levels[2]}), 1);
-  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(1, false), testing::Contains(&dish(kPlainBurger)));
-  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(2, false),
+  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(grill::kChapter, false),
+              testing::Contains(&dish(kPlainBurger)));
+  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(noodles::kChapter, false),
               testing::Not(testing::Contains(&dish(kPlainBurger))));
 }
 
@@ -169,7 +170,7 @@ TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
   EXPECT_EQ(machine(2).GetTransferBaseFoodInfo(), nullptr) << "only a transfer machine hands on";
   EXPECT_EQ(machine(2).GetBaseFoodsMinSize(), 1);
   EXPECT_EQ(machine(2).GetOneAniID(), EAniId{1000031});
-  EXPECT_EQ(machine(1).GetOneAniID(), EAniId{0});
+  EXPECT_EQ(machine(1).GetOneAniID(), EAniId::kNone);
 }
 
 TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThen) {
@@ -177,7 +178,7 @@ TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThe
   WinAll(101, 100 + unlock - 2);
   EXPECT_FALSE(food(kLettuce).CheckNew(false));
   EXPECT_EQ(dish(kLettuceBurger).GetConditionMainFood(unlock - 1, 0), &dish(kPlainBurger));
-  const auto menu = User().GetMainFoodList().GetChapterConditionMainFoods(1, unlock - 1, 0, false);
+  const auto menu = User().GetMainFoodList().GetChapterConditionMainFoods(grill::kChapter, unlock - 1, 0, false);
   EXPECT_EQ(std::ranges::count(menu, &dish(kPlainBurger)), dish(kPlainBurger).static_mainfood().level_src_num());
 
   Win(100 + unlock - 1);
@@ -208,7 +209,7 @@ TEST_F(KitchenItemTest, APartyLendsItsKitchenAndUpgradesForOneLevel) {
   EXPECT_EQ(machine(kGrill).GetCurLv(), 3);
   party->ResetPartyChapterSrc();
   User().GetLevelList().ExitLevel();
-  EXPECT_EQ(machine(kGrill).GetChapterID(), 1);
+  EXPECT_EQ(machine(kGrill).GetChapterID(), grill::kChapter);
   EXPECT_EQ(machine(kGrill).GetCurLv(), 1);
 }
 

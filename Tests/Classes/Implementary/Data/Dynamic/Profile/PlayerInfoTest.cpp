@@ -14,6 +14,7 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/PlayerGradeTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/ModelTest.h"
 
 namespace {
@@ -168,11 +169,18 @@ TEST_F(PlayerInfoTest, StoredBoosterFlagsMatchByPositionAndLeaveTheRestAsCreated
 }
 
 TEST_F(PlayerInfoTest, BoosterLookupsSkipUnknownIdsAndSetEnergyApart) {
+  constexpr int kNoSuchBooster = 99;
+  constexpr int kInstantCook = ToInt(EFunctionPropId::kMomentCookFinish);
+  constexpr int kNoScorch = ToInt(EFunctionPropId::kNoCookFailed);
+  constexpr int kShortEnergy = ToInt(EFunctionPropId::kEnergyShort);
+  constexpr int kMediumEnergy = ToInt(EFunctionPropId::kEnergyMedium);
   const FunctionPropList& list = User().GetFunctionPropList();
-  EXPECT_EQ(list.GetPropExceptEnergy({9, 99, 3, 4}, 1), &booster(EFunctionPropId::kNoCookFailed));
-  EXPECT_EQ(list.GetPropExceptEnergy({9, 3}, 1), nullptr);
-  EXPECT_EQ(list.GetEnergyProp({3, 99, 10, 9}), &booster(EFunctionPropId::kEnergyMedium));
-  EXPECT_EQ(list.GetEnergyProp({3, 4}), nullptr);
+  EXPECT_EQ(list.GetPropExceptEnergy({kShortEnergy, kNoSuchBooster, kInstantCook, kNoScorch}, 1),
+            &booster(EFunctionPropId::kNoCookFailed));
+  EXPECT_EQ(list.GetPropExceptEnergy({kShortEnergy, kInstantCook}, 1), nullptr);
+  EXPECT_EQ(list.GetEnergyProp({kInstantCook, kNoSuchBooster, kMediumEnergy, kShortEnergy}),
+            &booster(EFunctionPropId::kEnergyMedium));
+  EXPECT_EQ(list.GetEnergyProp({kInstantCook, kNoScorch}), nullptr);
   log().Allow("index is out of range");
   EXPECT_EQ(list.function_prop_info(list.function_prop_size()), nullptr);
   EXPECT_TRUE(log().Saw("function:function_prop_info"));

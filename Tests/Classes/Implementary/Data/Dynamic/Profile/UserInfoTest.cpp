@@ -240,7 +240,9 @@ TEST_F(UserInfoTest, ADamagedRecordNeitherStopsTheStartNorCostsAnother) {
   }
 }
 
-TEST_F(GameTest, AVideoReachesItsCallerAndTheGrowthFeaturesAndBlocksOtherOffers) {
+using VideoAdTest = GameTest;
+
+TEST_F(VideoAdTest, AVideoReachesItsCallerAndTheGrowthFeaturesAndBlocksOtherOffers) {
   ASSERT_TRUE(Play("include veteran"));
   ASSERT_TRUE(Boot("--sandbox"));
   ASSERT_TRUE(User().CheckLevelRewardVideo());
@@ -252,6 +254,7 @@ TEST_F(GameTest, AVideoReachesItsCallerAndTheGrowthFeaturesAndBlocksOtherOffers)
   Wait(10);
   EXPECT_THAT(answers, testing::ElementsAre(EAdResultCode::kOpened, EAdResultCode::kRewarded));
   const FeatureInfo* videos = User().GetGrowthFeatureList().feature(EGrowthFeatureId::kVideoAd);
+  // The reports count the level reward's place as 3, and a video watched to the end as stage 3.
   EXPECT_EQ(videos->GetFeatureDataParamCount(ValueRange{-1, -1},
                                              {{EGrowthParamId::kVideoPosition, 3}, {EGrowthParamId::kVideoStage, 3}}),
             1);

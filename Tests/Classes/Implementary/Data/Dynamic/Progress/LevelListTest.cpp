@@ -24,6 +24,7 @@
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Tests/Support/KitchenFixture.h"
 #include "Tests/Support/ModelTest.h"
 
 namespace {
@@ -119,10 +120,10 @@ TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
     const GameItemEntry entry = level(101).GetWishLevelupObj(grade);
     return std::pair(entry.obj_type(), entry.obj_id());
   };
-  User().GetMachineList().machine_info(152)->set_cur_level(2);
-  EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kBaseFood, 101));
-  User().GetBaseFoodList().basefood_info(101)->set_cur_level(2);
-  EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kMachine, 152));
+  User().GetMachineList().machine_info(grill::kGrill)->set_cur_level(2);
+  EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kBaseFood, grill::kBun));
+  User().GetBaseFoodList().basefood_info(grill::kBun)->set_cur_level(2);
+  EXPECT_EQ(wish(Grade::kGrade1), std::pair(EGameObjectType::kMachine, grill::kGrill));
   EXPECT_EQ(wish(Grade::kGrade2), std::pair(EGameObjectType::kMachine, 0));
   EXPECT_EQ(wish(Grade::kGrade3), std::pair(EGameObjectType::kNone, 0));
 
@@ -156,12 +157,13 @@ TEST_F(LevelListTest, NamesALevelByItsKind) {
             "map2chapter03level01_0");
 }
 
-// Each grade of the three levels carries one condition type; together they cover every single and combined type.
+// Each grade of the five levels carries one condition type; together they cover every single and combined type.
 TEST_F(LevelListTest, ConditionTypesAnswerEachOfTheirSingleConditions) {
   Start("", R"("level_overlay": [{"ID": 201, "ConditionType": "{0,1,2}"}, {"ID": 202, "ConditionType": "{3,4,5}"},
       {"ID": 203, "ConditionType": "{6,7,8}"}, {"ID": 204, "ConditionType": "{9,10,11}"},
       {"ID": 205, "ConditionType": "{12,13,14}"}])");
   using C = ELevelConditionType;
+  using enum ELevelProgressType;
   struct Case {
     int level;
     Grade grade;
@@ -170,42 +172,21 @@ TEST_F(LevelListTest, ConditionTypesAnswerEachOfTheirSingleConditions) {
     std::vector<C> shown;
   };
   const Case cases[] = {
-      {201, Grade::kGrade1, false, false, false, false, EStringId::kNone, {}},
-      {201, Grade::kGrade2, true, false, false, false, EStringId::kConditionGuestTip, {}},
-      {201, Grade::kGrade3, false, true, false, false, EStringId::kConditionDustbinTip, {}},
-      {202, Grade::kGrade1, false, false, true, false, EStringId::kConditionScorchTip, {}},
-      {202, Grade::kGrade2, true, false, true, false, EStringId::kConditionScorchTip, {}},
-      {202, Grade::kGrade3, true, true, false, false, EStringId::kConditionDustbinTip, {}},
-      {203, Grade::kGrade1, false, true, true, false, EStringId::kConditionDustbinTip, {}},
-      {203,
-       Grade::kGrade2,
-       true,
-       true,
-       true,
-       false,
-       EStringId::kConditionDustbinTip,
-       {C::kGuest, C::kDustbin, C::kFood}},
-      {203, Grade::kGrade3, false, false, false, true, EStringId::kBreachWrongDishTip, {}},
-      {204, Grade::kGrade1, true, false, false, true, EStringId::kConditionGuestTip, {}},
-      {204, Grade::kGrade2, false, true, false, true, EStringId::kConditionDustbinTip, {}},
-      {204, Grade::kGrade3, false, false, true, true, EStringId::kConditionScorchTip, {}},
-      {205, Grade::kGrade1, true, false, true, true, EStringId::kConditionScorchTip, {C::kGuest, C::kFood, C::kSubmit}},
-      {205,
-       Grade::kGrade2,
-       true,
-       true,
-       false,
-       true,
-       EStringId::kConditionDustbinTip,
-       {C::kGuest, C::kSubmit, C::kDustbin}},
-      {205,
-       Grade::kGrade3,
-       false,
-       true,
-       true,
-       true,
-       EStringId::kConditionDustbinTip,
-       {C::kDustbin, C::kFood, C::kSubmit}},
+      {201, kGrade1, false, false, false, false, EStringId::kNone, {}},
+      {201, kGrade2, true, false, false, false, EStringId::kConditionGuestTip, {}},
+      {201, kGrade3, false, true, false, false, EStringId::kConditionDustbinTip, {}},
+      {202, kGrade1, false, false, true, false, EStringId::kConditionScorchTip, {}},
+      {202, kGrade2, true, false, true, false, EStringId::kConditionScorchTip, {}},
+      {202, kGrade3, true, true, false, false, EStringId::kConditionDustbinTip, {}},
+      {203, kGrade1, false, true, true, false, EStringId::kConditionDustbinTip, {}},
+      {203, kGrade2, true, true, true, false, EStringId::kConditionDustbinTip, {C::kGuest, C::kDustbin, C::kFood}},
+      {203, kGrade3, false, false, false, true, EStringId::kBreachWrongDishTip, {}},
+      {204, kGrade1, true, false, false, true, EStringId::kConditionGuestTip, {}},
+      {204, kGrade2, false, true, false, true, EStringId::kConditionDustbinTip, {}},
+      {204, kGrade3, false, false, true, true, EStringId::kConditionScorchTip, {}},
+      {205, kGrade1, true, false, true, true, EStringId::kConditionScorchTip, {C::kGuest, C::kFood, C::kSubmit}},
+      {205, kGrade2, true, true, false, true, EStringId::kConditionDustbinTip, {C::kGuest, C::kSubmit, C::kDustbin}},
+      {205, kGrade3, false, true, true, true, EStringId::kConditionDustbinTip, {C::kDustbin, C::kFood, C::kSubmit}},
   };
   for (const Case& c : cases) {
     const LevelInfo& info = level(c.level);

@@ -1,5 +1,8 @@
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
 
 using namespace testing;
@@ -24,18 +27,18 @@ TEST_F(PurchaseListTest, EveryProductPaysTheSameOnBothRoads) {
 
 TEST_F(PurchaseListTest, PricesComeFromTheStoreOrElseTheCatalogue) {
   ASSERT_TRUE(BootMap());
-  EXPECT_EQ(Product(3)->GetPruchasePriceStr(), "TEST 4.99");
-  EXPECT_EQ(Product(3)->GetPruchasePriceCents(), 499);
-  EXPECT_EQ(Product(6)->GetProductGemStr(), "1,400");
-  EXPECT_EQ(Product(3)->GetPruchaseDiscountStr(), "");
-  EXPECT_EQ(Product(11)->GetPruchaseDiscountStrNum(), "-70%");
+  EXPECT_EQ(Product(EPurchaseId::kHot)->GetPruchasePriceStr(), "TEST 4.99");
+  EXPECT_EQ(Product(EPurchaseId::kHot)->GetPruchasePriceCents(), 499);
+  EXPECT_EQ(Product(EPurchaseId::kDiscount)->GetProductGemStr(), "1,400");
+  EXPECT_EQ(Product(EPurchaseId::kHot)->GetPruchaseDiscountStr(), "");
+  EXPECT_EQ(Product(EPurchaseId::kNewPlayerGift)->GetPruchaseDiscountStrNum(), "-70%");
 
-  const StaticPurchase& row = *Product(11)->static_purchase();
+  const StaticPurchase& row = *Product(EPurchaseId::kNewPlayerGift)->static_purchase();
   purchases().RecordLocalPrice(row.sku(), "3.98 euros", false);
-  EXPECT_FLOAT_EQ(Product(11)->GetPurchaseOldPrice(), 2 * row.old_price());
+  EXPECT_FLOAT_EQ(Product(EPurchaseId::kNewPlayerGift)->GetPurchaseOldPrice(), 2 * row.old_price());
   for (const char* rubbish : {"free", "-3", "nan", "1e30"}) {
     purchases().RecordLocalPrice(row.sku(), rubbish, false);
-    EXPECT_EQ(Product(11)->GetPurchasePrice(), row.price()) << rubbish;
+    EXPECT_EQ(Product(EPurchaseId::kNewPlayerGift)->GetPurchasePrice(), row.price()) << rubbish;
   }
 }
 
@@ -43,7 +46,7 @@ TEST_F(PurchaseListTest, SalesAreStoredByPositionAndOrderTheGifts) {
   ASSERT_TRUE(BootMap("store purchases [{0,1.98,2,0,1};{};{0,4.99}]"));
   EXPECT_EQ(Product(1)->purchase_count(), 2);
   EXPECT_FALSE(Product(1)->is_new_user_for_sub());
-  EXPECT_TRUE(Product(3)->is_new_user_for_sub());
+  EXPECT_TRUE(Product(EPurchaseId::kHot)->is_new_user_for_sub());
   EXPECT_EQ(purchases().GetAllPruchaseSum(), 5);
 
   for (const int id : {8, 8, 9, 9, 10, 20, 21}) Product(id)->Purchase();
@@ -80,26 +83,26 @@ TEST_F(PurchaseListTest, MissedPurchasesAreGrantedOnceAndFinished) {
   EXPECT_TRUE(purchases().ProcessMissPurchase());
   EXPECT_FALSE(purchases().ProcessMissPurchase());
   EXPECT_EQ(gems(), 150);
-  EXPECT_EQ(Held(3), 5);
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 5);
   EXPECT_TRUE(User().isNoAds());
   EXPECT_EQ(game().CountJavaCalls("consumeAsync"), 3);
 }
 
 TEST_F(PurchaseListTest, ARewardSkipsEnergyOnRequestAndReportsADoublingInHalves) {
   ASSERT_TRUE(BootMap());
-  const RewardInfo& starter = *Product(11)->GetRewardInfo();
+  const RewardInfo& starter = *Product(EPurchaseId::kNewPlayerGift)->GetRewardInfo();
   EXPECT_EQ(starter.GetRewardPropsSize(false), 4);
   EXPECT_EQ(starter.GetRewardPropsSize(true), 3);
-  EXPECT_EQ(starter.GetRewardPropIndex(10, true), -1);
+  EXPECT_EQ(starter.GetRewardPropIndex(ToInt(EFunctionPropId::kEnergyMedium), true), -1);
   EXPECT_EQ(starter.GetRewardPropNumStr(1, true), "x2");
   EXPECT_EQ(starter.GetRewardPropNumStr(3, true), "");
   EXPECT_EQ(starter.GetRewardEnergyNum(), 1);
-  EXPECT_FALSE(starter.GetPropRewardForId(6, false, 1, 1));
+  EXPECT_FALSE(starter.GetPropRewardForId(ToInt(EFunctionPropId::kSugar), false, 1, 1));
 
   starter.GetEconomyReward(true, 0, 2, 1, 7);
-  starter.GetPropRewardForId(4, true, 1, 9);
+  starter.GetPropRewardForId(ToInt(EFunctionPropId::kNoCookFailed), true, 1, 9);
   EXPECT_EQ(gems(), 260);
-  EXPECT_EQ(Held(4), 7);
+  EXPECT_EQ(Held(EFunctionPropId::kNoCookFailed), 7);
   EXPECT_THAT(Recorded(EGrowthFeatureId::kGemEarn, EGrowthParamId::kGemSource), ElementsAre("80:2", "80:7"));
   EXPECT_THAT(Recorded(EGrowthFeatureId::kPropGet, EGrowthParamId::kPropSource), ElementsAre("2:1", "2:9"));
 }

@@ -1,5 +1,6 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -64,8 +65,9 @@ TEST_F(ShopItemListTest, NothingIsChargedForWhatCannotBeAdded) {
   EXPECT_TRUE(items().IsLock(kSpare));
   EXPECT_EQ((WealthPackage{coins(), gems()}), (WealthPackage{1500, 95}));
 
+  constexpr auto kNoSuchItem = static_cast<EShopItemId>(7);
   log().Allow("no shop item 7");
-  EXPECT_FALSE(items().Unlock(static_cast<EShopItemId>(7), 1));
+  EXPECT_FALSE(items().Unlock(kNoSuchItem, 1));
   EXPECT_TRUE(log().Saw("no shop item 7"));
 }
 
@@ -79,7 +81,7 @@ TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
   };
   EXPECT_FALSE(take({{103, 1}, {104, 2}}));
   EXPECT_FALSE(take({{103, 2}, {103, 2}}));
-  EXPECT_EQ(Held(3), 3);
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 3);
   EXPECT_TRUE(take({{103, 1}, {104, 1}}));
   EXPECT_EQ(Stored(ERecordId::kShopItemStacks), "[{103,2}]");
 

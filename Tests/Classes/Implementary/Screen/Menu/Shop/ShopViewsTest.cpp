@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
@@ -9,6 +10,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/SubTrialView.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
@@ -17,12 +19,16 @@
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/EconomyTest.h"
 #include "Tests/Support/LoopbackServer.h"
+#include "Tests/Support/ShippedEvents.h"
 
 using namespace testing;
 using Feature = EGrowthFeatureId;
 using Param = EGrowthParamId;
 
 namespace {
+
+// A tab that the shop does not have.
+constexpr auto kNoSuchTab = static_cast<EShopMenuType>(5);
 
 class ShopViewsTest : public EconomyTest {
  protected:
@@ -35,19 +41,19 @@ class ShopViewsTest : public EconomyTest {
 
 TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
   ASSERT_TRUE(BootMap());
-  shop().EnterShop(static_cast<EShopMenuType>(5), false, Done());
+  shop().EnterShop(kNoSuchTab, false, Done());
   shop().ExitShop(false, Cancelled());
   EXPECT_EQ(Outcome(2), "") << "it does not leave while it pops in";
   EXPECT_TRUE(shop().is_show_scroll_shop_gems());
 
-  shop().MarkProp(7);
+  shop().MarkProp(ToInt(EFunctionPropId::kConditionRevive));
   shop().EnterShop(EShopMenuType::kProp, true, Cancelled());
   EXPECT_FALSE(shop().IsMarkProp());
-  EXPECT_EQ(shop().GetPropItem(9), nullptr);
-  shop().RefreshPropShop(false, 7);
+  EXPECT_EQ(shop().GetPropItem(ToInt(EFunctionPropId::kEnergyShort)), nullptr);
+  shop().RefreshPropShop(false, ToInt(EFunctionPropId::kConditionRevive));
   ASSERT_TRUE(Play("tap Image_prop4/Button_get\nexpect Image_prop4/Button_pay\nback"));
   EXPECT_EQ(Outcome(), "d");
-  EXPECT_EQ(std::pair(Held(7), gems()), std::pair(1, 100));
+  EXPECT_EQ(std::pair(Held(EFunctionPropId::kConditionRevive), gems()), std::pair(1, 100));
   EXPECT_THAT(Recorded(Feature::kShopOpen, Param::kShopEnterFlag), ElementsAre("0:1"));
 }
 
@@ -68,7 +74,7 @@ TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) 
       expect ScrollView_gems
       expect enabled Image_gem1/Button_pay
       expect enabled Image_gem6/Button_pay)"));
-  EXPECT_EQ(Held(2), 0);
+  EXPECT_EQ(Held(EFunctionPropId::kDurationRevive), 0);
 
   shop().EnterShop(EShopMenuType::kProp, true);
   ASSERT_TRUE(Play(R"(tap Image_prop3/Image_icon
@@ -76,7 +82,7 @@ TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) 
       expect gone Panel_prop_tips
       expect ScrollView_gems
       expect enabled Image_gem3/Button_pay)"));
-  EXPECT_EQ(Held(2), 0);
+  EXPECT_EQ(Held(EFunctionPropId::kDurationRevive), 0);
 }
 
 // A gift's energy has a line of its own, wherever the reward lists it: the grid shows each other booster once.
@@ -88,17 +94,18 @@ TEST_F(ShopViewsTest, AGiftsGridLeavesTheEnergyOut) {
     const auto* image = dynamic_cast<const engine::ImageView*>(FindTopmost(path));
     return image ? image->picture_path() : "";
   };
-  const auto booster = [](int id) {
-    return ViewLogic::GetChild<engine::ImageView>(shop().GetPropItem(id)->node(), "Image_base/Image_icon")
+  const auto booster = [](EFunctionPropId id) {
+    return ViewLogic::GetChild<engine::ImageView>(shop().GetPropItem(ToInt(id))->node(), "Image_base/Image_icon")
         ->picture_path();
   };
-  // The pack lists the energy first, then boosters 3 to 6.
-  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop1"), booster(3));
-  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop4"), booster(6));
+  // The pack lists the energy first, then the boosters from the instant cook to the sugar.
+  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop1"), booster(EFunctionPropId::kMomentCookFinish));
+  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop4"), booster(EFunctionPropId::kSugar));
   EXPECT_TRUE(Play("expect Panel_gift8/Image_energy\nexpect text Panel_gift8/Panel_prop4/Image_prop4/Text_get x3"));
 }
 
 TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
+  constexpr int kWeeklySubscription = 20;  // a row of the purchase table
   const LoopbackServer site(200, "Mon, 02 Mar 2026 12:10:00 GMT");
   const LoopbackServer later(200, "Mon, 02 Mar 2026 18:00:00 GMT");
   ASSERT_TRUE(BootMap());
@@ -122,7 +129,7 @@ TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
   const auto offer = [&](const char* path) { return ViewLogic::GetChild<engine::Text>(&page, path)->text(); };
   EXPECT_THAT(offer("Button_pay_1/Text_pay"), HasSubstr("\nthen TEST 1.99"));
   EXPECT_EQ(offer("Button_pay_3/Text_pay"), "TEST 39.99");
-  Product(20)->set_is_new_user_for_sub(false);
+  Product(kWeeklySubscription)->set_is_new_user_for_sub(false);
   shop().RefreshShop(EShopMenuType::kSubscription, false);
   EXPECT_EQ(offer("Button_pay_1/Text_pay"), "TEST 1.99");
   EXPECT_EQ(FindTopmost("Button_pay_1"), nullptr);
@@ -158,7 +165,7 @@ TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
   ASSERT_TRUE(BootMap("include event_goer"));
   AddView(EViewId::kGiftMenu);
   AddView(EViewId::kGiftDoubleMenu);
-  ActivityInfo& pair = RunningEvent(3);
+  ActivityInfo& pair = RunningEvent(events::kHostCup);
   views().GetGiftDoubleMenuView()->EnterActivityGiftMenu(&pair, Done(), true);
   ASSERT_TRUE(Play(R"(expect disabled Image_right/Button_buy
       wait 2
@@ -167,9 +174,9 @@ TEST_F(ShopViewsTest, AnEventsGiftsAreRecordedAsTheyAreBought) {
       tap Image_right/Button_buy)"));
   EXPECT_EQ(Outcome(), "d");
   EXPECT_FALSE(pair.HasGift2());
-  EXPECT_EQ(std::pair(gems(), Held(5)), std::pair(170, 15));
+  EXPECT_EQ(std::pair(gems(), Held(EFunctionPropId::kDoubleFoodIncome)), std::pair(170, 15));
 
-  ActivityInfo& single = *User().GetActivityList().activity(1);
+  ActivityInfo& single = *User().GetActivityList().activity(events::kDishDash);
   views().GetGiftMenuView()->EnterActivityGiftMenu(&single, Done(), false);
   ASSERT_TRUE(Play("answer purchase cancel\ntap Button_buy\ntap Button_ok\ntap Button_buy"));
   EXPECT_EQ(Outcome(), "d");
@@ -236,7 +243,7 @@ TEST_F(ShopViewsTest, ThePanelsWorkOutsideTheShopAndKeepItUpToDate) {
   panels->RefreshData();
   panels->Open();
 
-  panels->EnterShopTips(User().GetFunctionPropList().function_prop_info_for_id(3));
+  panels->EnterShopTips(User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kMomentCookFinish));
   ASSERT_TRUE(Play("tap Panel_prop_tips/Button_pay\nexpect text Panel_prop_tips/Text_num 6"));
   EXPECT_TRUE(shop().is_show_scroll_shop_props());
   EXPECT_TRUE(panels->OnBackKeyPressed());
