@@ -132,3 +132,11 @@ class ScreenManager {
 };
 
 inline ScreenManager& Screens() { return ScreenManager::SharedSceneManager(); }
+
+// The screen on show takes no taps while it is locked; with no screen these do nothing.
+inline void LockScreen() {
+  if (GameScreen* screen = Screens().current_scene()) screen->LockUi();
+}
+inline void UnlockScreen() {
+  if (GameScreen* screen = Screens().current_scene()) screen->UnlockUi();
+}

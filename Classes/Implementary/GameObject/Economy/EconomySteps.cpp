@@ -80,14 +80,14 @@ void FlyProp(const FunctionPropInfo& prop, int count, Node* from, float delay) {
 }
 
 void PlayVideo(EIncentiveAdPosType placement, const VideoOutcomes& outcomes) {
-  if (GameScreen* screen = Screen()) screen->LockUi();
+  LockScreen();
   // The bridge keeps this for every later answer, and a network may report "closed" after "watched".
   const auto is_settled = std::make_shared<bool>(false);
   User().ShowVideoAd(placement, [outcomes, is_settled](EAdPlatformType /*network*/, EAdResultCode result) {
     using enum EAdResultCode;
     if ((result != kRewarded && result != kClosed && result != kUnavailable) || std::exchange(*is_settled, true))
       return;
-    if (GameScreen* screen = Screen()) screen->UnlockUi();
+    UnlockScreen();
     Call(result == kRewarded ? outcomes.watched : result == kClosed ? outcomes.closed : outcomes.unavailable);
   });
 }

@@ -37,6 +37,7 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/FSM/Fsm.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Log.h"
@@ -152,7 +153,7 @@ void GameLevel::LevelStart(bool is_replay) {
     WinAtOnce();
   } else {
     // The walkthrough of the new dish unlocks the UI again.
-    if (!is_replay && OpensWithNewDish() && Screen()) Screen()->LockUi();
+    if (!is_replay && OpensWithNewDish()) LockScreen();
     Later(level_info_->GetMissionStartTime(grade()), [this] { OpenDoors(); });
   }
   CollectFeature(EGrowthFeatureId::kLevelStart,

@@ -39,6 +39,7 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 
 using namespace engine;
@@ -60,10 +61,6 @@ constexpr ELevelConditionType kSingleConditions[] = {ELevelConditionType::kGuest
 constexpr EActivitySubType kGoodsKinds[] = {EActivitySubType::kCombo, EActivitySubType::kCustomer,
                                             EActivitySubType::kDish, EActivitySubType::kDrink};
 
-void UnlockUi() {
-  if (Screen()) Screen()->UnlockUi();
-}
-
 }  // namespace
 
 bool GameLevel::CheckLevelOver() {
@@ -79,7 +76,7 @@ void GameLevel::LevelOver() {
   play_.is_running = false;
   Orders().EndLevel();
   Machines().PauseMachines();
-  if (Screen()) Screen()->LockUi();
+  LockScreen();
   const float combo_wait = IsWorthOfComboNum() ? play_.combo_time_left : 0;
   Later(std::max(IsLevelDurationLimit() ? kWaitAfterTime : kWaitAfterGuests, combo_wait),
         [this] { CheckLevelResult(); });
@@ -116,7 +113,7 @@ void GameLevel::LevelSuccess() {
   MarkNewItems(chapter_info()->id());
   reward_income_ += total_reward;
   if (level_info_->cur_progress() > old_progress) reward_exp_ += level_info_->GetCurRewardExp();
-  UnlockUi();
+  UnlockScreen();
   if (grade() > ELevelProgressType::kGrade1) Tutors().FulfilTutor(ETutorId::kHigherGrade);
   CountComboChapterWork();
   CountLoveChapterWork();
@@ -169,7 +166,7 @@ void GameLevel::LevelFaild(bool on_condition) {
   if (is_level_state_faild()) return;
   fsm_.Go(EState::kFaild);
   const Callback offer_revive = play_lifetime_.Guard([on_condition] {
-    UnlockUi();
+    UnlockScreen();
     if (GameMenu* hud = Hud()) hud->GameFaild(on_condition);
     if (GameContent* content = Content(); Verify(content, "LevelFaild")) content->GameFaild();
   });

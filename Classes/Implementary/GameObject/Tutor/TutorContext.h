@@ -14,13 +14,8 @@ using ::Runtime;
 using ::Screens;
 inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
 
-inline void LockScreen() {
-  if (GameScreen* screen = Screens().current_scene()) screen->LockUi();
-}
-
-inline void UnlockScreen() {
-  if (GameScreen* screen = Screens().current_scene()) screen->UnlockUi();
-}
+using ::LockScreen;
+using ::UnlockScreen;
 
 // Dropped if the present screen is left first.
 inline void After(float seconds, engine::Callback callback) { ViewLogic::DelayTimeFunc(seconds, std::move(callback)); }
