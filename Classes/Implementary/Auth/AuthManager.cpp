@@ -5,7 +5,6 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
-#include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
@@ -25,7 +24,7 @@ SharedInstance<AuthManager> instance;
 std::string PhotoPath() { return User().GetPlayerInfo().GetFacebookPhotoPath(); }
 
 void EndWaitingWith(EStringId message) {
-  if (GameScreen* screen = ScreenManager::SharedSceneManager().current_scene()) screen->HideWaiting();
+  HideWaiting();
   MsgBoxView::Tell(message);
 }
 
@@ -36,7 +35,7 @@ AuthManager& AuthManager::SharedAuthManager() { return instance.Get(); }
 void AuthManager::PurgeAuthManager() { instance.Purge(); }
 
 void AuthManager::FacebookLogin(const LoginListener& listener) {
-  if (GameScreen* screen = ScreenManager::SharedSceneManager().current_scene()) screen->ShowWaiting();
+  ShowWaiting();
   const bool is_visitor = User().IsVisitorUnLoginSuccess();
   Common::SharedPlatform().FacebookLogin(lifetime_.Guard([this, is_visitor, listener](int result) {
     if (result != kFacebookLoggedIn) {

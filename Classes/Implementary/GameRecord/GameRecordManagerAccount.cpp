@@ -208,7 +208,7 @@ bool GameRecordManager::AskWhichCopy(const Callback& on_choose, const Callback& 
 
   const auto choice = [&](const Callback& keep) {
     return lifetime_.Guard([on_choose, keep] {
-      ScreenManager::SharedSceneManager().current_scene()->ShowWaiting();
+      ShowWaiting();
       Call(on_choose);
       keep();
     });

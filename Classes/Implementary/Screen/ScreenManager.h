@@ -140,3 +140,10 @@ inline void LockScreen() {
 inline void UnlockScreen() {
   if (GameScreen* screen = Screens().current_scene()) screen->UnlockUi();
 }
+// The same for the sign that an answer from the platform is awaited.
+inline void ShowWaiting() {
+  if (GameScreen* screen = Screens().current_scene()) screen->ShowWaiting();
+}
+inline void HideWaiting() {
+  if (GameScreen* screen = Screens().current_scene()) screen->HideWaiting();
+}

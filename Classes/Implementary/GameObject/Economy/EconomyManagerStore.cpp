@@ -16,12 +16,12 @@
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomySteps.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
-#include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Tools/Platform/AnalyticController.h"
 #include "Classes/Shared/Tools/Platform/EPurchaseResultCode.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
@@ -37,10 +37,6 @@ enum class EOutcome : int { kDelivered = 0, kCancelled = 1, kFailed = 2 };
 enum class EPlace : int { kGemTab = 0, kOffer = 1, kOther = 2 };
 
 constexpr float kPropInterval = 0.5f;
-
-void HideWaiting() {
-  if (GameScreen* screen = Screen()) screen->HideWaiting();
-}
 
 EPlace PurchasePlace() {
   if (const ShopView* shop = Views().GetShopView(); shop && shop->is_show_scroll_shop_gems()) return EPlace::kGemTab;
@@ -197,7 +193,7 @@ bool EconomyManager::ConsumePurchaseForShop(PurchaseInfo* product,
     HideWaiting();
     ReportPurchase(*held, EOutcome::kDelivered, price);
   };
-  if (GameScreen* screen = Screen()) screen->ShowWaiting();
+  ShowWaiting();
   Common::SharedPlatform().PurchaseItem(product->static_purchase()->sku(), answer, {});
   return true;
 }
