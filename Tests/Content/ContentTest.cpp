@@ -4,10 +4,12 @@
 #include <rapidjson/document.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -572,34 +574,74 @@ TEST(ContentTest, EveryTextHasItsGlyphs) {
   EXPECT_THAT(missing, testing::IsEmpty()) << Join({missing.begin(), missing.end()});
 }
 
-// The build levels every tune and effect; a sound that clips, or that is far quieter or louder than the rest, has
-// slipped past it. Effects may sit a few decibels under the common loudness on purpose.
+struct Levels {
+  double peak = 0;      // dBFS
+  double loudness = 0;  // dB, over the 50 ms frames within 20 dB of the loudest
+};
+
+// Levels of a mono or stereo clip, measured the way the build measures them: a ringing tail or a pause would otherwise
+// make a short sound read quieter than it is heard.
+std::optional<Levels> LevelsOf(const fs::path& file) {
+  SF_INFO info{};
+  SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+  if (!sound) return std::nullopt;
+  std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
+  sf_readf_float(sound, samples.data(), info.frames);
+  sf_close(sound);
+  const size_t width = static_cast<size_t>(info.samplerate / 20 * info.channels);
+  std::vector<double> energies;
+  double peak = 0;
+  for (size_t start = 0; start < samples.size(); start += width) {
+    double energy = 0;
+    for (size_t i = start; i < std::min(start + width, samples.size()); ++i) {
+      peak = std::max(peak, static_cast<double>(std::abs(samples[i])));
+      energy += static_cast<double>(samples[i]) * samples[i];
+    }
+    energies.push_back(energy / static_cast<double>(width));
+  }
+  const double loudest = energies.empty() ? 0 : *std::max_element(energies.begin(), energies.end());
+  double heard = 0;
+  int frames = 0;
+  for (const double energy : energies) {
+    if (energy < loudest / 100) continue;
+    heard += energy;
+    ++frames;
+  }
+  return Levels{20.0 * std::log10(std::max(peak, 1e-9)),
+                10.0 * std::log10(std::max(heard / std::max(frames, 1), 1e-18))};
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// The build levels every tune and effect; a sound that clips, or that is heard well above or below the others of its
+// kind (tunes, effects), has slipped past it.
 TEST(ContentTest, EverySoundIsLevelledAndDoesNotClip) {
   constexpr double kLoudestPeak = -1.0;
-  constexpr double kQuietestRms = -34.0;
-  constexpr double kLoudestRms = -16.0;
+  constexpr double kWidestSpread = 3.0;
   std::vector<std::string> faults;
-  const auto decibels = [](double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); };
+  std::map<bool, std::map<std::string, Levels>> by_kind;
   for (const fs::path& file : FilesUnder(kResources / "sound", ".ogg")) {
-    SF_INFO info{};
-    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sound) {
+    const std::optional<Levels> levels = LevelsOf(file);
+    if (!levels) {
       faults.push_back(file.filename().string() + ": unreadable");
       continue;
     }
-    std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
-    sf_readf_float(sound, samples.data(), info.frames);
-    sf_close(sound);
-    double peak = 0;
-    double energy = 0;
-    for (const float sample : samples) {
-      peak = std::max(peak, static_cast<double>(std::abs(sample)));
-      energy += static_cast<double>(sample) * sample;
-    }
-    const double rms = decibels(std::sqrt(energy / std::max<size_t>(samples.size(), 1)));
-    if (decibels(peak) > kLoudestPeak || rms < kQuietestRms || rms > kLoudestRms) {
-      faults.push_back(
-          fmt::format("{}: peak {:.1f} dB, loudness {:.1f} dB", file.filename().string(), decibels(peak), rms));
+    const bool is_tune = fs::exists(kSource / "Content/Music" / file.filename().replace_extension(".abc"));
+    by_kind[is_tune][file.filename().string()] = *levels;
+  }
+  for (const auto& [is_tune, clips] : by_kind) {
+    std::vector<double> loudness;
+    for (const auto& [name, levels] : clips) loudness.push_back(levels.loudness);
+    const double middle = Median(loudness);
+    for (const auto& [name, levels] : clips) {
+      if (levels.peak > kLoudestPeak || std::abs(levels.loudness - middle) > kWidestSpread) {
+        faults.push_back(fmt::format("{}: peak {:.1f} dB, loudness {:.1f} dB against {:.1f} dB for its kind", name,
+                                     levels.peak, levels.loudness, middle));
+      }
     }
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);

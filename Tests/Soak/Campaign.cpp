@@ -5,14 +5,20 @@
 #include <set>
 #include <string>
 
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EActivityType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Scene/Node.h"
 #include "Tests/Driver/Cook.h"
 #include "Tests/Driver/Driver.h"
@@ -45,7 +51,7 @@ constexpr int kRestsPerLevel = 3;
 constexpr int kFirstParty = 6;
 constexpr int kLastParty = 10;
 constexpr int kPartyLevels = 16;
-// Three weeks from a Monday hold every weekly and monthly party; the big one comes once a year.
+// Three weeks from a Monday hold every weekly party, those that take turns too; the big one comes once a year.
 constexpr const char* kPartyWeeks = "2027-01-04 12:00";
 constexpr int kPartyDays = 21;
 constexpr const char* kBigPartyDay = "2027-12-18 12:00";
@@ -192,13 +198,11 @@ class Campaign {
   // The party's levels, one after another as its screen offers them, each until it is won or given up. False when
   // the party is not open.
   bool PlayParty(int party, Tally& tally) {
-    const std::string button = fmt::format("Node_activity_btns/#{}", party);
     int tries = 0;
     for (int rests = 0; tries < kPartyLevels * kTriesPerGrade && rests <= kRestsPerLevel;) {
       FollowTutorials();
       ReturnToMap(driver_, kWayBackSeconds);
-      if (!FindTopmost(button)) return tries > 0;
-      if (!Steps("tap " + button + "\nwait 2", "the party")) return tries > 0;
+      if (!TapPartyButton(party)) return tries > 0;
       // The party greets with its rules, or with a welcome for the big one.
       for (const char* start : {"Panel_welcome/Button_start", "Panel_help/Button_start"}) {
         if (FindTopmost(start)) Steps(fmt::format("tap {}\nwait 2", start), "the party's rules");
@@ -223,6 +227,24 @@ class Campaign {
       Steps("dismiss Panel_levelup/Button_get Panel_fulfil/Button_go Button_ok", "what follows a party level");
     }
     return true;
+  }
+
+  // The party's button on the map. The multiple party has a side button of its own, named like those of the other
+  // events, rather than one in the column of parties.
+  bool TapPartyButton(int party) {
+    const ActivityInfo* info = User().GetActivityList().activity(party);
+    if (info && info->type() == EActivityType::kMultipleParty) {
+      MultiplePartyMenuView* view = ViewManager::SharedViewManager().GetMultiplePartyMenuView();
+      // The side buttons slide in after the map.
+      driver_.Wait(1);
+      const std::optional<Cook::Tap> tap =
+          view && view->is_show_img_activity() ? Cook::TapOn(view->img_activity()) : std::nullopt;
+      if (!tap) return false;
+      driver_.Tap(tap->point);
+      return Steps("wait 2", "the party");
+    }
+    const std::string button = fmt::format("Node_activity_btns/#{}", party);
+    return FindTopmost(button) && Steps("tap " + button + "\nwait 2", "the party");
   }
 
   // Plays the level that has started to its end, and tells how it went.
@@ -415,6 +437,8 @@ bool PlayCampaign(EPlayer player, bool short_form) {
   fmt::print("campaign.won {} of {}\n", tally.won, tally.plays);
   std::fflush(stdout);
   if (player == EPlayer::kIdle) return tally.won == 0;
+  // Without upgrades the late levels are out of reach: that the player loses some is what this run shows.
+  if (player == EPlayer::kNoUpgrades) return tally.won > 0 && tally.lost > 0;
   return tally.plays > 0 && tally.won == tally.plays;
 }
 

@@ -1,5 +1,8 @@
 """Renders tunes and effects, all to the same loudness and clear of clipping."""
+import array
+import math
 import re
+import subprocess
 import tempfile
 from pathlib import Path
 
@@ -8,7 +11,7 @@ from . import ContentError, tool
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 RATE = 44100
 # Root mean square levels in dB. The music stays under the effects.
-TUNE_LEVEL, EFFECT_LEVEL, HIGHEST_PEAK = -24.0, -19.0, -2.0
+TUNE_LEVEL, EFFECT_LEVEL, HIGHEST_PEAK = -24.0, -20.0, -2.0
 FLOAT = ("-e", "floating-point", "-b", 32)
 
 
@@ -16,12 +19,24 @@ def sox(*arguments):
     return tool("sox", "-R", *arguments)
 
 
-def gain_for(wave, level):
-    stats = sox(wave, "-n", "stats")
-    rms, peak = (float(re.search(rf"{name} lev dB\s+(\S+)", stats)[1]) for name in ("RMS", "Pk"))
-    if rms < -120:
+def loudness(wave):
+    """The root mean square level in dB of the 50 ms frames that come within 20 dB of the loudest one. Over the
+    whole clip, a ringing tail or a pause would pull a short sound down, and the build would then push it too loud."""
+    raw = subprocess.run(["sox", "-R", str(wave), "-t", "raw", *map(str, FLOAT), "-c", "1", "-"],
+                         capture_output=True, check=True).stdout
+    samples = array.array("f", raw)
+    width = RATE // 20
+    energies = [sum(x * x for x in samples[i:i + width]) / width for i in range(0, max(len(samples) - width // 2, 1), width)]
+    loudest = max(energies, default=0)
+    if loudest < 1e-12:
         raise ContentError("it is silent")
-    return min(level - rms, HIGHEST_PEAK - peak)
+    heard = [energy for energy in energies if energy >= loudest / 100]
+    return 10 * math.log10(sum(heard) / len(heard))
+
+
+def gain_for(wave, level):
+    peak = float(re.search(r"Pk lev dB\s+(\S+)", sox(wave, "-n", "stats"))[1])
+    return min(level - loudness(wave), HIGHEST_PEAK - peak)
 
 
 def mix(layers, target):

@@ -44,6 +44,10 @@ constexpr float kMarkRiseSeconds = 0.4f;
 constexpr float kMarkRise = 30;
 constexpr float kMarkFadeSeconds = 0.2f;
 
+// A hint hop's height in design pixels, and half its time in seconds.
+constexpr float kHintHopHeight = 10;
+constexpr float kHintHopHalfSeconds = 0.25f;
+
 }  // namespace
 
 namespace kitchen {
@@ -123,6 +127,10 @@ void ShowAssistMark(const GameObject& object) {
   mark->RunAction(act::Sequence(
       act::Together(act::ScaleTo(kMarkPopSeconds, 1, ease::kCircleOut), act::MoveBy(kMarkRiseSeconds, {0, kMarkRise})),
       act::FadeOut(kMarkFadeSeconds), act::RemoveSelf()));
+}
+
+void HopAsHint(Node* node, float delay) {
+  if (node) Actions().JeteNode3(node, kHintHopHeight, kHintHopHalfSeconds, false, delay);
 }
 
 }  // namespace kitchen

@@ -89,6 +89,8 @@ void ShowTouchArea(engine::Node* widget);
 engine::Sprite* CreateSprite(EResId id);
 // The mark that rises over whatever a booster or the auto-play has just worked.
 void ShowAssistMark(const GameObject& object);
+// The hop of a source or machine that the player has to use next; does nothing when the node is null.
+void HopAsHint(engine::Node* node, float delay = 0);
 
 inline constexpr engine::Color kPressedTint{190, 190, 190};
 

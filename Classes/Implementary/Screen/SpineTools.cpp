@@ -1,9 +1,9 @@
 #include "Classes/Implementary/Screen/SpineTools.h"
 
-#include <memory>
 #include <vector>
 
 #include "Classes/Implementary/Data/Static/AniTbl.h"
+#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Classes/Shared/Tools/SpineCache.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr float kPairMix = 0.15f;
 constexpr float kTripleMix = 0.2f;
 
-std::unique_ptr<SpineTools> instance;
+SharedInstance<SpineTools> instance;
 
 const Ani* Row(EAniId id) { return AniTbl::SharedAniTbl().ani(id); }
 
@@ -63,12 +63,9 @@ SkeletonListeners OnComplete(const Callback& done, const SkeletonListeners::Even
 
 }  // namespace
 
-SpineTools& SpineTools::SharedSpineTools() {
-  if (!instance) instance = std::make_unique<SpineTools>();
-  return *instance;
-}
+SpineTools& SpineTools::SharedSpineTools() { return instance.Get(); }
 
-void SpineTools::PurgeSpineTools() { instance.reset(); }
+void SpineTools::PurgeSpineTools() { instance.Purge(); }
 
 Skeleton* SpineTools::CreateAnimation(EAniId id, bool use_cache, bool owns_data) {
   const Ani* row = Row(id);

@@ -194,6 +194,9 @@ class ViewLogic : public engine::Ref {
                                   EAudioId sound);
   // Enables a control at scale 1, as a menu does with its buttons each time it opens.
   static void ResetControl(engine::Widget* widget);
+  // Sparkles on a control that leads somewhere, over the tutorial overlay, and then goes on with `then`; at once
+  // where there is no overlay or no control.
+  static void ClickEffect(const engine::Node* control, engine::Callback then = {});
 
   // Texts. `fit` shrinks the font to the box; `line_feed` turns every '/' into a new line.
   static void SetText(engine::Text* text, const std::string& value, bool fit = false, bool line_feed = false,

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/Screen/GameLock/GameLockView.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
@@ -209,4 +210,10 @@ void ViewLogic::ResetControl(Widget* widget) {
   if (!widget) return;
   widget->set_enabled(true);
   widget->set_scale(1);
+}
+
+void ViewLogic::ClickEffect(const Node* control, Callback then) {
+  TutorView* overlay = ViewManager::SharedViewManager().GetTutorView();
+  if (!overlay || !control) return Call(then);
+  overlay->TriggerClickEffect(control->WorldPosition(), std::move(then));
 }

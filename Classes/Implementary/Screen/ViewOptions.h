@@ -19,6 +19,7 @@ extern const EAudioId kBackgroundTapSound;
 extern const EAudioId kMenuInSound;
 extern const EAudioId kMenuOutSound;
 
+// The moments of one touch that a listener answers.
 struct TouchCallbacks {
   engine::Callback began = {};
   engine::Callback released = {};       // when the finger lifts
@@ -26,6 +27,7 @@ struct TouchCallbacks {
   engine::Callback cancelled = {};
 };
 
+// How MenuIn opens a menu.
 struct MenuInOptions {
   engine::Callback done = {};  // mid-entrance, when the panel takes touches again
   EAudioId sound = kMenuInSound;
@@ -35,6 +37,7 @@ struct MenuInOptions {
   bool hide_buttons = false;
 };
 
+// How MenuOut closes one.
 struct MenuOutOptions {
   engine::Callback done = {};  // once the panel is hidden
   EAudioId sound = kMenuOutSound;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <source_location>
 #include <vector>
 
 #include "Engine/Base/Log.h"

@@ -41,6 +41,8 @@ constexpr int kPopKind = 1;
 constexpr int kVideoOpened = 1;
 constexpr int kVideoClosedEarly = 2;
 constexpr int kVideoWatched = 3;
+// A click is reported as a failure that has no error.
+constexpr int kNoError = 0;
 
 // The strategy that gates each placement; a placement that is not listed has none.
 template <typename Place>
@@ -95,6 +97,16 @@ bool CanInterrupt(PopPlace place, std::optional<EPopAdType> type) {
   return User().GetGrowthStrategyList().CanHandleStrategyTag(StrategyOf(place), false);
 }
 
+void ReportShown(int network, int kind) {
+  CollectFeature(EGrowthFeatureId::kAdShown, {{EGrowthParamId::kAdNetwork, network}, {EGrowthParamId::kAdKind, kind}});
+}
+
+void ReportClicked(EGrowthFeatureId feature, int position, int network) {
+  CollectFeature(feature, {{EGrowthParamId::kAdPosition, position},
+                           {EGrowthParamId::kAdError, kNoError},
+                           {EGrowthParamId::kAdNetwork, network}});
+}
+
 void ResumeAudio() {
   GameAudioManager& audio = Common::SharedAudio();
   if (audio.IsMusicOn()) audio.SetMusicOn(true, true, true);
@@ -108,17 +120,14 @@ void OnPopAnswer(PopPlace place, int network, EAdResultCode result) {
     case EAdResultCode::kOpened:
       Common::SharedAudio().PauseAll();
       MarkShown(place);
-      CollectFeature(EGrowthFeatureId::kAdShown,
-                     {{EGrowthParamId::kAdNetwork, network}, {EGrowthParamId::kAdKind, kPopKind}});
+      ReportShown(network, kPopKind);
       break;
     case EAdResultCode::kClosed:
       ResumeAudio();
       CollectFeature(EGrowthFeatureId::kPopAdClosed, {{EGrowthParamId::kAdPosition, position}});
       break;
     case EAdResultCode::kClicked:
-      CollectFeature(EGrowthFeatureId::kPopAdFailed, {{EGrowthParamId::kAdPosition, position},
-                                                      {EGrowthParamId::kAdError, 0},
-                                                      {EGrowthParamId::kAdNetwork, network}});
+      ReportClicked(EGrowthFeatureId::kPopAdFailed, position, network);
       break;
     default:
       break;
@@ -137,8 +146,7 @@ void OnVideoAnswer(VideoPlace place, int network, EAdResultCode result) {
       Common::SharedAudio().PauseAll();
       report_stage(kVideoOpened);
       MarkShown(place);
-      CollectFeature(EGrowthFeatureId::kAdShown,
-                     {{EGrowthParamId::kAdNetwork, network}, {EGrowthParamId::kAdKind, kVideoKind}});
+      ReportShown(network, kVideoKind);
       break;
     case EAdResultCode::kClosed:
       report_stage(kVideoClosedEarly);
@@ -147,9 +155,7 @@ void OnVideoAnswer(VideoPlace place, int network, EAdResultCode result) {
       report_stage(kVideoWatched);
       break;
     case EAdResultCode::kClicked:
-      CollectFeature(EGrowthFeatureId::kVideoAdFailed, {{EGrowthParamId::kAdPosition, position},
-                                                        {EGrowthParamId::kAdError, 0},
-                                                        {EGrowthParamId::kAdNetwork, network}});
+      ReportClicked(EGrowthFeatureId::kVideoAdFailed, position, network);
       break;
     default:
       break;

@@ -137,6 +137,7 @@ std::string UserInfo::GetVersionCode() const { return is_dev_ ? version_code() +
 
 int UserInfo::GetMainVersion(const std::string& version) {
   constexpr size_t kPrefixLength = 2;  // "v "
+  // The piece may run past the main number's dot: reading the number stops there.
   return version.size() < kPrefixLength ? 0 : Utils::toIntFromString(version.substr(kPrefixLength, version.find('.')));
 }
 

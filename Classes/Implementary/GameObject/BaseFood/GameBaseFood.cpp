@@ -35,10 +35,7 @@ using namespace kitchen;
 
 namespace {
 
-// The sources that a refused topping asks for hop one after another: a hop's height in design pixels, half its
-// time and the stagger in seconds.
-constexpr float kHintHopHeight = 10;
-constexpr float kHintHopHalfSeconds = 0.25f;
+// The sources that a refused topping asks for hop one after another, so many seconds apart.
 constexpr float kHintStagger = 0.2f;
 
 template <typename Machine>
@@ -51,7 +48,7 @@ void HopOneByOne(const std::vector<GameBaseFood*>& sources) {
   for (GameBaseFood* source : sources) {
     if (!source->IsVisible()) continue;
     source->GoInitialPos();
-    Actions().JeteNode3(source->node(), kHintHopHeight, kHintHopHalfSeconds, false, delay);
+    HopAsHint(source->node(), delay);
     delay += kHintStagger;
   }
 }

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
@@ -21,8 +22,6 @@ using namespace engine;
 using namespace economy;
 
 namespace {
-
-constexpr int kGamblingCoinSink = 3;
 
 // The level-up popup, then the tips of finished tasks, as far as they are due.
 void ShowNewsThen(Then done) {
@@ -155,8 +154,7 @@ bool EconomyManager::PlayGambling(EGamblingWeightType type, const std::function<
 
   Call(result, RuntimeInfo::SharedRuntimeInfo().PlayGambling(type));
   RefreshUIEconomy();
-  if (price > 0)
-    CollectFeature(Feature::kCoinSpend, LastLevelValues().With(Param::kCoinSink, kGamblingCoinSink), price);
+  if (price > 0) ReportCoinsSpent(price, coin_sink::kGambling);
   return true;
 }
 

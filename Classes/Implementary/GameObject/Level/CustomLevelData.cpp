@@ -29,7 +29,7 @@ using namespace kitchen;
 
 namespace {
 
-// A chapter's first level, where every producer is new.
+// A chapter's first level, where every way of putting a dish together is met for the first time.
 constexpr int kFirstLevelId = 1;
 
 // The editor previews a level as if the player had got so far in the chapter; 0 stands for the real progress.

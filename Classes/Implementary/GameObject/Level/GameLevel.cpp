@@ -235,8 +235,7 @@ void GameLevel::level_event_replay() {
   ResetActivityGoodsNum();
   Orders().ReplayLevel();
   ResetKitchen();
-  if (GameMenu* hud = Hud()) hud->GameReplay();
-  if (GameContent* content = Content()) content->GameReplay();
+  TellScreens(&GameMenu::GameReplay, &GameContent::GameReplay);
   RestartFromHud(true);
 }
 
@@ -248,12 +247,16 @@ void GameLevel::level_event_next() {
   Reset();
   saved_grade_ = -1;
   RuntimeInfo::SharedRuntimeInfo().ExitLevel();
-  if (GameMenu* hud = Hud()) hud->GameNext();
-  if (GameContent* content = Content()) content->GameNext();
+  TellScreens(&GameMenu::GameNext, &GameContent::GameNext);
   EnterLevel(chapter_info()->id(), next->level_id(), next->cur_progress(), false);
   Sources().CheckGameBaseFoodsActive();
   Machines().CheckGameMachinesActive();
   RestartFromHud(false);
+}
+
+void GameLevel::TellScreens(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)()) {
+  if (GameMenu* hud = Hud()) (hud->*hud_shows)();
+  if (GameContent* content = Content()) (content->*kitchen_shows)();
 }
 
 void GameLevel::RestartFromHud(bool is_replay) {

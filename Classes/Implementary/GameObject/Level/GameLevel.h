@@ -283,6 +283,8 @@ class GameLevel : public GameObject {
   static void FreezeKitchen();
   static void ThawKitchen(bool sugar);
   void RestartFromHud(bool is_replay);
+  // The HUD and the kitchen each show a turn of play their way; either may be off the screen.
+  static void TellScreens(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)());
   void OpenDoors();
   void WinAtOnce();
 
@@ -294,7 +296,7 @@ class GameLevel : public GameObject {
   void ShowConditionTip(ELevelConditionType type, engine::Node& node);
   void UndoBreach();
   void RunAgain();
-  // Play goes on with the limit that was bought; the HUD and the kitchen each show it their way.
+  // Play goes on with the limit that was bought.
   void ReviveLimit(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)());
 
   void CountSuccessChapterWorks(int total_reward);

@@ -165,8 +165,7 @@ void GameLevel::level_event_addguest() {
 void GameLevel::ReviveLimit(void (GameMenu::*hud_shows)(), void (GameContent::*kitchen_shows)()) {
   RunAgain();
   Orders().ReviveLevel();
-  if (GameMenu* hud = Hud()) (hud->*hud_shows)();
-  if (GameContent* content = Content()) (content->*kitchen_shows)();
+  TellScreens(hud_shows, kitchen_shows);
   level_info_->ReviveLevel();
 }
 

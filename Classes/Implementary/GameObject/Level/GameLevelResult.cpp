@@ -209,9 +209,10 @@ float GameLevel::GetLevelProgress() const {
 }
 
 int GameLevel::GetLevelProgressForParamValue() const {
-  const int tenth = GetLevelObjective() / kDeciles;
+  // Scaled up rather than divided, so that an objective of fewer than ten keeps its tenths.
+  const int scaled_progress = GetLevelCurProgress() * kDeciles;
   int decile = 0;
-  while (decile < kDeciles && GetLevelCurProgress() > (decile + 1) * tenth) ++decile;
+  while (decile < kDeciles && scaled_progress > (decile + 1) * GetLevelObjective()) ++decile;
   return decile;
 }
 

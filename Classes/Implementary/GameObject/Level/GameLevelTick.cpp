@@ -40,7 +40,7 @@ namespace {
 
 // A guest needs this long at the counter, at the least.
 constexpr float kShortestVisit = 3.0f;
-// Seconds that a running combo must still have for the helper to hold a dish back for it.
+// Seconds that a running combo must still have for automatic serving to hold a dish back for it.
 constexpr float kComboWaitMargin = 0.5f;
 
 void CountDayWork(DayWorkLogicType type, int key = 0) { User().GetDayWorkList().UpdateDayWorkInfo(type, key, 1); }

@@ -56,6 +56,13 @@ void ClockedMachine::StopClocks() {
   }
 }
 
+void ClockedMachine::StopEffects() {
+  for (int i = 0; i < effect_count(); ++i) {
+    SetAniEffectVisible(i, false);
+    GetEffectAni(i)->StopAll();
+  }
+}
+
 ClockReading ClockedMachine::ReadElapsed(int index, float full_seconds) const {
   const ProgressTimer* timer = index >= 0 && index < clock_count() ? clocks_[index].timer() : nullptr;
   const float fraction = timer ? timer->percentage() / 100 : 0;

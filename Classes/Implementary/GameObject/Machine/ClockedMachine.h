@@ -24,6 +24,8 @@ class ClockedMachine : public GameMachine {
   void PauseClockTimer(int index);
   void ResumeClockTimer(int index);
   GameAniEventObject* GetEffectAni(int index);
+  // Each kind of machine has a look of its own for a hidden effect.
+  virtual void SetAniEffectVisible(int index, bool visible) = 0;
 
  protected:
   int clock_count() const { return static_cast<int>(clocks_.size()); }
@@ -32,6 +34,8 @@ class ClockedMachine : public GameMachine {
   void AddClock(engine::Node* node);
   void AddEffect(engine::Node* node);
   void StopClocks();
+  // Hides every effect and stops it.
+  void StopEffects();
   ClockReading ReadElapsed(int index, float full_seconds) const;
   ClockReading ReadLeft(int index, float full_seconds) const;
   EAniId ani_id(EMachineAniIndex ani) const;

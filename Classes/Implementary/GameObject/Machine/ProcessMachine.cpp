@@ -135,10 +135,7 @@ void ProcessMachine::BindSlot(Node* clock, Node* effect, Node* pan) {
 
 void ProcessMachine::Reset() {
   StopClocks();
-  for (int i = 0; i < effect_count(); ++i) {
-    SetAniEffectVisible(i, false);
-    GetEffectAni(i)->StopAll();
-  }
+  StopEffects();
   for (GameObject& pan : pans_) {
     pan.SetVisible(false);
     pan.StopAll();

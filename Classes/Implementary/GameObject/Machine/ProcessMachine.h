@@ -51,7 +51,7 @@ class ProcessMachine : public ClockedMachine {
   ClockReading GetClockTimerLeftKeepingDuration(int index) const;
 
   // A machine with an idle animation shows that, whatever `visible` says.
-  void SetAniEffectVisible(int index, bool visible);
+  void SetAniEffectVisible(int index, bool visible) override;
   bool IsAniEffectVisible(int index);
   void ResetAniEffect(int index);
   void RunMakingEffectAni(int index);

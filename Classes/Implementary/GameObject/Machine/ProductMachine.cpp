@@ -86,10 +86,7 @@ void ProductMachine::RefreshOverlay(Node* image) {
 
 void ProductMachine::Reset() {
   StopClocks();
-  for (int i = 0; i < effect_count(); ++i) {
-    SetAniEffectVisible(i, false);
-    GetEffectAni(i)->StopAll();
-  }
+  StopEffects();
   reset_machine_fsm();
 }
 

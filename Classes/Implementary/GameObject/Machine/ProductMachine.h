@@ -55,7 +55,7 @@ class ProductMachine : public ClockedMachine {
   ClockReading GetClockAniLeftDuration(int index) const;
 
   // Hiding plays the idle animation, where there is one.
-  void SetAniEffectVisible(int index, bool visible);
+  void SetAniEffectVisible(int index, bool visible) override;
   bool IsAniEffectVisible(int index) { return GetEffectAni(index) != nullptr; }
   bool RunMakingEffectAni(int index);
   void RunCompleteEffectAni(int index);

@@ -44,9 +44,6 @@ constexpr float kBlushSeconds = 0.5f;
 constexpr float kSizzleRise = 1.3f;
 constexpr float kSizzleGrowth = 0.03f;
 constexpr float kSizzleSeconds = 1.0f;
-// The hop of a machine that the food has to go to: its height in design pixels, and half its time in seconds.
-constexpr float kHintHopHeight = 10;
-constexpr float kHintHopHalfSeconds = 0.25f;
 
 void Calm(ImageView& image) {
   image.StopAllActions();
@@ -219,7 +216,7 @@ void ProcessMakingFood::TouchFoodTips(GameMachine* machine) {
   if (!machine) return;
   machine->StopAll();
   machine->GoInitial();
-  Actions().JeteNode3(machine->node(), kHintHopHeight, kHintHopHalfSeconds, false, 0);
+  HopAsHint(machine->node());
 }
 
 bool ProcessMakingFood::SubmitFood(int main_food_id, bool tapped) {

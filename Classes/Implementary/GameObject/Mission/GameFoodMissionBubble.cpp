@@ -48,7 +48,8 @@ constexpr Color kBarGreen{103, 239, 14};
 // The bar is yellow at this percentage, and shades to red below it and to green above.
 constexpr float kYellowPercent = 50;
 
-// Where the dishes stand on the board, by how many are still wanted.
+// Where the dishes stand on the board, by how many are still wanted: the first one's height and the step down to each
+// next, in design pixels.
 struct Column {
   float top;
   float step;

@@ -38,9 +38,6 @@ constexpr float kHintSeconds = 0.2f;
 constexpr float kCookingMargin = 0.1f;
 // Below this the hand would leave the screen, so it points from above.
 constexpr float kLowOnScreen = 100;
-// Larger boxes, for food that is ready or a topping to remember, and for the dish in the order's bubble.
-constexpr float kReadyBoxScale = 2;
-constexpr float kOrderBoxScale = 2.5f;
 
 // Empty for a missing node.
 Rect Highlight(const Node* node, float factor) {
@@ -94,7 +91,7 @@ TutorStep NewFoodGuide::Prepare(TutorManager::NewFoodStep step) const {
     case Kind::kTakeBase:
       return TapOn(manager_.GetNewFoodMatchBaseFood(dish_), kTargetBoxScale);
     case Kind::kTakeCooked:
-      return TapOn(step.slot, kReadyBoxScale);
+      return TapOn(step.slot, kRoomyBoxScale);
     case Kind::kAddTopping:
       return TapOn(manager_.GetNewFoodAuxiliaryBaseFood(dish_), kTargetBoxScale);
     case Kind::kTakeStoredTopping:
@@ -114,7 +111,7 @@ TutorStep NewFoodGuide::Prepare(TutorManager::NewFoodStep step) const {
 Rect NewFoodGuide::OrderBox() const {
   if (!order_) return {};
   return Highlight(order_->GetMissionTipsDetail(order_->GetAdjustMissionFoodIndex(dish_->static_mainfood().cls_id())),
-                   kOrderBoxScale);
+                   kWideBoxScale);
 }
 
 TutorStep NewFoodGuide::OrderStep() const {
@@ -157,7 +154,7 @@ TutorStep NewFoodGuide::ServeStep() const {
   GameMakingFood* slot = cooker_slot && cooker_slot->IsProgressMainFood() ? cooker_slot : nullptr;
   if (!slot) slot = manager_.GetNewFoodMatchMakingFood(dish_, false);
   if (!slot) slot = manager_.GetNewFoodProductMakingFood(dish_);
-  TutorStep step = TapOn(slot, kReadyBoxScale);
+  TutorStep step = TapOn(slot, kRoomyBoxScale);
   step.second_box = OrderBox();
   return step;
 }
@@ -170,7 +167,7 @@ TutorStep NewFoodGuide::ToppingHintStep() const {
                   .text = EStringId::kTutorNewTopping,
                   .first_insert = dish_->GetSubTypeName(),
                   .second_insert = topping->basefood_info()->GetName()},
-          .box = Highlight(topping->node(), kReadyBoxScale),
+          .box = Highlight(topping->node(), kRoomyBoxScale),
           .second_box = OrderBox()};
 }
 

@@ -12,8 +12,12 @@ namespace engine {
 class Node;
 }
 
-// How many times its target's size a step's box is, unless the target asks for more room or less.
+// How many times its target's size a step's box is. Most targets take the usual box; a large button takes a snug one,
+// and a small target, or one whose surroundings matter, a roomy or a wide one.
 inline constexpr float kTargetBoxScale = 1.5f;
+inline constexpr float kSnugBoxScale = 1.2f;
+inline constexpr float kRoomyBoxScale = 2;
+inline constexpr float kWideBoxScale = 2.5f;
 
 // One step of a tutorial, ready to show. With neither a node nor a box it is a tip of text alone.
 struct TutorStep {

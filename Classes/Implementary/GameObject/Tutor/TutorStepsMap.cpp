@@ -42,6 +42,9 @@ constexpr Vec2 kBuildingLift{0, 50};
 constexpr float kKeyFlightSeconds = 3.6f;
 // The box round a level's grade, in design pixels.
 constexpr Size kGradeBoxSize{200, 200};
+// The boxes of a chapter panel's tab, and of the energy marks: that one is wide, along their row.
+constexpr float kTabBoxScale = 1.6f;
+constexpr Vec2 kEnergyBoxScale{3, kTargetBoxScale};
 
 Node* Child(const Node* parent, std::string_view name) {
   return parent ? ViewLogic::GetChild(parent, name).get() : nullptr;
@@ -76,14 +79,14 @@ void ChapterBuilding(TutorStep& step) {
 void NextMapEntrance(TutorStep& step) {
   GameMapView* map = MapAtLeftEnd();
   if (!map) return;
-  PointAtBuilding(step, *map, map->GetEntraceWidgetIcon(), 1.2f,
+  PointAtBuilding(step, *map, map->GetEntraceWidgetIcon(), kSnugBoxScale,
                   [map] { map->HandleEntranceFunc(User().GetMapList().GetCurMap()->GetNextMap()); });
 }
 
 void CandyOnMap(TutorStep& step) {
   // The booster is granted only while the map is still there to show it.
   if (const GameMapView* map = Views().GetGameMapView()) {
-    step.PointAt(map->img_tangguo_tips(), 2.5f, [] {
+    step.PointAt(map->img_tangguo_tips(), kWideBoxScale, [] {
       if (GameMapView* still = Views().GetGameMapView()) still->GetTagnGuo();
     });
   }
@@ -92,7 +95,7 @@ void CandyOnMap(TutorStep& step) {
 void StartButton(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   if (!panel) return;
-  step.PointAt(Child(panel->img_store_level_detail(), "Button_start"), 1.2f,
+  step.PointAt(Child(panel->img_store_level_detail(), "Button_start"), kSnugBoxScale,
                [panel] { panel->HandleChapterLevelStart(true, {}); });
 }
 
@@ -107,7 +110,7 @@ void PageTab(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   const Node* icon = panel ? Child(panel->GetMenuBtnFrame(Page), "Image_icon") : nullptr;
   const auto select = [panel] { panel->SelectChapterSubInfo(Runtime().cur_chapter_cls_id(), Page, {}, 0); };
-  if (step.PointAt(icon, 1.6f, select)) step.box = BoxAround(MiddleOf(*icon), step.box.size);
+  if (step.PointAt(icon, kTabBoxScale, select)) step.box = BoxAround(MiddleOf(*icon), step.box.size);
 }
 
 // The upgradable machine of one sub type, as the chapter panel shows it.
@@ -141,7 +144,7 @@ template <EMachineSubType Type>
 void MachineInList(TutorStep& step) {
   const MachineCell found(Type);
   if (found.machine) step.tip.first_insert = found.machine->GetName();
-  step.PointAt(found.cell, 2, [found] { found.ShowDetail(); });
+  step.PointAt(found.cell, kRoomyBoxScale, [found] { found.ShowDetail(); });
 }
 
 template <EMachineSubType Type>
@@ -169,12 +172,12 @@ void PassedLevelCell(TutorStep& step) {
 void LevelGroupCell(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   if (!panel) return;
-  step.PointAt(panel->GetChapterLevelAddItem(), 2,
+  step.PointAt(panel->GetChapterLevelAddItem(), kRoomyBoxScale,
                [panel] { panel->HandleChapterLevelOpen(Runtime().GetSelectChapterInfo()); });
 }
 
 void EnergyIcon(TutorStep& step) {
-  if (const FrameMenuView* hud = Views().GetMenuFrameView()) step.PointAt(hud->GetLastEnergyItem(), Vec2(3, 1.5f));
+  if (const FrameMenuView* hud = Views().GetMenuFrameView()) step.PointAt(hud->GetLastEnergyItem(), kEnergyBoxScale);
 }
 
 void ChapterTaskButton(TutorStep& step) {
@@ -214,7 +217,7 @@ void CollectCakeButton(TutorStep& step) {
 
 void PiggyButton(TutorStep& step) {
   if (PiggyMenuView* piggy = Views().GetPiggyMenuView()) {
-    step.PointAt(piggy->btn_piggy().node(), 2, [piggy] { piggy->EnterPiggyMenu(true); });
+    step.PointAt(piggy->btn_piggy().node(), kRoomyBoxScale, [piggy] { piggy->EnterPiggyMenu(true); });
   }
 }
 
@@ -231,7 +234,7 @@ GameFunctionProp* TaughtProp(const TutorStep& step) {
 bool PointAtProp(TutorStep& step, Callback action) {
   step.tip.direction = FindPropTutors(step.tutorial)->hand_at_button;
   const GameFunctionProp* prop = TaughtProp(step);
-  return prop && step.PointAt(prop->node(), 2.5f, std::move(action));
+  return prop && step.PointAt(prop->node(), kWideBoxScale, std::move(action));
 }
 
 void PropToShop(TutorStep& step) {

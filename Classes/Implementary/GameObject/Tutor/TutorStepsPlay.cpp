@@ -6,6 +6,7 @@
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
@@ -20,16 +21,17 @@
 
 using namespace engine;
 using namespace tutor;
+using kitchen::Hud;
 
 namespace {
 
 // The combo meter's box: its offset from the meter's corner and its size, in design pixels.
 constexpr Vec2 kComboBoxOffset{100, 0};
 constexpr Size kComboBoxSize{300, 100};
+// The objective's icon is small, and its box large.
+constexpr float kObjectiveBoxScale = 3.2f;
 // The first order's box starts this far before the board's middle, in design pixels.
 constexpr float kOrderBoxShift = 40;
-
-GameMenu* Hud() { return Views().GetGameMenuView(); }
 
 Node* InLevelInfo(std::string_view path) {
   return Hud() ? ViewLogic::GetChild(Hud()->node_level_info(), path).get() : nullptr;
@@ -54,7 +56,7 @@ void ComboMeter(TutorStep& step) {
 void ScorchedFood(TutorStep& step) {
   ProcessMakingFood* food = RuntimeInfo::SharedMakingFoodCollection().GetScorchedMakingFood();
   if (!Verify(food, "no food is scorched")) return;
-  step.double_tap = step.PointAt(food->node(), 2, food->Guard([food] { food->DoubleTouchFood(); }));
+  step.double_tap = step.PointAt(food->node(), kRoomyBoxScale, food->Guard([food] { food->DoubleTouchFood(); }));
 }
 
 void LevelInfoWithAdvice(TutorStep& step) {
@@ -65,7 +67,7 @@ void LevelInfoWithAdvice(TutorStep& step) {
 }
 
 void ObjectiveIcon(TutorStep& step) {
-  if (Hud()) step.PointAt(Hud()->img_level_objective_icon().node(), 3.2f);
+  if (Hud()) step.PointAt(Hud()->img_level_objective_icon().node(), kObjectiveBoxScale);
 }
 
 void LimitIcon(TutorStep& step) { step.PointAt(InLevelInfo("Node_limit/Image_icon"), kTargetBoxScale); }
@@ -89,7 +91,7 @@ void ReviveButton(TutorStep& step) {
     if (Hud()) Hud()->ExitLevelRevive([] { (Level().*CarryOn)(); });
   };
   const auto revive = [close_sheet] { RuntimeInfo::SharedEconomyManager().LevelReviveForBuy(close_sheet, {}); };
-  if (Hud()) step.PointAt(Hud()->btn_level_revive_ok(), Vec2(1.2f, 1), revive);
+  if (Hud()) step.PointAt(Hud()->btn_level_revive_ok(), Vec2(kSnugBoxScale, 1), revive);
 }
 
 template <EFunctionPropId Id>

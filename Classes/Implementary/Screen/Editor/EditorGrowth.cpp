@@ -175,17 +175,21 @@ void EditorGrowth::EnterLabelList() {
   RefreshLabelList();
 }
 
+// The save and share buttons belong to the list of a rule: they come and go with it.
+void EditorGrowth::ShowSaveAndShare(bool shown) {
+  save_.SetVisible(shown);
+  share_.SetVisible(shown);
+}
+
 void EditorGrowth::EnterLabelConditionList() {
   show_list_label_conditions();
-  show_img_save();
-  show_img_shared();
+  ShowSaveAndShare(true);
   RefreshLabelConditionList();
 }
 
 void EditorGrowth::ExitLabelConditionList() {
   hide_list_label_conditions();
-  hide_img_save();
-  hide_img_shared();
+  ShowSaveAndShare(false);
 }
 
 void EditorGrowth::EnterLabelStrategyList() {
@@ -206,15 +210,13 @@ void EditorGrowth::EnterStrategyList() {
 
 void EditorGrowth::EnterStrategySolutionList() {
   show_list_strategy_solutions();
-  show_img_save();
-  show_img_shared();
+  ShowSaveAndShare(true);
   RefreshStrategySolutionList();
 }
 
 void EditorGrowth::ExitStrategySolutionList() {
   hide_list_strategy_solutions();
-  hide_img_save();
-  hide_img_shared();
+  ShowSaveAndShare(false);
 }
 
 void EditorGrowth::EnterStrategyConditionList() {

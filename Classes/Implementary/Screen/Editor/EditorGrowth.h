@@ -101,6 +101,7 @@ class EditorGrowth : public ViewLogic {
   void BindChoice(const EditorList& list, engine::Widget* item, Info*& selection, Info* info, const std::string& text,
                   engine::Callback then);
 
+  void ShowSaveAndShare(bool shown);
   void EnterFeatureList();
   void ExitFeatureList() { features_sheet_.Exit(); }
   void EnterFeatureDataList();

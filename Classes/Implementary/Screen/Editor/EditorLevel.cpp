@@ -287,7 +287,10 @@ void EditorLevel::RefreshLimit() {
 void EditorLevel::RefreshCondition() {
   if (!HasLevel()) return;
   const LevelInfo* level = level_data().level_info();
-  if (level->IsNoCondition(grade())) return hide_img_level_info_condition_icon();
+  // An empty tile would look unfinished: a level without a rule shows a question mark instead.
+  const bool has_rule = !level->IsNoCondition(grade());
+  if (Node* none = GetChild(info_, "Panel_condition_btn/Image_none")) none->set_visible(!has_rule);
+  if (!has_rule) return hide_img_level_info_condition_icon();
   show_img_level_info_condition_icon();
   RefreshImageRes(condition_icon_, level->GetConditionIconRes(grade()), true);
 }

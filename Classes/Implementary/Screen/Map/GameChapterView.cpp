@@ -21,6 +21,11 @@ namespace {
 
 constexpr Vec2 kTabIconScale{1.2f, 1.2f};
 
+// A panel over the map and the box in it, which holds the rest; returns the box.
+Bound<ImageView> BindPanel(Bound<Panel>& panel, Bound<ImageView>& box, const Node* root, std::string_view name) {
+  return box = ViewLogic::GetChild<ImageView>(ViewLogic::Bind(panel, root, name), "Image_bg");
+}
+
 }  // namespace
 
 void GameChapterView::InitView(Node* root) {
@@ -49,8 +54,7 @@ void GameChapterView::InitView(Node* root) {
 }
 
 void GameChapterView::BindStore(const Node* root) {
-  const Bound<ImageView> bg = GetChild<ImageView>(Bind(store_.store_bg, root, "Panel_store"), "Image_bg");
-  store_.img_store_bg = bg;
+  const Bound<ImageView> bg = BindPanel(store_.store_bg, store_.img_store_bg, root, "Panel_store");
   Bind(store_.node_store_btns, bg, "Node_btns");
   Bind(store_.node_store_btns_frame, bg, "Node_btns_frame");
   Bind(store_.text_store_title, bg, "Image_title/Text_words");
@@ -59,15 +63,13 @@ void GameChapterView::BindStore(const Node* root) {
 }
 
 void GameChapterView::BindLockPanels(const Node* root) {
-  Bound<ImageView> bg = GetChild<ImageView>(Bind(key_info_.level_key, root, "Panel_level_key"), "Image_bg");
-  key_info_.img_level_key_bg = bg;
+  Bound<ImageView> bg = BindPanel(key_info_.level_key, key_info_.img_level_key_bg, root, "Panel_level_key");
   Bind(key_info_.text_level_key_cur, bg, "Image_key/Text_cur");
   Bind(key_info_.text_level_key_need, bg, "Image_key/Text_need");
   Bind(key_info_.btn_level_key_find, bg, "Button_find");
   Bind(key_info_.img_level_key_close, bg, "Image_close");
 
-  bg = GetChild<ImageView>(Bind(coin_info_.coin_less, root, "Panel_coin_less"), "Image_bg");
-  coin_info_.img_coin_less_bg = bg;
+  bg = BindPanel(coin_info_.coin_less, coin_info_.img_coin_less_bg, root, "Panel_coin_less");
   Bind(coin_info_.text_coin_less_coin, bg, "Image_coin/Text_coin");
   Bind(coin_info_.img_coin_less_coin, bg, "Node_less/Image_coin");
   Bind(coin_info_.text_coin_less_price_coin, coin_info_.img_coin_less_coin, "Text_coin");
@@ -77,8 +79,7 @@ void GameChapterView::BindLockPanels(const Node* root) {
   Bind(coin_info_.img_coin_less_close, bg, "Image_close");
 
   ChapterLockPanel& chapter = chapter_info_;
-  bg = GetChild<ImageView>(Bind(chapter.chapter_lock_info, root, "Panel_chapter_info"), "Image_bg");
-  chapter.img_chapter_lock_info_bg = bg;
+  bg = BindPanel(chapter.chapter_lock_info, chapter.img_chapter_lock_info_bg, root, "Panel_chapter_info");
   Bind(chapter.img_chapter_lock_info_icon, bg, "Image_info");
   Bind(chapter.text_chapter_lock_info_title, bg, "Image_title/Text_title");
   const auto find = Bind(chapter.node_chapter_lock_info_find, bg, "Node_find");
@@ -91,8 +92,7 @@ void GameChapterView::BindLockPanels(const Node* root) {
   Bind(chapter.btn_chapter_lock_info_download, bg, "Button_download");
   Bind(chapter.img_chapter_lock_info_close, bg, "Image_close");
 
-  bg = GetChild<ImageView>(Bind(map_info_.map_lock_info, root, "Panel_map_info"), "Image_bg");
-  map_info_.img_map_lock_info_bg = bg;
+  bg = BindPanel(map_info_.map_lock_info, map_info_.img_map_lock_info_bg, root, "Panel_map_info");
   Bind(map_info_.text_map_lock_comming_tips_date, bg, "Text_coming_date");
   Bind(map_info_.text_map_lock_comming_tips, bg, "Text_coming");
   Bind(map_info_.btn_map_lock_info_download, bg, "Button_download");

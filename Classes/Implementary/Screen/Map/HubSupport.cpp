@@ -108,12 +108,6 @@ void Rock(Node* node, float degrees) {
   Tweens().RockNode(node, degrees, true, kSwingSeconds, true);
 }
 
-void ClickEffect(const Node* widget, Callback then) {
-  TutorView* overlay = Views().GetTutorView();
-  if (!overlay || !widget) return Call(std::move(then));
-  overlay->TriggerClickEffect(widget->WorldPosition(), std::move(then));
-}
-
 void PointHandAt(Vec2 world, ETipsDirection direction) {
   constexpr float kHandSeconds = 1;
   if (TutorView* overlay = Views().GetTutorView()) {

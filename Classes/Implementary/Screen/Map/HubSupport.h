@@ -42,6 +42,7 @@ void ChooseLevel(const LevelInfo& level);
 // Makes the map the current one and loads it.
 void TravelTo(const MapInfo& map, bool reset_hand_over);
 
+// A text of the string table for the child at `path`; `fit` shrinks it to its box.
 struct Caption {
   std::string_view path;
   EStringId text;
@@ -70,8 +71,6 @@ void Breathe(engine::Node* node);
 // Rocks a node to and fro for good, by `degrees` each way.
 inline constexpr float kRockDegrees = 4;
 void Rock(engine::Node* node, float degrees = kRockDegrees);
-// Sparks on the widget; `then` follows when they have been seen.
-void ClickEffect(const engine::Node* widget, engine::Callback then = {});
 void PointHandAt(engine::Vec2 world, ETipsDirection direction);
 
 // The arguments are those of MsgBoxView's functions.

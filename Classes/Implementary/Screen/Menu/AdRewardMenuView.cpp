@@ -37,8 +37,7 @@ void AdRewardMenuView::EnterFreeCoinsMenu(Callback on_close) {
     if (User().CheckFreeCoinVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeCoin);
     User().HandleFreeCoinVideo();
   };
-  EnterOffer(accept, decline);
-  RefresFreeCoinsMenu();
+  if (EnterOffer(accept, decline)) RefresFreeCoinsMenu();
 }
 
 void AdRewardMenuView::EnterFreeGiftMenu(Callback on_done, Callback on_close) {
@@ -53,17 +52,17 @@ void AdRewardMenuView::EnterFreeGiftMenu(Callback on_done, Callback on_close) {
     if (User().CheckFreeGiftVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeGift);
     User().GetLevelList().DiscardAdGiftReward();
   };
-  EnterOffer(accept, decline);
-  RefresFreeGiftMenu();
+  if (EnterOffer(accept, decline)) RefresFreeGiftMenu();
 }
 
-void AdRewardMenuView::EnterOffer(Callback accept, Callback decline) {
-  OpenPopup({.refuse_if_menu_open = true});
+bool AdRewardMenuView::EnterOffer(Callback accept, Callback decline) {
+  if (!OpenPopup({.refuse_if_menu_open = true})) return false;
   const float ok_delay = OfferButton(btn_ok_, std::move(accept));
   OfferClose(img_close_, std::move(decline),
              User().CanVideoCloseBtnDelay() ? ok_delay + kLateCloseSeconds : ActionCollection::kDefaultDelay);
   Breathe(GetChild(btn_ok_, "Image_icon"));
   Tweens().UIRewardBtnEaseIn(img_icon_, kIconDelay, true);
+  return true;
 }
 
 void AdRewardMenuView::RefresFreeCoinsMenu() {

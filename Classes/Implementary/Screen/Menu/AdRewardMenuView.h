@@ -14,6 +14,7 @@ class AdRewardMenuView : public PopupView {
   void RefreshTexts() override;
   bool CloseAllUI() override { return false; }
 
+  // Each is dropped, callbacks and all, while a menu is up.
   // `on_close` runs once the popup has closed, whatever the outcome.
   void EnterFreeCoinsMenu(engine::Callback on_close);
   // `on_done` follows an accepted offer, even one whose video failed; `on_close` a declined one.
@@ -25,7 +26,8 @@ class AdRewardMenuView : public PopupView {
   bool is_show_ad_reward() const { return is_open(); }
 
  private:
-  void EnterOffer(engine::Callback accept, engine::Callback decline);
+  // False, with both dropped, while another menu or this offer is up.
+  bool EnterOffer(engine::Callback accept, engine::Callback decline);
   void ShowOffer(EStringId title, EStringId tips, EResId picture);
   // `grant` is given what closes the popup, and answers false when it had nothing to pay.
   void Accept(EIncentiveAdPosType placement, std::function<bool(const engine::Callback&)> grant,

@@ -58,16 +58,12 @@ void EnergyMenuView::RefreshEnergyRecover() {
 
   RefreshBtnMoreObviousSkin(btn_free_.btn_node());
   Breathe(GetChild(btn_free_.node(), "Image_icon"));
-  for (GameObject* button : {&btn_buy_, &btn_free_}) {
-    button->GoInitialPos();
-    EaseInButton(button->btn_node());
-  }
+  EaseInPair(btn_buy_, btn_free_);
 }
 
 void EnergyMenuView::OfferGemsOnly() {
   hide_btn_energy_recover_free();
-  btn_buy_.GoPos({dialog()->width() / 2, btn_buy_.initial_pos().y});
-  EaseInButton(btn_buy_.btn_node());
+  EaseInAlone(btn_buy_);
 }
 
 void EnergyMenuView::Buy(const Callback& done) {

@@ -9,8 +9,8 @@
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/NotchInsets.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
-#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
@@ -23,9 +23,6 @@ using namespace hub;
 
 namespace {
 
-// How far the side buttons move to clear a notch.
-constexpr Vec2 kRightSideInset{-100, 0};
-constexpr Vec2 kLeftSideInset{80, 0};
 constexpr float kRefillStepSeconds = 0.2f;
 // The energy icons' pitch, closer with none left to make room for the refill button.
 constexpr float kEnergyPitch = 48;
@@ -197,13 +194,12 @@ void FrameMenuView::Close() {
 void FrameMenuView::Dispose() { offers_.img_free_gems.Clear(); }
 
 void FrameMenuView::AdjustUI() {
-  PlatformInterface& platform = Common::SharedPlatform();
-  const bool notch_right = platform.IsFullScreen() && platform.IsScreenLandscapeLeft();
-  const bool notch_left = platform.IsFullScreen() && !notch_right;
+  const float right_inset = notch::IsOnRight() ? notch::kRightInset : 0;
+  const float left_inset = notch::IsOnLeft() ? notch::kLeftInset : 0;
   for (GameObject* group : {&menu_.node_btns, &offers_.img_free_gems, &daywork_.layout_daywork})
-    group->GoPos(group->initial_pos() + (notch_right ? kRightSideInset : Vec2{}));
+    group->GoPos(group->initial_pos() - Vec2{right_inset, 0});
   for (GameObject* group : {&offers_.btn_gift, &offers_.node_activity_tips})
-    group->GoPos(group->initial_pos() + (notch_left ? kLeftSideInset : Vec2{}));
+    group->GoPos(group->initial_pos() + Vec2{left_inset, 0});
 }
 
 void FrameMenuView::RefreshTexts() {

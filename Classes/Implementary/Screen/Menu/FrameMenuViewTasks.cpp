@@ -40,6 +40,37 @@ constexpr float kDayWorkCardOutSeconds = 0.36f;
 // In points.
 constexpr int kDayWorkDescriptionFont = 28;
 
+void ConfirmDayWorkChange(EStringId question, int number, Callback yes) {
+  Tell(
+      question, number,
+      MsgOk{
+          .on_ok = std::move(yes), .show_npc = true, .background_is_ok = false, .ok_label = EStringId::kChangeDayWork});
+}
+
+// For gems, or for a video where one may be watched for it.
+void OfferPaidDayWorkChange(const Callback& changed) {
+  const int price = User().GetDayWorkList().GetChangeWorkGemCost();
+  const auto pay = [changed] { Economy().ChangeCurDayworkForBuy(changed, {}); };
+  MsgBoxView* box = Views().GetMsgBoxView();
+  if (!box || !User().CheckDayWorkUpdateVideo()) return ConfirmDayWorkChange(EStringId::kChangeDayWorkCost, price, pay);
+
+  const auto pay_instead = [pay] {
+    pay();
+    if (User().CheckDayWorkUpdateVideo()) RecordVideoDeclined(EIncentiveAdPosType::kDayWorkUpdate);
+  };
+  // The economy locks the screen once a video really starts.
+  const auto watch = [changed] {
+    const auto watched = [changed] {
+      changed();
+      Screen().UnlockUi();
+    };
+    Economy().ChangeCurDayworkForFree(watched, {});
+  };
+  box->EnterMsgWithFree(
+      EStringId::kChangeDayWorkCost, price,
+      {.on_yes = pay_instead, .on_no = watch, .show_npc = true, .yes_label = EStringId::kChangeDayWork});
+}
+
 }  // namespace
 
 void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
@@ -246,41 +277,13 @@ void FrameMenuView::AskChangeDayWork() {
     if (DevelopMenuView* menu = Views().GetDevelopMenuView()) menu->EnterDayWorks(changed);
     return;
   }
-  const auto confirm = [](EStringId question, int number, Callback yes) {
-    Tell(question, number,
-         MsgOk{.on_ok = std::move(yes),
-               .show_npc = true,
-               .background_is_ok = false,
-               .ok_label = EStringId::kChangeDayWork});
-  };
-
   if (const int free_changes = User().GetVipDaySignInfo().VipChangeDayWorkCount(); free_changes > 0) {
     const auto counted = [changed] {
       User().GetVipDaySignInfo().UpdateVipChangeDayWorkCount();
       changed();
     };
-    return confirm(EStringId::kChangeDayWorkFree, free_changes,
-                   [counted] { Economy().ChangeCurDayworkForVip(counted, {}); });
+    return ConfirmDayWorkChange(EStringId::kChangeDayWorkFree, free_changes,
+                                [counted] { Economy().ChangeCurDayworkForVip(counted, {}); });
   }
-
-  const int price = User().GetDayWorkList().GetChangeWorkGemCost();
-  const auto pay = [changed] { Economy().ChangeCurDayworkForBuy(changed, {}); };
-  MsgBoxView* box = Views().GetMsgBoxView();
-  if (!box || !User().CheckDayWorkUpdateVideo()) return confirm(EStringId::kChangeDayWorkCost, price, pay);
-
-  const auto pay_instead = [pay] {
-    pay();
-    if (User().CheckDayWorkUpdateVideo()) RecordVideoDeclined(EIncentiveAdPosType::kDayWorkUpdate);
-  };
-  // The economy locks the screen once a video really starts.
-  const auto watch = [changed] {
-    const auto watched = [changed] {
-      changed();
-      Screen().UnlockUi();
-    };
-    Economy().ChangeCurDayworkForFree(watched, {});
-  };
-  box->EnterMsgWithFree(
-      EStringId::kChangeDayWorkCost, price,
-      {.on_yes = pay_instead, .on_no = watch, .show_npc = true, .yes_label = EStringId::kChangeDayWork});
+  OfferPaidDayWorkChange(changed);
 }

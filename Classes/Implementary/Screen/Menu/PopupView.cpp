@@ -1,5 +1,8 @@
 #include "Classes/Implementary/Screen/Menu/PopupView.h"
 
+#include "Classes/Implementary/GameObject/GameObject.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Panel.h"
 
 using namespace engine;
@@ -30,3 +33,15 @@ bool PopupView::OpenPopup(MenuInOptions options) {
 }
 
 void PopupView::ClosePopup(Callback then) { MenuOut(panel_, dialog_, {.done = std::move(then), .show_buttons = true}); }
+
+void PopupView::EaseInAlone(GameObject& button) const {
+  button.GoPos({dialog_->width() / 2, button.initial_pos().y});
+  hub::EaseInButton(button.btn_node());
+}
+
+void PopupView::EaseInPair(GameObject& first, GameObject& second) {
+  for (GameObject* button : {&first, &second}) {
+    button->GoInitialPos();
+    hub::EaseInButton(button->btn_node());
+  }
+}

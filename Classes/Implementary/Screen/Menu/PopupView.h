@@ -4,6 +4,8 @@
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
+class GameObject;
+
 // A view that is one popup: a panel over the whole screen, hidden until it is asked for, and the dialog on it.
 class PopupView : public ViewLogic {
  public:
@@ -28,6 +30,9 @@ class PopupView : public ViewLogic {
   void HidePanel() const { panel_.Hide(); }
   engine::Node* dialog() const { return dialog_; }
   engine::Node* panel() const;
+  // A single offer stands in the middle of the dialog; two stand where the layout has them. Both ease in.
+  void EaseInAlone(GameObject& button) const;
+  static void EaseInPair(GameObject& first, GameObject& second);
 
  private:
   Bound<engine::Panel> panel_;

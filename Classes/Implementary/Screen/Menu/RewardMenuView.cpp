@@ -115,18 +115,14 @@ void RewardMenuView::RefreshReward(const Grant& grant, const Callback& on_close,
 
 void RewardMenuView::OfferSingleReward() {
   hide_btn_reward_double();
-  btn_get_.GoPos({dialog()->width() / 2, btn_get_.initial_pos().y});
   RefreshBtnMoreObviousSkin(btn_get_.btn_node());
-  EaseInButton(btn_get_.btn_node());
+  EaseInAlone(btn_get_);
 }
 
 void RewardMenuView::OfferDoubleReward() {
   // A popup without doubling, or a video that failed, hid it.
   show_btn_reward_double();
-  for (GameObject* button : {&btn_get_, &btn_double_}) {
-    button->GoInitialPos();
-    EaseInButton(button->btn_node());
-  }
+  EaseInPair(btn_get_, btn_double_);
   Breathe(GetChild(btn_double_.node(), "Image_icon"));
   RefreshBtnMoreObviousSkin(btn_double_.btn_node());
   RefreshBtnLessObviousSkin(btn_get_.btn_node());

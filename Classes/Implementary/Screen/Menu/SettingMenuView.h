@@ -57,6 +57,7 @@ class SettingMenuView : public ViewLogic {
   static bool HasUpdate();
 
  private:
+  // A panel that dims the screen, the board on it, and the board's close button.
   struct Sheet {
     Bound<engine::Panel> panel;
     Bound<engine::ImageView> bg;

@@ -134,6 +134,8 @@ class TutorView : public ViewLogic {
   void ResetTaps();
 
   void ShowRewardLabel(engine::Text* label_template, const std::string& words, engine::Node* source);
+  // The label and the icons of a gain of gems, with no counter yet to fly to.
+  Flight GemFlight(int amount, engine::Node* source);
   float Fly(const Flight& flight, engine::Callback done, engine::Node* source);
   float FlyElements(int amount, const ActivityInfo* event, EventMenuView* view, float icon_scale, engine::Callback done,
                     engine::Node* source);

@@ -1,3 +1,5 @@
+// The floating messages that rise over each other, and the click burst.
+
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Engine/Actions/Actions.h"

@@ -1,3 +1,5 @@
+// The flights of a reward's icons to whatever counts them, and the label that tells the amount.
+
 #include <algorithm>
 
 #include "Classes/Implementary/Common/Common.h"
@@ -159,12 +161,16 @@ float TutorView::RefreshCoinGetAni(int amount, Callback done, Node* source) {
   return Fly(flight, std::move(done), source);
 }
 
-float TutorView::RefreshGemGetAni(int amount, Callback done, Node* source) {
+TutorView::Flight TutorView::GemFlight(int amount, Node* source) {
   ShowRewardLabel(gem_label_, Plus(amount), source);
-  Flight flight{.picture = Res(EResId::kFlyingGem),
-                .icons = GemIconsFor(amount),
-                .arrival_sound = EAudioId::kGemFly,
-                .amount = amount};
+  return {.picture = Res(EResId::kFlyingGem),
+          .icons = GemIconsFor(amount),
+          .arrival_sound = EAudioId::kGemFly,
+          .amount = amount};
+}
+
+float TutorView::RefreshGemGetAni(int amount, Callback done, Node* source) {
+  Flight flight = GemFlight(amount, source);
   const auto shown = [](int pending) { return User().GetEconomyList().user_economy().gems - pending; };
   if (FrameMenuView* hud = HudWithCounters()) {
     flight.target = hud->img_gem_icon().node();
@@ -179,11 +185,7 @@ float TutorView::RefreshGemGetAni(int amount, Callback done, Node* source) {
 }
 
 float TutorView::RefreshGemGetAniForPiggy(int amount, Callback done, Node* source) {
-  ShowRewardLabel(gem_label_, Plus(amount), source);
-  Flight flight{.picture = Res(EResId::kFlyingGem),
-                .icons = GemIconsFor(amount),
-                .arrival_sound = EAudioId::kGemFly,
-                .amount = amount};
+  Flight flight = GemFlight(amount, source);
   if (PiggyMenuView* piggy = Views().GetPiggyMenuView(); piggy && flight.picture && amount > 0) {
     piggy->show_btn_piggy();
     Disable(piggy->btn_piggy());

@@ -15,6 +15,7 @@ struct MsgOk {
   EStringId ok_label = {};
 };
 
+// The same for the boxes that offer a choice.
 struct MsgYesNo {
   engine::Callback on_yes = {};
   engine::Callback on_no = {};  // in the free box, the third button's

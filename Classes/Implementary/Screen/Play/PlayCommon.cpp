@@ -18,10 +18,9 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
-#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/SpineTools.h"
-#include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Base/Log.h"
 
@@ -51,14 +50,7 @@ float EaseIn(Widget* button, float delay) { return Actions().UIBtnEaseIn(button,
 
 void EaseInClose(Widget* image, float delay) { Actions().UICloseBtnEaseIn(image, delay, true, false); }
 
-void ClickEffect(const Node* control, const Callback& then) {
-  TutorView* overlay = ViewManager::SharedViewManager().GetTutorView();
-  if (overlay && control) {
-    overlay->TriggerClickEffect(control->WorldPosition(), then);
-  } else {
-    then();
-  }
-}
+void ClickEffect(const Node* control, const Callback& then) { ViewLogic::ClickEffect(control, then); }
 
 void AddChef(GameAniObject& chef, const Node* sheet, EAniId pose) {
   Node* stand = ViewLogic::GetChild(sheet, "Node_npc");

@@ -33,7 +33,7 @@ void UnlockUi();
 // Brings a button in, disabled on the way; returns the delay it used.
 float EaseIn(engine::Widget* button, float delay = -1);
 void EaseInClose(engine::Widget* image, float delay = -1);
-// Sparkles on a control and then goes on: the flourish of the buttons that lead somewhere.
+// As ViewLogic::ClickEffect.
 void ClickEffect(const engine::Node* control, const engine::Callback& then);
 
 // Puts the chef's skeleton on the "Node_npc" of a sheet.

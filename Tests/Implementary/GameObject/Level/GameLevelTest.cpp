@@ -103,6 +103,25 @@ TEST_F(GameLevelTest, OnAComboLevelOnlyCombosCountAndTheDoublerDoublesThem) {
   EXPECT_EQ(Level().GetLevelCurProgress(), 2 * ComboValue(3));
 }
 
+TEST_F(GameLevelTest, TheProgressDecileCountsTenthsOfASmallObjective) {
+  Start({.orders = kNineJuices,
+         .objective_type = ELevelObjectiveType::kFood,
+         .objective = 4,
+         .boosters = {EFunctionPropId::kMomentCookFinish}});
+  WaitForOrders(3);
+  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 0);
+  ServeJuices(1);
+  WaitUntil([] { return Level().GetLevelCurProgress() == 1; });
+  // A quarter of the way lies in the third tenth.
+  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 2);
+  ServeJuices(3);
+  WaitUntil([] { return Level().GetLevelCurProgress() == 4; });
+  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 9);
+  ServeJuices(1);
+  WaitUntil([] { return Level().GetLevelCurProgress() == 5; });
+  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 10);
+}
+
 TEST_F(GameLevelTest, AScorchReviveBinsTheFoodAndRestartsTheRest) {
   Start({.orders = {{kBurger}, {kBurger}}, .condition = kFood});
   TapSource(kPatty);

@@ -19,6 +19,8 @@ struct Lesson {
   ETutorId id;
   int level;
   std::string tips;
+  // The booster that a revive lesson spends when the player holds one.
+  EFunctionPropId revive = EFunctionPropId::kNone;
 };
 
 std::string NameOf(const testing::TestParamInfo<Lesson>& lesson) { return std::to_string(ToInt(lesson.param.id)); }
@@ -79,9 +81,23 @@ TEST_P(ReviveTutorsTest, BuysARevivalAfterALostLevel) {
   EXPECT_LT(User().GetEconomyList().user_economy().gems, gems);
 }
 
+// A new player starts with some revives; the lesson spends one of those before any gems.
+TEST_P(ReviveTutorsTest, SpendsARevivalBoosterHeldBeforeGems) {
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam().id, GetParam().level));
+  FunctionPropInfo& booster = *User().GetFunctionPropList().function_prop_info_for_id(ToInt(GetParam().revive));
+  ASSERT_TRUE(booster.AddProp(1));
+  const int gems = User().GetEconomyList().user_economy().gems;
+  const int held = booster.GetStack();
+  Follow(GetParam().id, GetParam().tips, 400);
+  ExpectPlayGoesOn();
+  EXPECT_EQ(User().GetEconomyList().user_economy().gems, gems);
+  EXPECT_EQ(booster.GetStack(), held - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, ReviveTutorsTest,
-                         testing::Values(Lesson{kReviveCondition, 106, "o"}, Lesson{kReviveGuests, 101, "o"},
-                                         Lesson{kReviveTime, 103, "o"}),
+                         testing::Values(Lesson{kReviveCondition, 106, "o", EFunctionPropId::kConditionRevive},
+                                         Lesson{kReviveGuests, 101, "o", EFunctionPropId::kGuestRevive},
+                                         Lesson{kReviveTime, 103, "o", EFunctionPropId::kDurationRevive}),
                          NameOf);
 
 TEST_F(PlayTutorsTest, AdviceComesBeforeTheOfferToRevive) {

@@ -71,6 +71,17 @@ TEST_F(PopupsTest, AVideoOfferHandsBackOnceHoweverItEnds) {
   }
 }
 
+// An offer asked for while one is up is refused with its callbacks; the first caller is still the one answered.
+TEST_F(PopupsTest, AVideoOfferAskedForAgainKeepsItsFirstCaller) {
+  AdRewardMenuView& popup = Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu);
+  int second = 0;
+  popup.EnterFreeCoinsMenu(Counting(runs_));
+  popup.EnterFreeCoinsMenu(Counting(second));
+  ASSERT_TRUE(Play("expect enabled Panel_ad_reward/Image_close\nback\nexpect gone Panel_ad_reward\nwait 1"));
+  EXPECT_EQ(runs_, 1);
+  EXPECT_EQ(second, 0);
+}
+
 TEST_F(PopupsTest, TheFreeGiftOpensInTheRewardPopup) {
   int declined = 0;
   Need(&ViewManager::GetAdRewardMenuView, EViewId::kAdRewardMenu)

@@ -135,8 +135,8 @@ float ActivityInfo::GetProgressRealPercent() const {
 }
 
 float ActivityInfo::GetProgressRatio(int offset) const {
-  // Every objective takes the same share of the bar, however wide it is. After two equal objectives the next
-  // segment is measured from zero, as the bar has always been drawn.
+  // Every objective takes the same share of the bar, however wide it is. The trap: after two equal objectives, the
+  // next segment is measured from zero rather than from the one before.
   int progress = cur_progress_ - offset;
   if (progress >= GetTotalProgress()) return 1;
   const float share = GetReward1Ratio();
@@ -155,8 +155,10 @@ float ActivityInfo::GetProgressRatio(int offset) const {
 }
 
 float ActivityInfo::GetReward1Ratio() const { return Fraction(1, GetObjectiveSize()); }
+// A bar shows three rewards, and the last stands at the third objective's share of the whole.
 float ActivityInfo::GetRewardLastRatio() const {
-  return std::min(Fraction(static_activity_->objective(2), GetTotalProgress()), 1.0f);
+  constexpr int kLastShownObjective = 2;
+  return std::min(Fraction(static_activity_->objective(kLastShownObjective), GetTotalProgress()), 1.0f);
 }
 
 RewardInfo* ActivityInfo::GetRewardInfo(int index) const {

@@ -68,14 +68,14 @@ bool Apply(ActivityRow& row, ActivityInfo& activity) {
 
 bool IsParty(const ActivityInfo* activity) { return activity->static_activity().is_party(); }
 
-// The order in which lives are checked, first to last.
-enum EPriority : int { kBigPartyFirst, kPartyNext, kLevelsNext, kRankNext, kOthersLast };
+// The order in which lives are checked.
+enum EPriority : int { kBigParties, kParties, kLevelsEvents, kRankEvents, kOtherEvents };
 
 EPriority PriorityOf(const ActivityInfo* activity) {
-  if (activity->IsBigParty()) return kBigPartyFirst;
-  if (IsParty(activity)) return kPartyNext;
-  if (activity->type() == EActivityType::kLevels) return kLevelsNext;
-  return activity->type() == EActivityType::kRank ? kRankNext : kOthersLast;
+  if (activity->IsBigParty()) return kBigParties;
+  if (IsParty(activity)) return kParties;
+  if (activity->type() == EActivityType::kLevels) return kLevelsEvents;
+  return activity->type() == EActivityType::kRank ? kRankEvents : kOtherEvents;
 }
 
 // The order of the side buttons on the map: the levels event, the others, then the parties, the shortest first.

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr ListForm kOccurrenceForm{"(", ")", "|"};
-// Day, login and sum.
-constexpr int kLeadingNumbers = 3;
+// The numbers that lead an occurrence's text, before its values.
+enum ELeading : int { kDay, kLogin, kSum, kLeadingNumbers };
 
 }  // namespace
 
@@ -48,9 +48,9 @@ bool GrowthFeatureData::ReadParamData(const std::string& text, const GrowthFeatu
   std::vector<int> numbers;
   Utils::SplitStringToInt(text, numbers, kOccurrenceForm);
   if (SizeOf(numbers) < kLeadingNumbers) return false;
-  cur_game_days = numbers[0];
-  day_times = numbers[1];
-  sum = numbers[2];
+  cur_game_days = numbers[kDay];
+  day_times = numbers[kLogin];
+  sum = numbers[kSum];
   const int count = std::min(SizeOf(numbers) - kLeadingNumbers, feature.params_size());
   for (int i = 0; i < count; ++i) AddParamData(feature.param_id(i), numbers[kLeadingNumbers + i]);
   return true;

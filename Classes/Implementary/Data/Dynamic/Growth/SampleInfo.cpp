@@ -17,6 +17,9 @@ constexpr const char* kAfterLogin = "0";
 constexpr int kShortWaitSeconds = 300;
 constexpr int kLongWaitHours = 3;
 
+// The items of a stored sample.
+enum EItem : int { kCurrent, kPending, kStamp, kItemCount };
+
 LabelList& Labels() { return User().GetGrowthLabelList(); }
 
 void SaveAllSamples() { User().GetGrowthSampleList().SaveSamples(); }
@@ -150,11 +153,11 @@ void SampleInfo::Read(const std::string& text) {
   std::vector<std::string> items;
   Utils::SplitString(text, items);
   const auto label_at = [&](int index) { return Labels().label(EGrowthLabelID{Utils::toIntFromString(items[index])}); };
-  if (items.size() >= 2) cur_label_ = label_at(0);
-  if (items.size() < 3) return;
-  next_label_ = label_at(1);
+  if (items.size() > kPending) cur_label_ = label_at(kCurrent);
+  if (items.size() < kItemCount) return;
+  next_label_ = label_at(kPending);
   const bool waits_for_login = next_label_ && next_label_->GetTriggerType() == ELabelTriggerType::kNextLogin;
-  trigger_stamp_ = waits_for_login && items[2] == kBeforeLogin ? kAfterLogin : items[2];
+  trigger_stamp_ = waits_for_login && items[kStamp] == kBeforeLogin ? kAfterLogin : items[kStamp];
 }
 
 std::string SampleInfo::Save() const {

@@ -186,11 +186,9 @@ bool EconomyList::CheckUserGemNeedDiscover(int remote_gems) const { return remot
 
 int EconomyList::GetFreeCoinsRewardMin() const { return GetEconomyProducePackage(EGameEconomyId::kFreeCoinsMin).coins; }
 int EconomyList::GetFreeCoinsRewardMax() const { return GetEconomyProducePackage(EGameEconomyId::kFreeCoinsMax).coins; }
-int EconomyList::GetFreeGemsRewardMin() const {
-  return GetEconomyProducePackage(EGameEconomyId::kFreeGemsMin).gems *
-         ConstantValue(EConstantID::kSubscriberFreeGemsFactor);
-}
-int EconomyList::GetFreeGemsRewardMax() const {
-  return GetEconomyProducePackage(EGameEconomyId::kFreeGemsMax).gems *
-         ConstantValue(EConstantID::kSubscriberFreeGemsFactor);
+int EconomyList::GetFreeGemsRewardMin() const { return FreeGems(EGameEconomyId::kFreeGemsMin); }
+int EconomyList::GetFreeGemsRewardMax() const { return FreeGems(EGameEconomyId::kFreeGemsMax); }
+
+int EconomyList::FreeGems(EGameEconomyId bound) const {
+  return GetEconomyProducePackage(bound).gems * ConstantValue(EConstantID::kSubscriberFreeGemsFactor);
 }

@@ -83,6 +83,8 @@ class EconomyList {
  private:
   bool Pay(const WealthPackage& price, WealthPackage& paid);
   bool PayRepeatedly(EGameEconomyId id, int WealthPackage::*currency, int count, WealthPackage& paid);
+  // The entry's gems, times the subscriber's factor.
+  int FreeGems(EGameEconomyId bound) const;
 
   WealthPackage user_economy_;
   float value_ratio_ = 1;

@@ -127,11 +127,12 @@ int ChapterWorkInfo::GetReward(EWealthType type) const {
 
 bool ChapterWorkInfo::IsCoinReward() const { return GetReward(EWealthType::kCoin) > 0; }
 bool ChapterWorkInfo::IsGemReward() const { return GetReward(EWealthType::kGem) > 0; }
-std::string ChapterWorkInfo::GetCoinRewardStr() const {
-  return IsCoinReward() ? std::to_string(GetReward(EWealthType::kCoin)) : "";
-}
-std::string ChapterWorkInfo::GetGemRewardStr() const {
-  return IsGemReward() ? std::to_string(GetReward(EWealthType::kGem)) : "";
+std::string ChapterWorkInfo::GetCoinRewardStr() const { return RewardText(EWealthType::kCoin); }
+std::string ChapterWorkInfo::GetGemRewardStr() const { return RewardText(EWealthType::kGem); }
+
+std::string ChapterWorkInfo::RewardText(EWealthType type) const {
+  const int amount = GetReward(type);
+  return amount > 0 ? std::to_string(amount) : "";
 }
 
 bool ChapterWorkInfo::UpdateProgress(EChapterSubType type, int key, int value) {

@@ -65,6 +65,8 @@ class ChapterWorkInfo : public engine::Ref {
  private:
   void GoToStep(int index, int progress);
   int GetReward(EWealthType type) const;
+  // Empty without such a reward.
+  std::string RewardText(EWealthType type) const;
   std::string GetKeyName() const;
 
   const StaticChapterWork* static_chapter_work_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
 
-// How the growth features are told where a gain came from and what gems were spent on. The numbers are indices into
-// the value lists of the growth parameters.
+// How the growth features are told where a gain came from and what coins or gems were spent on. The numbers are
+// indices into the value lists of the growth parameters.
 
 inline constexpr int kNoSource = -1;
 
@@ -69,6 +69,7 @@ enum : int {
   kIngredient = 0,
   kMachine = 1,
   kDecoration = 2,
+  kGambling = 3,
 };
 }
 

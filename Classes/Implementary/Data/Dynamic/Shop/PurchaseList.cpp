@@ -261,8 +261,8 @@ int PurchaseList::GetVipTypeFeatureParamValueIndex() const {
       {{EPurchaseSubType::kWeekSubscription, 7 * kDay},
        {EPurchaseSubType::kMonthSubscription, 31 * kDay},
        {EPurchaseSubType::kYearSubscription, 366 * kDay}}};
-  for (int tier = kTiers.size(); tier > 0; --tier) {
-    const auto& [type, seconds] = kTiers.at(tier - 1);
+  for (int tier = static_cast<int>(kTiers.size()); tier > 0; --tier) {
+    const auto& [type, seconds] = kTiers[tier - 1];
     const PurchaseInfo* product = GetPurchaseInfoForType(type);
     if (product && product->purchase_date_s() > 0 && engine::Clock::Now() - product->purchase_date_s() < seconds)
       return tier;

@@ -36,15 +36,13 @@ EconomyInfo* RewardInfo::GetRewardEconomy() const {
   return economy == EGameEconomyId::kNone ? nullptr : User().GetEconomyList().GetEconomyInfo(economy);
 }
 
-int RewardInfo::GetRewardCoin() const {
+int RewardInfo::Produced(EWealthType currency) const {
   const EconomyInfo* economy = GetRewardEconomy();
-  return economy ? economy->GetProduce(EWealthType::kCoin) : 0;
+  return economy ? economy->GetProduce(currency) : 0;
 }
 
-int RewardInfo::GetRewardGem() const {
-  const EconomyInfo* economy = GetRewardEconomy();
-  return economy ? economy->GetProduce(EWealthType::kGem) : 0;
-}
+int RewardInfo::GetRewardCoin() const { return Produced(EWealthType::kCoin); }
+int RewardInfo::GetRewardGem() const { return Produced(EWealthType::kGem); }
 
 std::vector<RewardInfo::Prop> RewardInfo::Props(bool skip_energy) const {
   std::vector<Prop> props;

@@ -8,6 +8,7 @@
 class EconomyInfo;
 class FunctionPropInfo;
 class StaticReward;
+enum class EWealthType : int;
 
 // One bundle of coins, gems and boosters. It has no state: whoever grants it keeps track of that.
 //
@@ -56,6 +57,7 @@ class RewardInfo : public engine::Ref {
     int count = 0;
   };
 
+  int Produced(EWealthType currency) const;
   std::vector<Prop> Props(bool skip_energy) const;
   Prop PropAt(int index, bool skip_energy) const;
   Prop FirstOfKind(bool is_energy) const;

@@ -11,13 +11,13 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
-#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
 #include "Classes/Implementary/Screen/Map/GameMapView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/ChapterWorkRows.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Implementary/Screen/Menu/SettingMenuView.h"
@@ -40,10 +40,6 @@ const std::string& Str(EStringId id) { return GameStringTbl::SharedGameStringTbl
 
 void UnlockMap() {
   if (GameMapView* map = Views().GetGameMapView()) map->UnlockUI();
-}
-
-void MoveOnto(Node* node, const Node* place) {
-  if (node && place) node->set_position(node->parent()->ConvertToNodeSpace(place->WorldPosition()));
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ void AchievementMenuView::EnterFulfil(EGameObjectType type, int id, const Callba
 void AchievementMenuView::RefreshFulfil(EGameObjectType type, int id, const Callback& done) {
   if (type == EGameObjectType::kChapter) RefreshChapterFulfil(id, done);
   if (type == EGameObjectType::kChapterWork) RefreshWorkFulfil(id, done);
-  Common::SharedAudio().PlayEffect(EAudioId::kFulfil);
+  hub::PlaySound(EAudioId::kFulfil);
 }
 
 bool AchievementMenuView::CheckChapterWorkTips(const Callback& done) {
@@ -142,13 +138,13 @@ void AchievementMenuView::CelebrateStep(ChapterWorkInfo& work, Widget& item) {
   const auto on_movement = [this, &work, held = RefPtr<Widget>(&item)](EMovementEvent event) {
     if (event == EMovementEvent::kComplete) FinishStep(work, *held);
   };
-  MoveOnto(grade_ani_.node(), GetNumberedChild(&item, "CheckBox_level", work.cur_index()));
+  hub::PlaceOver(grade_ani_.node(), GetNumberedChild(&item, "CheckBox_level", work.cur_index()));
   grade_ani_.StopAll();
   Delay(0, [=, this] { grade_ani_.PlayMovementEventAni(EAniId::kTaskStepClaimed, on_movement); });
-  MoveOnto(icon_effect_, GetChild(&item, "Image_icon"));
+  hub::PlaceOver(icon_effect_, GetChild(&item, "Image_icon"));
   icon_effect_.Show();
   icon_effect_->Restart();
-  Common::SharedAudio().PlayEffect(EAudioId::kChapterWorkComplete);
+  hub::PlaySound(EAudioId::kChapterWorkComplete);
 }
 
 void AchievementMenuView::FinishStep(ChapterWorkInfo& work, Widget& item) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Classes/Implementary/ActivityManager/ActivityManager.h"
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
@@ -15,8 +14,8 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/NotchInsets.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
-#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/UI/LoadingBar.h"
 #include "Engine/UI/Text.h"
 
@@ -112,10 +111,8 @@ Callback EventMenuView::ThenRefreshButton(const Callback& first) {
 }
 
 void EventMenuView::MakeWayForNotch(GameObject& object) {
-  constexpr float kNotchInset = 80;
-  PlatformInterface& platform = Common::SharedPlatform();
-  const bool notch_on_left = platform.IsFullScreen() && !platform.IsScreenLandscapeLeft();
-  if (object.node()) object.node()->set_position_x(object.initial_pos().x + (notch_on_left ? kNotchInset : 0));
+  if (object.node())
+    object.node()->set_position_x(object.initial_pos().x + (notch::IsOnLeft() ? notch::kLeftInset : 0));
 }
 
 Callback EventMenuView::ThenFindLevel(const Callback& first) {

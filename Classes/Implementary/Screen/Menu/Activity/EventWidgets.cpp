@@ -6,6 +6,8 @@
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/UI/LoadingBar.h"
 #include "Engine/UI/Text.h"
@@ -16,9 +18,6 @@ namespace event_widgets {
 namespace {
 
 constexpr Vec2 kTipLift{0, 50};
-constexpr float kRockDegrees = 4;
-constexpr float kRockSeconds = 0.1f;
-constexpr float kTurnSeconds = 5;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void RockIf(Node* gift, bool waiting) {
   if (!gift) return;
   gift->StopAllActions();
   gift->set_rotation(0);
-  if (waiting) Common::SharedActionCollection().RockNode(gift, kRockDegrees, true, kRockSeconds, true);
+  if (waiting) hub::Rock(gift);
 }
 
 void Breathe(Node* node) {
@@ -48,9 +47,7 @@ void Breathe(Node* node) {
   Common::SharedActionCollection().UIBtnIdle(node, 0, true);
 }
 
-void TurnSlowly(Node* light) {
-  Common::SharedActionCollection().NodeRotate(light, kTurnSeconds, ActionCollection::kForever);
-}
+void TurnSlowly(Node* light) { shop::SpinLight(light, true); }
 
 void PaintLevel(ImageView* picture, ImageView* sign, Node* pass_mark, EResId look, const StaticRes* icon, bool passed) {
   ViewLogic::RefreshImageResId(picture, look);

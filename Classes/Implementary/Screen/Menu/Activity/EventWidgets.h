@@ -23,6 +23,7 @@ engine::Vec2 TipPointAbove(const engine::Node* tip, const engine::Node& gift);
 // A gift whose reward is waiting rocks; any other stands still.
 void RockIf(engine::Node* gift, bool waiting);
 void Breathe(engine::Node* node);
+// As the shop's lights turn.
 void TurnSlowly(engine::Node* light);
 
 // A level on a grid, a path or a strip: `picture` takes the look, `sign` the chapter's icon, faint once passed.

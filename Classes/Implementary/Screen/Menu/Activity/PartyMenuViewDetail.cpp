@@ -1,3 +1,5 @@
+// The info panel's detail of the level to play: its objective, its start button and the boosters to take along.
+
 #include "Classes/Implementary/ActivityManager/ActivityManager.h"
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"

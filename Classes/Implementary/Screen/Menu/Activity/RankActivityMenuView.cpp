@@ -1,6 +1,5 @@
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -11,9 +10,9 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Activity/EventWidgets.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
-#include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
@@ -34,10 +33,7 @@ constexpr Color kRankingScrollBarColor{254, 252, 203};
 
 ActivityInfo* Event() { return User().GetActivityList().GetProgressRankActivity(); }
 
-void SetLit(Node* node, bool lit) {
-  ShaderCollection& shaders = Common::SharedShaderCollection();
-  lit ? shaders.SetSpriteShader(node) : shaders.SetGreyShader(node);
-}
+void SetLit(Node* node, bool lit) { hub::SetGrey(node, !lit); }
 
 void ClaimRankReward(const Callback& done) {
   if (ActivityInfo* event = Event()) RuntimeInfo::SharedEconomyManager().GetRankActivityRankingReward(event, done);

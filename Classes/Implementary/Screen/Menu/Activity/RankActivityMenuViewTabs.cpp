@@ -1,6 +1,7 @@
+// The info panel's two tabs: the ranking, fetched from the server, and the prize of each final rank.
+
 #include <vector>
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
@@ -9,10 +10,10 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/RankGroupTbl.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Activity/EventWidgets.h"
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
-#include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
@@ -45,8 +46,7 @@ void FillPortrait(ImageView* icon, const RankingInfo& player) {
     // The player's own portrait doubles as the developers' mark for automatic play.
     ViewLogic::RefreshImageResId(icon, player.is_user ? EResId::kAutoPlayMark : EResId::kRivalPortrait);
   }
-  ShaderCollection& shaders = Common::SharedShaderCollection();
-  if (User().is_dev()) player.is_online ? shaders.SetSpriteShader(icon) : shaders.SetGreyShader(icon);
+  if (User().is_dev()) hub::SetGrey(icon, !player.is_online);
   if (User().is_debug()) icon->set_color(DebugTint(player));
 }
 

@@ -1,13 +1,12 @@
 #include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
-#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
@@ -23,8 +22,6 @@ namespace {
 constexpr float kTodayScale = 1.15f;
 constexpr int kTodayZOrder = 100;
 constexpr int kDayZOrder = 1;
-constexpr float kRockDegrees = 4;
-constexpr float kRockSeconds = 0.1f;
 
 void RefreshShopButton() {
   if (FrameMenuView* hud = Views().GetMenuFrameView()) hud->RefreshShopGift();
@@ -94,7 +91,7 @@ void DaySignMenuView::RefreshCard(int index, bool is_today) {
   for (const char* name : {"Image_light", "Image_cur", "Button_get"}) GetChild(card, name).SetVisible(is_today);
   card->set_z_order(is_today ? kTodayZOrder : kDayZOrder);
   card->set_scale(is_today ? kTodayScale : 1);
-  if (is_today) Motion().RockNode(GetChild(card, "Image_icon"), kRockDegrees, true, kRockSeconds, true);
+  if (is_today) hub::Rock(GetChild(card, "Image_icon"));
   Arm(GetChild<Widget>(card, "Button_get"), [this, card] { Collect(card); });
 }
 
@@ -108,5 +105,5 @@ void DaySignMenuView::Collect(Node* card) {
     hide_ani_day_sign_firewords();
     Economy().GetDaySignReward(Guard([this] { RemoveDaysSign({}); }), icon);
   });
-  Common::SharedAudio().PlayEffect(EAudioId::kCelebrate);
+  hub::PlaySound(EAudioId::kCelebrate);
 }

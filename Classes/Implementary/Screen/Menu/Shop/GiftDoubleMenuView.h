@@ -26,6 +26,7 @@ class GiftDoubleMenuView : public GiftPopupView {
   bool is_show_img_gift_right_discount() const { return right_.discount.visible(); }
 
  private:
+  // One of the two packs.
   struct Side {
     Bound<engine::Widget> root;
     Bound<engine::ImageView> icon;

@@ -1,6 +1,5 @@
 #include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureValues.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyTag.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
@@ -10,10 +9,11 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/NotchInsets.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
-#include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/LoadingBar.h"
@@ -24,15 +24,11 @@ using namespace shop;
 
 namespace {
 
-// Keeps the button clear of a notch.
-constexpr float kNotchWidth = 100;
 constexpr float kPiggyDelay = 0.1f;
 constexpr float kLeaveDelay = 0.5f;
 
 // How full the piggy is, as the growth features count it.
 enum class EFill : int { kFilling = 0, kReady = 1, kFull = 2 };
-
-PlayerInfo& Player() { return User().GetPlayerInfo(); }
 
 }  // namespace
 
@@ -70,19 +66,15 @@ void PiggyMenuView::Open() {
     if (Player().CheckPiggyActive(false)) EnterPiggyMenu(true);
   });
   AddTouchListener(GetChild<Widget>(bg_, "Image_help"), [] {
-    MsgBoxView* box = Views().GetMsgBoxView();
-    if (box)
-      box->EnterMsgWithOk(EStringId::kPiggyHelp, Player().GetCurPiggyProgressSignStr(),
-                          Player().GetCurPiggyProgressMaxStr(), "#1", "#2", {.show_npc = true});
+    hub::Tell(EStringId::kPiggyHelp, Player().GetCurPiggyProgressSignStr(), Player().GetCurPiggyProgressMaxStr(), "#1",
+              "#2", MsgOk{.show_npc = true});
   });
 }
 
 void PiggyMenuView::Close() { text_piggy_menu_time()->StopAllActions(); }
 
 void PiggyMenuView::AdjustUI() {
-  PlatformInterface& platform = Common::SharedPlatform();
-  const bool has_notch = platform.IsFullScreen() && platform.IsScreenLandscapeLeft();
-  button_object_.GoPos(button_object_.initial_pos() - Vec2{has_notch ? kNotchWidth : 0, 0});
+  button_object_.GoPos(button_object_.initial_pos() - Vec2{notch::IsOnRight() ? notch::kRightInset : 0, 0});
 }
 
 void PiggyMenuView::RefreshTexts() {

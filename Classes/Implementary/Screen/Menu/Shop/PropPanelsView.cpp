@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
@@ -46,8 +47,6 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
     {&PropPanelsView::show_node_cake_menu_lv5, &PropPanelsView::hide_node_cake_menu_lv5},
 }};
 
-PlayerInfo& Player() { return User().GetPlayerInfo(); }
-
 // The screen's buttons come back unless another menu is still open: a panel may outlive the shop it opened over (the
 // back key closes the shop first), and the buttons stay hidden while any menu shows.
 void ClosePanel(Widget* panel, Node* bg) {
@@ -55,10 +54,8 @@ void ClosePanel(Widget* panel, Node* bg) {
 }
 
 void ExplainNoCakes() {
-  MsgBoxView* box = Views().GetMsgBoxView();
-  if (!box) return;
-  if (Player().IsCurCakeLvMax()) return box->EnterMsgWithOk(EStringId::kTopLevelReached);
-  box->EnterMsgWithOk(EStringId::kCakesNotReady, {.show_npc = true, .npc_happy = false});
+  if (Player().IsCurCakeLvMax()) return hub::Tell(EStringId::kTopLevelReached);
+  hub::Tell(EStringId::kCakesNotReady, MsgOk{.show_npc = true, .npc_happy = false});
 }
 
 }  // namespace

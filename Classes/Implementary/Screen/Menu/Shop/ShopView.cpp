@@ -1,6 +1,5 @@
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/EconomyFeatures.h"
@@ -8,7 +7,6 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
-#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
@@ -70,6 +68,7 @@ void ShopView::InitView(Node* root) {
 }
 
 void ShopView::BindTabs() {
+  static_assert(kTabLayouts.size() == kTabs);
   for (std::size_t index = 0; Tab & tab : tabs_) {
     const TabLayout& layout = kTabLayouts.at(index++);
     Bind(tab.title, bg_, layout.title);
@@ -148,7 +147,7 @@ void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onCl
 
   if (is_show_shop()) {
     unlock();
-    Common::SharedAudio().PlayEffect(kMenuInSound);
+    hub::PlaySound(kMenuInSound);
   } else if (MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true})) {
     ResetControl(close_);
     AddTouchListener(close_, [this, entryFlag, onClosed] { ExitShop(entryFlag, onClosed); });
@@ -171,7 +170,7 @@ void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
     LockPurchaseBtn();
   }
   EraseProp();
-  Common::SharedAudio().PlayEffect(kMenuOutSound);
+  hub::PlaySound(kMenuOutSound);
   if (!User().EndCurStayTime()) return;
   CollectFeature(EGrowthFeatureId::kShopClose,
                  FeatureValues()
@@ -221,7 +220,7 @@ void ShopView::ShowPage(EShopMenuType open) {
     void (ShopView::*hide_mark)();
   };
   // By EShopMenuType.
-  static constexpr std::array<Switches, 4> kSwitches{{
+  static constexpr std::array<Switches, kTabs> kSwitches{{
       {&ShopView::show_list_shop_gifts, &ShopView::hide_list_shop_gifts, &ShopView::show_img_shop_gift_select,
        &ShopView::hide_img_shop_gift_select},
       {&ShopView::show_scroll_shop_props, &ShopView::hide_scroll_shop_props, &ShopView::show_img_shop_prop_select,

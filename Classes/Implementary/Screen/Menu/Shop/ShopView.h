@@ -92,6 +92,7 @@ class ShopView : public PropPanelsView {
   ShopView* shop_view() override { return this; }
 
  private:
+  // A tab's title, which is its button, with the mark that it is open, and the page that it shows.
   struct Tab {
     Bound<engine::Widget> title;
     Bound<engine::Node> selection;
@@ -100,6 +101,13 @@ class ShopView : public PropPanelsView {
     GameObject icon;
     GameObject caption;
   };
+
+  // As many as the layout has.
+  static constexpr std::size_t kTabs = 4;  // by EShopMenuType
+  static constexpr std::size_t kPropRows = 10;
+  static constexpr std::size_t kGemRows = 6;
+  static constexpr std::size_t kGiftRows = 4;
+  static constexpr std::size_t kOfferLengths = 3;  // week, month, year
 
   Tab& tab(EShopMenuType type) { return tabs_.at(static_cast<std::size_t>(type)); }
   void BindTabs();
@@ -131,17 +139,17 @@ class ShopView : public PropPanelsView {
   Bound<engine::Widget> bg_;
   Bound<engine::Node> pages_;
   Bound<engine::Widget> close_;
-  std::array<Tab, 4> tabs_;
+  std::array<Tab, kTabs> tabs_;
 
   Bound<engine::ListView> gift_list_;
   Bound<engine::ScrollView> prop_list_;
   Bound<engine::ScrollView> gem_list_;
   Bound<engine::Widget> subscription_;
   // A booster row's tag is its booster's EFunctionPropType; the other rows and buttons carry their product's id.
-  std::array<GameObject, 10> prop_rows_;
-  std::array<Bound<engine::Widget>, 6> gem_rows_;
-  std::array<Bound<engine::Widget>, 4> gift_rows_;
-  std::array<Bound<engine::Button>, 3> offer_buttons_;  // week, month, year
+  std::array<GameObject, kPropRows> prop_rows_;
+  std::array<Bound<engine::Widget>, kGemRows> gem_rows_;
+  std::array<Bound<engine::Widget>, kGiftRows> gift_rows_;
+  std::array<Bound<engine::Button>, kOfferLengths> offer_buttons_;
   GameAniEventObject host_;
 
   bool is_refresh_shop_from_btn_ = false;

@@ -1,9 +1,12 @@
+// The booster tab: a row a booster, the cake producer's among them, each bought with gems or taken free.
+
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EFunctionPropType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
@@ -38,9 +41,7 @@ constexpr float kJumpDelay = 0.6f;
 
 int PropIdOf(const Node* row) { return row ? ToInt(PropIdOf(static_cast<EFunctionPropType>(row->tag()))) : 0; }
 
-void ExplainLock(const FunctionPropInfo& prop) {
-  if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(prop.GetPropLevelOpenStr(), {.show_npc = true});
-}
+void ExplainLock(const FunctionPropInfo& prop) { hub::Tell(prop.GetPropLevelOpenStr(), MsgOk{.show_npc = true}); }
 
 // Shows the booster, or the lock while it is not open, and gives either the tap.
 void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::string& held, const Callback& tap) {
@@ -59,6 +60,7 @@ void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::strin
 }  // namespace
 
 void ShopView::BindPropRows() {
+  static_assert(kRowProps.size() == kPropRows);
   for (int index = 0; GameObject & object : prop_rows_) {
     const auto row = GetNumberedChild(prop_list_, "Image_prop", index + 1);
     row->set_tag(ToInt(kRowProps.at(index++)));
@@ -162,7 +164,9 @@ void ShopView::RefreshCakeBtn(Node* row) {
 
 void ShopView::TapCake() {
   const PlayerInfo& player = User().GetPlayerInfo();
-  if (const FunctionPropInfo& cake = *player.GetCurCakeProp(); !cake.is_unlock()) return ExplainLock(cake);
+  const FunctionPropInfo* cake = player.GetCurCakeProp();
+  if (!Verify(cake, "cake booster is null !")) return;
+  if (!cake->is_unlock()) return ExplainLock(*cake);
   if (!player.IsCurCakeLvMax() || player.IsCurCakeGetRewardTimeOut()) EnterCakeMenu();
 }
 

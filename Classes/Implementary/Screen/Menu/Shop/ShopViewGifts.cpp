@@ -1,3 +1,5 @@
+// The gift tab: the sign-in strip that the sign-in view lends, the offer to remove the ads, and the gift packs.
+
 #include <algorithm>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
@@ -8,6 +10,7 @@
 #include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
@@ -95,9 +98,7 @@ void ShopView::RefreshNoAdsRow() {
   User().GetCurLangue() == kChinese ? RefreshImageResId(icon, EResId::kNoAdsChinese) : ShowProductIcon(icon, *product);
   SetChildText(card, "Button_pay/Text_pay", product->GetPruchasePriceStr(), true);
   AddClickListener(GetChild<Widget>(card, "Button_pay"), [this, product, card] {
-    Buy(product, card, EShopMenuType::kGift, [] {
-      if (MsgBoxView* box = Views().GetMsgBoxView()) box->EnterMsgWithOk(EStringId::kAdsRemoved, {.show_npc = true});
-    });
+    Buy(product, card, EShopMenuType::kGift, [] { hub::Tell(EStringId::kAdsRemoved, MsgOk{.show_npc = true}); });
   });
 }
 

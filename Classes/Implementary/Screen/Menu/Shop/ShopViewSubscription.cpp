@@ -1,3 +1,5 @@
+// The subscriber's tab: the daily gift and the offers of each length.
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
@@ -77,6 +79,7 @@ bool ShopView::IsSubscriberGiftDue() {
 }
 
 void ShopView::BindSubscription() {
+  static_assert(kOffers.size() == kOfferLengths);
   Bind(subscription_, pages_, "Panel_sub_template");
   for (const char* mark : {"Image_gem_right", "Image_energy_right"}) GetChild(subscription_, mark).Hide();
   host_.InitSpineObj(AddHostChef(subscription_), true);
@@ -136,9 +139,8 @@ void ShopView::ClaimSubscriberGift() {
     UnlockPurchaseBtn();
     current_scene_world()->HideWaiting();
     if (time > 0) return GrantSubscriberGift();
-    MsgBoxView* box = Views().GetMsgBoxView();
-    if (box && time == NetTime::kClockIsWrong) box->EnterMsgWithOk(EStringId::kClockIsWrong);
-    if (box && time == NetTime::kNoAnswer) box->EnterMsgWithOk(EStringId::kLoginFailed);
+    if (time == NetTime::kClockIsWrong) hub::Tell(EStringId::kClockIsWrong);
+    if (time == NetTime::kNoAnswer) hub::Tell(EStringId::kLoginFailed);
   }));
 }
 

@@ -17,10 +17,10 @@
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ESubPurchaseType.h"
 #include "Classes/Implementary/Screen/Msgbox/WebBoxView.h"
 #include "Classes/Implementary/Screen/SpineTools.h"
-#include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
 #include "Engine/UI/ImageView.h"
@@ -67,13 +67,12 @@ ActionCollection& Motion() { return Common::SharedActionCollection(); }
 
 EconomyManager& Economy() { return RuntimeInfo::SharedEconomyManager(); }
 
+PlayerInfo& Player() { return User().GetPlayerInfo(); }
+
 void SetUsable(Widget* button, std::string_view label, bool usable, Color outline) {
   if (!button) return;
   button->set_enabled(usable);
-  ShaderCollection& shaders = Common::SharedShaderCollection();
-  for (Node* node : {static_cast<Node*>(button), button->GetChildByName("Image_gem")}) {
-    if (node) usable ? shaders.SetSpriteShader(node) : shaders.SetGreyShader(node);
-  }
+  for (Node* node : {static_cast<Node*>(button), button->GetChildByName("Image_gem")}) hub::SetGrey(node, !usable);
   ViewLogic::GetChild<Text>(button, label)->SetOutline(usable ? outline : kGreyOutline, kOutlineWidth);
 }
 
@@ -181,11 +180,12 @@ void SetClubTexts(const Node* page) {
   const std::string gems = reward ? reward->GetRewardGemStr() : "0";
   constexpr int kMinutesPerHour = 60;
   const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / kMinutesPerHour : 0);
-  ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "X " + gems);
-  ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "X " + hours + "h");
-  const std::string benefits = GameStringTbl::SharedGameStringTbl().sign4_str(
-      EStringId::kClubRewards, hours, gems, ConstantText(EConstantID::kSubscriberFreeGemsFactor),
-      ConstantText(EConstantID::kSubscriberDayWorkChanges), "#", "^", "&", "*");
+  const GameStringTbl& texts = GameStringTbl::SharedGameStringTbl();
+  ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "x" + gems);
+  ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "x" + hours + texts.str(EStringId::kUnitHours));
+  const std::string benefits =
+      texts.sign4_str(EStringId::kClubRewards, hours, gems, ConstantText(EConstantID::kSubscriberFreeGemsFactor),
+                      ConstantText(EConstantID::kSubscriberDayWorkChanges), "#", "^", "&", "*");
   ViewLogic::SetChildText(page, "Text_reward", benefits, true, true);
 }
 

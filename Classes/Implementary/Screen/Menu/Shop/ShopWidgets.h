@@ -12,6 +12,7 @@ class Text;
 }  // namespace engine
 
 class EconomyManager;
+class PlayerInfo;
 class PurchaseInfo;
 class RewardInfo;
 
@@ -24,6 +25,8 @@ inline constexpr float kDefaultDelay = ActionCollection::kDefaultDelay;
 inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
 ActionCollection& Motion();
 EconomyManager& Economy();
+// The cake producer's and the piggy's numbers are the player's.
+PlayerInfo& Player();
 
 // Makes a button usable and coloured, or disabled and grey. The shader goes on the picture that shows, so the
 // button is enabled or disabled first.
@@ -36,7 +39,7 @@ void EaseInSticker(engine::Widget* sticker);
 void EaseInBadge(engine::Widget* badge, float delay);
 // Shows and turns the rays, or stops and hides them.
 void TurnLight(engine::Node* light, bool on);
-// Only turns the rays, or stops them upright.
+// Only turns the rays, or stops them upright. The HUD's and the events' lights turn the same way.
 void SpinLight(engine::Node* light, bool on);
 // Runs `again` on the text after `delay` seconds, in place of any countdown before. Stopping the text's actions ends
 // it.

@@ -10,6 +10,7 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/Play/PlayCommon.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/UI/Widget.h"
@@ -119,6 +120,24 @@ TEST_F(GameMenuTest, AKitchenThatIsResetInPlacePlaysAgain) {
   Level().ExitLevel();
   ViewManager::SharedViewManager().GetGameContentView()->Reset();
   Wait(1);
+}
+
+// The sparkle of a button that leads on ends in its continuation, with or without the tutorial overlay to show it on;
+// a missing button or an empty continuation is no reason to fail.
+TEST_F(GameMenuTest, AButtonsSparkleGoesOnWhateverIsMissing) {
+  ASSERT_TRUE(Start());
+  int went_on = 0;
+  const Callback go_on = [&] { ++went_on; };
+  EXPECT_NO_THROW(play::ClickEffect(nullptr, {}));
+  play::ClickEffect(nullptr, go_on);
+  EXPECT_EQ(went_on, 1);
+
+  const Node* button = FindTopmost("Image_pause");
+  ASSERT_NE(button, nullptr);
+  EXPECT_NO_THROW(play::ClickEffect(button, {}));
+  play::ClickEffect(button, go_on);
+  Wait(2);
+  EXPECT_EQ(went_on, 2);
 }
 
 // Going away in the moment between the play screen's entrance and the start of play opens no pause sheet: one opened

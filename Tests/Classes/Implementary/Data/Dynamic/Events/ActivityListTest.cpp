@@ -26,10 +26,12 @@ constexpr int kTour = events::kGrandTour;
 
 class ActivityListTest : public ModelTest {
  protected:
-  void StartOn(const std::string& date) {
+  // The second restaurant's third level opens the grand tour, which runs over the weekend into Tuesday; a player short
+  // of it sees only the other events.
+  void StartOn(const std::string& date, bool is_past_tour_gate = true) {
     Start("include veteran\nclock " + date + " 12:00");
     WinAll(109, 121);
-    WinAll(201, 203);
+    if (is_past_tour_gate) WinAll(201, 203);
     Restart();
   }
 
@@ -40,7 +42,7 @@ class ActivityListTest : public ModelTest {
 };
 
 TEST_F(ActivityListTest, GoodsCountOnceJoinedAndADueRewardOutlivesTheEvent) {
-  StartOn("2026-03-23");
+  StartOn("2026-03-23", false);
   EXPECT_FALSE(Add(kDishes, 5));
   EXPECT_EQ(list().CheckNewRunningActivity(), &event(kDishes));
   event(kDishes).StartActivity();

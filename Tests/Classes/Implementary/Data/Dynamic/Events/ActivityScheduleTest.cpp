@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
+constexpr int kGrandTour = 10;
 
 using ActivityScheduleTest = ModelTest;
 
@@ -85,10 +86,14 @@ TEST_F(ActivityScheduleTest, SomethingIsOpenOnEveryDayAndEveryEventGetsItsTurn) 
   WinAll(109, 121);
   WinAll(201, 203);
   ActivityList& list = User().GetActivityList();
+  // The grand tour, with levels of its own in three restaurants, comes back within every week.
+  int days_without_tour = 0;
   for (int day = 0; day < 430; ++day) {
     ASSERT_TRUE(Play("clock +1d"));
     list.CheckActivityLife();
     EXPECT_TRUE(std::ranges::any_of(list.activities(), &ActivityInfo::IsAlive)) << StampAgo(0);
+    days_without_tour = list.activity(kGrandTour)->IsAlive() ? 0 : days_without_tour + 1;
+    EXPECT_LT(days_without_tour, 7) << StampAgo(0);
   }
   for (const ActivityInfo* activity : list.activities()) EXPECT_GT(activity->life_count(), 0) << activity->id();
   EXPECT_NEAR(list.activity(events::kBeachParty)->life_count(), list.activity(events::kLanternNight)->life_count(), 1)

@@ -102,4 +102,29 @@ TEST_F(ShopItemListTest, ReadsBothFormsOfTheUnlockRecord) {
   EXPECT_TRUE(items().IsRecordExistId(107));
 }
 
+TEST_F(ShopItemListTest, QueriesByTypeKeepToTheirTypeAndAppend) {
+  ASSERT_TRUE(BootMap("store shop_item_stacks [{103,3}]"));
+  constexpr EGameObjectType kType = EGameObjectType::kFunctionProp;
+  const auto is_of_type = [](const ShopItemInfo* item) { return item->static_shop_item()->obj_type() == kType; };
+  std::vector<ShopItemInfo*> all;
+  std::vector<ShopItemInfo*> unlocked;
+  std::vector<ShopItemInfo*> stacked;
+  items().GetObjShopItems(kType, all);
+  items().GetObjUnlockShopItems(kType, unlocked);
+  items().GetObjStackShopItems(kType, stacked);
+
+  EXPECT_THAT(all, Each(Truly(is_of_type)));
+  EXPECT_THAT(all, Contains(items().shopitem_info(static_cast<EShopItemId>(103))));
+  EXPECT_THAT(unlocked, Each(Truly([](const ShopItemInfo* item) { return item->is_unlock(); })));
+  EXPECT_THAT(stacked, ElementsAre(items().shopitem_info(static_cast<EShopItemId>(103))));
+  EXPECT_EQ(items().GetUnlockShopItemNum(kType), std::ssize(unlocked));
+  const ShopItemInfo* locked = items().GetObjLockShopItem(kType);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_TRUE(is_of_type(locked) && !locked->is_unlock());
+
+  const std::size_t once = all.size();
+  items().GetObjShopItems(kType, all);
+  EXPECT_EQ(all.size(), 2 * once);
+}
+
 }  // namespace
