@@ -35,7 +35,6 @@ namespace {
 using engine::Callback;
 
 ActivityList& Activities() { return User().GetActivityList(); }
-ViewManager& Views() { return ViewManager::SharedViewManager(); }
 EScreenAppointStateType HandOver() { return ScreenManager::SharedSceneManager().screen_appoint_state().state_type(); }
 
 // A view that is not on this screen opens nothing.

@@ -230,3 +230,4 @@ class RuntimeInfo : public engine::Ref {
 inline RuntimeInfo& Runtime() { return RuntimeInfo::SharedRuntimeInfo(); }
 inline GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
 inline FunctionPropCollection& Boosters() { return RuntimeInfo::SharedFunctionPropCollection(); }
+inline EconomyManager& Economy() { return RuntimeInfo::SharedEconomyManager(); }

@@ -40,8 +40,6 @@ using namespace kitchen;
 
 namespace {
 
-const ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 bool IsShortOfCoins(const ChapterInfo* chapter) {
   if (!chapter) return User().GetEconomyList().IsUserCoinLow();
   return chapter->CanNotLevelUpMachineForCoin() || chapter->CanNotLevelUpBaseFoodForCoin();

@@ -25,8 +25,6 @@ namespace {
 constexpr std::uint8_t kMenuShadowOpacity = 150;
 constexpr int kBackKeyCode = 6;
 
-ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 // The views among `ids` that are on a screen, from the lowest z-order up or the highest down; equals keep their order.
 template <class Compare>
 std::vector<RefPtr<View>> SortedViews(const std::vector<EViewId>& ids, Compare compare) {

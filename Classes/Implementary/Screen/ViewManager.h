@@ -126,3 +126,5 @@ class ViewManager {
   std::map<EViewId, engine::RefPtr<View>> views_;
   std::map<EViewId, std::string> layout_data_;
 };
+
+inline ViewManager& Views() { return ViewManager::SharedViewManager(); }

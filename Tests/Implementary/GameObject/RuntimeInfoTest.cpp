@@ -29,8 +29,6 @@ namespace {
 
 using enum EScreenAppointStateType;
 
-const ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 class RuntimeInfoTest : public KitchenFixture {
  protected:
   void SetUp() override {

@@ -18,7 +18,7 @@ using Param = EGrowthParamId;
 using Then = EconomyManager::Then;
 
 inline EconomyList& Wallet() { return User().GetEconomyList(); }
-inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
+using ::Views;
 GameScreen* Screen();
 
 // Runs on the current screen, and is dropped if that is left first.

@@ -32,8 +32,6 @@ using namespace kitchen;
 
 namespace {
 
-const ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 // The row of boosters on whichever panel is offering them.
 Node* FindOpenPropsNode() {
   const auto props_of = [](const Node* detail) { return ViewLogic::GetChild(detail, "Image_prop").get(); };

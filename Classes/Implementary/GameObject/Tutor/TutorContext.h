@@ -12,7 +12,7 @@ namespace tutor {
 using ::Level;
 using ::Runtime;
 using ::Screens;
-inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
+using ::Views;
 
 using ::LockScreen;
 using ::UnlockScreen;

@@ -27,10 +27,10 @@ enum class ETipsDirection : int;
 // What the map's views and popups have in common. For their source files only.
 namespace hub {
 
+using ::Economy;
 using ::Runtime;
-inline EconomyManager& Economy() { return RuntimeInfo::SharedEconomyManager(); }
-inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
 using ::Screens;
+using ::Views;
 inline GameScreen& Screen() { return *Screens().current_scene(); }
 inline ActionCollection& Tweens() { return Common::SharedActionCollection(); }
 MapInfo* CurMap();

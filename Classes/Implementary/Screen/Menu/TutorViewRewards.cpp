@@ -82,8 +82,6 @@ constexpr float kLabelLeaveSeconds = 0.4f;
 constexpr int kCoinStep = 500;
 constexpr int kExpStep = 50;
 
-ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 const StaticRes* Res(EResId id) { return StaticResTbl::SharedStaticResTbl().static_res(id); }
 
 std::string Plus(int amount) { return "+" + std::to_string(amount); }

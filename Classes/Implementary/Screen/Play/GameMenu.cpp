@@ -49,8 +49,6 @@ constexpr float kReviveTutorDelay = 0.5f;
 // A declined revive lets the kitchen be seen a while before the result (seconds).
 constexpr float kGiveUpPause = 2;
 
-ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 // Only the step that follows the current one is taken, so with the last first each call takes one step at most.
 void StepProgress(std::initializer_list<EGameProgressType> steps) {
   for (const EGameProgressType step : steps) User().StepCurGameProgress(step);

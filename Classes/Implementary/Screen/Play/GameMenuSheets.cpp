@@ -54,8 +54,6 @@ constexpr float kSecondButtonLag = 0.2f;
 // The serving helper looks for a finished dish a moment after the machines' helpers (seconds).
 constexpr float kHelperSubmitDelay = 0.2f;
 
-ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 bool OpenSheet(Widget* panel, Node* bg, Callback entered = {}) {
   return ViewLogic::MenuIn(panel, bg, {.done = std::move(entered), .refuse_if_menu_open = true, .hide_buttons = true});
 }

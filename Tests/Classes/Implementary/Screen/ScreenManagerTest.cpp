@@ -21,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 class ScreenManagerTest : public GameTest {
  protected:
   testing::AssertionResult Arrive(EGameScreenID screen) {

@@ -34,8 +34,6 @@ using namespace engine;
 
 namespace {
 
-ViewManager& Views() { return ViewManager::SharedViewManager(); }
-
 const std::string& Str(EStringId id) { return GameStringTbl::SharedGameStringTbl().str(id); }
 
 void UnlockMap() {

@@ -65,8 +65,6 @@ void SetPolicyText(const Node* page) {
 
 ActionCollection& Motion() { return Common::SharedActionCollection(); }
 
-EconomyManager& Economy() { return RuntimeInfo::SharedEconomyManager(); }
-
 PlayerInfo& Player() { return User().GetPlayerInfo(); }
 
 void SetUsable(Widget* button, std::string_view label, bool usable, Color outline) {

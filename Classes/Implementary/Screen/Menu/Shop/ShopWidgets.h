@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
@@ -11,7 +12,6 @@ class Skeleton;
 class Text;
 }  // namespace engine
 
-class EconomyManager;
 class PlayerInfo;
 class PurchaseInfo;
 class RewardInfo;
@@ -22,9 +22,9 @@ namespace shop {
 inline constexpr engine::Color kGreenOutline{15, 141, 1};
 inline constexpr float kDefaultDelay = ActionCollection::kDefaultDelay;
 
-inline ViewManager& Views() { return ViewManager::SharedViewManager(); }
+using ::Views;
 ActionCollection& Motion();
-EconomyManager& Economy();
+using ::Economy;
 // The cake producer's and the piggy's numbers are the player's.
 PlayerInfo& Player();
 
