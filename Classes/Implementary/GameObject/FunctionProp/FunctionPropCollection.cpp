@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Engine/UI/Widget.h"
 
 using namespace kitchen;
@@ -29,6 +30,12 @@ GameFunctionProp* FunctionPropCollection::game_prop_for_index(int index) const {
 
 void FunctionPropCollection::RefreshProp(Id id, engine::Widget* button, bool route_to_attach) {
   if (GameFunctionProp* prop = game_prop(id)) prop->RefreshPropRes(button, route_to_attach);
+}
+
+void FunctionPropCollection::RefreshLevelBoosters(const engine::Node* list) {
+  for (int number = 1; const Id id : kLevelBoosters) {
+    RefreshProp(id, ViewLogic::GetNumberedChild<engine::Widget>(list, "Panel_prop", number++), false);
+  }
 }
 
 void FunctionPropCollection::AttachProp(Id id) {

@@ -24,6 +24,10 @@ class FunctionPropCollection : public engine::Ref {
   GameFunctionProp* game_prop(int id) const { return game_prop(static_cast<Id>(id)); }
   GameFunctionProp* game_prop_for_index(int index) const;
   void RefreshProp(Id id, engine::Widget* button, bool route_to_attach);
+  // What a player may take into a level, in the order of the rows "Panel_prop1".. of a level's booster list.
+  static constexpr Id kLevelBoosters[] = {Id::kNoCookFailed, Id::kDoubleFoodIncome, Id::kMomentCookFinish,
+                                          Id::kComboSlowly, Id::kSubmitFoodHelper};
+  void RefreshLevelBoosters(const engine::Node* list);
   void AttachProp(Id id);
   void DetachProp(Id id);
   bool IsAttachProp(Id id) const;

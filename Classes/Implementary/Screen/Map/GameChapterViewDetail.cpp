@@ -5,7 +5,6 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
-#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
@@ -38,9 +37,6 @@ constexpr float kGradeBarPercent[] = {0, 35, 70, 100};
 constexpr float kComeBackDelay = 0.5f;
 // The level is entered this long after its start is pressed, with the screen locked (seconds).
 constexpr float kStartLevelDelay = 0.5f;
-constexpr EFunctionPropId kLevelBoosters[] = {EFunctionPropId::kNoCookFailed, EFunctionPropId::kDoubleFoodIncome,
-                                              EFunctionPropId::kMomentCookFinish, EFunctionPropId::kComboSlowly,
-                                              EFunctionPropId::kSubmitFoodHelper};
 
 bool IsMastered(const LevelInfo& level) {
   const bool developer = User().is_edit() || User().is_all_open() || User().is_debug();
@@ -167,9 +163,7 @@ void GameChapterView::ShowBoosterRow() {
   row.Show();
   // The booster that the level recommends puts its id here.
   bubble->set_tag(0);
-  for (int number = 1; const EFunctionPropId id : kLevelBoosters) {
-    boosters.RefreshProp(id, GetNumberedChild<Widget>(list, "Panel_prop", number++), false);
-  }
+  boosters.RefreshLevelBoosters(list);
 
   if (const GameFunctionProp* recommended = boosters.game_prop(bubble->tag())) {
     ScrollToItem(list, recommended->widget_node(), true, 0, kScrollSeconds);

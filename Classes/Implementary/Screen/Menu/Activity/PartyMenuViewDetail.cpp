@@ -5,7 +5,6 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
-#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
@@ -26,9 +25,6 @@ constexpr float kScrollSeconds = 0.2f;
 constexpr float kStartDelay = 0.2f;
 constexpr float kRightEnd = 100;  // percent
 constexpr Color kObjectiveTitleColor{253, 107, 36};
-constexpr EFunctionPropId kBoosters[] = {EFunctionPropId::kNoCookFailed, EFunctionPropId::kDoubleFoodIncome,
-                                         EFunctionPropId::kMomentCookFinish, EFunctionPropId::kComboSlowly,
-                                         EFunctionPropId::kSubmitFoodHelper};
 
 void StartSelectedLevel() {
   play::UnlockUi();
@@ -91,9 +87,7 @@ void PartyMenuView::RefreshDetailBoosters() {
   box.Show();
   // Refreshing the booster that is recommended shows the bubble again, and tags it with its id.
   advice.Hide();
-  int number = 0;
-  for (const EFunctionPropId id : kBoosters)
-    boosters.RefreshProp(id, GetNumberedChild<Widget>(list, "Panel_prop", ++number), false);
+  boosters.RefreshLevelBoosters(list);
 
   if (const GameFunctionProp* advised = boosters.game_prop(advice->tag())) {
     ScrollToItem(list, advised->node(), true, 0, kScrollSeconds);
