@@ -272,16 +272,14 @@ void LevelsActivityMenuView::KeepGoing(ActivityInfo* event, const Callback& done
 }
 
 void LevelsActivityMenuView::ConfirmEnd(ActivityInfo* event, const Callback& done) {
-  MsgBoxView* box = ViewManager::SharedViewManager().GetMsgBoxView();
-  if (!box) return;
   const auto end = [=, this] {
     ExitKeep([=, this] { EnterReward(done); });
     CollectKeepChoice(event, false);
   };
-  box->EnterMsgWithYN(EStringId::kEndRunConfirm, {.on_yes = Guard([=, this] { KeepGoing(event, done); }),
-                                                  .on_no = Guard(end),
-                                                  .show_npc = true,
-                                                  .npc_happy = false,
-                                                  .yes_label = EStringId::kKeepGoing,
-                                                  .no_label = EStringId::kEndRun});
+  MsgBoxView::Ask(EStringId::kEndRunConfirm, MsgYesNo{.on_yes = Guard([=, this] { KeepGoing(event, done); }),
+                                                      .on_no = Guard(end),
+                                                      .show_npc = true,
+                                                      .npc_happy = false,
+                                                      .yes_label = EStringId::kKeepGoing,
+                                                      .no_label = EStringId::kEndRun});
 }
