@@ -13,6 +13,8 @@
 #include "Classes/Implementary/Screen/Play/PlayCommon.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
@@ -52,6 +54,23 @@ TEST_F(GameMenuTest, PausingStopsTheClockAndTheComboTimer) {
 
   ASSERT_TRUE(Play("back\nexpect gone pause\nexpect gone Image_combo1"));
   EXPECT_NE(Level().cur_limit_time(), clock);
+}
+
+// The served-guests counter keeps to the foot of the screen on its right, clear of the boosters, at every shape.
+TEST_F(GameMenuTest, TheServedGuestsCounterStaysOnScreen) {
+  ASSERT_TRUE(Start());
+  for (const float width : {960.0f, 1280.0f, 1600.0f}) {
+    ASSERT_TRUE(Play("relaunch --size " + std::to_string(static_cast<int>(width)) + "x720\nwait Image_pause"));
+    const Node* info = Hud().node_level_info().get();
+    const Rect goods = Hud().img_goods_activity_icon().node()->WorldBoundingBox();
+    EXPECT_GE(goods.min_x(), 0) << width;
+    EXPECT_LE(goods.max_x(), width) << width;
+    EXPECT_GE(goods.min_y(), 0) << width;
+    EXPECT_GT(goods.min_x(), width / 2) << width;
+    for (const char* booster : {"Image_cake", "Image_sugar"}) {
+      EXPECT_FALSE(goods.Intersects(ViewLogic::GetChild(info, booster)->WorldBoundingBox())) << width << booster;
+    }
+  }
 }
 
 TEST_F(GameMenuTest, ACloseThatIsRefusedMidEntranceLeavesTheOfferUsable) {
