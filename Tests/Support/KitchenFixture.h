@@ -30,7 +30,7 @@ inline constexpr int kBowls = 251, kPots = 252, kTray = 253, kTeaUrn = 254, kSte
 namespace pizzeria {
 inline constexpr int kChapter = 3;
 inline constexpr int kDough = 301, kCookedTopping = 302;
-inline constexpr int kToppedPizza = 303;
+inline constexpr int kToppedPizza = 303, kSoda = 311;
 inline constexpr int kBoard = 351, kOven = 352, kPan = 353, kRack = 354, kFountain = 355;
 }  // namespace pizzeria
 

@@ -10,19 +10,22 @@
 #include <thread>
 #include <vector>
 
-// A web site on this machine that gives every request the same status and "Date:" header.
+// A web site on this machine that gives every request the same reply.
 class LoopbackServer {
  public:
-  LoopbackServer(int status, const std::string& date) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+  // The reply is the whole of it, status line and headers too.
+  explicit LoopbackServer(std::string reply) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof(address);
     auto* any = reinterpret_cast<sockaddr*>(&address);
     if (bind(socket_, any, size) == 0 && listen(socket_, 4) == 0) getsockname(socket_, any, &size);
     url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " X\r\nDate: " + date +
-                              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    thread_ = std::thread([this, reply] { Serve(reply); });
+    thread_ = std::thread([this, reply = std::move(reply)] { Serve(reply); });
   }
+  // An empty reply of that status, with a "Date:" header.
+  LoopbackServer(int status, const std::string& date)
+      : LoopbackServer("HTTP/1.1 " + std::to_string(status) + " X\r\nDate: " + date +
+                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n") {}
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
   ~LoopbackServer() {

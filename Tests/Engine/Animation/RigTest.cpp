@@ -24,7 +24,8 @@ class RigTest : public StageTest {
   Armature& NotedArmature() {
     Armature& armature = Place(Armature::Create("puppet.json"));
     armature.set_on_movement([this](Armature*, EMovementEvent event, const std::string& movement) {
-      notes_ += fmt::format("{}{} ", movement, static_cast<int>(event));
+      constexpr const char* kWords[] = {"start", "end", "loop"};
+      notes_ += fmt::format("{}:{} ", movement, kWords[static_cast<int>(event)]);
     });
     armature.set_on_frame_event([this](Bone*, const std::string& event, int, int) { notes_ += event + " "; });
     return armature;
@@ -63,13 +64,13 @@ TEST_F(RigTest, AMovementReportsItsStartEventsAndEndAndLeavesNothingBehind) {
   EXPECT_NEAR(head.position_y(), 60, 0.1);
   EXPECT_EQ(head.display_name(), "glad");
   Step(15);
-  EXPECT_EQ(notes_, "hop0 crouch top hop1 ");
+  EXPECT_EQ(notes_, "hop:start crouch top hop:end ");
   EXPECT_FALSE(puppet.is_playing());
 
   notes_.clear();
   puppet.Play("idle");
   stage_.Step(2.5f, false);
-  EXPECT_EQ(notes_, "idle0 idle2 idle2 ");
+  EXPECT_EQ(notes_, "idle:start idle:loop idle:loop ");
   EXPECT_EQ(head.display_name(), "calm");
 }
 
@@ -82,7 +83,7 @@ TEST_F(RigTest, AMovementJumpsPausesAndBlends) {
   EXPECT_EQ(puppet.frame(), 20);
   puppet.ResumeMovement();
   Step(10);
-  EXPECT_EQ(notes_, "hop0 hop1 ");
+  EXPECT_EQ(notes_, "hop:start hop:end ");
 
   puppet.Play("idle");
   puppet.Play("lean");
@@ -113,7 +114,7 @@ TEST_F(RigTest, AClipMayBorrowAPartThatItsRigGoesOnAnimating) {
   EXPECT_THAT(ColorAt(100, 160), LooksLike(Color::kBlue)) << "the rig poses its head";
   EXPECT_TRUE(ColorAt(40, 40) == Color::kRed && ColorAt(40, 55) == Color::kBlack) << "the clip keeps the shape";
   Step(15);
-  EXPECT_EQ(notes_, "hop0 crouch top hop1 ");
+  EXPECT_EQ(notes_, "hop:start crouch top hop:end ");
   // Idle stands the body 10 to the left.
   puppet.Play("idle");
   puppet.set_position(110, 100);
@@ -127,7 +128,7 @@ TEST_F(RigTest, AListenerMayPlayOnOrDropTheNode) {
   puppet.set_on_frame_event([&](Bone*, const std::string&, int, int) { puppet.Play("lean"); });
   puppet.Play("hop");
   stage_.Step(0.6f, false);
-  EXPECT_EQ(notes_, "hop0 ");
+  EXPECT_EQ(notes_, "hop:start ");
   puppet.set_on_movement([](Armature* self, EMovementEvent, const std::string&) { self->RemoveFromParent(); });
   RigCache::Shared().Clear();
   Step(2);

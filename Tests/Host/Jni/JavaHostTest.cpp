@@ -8,6 +8,7 @@
 #include "Classes/Shared/Tools/Platform/JavaCall.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Scheduler.h"
+#include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Support/EveryBridgeCall.h"
 
 using namespace testing;
@@ -134,14 +135,13 @@ TEST_F(JavaHostTest, APostedAnswerRunsOnTheGameThreadAndADirectOneOnJavas) {
 }
 
 TEST_F(JavaHostTest, AJavaAppRunsTheGame) {
-  std::string save = std::filesystem::temp_directory_path() / "brazelo-XXXXXX";
-  ASSERT_NE(mkdtemp(save.data()), nullptr);
-  EXPECT_EQ(Probe("play", BRAZELO_RESOURCES ":" + save), "played");
+  const ScratchFolder save;
+  ASSERT_FALSE(save.path().empty());
+  EXPECT_EQ(Probe("play", BRAZELO_RESOURCES ":" + save.path().string()), "played");
   EXPECT_THAT(Probe("takeCalls"),
               AllOf(HasSubstr("FetchRemoteConfig[]"), HasSubstr("init[[{\"sku\":"), HasSubstr("[App, Backgraound]")));
   EXPECT_THAT(troubles(), IsEmpty());
-  EXPECT_TRUE(std::filesystem::exists(save + "/save.db"));
-  std::filesystem::remove_all(save);
+  EXPECT_TRUE(std::filesystem::exists(save.path() / "save.db"));
 }
 
 }  // namespace

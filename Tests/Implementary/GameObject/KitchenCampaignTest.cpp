@@ -19,6 +19,7 @@ TEST_P(KitchenCampaignTest, TheCookWinsEveryLevel) {
   }
 }
 
+// The four restaurants that are open; the fifth is still to come.
 INSTANTIATE_TEST_SUITE_P(Chapter, KitchenCampaignTest, testing::Range(1, 5));
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 namespace {
 
-constexpr int kGrandTour = 10;
+using events::kGrandTour;
 
 using ActivityManagerTest = GameTest;
 

@@ -103,7 +103,7 @@ TEST_F(MachinesTest, ATappedProducerWaitsForItsTap) {
 TEST_F(MachinesTest, SlotsOnClocksOfTheirOwnRestartAlone) {
   const std::pair<LevelSetup, int> kitchens[] = {
       {{.chapter = noodles::kChapter, .orders = {{noodles::kDumplings, noodles::kRamen}}}, noodles::kSteamer},
-      {{.chapter = pizzeria::kChapter, .orders = {{311, pizzeria::kToppedPizza}}}, pizzeria::kFountain}};
+      {{.chapter = pizzeria::kChapter, .orders = {{pizzeria::kSoda, pizzeria::kToppedPizza}}}, pizzeria::kFountain}};
   for (const auto& [setup, machine_id] : kitchens) {
     Start(setup);
     ProductMachine& machine = *Machines().game_machine(machine_id)->product_machine();

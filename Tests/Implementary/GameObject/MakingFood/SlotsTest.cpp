@@ -61,8 +61,9 @@ TEST_F(SlotsTest, APlateTakesOnlyWhatCompletesAListedDish) {
 TEST_F(SlotsTest, ASingleLevelSelfFillingBoardTakesStepsThatAreNoDishes) {
   BootToMap("--fixtures");
   // Its only dish is the noodles with all three toppings.
+  constexpr int kOneLevelBoard = 9251;  // the row of the file
   ASSERT_TRUE(StaticMachineTbl::SharedStaticMachineTbl().Load("data/one_level_board.json"));
-  GameMachine* board = MatchMachine::Create(MachineInfo::Create(9251));
+  GameMachine* board = MatchMachine::Create(MachineInfo::Create(kOneLevelBoard));
   std::vector<int> ids{noodles::kNoodles};
   EXPECT_TRUE(MatchMakingFood::PushCurMatchBaseFood(board, noodles::kEgg, ids));
   EXPECT_EQ(MatchMakingFood::CheckMainFood(board, ids), 0);

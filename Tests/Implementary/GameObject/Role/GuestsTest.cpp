@@ -57,9 +57,10 @@ TEST_F(GuestsTest, CharactersRepeatOnlyWhenAllAreOnStage) {
 
 TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
   BootToMap();
+  constexpr int kNoSuchRole = 9999;
   log().Allow("no role 9999");
   log().Allow("InitRole");
-  SetLevelRoles({9999});
+  SetLevelRoles({kNoSuchRole});
   Start({.orders = {{grill::kJuice}}});
   WaitForOrders(1);
   ServeJuice();

@@ -8,6 +8,7 @@
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
+#include "Tests/Support/KitchenFixture.h"
 
 namespace {
 
@@ -106,10 +107,9 @@ TEST_F(PlayTutorsTest, AdviceComesBeforeTheOfferToRevive) {
 }
 
 TEST_F(PlayTutorsTest, ScorchedFoodTakesADoubleTapAndTheNextTipASingleOne) {
-  constexpr int kPatty = 102;
   ASSERT_NO_FATAL_FAILURE(Start(kScorchedFood, 107));
   Wait(5);
-  RuntimeInfo::SharedBaseFoodCollection().game_basefood(kPatty)->TouchFood();
+  RuntimeInfo::SharedBaseFoodCollection().game_basefood(grill::kPatty)->TouchFood();
   ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 40));
   for (int slow_tap = 0; slow_tap < 2; ++slow_tap) {
     driver().Tap(Overlay()->target_rect().center());

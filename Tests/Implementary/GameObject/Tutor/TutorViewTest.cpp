@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Engine/Scene/Stage.h"
@@ -172,7 +173,7 @@ TEST_F(TutorViewTest, EveryRewardWithACounterArrivesAndOneWithoutNeverReports) {
   const engine::Callback count = [&] { ++arrived; };
   EXPECT_GT(overlay().RefreshGemGetAni(12, count), 0);
   EXPECT_GT(overlay().RefreshExpGetAni(30, count), 0);
-  EXPECT_GT(overlay().RefreshPropGetAni(5, 20, count), 0);
+  EXPECT_GT(overlay().RefreshPropGetAni(ToInt(EFunctionPropId::kDoubleFoodIncome), 20, count), 0);
   EXPECT_EQ(overlay().RefreshLevelsElementGetAni(3, count), 0);
   EXPECT_EQ(overlay().RefreshGoodsElementGetAni(3, count), 0);
   EXPECT_EQ(overlay().RefreshCoinGetAni(0, count), 0);

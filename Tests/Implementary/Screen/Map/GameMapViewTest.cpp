@@ -11,7 +11,7 @@ namespace {
 using namespace engine;
 using namespace hub;
 
-class GameMapViewTest : public HubTest {
+class GameMapViewTest : public MapHubTest {
  protected:
   static MapInfo& map(int id) { return *User().GetMapList().map(id); }
   static int CountChildren(const Node& node, std::string_view name) {
@@ -20,7 +20,6 @@ class GameMapViewTest : public HubTest {
 };
 
 TEST_F(GameMapViewTest, ALockedChapterShowsItsKeysOnceAndLeadsToTheNextKey) {
-  ASSERT_TRUE(BootToMap());
   map_view().RefreshChapters();
   EXPECT_EQ(CountChildren(*map_view().GetChapterWidget(2), "Image_limit_template"), 1);
   ASSERT_TRUE(Play(R"(expect text Image_chapter2/Text_limit 8/19
@@ -34,8 +33,10 @@ TEST_F(GameMapViewTest, ALockedChapterShowsItsKeysOnceAndLeadsToTheNextKey) {
   EXPECT_EQ(Runtime().cur_enter_level_id(), 9);
 }
 
-// Centred on the current restaurant, a 4:3 screen put the next one's sign under the awards and world buttons.
-TEST_F(GameMapViewTest, OnANarrowScreenTheNextRestaurantsSignIsClearOfTheSideButtons) {
+using NarrowMapTest = HubTest;
+
+// Centred on the current restaurant, a 4:3 screen can put the next one's sign under the awards and world buttons.
+TEST_F(NarrowMapTest, TheNextRestaurantsSignIsClearOfTheSideButtons) {
   ASSERT_TRUE(BootToMap("--sandbox --size 960x720"));
   const Rect current = FindTopmost("Image_chapter1/Image_name")->WorldBoundingBox();
   const Rect next = FindTopmost("Image_chapter2/Image_name")->WorldBoundingBox();
@@ -45,7 +46,6 @@ TEST_F(GameMapViewTest, OnANarrowScreenTheNextRestaurantsSignIsClearOfTheSideBut
 }
 
 TEST_F(GameMapViewTest, AFinishedChapterPaysItsRewardAndOpensTheNext) {
-  ASSERT_TRUE(BootToMap());
   Win(1, 9, 21);
   const int boosters = User().GetFunctionPropList().GetMainPropsLeftNum();
   ASSERT_TRUE(OpenChapter(1));
@@ -70,7 +70,6 @@ TEST_F(GameMapViewTest, AFinishedChapterPaysItsRewardAndOpensTheNext) {
 }
 
 TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
-  ASSERT_TRUE(BootToMap());
   Win(1, 9, 21);
   chapter(1).GetReward();
   chapter(2).OpenChapter(true);
@@ -104,7 +103,6 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
 }
 
 TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(
       Play("tap Image_entrance\nexpect enabled Panel_map_info/Image_close\nexpect Panel_map_info/Button_find\nshot "
            "hub_map_locked\nback\nexpect gone Panel_map_info"));
@@ -137,7 +135,6 @@ TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
 }
 
 TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
-  ASSERT_TRUE(BootToMap());
   ASSERT_TRUE(Play("tap Image_world\nexpect Image_map\nwait 1"));
   const struct {
     int drag;
@@ -161,7 +158,6 @@ TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
 }
 
 TEST_F(GameMapViewTest, TheCandyWaitsOnTheMapUntilItsBoosterIsHandedOut) {
-  ASSERT_TRUE(BootToMap());
   FunctionPropInfo* sugar = User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kSugar);
   sugar->set_is_unlock(false);
   ASSERT_TRUE(ReloadMap());

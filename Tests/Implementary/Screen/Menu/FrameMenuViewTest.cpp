@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 using namespace hub;
 
-class FrameMenuViewTest : public HubTest {
+class FrameMenuViewTest : public MapHubTest {
  protected:
   static DayWorkList& daily() { return User().GetDayWorkList(); }
 
@@ -37,7 +37,6 @@ class FrameMenuViewTest : public HubTest {
 };
 
 TEST_F(FrameMenuViewTest, TheStripGroupsDigitsAndCountsEnergyBackUp) {
-  ASSERT_TRUE(BootToMap());
   SetWallet(2500000, 0);
   SpendAllEnergy();
   ASSERT_TRUE(
@@ -53,7 +52,6 @@ TEST_F(FrameMenuViewTest, TheStripGroupsDigitsAndCountsEnergyBackUp) {
 }
 
 TEST_F(FrameMenuViewTest, LostEnergyLeavesTheStripAndHandsBackOnce) {
-  ASSERT_TRUE(BootToMap());
   int runs = 0;
   hud().ConsumeEnergy(Counting(runs));
   EXPECT_EQ(runs, 1);
@@ -68,7 +66,6 @@ TEST_F(FrameMenuViewTest, LostEnergyLeavesTheStripAndHandsBackOnce) {
 }
 
 TEST_F(FrameMenuViewTest, NoticesChainIntoTheTaskListWhereAStepIsClaimed) {
-  ASSERT_TRUE(BootToMap());
   CompleteTask(1);
   CompleteTask(2);
   const int gems = wallet().gems;
@@ -94,7 +91,6 @@ TEST_F(FrameMenuViewTest, NoticesChainIntoTheTaskListWhereAStepIsClaimed) {
 }
 
 TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {
-  ASSERT_TRUE(BootToMap());
   SetWallet(0, 50);
   const int free_swaps = User().GetVipDaySignInfo().VipChangeDayWorkCount();
   ASSERT_TRUE(
@@ -113,7 +109,6 @@ TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {
 }
 
 TEST_F(FrameMenuViewTest, SwappingTheDailyTaskByVideoNeverLeavesTheScreenLocked) {
-  ASSERT_TRUE(BootToMap());
   UseUpFreeSwaps();
   for (const std::string answer : {"closed", "unavailable", "watched"}) {
     const int task = daily().cur_daywork_id();
@@ -125,7 +120,6 @@ TEST_F(FrameMenuViewTest, SwappingTheDailyTaskByVideoNeverLeavesTheScreenLocked)
 }
 
 TEST_F(FrameMenuViewTest, ThreeDailyTasksPayAndThenTheDayIsDone) {
-  ASSERT_TRUE(BootToMap());
   for (int grade = 1; grade <= 3; ++grade) {
     const StaticDayWork& task = daily().GetCurDayWorkInfo()->static_daywork();
     daily().UpdateDayWorkInfo(task.logic_type(), task.progress_id(), 100000);
@@ -139,7 +133,6 @@ TEST_F(FrameMenuViewTest, ThreeDailyTasksPayAndThenTheDayIsDone) {
 }
 
 TEST_F(FrameMenuViewTest, TheFreeGemsVideoPaysOnlyWhenWatched) {
-  ASSERT_TRUE(BootToMap());
   const int gems = wallet().gems;
   ASSERT_TRUE(Play("answer video closed\ntap Image_free_gems\nexpect gone Image_free_gems"));
   EXPECT_EQ(wallet().gems, gems);
@@ -152,7 +145,6 @@ TEST_F(FrameMenuViewTest, TheFreeGemsVideoPaysOnlyWhenWatched) {
 
 // The running events' buttons take the first places of the column; the tips of those to come stand above them.
 TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
-  ASSERT_TRUE(BootToMap());
   ActivityList& events = User().GetActivityList();
   const std::vector<ActivityInfo*> coming = events.GetComingActivityAfterLevels(5);
   ASSERT_FALSE(coming.empty());
@@ -178,7 +170,6 @@ TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
 }
 
 TEST_F(FrameMenuViewTest, TheSideButtonsOpenTheirOffers) {
-  ASSERT_TRUE(BootToMap());
   for (const std::string button : {"Panel_gift_btn", "Image_shop", "Image_vip", "Image_activity_tip"}) {
     ASSERT_TRUE(Play("tap " + button + "\nwait 2"));
     EXPECT_TRUE(Screen().IsCurUIShow() || Views().GetMsgBoxView()->is_show_msg()) << button;
@@ -192,7 +183,6 @@ TEST_F(FrameMenuViewTest, AFullScreenDeviceMovesTheLeftButtonsClearOfTheNotch) {
     const Node* node = FindTopmost(name);
     return node ? node->position_x() : -1.0f;
   };
-  ASSERT_TRUE(BootToMap());
   const float gift_x = x_of("Panel_gift_btn");
   const float menu_x = x_of("Node_menu_btns");
   ASSERT_TRUE(Play("quit\nsettings {'full_screen': true}"));
@@ -202,8 +192,10 @@ TEST_F(FrameMenuViewTest, AFullScreenDeviceMovesTheLeftButtonsClearOfTheNotch) {
   EXPECT_TRUE(Play("tap Panel_gift_btn\nwait 2")) << "the moved button still answers";
 }
 
+using VersionNoticeTest = HubTest;
+
 // The regional build updates through its own stores, so it is never told of a newer version.
-TEST_F(FrameMenuViewTest, ANewerVersionIsAnnouncedOutsideTheRegionalBuild) {
+TEST_F(VersionNoticeTest, ANewerVersionIsAnnouncedOutsideTheRegionalBuild) {
   for (const auto& [options, announced] : {std::pair{"--sandbox", true}, {"--sandbox --regional", false}}) {
     ASSERT_TRUE(Play("settings {'online_params': {'newest_version': '99.0'}}"));
     ASSERT_TRUE(BootToMap(options)) << options;

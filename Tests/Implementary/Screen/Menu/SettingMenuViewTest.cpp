@@ -12,7 +12,7 @@ using namespace engine;
 using namespace hub;
 using SettingMenuViewTest = HubTest;
 
-TEST_F(SettingMenuViewTest, ItWorksOnItsOwnWithoutTheHud) {
+TEST_F(SettingMenuViewTest, WithoutTheHudItShowsTwoSwitchesAndTheBackKeyClosesOnePanelAtATime) {
   ASSERT_TRUE(BootToMap());
   const RefPtr<Node> root = LayoutLoader::Load("layouts/FrameMenuView.json");
   const auto view = MakeRef<SettingMenuView>(EViewId::kFrameMenu);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
@@ -6,6 +8,7 @@
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/ShippedEvents.h"
 
 namespace {
 
@@ -29,10 +32,13 @@ TEST_F(DevelopMenuViewTest, SwitchesAndTheButtonsPlaceLastOnlyInADevelopersBuild
 }
 
 TEST_F(DevelopMenuViewTest, OnePartyAtATimeIsForced) {
-  ASSERT_TRUE(Play("include developer\ntap CheckBox_party\ntap Panel_party_list\ntap ListView_party_list/#6\nwait 1"));
-  EXPECT_TRUE(User().IsDevParty(6));
-  ASSERT_TRUE(Play("tap ListView_party_list/#7\nwait 1\nshot dev_menu"));
-  EXPECT_TRUE(User().IsDevParty(7));
+  using events::kBeachParty, events::kLanternNight;
+  ASSERT_TRUE(Play(
+      fmt::format("include developer\ntap CheckBox_party\ntap Panel_party_list\ntap ListView_party_list/#{}\nwait 1",
+                  kBeachParty)));
+  EXPECT_TRUE(User().IsDevParty(kBeachParty));
+  ASSERT_TRUE(Play(fmt::format("tap ListView_party_list/#{}\nwait 1\nshot dev_menu", kLanternNight)));
+  EXPECT_TRUE(User().IsDevParty(kLanternNight));
   ASSERT_TRUE(Play("tap CheckBox_party"));
   EXPECT_FALSE(User().ExsitDevParty());
 }

@@ -1,6 +1,10 @@
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/GameObject/Level/EGameLevelDifficultType.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
@@ -12,10 +16,13 @@
 #include "Engine/UI/Widget.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/KitchenFixture.h"
 
 using namespace engine;
 
 namespace {
+
+using grill::kChapter;
 
 GameLevel& Level() { return RuntimeInfo::SharedGameLevel(); }
 GameMenu& Hud() { return *ViewManager::SharedViewManager().GetGameMenuView(); }
@@ -30,7 +37,7 @@ class GameMenuTest : public GameTest {
 
   testing::AssertionResult Reenter(int level_id) {
     Level().ExitLevel();
-    Level().EnterLevel(1, level_id, ELevelProgressType::kUnlocked, true);
+    Level().EnterLevel(kChapter, level_id, ELevelProgressType::kUnlocked, true);
     ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
     return Play("expect gone Image_info\nwait Image_pause");
   }
@@ -78,7 +85,7 @@ TEST_F(GameMenuTest, ABoosterThatHasRunOutIsSoldOverThePauseSheet) {
 
 TEST_F(GameMenuTest, AHardLevelShowsItsStagesAndCostsNoEnergy) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(Reenter(22));
+  ASSERT_TRUE(Reenter(User().GetChapterList().chapter(kChapter)->GetHardLevel()->level_id()));
   EXPECT_TRUE(Play(R"(
       expect Node_hard
       expect no Node_limit
@@ -99,7 +106,7 @@ TEST_F(GameMenuTest, TheDebugPanelSetsTheDifficulty) {
   User().set_is_debug(true);
   ASSERT_TRUE(Reenter(7));
   ASSERT_TRUE(Play("drag Slider_difficult by 85,0\nshot debug_panel\nexpect text Text_difficult 7"));
-  EXPECT_EQ(static_cast<int>(Level().difficult_type()), 7);
+  EXPECT_EQ(Level().difficult_type(), EGameLevelDifficultType::kScarce3Of3);
 }
 
 TEST_F(GameMenuTest, AKitchenThatIsResetInPlacePlaysAgain) {

@@ -1,5 +1,6 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/Growth/EGrowthStrategyId.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthStrategyTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
@@ -7,6 +8,7 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/GameResult.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(, DoubleRewardTest,
 class InterstitialTest : public GameResultTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(InterstitialTest, ThePanelOpensOnceAfterItAndStillShowsWhatThisPassWon) {
-  constexpr int kStrategy = 7, kSolution = 70;
+  // The advert after a win, and its one solution.
+  constexpr int kStrategy = ToInt(EGrowthStrategyId::kSuccessPopAd), kSolution = 70;
   const_cast<GrowthStrategy*>(GrowthStrategyTbl::SharedGrowthStrategyTbl().growth_strategy(kStrategy))
       ->set_trigger_data(0);
   const_cast<GrowthSolution*>(GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution(kSolution))

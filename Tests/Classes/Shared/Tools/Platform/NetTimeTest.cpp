@@ -15,7 +15,7 @@ using namespace testing;
 namespace {
 
 const std::string kDate = "Sun, 06 Nov 1994 08:49:37 GMT";
-constexpr std::int64_t kThen = 784111777;
+constexpr std::int64_t kThen = 784111777;  // the date, in seconds since 1970
 
 std::vector<std::int64_t> Request(const std::string& source = "") {
   std::vector<std::int64_t> answers;
@@ -65,18 +65,18 @@ TEST(NetTimeTest, WalksTheSitesInOrderUntilOneAnswers) {
   EXPECT_THAT(spare.requests(), IsEmpty());
 }
 
-TEST(NetTimeTest, AnswersZeroOnceWhenNoSiteDoes) {
+TEST(NetTimeTest, GivesNoAnswerOnceWhenNoSiteAnswers) {
   const LoopbackServer first(500, kDate);
   const LoopbackServer last(404, kDate);
   const LoopbackServer unlisted(500, kDate);
   PlatformSettings::Shared().time_sites = {first.url(), last.url()};
-  EXPECT_THAT(Request(), ElementsAre(0));
-  EXPECT_THAT(Request(unlisted.url()), ElementsAre(0));
+  EXPECT_THAT(Request(), ElementsAre(NetTime::kNoAnswer));
+  EXPECT_THAT(Request(unlisted.url()), ElementsAre(NetTime::kNoAnswer));
   EXPECT_THAT(first.requests(), SizeIs(1));
   EXPECT_THAT(last.requests(), SizeIs(1));
 
   PlatformSettings::Shared().time_sites.clear();
-  EXPECT_THAT(Request(), ElementsAre(0));
+  EXPECT_THAT(Request(), ElementsAre(NetTime::kNoAnswer));
 }
 
 }  // namespace

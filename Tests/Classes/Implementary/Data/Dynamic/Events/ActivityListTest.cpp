@@ -10,17 +10,19 @@
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Tests/Support/ModelTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kDishes = 1;
-constexpr int kRank = 3;
-constexpr int kLevels = 5;
-constexpr int kNineLevelParty = 8;
-constexpr int kTour = 10;
+// The shipped events by the kind of each.
+constexpr int kDishes = events::kDishDash;
+constexpr int kRank = events::kHostCup;
+constexpr int kLevels = events::kHotStreak;
+constexpr int kNineLevelParty = events::kPizzaCarnival;
+constexpr int kTour = events::kGrandTour;
 
 class ActivityListTest : public ModelTest {
  protected:

@@ -9,7 +9,6 @@
 #include "Classes/Implementary/Data/Enums/DayWorkGradeType.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
-#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/ModelTest.h"
 
 namespace {
@@ -43,8 +42,8 @@ TEST_F(DailyListsTest, ThreeTasksMakeADayAndMidnightBeginsTheNext) {
   Start();
   EXPECT_FALSE(Report(1)) << "not before their tutorial";
   User().FulfilTutor(ETutorId::kDailyTask);
-  for (int grade = 1; grade <= 3; ++grade) {
-    EXPECT_EQ(ToInt(Works().cur_grade()), grade);
+  for (const DayWorkGradeType grade : {DayWorkGradeType::kFirst, DayWorkGradeType::kSecond, DayWorkGradeType::kThird}) {
+    EXPECT_EQ(Works().cur_grade(), grade);
     EXPECT_FALSE(Works().CompleteCurDayWork());
     Report(1000);
     Restart();

@@ -14,12 +14,13 @@
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/ModelTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kRank = 3;
+constexpr int kRank = events::kHostCup;
 
 class RankPlayerListTest : public ModelTest {
  protected:

@@ -19,13 +19,16 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EBaseFoodSubType.h"
 #include "Classes/Implementary/Data/Enums/EChapterSubType.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Enums/EMachineSubType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/KitchenFixture.h"
 #include "Tests/Support/ModelTest.h"
 
@@ -44,6 +47,18 @@ class KitchenItemTest : public ModelTest {
   static MachineInfo& machine(int id) { return *User().GetMachineList().machine_info(id); }
   static MainFoodInfo& dish(int id) { return *User().GetMainFoodList().mainfood_info(id); }
   static EconomyList& wallet() { return User().GetEconomyList(); }
+
+  // Adds ingredient 1, of a chapter that no map holds: a level for each number of its experience list, and no shop
+  // items.
+  void AddIngredient(EBaseFoodSubType type, std::string_view experience) {
+    std::string shop_items = "0";
+    for (int comma = 0; comma < std::ranges::count(experience, ','); ++comma) shop_items += ",0";
+    AddRows(StaticBaseFoodTbl::SharedStaticBaseFoodTbl(),
+            fmt::format(R"([{{"ID": 1, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
+    "Party9ChapterID": 0, "Type": {}, "NameID": 0, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0,
+    "MachineID": "{{}}", "GetExp": "{{{}}}", "ShopItemIds": "{{{}}}", "ResIds": "[]", "AudioID": -1, "AniIds": "{{}}", "Thickness": 0}}])",
+                        ToInt(type), experience, shop_items));
+  }
 };
 
 TEST_F(KitchenItemTest, AnUpgradeTakesGemsForMissingCoinsAndPaysExperience) {
@@ -106,10 +121,7 @@ TEST_F(KitchenItemTest, AChapterSuggestsItsLowestUpgradableIngredientOnlyWhenItC
 }
 
 TEST_F(KitchenItemTest, StoredLevelsAreBoundByEachItemsOwnLevels) {
-  AddRows(StaticBaseFoodTbl::SharedStaticBaseFoodTbl(),
-          R"([{"ID": 1, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
-    "Party9ChapterID": 0, "Type": 5, "NameID": 0, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0,
-    "MachineID": "{}", "GetExp": "{0,1,2,3}", "ShopItemIds": "{0,0,0,0}", "ResIds": "[]", "AudioID": -1, "AniIds": "{}", "Thickness": 0}])");
+  AddIngredient(EBaseFoodSubType::kAuxiliary, "0,1,2,3");
   Store(ERecordId::kBaseFoods, "[{1,4}.{101,4}.{102,2}.{77,2}]");
   Store(ERecordId::kMachines, "{0,2}");  // By position, as older builds wrote it.
   Restart();
@@ -148,10 +160,7 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
 
 // Machine 1 hands on a helper ingredient; machine 2 makes dishes 5 and 6, of two and one ingredients.
 TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
-  AddRows(StaticBaseFoodTbl::SharedStaticBaseFoodTbl(),
-          R"([{"ID": 1, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
-    "Party9ChapterID": 0, "Type": 8, "NameID": 0, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0,
-    "MachineID": "{}", "GetExp": "{0}", "ShopItemIds": "{0}", "ResIds": "[]", "AudioID": -1, "AniIds": "{}", "Thickness": 0}])");
+  AddIngredient(EBaseFoodSubType::kProcessAuxiliary, "0");
   constexpr const char* kDish =
       R"({{"ID": {}, "NameID": 0, "Type": 0, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
     "Party9ChapterID": 0, "ReplaceID": 0, "BaseFoodIds": "{}", "LevelSrcNum": 1}})";
@@ -163,8 +172,8 @@ TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
     "MakingTime": "{{7}}", "MakingMaxNum": "{{2}}", "KeepTime": 9, "GetExp": "{{0}}", "ShopItemIds": "{{0}}", "ResIds": "{{0}}",
     "AniIds": "{}", "AudioIds": "{{-1,-1,-1}}"}})";
   AddRows(StaticMachineTbl::SharedStaticMachineTbl(),
-          "[" + fmt::format(kMachine, 1, 11, "{9,104,1}", "[{0,0,0,0}]") + "," +
-              fmt::format(kMachine, 2, 1, "{5,6}", "[{0,0,1000031,0}]") + "]");
+          "[" + fmt::format(kMachine, 1, ToInt(EMachineSubType::kTransfer), "{9,104,1}", "[{0,0,0,0}]") + "," +
+              fmt::format(kMachine, 2, ToInt(EMachineSubType::kMatch), "{5,6}", "[{0,0,1000031,0}]") + "]");
   Restart();
   EXPECT_EQ(machine(1).GetTransferBaseFoodInfo(), &food(1));
   EXPECT_EQ(machine(2).GetTransferBaseFoodInfo(), nullptr) << "only a transfer machine hands on";

@@ -34,6 +34,7 @@
 #include "Classes/Shared/Tools/Platform/EAdResultCode.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/ModelTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ TEST_F(UserInfoTest, AnUpdatedPlayerStaysAnOldOne) {
 TEST_F(UserInfoTest, DeveloperSwitchesLastOnlyInADeveloperBuild) {
   Start();
   User().set_is_dev(true);
-  Store(ERecordId::kDevInfo, "{0,1,1,1,0,1,1,1,0,7}");
+  Store(ERecordId::kDevInfo, fmt::format("{{0,1,1,1,0,1,1,1,0,{}}}", events::kLanternNight));
   User().ReadDevInfo();
-  EXPECT_TRUE(User().is_free() && User().IsDevParty(7));
+  EXPECT_TRUE(User().is_free() && User().IsDevParty(events::kLanternNight));
   EXPECT_FALSE(User().is_ch() || User().is_all_open() || User().is_ai_make());
 
   User().set_is_dev(false);
