@@ -63,7 +63,7 @@ struct Skin {
 constexpr Color kLabelInk{74, 36, 48, 255};
 
 float LabelStroke(float font_size) {
-  if (font_size >= 31) return 4;
+  if (font_size >= 36) return 4;
   if (font_size >= 24) return 3;
   return 2.5f;
 }

@@ -402,7 +402,7 @@ TEST_F(ViewLogicTest, ASkinSwapsTheFacesKeepsTheInsetsAndInksEachLabelByItsSize)
   button->LoadPictures("kit/button_grey.png", "kit/button_grey_down.png", "");
   const Insets insets{40, 0, 40, 0};
   button->set_insets(insets);
-  Text* words = Text::Create("Back", 34);
+  Text* words = Text::Create("Back", 36);
   Text* count = Text::Create("3", 20);
   button->AddChild(words);
   button->AddChild(count);
