@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/ListView.h"
@@ -395,3 +396,43 @@ TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
 }
 
 }  // namespace
+
+TEST_F(ViewLogicTest, ASkinSwapsTheFacesKeepsTheInsetsAndInksEachLabelByItsSize) {
+  Button* button = Add<Button>({240, 84});
+  button->LoadPictures("kit/button_grey.png", "kit/button_grey_down.png", "");
+  const Insets insets{40, 0, 40, 0};
+  button->set_insets(insets);
+  Text* words = Text::Create("Back", 36);
+  Text* count = Text::Create("3", 20);
+  button->AddChild(words);
+  button->AddChild(count);
+  words->set_name("Text_words");
+  count->set_name("Text_num");
+
+  const Color ink = Color::Hex(0x4A2430);
+  const struct {
+    void (*skin)(Button*, std::string_view, std::string_view);
+    const char* face;
+  } kSkins[] = {{&ViewLogic::RefreshBtnLessObviousSkin, "kit/button_blue"},
+                {&ViewLogic::RefreshBtnMoreObviousSkin, "kit/button_green"},
+                {&ViewLogic::RefreshBtnBlueSkin, "kit/button_blue"}};
+  for (const auto& each : kSkins) {
+    SCOPED_TRACE(each.face);
+    words->SetOutline(Color::kRed, 1);
+    count->SetOutline(Color::kRed, 1);
+    each.skin(button, "Text_words", "Text_num");
+    EXPECT_THAT(button->picture_path(EButtonState::kNormal), testing::HasSubstr(each.face));
+    EXPECT_THAT(button->picture_path(EButtonState::kPressed), testing::HasSubstr(std::string(each.face) + "_down"));
+    EXPECT_EQ(button->picture_path(EButtonState::kDisabled), button->picture_path(EButtonState::kNormal));
+    EXPECT_EQ(button->insets(), insets);
+    EXPECT_EQ(words->outline_color(), ink);
+    EXPECT_EQ(words->outline_width(), 4);
+    EXPECT_EQ(count->outline_color(), ink);
+    EXPECT_EQ(count->outline_width(), 2.5f);
+  }
+
+  // A label that is not there is skipped; the one that is still takes the ink.
+  count->set_font_size(25);
+  ViewLogic::RefreshBtnLessObviousSkin(button, "Text_num", "Text_gone");
+  EXPECT_EQ(count->outline_width(), 3);
+}
