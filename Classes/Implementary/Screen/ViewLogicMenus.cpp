@@ -56,17 +56,9 @@ bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entran
 struct Skin {
   EResId normal;
   EResId pressed;
+  Color outline;
+  float outline_width;
 };
-
-// Every button label is white with the ink outline the layouts' kit gives it; the outline's width follows
-// the label's size, so that a relabelled button reads like any other of its size.
-constexpr Color kLabelInk{74, 36, 48, 255};
-
-float LabelStroke(float font_size) {
-  if (font_size >= 36) return 4;
-  if (font_size >= 24) return 3;
-  return 2.5f;
-}
 
 void ApplySkin(Button* button, const Skin& skin, std::initializer_list<std::string_view> labels) {
   if (!button) return;
@@ -79,7 +71,7 @@ void ApplySkin(Button* button, const Skin& skin, std::initializer_list<std::stri
     button->set_insets(insets);
   }
   for (const std::string_view name : labels) {
-    if (auto* label = button->GetChild<Text>(name)) label->SetOutline(kLabelInk, LabelStroke(label->font_size()));
+    if (auto* label = button->GetChild<Text>(name)) label->SetOutline(skin.outline, skin.outline_width);
   }
 }
 
@@ -160,16 +152,16 @@ void ViewLogic::RefreshProgressTimerResId(ProgressTimer* timer, EResId id) {
 }
 
 void ViewLogic::RefreshBtnMoreObviousSkin(Button* button, std::string_view label, std::string_view second_label) {
-  ApplySkin(button, {EResId::kButtonProminent, EResId::kButtonProminentPressed},
+  ApplySkin(button, {EResId::kButtonProminent, EResId::kButtonProminentPressed, {15, 141, 1}, 3},
             {label, second_label});
 }
 
 void ViewLogic::RefreshBtnLessObviousSkin(Button* button, std::string_view label, std::string_view second_label) {
-  ApplySkin(button, {EResId::kButtonPlain, EResId::kButtonPlainPressed}, {label, second_label});
+  ApplySkin(button, {EResId::kButtonPlain, EResId::kButtonPlainPressed, {237, 176, 65}, 2}, {label, second_label});
 }
 
 void ViewLogic::RefreshBtnBlueSkin(Button* button, std::string_view label, std::string_view second_label) {
-  ApplySkin(button, {EResId::kButtonBlue, EResId::kButtonBluePressed}, {label, second_label});
+  ApplySkin(button, {EResId::kButtonBlue, EResId::kButtonBluePressed, {0, 108, 193}, 3}, {label, second_label});
 }
 
 void ViewLogic::RunStarsEffect(Node* node) {

@@ -397,7 +397,7 @@ TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
 
 }  // namespace
 
-TEST_F(ViewLogicTest, ASkinSwapsTheFacesKeepsTheInsetsAndInksEachLabelByItsSize) {
+TEST_F(ViewLogicTest, ASkinSwapsTheFacesKeepsTheInsetsAndOutlinesItsLabels) {
   Button* button = Add<Button>({240, 84});
   button->LoadPictures("kit/button_grey.png", "kit/button_grey_down.png", "");
   const Insets insets{40, 0, 40, 0};
@@ -409,13 +409,14 @@ TEST_F(ViewLogicTest, ASkinSwapsTheFacesKeepsTheInsetsAndInksEachLabelByItsSize)
   words->set_name("Text_words");
   count->set_name("Text_num");
 
-  const Color ink = Color::Hex(0x4A2430);
   const struct {
     void (*skin)(Button*, std::string_view, std::string_view);
     const char* face;
-  } kSkins[] = {{&ViewLogic::RefreshBtnLessObviousSkin, "kit/button_blue"},
-                {&ViewLogic::RefreshBtnMoreObviousSkin, "kit/button_green"},
-                {&ViewLogic::RefreshBtnBlueSkin, "kit/button_blue"}};
+    Color outline;
+    float width;
+  } kSkins[] = {{&ViewLogic::RefreshBtnLessObviousSkin, "kit/button_blue", {237, 176, 65}, 2},
+                {&ViewLogic::RefreshBtnMoreObviousSkin, "kit/button_green", {15, 141, 1}, 3},
+                {&ViewLogic::RefreshBtnBlueSkin, "kit/button_blue", {0, 108, 193}, 3}};
   for (const auto& each : kSkins) {
     SCOPED_TRACE(each.face);
     words->SetOutline(Color::kRed, 1);
@@ -425,14 +426,14 @@ TEST_F(ViewLogicTest, ASkinSwapsTheFacesKeepsTheInsetsAndInksEachLabelByItsSize)
     EXPECT_THAT(button->picture_path(EButtonState::kPressed), testing::HasSubstr(std::string(each.face) + "_down"));
     EXPECT_EQ(button->picture_path(EButtonState::kDisabled), button->picture_path(EButtonState::kNormal));
     EXPECT_EQ(button->insets(), insets);
-    EXPECT_EQ(words->outline_color(), ink);
-    EXPECT_EQ(words->outline_width(), 4);
-    EXPECT_EQ(count->outline_color(), ink);
-    EXPECT_EQ(count->outline_width(), 2.5f);
+    EXPECT_EQ(words->outline_color(), each.outline);
+    EXPECT_EQ(words->outline_width(), each.width);
+    EXPECT_EQ(count->outline_color(), each.outline);
+    EXPECT_EQ(count->outline_width(), each.width);
   }
 
-  // A label that is not there is skipped; the one that is still takes the ink.
-  count->set_font_size(25);
-  ViewLogic::RefreshBtnLessObviousSkin(button, "Text_num", "Text_gone");
-  EXPECT_EQ(count->outline_width(), 3);
+  // A label that is not there is skipped; the one that is still takes the outline.
+  count->SetOutline(Color::kRed, 1);
+  ViewLogic::RefreshBtnMoreObviousSkin(button, "Text_num", "Text_gone");
+  EXPECT_EQ(count->outline_color(), (Color{15, 141, 1}));
 }

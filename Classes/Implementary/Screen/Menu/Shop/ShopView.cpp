@@ -40,7 +40,9 @@ constexpr std::array<TabLayout, 4> kTabLayouts{{
     {"Image_title_sub", "Panel_sub_template", EStringId::kClub},
 }};
 
-constexpr float kTabOutlineWidth = 3;
+constexpr Color kOpenTabOutline{28, 133, 236};
+constexpr Color kClosedTabOutline{255, 126, 0};
+constexpr float kTabOutlineWidth = 2;
 constexpr float kBadgeDelay = 0.5f;
 // A tab that is not open shrinks its icon and caption; the booster icon is drawn larger, and shrinks more.
 constexpr float kClosedScale = 0.9f;
@@ -235,7 +237,7 @@ void ShopView::ShowPage(EShopMenuType open) {
     (this->*(is_open ? switches.show_mark : switches.hide_mark))();
     each.icon.GoScale(each.icon.initial_scale() * (is_open ? 1 : closed_icon_scale));
     each.caption.GoScale(each.caption.initial_scale() * (is_open ? 1 : kClosedScale));
-    each.caption_text->SetOutline(kLabelOutline, kTabOutlineWidth);
+    each.caption_text->SetOutline(is_open ? kOpenTabOutline : kClosedTabOutline, kTabOutlineWidth);
   }
 }
 

@@ -40,6 +40,7 @@ constexpr std::array<Offer, 3> kOffers{{
     {ESubPurchaseType::kYear, "Button_pay_3", EStringId::kOneYear},
 }};
 
+constexpr Color kBlueOutline{63, 146, 254};
 constexpr float kCheerDelay = 0.1f;
 
 // Without a trial the week's button is an ordinary one, with a line for the period and one for the price.
@@ -48,12 +49,14 @@ constexpr Vec2 kPeriodPlace{140, 70};
 constexpr Size kPeriodSize{198, 30};
 constexpr Vec2 kPricePlace{140, 38};
 constexpr Size kPriceSize{198, 34};
+constexpr float kPlainOutlineWidth = 2;
 
 void MakePlainWeekButton(Button* button) {
   const auto place = [button](std::string_view name, Vec2 position, Size size) {
     const auto text = ViewLogic::GetChild<Text>(button, name);
     text->set_position(position);
     text->set_content_size(size);
+    text->SetOutline(kGreenOutline, kPlainOutlineWidth);
   };
   ViewLogic::RefreshBtnMoreObviousSkin(button, "Text_time", "Text_pay");
   button->set_content_size(kPlainWeekButtonSize);
@@ -108,7 +111,7 @@ void ShopView::RefreshSubsShop(bool /*refresh*/) {
   const auto get = GetChild<Widget>(subscription_, "Button_get");
   get.Show();
   AddClickListener(get, [this] { ClaimSubscriberGift(); });
-  SetUsable(get, "Text_get", is_due);
+  SetUsable(get, "Text_get", is_due, kBlueOutline);
   for (const char* mark : {"Image_gem_right", "Image_energy_right"}) GetChild(subscription_, mark).SetVisible(!is_due);
   ArmClubLinks(subscription_);
 }

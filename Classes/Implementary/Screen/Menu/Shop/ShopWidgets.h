@@ -19,8 +19,7 @@ class RewardInfo;
 // What several of the shop's views draw in the same way.
 namespace shop {
 
-// Labels on buttons are white with an ink outline.
-inline constexpr engine::Color kLabelOutline{74, 36, 48};
+inline constexpr engine::Color kGreenOutline{15, 141, 1};
 inline constexpr float kDefaultDelay = ActionCollection::kDefaultDelay;
 
 using ::Views;
@@ -31,7 +30,7 @@ PlayerInfo& Player();
 
 // Makes a button usable and coloured, or disabled and grey. The shader goes on the picture that shows, so the
 // button is enabled or disabled first.
-void SetUsable(engine::Widget* button, std::string_view label, bool usable, engine::Color outline = kLabelOutline);
+void SetUsable(engine::Widget* button, std::string_view label, bool usable, engine::Color outline = kGreenOutline);
 // Enables the button at its full size and gives it its action.
 void Arm(engine::Widget* button, const engine::Callback& action);
 void EaseInButton(engine::Widget* button);
