@@ -73,21 +73,6 @@ void Pulse(GameObject& icon) {
   PlaySound(EAudioId::kObjectivePulse);
 }
 
-EResId BrokenRulePicture(ELevelConditionType condition) {
-  switch (condition) {
-    case ELevelConditionType::kGuest:
-      return EResId::kConditionFailedGuest;
-    case ELevelConditionType::kDustbin:
-      return EResId::kConditionFailedTrash;
-    case ELevelConditionType::kFood:
-      return EResId::kConditionFailedScorch;
-    case ELevelConditionType::kSubmit:
-      return EResId::kConditionFailedWrongDish;
-    default:
-      return EResId::kNone;
-  }
-}
-
 }  // namespace
 
 void GameMenu::RefreshComboTips(int level) {
@@ -185,7 +170,7 @@ void GameMenu::EffectGoodsIcon() { Pulse(info_.img_goods_activity_icon); }
 
 void GameMenu::EffectConditionFailed(ELevelConditionType condition, const Rect& world_rect, float delay,
                                      Callback done) {
-  const EResId picture = BrokenRulePicture(condition);
+  const EResId picture = BrokenRuleArt(condition).picture;
   if (picture == EResId::kNone || !info_.img_level_condition_icon) return;
   // On the tutorial overlay it shows above every other view.
   const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);

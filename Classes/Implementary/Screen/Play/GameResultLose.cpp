@@ -6,7 +6,6 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/GameItemEntry.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
-#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
@@ -65,20 +64,7 @@ EStringId TipFor(const GameItemEntry& wish) {
 
 // A level lost to a broken rule names that rule: the score alone would not tell the player why. The level forgets
 // the breach once the revive is declined, so the play's record says which rule it was.
-EStringId BrokenRuleTip() {
-  switch (User().GetLevelList().last_play_failed_condition()) {
-    case ELevelConditionType::kGuest:
-      return EStringId::kConditionGuestTip;
-    case ELevelConditionType::kDustbin:
-      return EStringId::kConditionDustbinTip;
-    case ELevelConditionType::kFood:
-      return EStringId::kConditionScorchTip;
-    case ELevelConditionType::kSubmit:
-      return EStringId::kBreachWrongDishTip;
-    default:
-      return EStringId::kNone;
-  }
-}
+EStringId BrokenRuleTip() { return BrokenRuleArt(User().GetLevelList().last_play_failed_condition()).tip; }
 
 // The page of the chapter view to open on the map, and the item on it.
 ScreenAppointState UpgradeAdvice(const GameItemEntry& wish) {

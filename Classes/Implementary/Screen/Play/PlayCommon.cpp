@@ -12,6 +12,9 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EActivityType.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/GameAniObject.h"
 #include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
@@ -119,6 +122,21 @@ void RecordLoss() {
   User().GetLevelList().FailedLevel(level->cls_id(), Level().GetCurLevelPlayProgressType(),
                                     Level().GetLevelCurProgress(), best_dish ? best_dish->income() : 0);
   CollectLevelEnd(ELevelEnd::kLost);
+}
+
+BrokenRule BrokenRuleArt(ELevelConditionType condition) {
+  switch (condition) {
+    case ELevelConditionType::kGuest:
+      return {EResId::kConditionFailedGuest, EStringId::kConditionGuestTip};
+    case ELevelConditionType::kDustbin:
+      return {EResId::kConditionFailedTrash, EStringId::kConditionDustbinTip};
+    case ELevelConditionType::kFood:
+      return {EResId::kConditionFailedScorch, EStringId::kConditionScorchTip};
+    case ELevelConditionType::kSubmit:
+      return {EResId::kConditionFailedWrongDish, EStringId::kBreachWrongDishTip};
+    default:
+      return {EResId::kNone, EStringId::kNone};
+  }
 }
 
 }  // namespace play

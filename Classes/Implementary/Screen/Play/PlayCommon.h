@@ -18,6 +18,9 @@ class GameLevel;
 class LevelInfo;
 enum class EAniId : int;
 enum class EAudioId : int;
+enum class ELevelConditionType : int;
+enum class EResId : int;
+enum class EStringId : int;
 
 // What the views of the play screen have in common.
 namespace play {
@@ -54,5 +57,13 @@ enum class ELevelEnd { kLost = 1, kQuit = 2 };
 void CollectLevelEnd(ELevelEnd end);
 // Reports the lost level to the progress lists and the growth system.
 void RecordLoss();
+
+// How the play screens name a rule the player broke: the HUD's failed mark and the lost panel's tip. A rule that
+// cannot be broken in play has neither.
+struct BrokenRule {
+  EResId picture;
+  EStringId tip;
+};
+BrokenRule BrokenRuleArt(ELevelConditionType condition);
 
 }  // namespace play
