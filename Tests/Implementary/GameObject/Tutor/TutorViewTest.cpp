@@ -223,7 +223,7 @@ TEST_F(TutorViewTest, RewardsThatStartTogetherEachShowTheirOwnLabelOnTheScreen) 
     EXPECT_THAT(texts, ElementsAre("+30", "+221", "+12", "+19", "+1", "x 3", "x 20"));
 
     // Until the last has faded away.
-    for (int tenths = 0; tenths < 16; ++tenths, Wait(0.1f)) {
+    for (int tenth = 0; tenth < 16; ++tenth) {
       const std::vector<engine::Node*> up = labels();
       for (std::size_t i = 0; i < up.size(); ++i) {
         const Rect box = up[i]->WorldBoundingBox();
@@ -234,6 +234,7 @@ TEST_F(TutorViewTest, RewardsThatStartTogetherEachShowTheirOwnLabelOnTheScreen) 
               << TextOf(*up[i]) << " covers " << TextOf(*up[j]) << " from " << corner.x << "," << corner.y;
         }
       }
+      Wait(0.1f);
     }
     Wait(5);
     source->RemoveFromParent();
