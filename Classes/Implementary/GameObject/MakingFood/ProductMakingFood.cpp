@@ -122,8 +122,7 @@ bool ProductMakingFood::FinishMaking() {
   SetVisible(true);
   StopMakingAni();
   ShowFinishedItem(widget_node());
-  if (const BaseFoodInfo* item = GetItem(); item && takes_toppings())
-    UpdateCurMatch(item->cls_id());
+  if (const BaseFoodInfo* item = GetItem(); item && takes_toppings()) UpdateCurMatch(item->cls_id());
   Machines().CheckHelperMatch();
   CheckHelperSubmitSoon();
   return true;
