@@ -258,8 +258,7 @@ void ShopView::Buy(PurchaseInfo* product, Node* from, EShopMenuType redraw, cons
   const auto done = [this, redraw, bought] {
     Call(bought);
     UnlockPurchaseBtn();
-    // The player may have gone to another tab while the gems flew.
-    if (tab(redraw).page.visible()) RefreshShop(redraw, false);
+    RefreshShop(redraw, false);
   };
   Economy().PurchaseForShopItem(product, Guard(done), Guard([this] { UnlockPurchaseBtn(); }), from);
 }

@@ -65,6 +65,18 @@ TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
       Play("tap Image_gem1/Button_pay\nwait 1\nexpect calls purchaseItem 0\nexpect enabled Image_gem1/Button_pay"));
 }
 
+// A granted pack brings its own tab back, even when the player went to another while the gems flew.
+TEST_F(ShopViewsTest, AGrantedPackShowsItsTabAgain) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kGem, true);
+  ASSERT_TRUE(Play("tap Image_gem1/Button_pay"));
+  shop().RefreshShop(EShopMenuType::kProp, false);
+  ASSERT_TRUE(Play("wait 4\nexpect enabled Image_gem1/Button_pay"));
+  EXPECT_GT(gems(), 100);
+  EXPECT_TRUE(shop().is_show_scroll_shop_gems());
+  EXPECT_FALSE(shop().is_show_scroll_shop_props());
+}
+
 // Too few gems runs neither continuation of a booster purchase: the gem tab that opens instead frees the buttons.
 TEST_F(ShopViewsTest, ABoosterBeyondThePurseLeadsToTheGemTabWithItsButtonsFree) {
   ASSERT_TRUE(BootMap());
