@@ -60,6 +60,7 @@ void ShopView::InitView(Node* root) {
   Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
   Bind(gem_list_, pages_, "ScrollView_gems");
   BindTabs();
+  EraseProp();
   BindSubscription();
   BindPropRows();
   BindGemRows();

@@ -57,6 +57,22 @@ TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
   EXPECT_THAT(Recorded(Feature::kShopOpen, Param::kShopEnterFlag), ElementsAre("0:1"));
 }
 
+// Any id marks, 0 included; the tab consumes a mark only at its booster's row, which the cake's row never does.
+TEST_F(ShopViewsTest, ABoosterMarkNoRowTakesStaysUntilTheShopCloses) {
+  ASSERT_TRUE(BootMap());
+  EXPECT_FALSE(shop().IsMarkProp());
+  shop().MarkProp(0);
+  EXPECT_EQ(std::pair(shop().IsMarkProp(), shop().GetMarkProp()), std::pair(true, 0));
+  shop().EnterShop(EShopMenuType::kProp, true);
+  Wait(1);
+  EXPECT_TRUE(shop().IsMarkProp());
+  shop().MarkProp(ToInt(EFunctionPropId::kCake));
+  shop().RefreshShop(EShopMenuType::kProp, false);
+  EXPECT_EQ(shop().GetMarkProp(), ToInt(EFunctionPropId::kCake));
+  shop().ExitShop(false, {});
+  EXPECT_FALSE(shop().IsMarkProp());
+}
+
 TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
   ASSERT_TRUE(BootMap());
   SetWallet(0, EconomyList::kCap.gems);
