@@ -8,6 +8,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
 
@@ -82,6 +83,21 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
 
   std::filesystem::create_directories(StaticLevelTbl::GetEditorLevelCondigPath());
   ASSERT_TRUE(Play("allow \"was not saved\"\ntap Image_save\nwait 1\nexpect calls sendFile 0"));
+}
+
+// Without current level data a value panel logs its own name and draws nothing.
+TEST_F(EditorLevelTest, TheValuePanelsAskForALevelFirst) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::string shown = ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text();
+  RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
+  log().Allow("no level is selected");
+  for (void (EditorLevel::*refresh)() :
+       {&EditorLevel::RefreshLevelFoodSize, &EditorLevel::RefreshLevelMissionSize, &EditorLevel::RefreshLevelObjective,
+        &EditorLevel::RefreshLevelLimit, &EditorLevel::RefreshLevelRevive, &EditorLevel::RefreshLevelAppear,
+        &EditorLevel::RefreshLevelWaiting, &EditorLevel::RefreshLevelCellMax, &EditorLevel::RefreshLevelProgress})
+    (Editor().*refresh)();
+  EXPECT_EQ(ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text(), shown);
+  EXPECT_TRUE(Play("expect log RefreshLevelCellMax"));
 }
 
 TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
