@@ -437,6 +437,11 @@ TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
   EXPECT_FALSE(monster->IsVisible());
   EXPECT_EQ(monster->monster_info()->current_game_res_id(), -1);
   EXPECT_TRUE(cell->prop_info()->is_used_complete());
+  // Any other outfit dresses, -1 as well: the monster shows again, whatever picture it finds.
+  log().Allow("static_res is null !");
+  cell->DressUp(-1, 0, false);
+  Wait(1);
+  EXPECT_TRUE(monster->IsVisible());
 
   ASSERT_TRUE(cell->OnTrigger(monster));
   EXPECT_TRUE(cell->IsOnTrigger());
