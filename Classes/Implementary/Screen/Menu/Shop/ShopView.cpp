@@ -165,11 +165,10 @@ void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onCl
 
 void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
   RemoveLinkUnderlines(subscription_);
-  // A shop that refuses to leave, because it is still popping in, must stay usable.
-  if (MenuOut(panel_, bg_, {.done = [this, onClosed] { OnShopClosed(onClosed); }, .show_buttons = true})) {
-    LockShopBoard();
-    LockPurchaseBtn();
-  }
+  // A shop that refuses to leave because it is still popping in is unlocked again when it has popped in.
+  LockShopBoard();
+  LockPurchaseBtn();
+  MenuOut(panel_, bg_, {.done = [this, onClosed] { OnShopClosed(onClosed); }, .show_buttons = true});
   EraseProp();
   hub::PlaySound(kMenuOutSound);
   if (!User().EndCurStayTime()) return;
