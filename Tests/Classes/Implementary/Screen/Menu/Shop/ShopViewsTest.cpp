@@ -155,6 +155,8 @@ TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
 
   const engine::Node& page = *FindTopmost("Panel_sub_template");
   const auto offer = [&](const char* path) { return ViewLogic::GetChild<engine::Text>(&page, path)->text(); };
+  EXPECT_EQ(offer("Image_reward_gem/Text_gem"), "X 2");
+  EXPECT_THAT(offer("Image_reward_energy/Text_energy"), MatchesRegex("X [0-9]+h"));
   EXPECT_THAT(offer("Button_pay_1/Text_pay"), HasSubstr("\nthen TEST 1.99"));
   EXPECT_EQ(offer("Button_pay_3/Text_pay"), "TEST 39.99");
   Product(kWeeklySubscription)->set_is_new_user_for_sub(false);
