@@ -491,6 +491,22 @@ TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
   EXPECT_GT(PaintedPixels(*canvas), 50);
 }
 
+// New boards start with the brush: an eraser asked for after the boards were rebuilt erases and does not paint.
+TEST_F(FieldTest, ACanvasWithNewBoardsTakesTheEraserAgain) {
+  Build({{kGraphics, "{300,0,992,993}"}}, {});
+  GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
+  canvas->InitGraphics();
+  canvas->SetBrushOrEraser(false);
+  canvas->InitGraphics();
+  canvas->SetBrushOrEraser(false);
+  EXPECT_FALSE(canvas->is_brush());
+  const Vec2 middle = MonsterPlace(1);
+  canvas->set_is_draw(true);
+  canvas->set_draw_touch_last_pos(middle + Vec2(0, 150));
+  canvas->DrawBoard(middle);
+  EXPECT_EQ(PaintedPixels(*canvas), 0);
+}
+
 TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
   Build({{kInvisibility, "{500,1,1,1}", kWrappedImage}}, {{"1", "{53}.{54}.{55}.{135,1}"}});
   const Node* window = Monsters().game_monster_cast<GameInvisibilityMonster>({})->stencil_node().node();
