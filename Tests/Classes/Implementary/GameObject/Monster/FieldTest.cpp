@@ -515,6 +515,10 @@ TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
   MoveTo({400, 400});
   ASSERT_FALSE(IsHome(1));
   EXPECT_EQ(MonsterById(1)->node()->ConvertToWorldSpace(window->position()), PropById(1)->GetWorldPos());
+  // Past the edge of its range the prop stops, and the window with it.
+  MoveTo({1300, 400});
+  EXPECT_LT(PropById(1)->GetWorldPos().x, 1000);
+  EXPECT_EQ(MonsterById(1)->node()->ConvertToWorldSpace(window->position()), PropById(1)->GetWorldPos());
 }
 
 TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
