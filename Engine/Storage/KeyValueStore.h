@@ -23,7 +23,8 @@ class KeyValueStore {
   KeyValueStore& operator=(const KeyValueStore&) = delete;
   ~KeyValueStore() { Close(); }
 
-  // Makes the file if there is none. False, with the file untouched and the reason in error(), when it is damaged.
+  // Makes the file if there is none. False, with the file untouched and the reason in error(), when it is damaged or
+  // does not hold this store's table as it writes it.
   bool Open(const std::string& path);
   // Commits, and forgets all values.
   void Close();
@@ -52,6 +53,9 @@ class KeyValueStore {
 
  private:
   bool Load();
+  bool IsWhole();
+  bool IsEmpty();
+  bool HasOwnTable();
   bool WriteChanges();
   bool Execute(const char* sql);
   bool NoteError();

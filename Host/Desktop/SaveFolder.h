@@ -21,8 +21,8 @@ class SaveFolder {
 
   // Both answer false with the reason in message().
   bool Lock();
-  // A save that cannot be read is set aside, and the copy from the last good start takes its place;
-  // message() then says so.
+  // A save that cannot be read, or is not whole, is set aside, and the copy from the last good start takes its
+  // place; message() then says so.
   bool OpenSave(engine::KeyValueStore& store);
 
   const std::string& message() const { return message_; }
