@@ -103,6 +103,10 @@ bool KeyValueStore::HasOwnTable() {
 void KeyValueStore::Close() {
   Flush();
   Commit();
+  Abandon();
+}
+
+void KeyValueStore::Abandon() {
   sqlite3_close(database_);
   database_ = nullptr;
   values_.clear();

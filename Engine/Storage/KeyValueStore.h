@@ -28,6 +28,8 @@ class KeyValueStore {
   bool Open(const std::string& path);
   // Commits, and forgets all values.
   void Close();
+  // Closes without committing, so that the file keeps what the last commit left; later writes stay in memory.
+  void Abandon();
 
   bool GetBool(std::string_view key, bool fallback = false) const;
   int GetInt(std::string_view key, int fallback = 0) const;

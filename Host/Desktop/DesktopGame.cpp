@@ -78,7 +78,13 @@ bool DesktopGame::Launch() {
   SystemLanguage::Set(options_.language.empty() ? PreferredLanguage() : options_.language);
   application_ = CreateGameApplication(
       {.developer = options_.developer, .regional = options_.regional, .business = options_.business});
-  if (!application_->OnLaunch()) return GiveUp("The game could not start; its log may say why.");
+  if (!application_->OnLaunch()) {
+    // What the launch wrote before it gave up is not for the save: the game may have refused that save.
+    KeyValueStore::Shared().Abandon();
+    const std::string refusal = application_->refusal();
+    return GiveUp(refusal.empty() ? "The game could not start; its log may say why." : refusal);
+  }
+  save_folder_->KeepCopy(KeyValueStore::Shared());
   CommitSave();
   return true;
 }

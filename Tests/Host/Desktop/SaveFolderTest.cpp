@@ -14,11 +14,12 @@ namespace {
 
 class SaveFolderTest : public Test {
  protected:
-  // One run of the game: gives the coins that it found, and leaves `coins` behind.
+  // One run of the game that starts on its save: gives the coins that it found, and leaves `coins` behind.
   int Run(int coins) {
     SaveFolder folder(scratch_.path());
     KeyValueStore store;
     EXPECT_TRUE(folder.Lock() && folder.OpenSave(store)) << folder.message();
+    folder.KeepCopy(store);
     message_ = folder.message();
     const int found = store.GetInt("coins");
     store.SetInt("coins", coins);
