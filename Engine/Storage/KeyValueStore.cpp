@@ -192,7 +192,9 @@ bool KeyValueStore::Execute(const char* sql) {
 }
 
 bool KeyValueStore::NoteError() {
-  error_ = sqlite3_errmsg(database_);
+  // SQLite calls a file that has been deleted or moved away under it "readonly".
+  const bool is_gone = sqlite3_extended_errcode(database_) == SQLITE_READONLY_DBMOVED;
+  error_ = is_gone ? "its file has been moved or deleted" : sqlite3_errmsg(database_);
   return false;
 }
 

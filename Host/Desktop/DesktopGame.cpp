@@ -189,6 +189,13 @@ void DesktopGame::UpdateLifeCycle() {
 void DesktopGame::CommitSave() {
   KeyValueStore& store = KeyValueStore::Shared();
   if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
+  if (std::error_code error; !fs::is_directory(options_.save_dir, error)) {
+    questions_.Warn(
+        fmt::format("The save folder {} is gone, so the game cannot be saved any more: nothing played from now "
+                    "on will be kept.",
+                    options_.save_dir.string()));
+    return;
+  }
   questions_.Warn(fmt::format("The game cannot be saved in {}: {}.\nThe earlier save is unharmed.",
                               options_.save_dir.string(), store.error()));
 }
