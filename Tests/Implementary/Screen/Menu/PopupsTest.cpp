@@ -140,7 +140,8 @@ TEST_F(PopupsTest, OnlyARealShareIsPaidAndClosesItsPopup) {
   const int gems = wallet().gems;
   Need(&ViewManager::GetFacebookMenuView, EViewId::kFacebookMenu).EnterFacebookMenu(Counting(runs_));
   ASSERT_TRUE(Play(
-      "wait 2\nshot hub_share\nanswer share dismissed\ntap Panel_facebook/Button_go\nwait 5\nexpect Panel_facebook"));
+      "wait 2\nexpect text Panel_facebook/Image_bg/Panel_info/Image_tips/Text_reward \"X 10\"\nshot hub_share\nanswer "
+      "share dismissed\ntap Panel_facebook/Button_go\nwait 5\nexpect Panel_facebook"));
   EXPECT_EQ(wallet().gems, gems);
   ASSERT_TRUE(Play("answer share shared\ntap Panel_facebook/Button_go\nexpect gone Panel_facebook"));
   EXPECT_GT(wallet().gems, gems);
