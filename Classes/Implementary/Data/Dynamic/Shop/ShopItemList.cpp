@@ -37,7 +37,7 @@ std::vector<std::pair<int, int>> StackRows(const std::string& record) {
   if (record != kEmptyRecord) Utils::SplitStringTo2dInt(record, rows);
   std::vector<std::pair<int, int>> stacks;
   for (const Utils::Ints& row : rows) {
-    if (row.size() >= 2) stacks.emplace_back(row[0], std::max(0, row[1]));
+    if (row.size() >= 2) stacks.emplace_back(row[0], row[1]);
   }
   return stacks;
 }
@@ -305,7 +305,7 @@ bool ShopItemList::CheckItemsNeedDiscover(const std::string& remote) const {
   const auto is_stack = [](const Utils::Ints& row) { return row.size() >= 2; };
   for (std::size_t i = 0; i < theirs.size(); ++i) {
     if (!is_stack(theirs[i])) continue;
-    if (!is_stack(ours[i]) || ours[i][0] != theirs[i][0] || std::max(0, ours[i][1]) < theirs[i][1]) return true;
+    if (!is_stack(ours[i]) || ours[i][0] != theirs[i][0] || ours[i][1] < theirs[i][1]) return true;
   }
   return false;
 }

@@ -92,7 +92,9 @@ TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
 }
 
 TEST_F(ShopItemListTest, ARemoteCopyIsComparedRowByRowDamagedRowsIncluded) {
-  ASSERT_TRUE(BootMap("store shop_item_stacks [{103,3}.{}.{104,1}]"));
+  ASSERT_TRUE(BootMap("store shop_item_stacks [{103,3}.{}.{104,1}.{105,-1}]"));
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 3);
+  EXPECT_EQ(items().GetItemStack(static_cast<EShopItemId>(105)), -1) << "a stored count is taken as it stands";
   struct Case {
     const char* remote;
     bool is_needed;
@@ -102,7 +104,8 @@ TEST_F(ShopItemListTest, ARemoteCopyIsComparedRowByRowDamagedRowsIncluded) {
            {"[{103,3}.{}.{104,1}]", false},
            {"[{103,3}.{7}.{104,1}]", false},
            {"[{103,3}.{}.{104,2}]", true},
-           {"[{103,3}.{}.{104,1}.{105,1}]", true},
+           {"[{103,3}.{}.{104,1}.{105,-1}.{106,1}]", true},
+           {"[{103,3}.{}.{104,1}.{105,0}]", true},
        })
     EXPECT_EQ(items().CheckItemsNeedDiscover(each.remote), each.is_needed) << each.remote;
 }
