@@ -188,9 +188,6 @@ void GameChapterView::FillItemDetail(const Page& page, KitchenItemInfo* item, in
   SelectEffectCellItem(cell);
   SetText(GetChild<Text>(page.detail, "Text_title"), item->GetName(), true, false, kItemTitleFontSize);
   SetChildrenVisible(page.detail, {"Node_reward", "Image_coin", "Node_less", "Text_lock", "Button_levelup"}, false);
-  const auto picture = GetChild<ImageView>(page.detail, "Image_picture");
-  if (const ShopItemInfo* look = item->GetCurShopItem()) RefreshImageRes(picture, look->GetIconStaticRes());
-  SetGrey(picture, !item->IsPassConditionLevel());
   ShowFigures(page.detail, *item);
 
   const auto button = GetChild<Button>(page.detail, "Button_levelup");
