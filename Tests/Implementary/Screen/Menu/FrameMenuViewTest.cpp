@@ -10,6 +10,7 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
 #include "Engine/UI/CheckBox.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
@@ -88,6 +89,23 @@ TEST_F(FrameMenuViewTest, NoticesChainIntoTheTaskListWhereAStepIsClaimed) {
   ASSERT_TRUE(Play("back\nexpect Image_achievement/Image_mark"));
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(hud().CheckChapterWorkTips(Counting(runs)));
+}
+
+// Over another menu the task list cannot open; the chain that showed the notice must still go on.
+TEST_F(FrameMenuViewTest, ANoticesGoOverAnotherMenuHandsBackAtOnce) {
+  CompleteTask(1);
+  int runs = 0;
+  ASSERT_TRUE(hud().CheckChapterWorkTips(Counting(runs)));
+  ASSERT_TRUE(Play("expect enabled Button_go"));
+  EnergyMenuView* energy = Views().GetEnergyMenuView();
+  ASSERT_NE(energy, nullptr);
+  energy->EnterEnergyRecover({});
+  auto* go = dynamic_cast<Widget*>(FindTopmost("Panel_fulfil/Node_bg/Button_go"));
+  ASSERT_NE(go, nullptr);
+  go->Press();
+  ASSERT_TRUE(Play("expect gone Panel_fulfil\nwait 1"));
+  EXPECT_TRUE(Play("expect no Panel_chapter_work"));
+  EXPECT_EQ(runs, 1);
 }
 
 TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {

@@ -117,6 +117,17 @@ TEST_F(PopupsTest, ALevelUpCannotBeSkippedAndBringsTheChapterPanelBack) {
   EXPECT_EQ(wallet().gems, gems);
 }
 
+// Its one button must close it even when the reward has already been taken.
+TEST_F(PopupsTest, ALevelUpWithNothingLeftToTakeStillCloses) {
+  PlayerLevelUpView& popup = Need(&ViewManager::GetPlayerLevelUpView, EViewId::kPlayerLevelUp);
+  ASSERT_FALSE(player().is_fulfil_gradeup());
+  const int gems = wallet().gems;
+  popup.EnterLevelUp(Counting(runs_));
+  ASSERT_TRUE(Play("tap Panel_levelup/Button_get\nexpect gone Panel_levelup"));
+  EXPECT_EQ(runs_, 1);
+  EXPECT_EQ(wallet().gems, gems);
+}
+
 TEST_F(PopupsTest, ARatingLeadsToTheStoreOrToTheContactForm) {
   RateMenuView& popup = Need(&ViewManager::GetRateMenuView, EViewId::kRateMenu);
   const struct {
