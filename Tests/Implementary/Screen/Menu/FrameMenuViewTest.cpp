@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
 #include "Engine/UI/CheckBox.h"
+#include "Engine/UI/ImageView.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
@@ -177,6 +178,15 @@ TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
   for (std::size_t index = 0; index < coming.size(); ++index)
     EXPECT_EQ(hud().AddActivityTips(coming[index]), tips[index]) << "an unchanged list keeps its tips";
   EXPECT_EQ(std::ssize(tips.front()->parent()->children()), std::ssize(coming));
+
+  // A tip whose event is no longer coming goes, even when as many tips are left as there are events.
+  Node* column = tips.front()->parent();
+  constexpr int kGoneEvent = 999999;
+  tips.front()->RemoveFromParent();
+  column->AddChild(ImageView::Create(), 0, kGoneEvent);
+  hud().RefreshActivityTips();
+  EXPECT_EQ(column->GetChildByTag(kGoneEvent), nullptr);
+  EXPECT_EQ(std::ssize(column->children()), std::ssize(coming));
 
   // The shop's badge waits for a cake that is unlocked and ready.
   User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kCake)->set_is_unlock(false);
