@@ -31,8 +31,8 @@ namespace {
 // The one map with a sea: it bounces at its ends, and its waves can be heard.
 constexpr int kSeasideMapId = 1;
 constexpr float kScrollSeconds = 0.2f;
-// The opening chapter takes its colour once the unlock effect covers it (seconds).
-constexpr float kIconUnderEffectSeconds = 0.2f;
+// The chapters are redrawn once the unlock effect has covered the one that opens (seconds).
+constexpr float kRedrawUnderEffectSeconds = 0.2f;
 // The seaside map plays one of its ambient sounds now and then: this long apart, plus a random wait (seconds).
 constexpr float kAmbienceLeastGap = 3;
 constexpr float kAmbienceWaitMin = 5;
@@ -175,15 +175,10 @@ void GameMapView::RefreshChapters() {
   }
 }
 
-// The sign under the picture greys with it.
-void GameMapView::GreyChapter(Widget* widget, bool grey) {
-  SetGrey(GetChapterWidgetIcon(widget), grey);
-  SetGrey(GetChild(widget, "Image_name", false), grey);
-}
-
 void GameMapView::RefreshChapter(Widget* widget, ChapterInfo* chapter) {
   const bool open = chapter->is_open() || User().IsAllMapsOpenTest() || User().is_edit();
-  GreyChapter(widget, !open);
+  SetGrey(GetChapterWidgetIcon(widget), !open);
+  SetGrey(GetChild(widget, "Image_name", false), !open);
   SetText(GetChild<Text>(widget, "Image_name/Text_name", false), chapter->GetChapterName());
   const auto role = GetNumberedChild(content_, "ani_role_chapter", widget->tag(), false);
   role.SetVisible(open);
@@ -284,7 +279,7 @@ void GameMapView::EffectOpenChapter(int chapter_number, Callback done) {
   Widget* widget = GetChapterWidget(chapter_number);
   if (!widget) return Call(std::move(done));
   EffectShopUnlock(widget, std::move(done));
-  Delay(kIconUnderEffectSeconds, [widget = RefPtr(widget)] { GreyChapter(widget, false); });
+  Delay(kRedrawUnderEffectSeconds, [this] { RefreshChapters(); });
 }
 
 void GameMapView::EffectShopUnlock(Widget* widget, Callback done) {

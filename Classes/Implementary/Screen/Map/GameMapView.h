@@ -54,7 +54,6 @@ class GameMapView : public ViewLogic {
  private:
   void InitCurMap(engine::Node* content);
   void RefreshChapter(engine::Widget* widget, ChapterInfo* chapter);
-  static void GreyChapter(engine::Widget* widget, bool grey);
   void AddHardLevelBadges(engine::Widget* widget, ChapterInfo* chapter);
   void RefreshChapterHardLevelTime(ChapterInfo* chapter, engine::Widget* widget);
   void RefreshEntrance();
