@@ -26,14 +26,16 @@ fail() {
   failures=$((failures + 1))
 }
 
-# $1: who runs it (empty for this user); $2: the advice the message must give.
+# $1: the advice the message must give; what follows: who runs it (nothing for this user).
 check_every_command() {
-  local as=$1 advice=$2 command package
+  local advice=$1 command package words
+  shift
   for command in play test "drive some.play" bench soak lint build; do
+    read -ra words <<<"$command"
     local packages=(g++ libsdl2-dev)
     [[ $command == test ]] && packages+=(xvfb default-jdk-headless)
     [[ $command == lint ]] && packages+=(clang-format)
-    if $as env PATH="$scratch/bin:$PATH" "$scratch/tree/dev" $command >"$scratch/out" 2>"$scratch/err"; then
+    if "$@" env PATH="$scratch/bin:$PATH" "$scratch/tree/dev" "${words[@]}" >"$scratch/out" 2>"$scratch/err"; then
       fail "./dev $command went on after the install failed"
     fi
     local last
@@ -49,11 +51,11 @@ check_every_command() {
 }
 
 if ((EUID == 0)); then
-  check_every_command "" "Check apt's sources and the network"
+  check_every_command "Check apt's sources and the network"
   # A user without sudo rights, as Debian's installer leaves the first user when root has a password.
-  check_every_command "setpriv --reuid=65534 --regid=65534 --clear-groups" "Run it as root or as a user with sudo rights"
+  check_every_command "Run it as root or as a user with sudo rights" setpriv --reuid=65534 --regid=65534 --clear-groups
 else
-  check_every_command "" "Run it as root or as a user with sudo rights"
+  check_every_command "Run it as root or as a user with sudo rights"
 fi
 
 ((failures == 0)) || exit 1
