@@ -232,4 +232,14 @@ TEST_F(PlayerInfoTest, ASubscribersDayIsArmedAgainAcrossNewYear) {
   EXPECT_EQ(vip.VipChangeDayWorkCount(), changes);
 }
 
+// A change spent writes today's row before the gift is taken: a start later that day still offers the gift.
+TEST_F(PlayerInfoTest, ASubscribersGiftStaysDueAfterARestartOnTheSameDay) {
+  Restart("clock 2026-12-31");
+  VipDaySignInfo& vip = User().GetVipDaySignInfo();
+  vip.UpdateVipChangeDayWorkCount();
+  Restart("clock +1h");
+  EXPECT_FALSE(vip.GetVipDaySignInfo()->is_get_gift());
+  EXPECT_TRUE(vip.GetVipDaySignInfo()->is_active());
+}
+
 }  // namespace
