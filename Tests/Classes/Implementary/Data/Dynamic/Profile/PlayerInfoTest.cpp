@@ -93,6 +93,8 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
       {"level begun under unlimited energy", 5, kNone, 200, 100, 5, "00:00"},
       {"level begun after it", 5, kNone, 200, 300, 4, "16:40"},
       {"clock set back a little", 2, -60, kNone, kNone, 2, "21:00"},
+      // Without a stamp the units would never come back.
+      {"below full without a stamp", 3, kNone, kNone, kNone, 3, "20:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
