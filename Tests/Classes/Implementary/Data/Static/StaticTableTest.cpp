@@ -165,6 +165,7 @@ TEST_F(TableTest, SupportTablesComeFromOnlineParameters) {
   EXPECT_TRUE(gifts.GetRedeemGiftsForEmail("a@b", owed));
   EXPECT_THAT(owed, ElementsAre(gifts.redeem_gift(1), gifts.redeem_gift(3)));
 
+  log_.Allow("A remote table at byte 128: nested deeper than 128 levels");
   SetRemote("lost_orders", std::string(100000, '['));
   EXPECT_FALSE(LostOrderTbl().Load());
 
