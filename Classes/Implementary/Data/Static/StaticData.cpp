@@ -53,10 +53,11 @@ bool StaticData::ParseJson(const std::string& path) {
   return !fault;
 }
 
+// A remote text that is not JSON is ignored, as the caller keeps what it had; a line in the log says why.
 bool StaticData::ParseJsonForData(const std::string& text) {
   if (!doc_) return false;
   const std::optional<JsonFault> fault = engine::ParseJson(text, *doc_);
-  if (fault) LogError("A remote table at byte {}: {}", fault->offset, fault->reason);
+  if (fault) Log("A remote JSON text is ignored at byte {}: {}", fault->offset, fault->reason);
   return !fault;
 }
 
