@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Engine/Base/Log.h"
@@ -55,7 +56,7 @@ int ShowUntilEndAsked(const std::function<int()>& show) {
   struct Outcome {
     std::mutex mutex;
     std::condition_variable changed;
-    bool is_shown = false;
+    bool is_over = false;
     int button = -1;
   } outcome;
   const pid_t earlier_child = LastForkedChild();
@@ -63,12 +64,15 @@ int ShowUntilEndAsked(const std::function<int()>& show) {
     const int button = show();
     const std::scoped_lock lock(outcome.mutex);
     outcome.button = button;
-    outcome.is_shown = true;
+    outcome.is_over = true;
     outcome.changed.notify_one();
   });
   std::unique_lock lock(outcome.mutex);
-  while (!outcome.changed.wait_for(lock, std::chrono::milliseconds(50), [&] { return outcome.is_shown; })) {
-    if (const pid_t child = LastForkedChild(); IsEndAsked() && child != earlier_child) kill(child, SIGKILL);
+  bool is_ended = false;
+  while (!outcome.changed.wait_for(lock, std::chrono::milliseconds(50), [&] { return outcome.is_over; })) {
+    // Once only: after SDL has reaped the process, its number may go to another.
+    const pid_t child = LastForkedChild();
+    if (IsEndAsked() && child != earlier_child && !std::exchange(is_ended, true)) kill(child, SIGKILL);
   }
   lock.unlock();
   dialog.join();
