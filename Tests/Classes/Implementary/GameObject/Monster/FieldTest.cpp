@@ -172,9 +172,9 @@ class FieldTest : public GameTest {
     }
     for (const PropRow& row : props) {
       prop_rows.push_back(fmt::format(
-          R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{{4,{2}}}]", "SoundID": "{{-1,-1,-1,-1}}",
+          R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{2}]", "SoundID": "{{-1,-1,-1,-1}}",
                "ShopItemID": 0, "HandleEvents": "[]"}})",
-          prop_rows.size() + 1, static_cast<int>(row.kind), row.targets));
+          prop_rows.size() + 1, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
       kind_rows.push_back(fmt::format(
           R"({{"ClassID": {}, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
                "MoveRange": "{{0,0,1000,700}}", "AniID": "{}", "HandleEvents": "[{}]"}})",
@@ -570,6 +570,25 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_TRUE(Monsters().game_monsters().empty());
   // A delayed step that outlived its monster would run on freed memory here, or log an error that fails the test.
   Wait(2);
+}
+
+// One prop unfolds the panel of another, which folds it back into the first once its work is done and hides; the next
+// unfolding shows that panel again.
+TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
+  Build({}, {{"", "{138,2,0}"}, {"", "{139,1}", kWrappedImage}});
+  GameProp* box = PropById(1);
+  GameProp* panel_owner = PropById(2);
+  Node* panel = panel_owner->node()->children()[0].get();
+  panel->set_name("Image_bg");
+  for (int round = 0; round < 2; ++round) {
+    box->HandleFsmEvent(EPropEvent::kShowOther);
+    Wait(1);
+    EXPECT_TRUE(panel_owner->IsVisible() && panel->visible()) << "round " << round;
+    EXPECT_EQ(panel->scale_x(), 1);
+    panel_owner->HandleFsmEvent(EPropEvent::kHideIntoOther);
+    Wait(1);
+    EXPECT_FALSE(panel_owner->IsVisible() || panel->visible());
+  }
 }
 
 TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
