@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/ERoleAniType.h"
@@ -65,6 +66,7 @@ TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
   WaitForOrders(1);
   ServeJuice();
   WaitUntil([] { return Level().is_level_state_success(); });
+  EXPECT_EQ(Level().cur_turnover(), FindDish(grill::kJuice)->GetTurnover()) << "its coins are counted";
 }
 
 TEST_F(GuestsTest, ReactionsEndInTheirFollowingMood) {
