@@ -89,6 +89,23 @@ TEST_F(GameLevelTest, AFullComboPaysAtOnceAndAShorterOneWhenItRunsOut) {
   EXPECT_EQ(Level().GetTotalReward(), 9 * FindDish(kJuice)->GetTurnover() + ComboValue(5) + ComboValue(4));
 }
 
+// A dish served in the last moment lands after the time is up and makes a combo then: the win pays it too.
+TEST_F(GameLevelTest, AComboMadeAfterTheTimeIsUpIsPaidWithTheWin) {
+  Start({.orders = kNineJuices,
+         .limit_type = ELevelLimitType::kDuration,
+         .limit = 12,
+         .boosters = {EFunctionPropId::kMomentCookFinish}});
+  WaitForOrders(3);
+  WaitUntil([] { return Level().cur_limit_time() < 2; });
+  ServeJuices(2);
+  WaitUntil([] { return Level().cur_limit_time() < 0.1f; });
+  ServeJuice();
+  WaitUntil([] { return Level().is_level_state_over(); });
+  EXPECT_LT(Level().cur_combo_num(), 3) << "the third glass is still on its way";
+  WaitUntil([] { return Level().is_level_state_success(); });
+  EXPECT_EQ(Level().level_reward_income(), 3 * FindDish(kJuice)->GetTurnover() + ComboValue(3));
+}
+
 TEST_F(GameLevelTest, OnAComboLevelOnlyCombosCountAndTheDoublerDoublesThem) {
   Start({.orders = kNineJuices,
          .objective_type = ELevelObjectiveType::kCombo,
