@@ -120,7 +120,9 @@ TEST_F(GameLevelTest, OnAComboLevelOnlyCombosCountAndTheDoublerDoublesThem) {
   EXPECT_EQ(Level().GetLevelCurProgress(), 2 * ComboValue(3));
 }
 
-TEST_F(GameLevelTest, TheProgressDecileCountsTenthsOfASmallObjective) {
+// Below an objective of ten a tenth is no dish at all: nothing served is the first tenth, anything more is past them
+// all.
+TEST_F(GameLevelTest, TheProgressDecileOfASmallObjectiveIsAllOrNothing) {
   Start({.orders = kNineJuices,
          .objective_type = ELevelObjectiveType::kFood,
          .objective = 4,
@@ -129,16 +131,25 @@ TEST_F(GameLevelTest, TheProgressDecileCountsTenthsOfASmallObjective) {
   EXPECT_EQ(Level().GetLevelProgressForParamValue(), 0);
   ServeJuices(1);
   WaitUntil([] { return Level().GetLevelCurProgress() == 1; });
-  // A quarter of the way lies in the third tenth.
-  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 2);
-  EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 25);
-  ServeJuices(3);
-  WaitUntil([] { return Level().GetLevelCurProgress() == 4; });
-  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 9);
-  ServeJuices(1);
-  WaitUntil([] { return Level().GetLevelCurProgress() == 5; });
   EXPECT_EQ(Level().GetLevelProgressForParamValue(), 10);
+  EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 25);
+  ServeJuices(4);
+  WaitUntil([] { return Level().GetLevelCurProgress() == 5; });
   EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 125) << "a beaten objective goes past the full bar";
+}
+
+// Each tenth of an objective of 30 is 3 dishes, its upper bound included.
+TEST_F(GameLevelTest, TheProgressDecileCountsWholeTenths) {
+  Start({.orders = kNineJuices,
+         .objective_type = ELevelObjectiveType::kFood,
+         .objective = 30,
+         .boosters = {EFunctionPropId::kMomentCookFinish}});
+  WaitForOrders(3);
+  for (const auto& [served, decile] : {std::pair(3, 0), std::pair(4, 1), std::pair(6, 1), std::pair(7, 2)}) {
+    ServeJuices(served - Level().GetLevelCurProgress());
+    WaitUntil([&] { return Level().GetLevelCurProgress() == served; });
+    EXPECT_EQ(Level().GetLevelProgressForParamValue(), decile) << served;
+  }
 }
 
 TEST_F(GameLevelTest, AScorchReviveBinsTheFoodAndRestartsTheRest) {
