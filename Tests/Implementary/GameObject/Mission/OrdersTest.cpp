@@ -184,6 +184,18 @@ TEST_F(OrdersTest, ADifficultySettingSwapsTheDishesOfNewOrders) {
   EXPECT_EQ(Order(0).GetMissionFood(0), FindDish(kJuice));
 }
 
+// A guest who has asked keeps the dishes that the bubble shows, whatever the difficulty says meanwhile.
+TEST_F(OrdersTest, AQuestionAboutARunningOrderLeavesItsDishes) {
+  Start({.orders = {{kFries}}});
+  WaitForOrders(1);
+  WaitUntil([] { return Slot(kJuicer, 0)->IsProduct(); });
+  Level().SetDifficulty(EGameLevelDifficultType::kAtHand);
+  std::vector<MainFoodInfo*> wanted;
+  Orders().GetRunningMissionsFoods(wanted, false, 0);
+  EXPECT_EQ(wanted, std::vector{FindDish(kFries)});
+  EXPECT_EQ(Order(0).GetMissionFood(0), FindDish(kFries));
+}
+
 TEST_F(OrdersTest, ScarceDishesComeFromTheWeakestMachine) {
   Start({});
   User().GetMachineList().machine_info(kFryer)->set_cur_level(1);
