@@ -69,6 +69,19 @@ TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
   EXPECT_EQ(Level().cur_turnover(), FindDish(grill::kJuice)->GetTurnover()) << "its coins are counted";
 }
 
+// The character's skeleton is kept for the next guest who shows it, also when the level was left paused.
+TEST_F(GuestsTest, ACharacterLeftInAPauseMovesAgainOnItsNextVisit) {
+  BootToMap();
+  SetLevelRoles({3});
+  Start({.orders = {{grill::kJuice}}});
+  WaitForOrders(1);
+  Level().LevelPause();
+  ASSERT_TRUE(Order(0).guest()->node()->paused());
+  Level().LevelReplay();
+  WaitForOrders(1);
+  EXPECT_FALSE(Order(0).guest()->node()->paused());
+}
+
 TEST_F(GuestsTest, ReactionsEndInTheirFollowingMood) {
   GameRole& role = AddRole();
   std::optional<ERoleAniType> at_callback;
