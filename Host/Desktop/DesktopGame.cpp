@@ -15,6 +15,7 @@
 #include "Engine/Scene/ShutDown.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Host/Desktop/ProcessLife.h"
 #include "Host/Desktop/Sandbox/Sandbox.h"
 #include "Host/Desktop/SaveFolder.h"
 
@@ -200,7 +201,9 @@ void DesktopGame::CommitSave() {
                               options_.save_dir.string(), store.error()));
 }
 
-bool DesktopGame::wants_to_quit() const { return services_->wants_to_quit() || Stage::Shared().quit_requested(); }
+bool DesktopGame::wants_to_quit() const {
+  return services_->wants_to_quit() || Stage::Shared().quit_requested() || IsEndAsked();
+}
 
 void DesktopGame::Close() {
   // Shutting down saves nothing; the background hook does, also what an advert has paid since it last ran.
