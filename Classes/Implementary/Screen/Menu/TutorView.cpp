@@ -213,12 +213,11 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
   stencil->AddChild(PlaceHole(hole_, hole));
   if (two_holes) stencil->AddChild(PlaceHole(second_hole_, second_hole));
   if (const Node* ring = hole_.ring.node()) frame_->set_scale(ring->scale_xy());
-  StartForceTips(stencil, hole, tip);
   hide_node_frame();
   hide_ani_hand();
+  StartForceTips(stencil, hole, tip);
 
   second_hole_.stencil.StopAni();
-  hide_ani_stencil_add_frame();
   if (two_holes) {
     PlayUnseen(second_hole_.stencil, EAniId::kTutorHoleIdle);
     second_hole_.ring.PlayAni(EAniId::kTutorRingIdle);
@@ -368,8 +367,10 @@ void TutorView::Answer(Vec2 point) {
   if (!hit && !outside_allowed_) return;
   touch_panel_->set_enabled(false);
   if (hit) touch_double_ = false;
-  if (hit && checks_target_) Common::SharedAudio().PlayEffect(EAudioId::kTutorEffect);
+  // The answer may start the next tip, which sets its own target check.
+  const bool sounds = hit && checks_target_;
   Call(tip_callback_, hit ? ETipsCallBackType::kTarget : ETipsCallBackType::kOutside);
+  if (sounds) Common::SharedAudio().PlayEffect(EAudioId::kTutorEffect);
 }
 
 void TutorView::ResetTaps() {

@@ -137,6 +137,23 @@ TEST_F(TutorViewTest, AHandShowsForItsTimeAndYieldsToOneThatShows) {
   EXPECT_EQ(FindTopmost("ani_hand")->WorldPosition(), Vec2(300, 200));
 }
 
+// A text-only tip shows no tips layer, yet an automatic hand that ends under it must not take its touch panel away.
+TEST_F(TutorViewTest, AHandThatEndsUnderATipOfWordsAloneLeavesThatTipAnswerable) {
+  overlay().AutoHandTips({100, 100}, ETipsHandType::kTap, ETipsDirection::kBelowLeft, 1);
+  overlay().StartForceTips(Tip(false));
+  Wait(1.2f);
+  EXPECT_FALSE(overlay().is_show_ani_hand());
+  ASSERT_TRUE(overlay().is_awaiting_touch());
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre(kTarget));
+}
+
+TEST_F(TutorViewTest, TheRoundHoleShowsItsHandAtOnceButTakesTouchesOnlyOnceOpen) {
+  overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
+  EXPECT_TRUE(overlay().is_show_ani_hand());
+  EXPECT_FALSE(overlay().is_awaiting_touch());
+}
+
 TEST_F(TutorViewTest, MessagesStackFourHighAndFadeAway) {
   for (int i = 1; i <= 5; ++i) overlay().RefreshFunctionTips(EStringId::kTutorSelectProcessMachine, i);
   Wait(0.5f);
