@@ -133,10 +133,7 @@ void TutorView::Open() {
   touch_panel_->set_touch_handler(Guard([this](Widget&, ETouchPhase phase) { OnPanelTouch(phase); }));
 }
 
-void TutorView::Close() {
-  ResetFunctionTips();
-  EndForceTips();
-}
+void TutorView::Close() { ResetFunctionTips(); }
 
 void TutorView::Tick(float seconds) {
   if (tap_count_ == 0) return;
