@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/Panel.h"
@@ -69,6 +70,28 @@ TEST_F(TutorViewTest, AStepWhoseTargetIsMissingShowsItsWordsAloneAndDoesNothingE
   Wait(0.5f);
   EXPECT_EQ(went_on, 1);
   EXPECT_FALSE(overlay().is_awaiting_touch());
+}
+
+// A hole the player could never touch would hold the tutorial, and the locked screen, for ever.
+TEST_F(TutorViewTest, ATargetOffTheScreenOrWithoutASizeIsNotPointedAt) {
+  engine::Node* target = engine::Node::Create();
+  tutor::Screens().current_scene()->AddChild(target);
+  const struct {
+    Vec2 place;
+    engine::Size size;
+    bool pointed_at;
+  } kCases[] = {{{640, 360}, {80, 60}, true},
+                {{-200, 360}, {80, 60}, false},
+                {{640, 900}, {80, 60}, false},
+                {{640, 360}, {0, 0}, false}};
+  for (const auto& c : kCases) {
+    target->set_position(c.place);
+    target->set_content_size(c.size);
+    TutorStep step;
+    EXPECT_EQ(step.PointAt(target, 1.5f), c.pointed_at) << c.place.x << ", " << c.place.y;
+    EXPECT_EQ(step.box != Rect(), c.pointed_at);
+  }
+  target->RemoveFromParent();
 }
 
 TEST_F(TutorViewTest, ATouchOutsideCountsOnlyAfterThisTipsOwnWait) {
