@@ -153,11 +153,6 @@ void Renderer::DrawQuad(const Brush& brush, const Quad& quad) {
   std::ranges::copy(quad, BatchFor(brush, box).Add(box));
 }
 
-Renderer::Batch& Renderer::BatchFor(const Brush& brush, const Box& box) {
-  if (batch_count_ > 0 && batches_[batch_count_ - 1].Takes(brush)) return batches_[batch_count_ - 1];
-  return FindBatch(brush, box);
-}
-
 Renderer::Batch& Renderer::FindBatch(const Brush& brush, const Box& box) {
   const size_t oldest = batch_count_ > kLookBack ? batch_count_ - kLookBack : 0;
   for (size_t i = batch_count_; i-- > oldest;) {

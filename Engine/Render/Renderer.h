@@ -108,7 +108,10 @@ class Renderer {
   // Whether two materials, neither of them null, draw alike.
   static bool SameProgram(const Material* first, const Material* second);
   // The batch that a quad in `box` joins: the last one, mostly.
-  Batch& BatchFor(const Brush& brush, const Box& box);
+  Batch& BatchFor(const Brush& brush, const Box& box) {
+    Batch* last = batch_count_ > 0 ? &batches_[batch_count_ - 1] : nullptr;
+    return last && last->Takes(brush) ? *last : FindBatch(brush, box);
+  }
   Batch& FindBatch(const Brush& brush, const Box& box);
   void Flush();
   void ApplyPass();
