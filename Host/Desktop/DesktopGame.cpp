@@ -78,7 +78,13 @@ bool DesktopGame::Launch() {
   SystemLanguage::Set(options_.language.empty() ? PreferredLanguage() : options_.language);
   application_ = CreateGameApplication(
       {.developer = options_.developer, .regional = options_.regional, .business = options_.business});
-  if (!application_->OnLaunch()) return GiveUp("The game could not start; its log may say why.");
+  if (!application_->OnLaunch()) {
+    // What the launch wrote before it gave up is not for the save: the game may have refused that save.
+    KeyValueStore::Shared().Abandon();
+    const std::string refusal = application_->refusal();
+    return GiveUp(refusal.empty() ? "The game could not start; its log may say why." : refusal);
+  }
+  save_folder_->KeepCopy(KeyValueStore::Shared());
   CommitSave();
   return true;
 }
@@ -183,6 +189,13 @@ void DesktopGame::UpdateLifeCycle() {
 void DesktopGame::CommitSave() {
   KeyValueStore& store = KeyValueStore::Shared();
   if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
+  if (std::error_code error; !fs::is_directory(options_.save_dir, error)) {
+    questions_.Warn(
+        fmt::format("The save folder {} is gone, so the game cannot be saved any more: nothing played from now "
+                    "on will be kept.",
+                    options_.save_dir.string()));
+    return;
+  }
   questions_.Warn(fmt::format("The game cannot be saved in {}: {}.\nThe earlier save is unharmed.",
                               options_.save_dir.string(), store.error()));
 }

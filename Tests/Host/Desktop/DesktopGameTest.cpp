@@ -213,6 +213,18 @@ TEST_F(DesktopGameTest, AWriteThatFailsIsReportedAndLeavesTheEarlierSave) {
   EXPECT_EQ(User().GetEconomyList().user_economy().gems, gems);
 }
 
+// The store would say only that it is "readonly", and that the earlier save is unharmed, which has gone with it.
+TEST_F(DesktopGameTest, ASaveFolderRemovedWhileThePlayerPlaysIsSaidToBeGone) {
+  ASSERT_TRUE(Boot());
+  std::filesystem::remove_all(save_dir());
+  User().GetEconomyList().EconomyForceProduce({.gems = 50});
+  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written\nbackground"));
+  EXPECT_TRUE(log().Saw(fmt::format("The save folder {} is gone", save_dir().string())));
+  EXPECT_FALSE(log().Saw("readonly") || log().Saw("unharmed"));
+  ASSERT_TRUE(Play("quit"));
+  std::filesystem::create_directories(save_dir());
+}
+
 TEST_F(DesktopGameTest, ASandboxVideoCoversTheGameFromOpenedToItsOutcome) {
   ASSERT_TRUE(Boot("--sandbox"));
   AdsController& ads = AdsController::SharedAdsController();

@@ -112,6 +112,17 @@ class EditorLevel : public ViewLogic {
   };
   void UpdateLevelCore(const Clamped& clamped);
 
+  // The value panels (EditorLevelValues.cpp): each shows its value of the current grade and its range.
+  void RefreshLevelFoodSize();
+  void RefreshLevelMissionSize();
+  void RefreshLevelObjective();
+  void RefreshLevelLimit();
+  void RefreshLevelRevive();
+  void RefreshLevelAppear();
+  void RefreshLevelWaiting();
+  void RefreshLevelCellMax();
+  void RefreshLevelProgress();
+
  private:
   // A grid of candidates over a backdrop.
   struct Picker {
@@ -199,15 +210,6 @@ class EditorLevel : public ViewLogic {
   std::function<int()> ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const) const;
   std::function<void(int)> EditThen(void (EditorLevel::*edit)(int), void (EditorLevel::*update)());
   void RefreshLevelConfig();
-  void RefreshLevelFoodSize();
-  void RefreshLevelMissionSize();
-  void RefreshLevelObjective();
-  void RefreshLevelLimit();
-  void RefreshLevelRevive();
-  void RefreshLevelAppear();
-  void RefreshLevelWaiting();
-  void RefreshLevelCellMax();
-  void RefreshLevelProgress();
   void RefreshLevelPrefabIncome();
   void RefreshMissions();
   bool RefreshEachMission(int index, engine::Widget* line);

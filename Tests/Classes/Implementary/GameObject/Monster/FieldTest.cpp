@@ -437,6 +437,11 @@ TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
   EXPECT_FALSE(monster->IsVisible());
   EXPECT_EQ(monster->monster_info()->current_game_res_id(), -1);
   EXPECT_TRUE(cell->prop_info()->is_used_complete());
+  // Any other outfit dresses, -1 as well: the monster shows again, whatever picture it finds.
+  log().Allow("static_res is null !");
+  cell->DressUp(-1, 0, false);
+  Wait(1);
+  EXPECT_TRUE(monster->IsVisible());
 
   ASSERT_TRUE(cell->OnTrigger(monster));
   EXPECT_TRUE(cell->IsOnTrigger());
@@ -486,6 +491,22 @@ TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
   EXPECT_GT(PaintedPixels(*canvas), 50);
 }
 
+// New boards start with the brush: an eraser asked for after the boards were rebuilt erases and does not paint.
+TEST_F(FieldTest, ACanvasWithNewBoardsTakesTheEraserAgain) {
+  Build({{kGraphics, "{300,0,992,993}"}}, {});
+  GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
+  canvas->InitGraphics();
+  canvas->SetBrushOrEraser(false);
+  canvas->InitGraphics();
+  canvas->SetBrushOrEraser(false);
+  EXPECT_FALSE(canvas->is_brush());
+  const Vec2 middle = MonsterPlace(1);
+  canvas->set_is_draw(true);
+  canvas->set_draw_touch_last_pos(middle + Vec2(0, 150));
+  canvas->DrawBoard(middle);
+  EXPECT_EQ(PaintedPixels(*canvas), 0);
+}
+
 TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
   Build({{kInvisibility, "{500,1,1,1}", kWrappedImage}}, {{"1", "{53}.{54}.{55}.{135,1}"}});
   const Node* window = Monsters().game_monster_cast<GameInvisibilityMonster>({})->stencil_node().node();
@@ -493,6 +514,10 @@ TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
   Press(PropPlace(1));
   MoveTo({400, 400});
   ASSERT_FALSE(IsHome(1));
+  EXPECT_EQ(MonsterById(1)->node()->ConvertToWorldSpace(window->position()), PropById(1)->GetWorldPos());
+  // Past the edge of its range the prop stops, and the window with it.
+  MoveTo({1300, 400});
+  EXPECT_LT(PropById(1)->GetWorldPos().x, 1000);
   EXPECT_EQ(MonsterById(1)->node()->ConvertToWorldSpace(window->position()), PropById(1)->GetWorldPos());
 }
 

@@ -57,12 +57,40 @@ TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
   EXPECT_THAT(Recorded(Feature::kShopOpen, Param::kShopEnterFlag), ElementsAre("0:1"));
 }
 
+// Any id marks, 0 included; the tab consumes a mark only at its booster's row, which the cake's row never does.
+TEST_F(ShopViewsTest, ABoosterMarkNoRowTakesStaysUntilTheShopCloses) {
+  ASSERT_TRUE(BootMap());
+  EXPECT_FALSE(shop().IsMarkProp());
+  shop().MarkProp(0);
+  EXPECT_EQ(std::pair(shop().IsMarkProp(), shop().GetMarkProp()), std::pair(true, 0));
+  shop().EnterShop(EShopMenuType::kProp, true);
+  Wait(1);
+  EXPECT_TRUE(shop().IsMarkProp());
+  shop().MarkProp(ToInt(EFunctionPropId::kCake));
+  shop().RefreshShop(EShopMenuType::kProp, false);
+  EXPECT_EQ(shop().GetMarkProp(), ToInt(EFunctionPropId::kCake));
+  shop().ExitShop(false, {});
+  EXPECT_FALSE(shop().IsMarkProp());
+}
+
 TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
   ASSERT_TRUE(BootMap());
   SetWallet(0, EconomyList::kCap.gems);
   shop().EnterShop(EShopMenuType::kGem, true);
   EXPECT_TRUE(
       Play("tap Image_gem1/Button_pay\nwait 1\nexpect calls purchaseItem 0\nexpect enabled Image_gem1/Button_pay"));
+}
+
+// A granted pack brings its own tab back, even when the player went to another while the gems flew.
+TEST_F(ShopViewsTest, AGrantedPackShowsItsTabAgain) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kGem, true);
+  ASSERT_TRUE(Play("tap Image_gem1/Button_pay"));
+  shop().RefreshShop(EShopMenuType::kProp, false);
+  ASSERT_TRUE(Play("wait 4\nexpect enabled Image_gem1/Button_pay"));
+  EXPECT_GT(gems(), 100);
+  EXPECT_TRUE(shop().is_show_scroll_shop_gems());
+  EXPECT_FALSE(shop().is_show_scroll_shop_props());
 }
 
 // Too few gems runs neither continuation of a booster purchase: the gem tab that opens instead frees the buttons.
@@ -127,6 +155,8 @@ TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
 
   const engine::Node& page = *FindTopmost("Panel_sub_template");
   const auto offer = [&](const char* path) { return ViewLogic::GetChild<engine::Text>(&page, path)->text(); };
+  EXPECT_EQ(offer("Image_reward_gem/Text_gem"), "X 2");
+  EXPECT_THAT(offer("Image_reward_energy/Text_energy"), MatchesRegex("X [0-9]+h"));
   EXPECT_THAT(offer("Button_pay_1/Text_pay"), HasSubstr("\nthen TEST 1.99"));
   EXPECT_EQ(offer("Button_pay_3/Text_pay"), "TEST 39.99");
   Product(kWeeklySubscription)->set_is_new_user_for_sub(false);
