@@ -290,6 +290,8 @@ TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
       {0, 5, {kMomentCookFinish, kEnergyShort}, "gem prop1 energy "},
       {5, 5, {kMomentCookFinish, kNoCookFailed, kDoubleFoodIncome}, "gem props coin "},
       {0, 0, {kEnergyShort, kMomentCookFinish, kNoCookFailed, kDoubleFoodIncome}, "props energy "},
+      // An id that names no booster takes no slot, else the slot would show the layout's picture.
+      {0, 0, {kMomentCookFinish, static_cast<EFunctionPropId>(987654)}, "prop1 "},
   };
   Node* root = LayoutLoader::Load("layouts/RewardMenuView.json");
   screen().AddChild(root);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -92,7 +94,8 @@ TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
 }
 
 TEST_F(MsgBoxViewTest, TheTermsScrollInTwoPartsAndTheBackKeyClosesThem) {
-  ViewManager::SharedViewManager().GetWebBoxView()->EnterWebViewWithUrl("html/tarvolintermsofuse.txt");
+  WebBoxView& web_box = *ViewManager::SharedViewManager().GetWebBoxView();
+  web_box.EnterWebViewWithUrl("html/tarvolintermsofuse.txt");
   ASSERT_TRUE(Play("wait 2\nshot web_box"));
   const auto* view = dynamic_cast<ScrollView*>(FindTopmost("WebView"));
   ASSERT_TRUE(view);
@@ -101,7 +104,12 @@ TEST_F(MsgBoxViewTest, TheTermsScrollInTwoPartsAndTheBackKeyClosesThem) {
   EXPECT_EQ(first.position_y(), view->inner_size().height);
   EXPECT_EQ(second.position_y(), first.position_y() - first.height());
   EXPECT_GE(second.position_y() - second.height(), 0);
-  EXPECT_TRUE(Play("back\nexpect gone WebView"));
+
+  web_box.EnterWebViewWithUrl("html/subscription.txt");
+  EXPECT_EQ(view->children().size(), 3u) << "the earlier texts stay until the box has closed";
+  EXPECT_EQ(view->inner_size().height, std::max(view->children()[2]->height(), view->height()));
+  EXPECT_TRUE(Play("wait 2\nback\nexpect gone WebView"));
+  EXPECT_TRUE(view->children().empty());
 }
 
 }  // namespace
