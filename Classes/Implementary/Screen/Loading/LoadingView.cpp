@@ -53,10 +53,10 @@ void LoadingView::InitView(Node* root) {
   Bind(text_tips_, group, "Text_tips");
   Bind(text_notice_, group, "Text_notice");
   Bind(img_logo_, root, "Image_logo")->set_auto_size(true);
+  img_logo_->LoadPicture(User().GetCurLangueLogo());
 }
 
 void LoadingView::RefreshTexts() {
-  img_logo_->LoadPicture(User().GetCurLangueLogo());
   SetText(text_words_, EStringId::kLoading);
   SetText(text_notice_, EStringId::kLoadingNotice);
   SetText(text_tips_, "");

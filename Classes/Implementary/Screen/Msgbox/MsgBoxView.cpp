@@ -42,7 +42,8 @@ void MsgBoxView::InitView(Node* root) {
 }
 
 void MsgBoxView::RefreshData() {
-  Relabel(btn_ok_, EStringId::kOk);
+  // The OK label is set as it stands; the others are fitted.
+  GetChild<Text>(btn_ok_, "Text_words")->set_text(Strings().str(EStringId::kOk));
   Relabel(btn_yes_, EStringId::kYes);
   Relabel(btn_no_, EStringId::kNo);
   Relabel(btn_free_, EStringId::kFree);
