@@ -364,6 +364,7 @@ TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
   item->set_content_size({100, 60});
   ImageView* number = ImageView::Create();
   number->set_name("Image_num");
+  number->set_insets({4, 4, 4, 4});
   Text* text = Text::Create();
   text->set_name("Text_num");
   number->AddChild(text);
