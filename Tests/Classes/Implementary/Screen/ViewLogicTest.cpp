@@ -169,6 +169,27 @@ TEST_F(ViewLogicTest, AGridFillsInStepsAndGrowsAtItsEnd) {
   EXPECT_EQ(items[9]->position(), Vec2(60, 60));
 }
 
+// Else a cell that padded the grid would be filled and stay out of sight.
+TEST_F(ViewLogicTest, AnItemAddedWhereTheGridWasPaddedShows) {
+  ScrollView* view = Add<ScrollView>({340, 200});
+  const RefPtr<Widget> cell = Cell({100, 80});
+  GridFill grid = {.count = 2, .min_count = 3, .columns = 3, .per_step = 3};
+  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  Wait(1);
+  ASSERT_EQ(view->child_count(), 3);
+  const RefPtr<Node> padding = view->children()[2];
+  EXPECT_FALSE(padding->visible());
+
+  int filled = -1;
+  grid = {.count = 1, .columns = 3, .per_step = 3, .fill = [&](int index, Widget*) { filled = index; }};
+  const auto lookup = [view](int index) { return static_cast<Widget*>(view->children()[index].get()); };
+  ViewLogic::AddScrollItemsForSubstep(view, cell, {.count = 2, .item = lookup}, grid);
+  Wait(1);
+  EXPECT_EQ(filled, 2);
+  EXPECT_EQ(view->child_count(), 3);
+  EXPECT_TRUE(padding->visible());
+}
+
 TEST_F(ViewLogicTest, AListDropsRefusedItemsAndScrollsToItsTarget) {
   ListView* view = Add<ListView>({200, 200});
   ViewLogic::InitListItemsForSubstep(view, Cell({200, 50}),
