@@ -87,6 +87,13 @@ TEST_F(MsgBoxViewTest, ATapWhileTheBoxComesInIsRefusedAndTheButtonsComeBackWithT
   EXPECT_EQ(notes_, "yes");
 }
 
+TEST_F(MsgBoxViewTest, ABoxRefilledWhileItComesInShowsOnlyItsOwnButtons) {
+  box().EnterMsgWithYN("Sure?", {.on_yes = Note("yes")});
+  box().EnterMsgWithOk("Done", {.on_ok = Note("ok")});
+  ASSERT_TRUE(Play("wait 2\nexpect no Button_yes\nexpect no Button_no\ntap Button_ok\nwait 2"));
+  EXPECT_EQ(notes_, "ok");
+}
+
 TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
   box().EnterMsgWithOk("First", {.on_ok = [this] { box().EnterMsgWithOk("Second", {.on_ok = Note("second")}); }});
   ASSERT_TRUE(Play("tap Button_ok\nexpect text Text_content Second\ntap Button_ok\nwait 2"));
