@@ -15,6 +15,7 @@
 #include "Engine/Scene/ShutDown.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Host/Desktop/ProcessLife.h"
 #include "Host/Desktop/Sandbox/Sandbox.h"
 #include "Host/Desktop/SaveFolder.h"
 
@@ -82,6 +83,8 @@ bool DesktopGame::Launch() {
     // What the launch wrote before it gave up is not for the save: the game may have refused that save.
     KeyValueStore::Shared().Abandon();
     const std::string refusal = application_->refusal();
+    // A player who started the game from the desktop sees no console.
+    if (!refusal.empty()) questions_.Tell(refusal);
     return GiveUp(refusal.empty() ? "The game could not start; its log may say why." : refusal);
   }
   save_folder_->KeepCopy(KeyValueStore::Shared());
@@ -200,7 +203,9 @@ void DesktopGame::CommitSave() {
                               options_.save_dir.string(), store.error()));
 }
 
-bool DesktopGame::wants_to_quit() const { return services_->wants_to_quit() || Stage::Shared().quit_requested(); }
+bool DesktopGame::wants_to_quit() const {
+  return services_->wants_to_quit() || Stage::Shared().quit_requested() || IsEndAsked();
+}
 
 void DesktopGame::Close() {
   // Shutting down saves nothing; the background hook does, also what an advert has paid since it last ran.

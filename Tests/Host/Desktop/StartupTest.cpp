@@ -98,4 +98,29 @@ TEST(StartupTest, ASaveOfANewerVersionIsLeftAsItIsAndTheGameSaysWhy) {
   EXPECT_EQ(files(), before) << "neither the save nor its copy is touched";
 }
 
+// The sound libraries keep their complaints off the console: the game's own line is in the log, and only there.
+TEST(StartupTest, AStartWithNoSoundCardLeavesTheConsoleToTheGame) {
+  const ScratchFolder folder;
+  const fs::path save = folder.path() / "save";
+  // An empty ALSA configuration has no device on any machine, and OpenAL is left ALSA alone to try.
+  std::ofstream(folder.path() / "asound.conf");
+  const std::string environment = fmt::format(
+      "env -u ALSOFT_LOGLEVEL HOME='{0}' ALSA_CONFIG_PATH='{0}/asound.conf' ALSOFT_DRIVERS=alsa "
+      "SDL_VIDEODRIVER=offscreen",
+      folder.path().string());
+  // It plays a few frames after it has given up on sound, and is then told to quit. A job that a script sends to the
+  // background ignores SIGINT, so it is SIGTERM, which the game takes as the window closing.
+  const std::string command = fmt::format(
+      "{{ {} '{}' --save-dir '{}' & game=$!; for _ in $(seq 600); do grep -qs 'No sound device' '{}' && break; "
+      "sleep 0.1; done; sleep 0.5; kill -TERM $game; wait $game; }}",
+      environment, BRAZELO_PROGRAM, save.string(), (save / "brazelo.log").string());
+  const Outcome outcome = RunToItsEnd(command, folder.path() / "console");
+
+  std::ostringstream log;
+  log << std::ifstream(save / "brazelo.log").rdbuf();
+  EXPECT_THAT(log.str(), HasSubstr("No sound device: playing silently"));
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_THAT(outcome.console, AnyOf(IsEmpty(), Eq("No sound device: playing silently\n")));
+}
+
 }  // namespace
