@@ -64,7 +64,10 @@ bool KeyValueStore::Load() {
       return false;
     }
   }
-  if (!Execute("PRAGMA synchronous = FULL; CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT)")) {
+  // The game commits after every frame that changed a value. A write-ahead log makes that an append that waits for no
+  // disk: a kill keeps every commit, and a power cut can cost the last moments but never the file's consistency.
+  if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+               "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT)")) {
     return false;
   }
   Statement rows(database_, "SELECT key, value FROM store");
