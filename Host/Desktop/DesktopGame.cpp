@@ -181,6 +181,7 @@ void DesktopGame::UpdateLifeCycle() {
 }
 
 void DesktopGame::CommitSave() {
+  if (save_listener_) save_listener_();
   KeyValueStore& store = KeyValueStore::Shared();
   if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
   questions_.Warn(fmt::format("The game cannot be saved in {}: {}.\nThe earlier save is unharmed.",
