@@ -183,11 +183,10 @@ void Complain(Watch& watch, const std::string& trouble) {
 }
 
 // Plays the moment from a fresh save, then frames at the pace of a screen until the kill.
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& save_dir, const std::string& moment, uint32_t seed,
-                                  Watch& watch) {
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& save_dir, const std::string& moment, Watch& watch) {
   Driver driver(save_dir);
   driver.set_save_listener([&watch] { Note(watch); });
-  std::optional<Script> steps = ParseScript(fmt::format("include veteran\nseed {}\n{}", seed, moment));
+  std::optional<Script> steps = ParseScript("include veteran\n" + moment);
   const auto run = [&](const Step& step) {
     if (driver.Run(step)) return;
     Complain(watch, "the moment did not come: " + driver.error());
@@ -275,7 +274,7 @@ bool KillOnce(long kill, uint32_t seed, std::atomic<long>& while_saving) {
 
   std::fflush(stderr);
   const pid_t child = fork();
-  if (child == 0) PlayUntilKilled(save_dir.path(), moment, seed, watch);
+  if (child == 0) PlayUntilKilled(save_dir.path(), moment, watch);
   // Every other kill comes inside the save of the change.
   const bool in_its_save = kill % 2 != 0;
   WaitFor(in_its_save ? watch.is_about_to_act : watch.is_at_moment, child);
