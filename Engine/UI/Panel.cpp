@@ -9,7 +9,10 @@ Panel::Panel() { Node::set_anchor_point({0, 0}); }
 Panel* Panel::Create() { return Make<Panel>(); }
 
 Sprite& Panel::EnsureBackground() {
-  if (background_) return *background_;
+  if (background_) {
+    background_->set_visible(true);
+    return *background_;
+  }
   background_ = Sprite::Create();
   background_->set_color(Color::kBlack);
   AddPart(background_);
@@ -31,6 +34,10 @@ bool Panel::LoadBackground(const std::string& path) {
   background_->set_color(Color::kWhite);
   Panel::OnResized();
   return true;
+}
+
+void Panel::HideBackground() {
+  if (background_) background_->set_visible(false);
 }
 
 void Panel::OnResized() {

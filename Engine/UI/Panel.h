@@ -20,6 +20,8 @@ class Panel : public Widget {
   // On a panel with no background this starts a black one.
   void set_background_opacity(std::uint8_t opacity);
   bool LoadBackground(const std::string& path);
+  // Draws nothing behind the children until a colour, an opacity or a picture is set again.
+  void HideBackground();
   // What draws the picture or the colour; null when there is neither.
   Sprite* background() const { return background_; }
 

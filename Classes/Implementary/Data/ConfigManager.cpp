@@ -239,6 +239,8 @@ bool ConfigManager::LoadGame(int langue_id) {
 }
 
 void ConfigManager::Clear() {
+  // The Java app can launch the game again without ending the process; a flag that outlived the tables would
+  // leave that game with none.
   is_game_loaded_ = false;
   ClearConfigTables();
   ClearGrowthTables();

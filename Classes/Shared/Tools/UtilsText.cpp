@@ -10,9 +10,10 @@
 
 namespace {
 
-// Visits each piece between separators. There is always at least one.
+// Visits each piece between separators. There is always at least one; with no separator the whole text is it.
 template <class Visitor>
 void ForEachPiece(std::string_view text, std::string_view separator, const Visitor& visit) {
+  if (separator.empty()) return visit(text);
   // Every form in use has a one-character separator, and its pieces are mostly a digit or two: one pass over the
   // characters costs less than a search call for each piece.
   if (separator.size() == 1) {
@@ -40,7 +41,7 @@ bool Split(std::string_view text, std::vector<Item>& out, const ListForm& form, 
   text = text.substr(0, text.find_first_of(form.suffix));
   if (text.empty()) return false;
 
-  if (out.empty()) out.reserve(std::ranges::count(text, form.separator.front()) + 1);
+  if (out.empty() && !form.separator.empty()) out.reserve(std::ranges::count(text, form.separator.front()) + 1);
   int index = 0;
   ForEachPiece(text, form.separator, [&](std::string_view piece) {
     out.push_back(parse(piece));

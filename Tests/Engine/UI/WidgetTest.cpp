@@ -173,6 +173,19 @@ TEST_F(WidgetTest, ACloneHasTheLooksOfItsTemplateAndALifeOfItsOwn) {
   EXPECT_EQ(Get<Text>("Text_num").text(), "12");
 }
 
+TEST_F(WidgetTest, APanelsBackgroundHidesUntilItIsSetAgain) {
+  RefPtr<Panel> panel = Panel::Create();
+  panel->HideBackground();
+  EXPECT_EQ(panel->background(), nullptr) << "hiding makes none";
+  panel->set_background_color({10, 20, 30, 40});
+  ASSERT_NE(panel->background(), nullptr);
+  panel->HideBackground();
+  EXPECT_FALSE(panel->background()->visible());
+  EXPECT_FALSE(panel->Clone()->background()->visible());
+  panel->set_background_opacity(90);
+  EXPECT_TRUE(panel->background()->visible());
+}
+
 TEST_F(WidgetTest, TextMeasuresWrapsAndShrinks) {
   Text* text = Text::Create("one two three", 20);
   const float one_line = text->width();

@@ -156,7 +156,8 @@ Armature* GameMakingFood::GetMakingAni() const { return FindChild<Armature>(node
 
 bool GameMakingFood::PlayMakingAni() {
   Armature* rig = GetMakingAni();
-  const BaseFoodInfo* food = rig ? GetMachineInfo()->GetBaseFoodInfo() : nullptr;
+  const MachineInfo* machine = rig ? GetMachineInfo() : nullptr;
+  const BaseFoodInfo* food = machine ? machine->GetBaseFoodInfo() : nullptr;
   if (!food) return false;
   rig->set_visible(true);
   return Common::SharedAnimationTools().PlayAnimation(rig, static_cast<EAniId>(food->GetCurMakingAniID()));

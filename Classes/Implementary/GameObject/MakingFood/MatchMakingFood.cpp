@@ -148,8 +148,9 @@ void MatchMakingFood::RefreshCurRes(Node* node, const std::vector<int>& ids, int
 void MatchMakingFood::RefreshCurRes(GameMakingFood& slot, const std::vector<int>& ids) {
   const int dish_id = CheckMainFood(slot.GetGameMachine(), ids);
   const MainFoodInfo* dish = dish_id != 0 ? FindDish(dish_id) : nullptr;
+  const MachineInfo* machine = slot.GetMachineInfo();
   RefreshCurRes(slot.node(), dish ? dish->static_mainfood().base_food_ids() : ids,
-                slot.GetMachineInfo()->GetBaseFoodsSize(), false);
+                machine ? machine->GetBaseFoodsSize() : 0, false);
 }
 
 void MatchMakingFood::InitMakingFood(int machine_id, int index) {

@@ -78,7 +78,9 @@ void ProcessMakingFood::Reset() {
 ProcessMachine* ProcessMakingFood::cook_machine() const { return dynamic_cast<ProcessMachine*>(GetGameMachine()); }
 
 const std::vector<int>& ProcessMakingFood::machine_food_ids() const {
-  return GetMachineInfo()->static_machine().food_ids();
+  static const std::vector<int> kNone;
+  const MachineInfo* machine = GetMachineInfo();
+  return Verify(machine, "machine_food_ids") ? machine->static_machine().food_ids() : kNone;
 }
 
 bool ProcessMakingFood::StartMakingBaseFood(BaseFoodInfo* food) {
@@ -94,7 +96,9 @@ bool ProcessMakingFood::StartMakingMainFood(MainFoodInfo* food) {
 }
 
 bool ProcessMakingFood::MakingBaseFood(BaseFoodInfo* food) {
-  return BeginCooking({food ? food->cls_id() : GetMachineInfo()->static_machine().food_id(0)}, false);
+  if (food) return BeginCooking({food->cls_id()}, false);
+  const MachineInfo* machine = GetMachineInfo();
+  return Verify(machine, "MakingBaseFood") && BeginCooking({machine->static_machine().food_id(0)}, false);
 }
 
 bool ProcessMakingFood::MakingMainFood(MainFoodInfo* food) {

@@ -45,10 +45,18 @@ void ProductMakingFood::InitMainFood(int machine_id, int index) {
   regist_machine_fsm(EState::kCount);
 }
 
-bool ProductMakingFood::takes_toppings() const { return GetMachineInfo()->static_machine().is_product_match_machine(); }
+bool ProductMakingFood::takes_toppings() const {
+  const MachineInfo* machine = GetMachineInfo();
+  return machine && machine->static_machine().is_product_match_machine();
+}
+
+const BaseFoodInfo* ProductMakingFood::GetItem() const {
+  const MachineInfo* machine = GetMachineInfo();
+  return machine ? machine->GetBaseFoodInfo() : nullptr;
+}
 
 const StaticRes* ProductMakingFood::GetItemPicture(EBaseFoodResType look) const {
-  const BaseFoodInfo* item = GetMachineInfo()->GetBaseFoodInfo();
+  const BaseFoodInfo* item = GetItem();
   return item ? item->GetCurRes(look) : nullptr;
 }
 
@@ -114,8 +122,7 @@ bool ProductMakingFood::FinishMaking() {
   SetVisible(true);
   StopMakingAni();
   ShowFinishedItem(widget_node());
-  if (const BaseFoodInfo* item = GetMachineInfo()->GetBaseFoodInfo(); item && takes_toppings())
-    UpdateCurMatch(item->cls_id());
+  if (const BaseFoodInfo* item = GetItem(); item && takes_toppings()) UpdateCurMatch(item->cls_id());
   Machines().CheckHelperMatch();
   CheckHelperSubmitSoon();
   return true;
@@ -130,8 +137,10 @@ void ProductMakingFood::ShowFinishedItem(Widget* widget) const {
 
 bool ProductMakingFood::SubmitFood(bool tapped) {
   if (!is_state_finished()) return false;
+  const MachineInfo* machine = GetMachineInfo();
+  if (!Verify(machine, "SubmitFood")) return false;
   const std::vector<int> dish_ids =
-      takes_toppings() ? std::vector{CheckMainFood()} : GetMachineInfo()->static_machine().food_ids();
+      takes_toppings() ? std::vector{CheckMainFood()} : machine->static_machine().food_ids();
   if (std::ranges::any_of(dish_ids, [this](int id) { return OfferToOrders(id); })) return true;
   if (tapped) CheckNoSubmitErrorCondition();
   return false;
@@ -157,7 +166,8 @@ bool ProductMakingFood::CheckHelperSubmit() {
 
 MainFoodInfo* ProductMakingFood::GetMainFood() const {
   if (const int dish_id = takes_toppings() ? CheckMainFood() : 0; dish_id != 0) return FindDish(dish_id);
-  return GetMachineInfo()->GetProductMainFoodInfo(EnteredLevelId());
+  MachineInfo* machine = GetMachineInfo();
+  return machine ? machine->GetProductMainFoodInfo(EnteredLevelId()) : nullptr;
 }
 
 bool ProductMakingFood::Match(GameBaseFood* topping) {

@@ -61,6 +61,8 @@ class ProductMakingFood : public GameMakingFood {
   enum class EState { kEmpty, kMaking, kFinished, kSubmit, kCount };
 
   bool takes_toppings() const;
+  // What the machine makes at its level; null when the player's machine is missing.
+  const BaseFoodInfo* GetItem() const;
   const StaticRes* GetItemPicture(EBaseFoodResType look) const;
   engine::ImageView* FindOverlay() const;
   void ShowFinishedItem(engine::Widget* widget) const;

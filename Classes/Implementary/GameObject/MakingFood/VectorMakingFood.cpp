@@ -15,7 +15,8 @@ VectorMakingFood* VectorMakingFood::Create(int machine_id, int index) {
 bool VectorMakingFood::FillFood(MainFoodInfo* food) {
   if (!food || !is_state_empty()) return false;
   SetContent(*food);
-  RefreshCurRes(node(), cur_match_base_food_ids(), GetMachineInfo()->GetBaseFoodsSize(), true);
+  const MachineInfo* machine = GetMachineInfo();
+  RefreshCurRes(node(), cur_match_base_food_ids(), machine ? machine->GetBaseFoodsSize() : 0, true);
   CheckHelperSubmitSoon();
   return true;
 }

@@ -21,6 +21,7 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Widget.h"
 
@@ -123,6 +124,7 @@ void GameFoodMission::RefreshMissionFood(Widget* panel, MainFoodInfo* food) {
   if (!Verify(picture, "RefreshMissionFood")) return;
   picture->set_position(panel->content_size().center());
   panel->AddChild(picture);
+  if (auto* frame = dynamic_cast<Panel*>(panel)) frame->HideBackground();
 }
 
 void GameFoodMission::ShowMissionTips(const Callback& on_shown) {
@@ -226,6 +228,8 @@ float GameFoodMission::RecoverMissionFullTime() {
   RefillBar(seconds, Guard([this] {
               Common::SharedShaderCollection().SetSpriteShader(GetMissionBoard());
               SetLoveVisible(true);
+              // The tint is the picture's: the next picture of the bar comes untinted.
+              if (Sprite* bar = mission_timer_->sprite()) bar->set_color(kBarGreen);
             }));
   if (is_mission_state_running()) guest_->MissionStart();
   return seconds;

@@ -79,6 +79,12 @@ TEST(UtilsText, FillsPlaceholders) {
   EXPECT_EQ(text, "B before A1, A#1");
   EXPECT_EQ(Utils::GetStringSub("a..c", 2, "."), "c");
   EXPECT_EQ(Utils::GetStringSub("a.b", 5, "."), "");
+  // No separator: the whole text is one piece, rather than a search that never moves on.
+  EXPECT_EQ(Utils::GetStringSub("a.b", 0, ""), "a.b");
+  EXPECT_EQ(Utils::GetStringSub("a.b", 1, ""), "");
+  Utils::Strings pieces;
+  EXPECT_TRUE(Utils::SplitString("{a,b}", pieces, ListForm{"{", "}", ""}));
+  EXPECT_EQ(pieces, Utils::Strings{"a,b"});
 }
 
 TEST_F(UtilsTest, WritesStamps) {

@@ -145,6 +145,18 @@ TEST_F(SlotsTest, AnAutomaticFillThatCannotFinishTakesNothing) {
   EXPECT_TRUE(Slot(pizzeria::kOven, 0)->IsProduct());
 }
 
+TEST_F(SlotsTest, ASlotWhoseMachineThePlayerLacksStepsRoundIt) {
+  Start({});
+  log().Allow("MakingBaseFood");
+  constexpr int kNoSuchMachine = 999999;
+  RefPtr<ProcessMakingFood> pot = ProcessMakingFood::Create(kNoSuchMachine, 0);
+  EXPECT_FALSE(pot->MakingBaseFood(nullptr));
+  EXPECT_FALSE(pot->PlayMakingAni());
+  RefPtr<ProductMakingFood> oven = ProductMakingFood::Create(kNoSuchMachine, 0);
+  EXPECT_EQ(oven->GetMainFood(), nullptr);
+  EXPECT_FALSE(oven->DoubleTouchFood());
+}
+
 TEST_F(SlotsTest, BinningADishCallsOffOnlyTheWrongDishCheckThatIsPending) {
   Start({.orders = {{grill::kJuice}}, .condition = ELevelConditionType::kSubmit});
   const GameMakingFood* plate = Slot(grill::kBoard, 0);

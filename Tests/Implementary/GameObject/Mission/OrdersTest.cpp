@@ -16,6 +16,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/Role/GameGuest.h"
+#include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Support/KitchenFixture.h"
@@ -96,6 +97,20 @@ TEST_F(OrdersTest, TheBubbleFitsTheDishesOrdered) {
       EXPECT_LE(y + 27, creams[i] + 12) << i << place;
     }
   }
+}
+
+TEST_F(OrdersTest, AFullRefillTintsTheBarUntilItsPictureChanges) {
+  Start({.orders = {{kBurger, kJuice}}, .patience = 20});
+  GameFoodMission& order = Order(0);
+  const auto tint = [&] { return order.GetMissionTimer()->sprite()->color(); };
+  WaitUntil([&] { return order.is_mission_state_running(); });
+  Wait(3);
+  EXPECT_EQ(tint(), Color::kWhite);
+  order.RecoverMissionFullTime();
+  WaitUntil([&] { return !order.IsTimerChanging(); });
+  EXPECT_EQ(tint(), (Color{103, 239, 14}));
+  WaitUntil([&] { return order.IsTimeLow(); });
+  EXPECT_EQ(tint(), Color::kWhite);
 }
 
 TEST_F(OrdersTest, ADishInFlightBeatsTheLastSecond) {

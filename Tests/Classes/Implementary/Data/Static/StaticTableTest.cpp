@@ -77,9 +77,16 @@ TEST_F(TableTest, AStageStopsAtItsFirstFailureAndMayRunAgain) {
 
   ASSERT_TRUE(manager.LoadConfig() && manager.LoadGame(1));
   EXPECT_GT(StaticMapTbl::SharedStaticMapTbl().static_maps_size(), 0);
+  const size_t maps = StaticMapTbl::SharedStaticMapTbl().static_maps_size();
+  EXPECT_TRUE(manager.LoadGame(1)) << "a second call loads nothing";
+  EXPECT_EQ(StaticMapTbl::SharedStaticMapTbl().static_maps_size(), maps);
   manager.Clear();
   EXPECT_EQ(StaticMapTbl::SharedStaticMapTbl().static_maps_size(), 0);
   EXPECT_EQ(ConstantTbl::SharedConstantTbl().constant_value(EConstantID::kCoinsPerGem), 0);
+
+  // The Java app may launch the game again in the same process: its tables must come back.
+  ASSERT_TRUE(manager.LoadConfig() && manager.LoadGame(1));
+  EXPECT_EQ(StaticMapTbl::SharedStaticMapTbl().static_maps_size(), maps);
 }
 
 TEST_F(TableTest, TextsFollowTheLanguageAndTakeTheirValues) {
