@@ -64,9 +64,9 @@ bool KeyValueStore::Load() {
       return false;
     }
   }
-  // The game commits after every frame that changed a value. A write-ahead log makes that an append that waits for no
-  // disk: a kill keeps every commit, and a power cut can cost the last moments but never the file's consistency.
-  if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+  // The game commits after every frame that changed a value. With a write-ahead log that costs one append and one sync
+  // of the log, where a rollback journal took several; a kill or a power cut keeps every commit.
+  if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT)")) {
     return false;
   }
