@@ -139,7 +139,8 @@ bool KeyValueStore::Commit() {
 }
 
 bool KeyValueStore::WriteChanges() {
-  Statement put(database_, "INSERT OR REPLACE INTO store VALUES (?, ?)");
+  // In place: a replace would delete the row and its index entry and write both anew.
+  Statement put(database_, "INSERT INTO store VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
   Statement drop(database_, "DELETE FROM store WHERE key = ?");
   for (const std::string& key : changed_) {
     const auto found = values_.find(key);
