@@ -313,7 +313,7 @@ void GameLevel::RestoreUnpaidReward() {
   goods_ = goods;
   // As they stood when the level was won: a party pays its own way, and an event level adds to its event.
   if (party_id != 0) RuntimeInfo::SharedActivityManager().SetCurPlayParty(party_id);
-  if (is_activity_level) chapter_info()->SetActivityLevel(level);
+  if (is_activity_level && chapter_info()) chapter_info()->SetActivityLevel(level);
 }
 
 void GameLevel::PayIncomeAndExp() {
