@@ -1,5 +1,7 @@
 #include "Classes/GameApplication.h"
 
+#include <fmt/format.h>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/ConfigManager.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
@@ -41,8 +43,16 @@ void ReadDeviceRecords() {
   user.ReadPostedDatabase();
   user.ReadVersionCode();
   user.ReadUsrStartVersionNumber();
-  user.UpdateVersionCode(kVersion);
-  user.ReadDevInfo();
+}
+
+// This build would rewrite the save of a newer one in its own older form, and may not understand all of it.
+std::string RefuseNewerSave() {
+  const std::string& saved = User().version_code();
+  if (!UserInfo::IsLaterVersion(saved, kVersion)) return {};
+  return fmt::format(
+      "This save was written by Brazelo {}, and this is {}, an older version. The save is left as it is: play on "
+      "with the newer version.",
+      saved, kVersion);
 }
 
 void ChooseLanguage() {
@@ -102,6 +112,13 @@ bool GameApplication::OnLaunch() {
   // A stage that fails has logged it, and the game goes as far as it can without.
   ConfigManager::SharedConfigManager().LoadConfig();
   ReadDeviceRecords();
+  refusal_ = RefuseNewerSave();
+  if (!refusal_.empty()) {
+    LogError("{}", refusal_);
+    return false;
+  }
+  User().UpdateVersionCode(kVersion);
+  User().ReadDevInfo();
   ConfigManager::SharedConfigManager().LoadGrowth();
   ChooseLanguage();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Engine/Scene/Application.h"
 
@@ -23,13 +24,16 @@ class GameApplication : public engine::Application {
   GameApplication& operator=(const GameApplication&) = delete;
   ~GameApplication() override;
 
-  // Opens a window unless the host has one, and ends on the logo screen.
+  // Opens a window unless the host has one, and ends on the logo screen. Refuses a save that a newer version wrote,
+  // before anything is written to it.
   bool OnLaunch() override;
+  std::string refusal() const override { return refusal_; }
   void OnEnterBackground() override;
   void OnEnterForeground() override;
 
  private:
   BuildFlags flags_;
+  std::string refusal_;
 };
 
 // The library's entry.

@@ -11,4 +11,4 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(RapidJson REQUIRED RapidJSON)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile sqlite3 pugixml libcurl libcrypto)
+  sdl2 SDL2_image SDL2_ttf glesv2 openal alsa sndfile sqlite3 pugixml libcurl libcrypto)

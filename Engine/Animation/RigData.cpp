@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Files/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -105,10 +105,8 @@ class RigReader {
   bool ParseObject(const std::string& path, rapidjson::Document& document) {
     const std::optional<std::string> text = Files::Shared().Read(path);
     if (!text) return Refuse(fmt::format("there is no file {}", path));
-    if (document.Parse(text->c_str()).HasParseError()) {
-      return Refuse(fmt::format("{} at byte {}: {}", path, document.GetErrorOffset(),
-                                rapidjson::GetParseError_En(document.GetParseError())));
-    }
+    if (const std::optional<JsonFault> fault = ParseJson(*text, document))
+      return Refuse(fmt::format("{} at byte {}: {}", path, fault->offset, fault->reason));
     return document.IsObject() || Refuse(fmt::format("{} is not an object", path));
   }
 

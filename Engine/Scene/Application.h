@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The game, as its host sees it. The host makes one, launches it, steps the stage until that asks to quit,
@@ -10,6 +12,8 @@ class Application {
 
   // False gives up.
   virtual bool OnLaunch() = 0;
+  // Why the launch gave up, in words for the player; empty when only the log says.
+  virtual std::string refusal() const { return {}; }
   virtual void OnEnterBackground() = 0;
   virtual void OnEnterForeground() = 0;
 };

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "Engine/Base/Log.h"
 
@@ -39,6 +42,10 @@ class Statement {
   sqlite3_stmt* handle_ = nullptr;
 };
 
+constexpr const char* kCreateTable = "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)";
+// The table above as its columns describe it: the name, the type and whether it is the primary key, in order.
+constexpr std::array<std::string_view, 2> kColumns = {"key TEXT 1", "value TEXT 0"};
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::Shared() {
@@ -56,29 +63,53 @@ bool KeyValueStore::Open(const std::string& path) {
 }
 
 bool KeyValueStore::Load() {
-  {
-    Statement check(database_, "PRAGMA quick_check");
-    if (check.Step() != SQLITE_ROW) return NoteError();
-    if (check.Column(0) != "ok") {
-      error_ = "the file is damaged";
-      return false;
-    }
+  if (!IsWhole()) return false;
+  if (IsEmpty()) {
+    if (!Execute(kCreateTable)) return false;
+  } else if (!HasOwnTable()) {
+    error_ = "the file holds no values in the form that this store writes";
+    return false;
   }
   // The game commits after every frame that changed a value. With a write-ahead log that costs one append and one sync
   // of the log, where a rollback journal took several; a kill or a power cut keeps every commit.
-  if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-               "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT)")) {
-    return false;
-  }
+  if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL")) return false;
   Statement rows(database_, "SELECT key, value FROM store");
   int status = SQLITE_OK;
   while ((status = rows.Step()) == SQLITE_ROW) values_[rows.Column(0)] = rows.Column(1);
   return status == SQLITE_DONE || NoteError();
 }
 
+bool KeyValueStore::IsWhole() {
+  // The quick check passes an index that no longer matches its table, and one key would then read as another.
+  Statement check(database_, "PRAGMA integrity_check(1)");
+  if (check.Step() != SQLITE_ROW) return NoteError();
+  if (check.Column(0) == "ok") return true;
+  error_ = "the file is damaged";
+  return false;
+}
+
+bool KeyValueStore::IsEmpty() {
+  Statement pages(database_, "PRAGMA page_count");
+  return pages.Step() == SQLITE_ROW && pages.Column(0) == "0";
+}
+
+// A store that was made here and lost its table, or a file that another program made, is no new store.
+bool KeyValueStore::HasOwnTable() {
+  Statement kind(database_, "SELECT type FROM sqlite_master WHERE name = 'store'");
+  if (kind.Step() != SQLITE_ROW || kind.Column(0) != "table") return false;
+  Statement info(database_, "SELECT name || ' ' || upper(type) || ' ' || pk FROM pragma_table_info('store')");
+  std::vector<std::string> columns;
+  while (info.Step() == SQLITE_ROW) columns.push_back(info.Column(0));
+  return std::ranges::equal(columns, kColumns);
+}
+
 void KeyValueStore::Close() {
   Flush();
   Commit();
+  Abandon();
+}
+
+void KeyValueStore::Abandon() {
   sqlite3_close(database_);
   database_ = nullptr;
   values_.clear();
@@ -165,7 +196,9 @@ bool KeyValueStore::Execute(const char* sql) {
 }
 
 bool KeyValueStore::NoteError() {
-  error_ = sqlite3_errmsg(database_);
+  // SQLite calls a file that has been deleted or moved away under it "readonly".
+  const bool is_gone = sqlite3_extended_errcode(database_) == SQLITE_READONLY_DBMOVED;
+  error_ = is_gone ? "its file has been moved or deleted" : sqlite3_errmsg(database_);
   return false;
 }
 

@@ -23,10 +23,13 @@ class KeyValueStore {
   KeyValueStore& operator=(const KeyValueStore&) = delete;
   ~KeyValueStore() { Close(); }
 
-  // Makes the file if there is none. False, with the file untouched and the reason in error(), when it is damaged.
+  // Makes the file if there is none. False, with the file untouched and the reason in error(), when it is damaged or
+  // does not hold this store's table as it writes it.
   bool Open(const std::string& path);
   // Commits, and forgets all values.
   void Close();
+  // Closes without committing, so that the file keeps what the last commit left; later writes stay in memory.
+  void Abandon();
 
   bool GetBool(std::string_view key, bool fallback = false) const;
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -52,6 +55,9 @@ class KeyValueStore {
 
  private:
   bool Load();
+  bool IsWhole();
+  bool IsEmpty();
+  bool HasOwnTable();
   bool WriteChanges();
   bool Execute(const char* sql);
   bool NoteError();

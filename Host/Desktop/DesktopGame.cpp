@@ -15,6 +15,7 @@
 #include "Engine/Scene/ShutDown.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Host/Desktop/ProcessLife.h"
 #include "Host/Desktop/Sandbox/Sandbox.h"
 #include "Host/Desktop/SaveFolder.h"
 
@@ -78,7 +79,15 @@ bool DesktopGame::Launch() {
   SystemLanguage::Set(options_.language.empty() ? PreferredLanguage() : options_.language);
   application_ = CreateGameApplication(
       {.developer = options_.developer, .regional = options_.regional, .business = options_.business});
-  if (!application_->OnLaunch()) return GiveUp("The game could not start; its log may say why.");
+  if (!application_->OnLaunch()) {
+    // What the launch wrote before it gave up is not for the save: the game may have refused that save.
+    KeyValueStore::Shared().Abandon();
+    const std::string refusal = application_->refusal();
+    // A player who started the game from the desktop sees no console.
+    if (!refusal.empty()) questions_.Tell(refusal);
+    return GiveUp(refusal.empty() ? "The game could not start; its log may say why." : refusal);
+  }
+  save_folder_->KeepCopy(KeyValueStore::Shared());
   CommitSave();
   return true;
 }
@@ -184,11 +193,20 @@ void DesktopGame::CommitSave() {
   if (save_listener_) save_listener_();
   KeyValueStore& store = KeyValueStore::Shared();
   if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
+  if (std::error_code error; !fs::is_directory(options_.save_dir, error)) {
+    questions_.Warn(
+        fmt::format("The save folder {} is gone, so the game cannot be saved any more: nothing played from now "
+                    "on will be kept.",
+                    options_.save_dir.string()));
+    return;
+  }
   questions_.Warn(fmt::format("The game cannot be saved in {}: {}.\nThe earlier save is unharmed.",
                               options_.save_dir.string(), store.error()));
 }
 
-bool DesktopGame::wants_to_quit() const { return services_->wants_to_quit() || Stage::Shared().quit_requested(); }
+bool DesktopGame::wants_to_quit() const {
+  return services_->wants_to_quit() || Stage::Shared().quit_requested() || IsEndAsked();
+}
 
 void DesktopGame::Close() {
   // Shutting down saves nothing; the background hook does, also what an advert has paid since it last ran.

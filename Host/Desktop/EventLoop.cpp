@@ -61,7 +61,7 @@ void HandleWindow(const SDL_WindowEvent& event, DesktopGame& game) {
   }
 }
 
-// False when the window was closed; SDL reports SIGINT and SIGTERM in the same way.
+// False when the window was closed. SIGINT and SIGTERM come by DesktopGame::wants_to_quit.
 bool HandleEvents(DesktopGame& game) {
   if (game.is_in_background()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "Engine/Files/Files.h"
+#include "Engine/Files/JsonFile.h"
 
 namespace {
 
@@ -70,10 +70,8 @@ std::optional<std::string> HostSettings::Merge(const std::filesystem::path& file
   if (!text) return "it cannot be read";
 
   rapidjson::Document document;
-  if (document.Parse(text->c_str()).HasParseError()) {
-    return fmt::format("at character {}: {}", document.GetErrorOffset(),
-                       rapidjson::GetParseError_En(document.GetParseError()));
-  }
+  if (const auto fault = engine::ParseJson(*text, document))
+    return fmt::format("at character {}: {}", fault->offset, fault->reason);
   if (!document.IsObject()) return "it is not a JSON object";
 
   HostSettings merged = *this;

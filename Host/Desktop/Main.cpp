@@ -4,8 +4,10 @@
 #include "Host/Desktop/CommandLine.h"
 #include "Host/Desktop/DesktopGame.h"
 #include "Host/Desktop/EventLoop.h"
+#include "Host/Desktop/ProcessLife.h"
 
 int main(int argc, char** argv) {
+  WatchProcessLife();
   DesktopOptions options;
   if (const auto exit_code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit_code;
 

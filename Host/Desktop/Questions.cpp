@@ -3,11 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
+#include "Host/Desktop/ProcessLife.h"
 
 namespace {
 
@@ -39,6 +47,38 @@ SDL_Window* GameWindow() {
   return window ? window->handle() : nullptr;
 }
 
+// A system dialog holds its thread until it is answered, in a process that SDL forks for it. It runs on a thread of its
+// own, so that a request to end the game ends the dialog's process too, and the game goes on to its end. While the
+// dialog is up this thread only waits, so SDL is never called from two threads at once. The button's index, or -1
+// when there was no answer.
+int ShowUntilEndAsked(const std::function<int()>& show) {
+  if (IsEndAsked()) return -1;
+  struct Outcome {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool is_over = false;
+    int button = -1;
+  } outcome;
+  const pid_t earlier_child = LastForkedChild();
+  std::thread dialog([&] {
+    const int button = show();
+    const std::scoped_lock lock(outcome.mutex);
+    outcome.button = button;
+    outcome.is_over = true;
+    outcome.changed.notify_one();
+  });
+  std::unique_lock lock(outcome.mutex);
+  bool is_ended = false;
+  while (!outcome.changed.wait_for(lock, std::chrono::milliseconds(50), [&] { return outcome.is_over; })) {
+    // Once only: after SDL has reaped the process, its number may go to another.
+    const pid_t child = LastForkedChild();
+    if (IsEndAsked() && child != earlier_child && !std::exchange(is_ended, true)) kill(child, SIGKILL);
+  }
+  lock.unlock();
+  dialog.join();
+  return IsEndAsked() ? -1 : outcome.button;
+}
+
 std::string ShowDialog(const std::string& text, const std::vector<Answer>& answers) {
   std::vector<SDL_MessageBoxButtonData> buttons;
   for (int index = 0; const Answer& answer : answers) {
@@ -55,8 +95,12 @@ std::string ShowDialog(const std::string& text, const std::vector<Answer>& answe
                                   static_cast<int>(buttons.size()),
                                   buttons.data(),
                                   nullptr};
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&dialog, &pressed) != 0) engine::LogError("No dialog can be shown: {}", SDL_GetError());
+  const int pressed = ShowUntilEndAsked([&] {
+    int button = -1;
+    if (SDL_ShowMessageBox(&dialog, &button) != 0 && !IsEndAsked())
+      engine::LogError("No dialog can be shown: {}", SDL_GetError());
+    return button;
+  });
   return answers[pressed >= 0 ? pressed : std::min<std::size_t>(1, buttons.size() - 1)].word;
 }
 
@@ -85,7 +129,12 @@ std::string Questions::Standing(const std::string& request) const {
 
 void Questions::Warn(const std::string& text) const {
   engine::LogError("{}", text);
+  if (use_dialogs_) fmt::print(stderr, "{}\n", text);
+  Tell(text);
+}
+
+void Questions::Tell(const std::string& text) const {
   if (!use_dialogs_) return;
-  fmt::print(stderr, "{}\n", text);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brazelo", text.c_str(), GameWindow());
+  ShowUntilEndAsked(
+      [&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brazelo", text.c_str(), GameWindow()); });
 }

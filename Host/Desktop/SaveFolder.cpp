@@ -54,12 +54,17 @@ bool SaveFolder::OpenSave(engine::KeyValueStore& store) {
   std::error_code error;
   // SQLite would take a file cut to nothing for a new game, and the good copy would be the next thing lost.
   const bool is_emptied = fs::file_size(save, error) == 0 && fs::exists(path_ / kCopyName, error);
-  if (is_emptied || !store.Open(save)) return Recover(store);
+  const bool is_open = !is_emptied && store.Open(save);
+  if (!is_open && !Recover(store)) return false;
+  // A new game is not worth a copy.
+  has_game_ = !store.values().empty();
+  return true;
+}
 
-  if (!store.values().empty() && !store.SaveCopy(path_ / kCopyName)) {
+void SaveFolder::KeepCopy(engine::KeyValueStore& store) {
+  if (has_game_ && !store.SaveCopy(path_ / kCopyName)) {
     engine::LogError("The spare copy of the save was not made: {}", store.error());
   }
-  return true;
 }
 
 bool SaveFolder::Recover(engine::KeyValueStore& store) {

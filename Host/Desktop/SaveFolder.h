@@ -21,9 +21,12 @@ class SaveFolder {
 
   // Both answer false with the reason in message().
   bool Lock();
-  // A save that cannot be read is set aside, and the copy from the last good start takes its place;
-  // message() then says so.
+  // A save that cannot be read, or is not whole, is set aside, and the copy from the last good start takes its
+  // place; message() then says so.
   bool OpenSave(engine::KeyValueStore& store);
+  // Makes the spare copy from the save as it was opened. Only once the game has started on it: a save that the game
+  // refuses, such as one from a newer version, is no good start.
+  void KeepCopy(engine::KeyValueStore& store);
 
   const std::string& message() const { return message_; }
   const std::filesystem::path& path() const { return path_; }
@@ -35,5 +38,6 @@ class SaveFolder {
 
   std::filesystem::path path_;
   int lock_ = -1;
+  bool has_game_ = false;
   std::string message_;
 };

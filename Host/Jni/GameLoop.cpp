@@ -53,6 +53,8 @@ jboolean BRAZELO_JNI(GameLoop_launch)(JNIEnv* env, jclass, jstring resource_dir,
   if (KeyValueStore::Shared().Open(files.writable_path() + "save.db") && Stage::Shared().Open(window)) {
     application = CreateGameApplication();
     if (application->OnLaunch()) return JNI_TRUE;
+    // The game may have refused the save, which keeps what it held.
+    KeyValueStore::Shared().Abandon();
   }
   ShutDown();
   return JNI_FALSE;

@@ -114,6 +114,8 @@ bool Driver::ReadLaunchWords(const Words& words, DesktopOptions& options) {
       std::sscanf((++word)->c_str(), "%dx%d", &options.width, &options.height);
     } else if (*word == "--language" && has_value) {
       options.language = *++word;
+    } else if (*word == "--settings" && has_value) {
+      options.settings_file = *++word;
     } else {
       return Refuse("no such option: " + *word);
     }

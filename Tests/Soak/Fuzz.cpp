@@ -1,11 +1,14 @@
 // Feeds the game damaged input: tables, layouts and animations with a few bytes changed, stored records and host
-// settings likewise. Each case must end in a logged error or a working game, never in a crash or a hang.
+// settings likewise, and saves with flipped bits in their pages or another table. Each case must end in a logged error
+// or a working game, never in a crash or a hang; a damaged save must either keep every key or give way to its copy.
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 #include <sys/mman.h>
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string_view>
@@ -18,8 +21,10 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Engine/UI/LayoutLoader.h"
+#include "Host/Desktop/SaveFolder.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/LogWatch.h"
+#include "Tests/Driver/SaveDamage.h"
 #include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Driver/Script.h"
 #include "Tests/Soak/Monkey.h"
@@ -32,10 +37,11 @@ namespace {
 
 constexpr long kCases = 100'000;
 constexpr long kShortCases = 300;
-// Of every hundred cases, these many boot the whole game on a damaged record or damaged settings; the rest load
-// damaged content files, which is quicker.
+// Of every hundred cases, these many boot the whole game on a damaged record, damaged settings or a damaged save file;
+// the rest load damaged content files, which is quicker.
 constexpr long kRecordCases = 3;
 constexpr long kSettingsCases = 2;
+constexpr long kSaveCases = 2;
 constexpr int kContentCasesAChild = 500;
 constexpr int kCaseSeconds = 120;
 
@@ -47,12 +53,13 @@ constexpr std::string_view kSettings =
     R"("PurchaseIds": "{6}"}]}, "online_params": {"video_limit_time": "60"}, "time_sites": [], )"
     R"("user_agent": "Brazelo", "rank_database_address": "", "area_code": "US"})";
 
-enum class ECaseKind { kContent, kRecord, kSettings };
+enum class ECaseKind { kContent, kRecord, kSettings, kSave };
 
 ECaseKind KindOf(long index) {
   const long slot = index % 100;
   if (slot < kRecordCases) return ECaseKind::kRecord;
   if (slot < kRecordCases + kSettingsCases) return ECaseKind::kSettings;
+  if (slot < kRecordCases + kSettingsCases + kSaveCases) return ECaseKind::kSave;
   return ECaseKind::kContent;
 }
 
@@ -213,13 +220,61 @@ std::vector<std::string> RecordNames() {
   return names;
 }
 
-// Boots a player well on with one record damaged, or with damaged settings, and plays a little.
+using Values = std::map<std::string, std::string, std::less<>>;
+
+std::string KeysOf(const Values& values) {
+  std::string keys;
+  for (const auto& [key, value] : values) keys += key + ' ';
+  return keys;
+}
+
+// What the host makes of the damaged save in `folder`, tried on a copy of it: every key as it was, or the spare
+// copy's values, which are the save's from before the damage.
+bool OpensWhole(const fs::path& folder, const Values& before) {
+  const ScratchFolder trial;
+  for (const char* name : {"save.db", "save-copy.db"}) fs::copy_file(folder / name, trial.path() / name);
+  SaveFolder host(trial.path());
+  KeyValueStore store;
+  if (!host.Lock() || !host.OpenSave(store)) {
+    fmt::print(stderr, "the damaged save did not open: {}\n", host.message());
+    return false;
+  }
+  // Damage to a value alone leaves a save that is whole as far as any check can tell; the game reads it as it would
+  // a record that another program changed.
+  if (host.message().empty() && KeysOf(store.values()) == KeysOf(before)) return true;
+  if (!host.message().empty() && store.values() == before) return true;
+  fmt::print(stderr, "the damaged save {} with the keys\n  {}\nin place of\n  {}\n",
+             host.message().empty() ? "opened" : "gave way to a copy", KeysOf(store.values()), KeysOf(before));
+  return false;
+}
+
+// Flips a few bits in the save's pages, or changes its table, after making the spare copy from it.
+bool DamageSave(const fs::path& folder, std::mt19937& random) {
+  const std::string save = (folder / "save.db").string();
+  Values before;
+  {
+    KeyValueStore store;
+    if (!store.Open(save) || !store.SaveCopy((folder / "save-copy.db").string())) return false;
+    before = store.values();
+  }
+  const std::vector<std::string>& changes = save_damage::SchemaChanges();
+  // Most damage to a disk is a few flipped bits.
+  const bool flips = Below(random, 4) != 0;
+  const bool damaged = flips ? save_damage::FlipBitsInPages(save, random, 1 + Below(random, kMostEdits))
+                             : save_damage::RunSql(save, changes[Below(random, changes.size())]);
+  return damaged && OpensWhole(folder, before);
+}
+
+// Boots a player well on with one record damaged, with damaged settings or with a damaged save file, and plays a
+// little.
 bool RunBootCase(long index, const std::vector<std::string>& records) {
   std::mt19937 random = RandomFor(index);
   const ScratchFolder save;
   Driver driver(save.path());
   driver.set_lenient(true);
-  Script steps = *ParseScript("include veteran", "the fuzzed save");
+  // A save file is damaged after a game has written all of its records, which take many pages.
+  const char* before = KindOf(index) == ECaseKind::kSave ? "include veteran\nlaunch\nwait 2\nquit" : "include veteran";
+  Script steps = *ParseScript(before, "the fuzzed save");
   for (const Step& step : steps) driver.Run(step);
   if (KindOf(index) == ECaseKind::kRecord) {
     const std::string& record = records[Below(random, records.size())];
@@ -228,6 +283,8 @@ bool RunBootCase(long index, const std::vector<std::string>& records) {
     store.SetString(record, Damage(store.GetString(record), random));
     store.Flush();
     store.Close();
+  } else if (KindOf(index) == ECaseKind::kSave) {
+    if (!DamageSave(save.path(), random)) return false;
   } else {
     Files::Write((save.path() / "settings.json").string(), Damage(std::string(kSettings), random));
   }

@@ -95,7 +95,7 @@ class Utils {
   static void removeSignString(std::string& text, std::string_view sign, int count = 0);
   // The piece with that index, or "".
   static std::string GetStringSub(std::string_view text, int index, std::string_view separator);
-  // "key":"value", unescaped.
+  // "key":"value", each a JSON string, so that quotes and backslashes in either stay text.
   static std::string JsonStr(std::string_view key, std::string_view value);
 
   // Stamps of the local calendar. Days of the year count from 0.

@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cctype>
 #include <charconv>
@@ -220,5 +222,12 @@ std::string Utils::GetStringSub(std::string_view text, int index, std::string_vi
 }
 
 std::string Utils::JsonStr(std::string_view key, std::string_view value) {
-  return fmt::format(R"("{}":"{}")", key, value);
+  rapidjson::StringBuffer text;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+  writer.StartObject();
+  writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+  writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+  writer.EndObject();
+  // Without the braces of the one-member object, for the caller to join with others.
+  return {text.GetString() + 1, text.GetSize() - 2};
 }

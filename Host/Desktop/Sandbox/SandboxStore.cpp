@@ -2,6 +2,7 @@
 #include <rapidjson/document.h>
 
 #include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
+#include "Engine/Files/JsonFile.h"
 #include "Host/Desktop/HostAnswers.h"
 #include "Host/Desktop/Sandbox/Sandbox.h"
 
@@ -44,7 +45,7 @@ void Sandbox::AddStore() {
 
 void Sandbox::QuotePrices(String products) const {
   rapidjson::Document list;
-  if (list.Parse(products.c_str()).HasParseError() || !list.IsArray()) return;
+  if (ParseJson(products, list) || !list.IsArray()) return;
   for (const auto& product : list.GetArray()) {
     const std::string sku = product["sku"].GetString();
     if (const std::string price = PriceOf(sku); !price.empty())

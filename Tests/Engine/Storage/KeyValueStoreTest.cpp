@@ -2,9 +2,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "Engine/Files/Files.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Tests/Driver/SaveDamage.h"
 #include "Tests/Driver/ScratchFolder.h"
 
 namespace engine {
@@ -69,6 +74,36 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsRefusedAndLeftAsItIs) {
   ASSERT_TRUE(Files::Write(path_, rubbish));
   EXPECT_FALSE(store_.Open(path_));
   EXPECT_EQ(Files::Shared().Read(path_), rubbish);
+}
+
+// A file that opens is not yet a whole save: the store must hold the table that it writes, and every index must
+// match its table, or one key would read as another.
+TEST_F(KeyValueStoreTest, AFileThatOpensButIsNotWholeIsRefusedAndLeftAsItIs) {
+  store_.SetInt("coins", 1500);
+  store_.SetString("settings", "music on");
+  store_.Flush();
+  store_.Close();
+  const std::string good = Files::Shared().Read(path_).value_or("");
+
+  std::vector<std::pair<std::string, std::function<bool()>>> damages;
+  for (const std::string& sql : save_damage::SchemaChanges())
+    damages.emplace_back(sql, [this, sql] { return save_damage::RunSql(path_, sql); });
+  damages.emplace_back("three flipped bits in a key", [this] { return save_damage::FlipBitsOfKey(path_, "coins", 3); });
+  damages.emplace_back("another table alone",
+                       [this] { return save_damage::RunSql(path_, "DROP TABLE store; CREATE TABLE other (x)"); });
+  for (const auto& [what, damage] : damages) {
+    ASSERT_TRUE(Files::Write(path_, good));
+    ASSERT_TRUE(damage()) << what;
+    const std::string damaged = Files::Shared().Read(path_).value_or("");
+    EXPECT_FALSE(store_.Open(path_)) << what << " reads " << store_.GetString("coins", "nothing");
+    EXPECT_TRUE(Files::Shared().Read(path_) == damaged) << what << " is left as it was";
+  }
+
+  ASSERT_TRUE(Files::Write(path_, good));
+  EXPECT_EQ(OnDisk("coins"), "1500") << "the undamaged file still opens";
+  std::filesystem::remove(path_);
+  EXPECT_EQ(OnDisk("coins"), "absent") << "and a missing one is a new store";
+  EXPECT_EQ(OnDisk("coins"), "absent") << "which opens again";
 }
 
 }  // namespace

@@ -112,6 +112,24 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
   EXPECT_TRUE(bridge().ExsitRemoteConfig("growth_strategies")) << "the shipped values apply";
 }
 
+// Brackets nested without end, in either place that settings come from, are refused as any broken settings are: in the
+// log, and the game starts on the shipped values.
+TEST_F(DesktopGameTest, SettingsNestedWithoutEndAreIgnoredAsBrokenOnes) {
+  const std::string deep =
+      R"({"remote_config": {"n": 7, "t": )" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+  const std::filesystem::path own = save_dir() / "settings.json";
+  const std::filesystem::path elsewhere = save_dir() / "elsewhere.json";
+  ASSERT_TRUE(Files::Write(own, deep) && Files::Write(elsewhere, deep));
+  log().Allow("nested deeper than 128 levels");
+  for (const auto& [file, options] : {std::pair{own, std::string()}, {elsewhere, "--settings " + elsewhere.string()}}) {
+    ASSERT_TRUE(Boot(options));
+    EXPECT_TRUE(log().Saw(fmt::format("The settings in {} are ignored: at character", file.string())));
+    EXPECT_FALSE(bridge().ExsitRemoteConfig("n"));
+    EXPECT_TRUE(bridge().ExsitRemoteConfig("growth_strategies")) << "the shipped values apply";
+    ASSERT_TRUE(Play("quit"));
+  }
+}
+
 // With no store, an offer that pops up by itself could never be bought. The shipped settings close them (1 is
 // "no" in the tables' stored form).
 TEST_F(DesktopGameTest, OfflineOffersDoNotPopUpUnlessTheSettingsOpenThem) {
@@ -211,6 +229,18 @@ TEST_F(DesktopGameTest, AWriteThatFailsIsReportedAndLeavesTheEarlierSave) {
 
   ASSERT_TRUE(Boot());
   EXPECT_EQ(User().GetEconomyList().user_economy().gems, gems);
+}
+
+// The store would say only that it is "readonly", and that the earlier save is unharmed, which has gone with it.
+TEST_F(DesktopGameTest, ASaveFolderRemovedWhileThePlayerPlaysIsSaidToBeGone) {
+  ASSERT_TRUE(Boot());
+  std::filesystem::remove_all(save_dir());
+  User().GetEconomyList().EconomyForceProduce({.gems = 50});
+  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written\nbackground"));
+  EXPECT_TRUE(log().Saw(fmt::format("The save folder {} is gone", save_dir().string())));
+  EXPECT_FALSE(log().Saw("readonly") || log().Saw("unharmed"));
+  ASSERT_TRUE(Play("quit"));
+  std::filesystem::create_directories(save_dir());
 }
 
 TEST_F(DesktopGameTest, ASandboxVideoCoversTheGameFromOpenedToItsOutcome) {

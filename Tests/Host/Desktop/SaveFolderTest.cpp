@@ -3,6 +3,7 @@
 #include "Engine/Files/Files.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Host/Desktop/SaveFolder.h"
+#include "Tests/Driver/SaveDamage.h"
 #include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Support/ScopedVariable.h"
 
@@ -13,11 +14,12 @@ namespace {
 
 class SaveFolderTest : public Test {
  protected:
-  // One run of the game: gives the coins that it found, and leaves `coins` behind.
+  // One run of the game that starts on its save: gives the coins that it found, and leaves `coins` behind.
   int Run(int coins) {
     SaveFolder folder(scratch_.path());
     KeyValueStore store;
     EXPECT_TRUE(folder.Lock() && folder.OpenSave(store)) << folder.message();
+    folder.KeepCopy(store);
     message_ = folder.message();
     const int found = store.GetInt("coins");
     store.SetInt("coins", coins);
@@ -74,6 +76,32 @@ TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideForTheCopyOfTheLastGoodStart) {
   EXPECT_EQ(Run(50), 0);
   EXPECT_THAT(message_, HasSubstr("a new game"));
   EXPECT_EQ(Run(60), 50);
+}
+
+// A save that opens but is not whole would otherwise begin a new game, and the next start would copy that over the
+// spare copy: the player's game would survive nowhere.
+TEST_F(SaveFolderTest, ASaveThatOpensButIsNotWholeIsSetAsideAndNeverCopied) {
+  Run(10);
+  Run(20);
+  std::vector<std::string> damages = save_damage::SchemaChanges();
+  damages.emplace_back("index");
+  for (const std::string& damage : damages) {
+    const std::string save = PathOf("save.db");
+    ASSERT_TRUE(damage == "index" ? save_damage::FlipBitsOfKey(save, "coins", 3) : save_damage::RunSql(save, damage));
+    const std::string damaged = Files::Shared().Read(save).value_or("");
+    EXPECT_EQ(Run(20), 10) << damage;
+    EXPECT_THAT(message_, HasSubstr("last good start")) << damage;
+    EXPECT_TRUE(Files::Shared().Read(PathOf("save.db.damaged-1")) == damaged) << damage << " is kept as it was";
+    std::filesystem::remove(PathOf("save.db.damaged-1"));
+  }
+  EXPECT_EQ(Run(20), 20) << "the copy's game goes on";
+
+  // A spare copy is trusted only when it is whole itself.
+  ASSERT_TRUE(save_damage::FlipBitsOfKey(PathOf("save-copy.db"), "coins", 3));
+  ASSERT_TRUE(save_damage::RunSql(PathOf("save.db"), "DROP TABLE store"));
+  EXPECT_EQ(Run(30), 0);
+  EXPECT_THAT(message_, HasSubstr("a new game"));
+  EXPECT_TRUE(std::filesystem::exists(PathOf("save-copy.db.damaged-1")));
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "Engine/Files/Files.h"
+#include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Driver/ScratchFolder.h"
 
 using namespace testing;
@@ -56,6 +60,67 @@ TEST(StartupTest, WhatTheGameCannotDoWithoutEndsItWithOnePlainMessage) {
     EXPECT_THAT(outcome.console, HasSubstr(run.advice)) << run.what;
     EXPECT_EQ(std::ranges::count(outcome.console, '\n'), 1) << run.what << ": " << outcome.console;
   }
+}
+
+// An older build must not change a save that a newer one wrote, and cannot read it for sure: it says so and stops.
+TEST(StartupTest, ASaveOfANewerVersionIsLeftAsItIsAndTheGameSaysWhy) {
+  const ScratchFolder folder;
+  const ScratchFolder console;
+  const fs::path save = folder.path() / "save.db";
+  {
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(save));
+    store.SetString("version_code", "v 1.31.4012.3.0");
+    store.SetString("coin", "7000");
+    store.Flush();
+  }
+  fs::copy_file(save, folder.path() / "save-copy.db");
+  const auto files = [&] {
+    std::vector<std::string> all;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+      if (entry.path().filename() != "brazelo.log")
+        all.push_back(
+            fmt::format("{} {}", entry.path().filename().string(),
+                        std::hash<std::string>()(engine::Files::Shared().Read(entry.path().string()).value_or(""))));
+    std::ranges::sort(all);
+    return all;
+  };
+  const std::vector<std::string> before = files();
+
+  const Outcome outcome =
+      RunToItsEnd(fmt::format("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 10 '{}' --save-dir '{}'",
+                              BRAZELO_PROGRAM, folder.path().string()),
+                  console.path() / "console");
+  EXPECT_NE(outcome.exit_code, 0);
+  EXPECT_NE(outcome.exit_code, 124) << "it ends by itself";
+  EXPECT_THAT(outcome.console, AllOf(HasSubstr("v 1.31.4012.3.0"), HasSubstr("v 1.30.3955.2.0"), HasSubstr("older")));
+  EXPECT_EQ(std::ranges::count(outcome.console, '\n'), 1) << outcome.console;
+  EXPECT_EQ(files(), before) << "neither the save nor its copy is touched";
+}
+
+// The sound libraries keep their complaints off the console: the game's own line is in the log, and only there.
+TEST(StartupTest, AStartWithNoSoundCardLeavesTheConsoleToTheGame) {
+  const ScratchFolder folder;
+  const fs::path save = folder.path() / "save";
+  // An empty ALSA configuration has no device on any machine, and OpenAL is left ALSA alone to try.
+  std::ofstream(folder.path() / "asound.conf");
+  const std::string environment = fmt::format(
+      "env -u ALSOFT_LOGLEVEL HOME='{0}' ALSA_CONFIG_PATH='{0}/asound.conf' ALSOFT_DRIVERS=alsa "
+      "SDL_VIDEODRIVER=offscreen",
+      folder.path().string());
+  // It plays a few frames after it has given up on sound, and is then told to quit. A job that a script sends to the
+  // background ignores SIGINT, so it is SIGTERM, which the game takes as the window closing.
+  const std::string command = fmt::format(
+      "{{ {} '{}' --save-dir '{}' & game=$!; for _ in $(seq 600); do grep -qs 'No sound device' '{}' && break; "
+      "sleep 0.1; done; sleep 0.5; kill -TERM $game; wait $game; }}",
+      environment, BRAZELO_PROGRAM, save.string(), (save / "brazelo.log").string());
+  const Outcome outcome = RunToItsEnd(command, folder.path() / "console");
+
+  std::ostringstream log;
+  log << std::ifstream(save / "brazelo.log").rdbuf();
+  EXPECT_THAT(log.str(), HasSubstr("No sound device: playing silently"));
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_THAT(outcome.console, AnyOf(IsEmpty(), Eq("No sound device: playing silently\n")));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Files/Files.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 
@@ -54,6 +56,41 @@ TEST_F(WindowTest, WhatIsClickedAndTypedIsStillThereAtTheNextStart) {
 
   ASSERT_TRUE(Boot());
   EXPECT_EQ(User().ReadUserEmail(), "ada@example.org") << "the second start added to what the first had typed";
+}
+
+// Started on a damaged save, the game warns in a system dialog, which holds it until answered. A signal ends the game
+// all the same, and the dialog with it: SIGTERM and SIGINT as any end that the player asks for, with the new save
+// written and the damaged one still set aside, and SIGKILL at once.
+TEST_F(WindowTest, ASignalEndsTheGameAndItsDialog) {
+  int damaged = 0;
+  for (const char* signal : {"TERM", "INT", "KILL"}) {
+    ASSERT_TRUE(Files::Write(save_dir() / "save.db", "not a save"));
+    const std::string command =
+        fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/end_during_dialog.sh {} {} {}",
+                    BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string(), signal);
+    ASSERT_EQ(std::system(command.c_str()), 0) << signal;
+    EXPECT_EQ(Files::Shared().Read(fmt::format("{}/save.db.damaged-{}", save_dir().string(), ++damaged)), "not a save");
+    if (signal == std::string_view("KILL")) continue;
+    ASSERT_TRUE(Boot()) << "the game after SIG" << signal << " opens without a warning";
+    ASSERT_TRUE(Play("quit"));
+  }
+}
+
+// A save that a newer version wrote is refused in a dialog too, since a player who started the game from the desktop
+// sees no console; ending the game there leaves the save as it was.
+TEST_F(WindowTest, ANewerSaveIsRefusedInADialog) {
+  {
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(save_dir() / "save.db"));
+    store.SetString("version_code", "v 9.0.0.0.0");
+    store.Flush();
+  }
+  const std::optional<std::string> before = Files::Shared().Read((save_dir() / "save.db").string());
+  const std::string command =
+      fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/end_during_dialog.sh {} {} TERM 1",
+                  BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Files::Shared().Read((save_dir() / "save.db").string()), before);
 }
 
 }  // namespace

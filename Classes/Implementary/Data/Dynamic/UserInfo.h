@@ -332,6 +332,8 @@ class UserInfo {
   static int GetMainVersion(const std::string& version);
   static int GetSubVersion(const std::string& version);
   static int GetVersionNumber(const std::string& version);
+  // Whether a build of the first version came after one of the second, by every part of the text in turn.
+  static bool IsLaterVersion(const std::string& version, const std::string& than);
   static int GetGrowthConfigMainVersion(const std::string& version);
   int GetHotPatchMainVersion() const;
   bool HasNewVersion() const;

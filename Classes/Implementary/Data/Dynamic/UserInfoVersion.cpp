@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <utility>
 
 #include "Classes/Implementary/Common/Common.h"
@@ -145,6 +146,14 @@ int UserInfo::GetSubVersion(const std::string& version) { return VersionPart(ver
 int UserInfo::GetVersionNumber(const std::string& version) {
   return GetMainVersion(version) * kSubVersionsPerMain + GetSubVersion(version);
 }
+bool UserInfo::IsLaterVersion(const std::string& version, const std::string& than) {
+  const auto parts = [](const std::string& text) {
+    return std::array{GetMainVersion(text), VersionPart(text, kSubPart), VersionPart(text, kBuildPart),
+                      VersionPart(text, kGrowthPart), VersionPart(text, kPatchPart)};
+  };
+  return parts(version) > parts(than);
+}
+
 int UserInfo::GetGrowthConfigMainVersion(const std::string& version) { return VersionPart(version, kGrowthPart); }
 int UserInfo::GetHotPatchMainVersion() const { return VersionPart(version_code(), kPatchPart); }
 

@@ -1,7 +1,6 @@
 #include "Classes/Implementary/Data/Static/StaticData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <sys/stat.h>
@@ -11,6 +10,7 @@
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Files/JsonFile.h"
 
 using namespace engine;
 
@@ -48,14 +48,17 @@ bool StaticData::ParseJson(const std::string& path) {
     return false;
   }
   std::string& kept = texts_.emplace_back(std::move(*text));
-  if (!doc_->ParseInsitu(kept.data()).HasParseError()) return true;
-  LogError("{}: {}", path, rapidjson::GetParseError_En(doc_->GetParseError()));
-  return false;
+  const std::optional<JsonFault> fault = ParseJsonInsitu(kept.data(), *doc_);
+  if (fault) LogError("{}: {}", path, fault->reason);
+  return !fault;
 }
 
-// Remote texts are parsed without recursion, so that no depth of brackets can overflow the stack.
+// A remote text that is not JSON is ignored, as the caller keeps what it had; a line in the log says why.
 bool StaticData::ParseJsonForData(const std::string& text) {
-  return doc_ && !doc_->Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError();
+  if (!doc_) return false;
+  const std::optional<JsonFault> fault = engine::ParseJson(text, *doc_);
+  if (fault) Log("A remote JSON text is ignored at byte {}: {}", fault->offset, fault->reason);
+  return !fault;
 }
 
 bool StaticData::SaveJson(const std::string& path) const {

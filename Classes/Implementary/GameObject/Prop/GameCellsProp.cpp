@@ -30,9 +30,9 @@ void Undress(GameMonster* monster) {
   monster->monster_info()->set_current_game_res_id(GameCellsProp::kNoOutfit);
 }
 
-// Shows the outfit that the monster has been given; none, 0 or -1, undresses it.
+// Shows the outfit that the monster has been given; outfit 0 undresses it.
 void Wear(GameMonster& monster, bool with_sound) {
-  if (monster.monster_info()->current_game_res_id() <= 0) {
+  if (monster.monster_info()->current_game_res_id() == 0) {
     Undress(&monster);
     return;
   }

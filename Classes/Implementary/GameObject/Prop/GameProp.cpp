@@ -172,7 +172,7 @@ void GameProp::PlaySound(EItemSoundType type) const {
 }
 
 bool GameProp::OnTouchMoment() {
-  GamePositiveObject::OnTouchMoment();
+  if (!GamePositiveObject::OnTouchMoment()) return false;
   PlaySound(EItemSoundType::kTouch);
   OnTouchUpdateZOrder();
   EnterMonsterCountTips();
@@ -180,14 +180,17 @@ bool GameProp::OnTouchMoment() {
   return true;
 }
 
+// A step that the machine refuses makes no sound.
 bool GameProp::OnHitMoment() {
+  if (!GamePositiveObject::OnHitMoment()) return false;
   PlaySound(EItemSoundType::kHit);
-  return GamePositiveObject::OnHitMoment();
+  return true;
 }
 
 bool GameProp::OnTriggerMoment() {
+  if (!GamePositiveObject::OnTriggerMoment()) return false;
   PlaySound(EItemSoundType::kTrigger);
-  return GamePositiveObject::OnTriggerMoment();
+  return true;
 }
 
 bool GameProp::OnReleaseMoment() {

@@ -151,7 +151,6 @@ class EditorGrowth : public ViewLogic {
   void RefreshConditionsGroup();
   void RefreshConditionsDialog(const RuleEditor& rule, int group);
   void RefreshCatalogue();
-  void RefreshOpenEntries();
   void RefreshEntries(const RuleEditor& rule, int group);
   void EnterConditionInfoEdit();
   void ExitConditionInfoEdit();

@@ -59,10 +59,7 @@ void EditorGrowth::Fill(const EditorList& list, int count, ItemFiller fill, cons
 void EditorGrowth::SetTallText(Widget* item, std::string_view name, const std::string& text) {
   const auto label = GetChild<Text>(item, name);
   SetWrappedText(label, text);
-  const float old_height = item->height();
-  item->set_content_size({item->width(), std::max(label->height() + kTallTextPadding, old_height)});
-  // What stands in the item keeps its distance to the top.
-  for (Node* child : item->children()) child->set_position_y(child->position_y() + item->height() - old_height);
+  item->set_content_size({item->width(), label->height() + kTallTextPadding});
   label->set_position_y(item->height() - kTallTextTop);
 }
 

@@ -131,17 +131,10 @@ void EditorGrowth::RefreshCatalogue() {
     AddTouchListener(item, [this, condition] {
       if (!condition) return;
       HandleConditionAdd(condition->growth_condition().cls_id());
-      RefreshOpenEntries();
+      RefreshConditionsGroup();
     });
     return true;
   });
-}
-
-// The catalogue never changes while the dialog is open, so an edit refills only the entries: a catalogue refilled
-// under the finger would swallow the next tap while its items pop in again.
-void EditorGrowth::RefreshOpenEntries() {
-  if (IsLabelsMode() && cur_label_) return RefreshEntries(RuleEditor(*cur_label_), cur_label_group_);
-  if (!IsLabelsMode() && cur_solution_) RefreshEntries(RuleEditor(*cur_solution_), cur_solution_group_);
 }
 
 void EditorGrowth::RefreshEntries(const RuleEditor& rule, int group) {
@@ -156,7 +149,7 @@ void EditorGrowth::RefreshEntries(const RuleEditor& rule, int group) {
     });
     AddTouchListener(GetChild<Widget>(item, "Image_close"), [this, entry] {
       HandleConditionRemove(entry);
-      RefreshOpenEntries();
+      RefreshConditionsGroup();
     });
     return true;
   });

@@ -152,7 +152,6 @@ void EditorLevel::Close() {
   cur_level_ = nullptr;
   RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
   RuntimeInfo::SharedFoodMissionCollection().ClearFoodMissions();
-  User().GetChapterList().set_enter_chapter_party_type(EChapterPartyType::kMain);
   SpineTextureCache::SharedSpineTextureCache().RemoveUnusedTextures();
 }
 
@@ -287,10 +286,7 @@ void EditorLevel::RefreshLimit() {
 void EditorLevel::RefreshCondition() {
   if (!HasLevel()) return;
   const LevelInfo* level = level_data().level_info();
-  // An empty tile would look unfinished: a level without a rule shows a question mark instead.
-  const bool has_rule = !level->IsNoCondition(grade());
-  if (Node* none = GetChild(info_, "Panel_condition_btn/Image_none")) none->set_visible(!has_rule);
-  if (!has_rule) return hide_img_level_info_condition_icon();
+  if (level->IsNoCondition(grade())) return hide_img_level_info_condition_icon();
   show_img_level_info_condition_icon();
   RefreshImageRes(condition_icon_, level->GetConditionIconRes(grade()), true);
 }

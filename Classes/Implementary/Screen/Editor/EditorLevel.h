@@ -112,6 +112,17 @@ class EditorLevel : public ViewLogic {
   };
   void UpdateLevelCore(const Clamped& clamped);
 
+  // The value panels (EditorLevelValues.cpp): each shows its value of the current grade and its range.
+  void RefreshLevelFoodSize();
+  void RefreshLevelMissionSize();
+  void RefreshLevelObjective();
+  void RefreshLevelLimit();
+  void RefreshLevelRevive();
+  void RefreshLevelAppear();
+  void RefreshLevelWaiting();
+  void RefreshLevelCellMax();
+  void RefreshLevelProgress();
+
  private:
   // A grid of candidates over a backdrop.
   struct Picker {
@@ -167,8 +178,8 @@ class EditorLevel : public ViewLogic {
   void ExitLevelConditionSelectMenu();
   void GrowChoiceMenu(engine::Widget* menu, void (EditorLevel::*refresh)());
   void ShrinkChoiceMenu(engine::Widget* menu, void (EditorLevel::*hide)());
-  void BindTypeChoices(engine::Widget* menu, const std::vector<const char*>& images, int current_type,
-                       const std::function<void(int)>& choose);
+  void BindTypeChoices(engine::Widget* menu, const std::vector<const char*>& images,
+                       const std::function<int()>& current_type, const std::function<void(int)>& choose);
   void RefreshObjectiveSelect();
   void RefreshLimitSelect();
   void RefreshConditionSelect();
@@ -199,15 +210,6 @@ class EditorLevel : public ViewLogic {
   std::function<int()> ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const) const;
   std::function<void(int)> EditThen(void (EditorLevel::*edit)(int), void (EditorLevel::*update)());
   void RefreshLevelConfig();
-  void RefreshLevelFoodSize();
-  void RefreshLevelMissionSize();
-  void RefreshLevelObjective();
-  void RefreshLevelLimit();
-  void RefreshLevelRevive();
-  void RefreshLevelAppear();
-  void RefreshLevelWaiting();
-  void RefreshLevelCellMax();
-  void RefreshLevelProgress();
   void RefreshLevelPrefabIncome();
   void RefreshMissions();
   bool RefreshEachMission(int index, engine::Widget* line);

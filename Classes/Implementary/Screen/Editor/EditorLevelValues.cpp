@@ -127,18 +127,21 @@ void EditorLevel::RefreshLevelConfig() {
 }
 
 void EditorLevel::RefreshLevelFoodSize() {
+  if (!HasLevel()) return;
   BindValuePanel({AttributeNode("Panel_food/Node_food"), "Slider_food", "Food : ", level_data().GetFoodsNumRange(),
                   ValueOf(&StaticLevel::food_size),
                   EditThen(&EditorLevel::HandleFoodSizeData, &EditorLevel::UpdateLevelFoodSize)});
 }
 
 void EditorLevel::RefreshLevelMissionSize() {
+  if (!HasLevel()) return;
   BindValuePanel({AttributeNode("Panel_mission/Node_mission"), "Slider_mission", "Mission : ",
                   level_data().GetMissionsNumRange(cur_level_->food_size(grade())), ValueOf(&StaticLevel::mission_size),
                   EditThen(&EditorLevel::HandleMissionSizeData, &EditorLevel::UpdateLevelMissionSize)});
 }
 
 void EditorLevel::RefreshLevelObjective() {
+  if (!HasLevel()) return;
   constexpr std::array kPrefixes{"Objective : ", "Turnover : ", "Fee : ", "Food : ", "Combo : "};
   const ELevelObjectiveType type = cur_level_->level_objective_type(grade());
   const auto apply = [this, type](int value) {
@@ -151,6 +154,7 @@ void EditorLevel::RefreshLevelObjective() {
 }
 
 void EditorLevel::RefreshLevelLimit() {
+  if (!HasLevel()) return;
   constexpr std::array kPrefixes{"Limit : ", "Seconds : ", "Number : "};
   const ELevelLimitType type = cur_level_->level_limit_type(grade());
   BindValuePanel({AttributeNode("Panel_limit/Node_limit"), "Slider_limit", PrefixOf(kPrefixes, ToInt(type)),
@@ -160,24 +164,28 @@ void EditorLevel::RefreshLevelLimit() {
 }
 
 void EditorLevel::RefreshLevelRevive() {
+  if (!HasLevel()) return;
   BindValuePanel({AttributeNode("Panel_revive/Node_revive"), "Slider_revive",
                   "Revive : ", level_data().GetReviveRange(), ValueOf(&StaticLevel::revive),
                   EditThen(&EditorLevel::HandleReviveData, &EditorLevel::UpdateLevelRevive)});
 }
 
 void EditorLevel::RefreshLevelAppear() {
+  if (!HasLevel()) return;
   BindValuePanel({AttributeNode("Panel_appear/Node_appear"), "Slider_appear",
                   "Appear : ", level_data().GetAppearRange(), ValueOf(&StaticLevel::appear),
                   EditThen(&EditorLevel::HandleAppearData, &EditorLevel::UpdateLevelAppear)});
 }
 
 void EditorLevel::RefreshLevelWaiting() {
+  if (!HasLevel()) return;
   BindValuePanel({AttributeNode("Panel_waiting_time/Node_waiting_time"), "Slider_waiting_time",
                   "Waiting : ", level_data().GetWaitingRange(), ValueOf(&StaticLevel::waiting_time),
                   EditThen(&EditorLevel::HandleWaitingData, &EditorLevel::UpdateLevelWaiting)});
 }
 
 void EditorLevel::RefreshLevelCellMax() {
+  if (!HasLevel()) return;
   BindValuePanel({AttributeNode("Panel_mission_num/Node_mission_num"), "Slider_cellmax",
                   "CellMax : ", level_data().GetCellMaxNumRange(), ValueOf(&StaticLevel::cell_max),
                   EditThen(&EditorLevel::HandleCellMaxData, &EditorLevel::UpdateLevelCellMax)});

@@ -320,6 +320,7 @@ class GameChapterView : public ViewLogic {
 
   void BuildItemsPage(const Page& page, ChapterInfo* chapter, const engine::Callback& done, int class_id);
   engine::Widget* ItemsPageReady(const Page& page, ChapterInfo* chapter, const engine::Callback& done, int class_id);
+  engine::Widget* ShowItemsPageDetail(const Page& page, ChapterInfo* chapter);
   static engine::Widget* GetCell(const Page& page, int tag);
   static engine::Widget* GetItemCell(const Page& page, ChapterInfo* chapter, int index);
   static int SetItemsEnable(const Page& page, bool enable);

@@ -113,27 +113,26 @@ void GameChapterView::BuildItemsPage(const Page& page, ChapterInfo* chapter, con
   InitScrollItemsForSubstep(page.list, page.cell_template, std::move(grid));
 }
 
-// Selects the item that was asked for, else the one to upgrade next, else the last.
+// Scrolls to the item that was asked for; else selects the one to upgrade next, else the last, and shows its detail.
 Widget* GameChapterView::ItemsPageReady(const Page& page, ChapterInfo* chapter, const Callback& done, int class_id) {
-  const int count = ItemCount(page.type, *chapter);
-  const int recommended = RecommendedIndex(page.type, *chapter);
-  int index = recommended >= 0 ? recommended : count - 1;
-  for (int other = 0; other < count; ++other) {
-    if (ItemAt(page.type, *chapter, other)->cls_id() == class_id) index = other;
-  }
-
-  Widget* cell = GetItemCell(page, chapter, index);
-  if (cell) {
-    KitchenItemInfo* item = ItemAt(page.type, *chapter, index);
-    if (index == recommended && !item->is_ui_new()) RecommendEffectCellItem(cell);
-    FadeInDetail(page, false);
-    FillItemDetail(page, item, index, cell);
-  }
+  Widget* cell = class_id != 0 ? GetCell(page, class_id) : ShowItemsPageDetail(page, chapter);
   Call(done);
   if (new_items_pending_ == 0) {
     UnlockMenuBtns();
     page.list->set_enabled(true);
   }
+  return cell;
+}
+
+Widget* GameChapterView::ShowItemsPageDetail(const Page& page, ChapterInfo* chapter) {
+  const int recommended = RecommendedIndex(page.type, *chapter);
+  const int index = recommended >= 0 ? recommended : ItemCount(page.type, *chapter) - 1;
+  Widget* cell = GetItemCell(page, chapter, index);
+  if (!cell) return nullptr;
+  KitchenItemInfo* item = ItemAt(page.type, *chapter, index);
+  if (index == recommended && !item->is_ui_new()) RecommendEffectCellItem(cell);
+  FadeInDetail(page, false);
+  FillItemDetail(page, item, index, cell);
   return cell;
 }
 
@@ -189,9 +188,6 @@ void GameChapterView::FillItemDetail(const Page& page, KitchenItemInfo* item, in
   SelectEffectCellItem(cell);
   SetText(GetChild<Text>(page.detail, "Text_title"), item->GetName(), true, false, kItemTitleFontSize);
   SetChildrenVisible(page.detail, {"Node_reward", "Image_coin", "Node_less", "Text_lock", "Button_levelup"}, false);
-  const auto picture = GetChild<ImageView>(page.detail, "Image_picture");
-  if (const ShopItemInfo* look = item->GetCurShopItem()) RefreshImageRes(picture, look->GetIconStaticRes());
-  SetGrey(picture, !item->IsPassConditionLevel());
   ShowFigures(page.detail, *item);
 
   const auto button = GetChild<Button>(page.detail, "Button_levelup");

@@ -37,10 +37,6 @@ constexpr float kRedrawUnderEffectSeconds = 0.2f;
 constexpr float kAmbienceLeastGap = 3;
 constexpr float kAmbienceWaitMin = 5;
 constexpr float kAmbienceWaitMax = 10;
-// The maps are composed for a 16:9 screen; on a narrower one the HUD's column of buttons down the right-hand side,
-// this wide with a little air, reaches into the picture.
-constexpr float kComposedWidth = 1280;
-constexpr float kSideButtonsWidth = 150;
 constexpr Vec2 kHardTimerOffset{30, 50};
 constexpr Vec2 kHardTipOffset{100, 100};
 
@@ -261,28 +257,7 @@ void GameMapView::ScrollToChapter(int chapter_id, bool animated) {
   const ChapterInfo* chapter = chapter_id != 0 ? User().GetChapterList().chapter(chapter_id) : nullptr;
   // Chapters of other maps have numbers too.
   if (!chapter || chapter->GetMapInfo() != CurMap()) return;
-  const auto widget = std::ranges::find(chapter_widgets_, chapter->static_chapter().chapter_id(), &Widget::tag);
-  if (widget == chapter_widgets_.end()) return;
-  const float range = scroll_map_->inner_size().width - scroll_map_->width();
-  if (range <= 0) return;
-  const float percent = std::clamp(ChapterScrollX(widget) / range * 100, 0.0f, 100.0f);
-  if (!animated) return scroll_map_->JumpToPercent(percent);
-  scroll_map_->StopAutoScroll();
-  scroll_map_->ScrollToPercent(percent, kScrollSeconds);
-}
-
-// Centred on the restaurant, a narrower screen leaves the next one's sign under the side buttons: the map scrolls on
-// until the sign is clear of them, but leaves the restaurant at least a quarter of the screen from the left.
-float GameMapView::ChapterScrollX(std::vector<Widget*>::const_iterator widget) const {
-  const auto left_of = [this](const Widget* each) {
-    return scroll_map_->inner_container().ConvertToNodeSpace(each->ConvertToWorldSpace({0, 0})).x;
-  };
-  const float view_width = scroll_map_->width();
-  const float middle = left_of(*widget) + (*widget)->width() / 2;
-  const float centred = middle - view_width / 2;
-  if (view_width >= kComposedWidth || widget + 1 == chapter_widgets_.end()) return centred;
-  const float next_right = left_of(*(widget + 1)) + (*(widget + 1))->width();
-  return std::max(centred, std::min(next_right - (view_width - kSideButtonsWidth), middle - view_width / 4));
+  ScrollToItem(scroll_map_, GetChapterWidget(chapter->static_chapter().chapter_id()), animated, 0, kScrollSeconds);
 }
 
 void GameMapView::ScrollToEntrance(bool animated, Callback done) {

@@ -57,8 +57,6 @@ class GameMapView : public ViewLogic {
   void AddHardLevelBadges(engine::Widget* widget, ChapterInfo* chapter);
   void RefreshChapterHardLevelTime(ChapterInfo* chapter, engine::Widget* widget);
   void RefreshEntrance();
-  // How far into the map it scrolls to show the restaurant.
-  float ChapterScrollX(std::vector<engine::Widget*>::const_iterator widget) const;
   void RefreshCurMap();
   void OpenCurMap();
   void PlayMapEffectAudio();

@@ -109,7 +109,6 @@ void DevelopMenuView::InitView(Node* root) {
 void DevelopMenuView::RefreshData() {
   ExitProgressSelect();
   day_work_select_.Hide();
-  hide_dev();
   button_->set_position(User().dev_btn_pos());
 }
 

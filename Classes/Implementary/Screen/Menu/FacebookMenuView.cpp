@@ -55,5 +55,5 @@ void FacebookMenuView::EnterFacebookMenu(Callback on_close) {
 
 void FacebookMenuView::RefreshFacebookMenu() {
   const int gems = User().GetEconomyList().GetEconomyProducePackage(EGameEconomyId::kFacebookReward).gems;
-  SetChildText(img_reward_, "Text_reward", "x" + std::to_string(gems));
+  SetChildText(img_reward_, "Text_reward", "X " + std::to_string(gems));
 }

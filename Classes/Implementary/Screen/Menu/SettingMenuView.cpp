@@ -44,10 +44,6 @@ constexpr float kSwitchScaleAlone = 0.8f;
 constexpr float kRegionalUpperRowY = 450;
 constexpr float kRegionalLowerRowY = 330;
 
-// A language that is not shipped cannot be chosen, and looks it.
-constexpr int kUnshippedLanguageOpacity = 80;
-constexpr int kFullOpacity = 255;
-
 constexpr float kOrderDialogY = 340;
 // Clear of the on-screen keyboard.
 constexpr float kOrderDialogTypingY = 450;
@@ -298,8 +294,6 @@ void SettingMenuView::AskSignOut() {
 void SettingMenuView::RefreshLangueMenu() {
   for (const Widget* row : list_langue_->items()) {
     SetChildrenVisible(row, {"Image_select", "Image_flag"}, row->tag() == User().GetCurLangue());
-    GetChild(row, "Text_name", false)
-        ->set_opacity(User().IsLangueJoin(row->tag()) ? kFullOpacity : kUnshippedLanguageOpacity);
   }
 }
 

@@ -134,6 +134,8 @@ class TutorView : public ViewLogic {
   void ResetTaps();
 
   void ShowRewardLabel(engine::Text* label_template, const std::string& words, engine::Node* source);
+  // The point nearest `spot`, in the reward layer's space, where `label` covers no other label and stays on screen.
+  engine::Vec2 ClearSpotFor(const engine::Text& label, engine::Vec2 spot) const;
   // The label and the icons of a gain of gems, with no counter yet to fly to.
   Flight GemFlight(int amount, engine::Node* source);
   float Fly(const Flight& flight, engine::Callback done, engine::Node* source);

@@ -77,6 +77,10 @@ constexpr float kLabelPopSeconds = 0.2f;
 constexpr float kLabelStaySeconds = 1;
 constexpr Vec2 kLabelRise{0, 50};
 constexpr float kLabelLeaveSeconds = 0.4f;
+// Between two labels that would stand on one spot.
+constexpr float kLabelGap = 4;
+// How far from its spot a label looks for room, in rows of labels each way.
+constexpr int kMostLabelRows = 12;
 
 // Amounts of coins or experience past these steps fly as more icons.
 constexpr int kCoinStep = 500;
@@ -135,6 +139,32 @@ Node* TargetOf(const FunctionProp& prop) {
   if (!level_hud) return nullptr;
   const GameFunctionProp* in_level = RuntimeInfo::SharedFunctionPropCollection().game_prop(prop.id());
   return in_level && in_level->node() ? in_level->node() : level_hud->img_level_prop_total_gem().node();
+}
+
+// Where a label at `position` is drawn at its full size, its outline included.
+Rect BoxOf(const Text& label, Vec2 position) {
+  const Size size = label.content_size();
+  const float outline = label.outline_width();
+  return {position - label.anchor_point() * size.vec() - Vec2(outline),
+          {size.width + 2 * outline, size.height + 2 * outline}};
+}
+
+// What a label keeps for itself: its box, and unless it was put up this very frame, and so rises with the labels put
+// up beside it, the way up that it rises as it fades.
+Rect RoomOf(const Text& label) {
+  Rect room = BoxOf(label, label.position());
+  const bool is_just_up = label.scale() <= 0;
+  if (!is_just_up) room.size.height += kLabelRise.y;
+  return room;
+}
+
+// The least move that brings `box` within `area`, with room above it for its rise.
+Vec2 ShiftInto(const Rect& box, const Rect& area) {
+  const auto shift = [](float low, float high, float least, float most) {
+    return low < least ? least - low : high > most ? std::max(most - high, least - low) : 0;
+  };
+  return {shift(box.min_x(), box.max_x(), area.min_x(), area.max_x()),
+          shift(box.min_y(), box.max_y() + kLabelRise.y, area.min_y(), area.max_y())};
 }
 
 void Disable(GameObject& button) {
@@ -268,7 +298,8 @@ void TutorView::ShowRewardLabel(Text* label_template, const std::string& words, 
   Text* label = label_template->Clone();
   label->set_visible(true);
   label->set_text(words);
-  label->set_position(reward_tips_->ConvertToNodeSpace((source ? source : reward_tips_)->WorldBoundingBox().center()));
+  label->set_position(ClearSpotFor(
+      *label, reward_tips_->ConvertToNodeSpace((source ? source : reward_tips_)->WorldBoundingBox().center())));
   reward_tips_->AddChild(label, kLabelZOrder);
   // The label's own actions run all of this, so it cannot outlive the label.
   const Callback leave = [label] {
@@ -277,6 +308,29 @@ void TutorView::ShowRewardLabel(Text* label_template, const std::string& words, 
   };
   Common::SharedActionCollection().FadeInScaleNode(
       label, 0, 1, kLabelPopSeconds, [label, leave] { DelayTimeFunc(kLabelStaySeconds, leave, label); }, 0, false);
+}
+
+// Rewards that start together start at one place, and a label on another's would make one number of two. So the
+// first stands on the spot, the next ones in a column under it, and where the screen ends under it, above.
+Vec2 TutorView::ClearSpotFor(const Text& label, Vec2 spot) const {
+  std::vector<Rect> taken;
+  for (const auto& child : reward_tips_->children()) {
+    const auto* other = dynamic_cast<const Text*>(child.get());
+    if (other && other->visible() && other->z_order() == kLabelZOrder) taken.push_back(RoomOf(*other));
+  }
+  const Rect screen(reward_tips_->ConvertToNodeSpace({0, 0}), design_size());
+  const auto on_screen = [&](Vec2 at) { return at + ShiftInto(BoxOf(label, at), screen); };
+  const auto is_clear = [&](Vec2 at) {
+    const Rect box = BoxOf(label, at);
+    return std::ranges::none_of(taken, [&](const Rect& room) { return room.Intersects(box); });
+  };
+  const float row = BoxOf(label, spot).size.height + kLabelGap;
+  for (const float way : {-1.0f, 1.0f}) {
+    for (int rows = 0; rows <= kMostLabelRows; ++rows) {
+      if (const Vec2 at = on_screen(spot + Vec2(0, way * static_cast<float>(rows) * row)); is_clear(at)) return at;
+    }
+  }
+  return on_screen(spot);
 }
 
 float TutorView::Fly(const Flight& flight, Callback done, Node* source) {

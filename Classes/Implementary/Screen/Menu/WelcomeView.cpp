@@ -89,17 +89,6 @@ void WelcomeView::ShowGift(const RewardInfo& gift) {
     RefreshImageRes(cell, booster->GetShopItemInfo()->GetIconStaticRes());
     SetChildText(cell, "Text_nun", gift.GetRewardPropNumStr(index, true));
   }
-  CentreGifts();
-}
-
-void WelcomeView::CentreGifts() {
-  constexpr float kPitch = 124;
-  std::vector<Node*> shown;
-  for (Node* cell : node_reward_->children()) {
-    if (cell->visible()) shown.push_back(cell);
-  }
-  for (float x = -kPitch * static_cast<float>(std::ssize(shown) - 1) / 2; Node * cell : shown)
-    cell->set_position_x(std::exchange(x, x + kPitch));
 }
 
 void WelcomeView::TakeGift(EUIWelcomeType type, const Callback& done) {

@@ -26,7 +26,6 @@ class WelcomeView : public PopupView {
 
  private:
   void ShowGift(const RewardInfo& gift);
-  void CentreGifts();
   void TakeGift(EUIWelcomeType type, const engine::Callback& done);
 
   Bound<engine::Node> img_info_;

@@ -87,6 +87,13 @@ TEST(UtilsText, FillsPlaceholders) {
   EXPECT_EQ(pieces, Utils::Strings{"a,b"});
 }
 
+// The editors share their fields as JSON: a number is written as today, and a quote or a backslash stays text.
+TEST(UtilsText, WritesKeyValuePairsAsJsonStrings) {
+  EXPECT_EQ(Utils::JsonStr("level_id", "12"), R"("level_id":"12")");
+  EXPECT_EQ(Utils::JsonStr("say \"hi\"", "a\\b\n"), R"("say \"hi\"":"a\\b\n")");
+  EXPECT_EQ(Utils::JsonStr("", ""), R"("":"")");
+}
+
 TEST_F(UtilsTest, WritesStamps) {
   SetClock(2024, 1, 3, 9, 5, 7);
   EXPECT_EQ(Utils::getSystemTimeFormatForDay(), "2024002090507");

@@ -181,4 +181,64 @@ TEST_F(TutorViewTest, EveryRewardWithACounterArrivesAndOneWithoutNeverReports) {
   EXPECT_EQ(arrived, 3);
 }
 
+// A won level flies its coins, experience, piggy gems and event goods from the restaurant at once, and an event's
+// reward its boosters a moment after its gems; their labels would read as one number.
+TEST_F(TutorViewTest, RewardsThatStartTogetherEachShowTheirOwnLabelOnTheScreen) {
+  const engine::Size screen = engine::Stage::Shared().design_size();
+  const Rect shown({0, 0}, screen);
+  const engine::Size place{40, 30};
+  const auto start = [](engine::Node* from) {
+    overlay().RefreshExpGetAni(30, {}, from);
+    overlay().RefreshCoinGetAni(221, {}, from);
+    overlay().RefreshGemGetAniForPiggy(12, {}, from);
+    overlay().RefreshGoodsElementGetAni(19, {}, from);
+    overlay().RefreshLevelsElementGetAni(1, {}, from);
+    overlay().RefreshPropGetAni(ToInt(EFunctionPropId::kEnergyShort), 3, {}, from);
+  };
+  const auto start_later = [](engine::Node* from) {
+    overlay().RefreshPropGetAni(ToInt(EFunctionPropId::kDoubleFoodIncome), 20, {}, from);
+  };
+  const auto labels = [] {
+    std::vector<engine::Node*> found;
+    for (const char* name :
+         {"Text_exp", "Text_coin", "Text_gem", "Text_element_goods", "Text_element_levels", "Text_prop"}) {
+      for (engine::Node* label : FindShown(std::string("Panel_reward_tips/") + name)) found.push_back(label);
+    }
+    return found;
+  };
+
+  // The middle of the screen, and places whose labels would run off its corners.
+  for (const Vec2 corner : {screen.center() - place.center(), Vec2(0, 0), screen.vec() - place.vec()}) {
+    engine::Node* source = engine::Node::Create();
+    source->set_content_size(place);
+    source->set_position(corner);
+    tutor::Screens().current_scene()->AddChild(source);
+    start(source);
+    Wait(0.1f);
+    start_later(source);
+    Wait(0.3f);
+    driver().Screenshot("rewards_together");
+    std::vector<std::string> texts;
+    for (const engine::Node* label : labels()) texts.push_back(TextOf(*label));
+    EXPECT_THAT(texts, ElementsAre("+30", "+221", "+12", "+19", "+1", "x 3", "x 20"));
+
+    // Until the last has faded away.
+    for (int tenth = 0; tenth < 16; ++tenth) {
+      const std::vector<engine::Node*> up = labels();
+      for (std::size_t i = 0; i < up.size(); ++i) {
+        const Rect box = up[i]->WorldBoundingBox();
+        EXPECT_TRUE(shown.Contains(box.origin) && shown.Contains(box.origin + box.size.vec()))
+            << TextOf(*up[i]) << " leaves the screen from " << corner.x << "," << corner.y;
+        for (std::size_t j = 0; j < i; ++j) {
+          EXPECT_FALSE(box.Intersects(up[j]->WorldBoundingBox()))
+              << TextOf(*up[i]) << " covers " << TextOf(*up[j]) << " from " << corner.x << "," << corner.y;
+        }
+      }
+      Wait(0.1f);
+    }
+    Wait(5);
+    source->RemoveFromParent();
+  }
+}
+
 }  // namespace

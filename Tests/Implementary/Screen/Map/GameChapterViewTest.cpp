@@ -240,6 +240,17 @@ TEST_F(GameChapterViewTest, NewItemsAreUnveiledInTurnAndTheLastUnlocksTheTabs) {
   EXPECT_EQ(unveiled, 2);
 }
 
+TEST_F(GameChapterViewTest, AnItemPageOpenedOnANamedItemOnlyScrollsToIt) {
+  const int named = chapter(1).GetBaseFoods().back()->cls_id();
+  chapter_view().EnterChapterInfo(1, kBaseFoods, named);
+  ASSERT_TRUE(Play("expect enabled Panel_store/Image_level\nexpect " + Cell("basefoods", named) +
+                   "\nwait 1\nexpect no Image_basefood/Text_title"));
+  ASSERT_TRUE(ExpectPanelFree());
+  chapter_view().CloseAllUI();
+  ASSERT_TRUE(OpenChapter(1, kBaseFoods));
+  EXPECT_TRUE(Play("expect Image_basefood/Text_title"));
+}
+
 TEST_F(GameChapterViewTest, ThePanelComesBackOnItsPageAfterTheShop) {
   ASSERT_TRUE(OpenChapter(1, kMachines));
   ASSERT_TRUE(Play(

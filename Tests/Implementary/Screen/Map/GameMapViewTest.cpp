@@ -3,7 +3,6 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
-#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -34,16 +33,6 @@ TEST_F(GameMapViewTest, ALockedChapterShowsItsKeysOnceAndLeadsToTheNextKey) {
 }
 
 using NarrowMapTest = HubTest;
-
-// Centred on the current restaurant, a 4:3 screen can put the next one's sign under the awards and world buttons.
-TEST_F(NarrowMapTest, TheNextRestaurantsSignIsClearOfTheSideButtons) {
-  ASSERT_TRUE(BootToMap("--sandbox --size 960x720"));
-  const Rect current = FindTopmost("Image_chapter1/Image_name")->WorldBoundingBox();
-  const Rect next = FindTopmost("Image_chapter2/Image_name")->WorldBoundingBox();
-  EXPECT_GE(current.origin.x, 0);
-  for (const char* button : {"Image_achievement", "Image_world"})
-    EXPECT_LT(next.max_x(), FindTopmost(button)->WorldBoundingBox().origin.x) << button;
-}
 
 TEST_F(GameMapViewTest, AFinishedChapterPaysItsRewardAndOpensTheNext) {
   Win(1, 9, 21);
@@ -79,6 +68,9 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
   ASSERT_TRUE(Play(R"(shot hub_hard_tip
                       tap Image_hardlevel_tips_template
                       expect enabled Button_start
+                      expect no Node_hard/Image_info/Image_condition1
+                      expect Node_hard/Image_info/Image_condition2
+                      expect no Node_hard/Image_info/Image_condition3
                       wait 1
                       shot hub_hard_level
                       tap Button_start

@@ -10,7 +10,9 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
 #include "Engine/UI/CheckBox.h"
+#include "Engine/UI/ImageView.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
@@ -90,6 +92,23 @@ TEST_F(FrameMenuViewTest, NoticesChainIntoTheTaskListWhereAStepIsClaimed) {
   EXPECT_FALSE(hud().CheckChapterWorkTips(Counting(runs)));
 }
 
+// Over another menu the task list cannot open; the chain that showed the notice must still go on.
+TEST_F(FrameMenuViewTest, ANoticesGoOverAnotherMenuHandsBackAtOnce) {
+  CompleteTask(1);
+  int runs = 0;
+  ASSERT_TRUE(hud().CheckChapterWorkTips(Counting(runs)));
+  ASSERT_TRUE(Play("expect enabled Button_go"));
+  EnergyMenuView* energy = Views().GetEnergyMenuView();
+  ASSERT_NE(energy, nullptr);
+  energy->EnterEnergyRecover({});
+  auto* go = dynamic_cast<Widget*>(FindTopmost("Panel_fulfil/Node_bg/Button_go"));
+  ASSERT_NE(go, nullptr);
+  go->Press();
+  ASSERT_TRUE(Play("expect gone Panel_fulfil\nwait 1"));
+  EXPECT_TRUE(Play("expect no Panel_chapter_work"));
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {
   SetWallet(0, 50);
   const int free_swaps = User().GetVipDaySignInfo().VipChangeDayWorkCount();
@@ -159,6 +178,15 @@ TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
   for (std::size_t index = 0; index < coming.size(); ++index)
     EXPECT_EQ(hud().AddActivityTips(coming[index]), tips[index]) << "an unchanged list keeps its tips";
   EXPECT_EQ(std::ssize(tips.front()->parent()->children()), std::ssize(coming));
+
+  // A tip whose event is no longer coming goes, even when as many tips are left as there are events.
+  Node* column = tips.front()->parent();
+  constexpr int kGoneEvent = 999999;
+  tips.front()->RemoveFromParent();
+  column->AddChild(ImageView::Create(), 0, kGoneEvent);
+  hud().RefreshActivityTips();
+  EXPECT_EQ(column->GetChildByTag(kGoneEvent), nullptr);
+  EXPECT_EQ(std::ssize(column->children()), std::ssize(coming));
 
   // The shop's badge waits for a cake that is unlocked and ready.
   User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kCake)->set_is_unlock(false);

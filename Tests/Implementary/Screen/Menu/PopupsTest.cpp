@@ -117,6 +117,17 @@ TEST_F(PopupsTest, ALevelUpCannotBeSkippedAndBringsTheChapterPanelBack) {
   EXPECT_EQ(wallet().gems, gems);
 }
 
+// Its one button must close it even when the reward has already been taken.
+TEST_F(PopupsTest, ALevelUpWithNothingLeftToTakeStillCloses) {
+  PlayerLevelUpView& popup = Need(&ViewManager::GetPlayerLevelUpView, EViewId::kPlayerLevelUp);
+  ASSERT_FALSE(player().is_fulfil_gradeup());
+  const int gems = wallet().gems;
+  popup.EnterLevelUp(Counting(runs_));
+  ASSERT_TRUE(Play("tap Panel_levelup/Button_get\nexpect gone Panel_levelup"));
+  EXPECT_EQ(runs_, 1);
+  EXPECT_EQ(wallet().gems, gems);
+}
+
 TEST_F(PopupsTest, ARatingLeadsToTheStoreOrToTheContactForm) {
   RateMenuView& popup = Need(&ViewManager::GetRateMenuView, EViewId::kRateMenu);
   const struct {
@@ -140,7 +151,8 @@ TEST_F(PopupsTest, OnlyARealShareIsPaidAndClosesItsPopup) {
   const int gems = wallet().gems;
   Need(&ViewManager::GetFacebookMenuView, EViewId::kFacebookMenu).EnterFacebookMenu(Counting(runs_));
   ASSERT_TRUE(Play(
-      "wait 2\nshot hub_share\nanswer share dismissed\ntap Panel_facebook/Button_go\nwait 5\nexpect Panel_facebook"));
+      "wait 2\nexpect text Panel_facebook/Image_bg/Panel_info/Image_tips/Text_reward \"X 10\"\nshot hub_share\nanswer "
+      "share dismissed\ntap Panel_facebook/Button_go\nwait 5\nexpect Panel_facebook"));
   EXPECT_EQ(wallet().gems, gems);
   ASSERT_TRUE(Play("answer share shared\ntap Panel_facebook/Button_go\nexpect gone Panel_facebook"));
   EXPECT_GT(wallet().gems, gems);

@@ -35,6 +35,14 @@ TEST_F(SettingMenuViewTest, WithoutTheHudItShowsTwoSwitchesAndTheBackKeyClosesOn
   EXPECT_FALSE(view->IsCurUIShow());
   view->EnterLangueMenu();
   Wait(2);
+  // Only the current language is marked; the others, shipped or not, are drawn alike.
+  for (const char* row :
+       {"Panel_en", "Panel_ch", "Panel_hant", "Panel_fr", "Panel_it", "Panel_de", "Panel_ru", "Panel_ja", "Panel_ko"}) {
+    EXPECT_EQ(FindTopmost(fmt::format("{}/Image_select", row)) != nullptr, std::string_view(row) == "Panel_en") << row;
+    const Node* name = FindTopmost(fmt::format("{}/Text_name", row));
+    ASSERT_NE(name, nullptr) << row;
+    EXPECT_EQ(name->opacity(), 255) << row;
+  }
   for (const bool order_left : {true, false}) {
     EXPECT_TRUE(view->OnBackKeyPressed());
     Wait(2);

@@ -180,8 +180,8 @@ std::string DecorateInfo::GetCurDirectCompleteStr() const {
 
 void DecorateInfo::ReadLevelUpRecod(const std::string& stamp) {
   stamp_ = stamp;
+  // A stamp in the future, from a clock set back, leaves the whole build to wait and no more.
+  const float full = GetDecorateFullDuration();
   cur_decorate_duration_ =
-      stamp.empty()
-          ? 0
-          : std::max(GetDecorateFullDuration() - static_cast<float>(Utils::getSecondsDistanceDate(stamp)), 0.0f);
+      stamp.empty() ? 0 : std::clamp(full - static_cast<float>(Utils::getSecondsDistanceDate(stamp)), 0.0f, full);
 }

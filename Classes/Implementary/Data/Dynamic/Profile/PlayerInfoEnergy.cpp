@@ -126,10 +126,9 @@ int PlayerInfo::CatchUpEnergyTimer() {
   if (energy_stamp_.empty()) {
     StartEnergyTimer(0);
     SavePlayerInfo();
-  } else if (elapsed < period - kSecondsPerDay) {
-    // The clock was set back. The player waits for it, but no longer than a day.
-    energy_stamp_ = Utils::getSystemTimeFormatForDay(energy_stamp_, period - elapsed - kSecondsPerDay);
-    energy_left_ = kSecondsPerDay;
+  } else if (elapsed < 0) {
+    // The clock was set back: the unit on its way comes a period from now, never later.
+    StartEnergyTimer(0);
     SavePlayerInfo();
   } else if (elapsed < period) {
     energy_left_ = static_cast<float>(period - elapsed);

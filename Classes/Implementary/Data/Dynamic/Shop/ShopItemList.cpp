@@ -37,7 +37,7 @@ std::vector<std::pair<int, int>> StackRows(const std::string& record) {
   if (record != kEmptyRecord) Utils::SplitStringTo2dInt(record, rows);
   std::vector<std::pair<int, int>> stacks;
   for (const Utils::Ints& row : rows) {
-    if (row.size() >= 2) stacks.emplace_back(row[0], std::max(0, row[1]));
+    if (row.size() >= 2) stacks.emplace_back(row[0], row[1]);
   }
   return stacks;
 }
@@ -295,11 +295,17 @@ bool ShopItemList::CheckItemsNeedDiscover(const std::string& remote) const {
   const std::string local = Common::SharedRecord().GetRecord(ERecordId::kShopItemStacks, kEmptyRecord);
   if (local == kEmptyRecord) return true;
 
-  // By position, which errs towards asking the player.
-  const auto ours = StackRows(local);
-  const auto theirs = StackRows(remote);
-  const auto is_covered = [](const auto& their, const auto& our) {
-    return our.first == their.first && our.second >= their.second;
-  };
-  return ours.size() < theirs.size() || !std::equal(theirs.begin(), theirs.end(), ours.begin(), is_covered);
+  // By position, damaged rows included, so that one damaged row does not shift every later pair; this errs
+  // towards asking the player. A damaged remote row holds no stack to ask for; a damaged local row lacks one.
+  std::vector<Utils::Ints> ours;
+  std::vector<Utils::Ints> theirs;
+  Utils::SplitStringTo2dInt(local, ours);
+  Utils::SplitStringTo2dInt(remote, theirs);
+  if (ours.size() < theirs.size()) return true;
+  const auto is_stack = [](const Utils::Ints& row) { return row.size() >= 2; };
+  for (std::size_t i = 0; i < theirs.size(); ++i) {
+    if (!is_stack(theirs[i])) continue;
+    if (!is_stack(ours[i]) || ours[i][0] != theirs[i][0] || ours[i][1] < theirs[i][1]) return true;
+  }
+  return false;
 }

@@ -36,12 +36,7 @@ void DaySignMenuView::InitView(Node* root) {
   for (int day = 1; auto& card : cards_) card = GetNumberedChild<Widget>(strip_, "Image_bg/Node_days/Image_day", day++);
 }
 
-void DaySignMenuView::RefreshData() {
-  hide_ani_day_sign_firewords();
-  // The shop may have been entered first, and have borrowed the strip already.
-  const ShopView* shop_view = Views().GetShopView();
-  if (!shop_view || shop_view->GetDaySignWidget() != strip_.get()) hide_day_sign();
-}
+void DaySignMenuView::RefreshData() { hide_day_sign(); }
 
 void DaySignMenuView::RefreshTexts() {
   for (const auto& card : cards_) SetText(card, "Button_get/Text_words", EStringId::kGet, true);

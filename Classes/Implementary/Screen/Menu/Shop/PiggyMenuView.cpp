@@ -234,8 +234,6 @@ void PiggyMenuView::HandlePiggyPurchase(bool by_player, const Callback& on_close
   const bool is_free = is_show_btn_pyggy_menu_free();
   const auto emptied = [this, on_closed] {
     RefreshPiggyMenu();
-    // An overflow may have filled the next piggy already; it is not for sale while the menu leaves.
-    EnableControls(false);
     Delay(kLeaveDelay, [this, on_closed] { ExitPiggyMenu(on_closed); });
   };
   Economy().PurchaseForShopItem(

@@ -14,6 +14,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopWidgets.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/Armature.h"
@@ -272,5 +273,6 @@ void PropPanelsView::CollectCakes(Widget* button, int amount) {
     if (is_show_cake_menu()) ExitCakeMenu();
     if (is_show_cake_store_menu()) ExitCakeStore();
   };
-  Economy().GetPropRewardTips(ToInt(EFunctionPropId::kCake), amount, Guard(landed), GetChild(button, "Image_icon"), 0);
+  if (TutorView* overlay = Views().GetTutorView())
+    overlay->RefreshPropGetAni(ToInt(EFunctionPropId::kCake), amount, Guard(landed), GetChild(button, "Image_icon"));
 }

@@ -85,7 +85,6 @@ void RecommendShopView::EnterGameShop(int gems, const Callback& on_closed) {
     ReportChoice(kChoseToClose);
   });
 
-  UnlockGameShopItems();
   float delay = kDefaultDelay;
   for (const auto& slot : slots_)
     delay = Motion().UIBtnEaseIn(GetChild<Widget>(slot, "Button_pay"), delay, true, true) + kSecondButtonDelay;

@@ -60,6 +60,7 @@ void ShopView::InitView(Node* root) {
   Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
   Bind(gem_list_, pages_, "ScrollView_gems");
   BindTabs();
+  EraseProp();
   BindSubscription();
   BindPropRows();
   BindGemRows();
@@ -148,7 +149,8 @@ void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onCl
   if (is_show_shop()) {
     unlock();
     hub::PlaySound(kMenuInSound);
-  } else if (MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true})) {
+  } else {
+    MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true});
     ResetControl(close_);
     AddTouchListener(close_, [this, entryFlag, onClosed] { ExitShop(entryFlag, onClosed); });
     EaseInSticker(close_);
@@ -164,11 +166,10 @@ void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onCl
 
 void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
   RemoveLinkUnderlines(subscription_);
-  // A shop that refuses to leave, because it is still popping in, must stay usable.
-  if (MenuOut(panel_, bg_, {.done = [this, onClosed] { OnShopClosed(onClosed); }, .show_buttons = true})) {
-    LockShopBoard();
-    LockPurchaseBtn();
-  }
+  // A shop that refuses to leave because it is still popping in is unlocked again when it has popped in.
+  LockShopBoard();
+  LockPurchaseBtn();
+  MenuOut(panel_, bg_, {.done = [this, onClosed] { OnShopClosed(onClosed); }, .show_buttons = true});
   EraseProp();
   hub::PlaySound(kMenuOutSound);
   if (!User().EndCurStayTime()) return;
@@ -258,8 +259,7 @@ void ShopView::Buy(PurchaseInfo* product, Node* from, EShopMenuType redraw, cons
   const auto done = [this, redraw, bought] {
     Call(bought);
     UnlockPurchaseBtn();
-    // The player may have gone to another tab while the gems flew.
-    if (tab(redraw).page.visible()) RefreshShop(redraw, false);
+    RefreshShop(redraw, false);
   };
   Economy().PurchaseForShopItem(product, Guard(done), Guard([this] { UnlockPurchaseBtn(); }), from);
 }

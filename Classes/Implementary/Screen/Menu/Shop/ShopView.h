@@ -46,11 +46,12 @@ class ShopView : public PropPanelsView {
   // Booster tab. The row of `freePropId` offers one free pack until the next draw.
   void RefreshPropShop(bool refresh, int freePropId);
   GameObject* GetPropItem(int propId);
-  // The next draw of the tab scrolls to the marked booster and makes it jump.
-  void MarkProp(int propId) { marked_prop_ = propId; }
-  void EraseProp() { marked_prop_ = 0; }
-  bool IsMarkProp() const { return marked_prop_ != 0; }
-  int GetMarkProp() const { return marked_prop_; }
+  // The next draw of the tab scrolls to the marked booster and makes it jump. The mark is the tag of the booster
+  // tab's selection mark, so any id marks, 0 included.
+  void MarkProp(int propId);
+  void EraseProp();
+  bool IsMarkProp() const;
+  int GetMarkProp() const;
   // Shows the booster tab's mark while cakes wait to be collected.
   void CheckShopMark();
   void RefreshCakeBtn(engine::Node* row);
@@ -109,7 +110,12 @@ class ShopView : public PropPanelsView {
   static constexpr std::size_t kGiftRows = 4;
   static constexpr std::size_t kOfferLengths = 3;  // week, month, year
 
+  static constexpr int kNoMarkedProp = 4592842;
+
   Tab& tab(EShopMenuType type) { return tabs_.at(static_cast<std::size_t>(type)); }
+  const Bound<engine::Node>& prop_mark() const {
+    return tabs_.at(static_cast<std::size_t>(EShopMenuType::kProp)).selection;
+  }
   void BindTabs();
   void BindPropRows();
   void BindGemRows();
@@ -153,6 +159,5 @@ class ShopView : public PropPanelsView {
   GameAniEventObject host_;
 
   bool is_refresh_shop_from_btn_ = false;
-  int marked_prop_ = 0;
   Bound<engine::Text> cake_countdown_;
 };

@@ -68,6 +68,14 @@ void ShopView::BindPropRows() {
   }
 }
 
+void ShopView::MarkProp(int propId) { prop_mark()->set_tag(propId); }
+
+void ShopView::EraseProp() { prop_mark()->set_tag(kNoMarkedProp); }
+
+bool ShopView::IsMarkProp() const { return prop_mark()->tag() != kNoMarkedProp; }
+
+int ShopView::GetMarkProp() const { return IsMarkProp() ? prop_mark()->tag() : 0; }
+
 GameObject* ShopView::GetPropItem(int propId) {
   for (GameObject& row : prop_rows_) {
     if (row.node() && PropIdOf(row.node()) == propId) return &row;
@@ -94,7 +102,7 @@ void ShopView::RefreshPropRow(Node* row, FunctionPropInfo* prop, bool is_free) {
   SetChildText(row, "Button_pay/Text_pay", std::to_string(PropGemPrice(*prop)));
   ArmPropButtons(row, prop, is_free);
 
-  if (marked_prop_ != PropIdOf(row)) return;
+  if (!IsMarkProp() || GetMarkProp() != PropIdOf(row)) return;
   ScrollToItem(prop_list_, row, true, kScrollSeconds, kScrollSeconds);
   Motion().JeteNode(GetChild(row, "Image_base/Image_icon"), false, kJumpDelay);
   EraseProp();

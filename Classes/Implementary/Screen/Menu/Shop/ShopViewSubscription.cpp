@@ -145,5 +145,9 @@ void ShopView::ClaimSubscriberGift() {
 }
 
 void ShopView::GrantSubscriberGift() {
-  Economy().GetDaySubReward(Guard([this] { RefreshShop(EShopMenuType::kSubscription, false); }), subscription_);
+  const auto taken = [this] {
+    User().GetVipDaySignInfo().SaveDaySubInfo();
+    RefreshShop(EShopMenuType::kSubscription, false);
+  };
+  Economy().GetDaySubReward(Guard(taken), subscription_);
 }

@@ -179,8 +179,8 @@ void SetClubTexts(const Node* page) {
   constexpr int kMinutesPerHour = 60;
   const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / kMinutesPerHour : 0);
   const GameStringTbl& texts = GameStringTbl::SharedGameStringTbl();
-  ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "x" + gems);
-  ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "x" + hours + texts.str(EStringId::kUnitHours));
+  ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "X " + gems);
+  ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "X " + hours + "h");
   const std::string benefits =
       texts.sign4_str(EStringId::kClubRewards, hours, gems, ConstantText(EConstantID::kSubscriberFreeGemsFactor),
                       ConstantText(EConstantID::kSubscriberDayWorkChanges), "#", "^", "&", "*");

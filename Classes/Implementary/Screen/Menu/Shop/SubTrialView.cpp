@@ -43,7 +43,8 @@ void SubTrialView::EnterTrialMenu(bool fromShop, const Callback& done) {
   EaseInButton(trial_);
 }
 
-void SubTrialView::RefreshTrialMenu() { ArmClubLinks(dialog()); }
+// The links keep what the texts gave them when the view was entered: a popup closed once shows them plain.
+void SubTrialView::RefreshTrialMenu() {}
 
 void SubTrialView::ExitTrialMenu(const Callback& done) {
   RemoveLinkUnderlines(dialog());

@@ -44,6 +44,8 @@ TEST_F(TableTest, AFailedLoadChangesNothingAndCanBeRetried) {
   EXPECT_FALSE(table.Load("missing.json"));
   EXPECT_FALSE(table.Load(File("")));
   EXPECT_FALSE(table.Load(File("[{")));
+  // As an editor's file, read back from where the player can change it, may be.
+  EXPECT_FALSE(table.Load(File(std::string(100000, '[') + std::string(100000, ']'))));
   EXPECT_TRUE(table.Load(File("{'ID': 3}")));
   EXPECT_TRUE(table.Load(File("[{'ID': 2, 'NameID': 1, 'RewardID': 1}]")));
   EXPECT_EQ(table.days_sign_size(), 2);
@@ -174,6 +176,7 @@ TEST_F(TableTest, SupportTablesComeFromOnlineParameters) {
 
   SetRemote("lost_orders", std::string(100000, '['));
   EXPECT_FALSE(LostOrderTbl().Load());
+  EXPECT_TRUE(log_.Saw("A remote JSON text is ignored at byte 128: nested deeper than 128 levels"));
 
   LostRecordTbl records;
   const std::string rest = ", 'UID': 'u', 'LevelProgress': 1, 'CurCoin': 1, 'CurGem': 1}";

@@ -23,6 +23,7 @@ TEST_F(EditorGrowthTest, ALabelsNewGroupIsInForceAndSaved) {
     tap ListView_labels/#3
     tap Panel_condition_add/Panel_condition_add
     tap ListView_conditions/#0
+    wait 1
     tap ListView_conditions/#1
     wait 1
     shot growth_group

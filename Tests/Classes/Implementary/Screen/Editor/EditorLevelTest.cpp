@@ -1,4 +1,6 @@
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/ValueRange.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
@@ -6,6 +8,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
 
@@ -82,6 +85,34 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
   ASSERT_TRUE(Play("allow \"was not saved\"\ntap Image_save\nwait 1\nexpect calls sendFile 0"));
 }
 
+// The marker shows the type that the level holds: a choice that the level cannot take leaves it where it was.
+TEST_F(EditorLevelTest, AnObjectiveTheLevelCannotTakeLeavesTheMarker) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  log().Allow("no entry for this grade");
+  Level().set_levels_objective_type({Level().levels_objective_type().front()});
+  ASSERT_TRUE(Play("tap Panel_progress\nwait 1"));
+  const engine::Node* marker = FindTopmost("Panel_objective/Image_select");
+  ASSERT_TRUE(marker);
+  const float before = marker->position_y();
+  ASSERT_TRUE(Play("tap Panel_objective/Image_fee"));
+  EXPECT_EQ(marker->position_y(), before);
+}
+
+// Without current level data a value panel logs its own name and draws nothing.
+TEST_F(EditorLevelTest, TheValuePanelsAskForALevelFirst) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const std::string shown = ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text();
+  RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
+  log().Allow("no level is selected");
+  for (void (EditorLevel::*refresh)() :
+       {&EditorLevel::RefreshLevelFoodSize, &EditorLevel::RefreshLevelMissionSize, &EditorLevel::RefreshLevelObjective,
+        &EditorLevel::RefreshLevelLimit, &EditorLevel::RefreshLevelRevive, &EditorLevel::RefreshLevelAppear,
+        &EditorLevel::RefreshLevelWaiting, &EditorLevel::RefreshLevelCellMax, &EditorLevel::RefreshLevelProgress})
+    (Editor().*refresh)();
+  EXPECT_EQ(ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text(), shown);
+  EXPECT_TRUE(Play("expect log RefreshLevelCellMax"));
+}
+
 TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
   ASSERT_NO_FATAL_FAILURE(Open());
   CustomLevelData& data = *RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
@@ -155,6 +186,22 @@ TEST_F(EditorLevelTest, ASecondVisitStartsWithNothingSelected) {
     touch 500,710
     tap Image_src
     expect ScrollView_src/Image_select)"));
+}
+
+// A level without a rule shows no rule picture; the party kind of the chapter last chosen stays with the chapter
+// list after the editor is left.
+TEST_F(EditorLevelTest, TheChosenChaptersPartyKindOutlivesTheEditor) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  std::vector<int> rules = Level().levels_condition_type();
+  rules.at(1) = ToInt(ELevelConditionType::kNone);
+  Level().set_levels_condition_type(rules);
+  Editor().SelectLevel(&Level(), kGrade2);
+  EXPECT_TRUE(Play("expect no Panel_condition_btn/Image_icon"));
+
+  ASSERT_TRUE(Play("tap Image_select\ntap ListView_chapter/#101\nwait 1\ntouch 500,710"));
+  EXPECT_EQ(User().GetChapterList().enter_chapter_party_type(), EChapterPartyType::kParty5);
+  ASSERT_TRUE(Play("tap Image_back\ntap Button_yes\nwait 8"));
+  EXPECT_EQ(User().GetChapterList().enter_chapter_party_type(), EChapterPartyType::kParty5);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST_F(OptionalListsTest, ADecorationIsPaidOnceAndBuiltWhileThePlayerIsAway) {
   EXPECT_FALSE(decoration()->LevelUp());
   EXPECT_EQ(User().GetEconomyList().user_economy().coins, 1500 - price);
 
+  Restart("clock -3d");
+  EXPECT_EQ(decoration()->GetCurDecorateDurationStr(), "01:00:00") << "a clock set back waits the build and no more";
+  Restart("clock +3d");
   Restart("clock +59m");
   EXPECT_EQ(decoration()->GetCurDecorateDurationStr(), "00:01:00");
   decoration()->LevelUpComplete();

@@ -92,7 +92,7 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
       {"full, level long ago", 5, kNone, 5000, kNone, 5, "00:00"},
       {"level begun under unlimited energy", 5, kNone, 200, 100, 5, "00:00"},
       {"level begun after it", 5, kNone, 200, 300, 4, "16:40"},
-      {"clock set back a little", 2, -60, kNone, kNone, 2, "21:00"},
+      {"clock set back a little", 2, -60, kNone, kNone, 2, "20:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,11 +109,15 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
   }
 }
 
-TEST_F(PlayerInfoTest, AClockSetFarBackCostsAtMostADay) {
+// However far the clock goes back, the unit on its way comes at most a period later, counted from then.
+TEST_F(PlayerInfoTest, AClockSetBackDelaysTheRefillByAtMostAPeriod) {
   player().ConsumeEnergy();
-  Restart("clock 2026-01-01");
-  EXPECT_EQ(player().GetFullEnergyRecoverTime(), 86'400);
-  Restart("clock +1d");
+  Restart("clock -3d");
+  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "20:00");
+  EXPECT_EQ(player().GetFullEnergyRecoverTime(), kPeriod);
+  Restart("clock +15m");
+  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "05:00");
+  Restart("clock +5m");
   EXPECT_TRUE(player().IsFullEnergy());
 }
 

@@ -83,6 +83,18 @@ TEST_F(UserInfoTest, AnUpdatedPlayerStaysAnOldOne) {
   EXPECT_FALSE(User().is_version_update_now());
 }
 
+// Each part counts as a number, and an unknown or damaged version text as the oldest.
+TEST(UserInfoVersionTest, AVersionIsLaterByItsFirstPartThatDiffers) {
+  const struct {
+    const char* version;
+    bool is_later;
+  } kCases[] = {{"v 1.31.0.0.0", true},     {"v 2.0.0.0.0", true},      {"v 1.30.3956.2.0", true},
+                {"v 1.30.3955.2.1", true},  {"v 1.30.3955.2.0", false}, {"v 1.4.9999.9.9", false},
+                {"v 1.29.9999.9.9", false}, {"1.0.0", false},           {"", false}};
+  for (const auto& version : kCases)
+    EXPECT_EQ(UserInfo::IsLaterVersion(version.version, "v 1.30.3955.2.0"), version.is_later) << version.version;
+}
+
 TEST_F(UserInfoTest, DeveloperSwitchesLastOnlyInADeveloperBuild) {
   Start();
   User().set_is_dev(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -56,6 +57,12 @@ TEST_F(ChapterInfoTest, TheRewardOpensTheHardLevelWhichCoolsDownAcrossRestarts) 
 
   Restart(fmt::format("clock +{}s", ConstantValue(EConstantID::kHardLevelCoolDownSeconds) - 45));
   EXPECT_FALSE(chapter(1).CanGetReward() || map(1).CanHardLevelEnter(&chapter(1)));
+  EXPECT_EQ(map(1).GetHardLevelCoollingDownStr(), "00m45s");
+  Restart("clock -3d");
+  EXPECT_EQ(map(1).GetHardLevelCoollingDownStr(),
+            DurationText(static_cast<float>(ConstantValue(EConstantID::kHardLevelCoolDownSeconds))))
+      << "a clock set back waits the whole cool-down and no more";
+  Restart("clock +3d");
   EXPECT_EQ(map(1).GetHardLevelCoollingDownStr(), "00m45s");
   User().Tick(45);
   EXPECT_TRUE(map(1).CanHardLevelEnter(&chapter(1)));

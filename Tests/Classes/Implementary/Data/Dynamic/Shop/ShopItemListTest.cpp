@@ -91,6 +91,25 @@ TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
     EXPECT_TRUE(items().CheckItemsNeedDiscover(remote)) << remote;
 }
 
+TEST_F(ShopItemListTest, ARemoteCopyIsComparedRowByRowDamagedRowsIncluded) {
+  ASSERT_TRUE(BootMap("store shop_item_stacks [{103,3}.{}.{104,1}.{105,-1}]"));
+  EXPECT_EQ(Held(EFunctionPropId::kMomentCookFinish), 3);
+  EXPECT_EQ(items().GetItemStack(static_cast<EShopItemId>(105)), -1) << "a stored count is taken as it stands";
+  struct Case {
+    const char* remote;
+    bool is_needed;
+  };
+  for (const Case& each : std::vector<Case>{
+           {"[{103,3}.{104,1}]", true},
+           {"[{103,3}.{}.{104,1}]", false},
+           {"[{103,3}.{7}.{104,1}]", false},
+           {"[{103,3}.{}.{104,2}]", true},
+           {"[{103,3}.{}.{104,1}.{105,-1}.{106,1}]", true},
+           {"[{103,3}.{}.{104,1}.{105,0}]", true},
+       })
+    EXPECT_EQ(items().CheckItemsNeedDiscover(each.remote), each.is_needed) << each.remote;
+}
+
 TEST_F(ShopItemListTest, ReadsBothFormsOfTheUnlockRecord) {
   ASSERT_TRUE(BootMap("store shop_item_unlocks [{105}.{107,1}]"));
   std::vector<ShopItemInfo*> unlocked;

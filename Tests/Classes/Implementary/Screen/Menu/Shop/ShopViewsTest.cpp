@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
@@ -57,12 +58,40 @@ TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
   EXPECT_THAT(Recorded(Feature::kShopOpen, Param::kShopEnterFlag), ElementsAre("0:1"));
 }
 
+// Any id marks, 0 included; the tab consumes a mark only at its booster's row, which the cake's row never does.
+TEST_F(ShopViewsTest, ABoosterMarkNoRowTakesStaysUntilTheShopCloses) {
+  ASSERT_TRUE(BootMap());
+  EXPECT_FALSE(shop().IsMarkProp());
+  shop().MarkProp(0);
+  EXPECT_EQ(std::pair(shop().IsMarkProp(), shop().GetMarkProp()), std::pair(true, 0));
+  shop().EnterShop(EShopMenuType::kProp, true);
+  Wait(1);
+  EXPECT_TRUE(shop().IsMarkProp());
+  shop().MarkProp(ToInt(EFunctionPropId::kCake));
+  shop().RefreshShop(EShopMenuType::kProp, false);
+  EXPECT_EQ(shop().GetMarkProp(), ToInt(EFunctionPropId::kCake));
+  shop().ExitShop(false, {});
+  EXPECT_FALSE(shop().IsMarkProp());
+}
+
 TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
   ASSERT_TRUE(BootMap());
   SetWallet(0, EconomyList::kCap.gems);
   shop().EnterShop(EShopMenuType::kGem, true);
   EXPECT_TRUE(
       Play("tap Image_gem1/Button_pay\nwait 1\nexpect calls purchaseItem 0\nexpect enabled Image_gem1/Button_pay"));
+}
+
+// A granted pack brings its own tab back, even when the player went to another while the gems flew.
+TEST_F(ShopViewsTest, AGrantedPackShowsItsTabAgain) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kGem, true);
+  ASSERT_TRUE(Play("tap Image_gem1/Button_pay"));
+  shop().RefreshShop(EShopMenuType::kProp, false);
+  ASSERT_TRUE(Play("wait 4\nexpect enabled Image_gem1/Button_pay"));
+  EXPECT_GT(gems(), 100);
+  EXPECT_TRUE(shop().is_show_scroll_shop_gems());
+  EXPECT_FALSE(shop().is_show_scroll_shop_props());
 }
 
 // Too few gems runs neither continuation of a booster purchase: the gem tab that opens instead frees the buttons.
@@ -104,6 +133,24 @@ TEST_F(ShopViewsTest, AGiftsGridLeavesTheEnergyOut) {
   EXPECT_TRUE(Play("expect Panel_gift8/Image_energy\nexpect text Panel_gift8/Panel_prop4/Image_prop4/Text_get x3"));
 }
 
+// A catalogue without the no-ads product has no price to show nor a product to sell on that row: the row goes.
+TEST_F(ShopViewsTest, WithoutItsProductTheNoAdsRowLeavesTheGiftTab) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kGift, true);
+  ASSERT_TRUE(Play("wait 1\nexpect EPrucahse_NoAds/Image_bg/Button_pay"));
+
+  std::string rows = engine::Files::Shared().Read("data/purchases.json").value_or("");
+  const size_t row = rows.find(R"({"ID": 19,)");
+  ASSERT_NE(row, std::string::npos);
+  rows.erase(row, rows.find('\n', row) - row + 1);
+  StaticPurchaseTbl::SharedStaticPurchaseTbl().Clear();
+  LoadRows(StaticPurchaseTbl::SharedStaticPurchaseTbl(), rows);
+  User().GetPurchaseList().Initialize();
+  ASSERT_EQ(Product(EPurchaseId::kRemoveAds), nullptr);
+  shop().RefreshShop(EShopMenuType::kGift, false);
+  EXPECT_TRUE(Play("expect no EPrucahse_NoAds\nexpect Panel_gift8/Button_pay"));
+}
+
 TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
   constexpr int kWeeklySubscription = 20;  // a row of the purchase table
   const LoopbackServer site(200, "Mon, 02 Mar 2026 12:10:00 GMT");
@@ -127,6 +174,8 @@ TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
 
   const engine::Node& page = *FindTopmost("Panel_sub_template");
   const auto offer = [&](const char* path) { return ViewLogic::GetChild<engine::Text>(&page, path)->text(); };
+  EXPECT_EQ(offer("Image_reward_gem/Text_gem"), "X 2");
+  EXPECT_THAT(offer("Image_reward_energy/Text_energy"), MatchesRegex("X [0-9]+h"));
   EXPECT_THAT(offer("Button_pay_1/Text_pay"), HasSubstr("\nthen TEST 1.99"));
   EXPECT_EQ(offer("Button_pay_3/Text_pay"), "TEST 39.99");
   Product(kWeeklySubscription)->set_is_new_user_for_sub(false);

@@ -1,0 +1,39 @@
+#!/bin/bash
+# Starts the game under X on a save that it warns of, so that it opens with its warning dialog, and sends it a signal
+# while the dialog is up. The game must end by itself within a few seconds for SIGTERM and SIGINT, and well; for any signal, no
+# process of the game may outlive it.
+# Arguments: the program, the save folder, the signal, and the exit status the game should end with (0 by default).
+set -eu
+program=$1 save=$2 signal=$3 expected=${4:-0}
+export ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
+
+# A shell without job control starts its background jobs deaf to SIGINT; a terminal's Ctrl-C reaches a game that is not.
+env --default-signal=INT "$program" --save-dir "$save" >"$save/console" 2>&1 &
+game=$!
+trap 'kill -KILL $game 2>/dev/null' EXIT
+
+# The dialog runs in a child of the game; once it is there, its window has a moment to show.
+deadline=$((SECONDS + 60))
+until dialog=$(pgrep -P "$game"); do
+  if ((SECONDS > deadline)) || ! kill -0 "$game" 2>/dev/null; then echo "no dialog came up" && exit 1; fi
+  sleep 0.2
+done
+xdotool search --sync --onlyvisible --name '^Brazelo$' >/dev/null
+sleep 2
+
+kill "-$signal" "$game"
+status=0
+timeout 30 tail --pid="$game" -f /dev/null || { echo "the game did not end after SIG$signal" && exit 1; }
+wait "$game" || status=$?
+trap - EXIT
+sleep 1
+# A child that has ended but waits for the system to reap it is no longer there.
+for child in $dialog; do
+  if [[ "$(ps -o stat= -p "$child")" == [^Z]* ]]; then
+    echo "process $child of the game outlived it" && kill -KILL "$child" && exit 1
+  fi
+done
+if [ "$signal" != KILL ] && ((status != expected)); then
+  echo "the game ended with $status" && cat "$save/console" && exit 1
+fi
+exit 0
