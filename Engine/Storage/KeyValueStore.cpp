@@ -160,13 +160,21 @@ void KeyValueStore::Delete(std::string_view key) {
 
 bool KeyValueStore::Commit() {
   if (!std::exchange(flush_wanted_, false) || changed_.empty() || !database_) return true;
-  if (Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT")) {
+  if (!HasMoved() && Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT")) {
     changed_.clear();
     return true;
   }
   sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
   LogError("The store could not be written: {}", error_);
   return false;
+}
+
+// The log goes on taking writes for a file that was deleted or moved under it, and they would be lost with it.
+bool KeyValueStore::HasMoved() {
+  int moved = 0;
+  if (sqlite3_file_control(database_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved == 0) return false;
+  error_ = "the file is gone";
+  return true;
 }
 
 bool KeyValueStore::WriteChanges() {
