@@ -78,6 +78,9 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   EXPECT_FALSE(tools_.UpdateSlotSkin(puppet_, "head", "cross"));
   EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
 
+  // A picture that does not load is a failure, and the attachment keeps what it drew.
+  EXPECT_FALSE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "no_such.png"));
+  EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
   EXPECT_TRUE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "paint/brush.png"));
   EXPECT_THAT(ColorAt(107, 137), LooksLike(Color::kWhite));
   SpineTextureCache& textures = SpineTextureCache::SharedSpineTextureCache();
