@@ -245,8 +245,17 @@ TEST_F(PaintingTest, AFillStopsAtOutlinesKeepsSoftEdgesAndEndsWhateverItsAlpha) 
   picture.CleanGraphics();
   EXPECT_TRUE(picture.IsInDstArea(40, 60));
   EXPECT_FALSE(ImageDataGraphics::Create(kLineArt, folder.path() / "work.png")->IsInDstArea(40, 60));
-  EXPECT_EQ(ImageDataGraphics::Create("no_such.png"), nullptr);
+}
+
+// A picture that does not load is logged and leaves a node that fills nothing.
+TEST_F(PaintingTest, APictureToColourWithoutItsFileFillsNothing) {
+  ImageDataGraphics& picture = PlaceAt(ImageDataGraphics::Create("no_such.png"), {60, 60});
   EXPECT_NE(log_.TakeComplaints(), "");
+  EXPECT_EQ(picture.dst_sprite(), nullptr);
+  EXPECT_FALSE(picture.FillColor({60, 80}, Color::kRed));
+  EXPECT_FALSE(picture.IsInArea(0, 0));
+  picture.CleanGraphics();
+  EXPECT_FALSE(picture.SaveGraphics("never.png"));
 }
 
 TEST_F(PaintingTest, AColorPaletteTakesPaintOnlyOnItsPicture) {
