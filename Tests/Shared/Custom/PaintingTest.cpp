@@ -258,6 +258,18 @@ TEST_F(PaintingTest, APictureToColourWithoutItsFileFillsNothing) {
   EXPECT_FALSE(picture.SaveGraphics("never.png"));
 }
 
+// Pixels written into a sprite of a file stay out of the other sprites of that file.
+TEST_F(PaintingTest, PaintOnAPixelSpriteLeavesOtherSpritesOfItsFileAlone) {
+  ImageDataSprite& painted = PlaceByCorner(ImageDataSprite::Create(kSheet, true));
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 80; ++x) painted.SetPixelColor(x, y, Color::kRed, Color::kRed);
+  }
+  painted.UpdateTex();
+  PlaceByCorner(Sprite::Create(kSheet)).set_position(110, 20);
+  EXPECT_THAT(ColorAt(50, 50), LooksLike(Color::kRed));
+  EXPECT_THAT(ColorAt(140, 50), LooksLike(Color::kGreen));
+}
+
 TEST_F(PaintingTest, AColorPaletteTakesPaintOnlyOnItsPicture) {
   Sprite* brush = Sprite::Create(kBrush);
   brush->set_color(Color::kRed);
