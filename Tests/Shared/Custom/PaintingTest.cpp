@@ -300,4 +300,13 @@ TEST_F(PaintingTest, AnEraserPaletteAddsLightOrWipes) {
   EXPECT_THAT(ColorAt(80, 90), LooksLike(Color::kBlack));
 }
 
+// Without its sprites a palette could only crash later, so none is made; each missing sprite is logged.
+TEST_F(PaintingTest, APaletteIsNotMadeWithoutItsSprites) {
+  Sprite* brush = Sprite::Create(kBrush);
+  EXPECT_EQ(ColorPaletteNode::create(nullptr, Palette(kSheet)), nullptr);
+  EXPECT_EQ(StencilPaletteNode::create(brush, nullptr), nullptr);
+  EXPECT_EQ(EraserPaletteNode::create(brush, Palette(kSheet), nullptr, true), nullptr);
+  EXPECT_NE(log_.TakeComplaints(), "");
+}
+
 }  // namespace
