@@ -178,6 +178,12 @@ TEST_F(UserInfoTest, TheRatingPromptWaitsForItsLevels) {
   EXPECT_FALSE(User().GetFacebookReward() || User().CheckFacebookBtn());
 }
 
+TEST_F(UserInfoTest, TheSubscriptionOfferIsTunedRemotelyOrByItsConstants) {
+  Start("", R"("subscription_level_limit": "9")");
+  EXPECT_EQ(User().GetSubcriptionLevelLimit(), 9);
+  EXPECT_EQ(User().GetNewSubcriptionUserShowDay(), 2) << "constant 36";
+}
+
 TEST_F(UserInfoTest, NotificationsFollowWhatIsDue) {
   Start("clock 2026-12-30 12:00", R"("new_chapter_date": "202701025")");
   EXPECT_EQ(User().GetChapterList().CheckDownloadNewChapterNotifycation(), 3 * 86'400);
