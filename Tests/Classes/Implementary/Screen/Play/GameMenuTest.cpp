@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/GameObject/Level/EGameLevelDifficultType.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Mission/EFoodMissionPosType.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
@@ -15,6 +16,7 @@
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
@@ -179,3 +181,32 @@ TEST_F(GameMenuTest, GoingAwayJustBeforePlayStartsLeavesTheLevelPlayable) {
 }
 
 }  // namespace
+
+// A tip flies to the objective as an upright copy of the order's fee mark showing the love picture, and none flies
+// for nothing.
+TEST_F(GameMenuTest, ATipFliesAsAnUprightCopyOfTheFeeMark) {
+  ASSERT_TRUE(Start());
+  GameContent& content = *ViewManager::SharedViewManager().GetGameContentView();
+  Panel* order = content.CloneMissionLayout(EFoodMissionPosType::kSecond);
+  ASSERT_NE(order, nullptr);
+  Node* root = Hud().editor_root();
+  const int icons = root->child_count();
+  int landed = 0;
+  content.GetLove(order, 0, [&] { ++landed; });
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(root->child_count(), icons);
+
+  content.GetLove(order, 2, [&] { ++landed; });
+  ASSERT_EQ(root->child_count(), icons + 1);
+  const auto* love = dynamic_cast<const ImageView*>(root->children().back().get());
+  ASSERT_NE(love, nullptr);
+  EXPECT_TRUE(love->visible());
+  EXPECT_EQ(love->rotation(), 0);
+  EXPECT_EQ(love->scale(), 1);
+  EXPECT_TRUE(love->picture_path().ends_with("icons/level/love.png")) << love->picture_path();
+  EXPECT_FALSE(ViewLogic::GetChild(order, "Image_mission/Image_bar/Image_fee").visible());
+  Wait(3);
+  EXPECT_EQ(landed, 2);
+  EXPECT_EQ(root->child_count(), icons);
+  order->RemoveFromParent();
+}
