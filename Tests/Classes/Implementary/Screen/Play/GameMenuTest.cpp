@@ -2,8 +2,10 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/GameObject/Level/EGameLevelDifficultType.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Mission/EFoodMissionPosType.h"
@@ -13,6 +15,7 @@
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/Play/PlayCommon.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/View.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/UI/ImageView.h"
@@ -209,4 +212,23 @@ TEST_F(GameMenuTest, ATipFliesAsAnUprightCopyOfTheFeeMark) {
   EXPECT_EQ(landed, 2);
   EXPECT_EQ(root->child_count(), icons);
   order->RemoveFromParent();
+}
+
+// A broken rule rocks its sign over every view for the given time; a rule with no sign of its own leaves no stray
+// copy of the condition icon behind.
+TEST_F(GameMenuTest, ABrokenRulesSignGoesAwayAndAnUnknownRuleShowsNone) {
+  ASSERT_TRUE(Start());
+  const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);
+  ASSERT_NE(overlay, nullptr);
+  Node* layer = overlay->ui();
+  const int signs = layer->child_count();
+  int done = 0;
+  Hud().EffectConditionFailed(ELevelConditionType::kDustbinGuest, Rect{{100, 100}, {50, 50}}, 1, [&] { ++done; });
+  EXPECT_EQ(layer->child_count(), signs);
+
+  Hud().EffectConditionFailed(ELevelConditionType::kDustbin, Rect{{100, 100}, {50, 50}}, 1, [&] { ++done; });
+  EXPECT_EQ(layer->child_count(), signs + 1);
+  Wait(1.5);
+  EXPECT_EQ(layer->child_count(), signs);
+  EXPECT_EQ(done, 1);
 }
