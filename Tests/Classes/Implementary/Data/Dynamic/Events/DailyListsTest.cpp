@@ -85,6 +85,17 @@ TEST_F(DailyListsTest, ThreeTasksMakeADayAndMidnightBeginsTheNext) {
   EXPECT_EQ(Works().cur_grade(), DayWorkGradeType::kFirst);
 }
 
+// A stored task that the table no longer holds could never be counted or claimed: the day draws one that exists.
+TEST_F(DailyListsTest, AStoredTaskThatTheTableLacksIsDrawnAgain) {
+  Start();
+  Store(ERecordId::kDayWorks, "{" + Utils::getSystemYearDay() + ",2,987654,3}");
+  Restart();
+  EXPECT_TRUE(Works().HasDayWork());
+  ASSERT_NE(Works().GetCurDayWorkInfo(), nullptr);
+  EXPECT_NE(Works().cur_daywork_id(), 987654);
+  EXPECT_EQ(Works().cur_progress(), 0);
+}
+
 TEST_F(DailyListsTest, AnExchangeDrawsAnotherTaskThatThePlayerCanDo) {
   Start("include veteran");
   Works().ActiveDayWork(DayWorkGradeType::kThird, true);
