@@ -156,7 +156,7 @@ void GameMenu::EffectComnoProp() {
   booster->set_position(design_size().center());
   booster->set_anchor_point(kFlyInAnchor);
   booster->set_scale(0);
-  const Vec2 timer = info_.combo_timer->WorldBoundingBox().center();
+  const Vec2 timer = info_.combo_timer->WorldPosition();
   const auto travel = Sequence(MoveTo(kFlyInTravelSeconds, timer, engine::ease::kCircleIn),
                                ScaleTo(kFlyInTravelSeconds, kFlyInEndScale));
   booster->RunAction(Sequence(ScaleTo(kFlyInGrowSeconds, 1, engine::ease::kCircleOut), act::Delay(kFlyInWaitSeconds),

@@ -65,7 +65,6 @@ void GameMenu::InitInfoPanel(Node* root) {
   Bind(info_.img_level_combo_tips5, combo, "Image_combo5");
   Bind(info_.text_level_combo_income, combo, "Text_combo");
   info_.combo_timer = AddProgressTimer(combo, EResId::kComboTimer, {0, 0}, true, 0);
-  info_.combo_timer->set_anchor_point({0, 0});
 
   Bind(info_.node_level_hard, info, "Node_hard");
   Bind(info_.text_level_hard_time, info_.node_level_hard, "Text_time");

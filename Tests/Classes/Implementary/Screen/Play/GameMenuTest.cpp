@@ -18,6 +18,7 @@
 #include "Classes/Implementary/Screen/View.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Panel.h"
 #include "Engine/UI/Widget.h"
@@ -231,4 +232,21 @@ TEST_F(GameMenuTest, ABrokenRulesSignGoesAwayAndAnUnknownRuleShowsNone) {
   Wait(1.5);
   EXPECT_EQ(layer->child_count(), signs);
   EXPECT_EQ(done, 1);
+}
+
+// The combo timer turns about the origin of the combo display, over the middle of its dial.
+TEST_F(GameMenuTest, TheComboTimerStandsOnTheOriginOfTheComboDisplay) {
+  ASSERT_TRUE(Start());
+  const Node* combo = ViewLogic::GetChild(Hud().node_level_info(), "Node_combo");
+  ASSERT_NE(combo, nullptr);
+  const ProgressTimer* timer = nullptr;
+  for (const RefPtr<Node>& child : combo->children()) {
+    if (const auto* found = dynamic_cast<const ProgressTimer*>(child.get())) timer = found;
+  }
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->position(), Vec2(0, 0));
+  EXPECT_EQ(timer->anchor_point(), Vec2(0.5f, 0.5f));
+  const Vec2 dial = ViewLogic::GetChild(combo, "Image_dial")->WorldPosition();
+  EXPECT_NEAR(timer->WorldPosition().x, dial.x, 1.5f);
+  EXPECT_NEAR(timer->WorldPosition().y, dial.y, 1.5f);
 }
