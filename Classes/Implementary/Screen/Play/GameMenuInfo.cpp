@@ -104,7 +104,6 @@ void GameMenu::RefreshLeveInfo() {
     show_node_level_limit();
     show_text_level_progress();
   }
-  info_.img_level_condition_icon.SetVisible(!hard && !Level().IsLevelNoCondition());
   hard ? RefreshHardLevelInfo(*level->GetChapterInfo()) : RefreshOrdinaryLevelInfo(*level->GetChapterInfo());
   SetChildText(pause_.img_pause_bg, "Text_level_name", level->GetLevelFullName());
   RefreshLevelInfoPropFlag();
@@ -130,8 +129,12 @@ void GameMenu::RefreshOrdinaryLevelInfo(const ChapterInfo& chapter) {
   const GameLevel& level = Level();
   RefreshImageRes(info_.img_level_objective_icon.image_node(), level.GetLevelObjectiveIconRes(), true);
   RefreshImageRes(GetChild<ImageView>(info_.node_level_limit, "Image_icon"), level.GetLevelLimitIconRes(), true);
-  if (!level.IsLevelNoCondition())
+  if (level.IsLevelNoCondition()) {
+    hide_img_level_condition_icon();
+  } else {
+    show_img_level_condition_icon();
     RefreshImageRes(info_.img_level_condition_icon, level.GetLevelConditionIconRes(), true);
+  }
 
   // What each dish or heart pays on top.
   const auto worth = GetChild<ImageView>(info_.img_level_objective_icon.node(), "Image_coin");

@@ -113,6 +113,7 @@ TEST_F(GameMenuTest, AHardLevelShowsItsStagesAndCostsNoEnergy) {
   EXPECT_TRUE(Play(R"(
       expect Node_hard
       expect no Node_limit
+      expect no Image_info/Image_condition
       cook 40
       shot hard_level
       wait Image_revive 200
