@@ -170,7 +170,7 @@ void GameMenu::EffectGoodsIcon() { Pulse(info_.img_goods_activity_icon); }
 
 void GameMenu::EffectConditionFailed(ELevelConditionType condition, const Rect& world_rect, float delay,
                                      Callback done) {
-  const EResId picture = BrokenRuleArt(condition).picture;
+  const EResId picture = BrokenRuleArt(condition);
   if (picture == EResId::kNone || !info_.img_level_condition_icon) return;
   // On the tutorial overlay it shows above every other view.
   const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);
