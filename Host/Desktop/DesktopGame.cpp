@@ -83,6 +83,8 @@ bool DesktopGame::Launch() {
     // What the launch wrote before it gave up is not for the save: the game may have refused that save.
     KeyValueStore::Shared().Abandon();
     const std::string refusal = application_->refusal();
+    // A player who started the game from the desktop sees no console.
+    if (!refusal.empty()) questions_.Tell(refusal);
     return GiveUp(refusal.empty() ? "The game could not start; its log may say why." : refusal);
   }
   save_folder_->KeepCopy(KeyValueStore::Shared());

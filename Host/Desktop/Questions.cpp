@@ -129,8 +129,12 @@ std::string Questions::Standing(const std::string& request) const {
 
 void Questions::Warn(const std::string& text) const {
   engine::LogError("{}", text);
+  if (use_dialogs_) fmt::print(stderr, "{}\n", text);
+  Tell(text);
+}
+
+void Questions::Tell(const std::string& text) const {
   if (!use_dialogs_) return;
-  fmt::print(stderr, "{}\n", text);
   ShowUntilEndAsked(
       [&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Brazelo", text.c_str(), GameWindow()); });
 }

@@ -18,6 +18,8 @@ class Questions {
   std::string Standing(const std::string& request) const;
   // Reports a trouble in the log, on the console and in a dialog.
   void Warn(const std::string& text) const;
+  // Only the dialog, for what the log and the console have already been told.
+  void Tell(const std::string& text) const;
 
   bool use_dialogs() const { return use_dialogs_; }
 

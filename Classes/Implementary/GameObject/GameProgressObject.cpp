@@ -64,8 +64,6 @@ void GameProgressObject::RefreshProgress(EResId id) { ViewLogic::RefreshProgress
 
 void GameProgressObject::RunTimer(float seconds, const Callback& on_full) {
   if (!timer_) return;
-  // A pause holds one run only: the clock may have been paused with food that has since been thrown away.
-  Common::SharedActionCollection().ResumeProgressTimer(timer_);
   Common::SharedActionCollection().RunProgressTimer(timer_, 0, 100, seconds, on_full);
 }
 

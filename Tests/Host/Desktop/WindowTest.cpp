@@ -8,6 +8,7 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 
@@ -73,6 +74,23 @@ TEST_F(WindowTest, ASignalEndsTheGameAndItsDialog) {
     ASSERT_TRUE(Boot()) << "the game after SIG" << signal << " opens without a warning";
     ASSERT_TRUE(Play("quit"));
   }
+}
+
+// A save that a newer version wrote is refused in a dialog too, since a player who started the game from the desktop
+// sees no console; ending the game there leaves the save as it was.
+TEST_F(WindowTest, ANewerSaveIsRefusedInADialog) {
+  {
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(save_dir() / "save.db"));
+    store.SetString("version_code", "v 9.0.0.0.0");
+    store.Flush();
+  }
+  const std::optional<std::string> before = Files::Shared().Read((save_dir() / "save.db").string());
+  const std::string command =
+      fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/end_during_dialog.sh {} {} TERM 1",
+                  BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Files::Shared().Read((save_dir() / "save.db").string()), before);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #!/bin/bash
-# Starts the game under X on a damaged save, so that it opens with its warning dialog, and sends it a signal while the
-# dialog is up. The game must end by itself within a few seconds for SIGTERM and SIGINT, and well; for any signal, no
+# Starts the game under X on a save that it warns of, so that it opens with its warning dialog, and sends it a signal
+# while the dialog is up. The game must end by itself within a few seconds for SIGTERM and SIGINT, and well; for any signal, no
 # process of the game may outlive it.
-# Arguments: the program, the save folder, the signal.
+# Arguments: the program, the save folder, the signal, and the exit status the game should end with (0 by default).
 set -eu
-program=$1 save=$2 signal=$3
+program=$1 save=$2 signal=$3 expected=${4:-0}
 export ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
 
 # A shell without job control starts its background jobs deaf to SIGINT; a terminal's Ctrl-C reaches a game that is not.
@@ -33,5 +33,7 @@ for child in $dialog; do
     echo "process $child of the game outlived it" && kill -KILL "$child" && exit 1
   fi
 done
-if [ "$signal" != KILL ] && ((status != 0)); then echo "the game ended with $status" && cat "$save/console" && exit 1; fi
+if [ "$signal" != KILL ] && ((status != expected)); then
+  echo "the game ended with $status" && cat "$save/console" && exit 1
+fi
 exit 0

@@ -20,6 +20,7 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -85,6 +86,17 @@ TEST_F(GameObjectsTest, AnObjectPutsItsNodeBackAndOutlivesIt) {
   Wait(0.1f);
   EXPECT_TRUE(object.is_node_null());
   object.GoInitial();
+}
+
+// Put back at its own size, a picture still takes the size of the next picture it is given.
+TEST_F(GameObjectsTest, APictureSetBackStillFitsTheNextPicture) {
+  ImageView* image = Show(ImageView::Create("icons/coin.png"));
+  GameObject object;
+  object.InitObj(image, true);
+  object.GoInitial();
+  ASSERT_TRUE(image->LoadPicture("icons/level.png"));
+  EXPECT_NE(image->content_size(), object.initial_size());
+  EXPECT_EQ(image->content_size(), image->natural_size());
 }
 
 TEST_F(GameObjectsTest, AWidgetFollowsTheFingerUnlessItIsLocked) {

@@ -126,8 +126,7 @@ void GameLevel::ShowConditionTip(ELevelConditionType type, Node& node) {
 
 void GameLevel::HandleConditionReviveSuccess() {
   LevelConditionRevive();
-  // Sugar that is still at work keeps the guests on their way frozen.
-  ThawKitchen(Boosters().IsSugarDuration());
+  ThawKitchen(false);
 }
 
 void GameLevel::HandleConditionReviveFailed() {

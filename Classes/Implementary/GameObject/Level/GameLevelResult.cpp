@@ -204,11 +204,14 @@ int GameLevel::GetLevelCurProgress() const {
 float GameLevel::GetLevelProgress() const { return ObjectivePercent(GetLevelCurProgress(), GetLevelObjective()); }
 
 int GameLevel::GetLevelProgressForParamValue() const {
-  // Scaled up rather than divided, so that an objective of fewer than ten keeps its tenths.
-  const int scaled_progress = GetLevelCurProgress() * kDeciles;
-  int decile = 0;
-  while (decile < kDeciles && scaled_progress > (decile + 1) * GetLevelObjective()) ++decile;
-  return decile;
+  // Whole tenths of the objective: each bound is the one before it plus a tenth, both bounds belong to a range, and
+  // below an objective of ten every tenth is 0.
+  const int progress = GetLevelCurProgress();
+  const int tenth = GetLevelObjective() / kDeciles;
+  for (int decile = 0; decile < kDeciles; ++decile) {
+    if (progress >= decile * tenth && progress <= (decile + 1) * tenth) return decile;
+  }
+  return kDeciles;
 }
 
 std::string GameLevel::GetLevelCurProgressStr() const { return std::to_string(GetLevelCurProgress()); }

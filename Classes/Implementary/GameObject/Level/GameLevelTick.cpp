@@ -157,7 +157,8 @@ void GameLevel::StepCombo() {
   if (play_.combo_num == kFullCombo) CashCombo();
   if (IsWorthOfComboNum()) CountGoods(EActivitySubType::kCombo, hud ? hud->text_level_combo_income().get() : nullptr);
   if (!hud) return;
-  if (IsLevelObjectiveTurover() || (IsLevelObjectiveCombo() && IsWorthOfComboNum())) hud->RefreshCurObjective();
+  const bool counts_goods = IsWorthOfComboNum() && !IsHardLevel();
+  if (IsLevelObjectiveTurover() || (IsLevelObjectiveCombo() && counts_goods)) hud->RefreshCurObjective();
   hud->UpdateComboDuration(play_.combo_time_left);
 }
 

@@ -38,19 +38,31 @@ Slot* FindSlotForDish(const std::vector<Slot*>& slots, MainFoodInfo* dish) {
   return fullest ? fullest : FindItem(slots, &Slot::is_state_empty);
 }
 
-// Developer auto-play: lets each slot, the fullest first, complete one of the wanted dishes that no slot holds yet.
+// Developer auto-play: a dish that a slot already forms is struck off the wanted list; then every slot, the fullest
+// first, completes one of the dishes still wanted. With `dishes_first` the slots that form a dish stand before the
+// others, the newest first, and so win ties of fullness.
 template <typename Slot>
-bool CompleteWantedDishes(std::vector<Slot*> slots, std::vector<MainFoodInfo*> wanted) {
+bool CompleteWantedDishes(const std::vector<Slot*>& slots, std::vector<MainFoodInfo*> wanted, bool dishes_first) {
   const auto strike_off = [&](int dish_id) {
     const auto found = std::ranges::find(wanted, dish_id, &MainFoodInfo::cls_id);
     if (found == wanted.end()) return false;
     wanted.erase(found);
     return true;
   };
-  // A slot that holds a wanted dish is spoken for: topping it up would spoil that dish.
-  std::erase_if(slots, [&](const Slot* slot) { return strike_off(slot->CheckMainFood()); });
-  std::ranges::stable_sort(slots, std::greater(), &Slot::cur_match_base_food_ids_size);
-  return AnyActs(slots, [&](Slot& slot) {
+  std::vector<Slot*> ordered;
+  std::vector<Slot*> others;
+  for (Slot* slot : slots) {
+    const int dish_id = slot->CheckMainFood();
+    if (dish_id != 0) strike_off(dish_id);
+    if (dishes_first && dish_id != 0) {
+      ordered.insert(ordered.begin(), slot);
+    } else {
+      others.push_back(slot);
+    }
+  }
+  ordered.insert(ordered.end(), others.begin(), others.end());
+  std::ranges::stable_sort(ordered, std::greater(), &Slot::cur_match_base_food_ids_size);
+  return AnyActs(ordered, [&](Slot& slot) {
     const MainFoodInfo* made = slot.AutoMatch(wanted);
     return made && strike_off(made->cls_id());
   });

@@ -66,9 +66,8 @@ int GameMachine::open_slot_count() const { return machine_info_->GetCurMakingMax
 GameMakingFood* GameMachine::slot(int index) const { return Slots().game_makingfood(cls_id(), index); }
 
 void GameMachine::RefreshRes(ImageView* image) {
-  // The picture comes first, so that the remembered size is that of the current upgrade level.
-  LoadPicture(image, machine_info_->GetCurRes());
   InitObj(image, true);
+  LoadPicture(image, machine_info_->GetCurRes());
 }
 
 void GameMachine::AddOtherRes(ImageView* image) {

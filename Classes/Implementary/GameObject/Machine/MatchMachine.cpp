@@ -142,7 +142,7 @@ bool MatchMachine::CheckHelperMatch() {
   if (static_machine().is_auto_fill_match_one_level_machine()) {
     std::erase_if(candidates, [](const MatchMakingFood* plate) { return plate->CheckMainFood() != 0; });
   }
-  if (!CompleteWantedDishes(candidates, wanted)) return false;
+  if (!CompleteWantedDishes(candidates, wanted, false)) return false;
   Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Slots().CheckHelperSubmit(); }));
   return true;
 }

@@ -280,7 +280,7 @@ bool ProductMachine::CheckHelperMatch() {
   if (!base) return false;
   std::vector<MainFoodInfo*> wanted;
   Orders().GetRunningMissionsFoods(wanted, true, base->cls_id());
-  if (!CompleteWantedDishes(slots(), wanted)) return false;
+  if (!CompleteWantedDishes(slots(), wanted, true)) return false;
   Later(MakingFoodCollection::kHelperStepSeconds, Guard([] { Slots().CheckHelperSubmit(); }));
   return true;
 }

@@ -171,8 +171,7 @@ float GameFoodMission::MissionComeIn(bool animate) {
 }
 
 void GameFoodMission::OnArrived() {
-  // A broken condition only interrupts the level: the guest stays for the revive.
-  if (Level().is_running() || Level().IsConditionFailed()) {
+  if (Level().is_running()) {
     MissionRun();
   } else {
     MissionComeOut(true);

@@ -38,46 +38,46 @@ bool GameLivelyProp::register_fsm() {
   if (!GameHandlerProp::register_fsm()) return false;
   using Self = GameLivelyProp;
   const std::pair<EPropEvent, void (Self::*)()> kHandlers[] = {
+      {kOtherSlidesIn, &Self::prop_touchbegin_cause_nodein},
+      {kOtherSlidesOutOnLift, &Self::prop_touchend_cause_nodeout},
+      {kOtherSlidesOutOnRelease, &Self::prop_oncollision_complete_cause_nodeout},
+      {kLeaveCopy, &Self::prop_clone_one_keep_in_situ},
       {kDirectHit, &Self::prop_onidle_touchbegin_direct_hit},
       {kDirectTrigger, &Self::prop_onidle_touchbegin_direct_trigger},
       {kPutToSleep, &Self::prop_onidle_touchbegin_cause_prop_sleep},
       {kWakeUp, &Self::prop_onidle_touchbegin_cause_prop_awake},
-      {kLeaveCopy, &Self::prop_clone_one_keep_in_situ},
       {kActivated, &Self::prop_onactive_refresh_role_ani},
       {kTriggered, &Self::prop_ontrigger_refresh_role_ani},
-      {kTriggerAgain, &Self::prop_ontrigger_cause_monster_trigger},
       {kVanishOnTrigger, &Self::prop_ontrigger_disappear_self},
       {kHitOnPress, &Self::prop_ontrigger_touchbegin_cause_hit},
       {kMoveOnTrigger, &Self::prop_ontrigger_touchmove_cause_hit},
       {kHitOnLift, &Self::prop_ontrigger_touchend_cause_hit},
       {kHitOnShake, &Self::prop_ontrigger_shake_device_cause_hit},
       {kWearTarget, &Self::prop_ontrigger_refresh_ani_bone},
+      {kTriggerAgain, &Self::prop_ontrigger_cause_monster_trigger},
       {kHitBegan, &Self::prop_onhit_refresh_role_ani},
       {kVanishOnHit, &Self::prop_onhit_disappear_self},
       {kOtherComesIn, &Self::prop_onhitcomplete_cause_prop_in},
       {kOtherGoesOut, &Self::prop_onhitcomplete_cause_prop_out},
       {kAdoptTarget, &Self::prop_onhitmoment_add_target},
-      {kOtherSlidesIn, &Self::prop_touchbegin_cause_nodein},
-      {kOtherSlidesOutOnLift, &Self::prop_touchend_cause_nodeout},
       {kOtherHitsOnMiss, &Self::prop_onhit_cause_prop_onhit},
       {kOtherDone, &Self::prop_ondone_cause_prop_ondone},
       {kPressHitsOrEnds, &Self::prop_touch_begin_cause_onhit_or_ondone},
       {kOtherTriggers, &Self::prop_ontrigger_cause_prop_ontrigger},
-      {kStopWhenOffTarget, &Self::prop_onhit_moveover_target_range},
-      {kStopOnLift, &Self::prop_ontrigger_touchend_cause_onrelease},
       {kOtherHitsOnTrigger, &Self::prop_ontrigger_cause_prop_onhit},
       {kOtherReleasedAfterHit, &Self::prop_onhitcomplete_cause_prop_onrelease},
       {kOtherReleasedWithThis, &Self::prop_onrelease_cause_prop_onrelease},
+      {kStopOnLift, &Self::prop_ontrigger_touchend_cause_onrelease},
       {kFollowOthersTarget, &Self::prop_onhitani_refreshfrom_prop_onhitmonsterani},
+      {kStopWhenOffTarget, &Self::prop_onhit_moveover_target_range},
       {kCarryWindow, &Self::prop_touchmove_update_monster_clipping_pos},
       {kHitAfterGlide, &Self::prop_ontriggercomplete_cause_onhit},
+      {kHitAfterTrigger, &Self::prop_ontriggercomplete_cause_prop_onhit},
       {kShowOther, &Self::prop_ontrigger_cause_prop_show},
       {kHideIntoOther, &Self::prop_oncollision_complete_checkall_cause_prop_hide},
       {kOtherReleasedWhenClear, &Self::prop_oncollision_complete_checkall_cause_prop_onrelease},
       {kMonsterDoneWhenClear, &Self::prop_oncollision_complete_cause_monster_ondone},
       {kOtherFinishesWithTarget, &Self::prop_oncollision_complete_cause_prop_onrelease},
-      {kHitAfterTrigger, &Self::prop_ontriggercomplete_cause_prop_onhit},
-      {kOtherSlidesOutOnRelease, &Self::prop_oncollision_complete_cause_nodeout},
   };
   for (const auto& [event, handler] : kHandlers) Listen(event, handler);
   return true;
@@ -138,7 +138,6 @@ void GameLivelyProp::prop_clone_one_keep_in_situ() {
   if (!parent) return;
   if (!parent->GetChildByTag(kCopyTag)) {
     ImageView* copy = image_node()->Clone();
-    copy->set_touch_enabled(false);
     copy->set_position(initial_pos());
     copy->set_opacity(kOpaque);
     parent->AddChild(copy, node()->z_order() - 1, kCopyTag);
@@ -167,7 +166,7 @@ void GameLivelyProp::prop_ontrigger_shake_device_cause_hit() {
   acc_listener_->on_acceleration = Guard([this](const Acceleration& sample) {
     RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
     runtime.use_acc(sample);
-    if (runtime.is_shake(sample)) HitIfOnTrigger();
+    if (runtime.is_shake(sample)) OnHit();
   });
   node()->AddListener(acc_listener_);
 }

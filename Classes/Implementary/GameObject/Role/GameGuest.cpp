@@ -25,8 +25,6 @@ void GameGuest::InitGuest(int role_id, Node* holder) {
   holder->AddChild(skeleton);
   skeleton->set_position(holder->width() / 2, 0);
   InitSpineObj(skeleton, true);
-  // Its last visit may have ended in a pause.
-  ResumeAni();
   RoleIdleAniLoop();
 }
 

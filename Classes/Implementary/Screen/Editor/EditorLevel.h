@@ -178,8 +178,8 @@ class EditorLevel : public ViewLogic {
   void ExitLevelConditionSelectMenu();
   void GrowChoiceMenu(engine::Widget* menu, void (EditorLevel::*refresh)());
   void ShrinkChoiceMenu(engine::Widget* menu, void (EditorLevel::*hide)());
-  void BindTypeChoices(engine::Widget* menu, const std::vector<const char*>& images, int current_type,
-                       const std::function<void(int)>& choose);
+  void BindTypeChoices(engine::Widget* menu, const std::vector<const char*>& images,
+                       const std::function<int()>& current_type, const std::function<void(int)>& choose);
   void RefreshObjectiveSelect();
   void RefreshLimitSelect();
   void RefreshConditionSelect();

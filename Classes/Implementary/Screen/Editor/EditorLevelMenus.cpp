@@ -112,12 +112,12 @@ void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
   Common::SharedActionCollection().MenuIn(menu, {0, 0}, menu->position(), {1, 1}, menu->position(), nullptr, 0,
                                           kMenuGrowSeconds);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
-  if (HasLevel()) (this->*refresh)();
+  (this->*refresh)();
 }
 
 // A menu that is still growing, or shrunk already, stays as it is.
 void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
-  if (!menu || !menu->visible() || menu->scale_x() < 1) return;
+  if (!menu || menu->scale_x() < 1) return;
   const auto hidden = [this, hide] {
     (this->*hide)();
     if (!is_show_layout_level_info_objective_select() && !is_show_layout_level_info_limit_select() &&
@@ -129,39 +129,51 @@ void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
   Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
 }
 
-// The images stand for the types from 1 up, and the marker stands beside the chosen one.
-void EditorLevel::BindTypeChoices(Widget* menu, const std::vector<const char*>& images, int current_type,
-                                  const std::function<void(int)>& choose) {
+// The images stand for the types from 1 up, and the marker stands beside the one that the level holds.
+void EditorLevel::BindTypeChoices(Widget* menu, const std::vector<const char*>& images,
+                                  const std::function<int()>& current_type, const std::function<void(int)>& choose) {
   const auto marker = GetChild(menu, "Image_select");
-  int type = 0;
-  for (const char* name : images) {
-    const auto image = GetChild<Widget>(menu, name);
-    image->set_tag(++type);
-    if (type == current_type) marker->set_position_y(image->position_y());
+  std::vector<Widget*> choices;
+  for (const char* name : images) choices.push_back(GetChild<Widget>(menu, name));
+  // The level is read again after a choice, so the marker shows what was taken.
+  const auto mark = [marker, choices, current_type] {
+    const int type = current_type();
+    if (type >= 1 && type <= std::ssize(choices)) marker->set_position_y(choices[type - 1]->position_y());
+  };
+  for (int type = 1; Widget * image : choices) {
+    image->set_tag(type);
     AddTouchListenerNormal(image, [=] {
       choose(type);
-      marker->set_position_y(image->position_y());
+      mark();
     });
+    ++type;
   }
+  mark();
 }
 
 void EditorLevel::RefreshObjectiveSelect() {
-  BindTypeChoices(objective_menu_, {"Image_turnover", "Image_fee", "Image_food", "Image_combo"},
-                  ToInt(cur_level_->level_objective_type(grade())), [this](int type) {
-                    HandleObjectiveData(ELevelObjectiveType{type}, cur_level_->level_objective(grade()));
-                    UpdateLevelObjectiveSelect();
-                  });
+  if (!HasLevel()) return;
+  BindTypeChoices(
+      objective_menu_, {"Image_turnover", "Image_fee", "Image_food", "Image_combo"},
+      [this] { return ToInt(cur_level_->level_objective_type(grade())); },
+      [this](int type) {
+        HandleObjectiveData(ELevelObjectiveType{type}, cur_level_->level_objective(grade()));
+        UpdateLevelObjectiveSelect();
+      });
 }
 
 void EditorLevel::RefreshLimitSelect() {
-  BindTypeChoices(limit_menu_, {"Image_time", "Image_num"}, ToInt(cur_level_->level_limit_type(grade())),
-                  [this](int type) {
-                    HandleLimitData(ELevelLimitType{type}, cur_level_->level_limit(grade()));
-                    UpdateLevelLimit();
-                  });
+  if (!HasLevel()) return;
+  BindTypeChoices(
+      limit_menu_, {"Image_time", "Image_num"}, [this] { return ToInt(cur_level_->level_limit_type(grade())); },
+      [this](int type) {
+        HandleLimitData(ELevelLimitType{type}, cur_level_->level_limit(grade()));
+        UpdateLevelLimit();
+      });
 }
 
 void EditorLevel::RefreshConditionSelect() {
+  if (!HasLevel()) return;
   const auto apply_marks = [this] {
     HandleContitionData(MarkedCondition(condition_menu_));
     RefreshCondition();

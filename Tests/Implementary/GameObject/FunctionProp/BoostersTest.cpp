@@ -121,4 +121,20 @@ TEST_F(BoostersTest, SugarThatEndsDuringABrokenConditionLosesNoGuest) {
   WaitForOrders(2);
 }
 
+// Taking the revive wakes every guest, also those whom the sugar had stopped on their way.
+TEST_F(BoostersTest, ARevivalDuringSugarSendsTheWaitingGuestsOn) {
+  Start({.orders = {{kBurger}, {kBurger}},
+         .condition = ELevelConditionType::kDustbin,
+         .appear = 6,
+         .boosters = {kSugar}});
+  WaitForOrders(1);
+  TapBooster(kSugar);
+  TapSource(kBun);
+  DoubleTap(Slot(kBoard, 0));
+  WaitUntil([] { return Level().is_level_state_faild(); });
+  Level().HandleConditionReviveSuccess();
+  WaitUntil([] { return !Order(1).is_mission_state_active(); }, 10);
+  EXPECT_TRUE(Boosters().IsSugarDuration());
+}
+
 }  // namespace

@@ -89,6 +89,23 @@ TEST_F(GameLevelTest, AFullComboPaysAtOnceAndAShorterOneWhenItRunsOut) {
   EXPECT_EQ(Level().GetTotalReward(), 9 * FindDish(kJuice)->GetTurnover() + ComboValue(5) + ComboValue(4));
 }
 
+// A dish served in the last moment lands after the time is up and makes a combo then: the win pays it too.
+TEST_F(GameLevelTest, AComboMadeAfterTheTimeIsUpIsPaidWithTheWin) {
+  Start({.orders = kNineJuices,
+         .limit_type = ELevelLimitType::kDuration,
+         .limit = 12,
+         .boosters = {EFunctionPropId::kMomentCookFinish}});
+  WaitForOrders(3);
+  WaitUntil([] { return Level().cur_limit_time() < 2; });
+  ServeJuices(2);
+  WaitUntil([] { return Level().cur_limit_time() < 0.1f; });
+  ServeJuice();
+  WaitUntil([] { return Level().is_level_state_over(); });
+  EXPECT_LT(Level().cur_combo_num(), 3) << "the third glass is still on its way";
+  WaitUntil([] { return Level().is_level_state_success(); });
+  EXPECT_EQ(Level().level_reward_income(), 3 * FindDish(kJuice)->GetTurnover() + ComboValue(3));
+}
+
 TEST_F(GameLevelTest, OnAComboLevelOnlyCombosCountAndTheDoublerDoublesThem) {
   Start({.orders = kNineJuices,
          .objective_type = ELevelObjectiveType::kCombo,
@@ -103,7 +120,9 @@ TEST_F(GameLevelTest, OnAComboLevelOnlyCombosCountAndTheDoublerDoublesThem) {
   EXPECT_EQ(Level().GetLevelCurProgress(), 2 * ComboValue(3));
 }
 
-TEST_F(GameLevelTest, TheProgressDecileCountsTenthsOfASmallObjective) {
+// Below an objective of ten a tenth is no dish at all: nothing served is the first tenth, anything more is past them
+// all.
+TEST_F(GameLevelTest, TheProgressDecileOfASmallObjectiveIsAllOrNothing) {
   Start({.orders = kNineJuices,
          .objective_type = ELevelObjectiveType::kFood,
          .objective = 4,
@@ -112,16 +131,25 @@ TEST_F(GameLevelTest, TheProgressDecileCountsTenthsOfASmallObjective) {
   EXPECT_EQ(Level().GetLevelProgressForParamValue(), 0);
   ServeJuices(1);
   WaitUntil([] { return Level().GetLevelCurProgress() == 1; });
-  // A quarter of the way lies in the third tenth.
-  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 2);
-  EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 25);
-  ServeJuices(3);
-  WaitUntil([] { return Level().GetLevelCurProgress() == 4; });
-  EXPECT_EQ(Level().GetLevelProgressForParamValue(), 9);
-  ServeJuices(1);
-  WaitUntil([] { return Level().GetLevelCurProgress() == 5; });
   EXPECT_EQ(Level().GetLevelProgressForParamValue(), 10);
+  EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 25);
+  ServeJuices(4);
+  WaitUntil([] { return Level().GetLevelCurProgress() == 5; });
   EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 125) << "a beaten objective goes past the full bar";
+}
+
+// Each tenth of an objective of 30 is 3 dishes, its upper bound included.
+TEST_F(GameLevelTest, TheProgressDecileCountsWholeTenths) {
+  Start({.orders = kNineJuices,
+         .objective_type = ELevelObjectiveType::kFood,
+         .objective = 30,
+         .boosters = {EFunctionPropId::kMomentCookFinish}});
+  WaitForOrders(3);
+  for (const auto& [served, decile] : {std::pair(3, 0), std::pair(4, 1), std::pair(6, 1), std::pair(7, 2)}) {
+    ServeJuices(served - Level().GetLevelCurProgress());
+    WaitUntil([&] { return Level().GetLevelCurProgress() == served; });
+    EXPECT_EQ(Level().GetLevelProgressForParamValue(), decile) << served;
+  }
 }
 
 TEST_F(GameLevelTest, AScorchReviveBinsTheFoodAndRestartsTheRest) {

@@ -12,6 +12,7 @@
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProductMakingFood.h"
 #include "Engine/Scene/ProgressTimer.h"
+#include "Engine/UI/ImageView.h"
 #include "Tests/Support/KitchenFixture.h"
 
 using namespace engine;
@@ -33,6 +34,21 @@ ProcessMachine& Grill() { return *Machines().game_machine(grill::kGrill)->proces
 
 bool IsWarning(int index) {
   return Grill().GetClockTimer(index)->timer()->sprite()->picture().path.find("warning") != std::string::npos;
+}
+
+// Put back to its initial state, a machine keeps the size of the picture of its upgrade level.
+TEST_F(MachinesTest, AMachinePutBackKeepsTheSizeOfItsPicture) {
+  for (const int chapter : {grill::kChapter, noodles::kChapter, pizzeria::kChapter}) {
+    StartShipped(chapter, 2, 1);
+    std::vector<GameMachine*> machines;
+    Machines().GetGameMachines(machines);
+    for (GameMachine* machine : machines) {
+      machine->GoInitial();
+      const auto* image = dynamic_cast<const ImageView*>(machine->node());
+      ASSERT_TRUE(image);
+      EXPECT_EQ(image->content_size(), image->natural_size()) << machine->cls_id();
+    }
+  }
 }
 
 TEST_F(MachinesTest, FoodCooksKeepsWarnsAndScorchesOnTime) {

@@ -173,6 +173,19 @@ TEST_F(SlotsTest, BinningADishCallsOffOnlyTheWrongDishCheckThatIsPending) {
   EXPECT_NEAR(TimeUntil([] { return Level().IsConditionFailedForSubmit(); }), 0.4f, 0.07f);
 }
 
+// The plate's own dish is struck off the wanted list first, and the plate may then grow into one still wanted.
+TEST_F(SlotsTest, TheDeveloperAutoMatchLetsTheFullestPlateCompleteADishStillWanted) {
+  Start({.orders = {{grill::kBurger, grill::kLettuceBurger}}});
+  WaitForOrders(1);
+  MakeBurger();
+  User().set_is_dev(true);
+  User().set_is_ai_match(true);
+  EXPECT_TRUE(Machines().CheckHelperMatch());
+  User().set_is_dev(false);
+  EXPECT_THAT(OnPlate(grill::kBoard, 0), ElementsAre(grill::kBun, grill::kPatty, grill::kLettuce));
+  EXPECT_TRUE(Slot(grill::kBoard, 1)->IsEmpty());
+}
+
 TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {
   for (const int chapter : {1, 2, 3, 4}) {
     SCOPED_TRACE(chapter);

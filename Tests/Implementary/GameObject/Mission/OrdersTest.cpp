@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -182,6 +184,18 @@ TEST_F(OrdersTest, ADifficultySettingSwapsTheDishesOfNewOrders) {
   EXPECT_EQ(Order(0).GetMissionFood(0), FindDish(kJuice));
 }
 
+// A guest who has asked keeps the dishes that the bubble shows, whatever the difficulty says meanwhile.
+TEST_F(OrdersTest, AQuestionAboutARunningOrderLeavesItsDishes) {
+  Start({.orders = {{kFries}}});
+  WaitForOrders(1);
+  WaitUntil([] { return Slot(kJuicer, 0)->IsProduct(); });
+  Level().SetDifficulty(EGameLevelDifficultType::kAtHand);
+  std::vector<MainFoodInfo*> wanted;
+  Orders().GetRunningMissionsFoods(wanted, false, 0);
+  EXPECT_EQ(wanted, std::vector{FindDish(kFries)});
+  EXPECT_EQ(Order(0).GetMissionFood(0), FindDish(kFries));
+}
+
 TEST_F(OrdersTest, ScarceDishesComeFromTheWeakestMachine) {
   Start({});
   User().GetMachineList().machine_info(kFryer)->set_cur_level(1);
@@ -198,6 +212,16 @@ TEST_F(OrdersTest, ScarceDishesComeFromTheWeakestMachine) {
   EXPECT_EQ(pick(kScarce2Of1, 3), (std::vector{kFries, kJuice}));
   EXPECT_EQ(pick(kScarce3Of2, 3), (std::vector{kFries, kFries, kJuice}));
   EXPECT_EQ(pick(kScarce3Of3, 2), (std::vector{kFries, kFries}));
+}
+
+// Before its level the fryer stands closed, and nobody could serve its fries.
+TEST_F(OrdersTest, ScarceDishesComeOnlyFromMachinesThatAreOpen) {
+  StartShipped(kChapter, 5, 1);
+  ASSERT_FALSE(Machines().game_machine(kFryer)->IsCondition());
+  std::vector<MainFoodInfo*> foods;
+  Level().GetScarceMainFoods(foods, 3, EGameLevelDifficultType::kScarce3Of1);
+  EXPECT_EQ(foods.size(), 2u);
+  EXPECT_EQ(std::ranges::count(foods, FindDish(kFries)), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/ERoleAniType.h"
@@ -65,6 +66,20 @@ TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
   WaitForOrders(1);
   ServeJuice();
   WaitUntil([] { return Level().is_level_state_success(); });
+  EXPECT_EQ(Level().cur_turnover(), FindDish(grill::kJuice)->GetTurnover()) << "its coins are counted";
+}
+
+// The character's skeleton is kept for the next guest who shows it, also when the level was left paused.
+TEST_F(GuestsTest, ACharacterLeftInAPauseMovesAgainOnItsNextVisit) {
+  BootToMap();
+  SetLevelRoles({3});
+  Start({.orders = {{grill::kJuice}}});
+  WaitForOrders(1);
+  Level().LevelPause();
+  ASSERT_TRUE(Order(0).guest()->node()->paused());
+  Level().LevelReplay();
+  WaitForOrders(1);
+  EXPECT_FALSE(Order(0).guest()->node()->paused());
 }
 
 TEST_F(GuestsTest, ReactionsEndInTheirFollowingMood) {

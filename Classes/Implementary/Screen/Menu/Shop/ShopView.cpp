@@ -149,7 +149,8 @@ void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onCl
   if (is_show_shop()) {
     unlock();
     hub::PlaySound(kMenuInSound);
-  } else if (MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true})) {
+  } else {
+    MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true});
     ResetControl(close_);
     AddTouchListener(close_, [this, entryFlag, onClosed] { ExitShop(entryFlag, onClosed); });
     EaseInSticker(close_);

@@ -172,9 +172,9 @@ class FieldTest : public GameTest {
     }
     for (const PropRow& row : props) {
       prop_rows.push_back(fmt::format(
-          R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{{4,{2}}}]", "SoundID": "{{-1,-1,-1,-1}}",
+          R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{2}]", "SoundID": "{{-1,-1,-1,-1}}",
                "ShopItemID": 0, "HandleEvents": "[]"}})",
-          prop_rows.size() + 1, static_cast<int>(row.kind), row.targets));
+          prop_rows.size() + 1, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
       kind_rows.push_back(fmt::format(
           R"({{"ClassID": {}, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
                "MoveRange": "{{0,0,1000,700}}", "AniID": "{}", "HandleEvents": "[{}]"}})",
@@ -223,6 +223,12 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   EXPECT_EQ(Props().game_prop(EGamePropType{1}), nullptr);
   EXPECT_EQ(Monsters().MonstersGoReady(), 2);
   EXPECT_EQ(Props().PropsGoReady(EPropSubType::kAll), 2);
+  // Filled again, slot t still holds type t: a second filling replaces the first instead of following it.
+  const RefPtr<GameMonster> first = Monsters().game_monsters()[0];
+  Monsters().InitGameMonsters();
+  Props().InitGameProps();
+  EXPECT_EQ(std::pair(Monsters().MonstersGoReady(), Props().PropsGoReady(EPropSubType::kAll)), std::pair(2, 2));
+  EXPECT_NE(Monsters().game_monsters()[0], first);
 
   const RefPtr<GameMonster> kept = Monsters().game_monsters()[0];
   const int holders = kept->reference_count();
@@ -368,6 +374,22 @@ TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
   EXPECT_TRUE(MonsterById(2)->IsHitDone());
 }
 
+// A press hits while the prop stays on its monster; the finger lifted during the hit calls off the glide home, and
+// the prop, back on trigger without a glide of its own, must still take the next press.
+TEST_F(FieldTest, APropThatHitsOnEachPressTakesThePressAfterALiftDuringItsHit) {
+  Build({{kLively, "{107,3}"}}, {{"1", "{52,991}.{53}.{54}.{55}.{51}.{111}.{113}.{119,4}", kRig}});
+  GameProp* tool = PropById(1);
+  for (int hit = 1; hit <= 2; ++hit) {
+    if (hit == 1) tool->OnTrigger(MonsterById(1));
+    Wait(1);
+    ASSERT_TRUE(tool->IsOnTrigger()) << "hit " << hit;
+    Press(PropPlace(1));
+    ASSERT_TRUE(tool->IsOnHit()) << "hit " << hit;
+    Lift();
+    EXPECT_EQ(MonsterById(1)->monster_info()->current_hit_num(), 3 - hit);
+  }
+}
+
 TEST_F(FieldTest, ATouchHitsWithoutAPropAndARepeatableMonsterComesBack) {
   Build({{kLively, "{5}.{119}.{107,1}.{151}.{19,992,1}"}, {kLively, "{5}.{119}.{107,1}.{100}"}}, {});
   for (const int id : {1, 2}) {
@@ -511,6 +533,13 @@ TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
   Build({{kInvisibility, "{500,1,1,1}", kWrappedImage}}, {{"1", "{53}.{54}.{55}.{135,1}"}});
   const Node* window = Monsters().game_monster_cast<GameInvisibilityMonster>({})->stencil_node().node();
   ASSERT_TRUE(window);
+  // The picture now lies inside the window's clipping, and a new picture still reaches it there.
+  MonsterById(1)->RefreshImgRes(992);
+  const Node* clipping = MonsterById(1)->node()->children()[0].get();
+  ASSERT_EQ(clipping->child_count(), 1);
+  const auto* picture = dynamic_cast<const ImageView*>(clipping->children()[0].get());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->picture_path(), "paint/brush.png");
   Press(PropPlace(1));
   MoveTo({400, 400});
   ASSERT_FALSE(IsHome(1));
@@ -541,6 +570,25 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_TRUE(Monsters().game_monsters().empty());
   // A delayed step that outlived its monster would run on freed memory here, or log an error that fails the test.
   Wait(2);
+}
+
+// One prop unfolds the panel of another, which folds it back into the first once its work is done and hides; the next
+// unfolding shows that panel again.
+TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
+  Build({}, {{"", "{138,2,0}"}, {"", "{139,1}", kWrappedImage}});
+  GameProp* box = PropById(1);
+  GameProp* panel_owner = PropById(2);
+  Node* panel = panel_owner->node()->children()[0].get();
+  panel->set_name("Image_bg");
+  for (int round = 0; round < 2; ++round) {
+    box->HandleFsmEvent(EPropEvent::kShowOther);
+    Wait(1);
+    EXPECT_TRUE(panel_owner->IsVisible() && panel->visible()) << "round " << round;
+    EXPECT_EQ(panel->scale_x(), 1);
+    panel_owner->HandleFsmEvent(EPropEvent::kHideIntoOther);
+    Wait(1);
+    EXPECT_FALSE(panel_owner->IsVisible() || panel->visible());
+  }
 }
 
 TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {

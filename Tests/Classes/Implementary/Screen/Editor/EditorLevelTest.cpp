@@ -85,6 +85,19 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
   ASSERT_TRUE(Play("allow \"was not saved\"\ntap Image_save\nwait 1\nexpect calls sendFile 0"));
 }
 
+// The marker shows the type that the level holds: a choice that the level cannot take leaves it where it was.
+TEST_F(EditorLevelTest, AnObjectiveTheLevelCannotTakeLeavesTheMarker) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  log().Allow("no entry for this grade");
+  Level().set_levels_objective_type({Level().levels_objective_type().front()});
+  ASSERT_TRUE(Play("tap Panel_progress\nwait 1"));
+  const engine::Node* marker = FindTopmost("Panel_objective/Image_select");
+  ASSERT_TRUE(marker);
+  const float before = marker->position_y();
+  ASSERT_TRUE(Play("tap Panel_objective/Image_fee"));
+  EXPECT_EQ(marker->position_y(), before);
+}
+
 // Without current level data a value panel logs its own name and draws nothing.
 TEST_F(EditorLevelTest, TheValuePanelsAskForALevelFirst) {
   ASSERT_NO_FATAL_FAILURE(Open());

@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
@@ -130,6 +131,24 @@ TEST_F(ShopViewsTest, AGiftsGridLeavesTheEnergyOut) {
   EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop1"), booster(EFunctionPropId::kMomentCookFinish));
   EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop4"), booster(EFunctionPropId::kSugar));
   EXPECT_TRUE(Play("expect Panel_gift8/Image_energy\nexpect text Panel_gift8/Panel_prop4/Image_prop4/Text_get x3"));
+}
+
+// A catalogue without the no-ads product has no price to show nor a product to sell on that row: the row goes.
+TEST_F(ShopViewsTest, WithoutItsProductTheNoAdsRowLeavesTheGiftTab) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kGift, true);
+  ASSERT_TRUE(Play("wait 1\nexpect EPrucahse_NoAds/Image_bg/Button_pay"));
+
+  std::string rows = engine::Files::Shared().Read("data/purchases.json").value_or("");
+  const size_t row = rows.find(R"({"ID": 19,)");
+  ASSERT_NE(row, std::string::npos);
+  rows.erase(row, rows.find('\n', row) - row + 1);
+  StaticPurchaseTbl::SharedStaticPurchaseTbl().Clear();
+  LoadRows(StaticPurchaseTbl::SharedStaticPurchaseTbl(), rows);
+  User().GetPurchaseList().Initialize();
+  ASSERT_EQ(Product(EPurchaseId::kRemoveAds), nullptr);
+  shop().RefreshShop(EShopMenuType::kGift, false);
+  EXPECT_TRUE(Play("expect no EPrucahse_NoAds\nexpect Panel_gift8/Button_pay"));
 }
 
 TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
