@@ -162,7 +162,7 @@ bool EconomyManager::GetDaySubReward(Then done, Node* /*from*/) {
 bool EconomyManager::GetDaySignReward(Then done, Node* /*from*/) {
   const DaySignInfo* day = User().GetDaySignList().GetCurDaySign();
   if (!day) return false;
-  const auto take = [index = day->static_day_sign().cls_id() - 1] {
+  const auto take = [index = day->day() - 1] {
     User().GetDaySignList().GetDaySignGift();
     CollectFeature(Feature::kDaySignReward, {{Param::kSignDay, index}});
   };

@@ -26,7 +26,7 @@ using kitchen::Hud;
 namespace {
 
 // The combo meter's box: its offset from the meter's corner and its size, in design pixels.
-constexpr Vec2 kComboBoxOffset{100, 0};
+constexpr Vec2 kComboBoxOffset{73, -27};
 constexpr Size kComboBoxSize{300, 100};
 // The objective's icon is small, and its box large.
 constexpr float kObjectiveBoxScale = 3.2f;

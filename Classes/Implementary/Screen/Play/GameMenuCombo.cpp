@@ -156,7 +156,7 @@ void GameMenu::EffectComnoProp() {
   booster->set_position(design_size().center());
   booster->set_anchor_point(kFlyInAnchor);
   booster->set_scale(0);
-  const Vec2 timer = info_.combo_timer->WorldBoundingBox().center();
+  const Vec2 timer = info_.combo_timer->WorldPosition();
   const auto travel = Sequence(MoveTo(kFlyInTravelSeconds, timer, engine::ease::kCircleIn),
                                ScaleTo(kFlyInTravelSeconds, kFlyInEndScale));
   booster->RunAction(Sequence(ScaleTo(kFlyInGrowSeconds, 1, engine::ease::kCircleOut), act::Delay(kFlyInWaitSeconds),
@@ -170,7 +170,7 @@ void GameMenu::EffectGoodsIcon() { Pulse(info_.img_goods_activity_icon); }
 
 void GameMenu::EffectConditionFailed(ELevelConditionType condition, const Rect& world_rect, float delay,
                                      Callback done) {
-  const EResId picture = BrokenRuleArt(condition).picture;
+  const EResId picture = BrokenRuleArt(condition);
   if (picture == EResId::kNone || !info_.img_level_condition_icon) return;
   // On the tutorial overlay it shows above every other view.
   const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);

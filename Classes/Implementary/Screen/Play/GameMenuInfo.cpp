@@ -65,7 +65,6 @@ void GameMenu::InitInfoPanel(Node* root) {
   Bind(info_.img_level_combo_tips5, combo, "Image_combo5");
   Bind(info_.text_level_combo_income, combo, "Text_combo");
   info_.combo_timer = AddProgressTimer(combo, EResId::kComboTimer, {0, 0}, true, 0);
-  info_.combo_timer->set_anchor_point({0, 0});
 
   Bind(info_.node_level_hard, info, "Node_hard");
   Bind(info_.text_level_hard_time, info_.node_level_hard, "Text_time");
@@ -105,7 +104,6 @@ void GameMenu::RefreshLeveInfo() {
     show_node_level_limit();
     show_text_level_progress();
   }
-  info_.img_level_condition_icon.SetVisible(!hard && !Level().IsLevelNoCondition());
   hard ? RefreshHardLevelInfo(*level->GetChapterInfo()) : RefreshOrdinaryLevelInfo(*level->GetChapterInfo());
   SetChildText(pause_.img_pause_bg, "Text_level_name", level->GetLevelFullName());
   RefreshLevelInfoPropFlag();
@@ -131,8 +129,12 @@ void GameMenu::RefreshOrdinaryLevelInfo(const ChapterInfo& chapter) {
   const GameLevel& level = Level();
   RefreshImageRes(info_.img_level_objective_icon.image_node(), level.GetLevelObjectiveIconRes(), true);
   RefreshImageRes(GetChild<ImageView>(info_.node_level_limit, "Image_icon"), level.GetLevelLimitIconRes(), true);
-  if (!level.IsLevelNoCondition())
+  if (level.IsLevelNoCondition()) {
+    hide_img_level_condition_icon();
+  } else {
+    show_img_level_condition_icon();
     RefreshImageRes(info_.img_level_condition_icon, level.GetLevelConditionIconRes(), true);
+  }
 
   // What each dish or heart pays on top.
   const auto worth = GetChild<ImageView>(info_.img_level_objective_icon.node(), "Image_coin");

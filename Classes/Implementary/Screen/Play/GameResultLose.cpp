@@ -64,7 +64,6 @@ EStringId TipFor(const GameItemEntry& wish) {
 
 // A level lost to a broken rule names that rule: the score alone would not tell the player why. The level forgets
 // the breach once the revive is declined, so the play's record says which rule it was.
-EStringId BrokenRuleTip() { return BrokenRuleArt(User().GetLevelList().last_play_failed_condition()).tip; }
 
 // The page of the chapter view to open on the map, and the item on it.
 ScreenAppointState UpgradeAdvice(const GameItemEntry& wish) {
@@ -148,8 +147,7 @@ void GameResult::RefreshResultFaild() {
   RefreshLostObjective(hard);
 
   const GameItemEntry wish = hard ? GameItemEntry() : Recommendation();
-  const EStringId broken = hard ? EStringId::kNone : BrokenRuleTip();
-  RefreshTip(broken != EStringId::kNone ? broken : TipFor(wish));
+  RefreshTip(TipFor(wish));
   hard ? show_btn_faild_back() : hide_btn_faild_back();
   hard ? hide_btn_faild_replay() : show_btn_faild_replay();
   wish.IsObjProp() ? show_btn_faild_prop() : hide_btn_faild_prop();

@@ -143,10 +143,9 @@ void GameResult::EnterResultSuccess() {
 }
 
 bool GameResult::ExitResultSuccess(Callback then) {
-  if (!MenuOut(win_.panel, win_.bg, {.done = std::move(then), .show_buttons = true})) return false;
   win_.income_value->StopAllActions();
   ShowTotal(win_.income_value);
-  return true;
+  return MenuOut(win_.panel, win_.bg, {.done = std::move(then), .show_buttons = true});
 }
 
 void GameResult::RefreshResultSuccess() {

@@ -124,18 +124,18 @@ void RecordLoss() {
   CollectLevelEnd(ELevelEnd::kLost);
 }
 
-BrokenRule BrokenRuleArt(ELevelConditionType condition) {
+EResId BrokenRuleArt(ELevelConditionType condition) {
   switch (condition) {
     case ELevelConditionType::kGuest:
-      return {EResId::kConditionFailedGuest, EStringId::kConditionGuestTip};
+      return EResId::kConditionFailedGuest;
     case ELevelConditionType::kDustbin:
-      return {EResId::kConditionFailedTrash, EStringId::kConditionDustbinTip};
+      return EResId::kConditionFailedTrash;
     case ELevelConditionType::kFood:
-      return {EResId::kConditionFailedScorch, EStringId::kConditionScorchTip};
+      return EResId::kConditionFailedScorch;
     case ELevelConditionType::kSubmit:
-      return {EResId::kConditionFailedWrongDish, EStringId::kBreachWrongDishTip};
+      return EResId::kConditionFailedWrongDish;
     default:
-      return {EResId::kNone, EStringId::kNone};
+      return EResId::kNone;
   }
 }
 

@@ -20,7 +20,6 @@ enum class EAniId : int;
 enum class EAudioId : int;
 enum class ELevelConditionType : int;
 enum class EResId : int;
-enum class EStringId : int;
 
 // What the views of the play screen have in common.
 namespace play {
@@ -58,12 +57,7 @@ void CollectLevelEnd(ELevelEnd end);
 // Reports the lost level to the progress lists and the growth system.
 void RecordLoss();
 
-// How the play screens name a rule the player broke: the HUD's failed mark and the lost panel's tip. A rule that
-// cannot be broken in play has neither.
-struct BrokenRule {
-  EResId picture;
-  EStringId tip;
-};
-BrokenRule BrokenRuleArt(ELevelConditionType condition);
+// The HUD's mark of a rule the player broke; none for a rule that cannot be broken in play.
+EResId BrokenRuleArt(ELevelConditionType condition);
 
 }  // namespace play

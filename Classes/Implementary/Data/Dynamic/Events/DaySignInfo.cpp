@@ -11,8 +11,10 @@
 DaySignInfo* DaySignInfo::Create(int day) { return CreateInfo<DaySignInfo>(day); }
 
 bool DaySignInfo::Init(int day) {
+  day_ = day;
   static_day_sign_ = DaySignTbl::SharedDaysSignTbl().day_sign(day);
-  return engine::Verify(static_day_sign_, "static_day_sign_ is null !");
+  engine::Verify(static_day_sign_, "static_day_sign_ is null !");
+  return true;
 }
 
 void DaySignInfo::Reset() {
@@ -25,12 +27,15 @@ void DaySignInfo::GetGift() {
   is_get_gift_ = true;
 }
 
-std::string DaySignInfo::GetName() const { return GameText(static_day_sign_->name_id()); }
-RewardInfo* DaySignInfo::GetRewardInfo() const { return User().GetRewardList().reward(static_day_sign_->reward_id()); }
+std::string DaySignInfo::GetName() const { return static_day_sign_ ? GameText(static_day_sign_->name_id()) : ""; }
+
+RewardInfo* DaySignInfo::GetRewardInfo() const {
+  return static_day_sign_ ? User().GetRewardList().reward(static_day_sign_->reward_id()) : nullptr;
+}
 
 EconomyInfo* DaySignInfo::GetEconomyInfo() const {
   const RewardInfo* reward = GetRewardInfo();
   return reward ? reward->GetRewardEconomy() : nullptr;
 }
 
-bool DaySignInfo::IsLastDay() const { return static_day_sign_->cls_id() == kLastDay; }
+bool DaySignInfo::IsLastDay() const { return day_ == kLastDay; }

@@ -19,7 +19,9 @@ class DaySignInfo : public engine::Ref {
   // Marks the gift taken.
   void GetGift();
 
-  const DaySign& static_day_sign() const { return *static_day_sign_; }
+  // Null when the table lacks the day: the day still holds its place in the week and its stored flag.
+  const DaySign* static_day_sign() const { return static_day_sign_; }
+  int day() const { return day_; }
   std::string GetName() const;
   RewardInfo* GetRewardInfo() const;
   EconomyInfo* GetEconomyInfo() const;
@@ -37,6 +39,7 @@ class DaySignInfo : public engine::Ref {
   // Until a subscriber's day sets them from the constants table.
   static constexpr int kDefaultVipChanges = 3;
 
+  int day_ = 0;
   const DaySign* static_day_sign_ = nullptr;
   bool is_active_ = false;
   bool is_get_gift_ = false;

@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
@@ -146,7 +147,16 @@ void GameContent::GetLove(Node* order, int amount, Callback done) {
   ImageView* mark = GetChild<ImageView>(order, "Image_mission/Image_bar/Image_fee");
   if (!mark) return;
   mark->set_visible(false);
-  FlyToObjective(CreateSprite(EResId::kIconLove), mark->WorldPosition(), EAudioId::kLoveCollect, done);
+  // A copy of the order's fee mark, upright and at the love picture's own size.
+  ImageView* love = mark->Clone();
+  love->set_visible(true);
+  love->set_rotation(0);
+  love->set_scale(1);
+  love->set_auto_size(true);
+  if (const StaticRes* res = StaticResTbl::SharedStaticResTbl().static_res(EResId::kIconLove)) {
+    love->LoadPicture(res->res_file());
+  }
+  FlyToObjective(love, mark->WorldPosition(), EAudioId::kLoveCollect, done);
 }
 
 void GameContent::AddActivityGoods(EActivitySubType sub_type, Node* from, Callback done) {

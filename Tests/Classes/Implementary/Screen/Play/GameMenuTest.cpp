@@ -2,19 +2,25 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/GameObject/Level/EGameLevelDifficultType.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Mission/EFoodMissionPosType.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/Play/PlayCommon.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/View.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/ImageView.h"
+#include "Engine/UI/Panel.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
@@ -107,6 +113,7 @@ TEST_F(GameMenuTest, AHardLevelShowsItsStagesAndCostsNoEnergy) {
   EXPECT_TRUE(Play(R"(
       expect Node_hard
       expect no Node_limit
+      expect no Image_info/Image_condition
       cook 40
       shot hard_level
       wait Image_revive 200
@@ -179,3 +186,68 @@ TEST_F(GameMenuTest, GoingAwayJustBeforePlayStartsLeavesTheLevelPlayable) {
 }
 
 }  // namespace
+
+// A tip flies to the objective as an upright copy of the order's fee mark showing the love picture, and none flies
+// for nothing.
+TEST_F(GameMenuTest, ATipFliesAsAnUprightCopyOfTheFeeMark) {
+  ASSERT_TRUE(Start());
+  GameContent& content = *ViewManager::SharedViewManager().GetGameContentView();
+  Panel* order = content.CloneMissionLayout(EFoodMissionPosType::kSecond);
+  ASSERT_NE(order, nullptr);
+  Node* root = Hud().editor_root();
+  const int icons = root->child_count();
+  int landed = 0;
+  content.GetLove(order, 0, [&] { ++landed; });
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(root->child_count(), icons);
+
+  content.GetLove(order, 2, [&] { ++landed; });
+  ASSERT_EQ(root->child_count(), icons + 1);
+  const auto* love = dynamic_cast<const ImageView*>(root->children().back().get());
+  ASSERT_NE(love, nullptr);
+  EXPECT_TRUE(love->visible());
+  EXPECT_EQ(love->rotation(), 0);
+  EXPECT_EQ(love->scale(), 1);
+  EXPECT_TRUE(love->picture_path().ends_with("icons/level/love.png")) << love->picture_path();
+  EXPECT_FALSE(ViewLogic::GetChild(order, "Image_mission/Image_bar/Image_fee").visible());
+  Wait(3);
+  EXPECT_EQ(landed, 2);
+  EXPECT_EQ(root->child_count(), icons);
+  order->RemoveFromParent();
+}
+
+// A broken rule rocks its sign over every view for the given time; a rule with no sign of its own leaves no stray
+// copy of the condition icon behind.
+TEST_F(GameMenuTest, ABrokenRulesSignGoesAwayAndAnUnknownRuleShowsNone) {
+  ASSERT_TRUE(Start());
+  const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);
+  ASSERT_NE(overlay, nullptr);
+  Node* layer = overlay->ui();
+  const int signs = layer->child_count();
+  int done = 0;
+  Hud().EffectConditionFailed(ELevelConditionType::kDustbinGuest, Rect{{100, 100}, {50, 50}}, 1, [&] { ++done; });
+  EXPECT_EQ(layer->child_count(), signs);
+
+  Hud().EffectConditionFailed(ELevelConditionType::kDustbin, Rect{{100, 100}, {50, 50}}, 1, [&] { ++done; });
+  EXPECT_EQ(layer->child_count(), signs + 1);
+  Wait(1.5);
+  EXPECT_EQ(layer->child_count(), signs);
+  EXPECT_EQ(done, 1);
+}
+
+// The combo timer turns about the origin of the combo display, over the middle of its dial.
+TEST_F(GameMenuTest, TheComboTimerStandsOnTheOriginOfTheComboDisplay) {
+  ASSERT_TRUE(Start());
+  const Node* combo = ViewLogic::GetChild(Hud().node_level_info(), "Node_combo");
+  ASSERT_NE(combo, nullptr);
+  const ProgressTimer* timer = nullptr;
+  for (const RefPtr<Node>& child : combo->children()) {
+    if (const auto* found = dynamic_cast<const ProgressTimer*>(child.get())) timer = found;
+  }
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->position(), Vec2(0, 0));
+  EXPECT_EQ(timer->anchor_point(), Vec2(0.5f, 0.5f));
+  const Vec2 dial = ViewLogic::GetChild(combo, "Image_dial")->WorldPosition();
+  EXPECT_NEAR(timer->WorldPosition().x, dial.x, 1.5f);
+  EXPECT_NEAR(timer->WorldPosition().y, dial.y, 1.5f);
+}

@@ -7,8 +7,10 @@
 #include "Classes/Implementary/Data/Dynamic/Events/EAchievementType.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/DayWorkGradeType.h"
+#include "Classes/Implementary/Data/Static/DaySignTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Shared/Tools/Utils.h"
 #include "Tests/Support/ModelTest.h"
 
 namespace {
@@ -38,6 +40,30 @@ TEST_F(DailyListsTest, TheSignInRunsForSevenDaysInARow) {
   EXPECT_FALSE(days.day_sign_info(EDaySignType{1})->is_get_gift());
 }
 
+// A day that the table lacks keeps its place: the later days and their stored flags stay where they belong.
+TEST_F(DailyListsTest, ASignInDayMissingFromTheTableKeepsItsPlace) {
+  Start("clock 2028-12-28 12:00");
+  DaySignTbl& table = DaySignTbl::SharedDaysSignTbl();
+  table.Clear();
+  AddRows(table,
+          R"([{"ID": 1, "NameID": 9001052, "RewardID": 9001001}, {"ID": 2, "NameID": 9001053, "RewardID": 9001010},
+    {"ID": 4, "NameID": 9001055, "RewardID": 9001012}, {"ID": 5, "NameID": 9001056, "RewardID": 9001013},
+    {"ID": 6, "NameID": 9001057, "RewardID": 9001014}, {"ID": 7, "NameID": 9001058, "RewardID": 9001015}])");
+  Store(ERecordId::kDaySign, "{" + Utils::getSystemYearDayForWeek() + ",0,0,1,1,1,1,1}");
+  Restart("clock +1d");
+  DaySignList& days = User().GetDaySignList();
+  ASSERT_NE(days.day_sign_info(EDaySignType{6}), nullptr);
+  EXPECT_TRUE(days.day_sign_info(EDaySignType{6})->IsLastDay());
+  ASSERT_EQ(days.GetCurActiveDaySign(), 2);
+  const DaySignInfo* gap = days.GetDaySignGift();
+  ASSERT_NE(gap, nullptr);
+  EXPECT_EQ(gap->GetName(), "");
+  EXPECT_EQ(gap->GetRewardInfo(), nullptr);
+  EXPECT_EQ(Stored(ERecordId::kDaySign).substr(11), "0,0,0,1,1,1,1}");
+  EXPECT_NE(log().TakeComplaints().find("static_day_sign_ is null"), std::string::npos);
+  AddRows(table, R"([{"ID": 3, "NameID": 9001054, "RewardID": 9001011}])");
+}
+
 TEST_F(DailyListsTest, ThreeTasksMakeADayAndMidnightBeginsTheNext) {
   Start();
   EXPECT_FALSE(Report(1)) << "not before their tutorial";
@@ -57,6 +83,17 @@ TEST_F(DailyListsTest, ThreeTasksMakeADayAndMidnightBeginsTheNext) {
   ASSERT_TRUE(Play("clock +12h"));
   Works().Tick(12 * 3600);
   EXPECT_EQ(Works().cur_grade(), DayWorkGradeType::kFirst);
+}
+
+// A stored task that the table no longer holds could never be counted or claimed: the day draws one that exists.
+TEST_F(DailyListsTest, AStoredTaskThatTheTableLacksIsDrawnAgain) {
+  Start();
+  Store(ERecordId::kDayWorks, "{" + Utils::getSystemYearDay() + ",2,987654,3}");
+  Restart();
+  EXPECT_TRUE(Works().HasDayWork());
+  ASSERT_NE(Works().GetCurDayWorkInfo(), nullptr);
+  EXPECT_NE(Works().cur_daywork_id(), 987654);
+  EXPECT_EQ(Works().cur_progress(), 0);
 }
 
 TEST_F(DailyListsTest, AnExchangeDrawsAnotherTaskThatThePlayerCanDo) {
