@@ -130,5 +130,7 @@ int main() {
   }
   fmt::print("sprites.frame {:.2f} ms\n", Median(nodes));
   fmt::print("sprites.ratio {:.3f} times\n", Median(nodes) / Median(buffer));
+  // What the tree adds to a frame: the figure to cut, which the ratio hides when the rasteriser is slow.
+  fmt::print("sprites.overhead {:.3f} ms\n", Median(nodes) - Median(buffer));
   fmt::print("sprites.allocations {:g} per-frame\n", Median(allocations_per_frame));
 }
