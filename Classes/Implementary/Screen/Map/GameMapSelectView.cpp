@@ -131,6 +131,7 @@ void GameMapSelectView::OnDrag(ETouchPhase phase, const Touch& touch) {
 
 // The row stays where the finger left it, and slides on from there.
 void GameMapSelectView::EndDrag() {
+  if (cur_index_ < std::ssize(cards_)) cards_[cur_index_]->set_color(Color::kWhite);
   const int next = cur_index_ + (drag_ > 0 ? -1 : 1);
   if (std::abs(drag_) > kTurnDistance && next >= 0 && next < std::ssize(cards_)) target_index_ = next;
   offset_ -= std::exchange(drag_, 0);

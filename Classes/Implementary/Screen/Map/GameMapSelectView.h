@@ -23,6 +23,7 @@ class GameMapSelectView : public ViewLogic {
   void AddMapComingView();
 
   int cur_index() const { return cur_index_; }
+  const std::vector<engine::Widget*>& cards() const { return cards_; }
 
  private:
   engine::Widget* AddCard(EResId picture);

@@ -178,8 +178,6 @@ void GameMapView::RefreshChapters() {
 void GameMapView::RefreshChapter(Widget* widget, ChapterInfo* chapter) {
   const bool open = chapter->is_open() || User().IsAllMapsOpenTest() || User().is_edit();
   SetGrey(GetChapterWidgetIcon(widget), !open);
-  SetGrey(GetChild(widget, "Image_name", false), !open);
-  SetText(GetChild<Text>(widget, "Image_name/Text_name", false), chapter->GetChapterName());
   const auto role = GetNumberedChild(content_, "ani_role_chapter", widget->tag(), false);
   role.SetVisible(open);
   if (GameAniObject* ani = GetChapterAni(role); ani && open) PlayLooped(*ani);

@@ -41,7 +41,6 @@ constexpr float kSignInBubbleSeconds = 20;
 // An event is announced this many levels before it opens.
 constexpr int kActivityNoticeLevels = 5;
 constexpr Vec2 kFirstActivityPlace{60, 80};
-constexpr Size kActivityTipSize{96, 96};
 
 template <class Popup>
 void OpenActivityGift(ActivityInfo* activity, Popup* (ViewManager::*find)() const, EViewId view) {
@@ -183,8 +182,6 @@ Widget* FrameMenuView::AddActivityTips(ActivityInfo* activity) {
   if (auto* tip = dynamic_cast<Widget*>(column->GetChildByTag(activity->id()))) return tip;
   ImageView* tip = ImageView::Create();
   tip->set_name("Image_activity_tip");
-  tip->set_content_size(kActivityTipSize);
-  tip->set_keep_aspect(true);
   RefreshImageRes(tip, activity->GetIconRes());
   column->AddChild(tip, 0, activity->id());
   AddTouchListener(tip, [this, activity] { PressActivityTip(activity); });

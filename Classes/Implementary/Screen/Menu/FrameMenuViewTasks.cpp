@@ -34,7 +34,6 @@ namespace {
 constexpr int kDayWorkSteps = 3;
 constexpr Vec2 kFullScale{1, 1};
 constexpr Vec2 kDayWorkCardSlide{-450, 0};
-constexpr float kDayWorkIconSize = 80;
 constexpr float kDayWorkCardInSeconds = 0.4f;
 constexpr float kDayWorkCardOutSeconds = 0.36f;
 // In points.
@@ -257,10 +256,7 @@ void FrameMenuView::RefreshDayWorkMenu() {
   const DayWorkInfo* task = tasks.HasDayWork() ? tasks.GetCurDayWorkInfo() : nullptr;
   if (!task) return;
   const auto icon = GetChild<Sprite>(daywork_.img_daywork_menu_bg, "Sprite_icon");
-  if (const StaticRes* picture = task->static_daywork().GetIconRes();
-      picture && icon->LoadPicture(picture->res_file())) {
-    icon->set_scale(kDayWorkIconSize / std::max(icon->width(), icon->height()));
-  }
+  if (const StaticRes* picture = task->static_daywork().GetIconRes()) icon->LoadPicture(picture->res_file());
   SetText(GetChild<Text>(daywork_.img_daywork_menu_bg, "Text_desc"), task->GetDescribe(), true, false,
           kDayWorkDescriptionFont);
   SetChildText(daywork_.img_daywork_menu_bg, "Text_progress", tasks.GetCurDayWorkProgressStr());

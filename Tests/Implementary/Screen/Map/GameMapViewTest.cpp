@@ -128,6 +128,11 @@ TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
 
 TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
   ASSERT_TRUE(Play("tap Image_world\nexpect Image_map\nwait 1"));
+  // A release whitens the card the row rests on, whatever tinted it.
+  Widget* first = Views().GetGameMapSelectView()->cards().front();
+  first->set_color(Color::kGray);
+  ASSERT_TRUE(Play("drag 640,400 by 300,0\nwait 1"));
+  EXPECT_EQ(first->color(), Color::kWhite);
   const struct {
     int drag;
     int card;
