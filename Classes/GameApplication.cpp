@@ -135,11 +135,7 @@ void GameApplication::OnEnterBackground() {
   Stage::Shared().Pause();
   Stage::Shared().StopAnimation();
   Common::SharedAudio().PauseAll();
-  if (User().IsGameBegin()) {
-    User().GameEnd();
-    // The pause has flushed already, but the end of the run is one more record, and the app may never come back.
-    Common::SharedRecord().WriteAllRecordCache(false, false);
-  }
+  if (User().IsGameBegin()) User().GameEnd();
   Stage::Shared().FinishDrawing();
   Log("GameApplication::OnEnterBackground");
 }

@@ -206,8 +206,6 @@ void RuntimeInfo::ShowReturnPopAd() {
 void RuntimeInfo::ExitGame() {
   SaveBeforeLeaving();
   User().GameEnd();
-  // The end of the run is one more record, and the process may end before the cache is flushed again.
-  Common::SharedRecord().WriteAllRecordCache(false, false);
   GlobalSchedule::Stop();
   Stage::Shared().StopAnimation();
 }
