@@ -193,8 +193,11 @@ TEST_F(GameObjectsTest, OnlyTheSubscribedMovementIsReported) {
   EXPECT_FALSE(object.ResumeAni());
 
   object.armature()->GoToFrame(12);
-  object.PlayReverseAni(kLoopingAni, 5);
+  EXPECT_TRUE(object.PlayReverseAni(kLoopingAni, 5));
   EXPECT_EQ(object.armature()->frame(), 70 - 1 - 10);
+  // A movement that the rig lacks does not start, yet the reverse play answers true.
+  log().Allow("movement is null");
+  EXPECT_TRUE(object.PlayReverseAni(kAniOfAnotherRig, 5));
 
   log().Allow("close");
   EXPECT_FALSE(object.PlayAni(kAniOfAnotherRig));
