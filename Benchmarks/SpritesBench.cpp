@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <glm/trigonometric.hpp>
 #include <vector>
 
@@ -82,12 +83,26 @@ class Bench {
   std::vector<Vertex> vertices_;
 };
 
-void TimeRound(Bench& bench, void (Bench::*draw)(float), std::vector<double>& milliseconds) {
+// The processor time of this thread alone, which other work on a busy machine barely moves.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Times {
+  std::vector<double> wall;
+  std::vector<double> thread;
+};
+
+void TimeRound(Bench& bench, void (Bench::*draw)(float), Times& times) {
   for (int frame = 0; frame < kFramesPerRound; ++frame) {
     const auto start = std::chrono::steady_clock::now();
-    (bench.*draw)(static_cast<float>(milliseconds.size()) / 60);
+    const double thread_start = ThreadMilliseconds();
+    (bench.*draw)(static_cast<float>(times.wall.size()) / 60);
     glFinish();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.thread.push_back(ThreadMilliseconds() - thread_start);
+    times.wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
 }
 
@@ -114,11 +129,14 @@ int main() {
   }
   Random::Seed(1);
   Bench bench;
-  std::vector<double> nodes, buffer;
+  Times nodes, buffer;
   // The first frames compile shaders and size the buffers.
   for (int round = 0; round < kWarmUpRounds; ++round) TimeRound(bench, &Bench::DrawNodes, nodes);
-  nodes.clear();
-  nodes.reserve(kRounds * kFramesPerRound);
+  nodes = {};
+  for (Times* times : {&nodes, &buffer}) {
+    times->wall.reserve(kRounds * kFramesPerRound);
+    times->thread.reserve(kRounds * kFramesPerRound);
+  }
 
   // The median round leaves out the odd one in which the graphics driver compiles a shader, and allocates for that.
   std::vector<double> allocations_per_frame;
@@ -128,7 +146,11 @@ int main() {
     allocations_per_frame.push_back(static_cast<double>(allocations - before) / kFramesPerRound);
     TimeRound(bench, &Bench::DrawBuffer, buffer);
   }
-  fmt::print("sprites.frame {:.2f} ms\n", Median(nodes));
-  fmt::print("sprites.ratio {:.3f} times\n", Median(nodes) / Median(buffer));
+  fmt::print("sprites.frame {:.2f} ms\n", Median(nodes.wall));
+  fmt::print("sprites.ratio {:.3f} times\n", Median(nodes.wall) / Median(buffer.wall));
+  // What the tree adds to a frame: the figure to cut, which the ratio hides when the rasteriser is slow.
+  fmt::print("sprites.overhead {:.3f} ms\n", Median(nodes.wall) - Median(buffer.wall));
+  // The same in this thread's processor time, which holds still on a loaded machine where the others do not.
+  fmt::print("sprites.overhead_cpu {:.3f} ms\n", Median(nodes.thread) - Median(buffer.thread));
   fmt::print("sprites.allocations {:g} per-frame\n", Median(allocations_per_frame));
 }

@@ -32,6 +32,8 @@ struct Brush {
 // Pixels of a target, from its lower left corner, as GL counts them.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
+
+  bool operator==(const PixelRect&) const = default;
 };
 
 // Where drawing goes: `world` is mapped onto the viewport of a texture, or of the window if there is none.

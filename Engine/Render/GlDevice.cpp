@@ -105,7 +105,7 @@ unsigned GlDevice::CreateTexture(int width, int height, const Bitmap* pixels) {
   const Bitmap blank = pixels ? Bitmap() : Bitmap(width, height);
   GLuint handle = 0;
   glGenTextures(1, &handle);
-  glBindTexture(GL_TEXTURE_2D, handle);
+  BindTexture(handle);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -116,16 +116,19 @@ unsigned GlDevice::CreateTexture(int width, int height, const Bitmap* pixels) {
 }
 
 void GlDevice::UpdateTexture(unsigned handle, int x, int y, const Bitmap& pixels) {
-  glBindTexture(GL_TEXTURE_2D, handle);
+  BindTexture(handle);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void GlDevice::DeleteTexture(unsigned handle) {
   if (const auto framebuffer = framebuffers_.extract(handle)) {
+    if (bound_framebuffer_ == framebuffer.mapped().handle) bound_framebuffer_ = 0;
     glDeleteFramebuffers(1, &framebuffer.mapped().handle);
     glDeleteRenderbuffers(1, &framebuffer.mapped().stencil);
   }
   glDeleteTextures(1, &handle);
+  // The context unbinds a deleted texture, and may give its name to the next one.
+  if (bound_texture_ == handle) bound_texture_ = 0;
 }
 
 unsigned GlDevice::FramebufferFor(Texture& texture) {
@@ -137,16 +140,24 @@ unsigned GlDevice::FramebufferFor(Texture& texture) {
   glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.width(), texture.height());
   glGenFramebuffers(1, &framebuffer.handle);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.handle);
+  bound_framebuffer_ = framebuffer.handle;
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, framebuffer.stencil);
   return framebuffer.handle;
 }
 
 void GlDevice::SetTarget(const RenderTarget& target) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target.texture ? FramebufferFor(*target.texture) : 0);
-  glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
+  const unsigned framebuffer = target.texture ? FramebufferFor(*target.texture) : 0;
+  if (framebuffer != bound_framebuffer_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  bound_framebuffer_ = framebuffer;
+  if (target.viewport != viewport_) {
+    glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
+  }
+  viewport_ = target.viewport;
   const glm::mat4 projection = glm::ortho(0.0f, target.world.width, 0.0f, target.world.height);
+  if (std::equal(projection_.begin(), projection_.end(), glm::value_ptr(projection))) return;
   std::copy_n(glm::value_ptr(projection), projection_.size(), projection_.begin());
+  ++projection_version_;
 }
 
 void GlDevice::Clear(Color color) {
@@ -161,31 +172,30 @@ Bitmap GlDevice::ReadPixels(int width, int height) {
 }
 
 void GlDevice::SetScissor(std::optional<PixelRect> box) {
-  if (!box) return glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(box->x, box->y, box->width, box->height);
+  Enable(GL_SCISSOR_TEST, scissor_test_, box.has_value());
+  if (box) glScissor(box->x, box->y, box->width, box->height);
 }
 
 void GlDevice::WriteMask(int layer, bool inverted, float alpha_threshold) {
   const GLint bit = 1 << layer;
-  glEnable(GL_STENCIL_TEST);
+  Enable(GL_STENCIL_TEST, stencil_test_, true);
   glStencilMask(bit);
   glClearStencil(inverted ? bit : 0);
   glClear(GL_STENCIL_BUFFER_BIT);
   glStencilFunc(GL_ALWAYS, inverted ? 0 : bit, bit);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glUseProgram(mask_program_.handle);
+  SetColorMask(false);
+  UseProgram(mask_program_);
   glUniform1f(glGetUniformLocation(mask_program_.handle, "u_threshold"), alpha_threshold < 1 ? alpha_threshold : -1);
   writing_mask_ = true;
 }
 
 void GlDevice::UseMasks(int count) {
   writing_mask_ = false;
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  if (count == 0) return glDisable(GL_STENCIL_TEST);
+  SetColorMask(true);
+  Enable(GL_STENCIL_TEST, stencil_test_, count > 0);
+  if (count == 0) return;
   const GLint bits = (1 << count) - 1;
-  glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_EQUAL, bits, bits);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
@@ -207,7 +217,7 @@ GlDevice::Program GlDevice::Link(const std::string& vertex_source, const std::st
   return {};
 }
 
-const GlDevice::Program& GlDevice::ProgramFor(const Material* material) {
+GlDevice::Program& GlDevice::ProgramFor(const Material* material) {
   if (writing_mask_) return mask_program_;
   if (!material) return default_program_;
   const auto [entry, is_new] = programs_.try_emplace(material->program_key());
@@ -246,14 +256,46 @@ void GlDevice::SetUniforms(const Program& program, const Material& material) {
   glActiveTexture(GL_TEXTURE0);
 }
 
+void GlDevice::UseProgram(Program& program) {
+  if (program.handle != used_program_) glUseProgram(program.handle);
+  used_program_ = program.handle;
+}
+
+void GlDevice::BindTexture(unsigned handle) {
+  if (handle != bound_texture_) glBindTexture(GL_TEXTURE_2D, handle);
+  bound_texture_ = handle;
+}
+
+void GlDevice::SetBlend(Blend blend) {
+  if (blend_ != blend) glBlendFunc(ToGl(blend.source), ToGl(blend.destination));
+  blend_ = blend;
+}
+
+void GlDevice::Enable(unsigned capability, bool& enabled, bool on) {
+  if (on == enabled) return;
+  if (on) glEnable(capability);
+  if (!on) glDisable(capability);
+  enabled = on;
+}
+
+void GlDevice::SetColorMask(bool on) {
+  if (on != color_mask_) glColorMask(on, on, on, on);
+  color_mask_ = on;
+}
+
 void GlDevice::DrawQuads(const Brush& brush, std::span<const Vertex> vertices) {
-  const Program& program = ProgramFor(brush.material);
-  glUseProgram(program.handle);
-  glUniformMatrix4fv(program.projection, 1, GL_FALSE, projection_.data());
-  glUniform1f(program.time, time_);
+  Program& program = ProgramFor(brush.material);
+  UseProgram(program);
+  if (program.projection_version != projection_version_) {
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, projection_.data());
+    program.projection_version = projection_version_;
+  }
+  if (program.given_time != time_) glUniform1f(program.time, time_);
+  program.given_time = time_;
   if (brush.material) SetUniforms(program, *brush.material);
-  glBindTexture(GL_TEXTURE_2D, brush.texture ? brush.texture->Upload() : white_texture_);
-  glBlendFunc(ToGl(brush.blend.source), ToGl(brush.blend.destination));
+  // Uploading may bind the texture it makes.
+  BindTexture(brush.texture ? brush.texture->Upload() : white_texture_);
+  SetBlend(brush.blend);
 
   while (!vertices.empty()) {
     const size_t quads = std::min(vertices.size() / 4, kQuadsPerCall);

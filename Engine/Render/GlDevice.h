@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,9 @@ class GlDevice : public Device {
     unsigned handle = 0;
     int projection = -1;
     int time = -1;
+    // What this program was last given, so that a frame like the last sets no uniform again.
+    unsigned projection_version = 0;
+    float given_time = -1;
   };
   struct Framebuffer {
     unsigned handle = 0;
@@ -44,9 +48,16 @@ class GlDevice : public Device {
   };
 
   static Program Link(const std::string& vertex_source, const std::string& fragment_source, const std::string& name);
-  const Program& ProgramFor(const Material* material);
+  Program& ProgramFor(const Material* material);
   static void SetUniforms(const Program& program, const Material& material);
   unsigned FramebufferFor(Texture& texture);
+  // These skip the call when the context holds the value already: the driver checks its whole state again after any
+  // change, and a frame sets the same few every time.
+  void UseProgram(Program& program);
+  void BindTexture(unsigned handle);
+  void SetBlend(Blend blend);
+  void Enable(unsigned capability, bool& enabled, bool on);
+  void SetColorMask(bool on);
 
   Program default_program_;
   Program mask_program_;
@@ -57,6 +68,16 @@ class GlDevice : public Device {
   unsigned white_texture_ = 0;
   float time_ = 0;
   bool writing_mask_ = false;
+  // What the context holds. The stage makes a new device with each context, so nothing else sets these.
+  unsigned projection_version_ = 1;
+  unsigned used_program_ = 0;
+  unsigned bound_texture_ = 0;
+  unsigned bound_framebuffer_ = ~0u;
+  PixelRect viewport_{-1, -1, -1, -1};
+  std::optional<Blend> blend_;
+  bool scissor_test_ = false;
+  bool stencil_test_ = false;
+  bool color_mask_ = true;
 };
 
 }  // namespace engine

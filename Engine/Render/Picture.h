@@ -15,9 +15,10 @@ struct Insets {
 
 // A rectangle of a texture: one frame of an atlas, or a whole file. A value; it keeps its texture alive.
 struct Picture {
-  RefPtr<Texture> texture;
   // In pixels from the texture's top left corner.
   Rect region;
+  // After the region, so that a sprite finds the pointer and the region that it draws in one cache line.
+  RefPtr<Texture> texture;
   // What it was loaded by; empty for a picture made in memory.
   std::string path;
   // The borders that its atlas gives it.

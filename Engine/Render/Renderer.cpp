@@ -8,14 +8,10 @@ namespace {
 
 // How many batches a quad may pass on its way back; it bounds the cost of the search.
 constexpr size_t kLookBack = 12;
+// The room that a batch first makes, in quads.
+constexpr size_t kFirstQuads = 64;
 
 std::uint8_t Scale(int value, int factor) { return static_cast<std::uint8_t>((value * factor + 127) / 255); }
-
-bool SameProgram(const Material* first, const Material* second) {
-  if (first == second) return true;
-  return first && second && first->program_key() == second->program_key() && first->uniforms().empty() &&
-         second->uniforms().empty();
-}
 
 }  // namespace
 
@@ -23,14 +19,20 @@ Color Modulate(Color first, Color second) {
   return {Scale(first.r, second.r), Scale(first.g, second.g), Scale(first.b, second.b), Scale(first.a, second.a)};
 }
 
-Color Premultiplied(Color color) { return color.a == 255 ? color : Modulate(color, {color.a, color.a, color.a, 255}); }
-
-bool Renderer::Batch::Takes(const Brush& brush) const {
-  return texture.get() == brush.texture && blend == brush.blend && SameProgram(material, brush.material);
+bool Renderer::SameProgram(const Material* first, const Material* second) {
+  return first && second && first->program_key() == second->program_key() && first->uniforms().empty() &&
+         second->uniforms().empty();
 }
 
 bool Renderer::Batch::Overlaps(const Box& box) const {
-  return std::any_of(boxes.rbegin(), boxes.rend(), [&](const Box& drawn) { return drawn.Overlaps(box); });
+  if (quads == 0 || !bounds.Overlaps(box)) return false;
+  const std::span<const Box> drawn = std::span(boxes).first(quads);
+  return std::any_of(drawn.rbegin(), drawn.rend(), [&](const Box& other) { return other.Overlaps(box); });
+}
+
+void Renderer::Batch::Grow() {
+  boxes.resize(std::max(kFirstQuads, 2 * quads));
+  vertices.resize(4 * boxes.size());
 }
 
 Renderer::Renderer(std::unique_ptr<Device> device) : device_(std::move(device)) { Device::set_current(device_.get()); }
@@ -118,33 +120,40 @@ void Renderer::PopMask() {
 
 void Renderer::DrawRect(const Brush& brush, const Transform& transform, const Rect& rect, const Rect& region,
                         Color color) {
+  // Each corner is a x + c y + tx, b x + d y + ty; the products are shared between corners.
+  const float ax0 = transform.a * rect.min_x(), ax1 = transform.a * rect.max_x();
+  const float bx0 = transform.b * rect.min_x(), bx1 = transform.b * rect.max_x();
+  const float cy0 = transform.c * rect.min_y(), cy1 = transform.c * rect.max_y();
+  const float dy0 = transform.d * rect.min_y(), dy1 = transform.d * rect.max_y();
+  const Vec2 corners[] = {{ax0 + cy0 + transform.tx, bx0 + dy0 + transform.ty},
+                          {ax1 + cy0 + transform.tx, bx1 + dy0 + transform.ty},
+                          {ax1 + cy1 + transform.tx, bx1 + dy1 + transform.ty},
+                          {ax0 + cy1 + transform.tx, bx0 + dy1 + transform.ty}};
+  const Box box = Box::Around(corners);
+  if (!box.Overlaps(window_)) return;
+
   const Size texels = brush.texture ? brush.texture->size() : Size{1, 1};
   const float left = region.min_x() / texels.width;
   const float right = region.max_x() / texels.width;
   const float top = region.min_y() / texels.height;
   const float bottom = region.max_y() / texels.height;
   const Color ink = Premultiplied(color);
-  const auto corner = [&](float x, float y, float u, float v) {
-    return Vertex{transform.a * x + transform.c * y + transform.tx, transform.b * x + transform.d * y + transform.ty, u,
-                  v, ink};
-  };
-  DrawQuad(brush, {corner(rect.min_x(), rect.min_y(), left, bottom), corner(rect.max_x(), rect.min_y(), right, bottom),
-                   corner(rect.max_x(), rect.max_y(), right, top), corner(rect.min_x(), rect.max_y(), left, top)});
+  Vertex* vertex = BatchFor(brush, box).Add(box);
+  vertex[0] = {corners[0].x, corners[0].y, left, bottom, ink};
+  vertex[1] = {corners[1].x, corners[1].y, right, bottom, ink};
+  vertex[2] = {corners[2].x, corners[2].y, right, top, ink};
+  vertex[3] = {corners[3].x, corners[3].y, left, top, ink};
 }
 
 void Renderer::DrawQuad(const Brush& brush, const Quad& quad) {
-  Box box{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
-  for (const Vertex& vertex : quad) {
-    box = {std::min(box.left, vertex.x), std::min(box.bottom, vertex.y), std::max(box.right, vertex.x),
-           std::max(box.top, vertex.y)};
-  }
+  const Vec2 corners[] = {
+      {quad[0].x, quad[0].y}, {quad[1].x, quad[1].y}, {quad[2].x, quad[2].y}, {quad[3].x, quad[3].y}};
+  const Box box = Box::Around(corners);
   if (!box.Overlaps(window_)) return;
-  Batch& batch = BatchFor(brush, box);
-  batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
-  batch.boxes.push_back(box);
+  std::ranges::copy(quad, BatchFor(brush, box).Add(box));
 }
 
-Renderer::Batch& Renderer::BatchFor(const Brush& brush, const Box& box) {
+Renderer::Batch& Renderer::FindBatch(const Brush& brush, const Box& box) {
   const size_t oldest = batch_count_ > kLookBack ? batch_count_ - kLookBack : 0;
   for (size_t i = batch_count_; i-- > oldest;) {
     if (batches_[i].Takes(brush)) return batches_[i];
@@ -160,10 +169,9 @@ Renderer::Batch& Renderer::BatchFor(const Brush& brush, const Box& box) {
 
 void Renderer::Flush() {
   for (Batch& batch : std::span(batches_).first(batch_count_)) {
-    device_->DrawQuads({batch.texture, batch.material, batch.blend}, batch.vertices);
+    device_->DrawQuads({batch.texture, batch.material, batch.blend}, std::span(batch.vertices).first(4 * batch.quads));
     ++draw_calls_;
-    batch.vertices.clear();
-    batch.boxes.clear();
+    batch.quads = 0;
     batch.texture.reset();
     batch.material.reset();
   }

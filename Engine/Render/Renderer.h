@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -13,7 +14,9 @@ namespace engine {
 
 // Multiplies two colours, channel by channel.
 Color Modulate(Color first, Color second);
-Color Premultiplied(Color color);
+inline Color Premultiplied(Color color) {
+  return color.a == 255 ? color : Modulate(color, {color.a, color.a, color.a, 255});
+}
 
 // Collects quads into batches and hands them to the device. A quad joins an earlier batch of its brush whenever it
 // overlaps nothing drawn since, so the picture is that of drawing in order at a fraction of the draw calls.
@@ -56,19 +59,45 @@ class Renderer {
   struct Box {
     float left, bottom, right, top;
 
+    static Box Around(const Vec2 (&corners)[4]) {
+      return {std::min(std::min(corners[0].x, corners[1].x), std::min(corners[2].x, corners[3].x)),
+              std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y)),
+              std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x)),
+              std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y))};
+    }
+    Box Union(const Box& other) const {
+      return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+              std::max(top, other.top)};
+    }
     bool Overlaps(const Box& other) const {
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
   };
+  // The quads of one brush, to be drawn in one call. Its vectors only grow, so that a frame like the last one
+  // allocates nothing: the first `quads` boxes and four times as many vertices are in use.
   struct Batch {
     RefPtr<Texture> texture;
     RefPtr<Material> material;
     Blend blend;
     std::vector<Vertex> vertices;
     std::vector<Box> boxes;
+    size_t quads = 0;
+    // Around every box in use.
+    Box bounds{};
 
-    bool Takes(const Brush& brush) const;
+    bool Takes(const Brush& brush) const {
+      return texture.get() == brush.texture && blend == brush.blend &&
+             (material.get() == brush.material || SameProgram(material, brush.material));
+    }
     bool Overlaps(const Box& box) const;
+    // Room for the four corners of a quad inside `box`.
+    Vertex* Add(const Box& box) {
+      if (quads == boxes.size()) Grow();
+      bounds = quads == 0 ? box : bounds.Union(box);
+      boxes[quads] = box;
+      return &vertices[4 * quads++];
+    }
+    void Grow();
   };
   struct Pass {
     RenderTarget target;
@@ -76,7 +105,14 @@ class Renderer {
     int masks = 0;
   };
 
-  Batch& BatchFor(const Brush& brush, const Box& box);
+  // Whether two materials, neither of them null, draw alike.
+  static bool SameProgram(const Material* first, const Material* second);
+  // The batch that a quad in `box` joins: the last one, mostly.
+  Batch& BatchFor(const Brush& brush, const Box& box) {
+    Batch* last = batch_count_ > 0 ? &batches_[batch_count_ - 1] : nullptr;
+    return last && last->Takes(brush) ? *last : FindBatch(brush, box);
+  }
+  Batch& FindBatch(const Brush& brush, const Box& box);
   void Flush();
   void ApplyPass();
   void ApplyScissor();

@@ -99,13 +99,12 @@ void Node::set_content_size(Size size) {
   transform_stale_ = true;
 }
 
-const Transform& Node::NodeToParent() const {
-  if (std::exchange(transform_stale_, false)) {
-    transform_ = Transform::Compose(position_, rotation_, scale_ * mirror_);
-    const Vec2 origin = transform_.Apply(-anchor_point_ * content_size_.vec());
-    transform_.tx = origin.x;
-    transform_.ty = origin.y;
-  }
+const Transform& Node::Recompose() const {
+  transform_stale_ = false;
+  transform_ = Transform::Compose(position_, rotation_, scale_ * mirror_);
+  const Vec2 origin = transform_.Apply(-anchor_point_ * content_size_.vec());
+  transform_.tx = origin.x;
+  transform_.ty = origin.y;
   return transform_;
 }
 
@@ -140,8 +139,6 @@ void Node::ArrangeChildren() {
 }
 
 bool Node::IsShown() const { return visible_ && (!parent_ || parent_->IsShown()); }
-
-Material* Node::material() const { return material_; }
 
 void Node::set_material(Material* material) { material_ = material; }
 
@@ -359,6 +356,7 @@ void Node::Visit(Renderer& renderer, const DrawState& parent) {
 }
 
 void Node::DrawSubtree(Renderer& renderer, const DrawState& state) {
+  if (children_.empty() && parts_.empty()) return Draw(renderer, state);
   DrawState handed_down = state;
   if (!cascade_opacity_) handed_down.tint.a = 255;
 

@@ -79,7 +79,7 @@ class Node : public Ref {
   float height() const { return content_size_.height; }
   virtual void set_content_size(Size size);
 
-  const Transform& NodeToParent() const;
+  const Transform& NodeToParent() const { return transform_stale_ ? Recompose() : transform_; }
   Transform NodeToWorld() const;
   Vec2 ConvertToWorldSpace(Vec2 local) const;
   Vec2 ConvertToNodeSpace(Vec2 world) const;
@@ -107,7 +107,7 @@ class Node : public Ref {
   // Whether the children fade with this node, as they do at first. They always take its tint.
   void set_cascade_opacity(bool cascade) { cascade_opacity_ = cascade; }
   // The shader for what this node itself draws; null for the default.
-  Material* material() const;
+  Material* material() const { return material_.get(); }
   void set_material(Material* material);
 
   // Tree.
@@ -214,12 +214,9 @@ class Node : public Ref {
   Children Below() const;
   bool waiting() const { return !running_ || paused_; }
   void SyncClocks();
+  const Transform& Recompose() const;
 
-  std::string name_;
-  std::string user_data_;
-  int tag_ = kNoTag;
-  int z_order_ = 0;
-
+  // What drawing reads comes first, so that a frame touches few cache lines of each node.
   Vec2 position_{};
   Vec2 scale_{1, 1};
   Vec2 mirror_{1, 1};
@@ -228,12 +225,19 @@ class Node : public Ref {
   float rotation_ = 0;
   mutable Transform transform_;
   mutable bool transform_stale_ = false;
-  std::shared_ptr<const Placement> placement_;
-
-  Color color_{255, 255, 255, 255};
-  RefPtr<Material> material_;
   bool visible_ = true;
   bool cascade_opacity_ = true;
+  Color color_{255, 255, 255, 255};
+  RefPtr<Material> material_;
+  Node* child_host_ = nullptr;
+  Children children_;
+  Children parts_;
+
+  std::string name_;
+  std::string user_data_;
+  int tag_ = kNoTag;
+  int z_order_ = 0;
+  std::shared_ptr<const Placement> placement_;
 
   bool running_ = false;
   bool entered_fully_ = false;
@@ -243,9 +247,6 @@ class Node : public Ref {
   bool has_schedules_ = false;
 
   Node* parent_ = nullptr;
-  Node* child_host_ = nullptr;
-  Children children_;
-  Children parts_;
   std::vector<RefPtr<InputListener>> listeners_;
 };
 

@@ -5,6 +5,12 @@
 #include "Engine/Render/Renderer.h"
 
 namespace engine {
+namespace {
+
+// The crop that shows all of the sprite.
+const Rect kWhole{{0, 0}, {1, 1}};
+
+}  // namespace
 
 Sprite::Sprite() { Node::set_anchor_point({0.5f, 0.5f}); }
 
@@ -43,12 +49,16 @@ void Sprite::Draw(Renderer& renderer, const DrawState& state) {
   if (flipped_y_) transform = transform * Transform{1, 0, 0, -1, 0, height()};
   if (picture_ && insets_ != Insets{}) return DrawSlices(renderer, {transform, state.tint});
 
-  const Rect& whole = picture_.region;
-  const Rect rect(crop_.origin.x * width(), crop_.origin.y * height(), crop_.size.width * width(),
-                  crop_.size.height * height());
-  const Rect region(whole.origin.x + crop_.origin.x * whole.size.width,
-                    whole.origin.y + (1 - crop_.max_y()) * whole.size.height, crop_.size.width * whole.size.width,
-                    crop_.size.height * whole.size.height);
+  Rect rect({0, 0}, content_size());
+  Rect region = picture_.region;
+  if (crop_ != kWhole) {
+    const Rect& whole = picture_.region;
+    rect = {crop_.origin.x * width(), crop_.origin.y * height(), crop_.size.width * width(),
+            crop_.size.height * height()};
+    region = {whole.origin.x + crop_.origin.x * whole.size.width,
+              whole.origin.y + (1 - crop_.max_y()) * whole.size.height, crop_.size.width * whole.size.width,
+              crop_.size.height * whole.size.height};
+  }
   renderer.DrawRect({texture(), material(), blend_}, transform, rect, region, state.tint);
 }
 

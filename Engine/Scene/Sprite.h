@@ -47,12 +47,12 @@ class Sprite : public Node {
   float BorderScale() const;
   void DrawSlices(Renderer& renderer, const DrawState& state) const;
 
-  Picture picture_;
-  Insets insets_;
   Blend blend_;
-  Rect crop_{{0, 0}, {1, 1}};
   bool flipped_x_ = false;
   bool flipped_y_ = false;
+  Rect crop_{{0, 0}, {1, 1}};
+  Insets insets_;
+  Picture picture_;
 };
 
 }  // namespace engine

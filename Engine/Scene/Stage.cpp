@@ -14,6 +14,12 @@
 namespace engine {
 namespace {
 
+// The viewport as the hardware takes it, in whole pixels.
+PixelRect ToPixels(const Rect& view) {
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {round(view.origin.x), round(view.origin.y), round(view.size.width), round(view.size.height)};
+}
+
 void Leave(const RefPtr<Scene>& scene) {
   if (!scene) return;
   scene->OnExit();
@@ -84,6 +90,11 @@ Size Stage::design_size() const {
 float Stage::view_scale() const {
   const Vec2 scale = frame_size().vec() / design_size().vec();
   return std::min(scale.x, scale.y);
+}
+
+Vec2 Stage::view_scales() const {
+  const PixelRect pixels = ToPixels(Viewport());
+  return Vec2(static_cast<float>(pixels.width), static_cast<float>(pixels.height)) / design_size().vec();
 }
 
 Rect Stage::Viewport() const {
@@ -158,11 +169,7 @@ void Stage::BeginFrame() {
   Font::Shared().Trim();
   painter.ResetDrawCalls();
   painter.device().SetTime(static_cast<float>(time_));
-  const Rect view = Viewport();
-  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  painter.PushTarget({nullptr,
-                      {round(view.origin.x), round(view.origin.y), round(view.size.width), round(view.size.height)},
-                      design_size()});
+  painter.PushTarget({nullptr, ToPixels(Viewport()), design_size()});
   painter.Clear(Color::kBlack);
 
   const float fade = leaving_scene_ ? fade_elapsed_ / fade_seconds_ : 1;

@@ -30,6 +30,9 @@ class Stage {
   void set_design_size(Size size) { design_size_ = size; }
   // Pixels per design unit.
   float view_scale() const;
+  // Pixels per design unit across and up, as drawn. The drawn viewport is whole pixels, so the two can differ
+  // a little from each other and from view_scale().
+  Vec2 view_scales() const;
   // From a mouse position: window units from the top left corner.
   Vec2 WindowToWorld(Vec2 point) const;
   // Seconds per frame that the host should aim for.

@@ -63,13 +63,16 @@ bool KeyValueStore::Open(const std::string& path) {
 }
 
 bool KeyValueStore::Load() {
-  if (!IsWhole() || !Execute("PRAGMA synchronous = FULL")) return false;
+  if (!IsWhole()) return false;
   if (IsEmpty()) {
     if (!Execute(kCreateTable)) return false;
   } else if (!HasOwnTable()) {
     error_ = "the file holds no values in the form that this store writes";
     return false;
   }
+  // The game commits after every frame that changed a value. With a write-ahead log that costs one append and one sync
+  // of the log, where a rollback journal took several; a kill or a power cut keeps every commit.
+  if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL")) return false;
   Statement rows(database_, "SELECT key, value FROM store");
   int status = SQLITE_OK;
   while ((status = rows.Step()) == SQLITE_ROW) values_[rows.Column(0)] = rows.Column(1);
@@ -157,7 +160,7 @@ void KeyValueStore::Delete(std::string_view key) {
 
 bool KeyValueStore::Commit() {
   if (!std::exchange(flush_wanted_, false) || changed_.empty() || !database_) return true;
-  if (Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT")) {
+  if (!HasMoved() && Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT")) {
     changed_.clear();
     return true;
   }
@@ -166,8 +169,17 @@ bool KeyValueStore::Commit() {
   return false;
 }
 
+// The log goes on taking writes for a file that was deleted or moved under it, and they would be lost with it.
+bool KeyValueStore::HasMoved() {
+  int moved = 0;
+  if (sqlite3_file_control(database_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved == 0) return false;
+  error_ = "the file is gone";
+  return true;
+}
+
 bool KeyValueStore::WriteChanges() {
-  Statement put(database_, "INSERT OR REPLACE INTO store VALUES (?, ?)");
+  // In place: a replace would delete the row and its index entry and write both anew.
+  Statement put(database_, "INSERT INTO store VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
   Statement drop(database_, "DELETE FROM store WHERE key = ?");
   for (const std::string& key : changed_) {
     const auto found = values_.find(key);

@@ -58,6 +58,7 @@ class KeyValueStore {
   bool IsWhole();
   bool IsEmpty();
   bool HasOwnTable();
+  bool HasMoved();
   bool WriteChanges();
   bool Execute(const char* sql);
   bool NoteError();

@@ -190,6 +190,7 @@ void DesktopGame::UpdateLifeCycle() {
 }
 
 void DesktopGame::CommitSave() {
+  if (save_listener_) save_listener_();
   KeyValueStore& store = KeyValueStore::Shared();
   if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
   if (std::error_code error; !fs::is_directory(options_.save_dir, error)) {

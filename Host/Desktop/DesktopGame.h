@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ class DesktopGame {
   void ClearJavaCalls();
 
   const std::filesystem::path& save_dir() const { return options_.save_dir; }
+  // Called before each save, while what the frame or hook has changed is still only in memory.
+  void set_save_listener(std::function<void()> listener) { save_listener_ = std::move(listener); }
 
  private:
   bool GiveUp(std::string reason);
@@ -84,4 +87,5 @@ class DesktopGame {
   bool is_covered_ = false;
   bool is_in_background_ = false;
   bool has_warned_of_save_ = false;
+  std::function<void()> save_listener_;
 };

@@ -55,6 +55,8 @@ class Driver {
   void set_drawing(bool drawing) { drawing_ = drawing; }
   // Called after every frame, once the game has saved what the frame wrote.
   void set_frame_listener(std::function<void()> listener) { frame_listener_ = std::move(listener); }
+  // Called before each save of every game that this driver launches, with what was changed still only in memory.
+  void set_save_listener(std::function<void()> listener) { save_listener_ = std::move(listener); }
   void Wait(float seconds);
   // Lets frames pass until the condition holds; false when it still does not after that long.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
@@ -118,6 +120,7 @@ class Driver {
   Words launch_words_;
   // Put before the name of every screenshot that a step takes, so that one list of steps serves several rounds.
   std::string shot_prefix_;
+  std::function<void()> save_listener_;
   std::function<void()> frame_listener_;
   std::string error_;
   bool lenient_ = false;

@@ -89,6 +89,7 @@ bool Driver::LaunchStep(const Words& words) {
   if (!ReadLaunchWords(words, options)) return false;
   launch_words_ = words;
   auto game = std::make_unique<DesktopGame>(options);
+  game->set_save_listener(save_listener_);
   if (!game->Launch()) return Refuse(game->error());
   game_ = std::move(game);
   Frame();

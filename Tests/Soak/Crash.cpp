@@ -1,176 +1,301 @@
-// Kills the game at random moments, many of them while it saves, and checks after each kill that the save is whole
-// and holds at least what the last completed save held.
+// Kills the game just after it has shown a change, and checks that the next start shows it too. Each round plays one
+// moment from a fresh save: the map counting in the coins of a win, the result of a win, the chapter view after an
+// upgrade, the shop after a purchase, a level in play, a sign-in reward. The kill comes at a random time after it, in
+// real time, and every other kill waits for the next write of the save and lands inside it. The start after the kill
+// must show what the screen showed at least one frame before the kill: the wallet (with what a won level has yet to
+// pay), the energy, the upgrades and boosters, the levels won with their grades and the progress of the events.
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <thread>
 
-#include "Engine/Storage/KeyValueStore.h"
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticShopTbl.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Engine/Base/Clock.h"
+#include "Tests/Driver/Arrival.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Driver/Script.h"
-#include "Tests/Soak/Monkey.h"
 #include "Tests/Soak/Soak.h"
 
-using engine::KeyValueStore;
+using engine::Clock;
 
 namespace {
 
 constexpr long kKills = 200;
-constexpr long kShortKills = 12;
-constexpr size_t kHistory = 256;
-// Most kills come within a few seconds of play, when the game saves often; every fifth comes later.
-constexpr int kEarlyKillMilliseconds = 3000;
-constexpr int kLateKillMilliseconds = 15000;
-// A write of the save takes a few milliseconds; the kill lands somewhere inside it.
-constexpr int kMicrosecondsIntoTheWrite = 2000;
+constexpr long kShortKills = 6;
+constexpr size_t kHistory = 64;
+// Long enough for the coins of a win to count in on the map.
+constexpr int kKillWithinMilliseconds = 2500;
+// A write of the save takes well under a millisecond; the kill lands somewhere inside it.
+constexpr int kMicrosecondsIntoTheWrite = 300;
 constexpr auto kSaveWaitLimit = std::chrono::seconds(3);
-constexpr auto kStartLimit = std::chrono::seconds(120);
-constexpr auto kStartPoll = std::chrono::milliseconds(5);
+constexpr auto kMomentLimit = std::chrono::seconds(120);
+constexpr auto kPoll = std::chrono::milliseconds(2);
+constexpr auto kRealFrame = std::chrono::microseconds(16667);
+constexpr int kRoundSeconds = 300;
+constexpr int kMostJobs = 3;
 
-// What the game in the child has saved, as the child itself read it back from the disk. It lives in memory that the
-// child shares with the run, so it outlives the kill.
-struct SaveHistory {
-  std::atomic<bool> is_playing = false;
-  std::atomic<long> saves = 0;
-  // Fingerprints of the states that reached the disk, oldest first; the last is the newest.
-  uint64_t states[kHistory] = {};
+constexpr const char* kWin = "launch\ninclude quiet_map\ntap Image_chapter1\ntap Panel_store/Button_start\ncook win\n";
+
+// Each, after "include veteran", ends in the step that shows the change; the kill comes after it, or inside its save.
+const std::array<std::pair<const char*, std::string>, 6> kMoments = {{
+    {"on the map, counting in a win's coins", std::string(kWin) + "tap result_success/Button_continue\n"
+                                                                  "wait Image_player_info\n"},
+    {"on the result of a win", std::string(kWin) + "wait result_success\n"},
+    {"in the chapter view after an upgrade",
+     "launch\ninclude quiet_map\ntap Image_chapter1\ntap Node_btns/Image_basefood\ntap Button_levelup\n"},
+    {"in the shop after a purchase",
+     "launch\ninclude quiet_map\ntap Node_gem/Image_add\ntap Image_title_prop\ntap Image_prop3/Image_icon\n"
+     "tap Panel_prop_tips/Button_pay\n"},
+    {"during a level",
+     "launch\ninclude quiet_map\ntap Image_chapter1\ntap Panel_store/Button_start\n"
+     "wait Text_level_limit\ncook 8\n"},
+    {"during a reward popup", "clock +1d\nlaunch\nexpect Image_day1/Image_get_icon\ntap Image_day2/Button_get\n"},
+}};
+
+class Fingerprint {
+ public:
+  template <typename... Numbers>
+  void Mix(Numbers... numbers) {
+    for (const long long number : {static_cast<long long>(numbers)...}) hash_ = (hash_ ^ number) * 1099511628211ull;
+  }
+  uint64_t value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 14695981039346656037ull;
 };
 
-uint64_t Fingerprint(const KeyValueStore& store) {
-  uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&](std::string_view text) {
-    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    hash = (hash ^ 0xff) * 1099511628211ull;
-  };
-  for (const auto& [key, value] : store.values()) {
-    mix(key);
-    mix(value);
+// What the screen shows of the player, as the player model holds it.
+struct Shown {
+  // With the income that a won level has shown and the map has yet to pay.
+  int coins = 0;
+  int gems = 0;
+  int energy = 0;
+  // A level left unfinished costs its unit of energy at the next start, unless the wait has paid for it.
+  bool owes_energy = false;
+  uint64_t upgrades = 0;
+  uint64_t boosters = 0;
+  uint64_t levels = 0;
+  uint64_t events = 0;
+
+  bool operator==(const Shown&) const = default;
+};
+
+bool Matches(const Shown& restart, const Shown& shown) {
+  const bool energy = restart.energy == shown.energy || (shown.owes_energy && restart.energy == shown.energy - 1);
+  return energy && restart.coins == shown.coins && restart.gems == shown.gems && restart.upgrades == shown.upgrades &&
+         restart.boosters == shown.boosters && restart.levels == shown.levels && restart.events == shown.events;
+}
+
+Shown Observe() {
+  UserInfo& user = UserInfo::SharedUserInfo();
+  const WealthPackage wallet = user.GetEconomyList().user_economy();
+  const GameLevel& level = RuntimeInfo::SharedGameLevel();
+  const bool owes = level.CanGetLevelIncomeReward() && !RuntimeInfo::SharedActivityManager().IsCurPlayParty();
+  Shown shown{.coins = wallet.coins + (owes ? level.GetLevelFinalIncome() : 0),
+              .gems = wallet.gems,
+              .energy = user.GetPlayerInfo().cur_energy_num(),
+              .owes_energy = user.ExistGameUnfinishedLevel()};
+  Fingerprint upgrades;
+  Fingerprint boosters;
+  const ShopItemList& items = user.GetShopItemList();
+  for (const auto& [id, row] : StaticShopTbl::SharedStaticShopTbl().static_shop_tbl()) {
+    if (!items.shopitem_info(id)) continue;
+    upgrades.Mix(id, items.IsLock(id));
+    boosters.Mix(id, items.GetItemStack(id));
   }
-  return hash;
-}
-
-// Zero when the save cannot be opened.
-uint64_t FingerprintOnDisk(const std::filesystem::path& save_dir, std::string* error = nullptr) {
-  KeyValueStore store;
-  if (!store.Open((save_dir / "save.db").string())) {
-    if (error) *error = store.error();
-    return 0;
+  Fingerprint levels;
+  for (const auto& [id, row] : StaticLevelTbl::SharedStaticLevelTbl().static_levels()) {
+    if (const LevelInfo* info = user.GetLevelList().level(id)) levels.Mix(id, info->cur_progress());
   }
-  return Fingerprint(store);
+  Fingerprint events;
+  for (const ActivityInfo* event : user.GetActivityList().activities())
+    events.Mix(event->id(), event->cur_progress(), event->reward_get_count());
+  shown.upgrades = upgrades.value();
+  shown.boosters = boosters.value();
+  shown.levels = levels.value();
+  shown.events = events.value();
+  return shown;
 }
 
-void Remember(SaveHistory& history, uint64_t state) {
-  const long saves = history.saves;
-  if (saves > 0 && history.states[(saves - 1) % kHistory] == state) return;
-  history.states[saves % kHistory] = state;
-  history.saves = saves + 1;
+std::string Describe(const Shown& shown) {
+  return fmt::format("coins {}, gems {}, energy {}, upgrades {:x}, boosters {:x}, levels {:x}, events {:x}",
+                     shown.coins, shown.gems, shown.energy, shown.upgrades & 0xffff, shown.boosters & 0xffff,
+                     shown.levels & 0xffff, shown.events & 0xffff);
 }
 
-// The game plays at random until it is killed. After every frame that changed a value it reads the save back.
-bool PlayUntilKilled(const std::filesystem::path& save_dir, bool first, uint32_t seed, SaveHistory& history) {
+// One state that the screen showed, and the save that first took it to the disk.
+struct Noted {
+  Shown shown;
+  long save = 0;
+};
+
+// What the game in the child showed, noted before each save. It lives in memory that the child shares with the round,
+// so it outlives the kill.
+struct Watch {
+  std::atomic<bool> is_about_to_act = false;
+  std::atomic<bool> is_at_moment = false;
+  std::atomic<long> saves = 0;
+  std::atomic<long> notes = 0;
+  std::atomic<std::time_t> clock = 0;
+  Noted noted[kHistory];
+  // From the start after the kill.
+  std::atomic<bool> has_restarted = false;
+  Shown restart;
+  char trouble[512] = {};
+};
+
+void Note(Watch& watch) {
+  if (!UserInfo::SharedUserInfo().is_loaded()) return;
+  watch.clock = Clock::Now();
+  const long save = ++watch.saves;
+  const Shown shown = Observe();
+  const long notes = watch.notes;
+  if (notes > 0 && watch.noted[(notes - 1) % kHistory].shown == shown) return;
+  // The slot is written before the count that makes it part of the history, so that a kill cannot leave half a note.
+  watch.noted[notes % kHistory] = {shown, save};
+  watch.notes = notes + 1;
+}
+
+void Complain(Watch& watch, const std::string& trouble) {
+  fmt::format_to_n(watch.trouble, sizeof(watch.trouble) - 1, "{}", trouble);
+}
+
+// Plays the moment from a fresh save, then frames at the pace of a screen until the kill.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& save_dir, const std::string& moment, Watch& watch) {
   Driver driver(save_dir);
-  Script start = *ParseScript(first ? "include veteran" : "", "the first save");
-  start.push_back({"seed", {std::to_string(seed)}, "the seed: "});
-  start.push_back({"launch", {}, "the launch: "});
-  for (const Step& step : start) {
-    if (!driver.Run(step)) {
-      fmt::print(stderr, "crash round with seed {}: {}\n", seed, driver.error());
-      return false;
-    }
+  driver.set_save_listener([&watch] { Note(watch); });
+  std::optional<Script> steps = ParseScript("include veteran\n" + moment);
+  const auto run = [&](const Step& step) {
+    if (driver.Run(step)) return;
+    Complain(watch, "the moment did not come: " + driver.error());
+    _exit(1);
+  };
+  std::for_each(steps->begin(), steps->end() - 1, run);
+  watch.is_about_to_act = true;
+  run(steps->back());
+  watch.is_at_moment = true;
+  for (auto next = std::chrono::steady_clock::now();; next += kRealFrame) {
+    driver.Frame();
+    std::this_thread::sleep_until(next);
   }
-  uint64_t values_seen = 0;
-  driver.set_frame_listener([&] {
-    const uint64_t values = Fingerprint(KeyValueStore::Shared());
-    if (std::exchange(values_seen, values) != values) Remember(history, FingerprintOnDisk(save_dir));
+}
+
+// Starts the game on what the kill left, at the time it left it, and notes what it shows once the player is read.
+bool Restart(const std::filesystem::path& save_dir, Watch& watch) {
+  Driver driver(save_dir);
+  Clock::Set(watch.clock);
+  driver.set_save_listener([&watch] {
+    if (!UserInfo::SharedUserInfo().is_loaded() || watch.has_restarted) return;
+    watch.restart = Observe();
+    watch.has_restarted = true;
   });
-  Remember(history, FingerprintOnDisk(save_dir));
-  history.is_playing = true;
-  Monkey monkey(driver, seed);
-  for (;;) {
-    monkey.Act();
-    if (driver.game().wants_to_quit()) driver.Run({"relaunch", {}, "the relaunch: "});
+  if (!RunSteps(driver, "launch") || !driver.WaitUntil([&] { return watch.has_restarted.load(); })) {
+    Complain(watch, "the game did not start again: " + driver.error());
+    return false;
   }
+  return true;
 }
 
-// "" when the save is whole and no older than the last state that the child saw on the disk.
-std::string CheckSave(const std::filesystem::path& save_dir, const SaveHistory& history) {
-  std::string error;
-  const uint64_t state = FingerprintOnDisk(save_dir, &error);
-  if (state == 0) return "the save cannot be read: " + error;
-  const long saves = history.saves;
-  if (saves == 0 || state == history.states[(saves - 1) % kHistory]) return "";
-  const long oldest = std::max(0L, saves - static_cast<long>(kHistory));
-  for (long i = oldest; i < saves - 1; ++i) {
-    if (history.states[i % kHistory] == state) return fmt::format("the save went back {} states", saves - 1 - i);
+// "" when the start after the kill shows the newest state that the screen showed, or the one before it while the save
+// of the newest may have been cut short.
+std::string Compare(const Watch& watch) {
+  const long notes = watch.notes;
+  if (notes == 0) return "the game showed nothing before the kill";
+  const Noted& newest = watch.noted[(notes - 1) % kHistory];
+  if (Matches(watch.restart, newest.shown)) return "";
+  const bool was_saving_newest = newest.save == watch.saves;
+  if (notes > 1 && was_saving_newest && Matches(watch.restart, watch.noted[(notes - 2) % kHistory].shown)) return "";
+  for (long back = 2; back <= std::min<long>(notes, kHistory); ++back) {
+    if (Matches(watch.restart, watch.noted[(notes - back) % kHistory].shown))
+      return fmt::format("the start went back {} states, to {}; the screen showed {}", back - 1,
+                         Describe(watch.restart), Describe(newest.shown));
   }
-  // A state the child never read back: the one that was being saved when the kill came.
-  return "";
+  return fmt::format("the start shows {}; the screen showed {}", Describe(watch.restart), Describe(newest.shown));
 }
 
-// Returns once the game has begun to write its save, at a random point of that write (which takes a few
-// milliseconds), or after a few seconds without a save.
-void WaitForSaveToBegin(const std::filesystem::path& save_dir, pid_t child, std::mt19937& random) {
-  const auto journal = save_dir / "save.db-journal";
-  const auto give_up = std::chrono::steady_clock::now() + kSaveWaitLimit;
+// Returns once the game has begun to write its save, at a random point of that write, or after a few seconds without
+// one. A save writes to the log beside the save file.
+bool WaitForSaveToBegin(const std::filesystem::path& save_dir, pid_t child, std::mt19937& random) {
+  const auto log = save_dir / "save.db-wal";
   std::error_code missing;
-  while (!std::filesystem::exists(journal, missing)) {
-    if (std::chrono::steady_clock::now() > give_up || waitpid(child, nullptr, WNOHANG) != 0) return;
+  const auto written = std::filesystem::last_write_time(log, missing);
+  const auto give_up = std::chrono::steady_clock::now() + kSaveWaitLimit;
+  while (std::filesystem::last_write_time(log, missing) == written) {
+    if (std::chrono::steady_clock::now() > give_up || waitpid(child, nullptr, WNOHANG) != 0) return false;
   }
   const auto into_the_write =
       std::chrono::microseconds(std::uniform_int_distribution<int>(0, kMicrosecondsIntoTheWrite)(random));
   for (const auto begun = std::chrono::steady_clock::now();
        std::chrono::steady_clock::now() - begun < into_the_write;) {
   }
+  return true;
 }
 
-// Returns once the child has begun to play, has ended, or has taken too long to start.
-void WaitUntilPlaying(const SaveHistory& history, pid_t child) {
+void WaitFor(const std::atomic<bool>& moment, pid_t child) {
   const auto start = std::chrono::steady_clock::now();
-  while (!history.is_playing && waitpid(child, nullptr, WNOHANG) == 0 &&
-         std::chrono::steady_clock::now() - start < kStartLimit) {
-    std::this_thread::sleep_for(kStartPoll);
+  while (!moment && waitpid(child, nullptr, WNOHANG) == 0 && std::chrono::steady_clock::now() - start < kMomentLimit) {
+    std::this_thread::sleep_for(kPoll);
   }
 }
 
-// What one kill found: a failure's reason is empty when the save came through.
-struct KillResult {
-  std::string failure;
-  int milliseconds = 0;
-  bool while_saving = false;
-};
+// One kill and the start after it; false, with the reason printed, when the start does not show what was shown.
+bool KillOnce(long kill, uint32_t seed, std::atomic<long>& while_saving) {
+  const ScratchFolder save_dir;
+  auto& watch = *new (mmap(nullptr, sizeof(Watch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Watch;
+  std::mt19937 random(seed);
+  const auto& [moment_name, moment] = kMoments[kill % kMoments.size()];
+  const auto fail = [&](const std::string& why) {
+    fmt::print(stderr, "crash round {} (seed {}), killed {}: {}\n  replay: soak crash --seed {} --rounds 1\n", kill,
+               seed, moment_name, why, seed);
+    return false;
+  };
 
-KillResult KillOnce(const std::filesystem::path& save_dir, long kill, uint32_t seed, SaveHistory& history,
-                    std::mt19937& random) {
   std::fflush(stderr);
   const pid_t child = fork();
-  if (child == 0) _exit(PlayUntilKilled(save_dir, kill == 0, seed, history) ? 0 : 1);
-
-  KillResult result;
-  result.milliseconds =
-      std::uniform_int_distribution<int>(0, kill % 5 ? kEarlyKillMilliseconds : kLateKillMilliseconds)(random);
-  WaitUntilPlaying(history, child);
-  std::this_thread::sleep_for(std::chrono::milliseconds(result.milliseconds));
-  // Every other kill waits for the next save to begin, and lands while its journal is on the disk.
-  if (kill % 2) WaitForSaveToBegin(save_dir, child, random);
+  if (child == 0) PlayUntilKilled(save_dir.path(), moment, watch);
+  // Every other kill comes inside the save of the change.
+  const bool in_its_save = kill % 2 != 0;
+  WaitFor(in_its_save ? watch.is_about_to_act : watch.is_at_moment, child);
+  if (!watch.is_about_to_act || (!in_its_save && !watch.is_at_moment)) {
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return fail(watch.trouble[0] ? watch.trouble : "the moment did not come in time");
+  }
+  if (in_its_save) {
+    if (WaitForSaveToBegin(save_dir.path(), child, random)) ++while_saving;
+  } else {
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, kKillWithinMilliseconds)(random)));
+  }
   ::kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  if (!history.is_playing) {
-    result.failure = "the game did not start";
-    return result;
-  }
-  // A journal left behind means that the kill came in the middle of a save.
-  std::error_code unreadable;
-  result.while_saving = std::filesystem::exists(save_dir / "save.db-journal", unreadable);
-  result.failure = CheckSave(save_dir, history);
-  return result;
+
+  const ChildEnd restart = RunInChild([&] { return Restart(save_dir.path(), watch); }, kRoundSeconds);
+  if (!restart.passed) return fail(watch.trouble[0] ? watch.trouble : "the start after the kill ended: " + restart.how);
+  const std::string difference = Compare(watch);
+  return difference.empty() || fail(difference);
 }
 
 }  // namespace
@@ -178,21 +303,18 @@ KillResult KillOnce(const std::filesystem::path& save_dir, long kill, uint32_t s
 int RunCrash(const SoakOptions& options) {
   const long kills = options.rounds ? options.rounds : options.short_form ? kShortKills : kKills;
   const uint32_t first_seed = options.has_seed ? options.seed : 1;
-  std::mt19937 random(first_seed);
-  const ScratchFolder save_dir;
-  void* shared = mmap(nullptr, sizeof(SaveHistory), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  long failures = 0;
-  long while_saving = 0;
-  for (long kill = 0; kill < kills; ++kill) {
-    auto& history = *new (shared) SaveHistory;
-    const uint32_t seed = first_seed + static_cast<uint32_t>(kill);
-    const KillResult result = KillOnce(save_dir.path(), kill, seed, history, random);
-    while_saving += result.while_saving ? 1 : 0;
-    if (result.failure.empty()) continue;
-    ++failures;
-    fmt::print(stderr, "crash round {} (seed {}), killed after {} ms of play: {}\n  replay: soak crash --seed {}\n",
-               kill, seed, result.milliseconds, result.failure, first_seed);
-  }
-  fmt::print("crash.kills {}\ncrash.while_saving {}\ncrash.failures {}\n", kills, while_saving, failures);
+  auto& while_saving =
+      *new (mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+          std::atomic<long>(0);
+  const long failures = RunRounds(
+      kills, std::min(SoakJobs(options), kMostJobs), kRoundSeconds,
+      [&](long kill) {
+        const long round = options.has_seed ? static_cast<long>(first_seed) - 1 : kill;
+        return KillOnce(round, first_seed + static_cast<uint32_t>(kill), while_saving);
+      },
+      [](long kill, const ChildEnd& end) {
+        if (!end.how.empty() && end.how != "exit code 1") fmt::print(stderr, "crash round {}: {}\n", kill, end.how);
+      });
+  fmt::print("crash.kills {}\ncrash.while_saving {}\ncrash.failures {}\n", kills, while_saving.load(), failures);
   return failures == 0 ? 0 : 1;
 }

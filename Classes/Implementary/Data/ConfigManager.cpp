@@ -135,78 +135,6 @@ bool LoadGameTables(const ConfigTbl& files, int langue_id) {
          RankGroupTbl::SharedRankGroupTbl().Load(files.rank_group_tbl_file());
 }
 
-void ClearConfigTables() {
-  LanguesTbl::SharedLanguesTbl().Clear();
-  NotificationTbl::SharedNotificationTbl().Clear();
-  LoadResTbl::SharedLoadResTbl().Clear();
-  StaticViewTbl::SharedStaticViewTbl().Clear();
-  AudioTbl::SharedAudioTbl().Clear();
-  AniTbl::SharedAniTbl().Clear();
-  RecordTbl::SharedRecordTbl().Clear();
-  ConstantTbl::SharedConstantTbl().Clear();
-  EmojiTbl::SharedEmojiTbl().Clear();
-  StaticPurchaseTbl::SharedStaticPurchaseTbl().Clear();
-  OnlineParamTbl::SharedOnlineParamTbl().Clear();
-  StaticResTbl::SharedStaticResTbl().Clear();
-}
-
-// The areas too, which arrive in a stage of their own.
-void ClearGrowthTables() {
-  GrowthParamTbl::SharedGrowthParamTbl().Clear();
-  GrowthFeatureTbl::SharedGrowthFeatureTbl().Clear();
-  GrowthLabelTbl::SharedGrowthLabelTbl().Clear();
-  GrowthSampleTbl::SharedGrowthSampleTbl().Clear();
-  GrowthStrategyTbl::SharedGrowthStrategyTbl().Clear();
-  GrowthConditionTbl::SharedGrowthConditionTbl().Clear();
-  GrowthSolutionTbl::SharedGrowthSolutionTbl().Clear();
-  GrowthAdjustEventTbl::SharedGrowthAdjustEventTbl().Clear();
-  GrowthResourceTbl::SharedGrowthResourceTbl().Clear();
-  GrowthAdjustAttributeTbl::SharedGrowthAdjustAttributeTbl().Clear();
-  GrowthAreaTbl::SharedGrowthAreaTbl().Clear();
-}
-
-// The texts stay, in the language that was chosen.
-void ClearGameTables() {
-  FramesEventTbl::SharedFramesEventTbl().Clear();
-  StaticShopTbl::SharedStaticShopTbl().Clear();
-  ParticleTbl::SharedParticalTbl().Clear();
-  DaySignTbl::SharedDaysSignTbl().Clear();
-  SpineFormationTbl::SharedSpineFormationTbl().Clear();
-  GameRandomTbl::SharedGameRandomTbl().Clear();
-  StaticRewardTbl::SharedStaticRewardTbl().Clear();
-  StaticEconomyTbl::SharedStaticEconomyTbl().Clear();
-  StaticAchievementTbl::SharedStaticAchievementTbl().Clear();
-  StaticDayWorkTbl::SharedStaticDayWorkTbl().Clear();
-  StaticMapTbl::SharedStaticMapTbl().Clear();
-  StaticChapterTbl::SharedStaticChapterTbl().Clear();
-  StaticLevelTbl::SharedStaticLevelTbl().Clear();
-  StaticChapterWorkTbl::SharedStaticChapterWorkTbl().Clear();
-  StaticGamblingTbl::SharedStaticGamblingTbl().Clear();
-  PlayerGradeTbl::SharedPlayerGradeTbl().Clear();
-  CakeGradeTbl::SharedCakeGradeTbl().Clear();
-  StaticActivityTbl::SharedStaticActivityTbl().Clear();
-  StaticRoleTbl::SharedStaticRoleTbl().Clear();
-  StaticBaseFoodTbl::SharedStaticBaseFoodTbl().Clear();
-  StaticMachineTbl::SharedStaticMachineTbl().Clear();
-  StaticMainFoodTbl::SharedStaticMainFoodTbl().Clear();
-  FunctionPropTbl::SharedFunctionPropTbl().Clear();
-  PiggyGradeTbl::SharedPiggyGradeTbl().Clear();
-  RankPlayersTbl::SharedRankPlayersTbl().Clear();
-  RankGroupTbl::SharedRankGroupTbl().Clear();
-  LostOrderTbl::SharedLostOrderTbl().Clear();
-  LostRecordTbl::SharedLostRecordTbl().Clear();
-  RedeemGiftTbl::SharedRedeemGiftTbl().Clear();
-}
-
-// No stage loads these, but whoever filled them expects a shutdown to empty them.
-void ClearUnstagedTables() {
-  RoleCharacterTbl::SharedRoleCharacterTbl().Clear();
-  StaticPropTbl::SharedStaticPropTbl().Clear();
-  StaticGoodTbl::SharedStaticGoodTbl().Clear();
-  StaticMonsterTbl::SharedStaticMonsterTbl().Clear();
-  StaticDecorateTbl::SharedStaticDecorateTbl().Clear();
-}
-
 }  // namespace
 
 ConfigManager& ConfigManager::SharedConfigManager() {
@@ -242,8 +170,63 @@ void ConfigManager::Clear() {
   // The Java app can launch the game again without ending the process; a flag that outlived the tables would
   // leave that game with none.
   is_game_loaded_ = false;
-  ClearConfigTables();
-  ClearGrowthTables();
-  ClearGameTables();
-  ClearUnstagedTables();
+  // Every table but the texts, which stay in the language that was chosen, and the list of files. Tables that no
+  // stage loads are cleared too, since whoever filled them expects a shutdown to empty them.
+  NotificationTbl::SharedNotificationTbl().Clear();
+  LanguesTbl::SharedLanguesTbl().Clear();
+  GrowthParamTbl::SharedGrowthParamTbl().Clear();
+  GrowthFeatureTbl::SharedGrowthFeatureTbl().Clear();
+  GrowthLabelTbl::SharedGrowthLabelTbl().Clear();
+  GrowthSampleTbl::SharedGrowthSampleTbl().Clear();
+  GrowthStrategyTbl::SharedGrowthStrategyTbl().Clear();
+  GrowthConditionTbl::SharedGrowthConditionTbl().Clear();
+  GrowthSolutionTbl::SharedGrowthSolutionTbl().Clear();
+  GrowthAdjustEventTbl::SharedGrowthAdjustEventTbl().Clear();
+  GrowthResourceTbl::SharedGrowthResourceTbl().Clear();
+  LoadResTbl::SharedLoadResTbl().Clear();
+  StaticViewTbl::SharedStaticViewTbl().Clear();
+  RecordTbl::SharedRecordTbl().Clear();
+  AudioTbl::SharedAudioTbl().Clear();
+  AniTbl::SharedAniTbl().Clear();
+  ParticleTbl::SharedParticalTbl().Clear();
+  StaticResTbl::SharedStaticResTbl().Clear();
+  FramesEventTbl::SharedFramesEventTbl().Clear();
+  DaySignTbl::SharedDaysSignTbl().Clear();
+  RoleCharacterTbl::SharedRoleCharacterTbl().Clear();
+  SpineFormationTbl::SharedSpineFormationTbl().Clear();
+  PlayerGradeTbl::SharedPlayerGradeTbl().Clear();
+  OnlineParamTbl::SharedOnlineParamTbl().Clear();
+  StaticPurchaseTbl::SharedStaticPurchaseTbl().Clear();
+  ConstantTbl::SharedConstantTbl().Clear();
+  EmojiTbl::SharedEmojiTbl().Clear();
+  StaticActivityTbl::SharedStaticActivityTbl().Clear();
+  GrowthAdjustAttributeTbl::SharedGrowthAdjustAttributeTbl().Clear();
+  GrowthAreaTbl::SharedGrowthAreaTbl().Clear();
+  StaticEconomyTbl::SharedStaticEconomyTbl().Clear();
+  GameRandomTbl::SharedGameRandomTbl().Clear();
+  StaticAchievementTbl::SharedStaticAchievementTbl().Clear();
+  StaticDayWorkTbl::SharedStaticDayWorkTbl().Clear();
+  StaticChapterTbl::SharedStaticChapterTbl().Clear();
+  StaticLevelTbl::SharedStaticLevelTbl().Clear();
+  StaticChapterWorkTbl::SharedStaticChapterWorkTbl().Clear();
+  StaticMapTbl::SharedStaticMapTbl().Clear();
+  StaticGamblingTbl::SharedStaticGamblingTbl().Clear();
+  StaticRewardTbl::SharedStaticRewardTbl().Clear();
+  StaticRoleTbl::SharedStaticRoleTbl().Clear();
+  StaticPropTbl::SharedStaticPropTbl().Clear();
+  StaticGoodTbl::SharedStaticGoodTbl().Clear();
+  StaticMonsterTbl::SharedStaticMonsterTbl().Clear();
+  StaticShopTbl::SharedStaticShopTbl().Clear();
+  StaticDecorateTbl::SharedStaticDecorateTbl().Clear();
+  StaticBaseFoodTbl::SharedStaticBaseFoodTbl().Clear();
+  StaticMachineTbl::SharedStaticMachineTbl().Clear();
+  StaticMainFoodTbl::SharedStaticMainFoodTbl().Clear();
+  FunctionPropTbl::SharedFunctionPropTbl().Clear();
+  CakeGradeTbl::SharedCakeGradeTbl().Clear();
+  PiggyGradeTbl::SharedPiggyGradeTbl().Clear();
+  LostOrderTbl::SharedLostOrderTbl().Clear();
+  RankPlayersTbl::SharedRankPlayersTbl().Clear();
+  RankGroupTbl::SharedRankGroupTbl().Clear();
+  LostRecordTbl::SharedLostRecordTbl().Clear();
+  RedeemGiftTbl::SharedRedeemGiftTbl().Clear();
 }

@@ -148,7 +148,13 @@ ActivityManager& RuntimeInfo::activity_manager() { return members_->activity_man
 
 bool RuntimeInfo::Initialize() {
   // The game starts over when a saved game is restored; what is left then points into the old player model.
-  if (cur_level().level_info()) members_ = std::make_unique<Members>();
+  if (cur_level().level_info()) {
+    members_ = std::make_unique<Members>();
+    // What the old level had not yet paid is gone with it.
+    cur_level().set_level_reward_income(0);
+  } else {
+    cur_level().RestoreUnpaidReward();
+  }
   economy_manager().InitEconomyManager();
   function_prop_collection().InitGameProps();
   regist_game_fsm();

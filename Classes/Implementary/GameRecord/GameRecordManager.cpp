@@ -100,10 +100,12 @@ std::string GameRecordManager::GetRecord(ERecordId id, const std::string& fallba
 void GameRecordManager::Set(ERecordId id, const RecordCache& value, bool cache) {
   const Record* record = FindRecord(id, value.cache_type);
   if (!record || IsTainted(value.string_cache)) return;
+  // A cached value reaches the device too, with the rest of the frame's writes, so that a kill keeps what the screen
+  // showed; the entry stays pending for the next upload batch.
+  WriteToStore(*record, value);
   if (cache) {
     PushRecordToCache(id, value);
   } else {
-    WriteToStore(*record, value);
     RemoveRecordCache(id);
   }
 }

@@ -15,9 +15,10 @@
 class GameCentreStore;
 class Record;
 
-// The typed store of every player record. Writes wait in a cache, which reads see first, until a flush takes them to
-// the device and, for a settled account, to the remote database. It also settles that account after a login, lets the
-// player choose between the local and the remote copy, and keeps a copy in the platform's game centre.
+// The typed store of every player record. Every write reaches the device by the end of its frame; a cached one also
+// waits in a cache, which reads see first, until a flush sends it, for a settled account, to the remote database. It
+// also settles that account after a login, lets the player choose between the local and the remote copy, and keeps a
+// copy in the platform's game centre.
 class GameRecordManager {
  public:
   using ResultListener = std::function<void(bool success)>;

@@ -100,9 +100,8 @@ void GameScreen::OnExit() {
 void GameScreen::AddLayer(View* view, const Callback& done) {
   Node* layer = game_layer();
   if (!Verify(view && layer, "layout is null !")) return;
-  // Taken off first: the clean-up would stop what the entrance starts.
-  view->ui()->RemoveFromParent();
   view->logic()->Enter(done);
+  view->ui()->RemoveFromParent();
   layer->AddChild(view->ui(), static_cast<int>(view->zorder()));
 }
 
@@ -110,7 +109,7 @@ void GameScreen::AddDynamicLayer(EViewId id, const Callback& done) {
   View* view = Views().AddLayout(id);
   if (!Verify(view, "layout is null !")) return;
   AddLayer(view, done);
-  if (std::ranges::count(layouts_, id) == 0) AddLayout(id);
+  AddLayout(id);
 }
 
 void GameScreen::Broadcast(const std::function<void(ViewLogic&)>& operation) const {

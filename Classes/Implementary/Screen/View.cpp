@@ -23,8 +23,6 @@ View::~View() {
   if (logic_) logic_->Dispose();
   logic_.reset();
   if (!ui_) return;
-  // The widgets' handlers point at the logic, so they must not stay within reach of a finger.
-  ui_->RemoveFromParent();
   ui_->Cleanup();
 }
 

@@ -88,7 +88,7 @@ void ViewLogic::SetTextWith9SpirteParent(Text* text, const std::string& value, V
   if (!text) return;
   if (!value.empty()) text->set_text(value);
   const auto* parent = dynamic_cast<ImageView*>(text->parent());
-  if (!Verify(parent, "SetTextWith9SpirteParent: the parent is no image")) return;
+  if (!Verify(parent && parent->nine_slice(), "SetTextWith9SpirteParent: the parent is no nine-slice image")) return;
 
   Size size = ScaledSize(*text, scale);
   size.width += parent->insets().left + parent->insets().right;

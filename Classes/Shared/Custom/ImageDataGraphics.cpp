@@ -23,16 +23,17 @@ ImageDataGraphics* ImageDataGraphics::Create(const std::string& path, const std:
 
 bool ImageDataGraphics::Init(const std::string& path, const std::string& savedPath) {
   origin_sprite_ = ImageDataSprite::Create(path, true);
-  if (!Verify(origin_sprite())) return false;
   flag_sprite_ = ImageDataSprite::Create(path, true);
   if (!savedPath.empty() && Files::Shared().Exists(savedPath)) dst_ = ImageDataSprite::Create(savedPath, true);
   if (!dst_) dst_ = ImageDataSprite::Create(path, true);
-  AddChild(dst_);
+  // A picture that does not load leaves an inert node, which fills nothing.
+  Verify(origin_sprite() && flag_sprite());
+  if (Verify(dst_)) AddChild(dst_);
   return true;
 }
 
 bool ImageDataGraphics::FillColor(Vec2 world_point, Color color) {
-  if (!dst_->ColorUnder(world_point)) return false;
+  if (!dst_) return false;
   const glm::ivec2 pixel = dst_->ConvertToNodeSpace(world_point);
   if (!IsInArea(pixel.x, pixel.y)) return false;
   const bool was_blank = IsInDstArea(pixel.x, pixel.y);
@@ -66,27 +67,31 @@ void ImageDataGraphics::FillAreaColor(int x, int y, Color color) {
 
 void ImageDataGraphics::RefreshDst(int x, int y, Color over, Color color) {
   // The working copy is marked opaque whatever the colour, or a faint one would be filled for ever.
-  flag_sprite()->SetPixelColor(x, y, over, {color.r, color.g, color.b, 255});
-  dst_->SetPixelColor(x, y, over, color);
+  if (flag_sprite()) flag_sprite()->SetPixelColor(x, y, over, {color.r, color.g, color.b, 255});
+  if (dst_) dst_->SetPixelColor(x, y, over, color);
 }
 
-bool ImageDataGraphics::IsInArea(int x, int y, Color& color) const { return IsFillable(*flag_sprite(), x, y, color); }
+bool ImageDataGraphics::IsInArea(int x, int y, Color& color) const {
+  return flag_sprite() && IsFillable(*flag_sprite(), x, y, color);
+}
 
 bool ImageDataGraphics::IsInArea(int x, int y) const {
   Color color;
   return IsInArea(x, y, color);
 }
 
-bool ImageDataGraphics::IsInDstArea(int x, int y, Color& color) const { return IsFillable(*dst_, x, y, color); }
+bool ImageDataGraphics::IsInDstArea(int x, int y, Color& color) const { return dst_ && IsFillable(*dst_, x, y, color); }
 
 bool ImageDataGraphics::IsInDstArea(int x, int y) const {
   Color color;
   return IsInDstArea(x, y, color);
 }
 
-void ImageDataGraphics::ResetFlag() { flag_sprite()->CopyFromImage(origin_sprite(), false); }
+void ImageDataGraphics::ResetFlag() {
+  if (flag_sprite() && origin_sprite()) flag_sprite()->CopyFromImage(origin_sprite(), false);
+}
 
 void ImageDataGraphics::CleanGraphics() {
   ResetFlag();
-  dst_->CopyFromImage(origin_sprite(), true);
+  if (dst_ && origin_sprite()) dst_->CopyFromImage(origin_sprite(), true);
 }

@@ -9,7 +9,8 @@
 // picture, whatever was filled before, and keeps the outlines' soft edges.
 class ImageDataGraphics : public engine::Node {
  public:
-  // `savedPath` is an earlier SaveGraphics to go on from; it may be missing. Null when `path` does not load.
+  // `savedPath` is an earlier SaveGraphics to go on from; it may be missing. A `path` that does not load is logged
+  // and leaves a picture that fills nothing.
   static ImageDataGraphics* Create(const std::string& path, const std::string& savedPath = {});
 
   // True when the tapped pixel had not been coloured yet.
@@ -26,7 +27,7 @@ class ImageDataGraphics : public engine::Node {
 
   void ResetFlag();
   void CleanGraphics();
-  bool SaveGraphics(const std::string& path) const { return dst_->SaveImage(path); }
+  bool SaveGraphics(const std::string& path) const { return dst_ && dst_->SaveImage(path); }
 
   ImageDataSprite* dst_sprite() const { return dst_; }
   // The untouched picture, and the copy that marks the pixels one fill has reached.

@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/ActionSteps.h"
-#include "Engine/Base/Random.h"
 #include "Engine/UI/Widget.h"
 
 using namespace engine;
@@ -35,7 +35,9 @@ void RotateScale(Node* node, float degrees, float from, float to, const Callback
   Run(node, Together(RotateBy(0.5f, degrees), ScaleTo(0.5f, to)), Do(done));
 }
 
-float RandomBelow(float limit) { return static_cast<float>(Random::Next() % std::max(static_cast<int>(limit), 1)); }
+// The drift takes the C library's process-wide generator, whatever seed the process has. A limit below 1 would
+// divide by zero, so it draws 0 then.
+float RandomBelow(float limit) { return static_cast<float>(std::rand() % std::max(static_cast<int>(limit), 1)); }
 
 }  // namespace
 

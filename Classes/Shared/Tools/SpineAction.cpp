@@ -14,7 +14,8 @@ void SlotAction::InitWithDuration(Bone* slot) {
 }
 
 void SlotAction::Begin() {
-  if (slot_) BeginSlot(*slot_);
+  if (slot_) return BeginSlot(*slot_);
+  Verify(!NeedsSlotToStart(), "a slot action started without its slot");
 }
 
 void SlotAction::Apply(float progress) {

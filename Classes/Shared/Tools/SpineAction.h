@@ -19,6 +19,8 @@ class SlotAction : public engine::Tween {
 
   virtual void BeginSlot(const engine::Bone& slot) = 0;
   virtual void ApplySlot(engine::Bone& slot, float progress) = 0;
+  // Whether starting without a slot is worth a complaint: not for a move by or a fade, which keep nothing of it.
+  virtual bool NeedsSlotToStart() const { return true; }
 
  private:
   void InitWithDuration(engine::Bone* slot);
@@ -56,6 +58,7 @@ class SlotMoveBy : public SlotAction {
 
  protected:
   void BeginSlot(const engine::Bone& slot) override;
+  bool NeedsSlotToStart() const override { return false; }
 
   engine::Vec2 delta_;
 
@@ -77,6 +80,7 @@ class SlotMoveTo : public SlotMoveBy {
 
  private:
   void BeginSlot(const engine::Bone& slot) override;
+  bool NeedsSlotToStart() const override { return true; }
 
   engine::Vec2 end_;
 };
@@ -132,6 +136,7 @@ class SlotFadeTo : public SlotAction {
 
  private:
   void BeginSlot(const engine::Bone& slot) override;
+  bool NeedsSlotToStart() const override { return false; }
   void ApplySlot(engine::Bone& slot, float progress) override;
 
   engine::RefPtr<SlotAction> reverse_link_;

@@ -70,6 +70,25 @@ TEST_F(DrawingTest, BatchesJoinOnlyWhereThePictureStaysTheSame) {
   EXPECT_EQ(stage_.draw_calls(), 3);
 }
 
+TEST_F(DrawingTest, AFrameOfManyQuadsShowsThemAllAndTheNextFrameOnlyItsOwn) {
+  Texture* red = Solid(Color::kRed);
+  std::vector<Sprite*> blocks;
+  for (int i = 0; i < 300; ++i) {
+    blocks.push_back(Block(red, {static_cast<float>(i % 20 * 10), static_cast<float>(i / 20 * 10), 2, 2}));
+    scene().AddChild(blocks.back());
+  }
+  EXPECT_EQ(Count(Color::kRed), 300 * 4);
+  EXPECT_EQ(stage_.draw_calls(), 1);
+
+  for (int i = 0; i < 200; ++i) blocks[i]->RemoveFromParent();
+  // The red blocks that are left join the batch of one drawn before a blue block that none of them overlaps.
+  scene().AddChild(Block(red, {0, 0, 2, 2}), -2);
+  scene().AddChild(Block(Solid(Color::kBlue), {0, 0, 2, 2}), -1);
+  EXPECT_EQ(Count(Color::kRed), 100 * 4);
+  EXPECT_EQ(Count(Color::kBlue), 4);
+  EXPECT_EQ(stage_.draw_calls(), 2);
+}
+
 TEST_F(DrawingTest, NineSliceKeepsItsBorder) {
   Bitmap framed(12, 12, Color::kRed);
   for (int i = 0; i < 16; ++i) framed.set_pixel(4 + i % 4, 4 + i / 4, Color::kGreen);

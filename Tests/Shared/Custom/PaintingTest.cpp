@@ -245,8 +245,29 @@ TEST_F(PaintingTest, AFillStopsAtOutlinesKeepsSoftEdgesAndEndsWhateverItsAlpha) 
   picture.CleanGraphics();
   EXPECT_TRUE(picture.IsInDstArea(40, 60));
   EXPECT_FALSE(ImageDataGraphics::Create(kLineArt, folder.path() / "work.png")->IsInDstArea(40, 60));
-  EXPECT_EQ(ImageDataGraphics::Create("no_such.png"), nullptr);
+}
+
+// A picture that does not load is logged and leaves a node that fills nothing.
+TEST_F(PaintingTest, APictureToColourWithoutItsFileFillsNothing) {
+  ImageDataGraphics& picture = PlaceAt(ImageDataGraphics::Create("no_such.png"), {60, 60});
   EXPECT_NE(log_.TakeComplaints(), "");
+  EXPECT_EQ(picture.dst_sprite(), nullptr);
+  EXPECT_FALSE(picture.FillColor({60, 80}, Color::kRed));
+  EXPECT_FALSE(picture.IsInArea(0, 0));
+  picture.CleanGraphics();
+  EXPECT_FALSE(picture.SaveGraphics("never.png"));
+}
+
+// Pixels written into a sprite of a file stay out of the other sprites of that file.
+TEST_F(PaintingTest, PaintOnAPixelSpriteLeavesOtherSpritesOfItsFileAlone) {
+  ImageDataSprite& painted = PlaceByCorner(ImageDataSprite::Create(kSheet, true));
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 80; ++x) painted.SetPixelColor(x, y, Color::kRed, Color::kRed);
+  }
+  painted.UpdateTex();
+  PlaceByCorner(Sprite::Create(kSheet)).set_position(110, 20);
+  EXPECT_THAT(ColorAt(50, 50), LooksLike(Color::kRed));
+  EXPECT_THAT(ColorAt(140, 50), LooksLike(Color::kGreen));
 }
 
 TEST_F(PaintingTest, AColorPaletteTakesPaintOnlyOnItsPicture) {
@@ -277,6 +298,15 @@ TEST_F(PaintingTest, AnEraserPaletteAddsLightOrWipes) {
   node.BrushClick({80, 90});
   EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kYellow));
   EXPECT_THAT(ColorAt(80, 90), LooksLike(Color::kBlack));
+}
+
+// Without its sprites a palette could only crash later, so none is made; each missing sprite is logged.
+TEST_F(PaintingTest, APaletteIsNotMadeWithoutItsSprites) {
+  Sprite* brush = Sprite::Create(kBrush);
+  EXPECT_EQ(ColorPaletteNode::create(nullptr, Palette(kSheet)), nullptr);
+  EXPECT_EQ(StencilPaletteNode::create(brush, nullptr), nullptr);
+  EXPECT_EQ(EraserPaletteNode::create(brush, Palette(kSheet), nullptr, true), nullptr);
+  EXPECT_NE(log_.TakeComplaints(), "");
 }
 
 }  // namespace

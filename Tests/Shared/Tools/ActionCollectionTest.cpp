@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/Widget.h"
@@ -188,6 +190,22 @@ TEST_F(ActionCollectionTest, SpinsAndDriftsSurviveEmptyArguments) {
   EXPECT_EQ(widget_->scale_x(), 2);
   EXPECT_NEAR(widget_->position_x(), kAway.x, 0.01);
   EXPECT_EQ(widget_->running_action_count(), 1);
+}
+
+// The drift draws its time, x and y from the C library's generator, in that order, and crosses to the other half
+// of its area on each leg: a node at the centre's height goes up first.
+TEST_F(ActionCollectionTest, ADriftDrawsEachLegFromTheProcessGenerator) {
+  constexpr Vec2 kCentre{100, 100};
+  std::srand(7);
+  const int seconds = 3 + std::rand() % 4;
+  const float x = 100 - 30 + static_cast<float>(std::rand() % 60);
+  const float y = 100 + static_cast<float>(std::rand() % 10);
+  std::srand(7);
+  widget_->set_position({20, kCentre.y});
+  actions_.NodeFlutter(widget_, kCentre, {60, 20}, true);
+  Step(seconds * 60);
+  EXPECT_NEAR(widget_->position_x(), x, 0.01);
+  EXPECT_NEAR(widget_->position_y(), y, 0.01);
 }
 
 TEST_F(ActionCollectionTest, CollectedItemsArriveInOrderEvenWithoutTheirPicture) {

@@ -78,6 +78,9 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   EXPECT_FALSE(tools_.UpdateSlotSkin(puppet_, "head", "cross"));
   EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
 
+  // A picture that does not load is a failure, and the attachment keeps what it drew.
+  EXPECT_FALSE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "no_such.png"));
+  EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
   EXPECT_TRUE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "paint/brush.png"));
   EXPECT_THAT(ColorAt(107, 137), LooksLike(Color::kWhite));
   SpineTextureCache& textures = SpineTextureCache::SharedSpineTextureCache();
@@ -134,6 +137,24 @@ TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
   EXPECT_EQ(head_->rotation(), 370);
   EXPECT_EQ(head_->alpha(), 0);
   EXPECT_EQ(SlotScaleTo::Create(head_, 1, 2, 2)->Reverse(), nullptr);
+}
+
+// Without a slot an action only lets its time pass; those that would start from the slot's pose say so.
+TEST_F(SkeletonToolsTest, ASlotActionWithoutItsSlotComplainsOnlyWhenItNeedsThePose) {
+  LogWatch log;
+  const RefPtr<SlotAction> quiet[] = {SlotMoveBy::Create(nullptr, 0.1f, {1, 1}), SlotFadeIn::Create(nullptr, 0.1f)};
+  const RefPtr<SlotAction> loud[] = {SlotMoveTo::Create(nullptr, 0.1f, {1, 1}),
+                                     SlotScaleTo::Create(nullptr, 0.1f, 2, 2), SlotRatateTo::Create(nullptr, 0.1f, 90),
+                                     SlotRatateBy::Create(nullptr, 0.1f, 90)};
+  EXPECT_NE(log.TakeComplaints(), "");
+  for (const RefPtr<SlotAction>& action : quiet) puppet_->RunAction(action.get());
+  Step(2);
+  EXPECT_EQ(log.TakeComplaints(), "");
+  for (const RefPtr<SlotAction>& action : loud) {
+    puppet_->RunAction(action.get());
+    Step(2);
+    EXPECT_NE(log.TakeComplaints(), "");
+  }
 }
 
 }  // namespace

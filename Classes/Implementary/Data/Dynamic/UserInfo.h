@@ -375,6 +375,7 @@ class UserInfo {
   int GetPropTutorLevelFailedCount() const;
   std::string GetNewChapterDate() const;
   std::string GetNewMapDate() const;
+  int GetSubcriptionLevelLimit() const;
   int GetNewSubcriptionUserShowDay() const;
 
   std::string ReadUserEmail() const;

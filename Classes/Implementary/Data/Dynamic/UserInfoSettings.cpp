@@ -84,6 +84,10 @@ int UserInfo::GetPropTutorLevelFailedCount() const {
 std::string UserInfo::GetNewChapterDate() const { return Online().GetStrOr(EOnlineParamId::kNewChapterDate, ""); }
 std::string UserInfo::GetNewMapDate() const { return Online().GetStrOr(EOnlineParamId::kNewMapDate, ""); }
 
+int UserInfo::GetSubcriptionLevelLimit() const {
+  return TunedValue(EOnlineParamId::kSubscriptionLevelLimit, EConstantID::kSubscriptionLevelLimit);
+}
+
 int UserInfo::GetNewSubcriptionUserShowDay() const {
   return TunedValue(EOnlineParamId::kSubscriptionNewUserDays, EConstantID::kSubscriptionNewUserDays);
 }

@@ -58,4 +58,5 @@ enum class ERecordId : int {
   kPlayedSingleParties = 59,
   kVibrateOn = 60,
   kSubscriptionShowDays = 61,
+  kUnpaidLevelReward = 62,
 };

@@ -127,6 +127,7 @@ void GameLevel::BuildKitchen(int chapter_id) {
   reward_income_ = 0;
   reward_exp_ = 0;
   ad_income_ = 0;
+  KeepUnpaidReward();
 }
 
 void GameLevel::MarkNewItems(int chapter_id) {

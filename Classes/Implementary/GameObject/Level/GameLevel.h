@@ -214,17 +214,20 @@ class GameLevel : public GameObject {
   int GetCurActivityGoodsNum() const;
   bool ExsitActivityGoodsNum() const { return GetCurActivityGoodsNum() > 0; }
 
-  // What was won and not yet paid. GetLevelReward pays it, on the map.
+  // What was won and not yet paid. GetLevelReward pays it, on the map. It is stored with the win, so that a start after
+  // a kill has the map pay it, once.
   int level_reward_income() const { return reward_income_; }
-  void set_level_reward_income(int income) { reward_income_ = income; }
+  void set_level_reward_income(int income);
   int level_reward_exp() const { return reward_exp_; }
   int level_ad_income() const { return ad_income_; }
   bool CanGetLevelIncomeReward() const { return reward_income_ > 0; }
   bool IsExistAdIncome() const { return reward_income_ > 0; }
   bool CanGetLevelExpReward() const { return reward_exp_ > 0; }
-  void HandleAdIncome() { ad_income_ = reward_income_; }
+  void HandleAdIncome();
   int GetLevelFinalIncome() const { return reward_income_ + ad_income_; }
   bool GetLevelReward();
+  // At start: takes back what the last run won and did not live to be paid.
+  void RestoreUnpaidReward();
   void CountComboChapterWork() {}
   void CountLoveChapterWork();
 
@@ -302,6 +305,8 @@ class GameLevel : public GameObject {
   void CountSuccessChapterWorks(int total_reward);
   void CollectSuccessFeatures(bool was_replay);
   void PayIncomeAndExp();
+  // Stores what waits to be paid, or that nothing does.
+  void KeepUnpaidReward() const;
   void AddEventProgress();
 
   MarkerFsm fsm_;

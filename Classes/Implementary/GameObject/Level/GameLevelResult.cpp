@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/StoredRow.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EActivitySubType.h"
 #include "Classes/Implementary/Data/Enums/EActivityType.h"
@@ -19,6 +20,7 @@
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelObjectiveType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
@@ -113,6 +115,7 @@ void GameLevel::LevelSuccess() {
   MarkNewItems(chapter_info()->id());
   reward_income_ += total_reward;
   if (level_info_->cur_progress() > old_progress) reward_exp_ += level_info_->GetCurRewardExp();
+  KeepUnpaidReward();
   UnlockScreen();
   if (grade() > ELevelProgressType::kGrade1) Tutors().FulfilTutor(ETutorId::kHigherGrade);
   CountComboChapterWork();
@@ -265,13 +268,55 @@ int GameLevel::GetCurActivityGoodsNum() const {
   return kind >= 1 && kind <= std::ssize(goods_) ? goods_[kind - 1] : 0;
 }
 
+void GameLevel::set_level_reward_income(int income) {
+  reward_income_ = income;
+  KeepUnpaidReward();
+}
+
+void GameLevel::HandleAdIncome() {
+  ad_income_ = reward_income_;
+  KeepUnpaidReward();
+}
+
 bool GameLevel::GetLevelReward() {
   if (!RuntimeInfo::SharedActivityManager().IsCurPlayParty()) PayIncomeAndExp();
   reward_income_ = 0;
   ad_income_ = 0;
   reward_exp_ = 0;
   AddEventProgress();
+  // In the frame of the payment, so that the disk has either the reward unpaid or paid.
+  KeepUnpaidReward();
   return true;
+}
+
+void GameLevel::KeepUnpaidReward() const {
+  if (!CanGetLevelIncomeReward() || !level_info_) return StoredRow().Save(ERecordId::kUnpaidLevelReward);
+  StoredRow::Of(level_info_->cls_id(), reward_income_, ad_income_, reward_exp_, goods_[0], goods_[1], goods_[2],
+                goods_[3], User().GetActivityList().cur_play_party_id(), IsActivityLevel())
+      .Save(ERecordId::kUnpaidLevelReward);
+}
+
+void GameLevel::RestoreUnpaidReward() {
+  StoredRow row = StoredRow::Load(ERecordId::kUnpaidLevelReward);
+  int level_id = 0;
+  int income = 0;
+  int ad_income = 0;
+  int exp = 0;
+  std::array<int, 4> goods{};
+  int party_id = 0;
+  bool is_activity_level = false;
+  if (!row.Read(level_id, income, ad_income, exp, goods[0], goods[1], goods[2], goods[3], party_id, is_activity_level))
+    return;
+  LevelInfo* level = User().GetLevelList().level(level_id);
+  if (!level || income <= 0) return;
+  level_info_ = level;
+  reward_income_ = income;
+  ad_income_ = ad_income;
+  reward_exp_ = exp;
+  goods_ = goods;
+  // As they stood when the level was won: a party pays its own way, and an event level adds to its event.
+  if (party_id != 0) RuntimeInfo::SharedActivityManager().SetCurPlayParty(party_id);
+  if (is_activity_level && chapter_info()) chapter_info()->SetActivityLevel(level);
 }
 
 void GameLevel::PayIncomeAndExp() {

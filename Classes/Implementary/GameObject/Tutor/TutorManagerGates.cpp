@@ -88,8 +88,10 @@ const LevelInfo* SelectedChaptersLevel(int level_id) {
 }
 
 bool HasWonHigherGradeLevel() {
-  const LevelInfo* level = SelectedChaptersLevel(kHigherGradeLevelId);
-  return level && Runtime().cur_chapter_cls_id() == kFirstChapterId && level->IsLevelOncePass();
+  const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
+  if (!chapter || chapter->id() != kFirstChapterId) return false;
+  const LevelInfo* level = chapter->GetLevelForID(kHigherGradeLevelId);
+  return level && level->IsLevelOncePass();
 }
 
 bool MayTravelToSecondMap() {

@@ -58,9 +58,7 @@ GameMapView* MapAtLeftEnd() {
   return map;
 }
 
-// Scrolls to a building that the left end of the map does not show.
-void PointAtBuilding(TutorStep& step, GameMapView& map, const Node* building, float factor, const Callback& action) {
-  if (building && !step.PointAt(building, factor, action) && map.scroll_map()) map.scroll_map()->JumpToNode(*building);
+void PointAtBuilding(TutorStep& step, const Node* building, float factor, const Callback& action) {
   if (step.PointAt(building, factor, action)) step.box.origin += kBuildingLift;
 }
 
@@ -72,14 +70,14 @@ void ChapterBuilding(TutorStep& step) {
   const ChapterInfo* progress = info->GetCurProgressChapter();
   if (progress && progress->IsChapterCurKeyGet()) step.delay = kKeyFlightSeconds;
   const int chapter_id = Runtime().cur_chapter_cls_id();
-  PointAtBuilding(step, *map, map->GetChapterWidget(chapter_id), kTargetBoxScale,
+  PointAtBuilding(step, map->GetChapterWidget(chapter_id), kTargetBoxScale,
                   [panel, chapter_id] { panel->EnterChapterInfo(chapter_id, EChapterInfoSubType::kLevels, 0); });
 }
 
 void NextMapEntrance(TutorStep& step) {
   GameMapView* map = MapAtLeftEnd();
   if (!map) return;
-  PointAtBuilding(step, *map, map->GetEntraceWidgetIcon(), kSnugBoxScale,
+  PointAtBuilding(step, map->GetEntraceWidgetIcon(), kSnugBoxScale,
                   [map] { map->HandleEntranceFunc(User().GetMapList().GetCurMap()->GetNextMap()); });
 }
 

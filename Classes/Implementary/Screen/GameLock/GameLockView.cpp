@@ -26,16 +26,14 @@ void GameLockView::InitView(Node* root) {
   VerifyRoot(root, "GameLockView");
   Bind(panel_lock_, root, "Panel_lock").Hide();
   Bind(panel_touch_, root, "Panel_touch");
-  if (User().is_debug()) panel_lock_->set_background_color(kDebugLockTint);
+  if (User().is_debug()) {
+    panel_lock_->set_background_color(kDebugLockTint);
+  } else {
+    panel_lock_->HideBackground();
+  }
   Bind(panel_purchase_lock_, root, "Panel_purchase_lock").Hide();
   Bind(img_loading_, panel_purchase_lock_, "Image_loading");
   Bind(text_loading_tips_, panel_purchase_lock_, "Text_tips").Hide();
-}
-
-// Screens are left with the UI locked, and a kept overlay would bring that lock to the next one.
-void GameLockView::RefreshData() {
-  hide_game_lock();
-  ExitPruchaseLock();
 }
 
 void GameLockView::Open() {
@@ -50,7 +48,8 @@ void GameLockView::Open() {
 }
 
 void GameLockView::Close() {
-  if (touch_listener_) panel_touch_->RemoveListener(std::exchange(touch_listener_, nullptr));
+  touch_listener_ = nullptr;
+  while (!panel_touch_->listeners().empty()) panel_touch_->RemoveListener(panel_touch_->listeners().back().get());
 }
 
 void GameLockView::EnterPruchaseLock(EStringId tips) {

@@ -9,7 +9,6 @@ class GameLockView : public ViewLogic {
   using ViewLogic::ViewLogic;
 
   void InitView(engine::Node* root) override;
-  void RefreshData() override;
   void Open() override;
   void Close() override;
 

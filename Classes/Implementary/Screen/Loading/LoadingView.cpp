@@ -53,11 +53,10 @@ void LoadingView::InitView(Node* root) {
   Bind(text_tips_, group, "Text_tips");
   Bind(text_notice_, group, "Text_notice");
   Bind(img_logo_, root, "Image_logo")->set_auto_size(true);
-  default_picture_ = img_bg_->picture_path();
+  img_logo_->LoadPicture(User().GetCurLangueLogo());
 }
 
 void LoadingView::RefreshTexts() {
-  img_logo_->LoadPicture(User().GetCurLangueLogo());
   SetText(text_words_, EStringId::kLoading);
   SetText(text_notice_, EStringId::kLoadingNotice);
   SetText(text_tips_, "");
@@ -68,8 +67,6 @@ void LoadingView::RefreshData() {
   bar_->set_percent(0);
   RefreshLoadingTipsPos();
   show_img_logo();
-  // A kept view may still show a party's picture.
-  if (img_bg_) img_bg_->LoadPicture(default_picture_);
   CheckLoadingRes();
 }
 

@@ -60,8 +60,6 @@ class LoadingView : public ViewLogic {
   Bound<engine::Text> text_notice_;
   Bound<engine::Text> text_words_;
 
-  std::string default_picture_;
-
   bool finished_ = false;
   std::vector<LoadingMsg> items_;
   LoadRes kitchen_res_{0};

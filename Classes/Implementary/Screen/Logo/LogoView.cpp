@@ -86,8 +86,6 @@ void LogoView::GoToLoadingScreen() {
   if (KeepWaiting(!User().IsRemoteConfigGotResult(), config_wait_)) return;
   if (!timed_out_ && !checks_done_ && (CheckLogin() || CheckTestUserDatabase() || CheckGameCentre())) return;
 
-  // The time-out would come through the gate again and run the start-up twice.
-  img_logo_->StopAllActions();
   current_scene_world()->HideWaiting();
   Step(
       "Step List", kStepSeconds, [this] { return QueueStartUp(); }, false);

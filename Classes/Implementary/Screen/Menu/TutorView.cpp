@@ -133,10 +133,7 @@ void TutorView::Open() {
   touch_panel_->set_touch_handler(Guard([this](Widget&, ETouchPhase phase) { OnPanelTouch(phase); }));
 }
 
-void TutorView::Close() {
-  ResetFunctionTips();
-  EndForceTips();
-}
+void TutorView::Close() { ResetFunctionTips(); }
 
 void TutorView::Tick(float seconds) {
   if (tap_count_ == 0) return;
@@ -213,12 +210,11 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
   stencil->AddChild(PlaceHole(hole_, hole));
   if (two_holes) stencil->AddChild(PlaceHole(second_hole_, second_hole));
   if (const Node* ring = hole_.ring.node()) frame_->set_scale(ring->scale_xy());
-  StartForceTips(stencil, hole, tip);
   hide_node_frame();
   hide_ani_hand();
+  StartForceTips(stencil, hole, tip);
 
   second_hole_.stencil.StopAni();
-  hide_ani_stencil_add_frame();
   if (two_holes) {
     PlayUnseen(second_hole_.stencil, EAniId::kTutorHoleIdle);
     second_hole_.ring.PlayAni(EAniId::kTutorRingIdle);
@@ -368,8 +364,10 @@ void TutorView::Answer(Vec2 point) {
   if (!hit && !outside_allowed_) return;
   touch_panel_->set_enabled(false);
   if (hit) touch_double_ = false;
-  if (hit && checks_target_) Common::SharedAudio().PlayEffect(EAudioId::kTutorEffect);
+  // The answer may start the next tip, which sets its own target check.
+  const bool sounds = hit && checks_target_;
   Call(tip_callback_, hit ? ETipsCallBackType::kTarget : ETipsCallBackType::kOutside);
+  if (sounds) Common::SharedAudio().PlayEffect(EAudioId::kTutorEffect);
 }
 
 void TutorView::ResetTaps() {

@@ -133,7 +133,9 @@ class TutorView : public ViewLogic {
   void Answer(engine::Vec2 point);
   void ResetTaps();
 
-  void ShowRewardLabel(engine::Text* label_template, const std::string& words, engine::Node* source);
+  // A booster's source is measured at its own scale, the others' at their size in the layout.
+  void ShowRewardLabel(engine::Text* label_template, const std::string& words, engine::Node* source,
+                       bool scaled_source = false);
   // The point nearest `spot`, in the reward layer's space, where `label` covers no other label and stays on screen.
   engine::Vec2 ClearSpotFor(const engine::Text& label, engine::Vec2 spot) const;
   // The label and the icons of a gain of gems, with no counter yet to fly to.

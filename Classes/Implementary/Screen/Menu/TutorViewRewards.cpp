@@ -61,8 +61,6 @@ constexpr int kLabelZOrder = 100;
 constexpr float kIconInterval = 0.05f;
 constexpr Size kSpread{150, 100};
 constexpr Size kDrift{10, 20};
-// Pictures that are drawn large for other uses fly no wider than this.
-constexpr float kLargestIcon = 64;
 constexpr float kSlowHold = 0.7f;
 constexpr int kMostPropIcons = 8;
 constexpr float kPropIconScale = 0.6f;
@@ -120,7 +118,7 @@ void CountExp(FrameMenuView& hud, int gain, int pending) {
   const int before = player.GetPlayerSubExp(gain);
   const int level = before < 0 ? std::max(player.cur_player_level() - 1, 1) : player.cur_player_level();
   const int base = before < 0 ? before + player.GetPlayerPreExpMax() : before;
-  hud.RefreshAddExp(base + gain - pending, level);
+  hud.RefreshAddExp(pending > 0 ? base + gain - pending : player.cur_player_exp(), level);
 }
 
 Node* ShopTargetOf(ShopView& shop, int prop_id) {
@@ -214,7 +212,7 @@ float TutorView::RefreshGemGetAni(int amount, Callback done, Node* source) {
 
 float TutorView::RefreshGemGetAniForPiggy(int amount, Callback done, Node* source) {
   Flight flight = GemFlight(amount, source);
-  if (PiggyMenuView* piggy = Views().GetPiggyMenuView(); piggy && flight.picture && amount > 0) {
+  if (PiggyMenuView* piggy = Views().GetPiggyMenuView()) {
     piggy->show_btn_piggy();
     Disable(piggy->btn_piggy());
     flight.target = piggy->img_btn_piggy_gem().node();
@@ -238,7 +236,7 @@ float TutorView::RefreshExpGetAni(int amount, Callback done, Node* source) {
 }
 
 float TutorView::RefreshPropGetAni(int prop_id, int count, Callback done, Node* source) {
-  ShowRewardLabel(prop_label_, "x " + std::to_string(count), source);
+  ShowRewardLabel(prop_label_, "x " + std::to_string(count), source, true);
   const FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(prop_id);
   Node* target = prop ? TargetOf(prop->function_prop()) : nullptr;
   if (!target) return 0;
@@ -292,14 +290,15 @@ float TutorView::FlyElements(int amount, const ActivityInfo* event, EventMenuVie
   return Fly(flight, std::move(done), source);
 }
 
-void TutorView::ShowRewardLabel(Text* label_template, const std::string& words, Node* source) {
+void TutorView::ShowRewardLabel(Text* label_template, const std::string& words, Node* source, bool scaled_source) {
   if (!label_template) return;
   show_reward_tips();
   Text* label = label_template->Clone();
   label->set_visible(true);
   label->set_text(words);
-  label->set_position(ClearSpotFor(
-      *label, reward_tips_->ConvertToNodeSpace((source ? source : reward_tips_)->WorldBoundingBox().center())));
+  const Node& from = source ? *source : *reward_tips_;
+  const Vec2 half = from.content_size().vec() * (scaled_source ? from.scale_xy() : Vec2(1)) / 2.0f;
+  label->set_position(ClearSpotFor(*label, reward_tips_->ConvertToNodeSpace(from.ConvertToWorldSpace({0, 0}) + half)));
   reward_tips_->AddChild(label, kLabelZOrder);
   // The label's own actions run all of this, so it cannot outlive the label.
   const Callback leave = [label] {
@@ -347,9 +346,8 @@ float TutorView::Fly(const Flight& flight, Callback done, Node* source) {
     Call(on_end);
     Call(done);
   };
-  const std::string& picture = flight.picture->res_file();
-  const float scale = std::min(flight.icon_scale, kLargestIcon / std::max(Picture::Load(picture).size().width, 1.0f));
   return Common::SharedActionCollection().CollectNodeSprite(
-      source, reward_tips_, picture, flight.icons, kIconInterval, {source->position() - kSpread.center(), kSpread},
-      kDrift, flight.hold, flight.target, arrived, ended, 0, scale, flight.frames);
+      source, reward_tips_, flight.picture->res_file(), flight.icons, kIconInterval,
+      {source->position() - kSpread.center(), kSpread}, kDrift, flight.hold, flight.target, arrived, ended, 0,
+      flight.icon_scale, flight.frames);
 }

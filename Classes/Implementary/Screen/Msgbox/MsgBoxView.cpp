@@ -42,7 +42,8 @@ void MsgBoxView::InitView(Node* root) {
 }
 
 void MsgBoxView::RefreshData() {
-  Relabel(btn_ok_, EStringId::kOk);
+  // The OK label is set as it stands; the others are fitted.
+  GetChild<Text>(btn_ok_, "Text_words")->set_text(Strings().str(EStringId::kOk));
   Relabel(btn_yes_, EStringId::kYes);
   Relabel(btn_no_, EStringId::kNo);
   Relabel(btn_free_, EStringId::kFree);
@@ -128,11 +129,7 @@ void MsgBoxView::EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box
 void MsgBoxView::EnterBox(const std::string& text) {
   MenuIn(panel_bg_, img_bg_);
   for (Widget* control : std::initializer_list<Widget*>{btn_ok_, btn_yes_, btn_no_, btn_free_, img_close_, img_npc_}) {
-    if (!control) continue;
-    // An entrance left over from the box before would show the control again.
-    control->StopAllActions();
-    control->set_opacity(255);
-    control->set_visible(false);
+    if (control) control->set_visible(false);
   }
   SetText(text_content_, text, true, false, kContentFontSize);
   AddTouchListenerNormal(panel_bg_, {});

@@ -65,18 +65,19 @@ void WebBoxView::EnterWebViewWithUrl(const std::string& path, bool closable, boo
   FillTexts(path);
 }
 
+// Texts of an earlier call stay until the box has closed; the content is sized for the new ones only.
 void WebBoxView::FillTexts(const std::string& path) {
-  web_view_->RemoveAllChildren();
+  std::vector<Text*> pages;
   float height = 0;
   for (const std::string& file : FilesOf(path)) {
-    Text* page = CreatePage(file, web_view_->width() - kSideMargins);
-    web_view_->AddChild(page);
-    height += page->height();
+    pages.push_back(CreatePage(file, web_view_->width() - kSideMargins));
+    web_view_->AddChild(pages.back());
+    height += pages.back()->height();
   }
   web_view_->set_inner_size({web_view_->width(), height});
 
   float top = web_view_->inner_size().height;
-  for (Node* page : web_view_->children()) {
+  for (Text* page : pages) {
     page->set_position(kSideMargins / 2, top);
     top -= page->height();
   }

@@ -19,9 +19,9 @@ void ShowInRect(JavaCall call, std::string_view name, Rect& rect) {
   rect.size = rect.size * std::max(scale.x, scale.y);
   rect.origin = center - rect.size.center();
 
-  const float pixels = Stage::Shared().view_scale();
+  const Vec2 pixels = Stage::Shared().view_scales();
   const Vec2 origin = rect.origin * pixels;
-  const Size size = rect.size * pixels;
+  const Size size(rect.size.vec() * pixels);
   for (const auto& [letter, value] :
        {std::pair{'x', origin.x}, {'y', origin.y}, {'w', size.width}, {'h', size.height}}) {
     call.WithDetail(fmt::format("{}--real_rect-- {} = {:g}", name, letter, value));

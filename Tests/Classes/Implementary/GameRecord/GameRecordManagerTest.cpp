@@ -96,10 +96,12 @@ class RecordTest : public DataTest {
   std::string states_;
 };
 
-TEST_F(RecordTest, WritesWaitInTheCacheAndReadsSeeThemFirst) {
+TEST_F(RecordTest, WritesReachTheStoreAtOnceAndStayPendingForTheUpload) {
   Records().SetRecord(kCoin, 5);
-  EXPECT_FALSE(Store().Has("coin"));
-  EXPECT_EQ(Records().GetRecord(kCoin, 0), 5);
+  EXPECT_EQ(Store().GetInt("coin"), 5) << "the frame's commit takes it to the disk";
+  EXPECT_TRUE(IsPending(kCoin));
+  Store().SetInt("coin", 4);
+  EXPECT_EQ(Records().GetRecord(kCoin, 0), 5) << "reads see the cache first";
 
   Records().TickRecordCache(59.9f);
   EXPECT_FALSE(Records().CheckRecordCacheWrite());

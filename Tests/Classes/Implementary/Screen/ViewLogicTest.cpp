@@ -169,6 +169,27 @@ TEST_F(ViewLogicTest, AGridFillsInStepsAndGrowsAtItsEnd) {
   EXPECT_EQ(items[9]->position(), Vec2(60, 60));
 }
 
+// Else a cell that padded the grid would be filled and stay out of sight.
+TEST_F(ViewLogicTest, AnItemAddedWhereTheGridWasPaddedShows) {
+  ScrollView* view = Add<ScrollView>({340, 200});
+  const RefPtr<Widget> cell = Cell({100, 80});
+  GridFill grid = {.count = 2, .min_count = 3, .columns = 3, .per_step = 3};
+  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  Wait(1);
+  ASSERT_EQ(view->child_count(), 3);
+  const RefPtr<Node> padding = view->children()[2];
+  EXPECT_FALSE(padding->visible());
+
+  int filled = -1;
+  grid = {.count = 1, .columns = 3, .per_step = 3, .fill = [&](int index, Widget*) { filled = index; }};
+  const auto lookup = [view](int index) { return static_cast<Widget*>(view->children()[index].get()); };
+  ViewLogic::AddScrollItemsForSubstep(view, cell, {.count = 2, .item = lookup}, grid);
+  Wait(1);
+  EXPECT_EQ(filled, 2);
+  EXPECT_EQ(view->child_count(), 3);
+  EXPECT_TRUE(padding->visible());
+}
+
 TEST_F(ViewLogicTest, AListDropsRefusedItemsAndScrollsToItsTarget) {
   ListView* view = Add<ListView>({200, 200});
   ViewLogic::InitListItemsForSubstep(view, Cell({200, 50}),
@@ -290,6 +311,8 @@ TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
       {0, 5, {kMomentCookFinish, kEnergyShort}, "gem prop1 energy "},
       {5, 5, {kMomentCookFinish, kNoCookFailed, kDoubleFoodIncome}, "gem props coin "},
       {0, 0, {kEnergyShort, kMomentCookFinish, kNoCookFailed, kDoubleFoodIncome}, "props energy "},
+      // An id that names no booster takes no slot, else the slot would show the layout's picture.
+      {0, 0, {kMomentCookFinish, static_cast<EFunctionPropId>(987654)}, "prop1 "},
   };
   Node* root = LayoutLoader::Load("layouts/RewardMenuView.json");
   screen().AddChild(root);
@@ -362,6 +385,7 @@ TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
   item->set_content_size({100, 60});
   ImageView* number = ImageView::Create();
   number->set_name("Image_num");
+  number->set_insets({4, 4, 4, 4});
   Text* text = Text::Create();
   text->set_name("Text_num");
   number->AddChild(text);

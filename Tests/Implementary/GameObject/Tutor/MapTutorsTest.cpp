@@ -146,6 +146,21 @@ TEST_F(MapTutorsTest, AScreenChangeGivesATutorialUpAndLeavesNothingLocked) {
   }
 }
 
+// A tutorial given up while it waited to start must not start later inside another one.
+TEST_F(MapTutorsTest, AGivenUpTutorialStaysOutOfTheOneThatFollows) {
+  ASSERT_TRUE(Arrive(109, {kWelcome, kEnergy}));
+  Wait(3);
+  Screens().current_scene()->CloseAllUI();
+  Wait(1);
+  ASSERT_TRUE(Tutors().CheckTutor(kEnergy, {.on_step = [](ETutorStepIndex) { ADD_FAILURE(); }, .delay = 0.5f}));
+  Tutors().CancelTutor();
+  ASSERT_TRUE(Tutors().CheckTutor(kWelcome, {.delay = 5}));
+  Wait(1);
+  EXPECT_TRUE(Tutors().IsTutorRunning(kWelcome));
+  EXPECT_TRUE(Tutors().IsTutorRunningStep(ETutorStepIndex::kNone));
+  Tutors().CancelTutor();
+}
+
 class PropTutorsTest : public TutorTest, public testing::WithParamInterface<int> {
  protected:
   const PropTutors& row() const { return kPropTutors[GetParam()]; }

@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/Panel.h"
@@ -71,6 +72,28 @@ TEST_F(TutorViewTest, AStepWhoseTargetIsMissingShowsItsWordsAloneAndDoesNothingE
   EXPECT_FALSE(overlay().is_awaiting_touch());
 }
 
+// A hole the player could never touch would hold the tutorial, and the locked screen, for ever.
+TEST_F(TutorViewTest, ATargetOffTheScreenOrWithoutASizeIsNotPointedAt) {
+  engine::Node* target = engine::Node::Create();
+  tutor::Screens().current_scene()->AddChild(target);
+  const struct {
+    Vec2 place;
+    engine::Size size;
+    bool pointed_at;
+  } kCases[] = {{{640, 360}, {80, 60}, true},
+                {{-200, 360}, {80, 60}, false},
+                {{640, 900}, {80, 60}, false},
+                {{640, 360}, {0, 0}, false}};
+  for (const auto& c : kCases) {
+    target->set_position(c.place);
+    target->set_content_size(c.size);
+    TutorStep step;
+    EXPECT_EQ(step.PointAt(target, 1.5f), c.pointed_at) << c.place.x << ", " << c.place.y;
+    EXPECT_EQ(step.box != Rect(), c.pointed_at);
+  }
+  target->RemoveFromParent();
+}
+
 TEST_F(TutorViewTest, ATouchOutsideCountsOnlyAfterThisTipsOwnWait) {
   overlay().StartForceTips(hole_, Tip(true));
   Wait(2);
@@ -135,6 +158,23 @@ TEST_F(TutorViewTest, AHandShowsForItsTimeAndYieldsToOneThatShows) {
   EXPECT_FALSE(overlay().is_show_ani_hand());
   overlay().StartHandTipsForMove({300, 200}, {600, 200});
   EXPECT_EQ(FindTopmost("ani_hand")->WorldPosition(), Vec2(300, 200));
+}
+
+// A text-only tip shows no tips layer, yet an automatic hand that ends under it must not take its touch panel away.
+TEST_F(TutorViewTest, AHandThatEndsUnderATipOfWordsAloneLeavesThatTipAnswerable) {
+  overlay().AutoHandTips({100, 100}, ETipsHandType::kTap, ETipsDirection::kBelowLeft, 1);
+  overlay().StartForceTips(Tip(false));
+  Wait(1.2f);
+  EXPECT_FALSE(overlay().is_show_ani_hand());
+  ASSERT_TRUE(overlay().is_awaiting_touch());
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre(kTarget));
+}
+
+TEST_F(TutorViewTest, TheRoundHoleShowsItsHandAtOnceButTakesTouchesOnlyOnceOpen) {
+  overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
+  EXPECT_TRUE(overlay().is_show_ani_hand());
+  EXPECT_FALSE(overlay().is_awaiting_touch());
 }
 
 TEST_F(TutorViewTest, MessagesStackFourHighAndFadeAway) {

@@ -40,6 +40,8 @@ void GoodsActivityMenuView::RefreshTexts() {
 
 void GoodsActivityMenuView::Open() {
   AddTouchListener(img_activity().widget_node(), [this] { EnterInfo({}, {}); });
+  info_.OnClick("Button_start", [this] { ExitInfo(ThenFindLevel({})); });
+  help_.OnClick("Button_start", [this] { ExitHelp(ThenFindLevel({})); });
 }
 
 void GoodsActivityMenuView::Close() {

@@ -80,7 +80,10 @@ void RankActivityMenuView::RefreshData() {
 
 void RankActivityMenuView::Open() {
   AddTouchListener(img_activity().widget_node(), [this] { EnterInfo({}, {}); });
+  info_.OnClick(kInfoStart, [this] { ExitInfo(ThenFindLevel({})); });
+  help_.OnClick("Button_start", [this] { ExitHelp(ThenFindLevel({})); });
   AddTouchListenerNormal(describe_.panel(), [this] { ExitDescribe({}); });
+  describe_.OnClose([this] { ExitDescribe({}); });
   AddTouchListener(info_.Find<Widget>("Image_reward"), [this] { RefreshInfoRankRewards(); });
   AddTouchListener(info_.Find<Widget>("Image_rank"), [this] { RefreshInfoRankPlayers(); });
 }

@@ -177,7 +177,8 @@ Widget* SinglePartyMenuView::FocusGrid(ActivityInfo& party, LevelInfo* grade_up)
   LevelInfo* current = party.GetSinglePartyCurLevel();
   const LevelInfo* focus = grade_up ? grade_up : current;
   Widget* cell = focus ? GetSubInfoItem(CellNumber(focus)) : nullptr;
-  grid_->set_enabled(!grade_up || !cell);
+  // While a grade-up waits to be celebrated the grid takes no touches.
+  grid_->set_enabled(!grade_up);
   if (grade_up && cell) {
     const Callback next = ThenCheckReward(&party);
     Delay(kCelebrationDelay,

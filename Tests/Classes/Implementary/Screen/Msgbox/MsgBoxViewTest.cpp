@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -85,6 +87,13 @@ TEST_F(MsgBoxViewTest, ATapWhileTheBoxComesInIsRefusedAndTheButtonsComeBackWithT
   EXPECT_EQ(notes_, "yes");
 }
 
+TEST_F(MsgBoxViewTest, ABoxRefilledWhileItComesInShowsOnlyItsOwnButtons) {
+  box().EnterMsgWithYN("Sure?", {.on_yes = Note("yes")});
+  box().EnterMsgWithOk("Done", {.on_ok = Note("ok")});
+  ASSERT_TRUE(Play("wait 2\nexpect no Button_yes\nexpect no Button_no\ntap Button_ok\nwait 2"));
+  EXPECT_EQ(notes_, "ok");
+}
+
 TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
   box().EnterMsgWithOk("First", {.on_ok = [this] { box().EnterMsgWithOk("Second", {.on_ok = Note("second")}); }});
   ASSERT_TRUE(Play("tap Button_ok\nexpect text Text_content Second\ntap Button_ok\nwait 2"));
@@ -92,7 +101,8 @@ TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
 }
 
 TEST_F(MsgBoxViewTest, TheTermsScrollInTwoPartsAndTheBackKeyClosesThem) {
-  ViewManager::SharedViewManager().GetWebBoxView()->EnterWebViewWithUrl("html/tarvolintermsofuse.txt");
+  WebBoxView& web_box = *ViewManager::SharedViewManager().GetWebBoxView();
+  web_box.EnterWebViewWithUrl("html/tarvolintermsofuse.txt");
   ASSERT_TRUE(Play("wait 2\nshot web_box"));
   const auto* view = dynamic_cast<ScrollView*>(FindTopmost("WebView"));
   ASSERT_TRUE(view);
@@ -101,7 +111,12 @@ TEST_F(MsgBoxViewTest, TheTermsScrollInTwoPartsAndTheBackKeyClosesThem) {
   EXPECT_EQ(first.position_y(), view->inner_size().height);
   EXPECT_EQ(second.position_y(), first.position_y() - first.height());
   EXPECT_GE(second.position_y() - second.height(), 0);
-  EXPECT_TRUE(Play("back\nexpect gone WebView"));
+
+  web_box.EnterWebViewWithUrl("html/subscription.txt");
+  EXPECT_EQ(view->children().size(), 3u) << "the earlier texts stay until the box has closed";
+  EXPECT_EQ(view->inner_size().height, std::max(view->children()[2]->height(), view->height()));
+  EXPECT_TRUE(Play("wait 2\nback\nexpect gone WebView"));
+  EXPECT_TRUE(view->children().empty());
 }
 
 }  // namespace

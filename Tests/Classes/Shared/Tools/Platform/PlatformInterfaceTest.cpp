@@ -311,6 +311,21 @@ TEST_F(PlatformInterfaceTest, AnAdvertsRectangleIsFittedAboutItsCentreAndSentInP
   Stage::Shared().Close();
 }
 
+// Drawn in whole pixels, 1580 x 720 fills 1000 x 456 of this window: a little more up than across.
+TEST_F(PlatformInterfaceTest, AnAdvertsRectangleIsScaledAcrossAndUpAsTheViewIsDrawn) {
+  ASSERT_TRUE(Stage::Shared().Open({.width = 1000, .height = 601, .backend = EBackend::kNull}));
+  Stage::Shared().set_design_size({1580, 720});
+  FitResolution::SharedFitResolution().SetEditorResolution({1580, 720});
+  Rect rect(10, 1000, 20, 1000);
+  bridge().ShowNativeAd(rect);
+  bridge().ShowIconAD(rect);
+  EXPECT_EQ(rect, Rect(10, 1000, 20, 1000));
+  EXPECT_THAT(TakeCalls(), ElementsAre("showNativeAd 6 633 12 633", "hasIconAD", "showIconAD 6 633 12 633"));
+  EXPECT_TRUE(log().Saw("----ShowNativeAd--real_rect-- y = 633.333"));
+  Stage::Shared().set_design_size({});
+  Stage::Shared().Close();
+}
+
 TEST_F(PlatformInterfaceTest, TellsTheTimeAndSavesAFileWithoutJava) {
   std::tm new_year{.tm_sec = 5, .tm_mday = 1, .tm_year = 127, .tm_isdst = -1};
   Clock::Set(std::mktime(&new_year));

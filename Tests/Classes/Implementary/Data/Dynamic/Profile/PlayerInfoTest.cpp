@@ -93,6 +93,8 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
       {"level begun under unlimited energy", 5, kNone, 200, 100, 5, "00:00"},
       {"level begun after it", 5, kNone, 200, 300, 4, "16:40"},
       {"clock set back a little", 2, -60, kNone, kNone, 2, "20:00"},
+      // Without a stamp the units would never come back.
+      {"below full without a stamp", 3, kNone, kNone, kNone, 3, "20:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -234,6 +236,16 @@ TEST_F(PlayerInfoTest, ASubscribersDayIsArmedAgainAcrossNewYear) {
   Restart("clock 2027-01-01");
   EXPECT_TRUE(vip.GetVipDaySignInfo()->is_active());
   EXPECT_EQ(vip.VipChangeDayWorkCount(), changes);
+}
+
+// A change spent writes today's row before the gift is taken: a start later that day still offers the gift.
+TEST_F(PlayerInfoTest, ASubscribersGiftStaysDueAfterARestartOnTheSameDay) {
+  Restart("clock 2026-12-31");
+  VipDaySignInfo& vip = User().GetVipDaySignInfo();
+  vip.UpdateVipChangeDayWorkCount();
+  Restart("clock +1h");
+  EXPECT_FALSE(vip.GetVipDaySignInfo()->is_get_gift());
+  EXPECT_TRUE(vip.GetVipDaySignInfo()->is_active());
 }
 
 }  // namespace

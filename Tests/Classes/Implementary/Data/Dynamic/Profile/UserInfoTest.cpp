@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
+#include "Classes/Implementary/Data/Dynamic/Lookups.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
@@ -25,9 +26,11 @@
 #include "Classes/Implementary/Data/Enums/EChapterSubType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/Growth/EGrowthFeatureId.h"
 #include "Classes/Implementary/Data/Static/Growth/EGrowthParamId.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/AdsController.h"
 #include "Classes/Shared/Tools/Platform/EAdPlatformType.h"
@@ -81,6 +84,31 @@ TEST_F(UserInfoTest, AnUpdatedPlayerStaysAnOldOne) {
   EXPECT_EQ(User().start_version_number(), 110);
   EXPECT_FALSE(User().is_version_new_user());
   EXPECT_FALSE(User().is_version_update_now());
+}
+
+// A version text written with a broken format reads as the oldest, so the build counts as an update.
+TEST_F(UserInfoTest, ADamagedVersionTextReadsAsTheOldest) {
+  Start("store start_version_number 110\nstore version_code \"v 1.''x.3955.2.0\"");
+  EXPECT_EQ(User().GetPreVersionNumber(), 0);
+  EXPECT_TRUE(User().is_version_update_now());
+}
+
+// Loading another save starts the game again from the logo; the remote settings were dropped for this build
+// at its first start, and what the growth strategies have begun since is kept.
+TEST_F(UserInfoTest, ANewGrowthConfigurationDropsTheRemoteSettingsOnce) {
+  Start("store version_code \"v 1.29.1.1.0\"");
+  Store(ERecordId::kGrowthStrategies, "[{5,50,-1,3,0,0,0,-1}]");
+  User().Clear();
+  User().CheckVersionUpdate();
+  EXPECT_EQ(Stored(ERecordId::kGrowthStrategies), "[{5,50,-1,3,0,0,0,-1}]");
+}
+
+// A language that this build does not offer, such as one stored by another build, would leave every text empty.
+TEST_F(UserInfoTest, AStoredLanguageThatIsNotOfferedGivesWayToOneThatIs) {
+  Start("store 34 3");
+  EXPECT_TRUE(User().IsLangueJoin(User().GetCurLangue()));
+  EXPECT_EQ(Common::SharedRecord().GetRecord(ERecordId::kLangue, 0), User().cur_langue_id());
+  EXPECT_FALSE(GameText(EStringId::kUnitMinutes).empty());
 }
 
 // Each part counts as a number, and an unknown or damaged version text as the oldest.
@@ -148,6 +176,12 @@ TEST_F(UserInfoTest, TheRatingPromptWaitsForItsLevels) {
   EXPECT_TRUE(User().GetFacebookReward());
   Restart();
   EXPECT_FALSE(User().GetFacebookReward() || User().CheckFacebookBtn());
+}
+
+TEST_F(UserInfoTest, TheSubscriptionOfferIsTunedRemotelyOrByItsConstants) {
+  Start("", R"("subscription_level_limit": "9")");
+  EXPECT_EQ(User().GetSubcriptionLevelLimit(), 9);
+  EXPECT_EQ(User().GetNewSubcriptionUserShowDay(), 2) << "constant 36";
 }
 
 TEST_F(UserInfoTest, NotificationsFollowWhatIsDue) {

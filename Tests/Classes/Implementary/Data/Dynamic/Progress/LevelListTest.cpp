@@ -24,6 +24,7 @@
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Base/Clock.h"
 #include "Tests/Support/KitchenFixture.h"
 #include "Tests/Support/ModelTest.h"
 
@@ -64,6 +65,17 @@ TEST_F(LevelListTest, APassWinsOneGradeAndTheKeyOnceAndUnlocksTheNextLevel) {
   EXPECT_EQ(User().GetMapList().map(1)->cur_key_num(), 1);
   EXPECT_EQ(levels().total_play_level_count(), 4);
   EXPECT_EQ(levels().continuous_success_count(), 3);
+}
+
+// The level runtime leaves a level for the map and again before the next entry; the minutes of the run count once.
+TEST_F(LevelListTest, ALevelsMinutesCountOnceHoweverOftenItIsLeft) {
+  Start();
+  levels().ExitLevel();
+  ASSERT_TRUE(levels().EnterLevel(101, Grade::kGrade1, true));
+  engine::Clock::Advance(10 * 60);
+  levels().ExitLevel();
+  levels().ExitLevel();
+  EXPECT_EQ(levels().game_level_duration(), 10);
 }
 
 TEST_F(LevelListTest, ReadsOldRowsAndTakesGradesFromLevelsThatKeepNone) {
