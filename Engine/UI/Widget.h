@@ -29,8 +29,10 @@ class Widget : public Node {
   void set_touch_enabled(bool enabled);
   bool swallows_touches() const { return swallows_touches_; }
   void set_swallows_touches(bool swallows);
-  // Held down, with the finger over it.
+  // Held down, with the finger over it: the highlight that a button shows. The widget's own touch sets and clears
+  // it; a caller that follows touches itself sets it when one begins, and the widget's own touch, if any, may clear it.
   bool pressed() const { return pressed_; }
+  void set_pressed(bool pressed) { SetPressed(pressed); }
 
   // Replaces the previous handler; setting one also makes the widget touch-enabled.
   void set_touch_handler(TouchHandler handler);

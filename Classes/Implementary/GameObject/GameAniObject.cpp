@@ -77,13 +77,17 @@ Armature* GameAniObject::armature() const { return dynamic_cast<Armature*>(node(
 
 Skeleton* GameAniObject::spine_ani() const { return dynamic_cast<Skeleton*>(node()); }
 
+void GameAniObject::RouteFrameEvents(Armature& rig) {
+  rig.set_on_frame_event(Guard([this](Bone* bone, const std::string& event, int origin_frame, int current_frame) {
+    AnimationFrameEventListener(bone, event, origin_frame, current_frame);
+  }));
+}
+
 bool GameAniObject::StartMovement(const std::function<bool(Armature*)>& start) {
   ShowAni();
   Armature* rig = armature();
   if (!rig) return false;
-  rig->set_on_frame_event(Guard([this](Bone* bone, const std::string& event, int origin_frame, int current_frame) {
-    AnimationFrameEventListener(bone, event, origin_frame, current_frame);
-  }));
+  RouteFrameEvents(*rig);
   if (start(rig)) return true;
   rig->set_on_frame_event(nullptr);
   return false;
@@ -118,12 +122,16 @@ bool GameAniObject::PlayAniOnce(EAniId ani_id) {
   return true;
 }
 
+// Unlike the other plays, this one neither shows the node nor answers whether the movement started: only a missing
+// bone animation or table row makes it false.
 bool GameAniObject::PlayReverseAni(EAniId ani_id, int step) {
-  if (!armature() || !Verify(AniTbl::SharedAniTbl().ani(ani_id))) return false;
-  return StartMovement([&](Armature* rig) {
-    const int played = step == 0 ? 0 : rig->frame() / step * step;
-    return Tools().GoToPlayAnimation(rig, ani_id, Tools().GetAnimationFrames(rig, ani_id) - 1 - played);
-  });
+  Armature* rig = armature();
+  if (!rig) return false;
+  RouteFrameEvents(*rig);
+  if (!Verify(AniTbl::SharedAniTbl().ani(ani_id))) return false;
+  const int played = step == 0 ? 0 : rig->frame() / step * step;
+  Tools().GoToPlayAnimation(rig, ani_id, Tools().GetAnimationFrames(rig, ani_id) - 1 - played);
+  return true;
 }
 
 bool GameAniObject::PlayAniPauseToStart(EAniId ani_id) {

@@ -112,6 +112,7 @@ class GameAniObject : public GameObject {
  private:
   engine::Bone* FindBone(const std::string& bone_name) const;
   // Routes the frame events to this object for as long as `start` has something playing.
+  void RouteFrameEvents(engine::Armature& rig);
   bool StartMovement(const std::function<bool(engine::Armature*)>& start);
   bool StartMovement(const MovementCallback& on_movement, const std::function<bool(engine::Armature*)>& start);
   bool RestartTimeline(const engine::Callback& on_last_frame, const FrameEventCallback& on_event);

@@ -192,6 +192,10 @@ bool GameControlObject::IsSlotConsit(Vec2 location, const std::string& slot_name
   return slot && slot->BoxContains(location);
 }
 
+Widget* GameControlObject::AsWidgetTarget(Node* target) const {
+  return spine_ani() || dynamic_cast<Bone*>(target) ? nullptr : dynamic_cast<Widget*>(target);
+}
+
 bool GameControlObject::IsHit(Vec2 location, Node* target) const {
   if (const auto* bone = dynamic_cast<Bone*>(target)) return bone->display() && IsConsist(location, *bone->display());
   if (spine_ani()) return IsSlotConsit(location, touch_slot_name_);
@@ -223,6 +227,7 @@ bool GameControlObject::onTouchBegan(const Touch& touch, Node* target) {
   }
   if (!IsHit(touch.location, target)) return false;
   is_fcous_ = true;
+  if (auto* widget = AsWidgetTarget(target)) widget->set_pressed(true);
   touch_offset_ = touch.location - (widget_node() ? GetWorldPosAR() : GetWorldPos());
   Report(ETouchPhase::kBegan, touch, target);
   return true;
@@ -235,8 +240,12 @@ void GameControlObject::onTouchMoved(const Touch& touch, Node* target) {
 void GameControlObject::onTouchEnded(const Touch& touch, Node* target) {
   if (!is_following()) return;
   is_fcous_ = false;
-  const bool inside = widget_node() || IsHit(touch.location, target);
-  Report(inside ? ETouchPhase::kEnded : ETouchPhase::kCancelled, touch, target);
+  if (const auto* widget = AsWidgetTarget(target)) {
+    // A widget whose highlight went out during the touch hears nothing of its end.
+    if (widget->pressed()) Report(ETouchPhase::kEnded, touch, target);
+    return;
+  }
+  Report(IsHit(touch.location, target) ? ETouchPhase::kEnded : ETouchPhase::kCancelled, touch, target);
 }
 
 void GameControlObject::onTouchCancelled(const Touch& touch, Node* target) {

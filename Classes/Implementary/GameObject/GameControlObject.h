@@ -98,6 +98,8 @@ class GameControlObject : public GameAniObject {
   engine::InputListener* Listen(engine::Node* target);
   void ListenOnPart(const std::string& name, engine::Node* target, const TouchCallback& callback);
   bool is_following() const { return !is_lock() && touchable_ && is_fcous_; }
+  // The target as a widget, when the touch is on the widget itself rather than on a bone or a slot.
+  engine::Widget* AsWidgetTarget(engine::Node* target) const;
   bool IsHit(engine::Vec2 location, engine::Node* target) const;
   void Report(engine::ETouchPhase phase, const engine::Touch& touch, engine::Node* target);
 

@@ -127,9 +127,8 @@ RuntimeInfo::RuntimeInfo()
 RuntimeInfo::~RuntimeInfo() = default;
 
 RuntimeInfo& RuntimeInfo::SharedRuntimeInfo() {
-  // Never destroyed: at exit the schedulers and the GL context that its members refer to may be gone already.
-  static auto* const registry = new RuntimeInfo;
-  return *registry;
+  static RuntimeInfo registry;
+  return registry;
 }
 
 RoleCollection& RuntimeInfo::role_collection() { return members_->role_collection; }

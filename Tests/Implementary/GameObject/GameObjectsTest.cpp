@@ -114,6 +114,27 @@ TEST_F(GameObjectsTest, AWidgetFollowsTheFingerUnlessItIsLocked) {
   EXPECT_TRUE(object.IsInitialPos());
 }
 
+// The touch lights the widget up, and only a touch that ends with it still lit counts as ended.
+TEST_F(GameObjectsTest, AWidgetHearsTheEndOfATouchOnlyWhileStillHighlighted) {
+  std::vector<ETouchPhase> heard;
+  GameControlObject object;
+  Widget* widget = ShowWidget();
+  object.InitObj(widget, true);
+  object.AddWidgetTouchListener([&](Node*, ETouchPhase phase, const Touch&) {
+    heard.push_back(phase);
+    return false;
+  });
+  Input::Shared().TouchBegan(kHome);
+  EXPECT_TRUE(widget->pressed());
+  Input::Shared().TouchEnded(kHome);
+  widget->set_pressed(false);
+  Input::Shared().TouchBegan(kHome);
+  widget->set_pressed(false);
+  Input::Shared().TouchEnded(kHome);
+  EXPECT_THAT(heard, ElementsAre(ETouchPhase::kBegan, ETouchPhase::kEnded, ETouchPhase::kBegan));
+  EXPECT_FALSE(object.is_fcous());
+}
+
 TEST_F(GameObjectsTest, ATouchThatEndsOffItsBoneOrSlotIsCancelled) {
   std::vector<ETouchPhase> phases;
   const auto note = [&](Node*, ETouchPhase phase, const Touch&) {
@@ -172,8 +193,11 @@ TEST_F(GameObjectsTest, OnlyTheSubscribedMovementIsReported) {
   EXPECT_FALSE(object.ResumeAni());
 
   object.armature()->GoToFrame(12);
-  object.PlayReverseAni(kLoopingAni, 5);
+  EXPECT_TRUE(object.PlayReverseAni(kLoopingAni, 5));
   EXPECT_EQ(object.armature()->frame(), 70 - 1 - 10);
+  // A movement that the rig lacks does not start, yet the reverse play answers true.
+  log().Allow("movement is null");
+  EXPECT_TRUE(object.PlayReverseAni(kAniOfAnotherRig, 5));
 
   log().Allow("close");
   EXPECT_FALSE(object.PlayAni(kAniOfAnotherRig));

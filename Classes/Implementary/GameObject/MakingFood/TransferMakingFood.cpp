@@ -66,10 +66,15 @@ GameBaseFood* TransferMakingFood::GetTransferFood() const {
 void TransferMakingFood::RefreshCurRes() {
   ImageView* image = NeedFoodImage(node(), 0);
   if (!image) return;
-  image->set_visible(held_food_ != nullptr);
-  if (!held_food_) return;
+  if (!held_food_) {
+    image->set_visible(false);
+    return;
+  }
+  // A topping without its held picture leaves the image as it was.
   const StaticRes* picture = held_food_->GetCurRes(EBaseFoodResType::kTransfer);
-  if (Verify(picture, "RefreshCurRes")) LoadPicture(image, picture);
+  if (!Verify(picture, "RefreshCurRes")) return;
+  LoadPicture(image, picture);
+  image->set_visible(true);
   image->set_opacity(255);
   image->set_color(Color::kWhite);
 }

@@ -76,6 +76,23 @@ TEST_F(GameLevelTest, AWinIsSavedAtOnceButPaidOnTheMap) {
   EXPECT_EQ(Level().level_reward_exp(), 0);
 }
 
+// A restored saved game goes back to the logo, which reads the player anew: the level of the old player is forgotten,
+// and the next one cooks and pays as ever.
+TEST_F(GameLevelTest, AfterARestoreTheNextLevelPlaysOnTheNewPlayer) {
+  Start({.orders = {{kBurger}}, .limit_type = ELevelLimitType::kDuration, .limit = 30});
+  Level().ExitLevel();
+  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kLogo, true);
+  WaitUntil([] { return Screens().current_scene_id() == EGameScreenID::kGameMap && User().is_loaded(); }, 60);
+  EXPECT_EQ(Level().level_info(), nullptr);
+  // The map settles in before a level is opened over it.
+  Wait(3);
+  Start({.orders = {{kBurger}}, .limit_type = ELevelLimitType::kDuration, .limit = 30});
+  MakeBurger();
+  WaitForOrders(1);
+  TapSlot(kBoard, 0);
+  WaitUntil([] { return Level().is_level_state_success(); });
+}
+
 TEST_F(GameLevelTest, AFullComboPaysAtOnceAndAShorterOneWhenItRunsOut) {
   Start({.orders = kNineJuices, .boosters = {EFunctionPropId::kMomentCookFinish}});
   WaitForOrders(3);
