@@ -193,11 +193,16 @@ void DesktopGame::CommitSave() {
   if (save_listener_) save_listener_();
   KeyValueStore& store = KeyValueStore::Shared();
   if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
-  if (std::error_code error; !fs::is_directory(options_.save_dir, error)) {
+  // Then there is no earlier save left unharmed either.
+  std::error_code error;
+  const fs::path gone = !fs::is_directory(options_.save_dir, error)     ? options_.save_dir
+                        : !fs::exists(save_folder_->save_path(), error) ? save_folder_->save_path()
+                                                                        : fs::path();
+  if (!gone.empty()) {
     questions_.Warn(
-        fmt::format("The save folder {} is gone, so the game cannot be saved any more: nothing played from now "
-                    "on will be kept.",
-                    options_.save_dir.string()));
+        fmt::format("The save {} {} is gone, so the game cannot be saved any more: nothing played from "
+                    "now on will be kept.",
+                    gone == options_.save_dir ? "folder" : "file", gone.string()));
     return;
   }
   questions_.Warn(fmt::format("The game cannot be saved in {}: {}.\nThe earlier save is unharmed.",

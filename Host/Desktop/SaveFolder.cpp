@@ -49,6 +49,8 @@ bool SaveFolder::Lock() {
   return true;
 }
 
+fs::path SaveFolder::save_path() const { return path_ / kSaveName; }
+
 bool SaveFolder::OpenSave(engine::KeyValueStore& store) {
   const fs::path save = path_ / kSaveName;
   std::error_code error;

@@ -30,6 +30,7 @@ class SaveFolder {
 
   const std::string& message() const { return message_; }
   const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path save_path() const;
 
  private:
   bool Recover(engine::KeyValueStore& store);

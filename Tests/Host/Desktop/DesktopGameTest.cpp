@@ -243,6 +243,16 @@ TEST_F(DesktopGameTest, ASaveFolderRemovedWhileThePlayerPlaysIsSaidToBeGone) {
   std::filesystem::create_directories(save_dir());
 }
 
+TEST_F(DesktopGameTest, ASaveFileRemovedWhileThePlayerPlaysIsSaidToBeGone) {
+  ASSERT_TRUE(Boot());
+  std::filesystem::remove(save_dir() / "save.db");
+  User().GetEconomyList().EconomyForceProduce({.gems = 50});
+  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written\nbackground"));
+  EXPECT_TRUE(log().Saw(fmt::format("The save file {} is gone", (save_dir() / "save.db").string())));
+  EXPECT_FALSE(log().Saw("unharmed"));
+  ASSERT_TRUE(Play("quit"));
+}
+
 TEST_F(DesktopGameTest, ASandboxVideoCoversTheGameFromOpenedToItsOutcome) {
   ASSERT_TRUE(Boot("--sandbox"));
   AdsController& ads = AdsController::SharedAdsController();
