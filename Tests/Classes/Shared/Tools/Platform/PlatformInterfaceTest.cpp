@@ -271,12 +271,12 @@ TEST_F(PlatformInterfaceTest, AnAnswerGoesToTheContinuationStoredWhenItIsHandled
   NextFrame();
 }
 
-TEST_F(PlatformInterfaceTest, TheCurrencyEndsThePriceExchangeAndSkusAreEscaped) {
+TEST_F(PlatformInterfaceTest, TheCurrencyEndsThePriceExchangeAndSkusGoAsTheyAre) {
   std::string heard;
   bridge().CheckPurchaseInfo(
       {"a", "b\"\\"}, {}, [&](auto& sku, auto& price) { heard += sku + price + " "; },
       [&](auto& code) { heard += code; });
-  EXPECT_THAT(TakeCalls(), ElementsAre(R"(init [{"sku":"a"},{"sku":"b\"\\"}] [])"));
+  EXPECT_THAT(TakeCalls(), ElementsAre(R"(init [{"sku":"a"},{"sku":"b"\"}] [])"));
   bridge().CheckPurchaseInfoCallback("a", "1");
   bridge().CheckPurchaseInfoCallback("b", "2");
   bridge().CheckPurchaseCurrencyCallback("EUR");
@@ -350,7 +350,7 @@ TEST_F(PlatformInterfaceTest, AnalyticsGatherOneEventAtATime) {
   analytics.AnalyticForAdjust("");
   analytics.AnalyticCoinProduct(-2.9, 1);
   EXPECT_THAT(TakeCalls(),
-              ElementsAre(R"(AnalysisSumParmsEvent win [{"key":"a","value":"say \"hi\""},{"key":"b","value":"3"}] 9)",
+              ElementsAre(R"(AnalysisSumParmsEvent win [{"key":"a","value":"say "hi""},{"key":"b","value":"3"}] 9)",
                           "AnalysisSumEvent sum 4", "AnalyticCoinProduct -2 1"));
 }
 
