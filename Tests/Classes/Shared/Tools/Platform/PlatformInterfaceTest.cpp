@@ -332,8 +332,12 @@ TEST_F(PlatformInterfaceTest, TellsTheTimeAndSavesAFileWithoutJava) {
   EXPECT_EQ(bridge().GetCurTime(), "20270101000005");
 
   const ScratchFolder folder;
-  bridge().SaveFile(folder.path() / "note", "text");
-  EXPECT_EQ(Files::Shared().Read((folder.path() / "note").string()), "text");
+  const std::string note = (folder.path() / "note").string();
+  bridge().SaveFile(note, "a longer text");
+  bridge().SaveFile(note, std::string("text\0after the end", 18));
+  EXPECT_EQ(Files::Shared().Read(note), "text");
+  bridge().SaveFile((folder.path() / "no folder" / "note").string(), "text");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "no folder"));
 }
 
 TEST_F(PlatformInterfaceTest, AnalyticsGatherOneEventAtATime) {
