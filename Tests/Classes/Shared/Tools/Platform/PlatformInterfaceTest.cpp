@@ -30,6 +30,7 @@ TEST_F(PlatformInterfaceTest, MissingMethodsGiveTheirDefaults) {
   EXPECT_EQ(bridge().GetRemoteConfigInt("name"), 0);
   EXPECT_TRUE(log().Saw("------ANDROID----AddDeviceNotify isHaved = false, end"));
   EXPECT_FALSE(log().Saw("AddDeviceNotify title"));
+  EXPECT_TRUE(log().Saw("------ANDROID----SetUserStringData key(username)-value(name)"));
 
   Rect rect(100, 50, 200, 100);
   bridge().ShowIconAD(rect);
