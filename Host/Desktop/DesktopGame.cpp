@@ -141,7 +141,6 @@ void DesktopGame::LoadSettings() {
   PlatformSettings platform;
   if (options_.display != EDisplayMode::kWindow) platform.time_sites.clear();
   platform.time_sites = settings_.time_sites.value_or(platform.time_sites);
-  platform.user_agent = settings_.user_agent.value_or(platform.user_agent);
   platform.rank_database_address = settings_.rank_database_address.value_or(platform.rank_database_address);
   PlatformSettings::Shared() = platform;
 }
