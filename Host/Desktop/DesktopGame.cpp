@@ -77,8 +77,7 @@ bool DesktopGame::Launch() {
   if (!StartServices()) return false;
 
   SystemLanguage::Set(options_.language.empty() ? PreferredLanguage() : options_.language);
-  application_ = CreateGameApplication(
-      {.developer = options_.developer, .regional = options_.regional, .business = options_.business});
+  application_ = CreateGameApplication(options_.build);
   if (!application_->OnLaunch()) {
     // What the launch wrote before it gave up is not for the save: the game may have refused that save.
     KeyValueStore::Shared().Abandon();
