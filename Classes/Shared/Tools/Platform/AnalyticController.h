@@ -13,7 +13,7 @@ struct AnalyticData {
 
 // What the game reports analytics through. It gathers the parameters of one event between
 // AnalyticParamsBegin and an end call, and hands every other report straight to the bridge.
-class AnalyticController : engine::Ref {
+class AnalyticController : public engine::Ref {
  public:
   using String = const std::string&;
   using Strings = const std::vector<std::string>&;
