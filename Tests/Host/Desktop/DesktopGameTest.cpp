@@ -109,6 +109,10 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
   EXPECT_TRUE(log().Saw("\"time_sites\" is unknown or has the wrong type"));
   EXPECT_FALSE(bridge().ExsitRemoteConfig("n"));
   EXPECT_TRUE(bridge().ExsitRemoteConfig("growth_strategies")) << "the shipped values apply";
+
+  // The clock check always asks as the same browser.
+  ASSERT_TRUE(Play("quit\nsettings {'user_agent': 'me'}\nlaunch"));
+  EXPECT_TRUE(log().Saw("\"user_agent\" is unknown or has the wrong type"));
 }
 
 // Brackets nested without end, in either place that settings come from, are refused as any broken settings are: in the
