@@ -202,16 +202,22 @@ TEST_F(RecordsTest, PropsLoadFromWhicheverFilesParse) {
   log_.Allow("missing.json");
   engine::Stage::Shared().set_design_size({1280, 720});
   StaticPropTbl table;
+  const std::string handlers = File(
+      "[{'ClassID': 2, 'ConfigPos': '', 'Trigger': '', 'DisplayRect': '', 'MoveRange': '{0,0,0,200}', 'AniID': '{}', "
+      "'HandleEvents': '[]', 'ShopItemID': '{}'}, {'ClassID': 3, 'Trigger': '', 'DisplayRect': '', 'MoveRange': '', "
+      "'AniID': '{}', 'HandleEvents': '[]', 'ShopItemID': '{}'}]");
   ASSERT_TRUE(table.Load(File("[{'ID': 1, 'SubType': 1, 'SubID': 2, 'Targets': '[{4,11}.{5,3}.{4,12}]', 'SoundID': "
                               "'{}', 'HandleEvents': '[]', 'ShopItemID': 0}]"),
-                         File("[{'ClassID': 2, 'Trigger': '', 'DisplayRect': '', 'MoveRange': '{0,0,0,200}', 'AniID': "
-                              "'{}', 'HandleEvents': '[]', 'ShopItemID': '{}'}]"),
-                         "missing.json"));
+                         handlers, "missing.json"));
   std::vector<int> targets;
   table.static_prop(1)->GetTargets(EGameObjectType::kMonster, targets);
   EXPECT_THAT(targets, ElementsAre(11, 12));
   EXPECT_EQ(table.static_handler_prop(2)->move_range(), engine::Rect(0, 0, 1280, 200));
   EXPECT_TRUE(table.static_dressup_props().empty());
+  // A key that nothing reads is still one that every row must carry.
+  EXPECT_EQ(table.static_handler_prop(3), nullptr);
+  EXPECT_THAT(log_.TakeComplaints(),
+              HasSubstr(handlers + R"(: row 2 is skipped, as it needs a value under "ConfigPos")"));
 }
 
 TEST_F(RecordsTest, TheTablesThatNoStageReadsLoadWhenAsked) {
