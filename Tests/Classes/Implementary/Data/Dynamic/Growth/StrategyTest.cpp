@@ -118,6 +118,10 @@ TEST_F(StrategyTest, EmptyWindowsAndClosedStrategiesRefuse) {
   StartWith({.active = {kTimes, 1}, .trigger = {kNoInterval, 0}});
   EXPECT_TRUE(Strategies().CheckStrategyTagActive(kId));
   EXPECT_FALSE(Can());
+  // The editor shows such an amount without a unit.
+  StartWith({.active = {kNoInterval, 5}, .trigger = {kNoInterval, 2}, .interval = {kNoInterval, 3}});
+  EXPECT_THAT(Strategies().strategy(kId)->GetConfigStrategyInfoStr(),
+              HasSubstr("active_type : 5\ntrigger_type : 2\ninverval_type : 3"));
 }
 
 TEST_F(StrategyTest, FinishingTakesAllLivesUnlessTheyAreUnlimited) {
