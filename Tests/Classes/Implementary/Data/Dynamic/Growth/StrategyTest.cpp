@@ -159,7 +159,7 @@ TEST_F(StrategyTest, TheCountdownIsRebuiltAndOddRowsAreDropped) {
   Start();
   EXPECT_EQ(Tag()->GetActiveTimeStr(), "02h00m") << "the clock was set back";
 
-  for (const char* row : {"[{5,50,-1,3,0,0,,-1}]", "[{5,999,-1,,,0,,-1}]", "[{5,50,-1}]"}) {
+  for (const char* row : {"[]", "[{5,50,-1,3,0,0,,-1}]", "[{5,999,-1,,,0,,-1}]", "[{5,50,-1}]"}) {
     Common::SharedRecord().SetRecord(ERecordId::kGrowthStrategies, row);
     Strategies().ReadStrategies();
     EXPECT_EQ(Tag(), nullptr) << row;
