@@ -177,6 +177,22 @@ TEST_F(StrategyTest, AnOverrideOutlivesTheRemoteTable) {
   EXPECT_TRUE(strategy.real_life_protected() && strategy.real_active_type_time());
   EXPECT_EQ(strategy.real_solution_weight(1), 3);
   EXPECT_THAT(strategy.GetConfigStrategyInfoStr(), HasSubstr(" times\ntrigger_type : moment\n"));
+
+  // A saved entry that stops short sets what it has; the rest stays as a new override has it.
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineStrategies, "<||||+{60}*{2}*0*7->");
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineSolutions, "<+[{(1)}]*4->");
+  Start();
+  const StrategyInfo& cut = *Strategies().strategy(kId);
+  EXPECT_TRUE(cut.is_online());
+  EXPECT_EQ(cut.real_solution_cls_id(0), 60);
+  EXPECT_TRUE(cut.IsOpen());
+  EXPECT_EQ(cut.real_life_count(), 7);
+  EXPECT_EQ(cut.real_loop_count(), 0);
+  const SolutionInfo& solution = **User().GetGrowthSolutionList().begin();
+  EXPECT_TRUE(solution.is_online());
+  EXPECT_EQ(solution.real_solution_conditions_size(), 1);
+  EXPECT_EQ(solution.real_modify_data(), 4);
+  EXPECT_EQ(solution.real_interval_data(), 0);
 }
 
 TEST_F(StrategyTest, EveryShippedGateBothOpensAndRefuses) {
