@@ -27,7 +27,7 @@ bool StrategyInfo::Init(int strategy_id) {
 }
 
 SolutionInfo* StrategyInfo::GetSolutionInfo(int index) const {
-  const int cls_id = ItemOrNone(real().solutions_ids(), index);
+  const int cls_id = real_solution_cls_id(index);
   return cls_id == 0 ? nullptr : User().GetGrowthSolutionList().solution_for_clsid(cls_id);
 }
 

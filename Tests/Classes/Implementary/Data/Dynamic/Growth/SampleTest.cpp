@@ -116,6 +116,7 @@ TEST_F(SampleTest, TheAreaChoosesTheVariantsAndABrokenRemoteTableNone) {
 }
 
 TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
+  log_.Allow("function:solution_cls_id");
   SetRemote("growth_config_version", "2.1");
   SetRemote("growth_labels",
             "[{'LabelID': 99, 'TriggerType': 0, 'Conditions': '', 'StrategiesIds': '', 'SolutionsIndexes': ''},"
@@ -134,6 +135,7 @@ TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
     EXPECT_EQ(Strategies().strategy(Strategy::kSignInRewardVideo)->GetSampleSolutionInfo()->real_modify_data(), -7);
     EXPECT_FALSE(Strategies().CanHandleStrategyTag(Strategy::kLevelRewardVideo)) << "no such solution";
     EXPECT_FALSE(Strategies().CanHandleStrategyTag(Strategy::kFreeCoinVideo)) << "no solution index";
+    EXPECT_TRUE(log_.Saw("function:solution_cls_id")) << "a place outside the solutions is a mistake to see";
     EXPECT_TRUE(Strategies().CanHandleStrategyTag(Strategy::kFreeGemVideo));
     EXPECT_TRUE(Label(13).LabelConditionFulfil());
   }
