@@ -9,7 +9,9 @@
 #include "Classes/Implementary/Data/Static/Growth/GrowthStrategyTbl.h"
 #include "Tests/Support/DataTest.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 namespace {
@@ -95,6 +97,21 @@ TEST_F(GrowthVariantTest, TheChosenSamplesFlagWhatTheyReach) {
   EXPECT_FALSE(strategies().growth_strategy(201)->is_used() || solutions().growth_solution(302)->is_used());
   solutions().GetUsedGrowthSolutions(used);
   EXPECT_THAT(used, ElementsAre(Pair(7, solutions().growth_solution(300)), Pair(8, solutions().growth_solution(301))));
+}
+
+TEST_F(GrowthVariantTest, AnAreaRowWithoutAllItsCellsIsSkipped) {
+  GrowthAreaTbl& areas = GrowthAreaTbl::SharedGrowthAreaTbl();
+  const std::string groups = "'ActivationGroupType': 1, 'RevenueGroupType': 1";
+  ASSERT_TRUE(areas.Load(
+      File(fmt::format("[{{'ID': 2, 'AreaCode': 'FR', {0}, 'ReferralGroupType': 1}},"
+                       " {{'ID': 3, 'AreaCode': 'FR', {0}, 'LevelConfigGroupType': 1}},"
+                       " {{'ID': 4, 'AreaCode': 'FR', {0}, 'ReferralGroupType': '1', 'LevelConfigGroupType': 1}},"
+                       " {{'ID': 6, 'AreaCode': 'FR', {0}, 'ReferralGroupType': 2, 'LevelConfigGroupType': 1}},"
+                       " {{'ID': 5, 'AreaCode': 'FR', {0}, 'ReferralGroupType': 3, 'LevelConfigGroupType': 1}}]",
+                       groups))));
+  EXPECT_THAT(log_.TakeComplaints(), AllOf(HasSubstr("row 1 "), HasSubstr("row 2 "), HasSubstr("row 3 ")));
+  EXPECT_EQ(areas.areas().size(), 2u);
+  EXPECT_EQ(IdOf(areas.GetAreaFromCode("FR")), 5) << "of two rows for a code, the one with the lower id";
 }
 
 }  // namespace
