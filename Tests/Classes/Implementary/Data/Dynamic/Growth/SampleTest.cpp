@@ -145,6 +145,16 @@ TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
   EXPECT_FALSE(Label(14).is_online());
 }
 
+TEST_F(SampleTest, ASavedSampleOrLabelEntryWithoutAllItsFieldsIsIgnored) {
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineSamples, "<+9*16-|+9*16*{14,16}->");
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineLabels, "<+0*[{}]*{}-|+0*[{}]*{}*{}->");
+  Start();
+  EXPECT_FALSE(Samples().GetActivationSample()->is_online());
+  EXPECT_EQ(Samples().GetRevenueSample()->real_priority(), 9);
+  EXPECT_FALSE(Label(1).is_online());
+  EXPECT_TRUE(Label(2).is_online());
+}
+
 TEST_F(SampleTest, ABadRemoteRowEndsTheWalkAndSavesNothing) {
   log_.Allow("growth_labels: row 2");
   const std::string rest = ", 'Conditions': '[]', 'StrategiesIds': '{}', 'SolutionsIndexes': '{}'}";
