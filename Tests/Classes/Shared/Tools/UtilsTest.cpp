@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <set>
 
 #include "Classes/Shared/Tools/Utils.h"
@@ -206,3 +207,12 @@ TEST_F(UtilsTest, Shuffles) {
   }
 }
 
+// The level generator's chance is the C library's, not the engine's seeded one.
+TEST(UtilsLists, DrawsFromTheCLibrarysGenerator) {
+  std::srand(11);
+  const int first = std::rand();
+  const int second = std::rand();
+  std::srand(11);
+  EXPECT_FLOAT_EQ(Utils::RandomFloat(0, 3), 3 - 3.0f * static_cast<float>(first % 32768) / 32767);
+  EXPECT_EQ(Utils::RandomBool(), second % 2 == 0);
+}
