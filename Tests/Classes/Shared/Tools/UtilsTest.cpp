@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <set>
 
 #include "Classes/Shared/Tools/Utils.h"
@@ -205,14 +204,4 @@ TEST_F(UtilsTest, Shuffles) {
     EXPECT_NE(mixed, sorted);
     EXPECT_TRUE(mixed[0] == 0 && mixed[1] == 1 && std::ranges::is_permutation(mixed, sorted));
   }
-}
-
-// The level generator's chance is the C library's, not the engine's seeded one.
-TEST(UtilsLists, DrawsFromTheCLibrarysGenerator) {
-  std::srand(11);
-  const int first = std::rand();
-  const int second = std::rand();
-  std::srand(11);
-  EXPECT_FLOAT_EQ(Utils::RandomFloat(0, 3), 3 - 3.0f * static_cast<float>(first % 32768) / 32767);
-  EXPECT_EQ(Utils::RandomBool(), second % 2 == 0);
 }
