@@ -116,6 +116,20 @@ TEST_F(RankPlayerListTest, AnEventThatRanOutWhileAwayStillPaysItsRankOnce) {
   EXPECT_TRUE(ranks().IsRankNull());
 }
 
+// A lost rank state lets a check of the life start the board again after the event ran out.
+TEST_F(RankPlayerListTest, ARankRewardIsPaidOnceEvenFromABoardStillActive) {
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 30);
+  Store(ERecordId::kRankState, "");
+  Restart("clock +6d");
+  ASSERT_TRUE(event().IsAlive()) << "its first objective's reward is due";
+  User().GetActivityList().CheckNewRunningActivity();
+  ranks().CheckUserRanking();
+  ASSERT_TRUE(ranks().IsRankActive());
+  ASSERT_TRUE(event().CanGetRankReward());
+  EXPECT_TRUE(event().GetRankReward());
+  EXPECT_FALSE(event().GetRankReward());
+}
+
 TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
   ASSERT_TRUE(Play("include veteran"));
   ASSERT_TRUE(Boot());
