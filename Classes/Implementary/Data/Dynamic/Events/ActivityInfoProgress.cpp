@@ -130,7 +130,7 @@ bool ActivityInfo::RankReward() { return IsRank() && Ranks().RankReward(); }
 bool ActivityInfo::IsRankActive() const { return IsRank() && Ranks().IsRankActive(); }
 bool ActivityInfo::IsRankStop() const { return IsRank() && Ranks().IsRankStop(); }
 bool ActivityInfo::CheckForceRankActive() {
-  return IsRank() && IsAlive() && Ranks().IsRankActive() && Ranks().CheckForceActive(life_start_date_);
+  return IsRank() && IsAlive() && Ranks().CheckForceActive(life_start_date_);
 }
 
 bool ActivityInfo::RankDispose() {
