@@ -130,6 +130,33 @@ TEST_F(RankPlayerListTest, ARankRewardIsPaidOnceEvenFromABoardStillActive) {
   EXPECT_FALSE(event().GetRankReward());
 }
 
+// The game may be killed before the next tick saves: a new board and the board at its end are stored at once.
+TEST_F(RankPlayerListTest, ANewBoardAndAFinalRankSurviveAKill) {
+  ASSERT_GT(steady().cur_score(), 0);
+  event().EndLife(true);
+  ASSERT_TRUE(ranks().RankActive(kRank));
+  Restart();
+  EXPECT_EQ(steady().cur_score(), 0) << "the last event's score";
+
+  event().StartActivity();
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 5000);
+  steady().set_cur_state(ERankPlayerState::kOffline);
+  steady().set_cur_score(100000);
+  ASSERT_TRUE(ranks().RankStop());
+  const int rank = ranks().user_cur_ranking();
+  ASSERT_GT(rank, 1);
+  Restart();
+  EXPECT_EQ(ranks().user_cur_ranking(), rank);
+}
+
+TEST_F(RankPlayerListTest, ADamagedBoardStateLetsTheNextLifeCheckStartTheBoardAgain) {
+  Store(ERecordId::kRankState, "{7,3,3}");
+  Restart();
+  EXPECT_TRUE(ranks().IsRankNull());
+  event().CheckLife();
+  EXPECT_TRUE(ranks().IsRankActive());
+}
+
 TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
   ASSERT_TRUE(Play("include veteran"));
   ASSERT_TRUE(Boot());
