@@ -72,6 +72,16 @@ TEST_F(RankPlayerListTest, AgentsPlayOnWhileTheGameIsClosed) {
   EXPECT_TRUE(steady().IsOffline());
 }
 
+// The last level of an online period must not count as paid in the next one.
+TEST_F(RankPlayerListTest, AnAgentBackOnlineWhileAwayPassesItsFirstLevelOnTime) {
+  Restart("clock +1120s");
+  ASSERT_TRUE(steady().IsOnline()) << "for 20 seconds";
+  const std::int64_t score = steady().cur_score();
+  Restart("clock +30s");
+  EXPECT_EQ(steady().cur_score(), score + 15);
+  EXPECT_EQ(steady().level_left_time(), 30);
+}
+
 TEST_F(RankPlayerListTest, TickingAgentsAreSavedAtMostEveryFiveSeconds) {
   const std::string before = Stored(ERecordId::kRankAgents);
   steady().LevelPass();
