@@ -167,6 +167,24 @@ TEST_F(RankPlayerListTest, ADamagedBoardStateLetsTheNextLifeCheckStartTheBoardAg
   EXPECT_TRUE(ranks().IsRankActive());
 }
 
+// Agents that an update adds join a running board; a board that has stopped keeps the ranks it ended with.
+TEST_F(RankPlayerListTest, ABoardStoppedBeforeItsEndTakesInNoNewAgents) {
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 1);
+  AddRows(RankPlayersTbl::SharedRankPlayersTbl(),
+          R"([{"ID": 999, "Name": "Late", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
+      "LevelIntervalTime": 40, "ActiveTime": 10, "OnlineTime": 200, "OfflineTime": 10}])");
+  ASSERT_TRUE(ranks().RankStop());
+  const int rank = ranks().user_cur_ranking();
+  ASSERT_GT(rank, 0);
+  Restart();
+  EXPECT_TRUE(ranks().rank_player_info(999)->IsUnActive());
+  EXPECT_EQ(ranks().user_cur_ranking(), rank);
+
+  ranks().RankDispose();
+  event().CheckLife();
+  EXPECT_TRUE(ranks().rank_player_info(999)->IsRunning()) << "a new board takes every agent";
+}
+
 TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
   ASSERT_TRUE(Play("include veteran"));
   ASSERT_TRUE(Boot());
