@@ -59,8 +59,7 @@ TEST_F(ActivityManagerTest, ABigBranchPartysWelcomeOpensThePartyHelp) {
   // The map loads the welcome when it opens on a day that has one.
   ScreenManager::SharedSceneManager().current_scene()->AddDynamicLayer(EViewId::kWelcomePartyMenu);
 
-  int started = 0;
-  ASSERT_TRUE(RuntimeInfo::SharedActivityManager().CheckPartyWelcomeMenu([&started] { ++started; }, {}));
+  ASSERT_TRUE(RuntimeInfo::SharedActivityManager().CheckPartyWelcomeMenu({}, {}));
   ASSERT_TRUE(Play("tap Button_start\nwait 1"));
   EXPECT_TRUE(feast.is_runnning());
   EXPECT_TRUE(ViewManager::SharedViewManager().GetSinglePartyMenuView()->is_show_help());
