@@ -167,6 +167,16 @@ TEST_F(RankPlayerListTest, ADamagedBoardStateLetsTheNextLifeCheckStartTheBoardAg
   EXPECT_TRUE(ranks().IsRankActive());
 }
 
+// A stored agent of no known state keeps its score and sits out the rest of the board's life.
+TEST_F(RankPlayerListTest, AnAgentStoredInNoKnownStateKeepsItsScoreAndSitsOut) {
+  Store(ERecordId::kRankAgents, "[{9,450,,,10,20}]");
+  Restart();
+  for (int second = 0; second < 2000; ++second) ranks().Tick(1);
+  EXPECT_EQ(steady().cur_score(), 450);
+  EXPECT_EQ(steady().total_level_num(), 20);
+  EXPECT_FALSE(steady().IsRunning());
+}
+
 // Agents that an update adds join a running board; a board that has stopped keeps the ranks it ended with.
 TEST_F(RankPlayerListTest, ABoardStoppedBeforeItsEndTakesInNoNewAgents) {
   User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 1);
