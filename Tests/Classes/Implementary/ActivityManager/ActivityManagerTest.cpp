@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/EScreenAppointStateType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
@@ -63,6 +64,14 @@ TEST_F(ActivityManagerTest, ABigBranchPartysWelcomeOpensThePartyHelp) {
   ASSERT_TRUE(Play("tap Button_start\nwait 1"));
   EXPECT_TRUE(feast.is_runnning());
   EXPECT_TRUE(ViewManager::SharedViewManager().GetSinglePartyMenuView()->is_show_help());
+}
+
+// The goods tip follows a lost level; a hand-over that says so with no level played this run offers nothing.
+TEST_F(ActivityManagerTest, TheGoodsTipNeedsALevelPlayedThisRun) {
+  ASSERT_TRUE(Play("include event_goer\nclock 2026-03-23 12:00"));
+  ASSERT_TRUE(Boot());
+  ScreenManager::SharedSceneManager().screen_appoint_state().set_state_type(EScreenAppointStateType::kFailedBack);
+  EXPECT_FALSE(RuntimeInfo::SharedActivityManager().CheckGoodsActivityTips({}));
 }
 
 }  // namespace
