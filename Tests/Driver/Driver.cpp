@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,16 +29,31 @@ std::optional<Vec2> ParsePoint(const std::string& word) {
 Vec2 MiddleOf(const Node& node) { return node.WorldBoundingBox().center(); }
 
 // A label or an icon is reached through the button that it lies on, but a disabled button not through its panel.
-bool TouchReaches(const Node& node) {
-  const Vec2 middle = MiddleOf(node);
-  if (!Rect({0, 0}, Stage::Shared().design_size()).Contains(middle)) return false;
-  const Widget* taker = Input::Shared().WidgetAt(middle);
+bool TouchReachesAt(const Node& node, Vec2 point) {
+  if (!Rect({0, 0}, Stage::Shared().design_size()).Contains(point)) return false;
+  const Widget* taker = Input::Shared().WidgetAt(point);
   const auto* widget = dynamic_cast<const Widget*>(&node);
   if (widget && widget->touch_enabled()) {
-    const bool lets_through = !widget->swallows_touches() && widget->TakesTouchAt(middle);
+    const bool lets_through = !widget->swallows_touches() && widget->TakesTouchAt(point);
     return IsWithin(taker, widget) || (lets_through && (!taker || IsWithin(widget, taker)));
   }
   return IsWithin(taker, &node) || (taker && taker->has_touch_handler() && IsWithin(&node, taker));
+}
+
+bool TouchReaches(const Node& node) { return TouchReachesAt(node, MiddleOf(node)); }
+
+// Its corners, the middles of its edges and its middle, each a pixel inside its box.
+std::vector<Vec2> SpotsOn(const Node& node) {
+  constexpr float kInset = 1;
+  const Rect box = node.WorldBoundingBox();
+  std::vector<Vec2> spots;
+  for (const float u : {0.0f, 0.5f, 1.0f}) {
+    for (const float v : {0.0f, 0.5f, 1.0f}) {
+      spots.push_back({box.origin.x + kInset + u * (box.size.width - 2 * kInset),
+                       box.origin.y + kInset + v * (box.size.height - 2 * kInset)});
+    }
+  }
+  return spots;
 }
 
 // Turns the wheel over the scroll view that hides the node.
@@ -161,6 +177,23 @@ std::optional<Vec2> Driver::Reach(const std::string& target) {
   Refuse(node ? fmt::format("a touch on {} goes to {}", target, taker ? taker->name() : "nothing")
               : target + " is not shown");
   return std::nullopt;
+}
+
+bool Driver::ExpectClear(const std::string& target) {
+  const auto clear = [&] {
+    const Node* node = FindTopmost(target);
+    return node && std::ranges::all_of(SpotsOn(*node), [node](Vec2 spot) { return TouchReachesAt(*node, spot); });
+  };
+  if (WaitUntil(clear)) return true;
+  const Node* node = FindTopmost(target);
+  if (!node) return Refuse(target + " is not shown");
+  for (const Vec2 spot : SpotsOn(*node)) {
+    if (TouchReachesAt(*node, spot)) continue;
+    const Widget* taker = Input::Shared().WidgetAt(spot);
+    return Refuse(
+        fmt::format("a touch at {:.0f},{:.0f} goes to {}", spot.x, spot.y, taker ? taker->name() : "nothing"));
+  }
+  return Refuse("it keeps moving");
 }
 
 bool Driver::Screenshot(const std::string& name) {

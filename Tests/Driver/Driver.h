@@ -82,6 +82,8 @@ class Driver {
   std::optional<engine::Vec2> PlaceOf(const std::string& target);
   // The same, once the node stands still and a touch there would reach it. Scrolls it into view if need be.
   std::optional<engine::Vec2> Reach(const std::string& target);
+  // Waits until the node lies wholly on the screen and a touch anywhere on it would reach it. Never scrolls.
+  bool ExpectClear(const std::string& target);
   std::string RecordName(const std::string& id_or_name) const;
   // Waits for `read` to give a value that passes the comparison in `test`, such as {">=", "5"} or {"5"}.
   bool ExpectValue(const std::function<std::optional<std::string>()>& read, const Words& test);

@@ -284,6 +284,7 @@ bool Driver::ExpectStep(const Words& words) {
   if (kind == "no") return !FindTopmost(what) || Refuse("it is shown");
   if (kind == "gone") return WaitUntil([&] { return !FindTopmost(what); }) || Refuse("it is still shown");
   if (kind == "enabled") return Reach(what).has_value();
+  if (kind == "clear") return ExpectClear(what);
   if (kind == "disabled") {
     const auto* widget = PlaceOf(what) ? dynamic_cast<const Widget*>(FindTopmost(what)) : nullptr;
     return (widget && !(widget->IsUsable() && widget->touch_enabled())) || Refuse("it is not a disabled widget");

@@ -22,6 +22,7 @@ TEST_F(DriverTest, StepsThatFindWhatTheyNeedPass) {
   EXPECT_TRUE(Play(R"(expect Image_row1/Text_name
       expect text Image_row2/Text_name has Row
       expect no Button_nowhere
+      expect clear Image_row1/Button_pick
       tap Image_row1/Button_pick
       drag Image_row4 by 0,300
       expect log Tapped Button_pick)"));
@@ -39,6 +40,8 @@ TEST_F(DriverTest, AStepThatCannotDoWhatItSaysFailsWithItsReason) {
       {"expect text Image_row1/Text_name lacks Row", "Row 1"},
       {"wait Button_nowhere 1", "Button_nowhere"},
       {"tap Button_nowhere", "Button_nowhere"},
+      // The list ends just above its sixth row.
+      {"expect clear Image_row6", "a touch at"},
       {"expect record no_such_record 1", "no_such_record"},
   };
   for (const Case& run : kCases) {
