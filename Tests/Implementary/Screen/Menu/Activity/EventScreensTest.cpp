@@ -23,6 +23,7 @@
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Files/Files.h"
 #include "Engine/UI/LayoutLoader.h"
@@ -68,6 +69,17 @@ TEST_F(EventScreensTest, SideButtonsStackAndAnOpenMenuRefusesAllButRewardPanels)
   levels.EnterReward(count_);
   ASSERT_TRUE(Play("tap Panel_reward/Button_get\nexpect gone Panel_reward"));
   EXPECT_EQ(calls_, 1);
+}
+
+// Each element that lands bumps the side button, and the next lands before the bump is over.
+TEST_F(EventScreensTest, ElementsFlyingInLeaveTheSideButtonAtItsOwnSize) {
+  BootOn("2026-03-27", "event_goer");
+  LevelsActivityMenuView& levels = *views().GetLevelsActivityMenuView();
+  const Vec2 size = levels.img_activity().node()->scale_xy();
+  ASSERT_GT(views().GetTutorView()->RefreshLevelsElementGetAni(20, count_), 0);
+  ASSERT_TRUE(Play("wait 1.5\nshot event_elements_landing\nwait 3"));
+  EXPECT_EQ(calls_, 1);
+  EXPECT_EQ(levels.img_activity().node()->scale_xy(), size);
 }
 
 TEST_F(EventScreensTest, TheLevelsBoardShowsOnlyWhatLiesAheadAndTheKeepPanelIgnoresTheBackKey) {
