@@ -26,6 +26,7 @@
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Files/Files.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/ShippedEvents.h"
@@ -34,7 +35,8 @@ using namespace engine;
 
 namespace {
 
-using events::kDishDash, events::kHostCup, events::kHotStreak, events::kPizzaCarnival, events::kGrandTour;
+using events::kBeachParty, events::kDishDash, events::kHostCup, events::kHotStreak, events::kPizzaCarnival,
+    events::kGrandTour;
 // A kind of event that no party chapter belongs to.
 constexpr auto kNoSuchParty = static_cast<EActivitySubType>(999);
 
@@ -174,6 +176,28 @@ TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromIt
   EXPECT_EQ(User().GetActivityList().cur_play_party_id(), kPizzaCarnival);
   ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
   EXPECT_FALSE(User().GetActivityList().IsCurPlayParty());
+}
+
+// A party that ends while the side buttons are put away has no countdown of its own left to hide its button.
+TEST_F(EventScreensTest, APartyThatEndedWhileTheButtonsWereAwayLeavesNoButton) {
+  BootOn("2026-03-07");
+  ActivityInfo& beach = Event(kBeachParty);
+  // Running beside the carnival, as if its week had come too.
+  beach.set_life_start_date(Event(kPizzaCarnival).life_start_date());
+  beach.set_is_runnning(true);
+  ASSERT_TRUE(beach.IsActivityProgress());
+  SinglePartyMenuView& menu = *views().GetSinglePartyMenuView();
+  menu.ShowBtnsUI();
+  const auto shown = [&](int id) { return menu.GetActivityBtn(&Event(id))->visible(); };
+  ASSERT_TRUE(shown(kBeachParty) && shown(kPizzaCarnival));
+
+  menu.HideBtnsUI();
+  beach.set_is_runnning(false);
+  ASSERT_FALSE(beach.CanGetReward());
+  menu.ShowBtnsUI();
+  EXPECT_TRUE(menu.is_show_node_activity_btns());
+  EXPECT_TRUE(shown(kPizzaCarnival));
+  EXPECT_FALSE(shown(kBeachParty));
 }
 
 TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
