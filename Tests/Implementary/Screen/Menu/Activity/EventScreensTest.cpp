@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -28,6 +29,7 @@
 #include "Engine/Files/Files.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/ShippedEvents.h"
 
@@ -198,6 +200,26 @@ TEST_F(EventScreensTest, APartyThatEndedWhileTheButtonsWereAwayLeavesNoButton) {
   EXPECT_TRUE(menu.is_show_node_activity_btns());
   EXPECT_TRUE(shown(kPizzaCarnival));
   EXPECT_FALSE(shown(kBeachParty));
+}
+
+// The grid takes taps while a passed level's effect plays; when it ends, the next level is the one chosen.
+TEST_F(EventScreensTest, AfterALevelsEffectTheTourMarksOnlyTheNextLevel) {
+  BootOn("2026-03-17");
+  MultiplePartyMenuView& menu = *views().GetMultiplePartyMenuView();
+  ActivityInfo& tour = Event(kGrandTour);
+  menu.EnterInfo({});
+  ASSERT_TRUE(Play("expect Node_detail/Button_start\nwait 1"));
+  LevelInfo* passed = tour.GetMultiplePartyChapter(0)->GetCurLevel();
+  LevelInfo* next = tour.GetMultiplePartyChapter(1)->GetCurLevel();
+  LevelInfo* tapped = tour.GetMultiplePartyChapter(2)->GetCurLevel();
+  ASSERT_TRUE(passed && next && tapped);
+  menu.TriggerLevelComplete(passed, next, menu.GetSubInfoItem(passed->cls_id()), count_);
+  Wait(0.2f);
+  menu.SelectLevel(&tour, tapped, false);
+  ASSERT_TRUE(Play("wait 4\nshot tour_after_level_effect"));
+  const std::vector<Node*> marks = FindShown("ScrollView_levels/Image_select");
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0]->parent(), menu.GetSubInfoItem(next->cls_id()));
 }
 
 TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
