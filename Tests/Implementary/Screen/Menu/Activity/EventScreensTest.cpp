@@ -22,6 +22,7 @@
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/SinglePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
@@ -220,6 +221,24 @@ TEST_F(EventScreensTest, AfterALevelsEffectTheTourMarksOnlyTheNextLevel) {
   const std::vector<Node*> marks = FindShown("ScrollView_levels/Image_select");
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0]->parent(), menu.GetSubInfoItem(next->cls_id()));
+}
+
+// At the first level of a group there is no progress to run back, and the warning must still let the player go.
+TEST_F(EventScreensTest, QuittingAPartyLevelWithNothingToRunBackStillLeaves) {
+  ASSERT_TRUE(Play(R"(include party_goer
+                      clock 2026-03-04 12:00
+                      store activities [{3,2026060000000,0,0,1,0,1,{}}]
+                      launch
+                      tap Panel_help/Button_start
+                      tap Node_detail/Button_start
+                      cook 3
+                      tap Image_pause
+                      expect pause/Button_back)"));
+  int kept = 0;
+  views().GetSinglePartyGameView()->EnterQuit(Callback([&kept] { ++kept; }), count_);
+  ASSERT_TRUE(Play("tap Panel_quit/Button_quit\nexpect gone Panel_quit\nwait 1"));
+  EXPECT_EQ(calls_, 1);
+  EXPECT_EQ(kept, 0);
 }
 
 TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
