@@ -127,6 +127,23 @@ TEST_F(ScreenManagerTest, TheLockAndTheWaitingSignBothHoldTapsOff) {
   EXPECT_TRUE(Play("tap Image_pause\nexpect pause"));
 }
 
+// The lock overlay stays on the screen across switches, so it is opened again before it is closed.
+TEST_F(ScreenManagerTest, EveryScreenHearsEachTouchOnce) {
+  ASSERT_TRUE(Play("include taught"));
+  ASSERT_TRUE(Boot());
+  const auto listeners = [] {
+    const View* lock = Views().GetLayout(EViewId::kGameLock, true);
+    return lock ? lock->ui()->GetChildByName("Panel_touch")->listeners().size() : 0;
+  };
+  EXPECT_EQ(listeners(), 1u);
+  ASSERT_TRUE(Play("cook win\ntap result_success/Button_continue"));
+  ASSERT_TRUE(Arrive(EGameScreenID::kGameMap));
+  EXPECT_EQ(listeners(), 1u);
+  RuntimeInfo::SharedGameLevel().EnterLevel(1, 1, ELevelProgressType::kUnlocked, true);
+  ASSERT_TRUE(LoadAndGo(EGameScreenID::kGamePlay));
+  EXPECT_EQ(listeners(), 1u);
+}
+
 TEST_F(ScreenManagerTest, ABackdropIsScaledToThePlayAreaAndDoesNotScrollThere) {
   ASSERT_TRUE(Play("include taught"));
   ASSERT_TRUE(Boot());
