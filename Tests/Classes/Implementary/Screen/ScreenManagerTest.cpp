@@ -113,6 +113,17 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_NE(Views().GetChapterView(), nullptr);
 }
 
+// No chapter has a background layer, and the decorate screen says so as it comes in.
+TEST_F(ScreenManagerTest, TheDecorateScreenNamesItsMissingBackgroundAndComesInWithoutIt) {
+  ASSERT_TRUE(Play("include veteran\nallow \"is null\""));
+  ASSERT_TRUE(Boot());
+  ASSERT_FALSE(log().Saw("layout is null !"));
+  ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));
+  EXPECT_TRUE(log().Saw("layout is null !"));
+  EXPECT_NE(Views().GetChapterView(), nullptr);
+  EXPECT_NE(Views().GetMenuFrameView(), nullptr);
+}
+
 TEST_F(ScreenManagerTest, TheLockAndTheWaitingSignBothHoldTapsOff) {
   ASSERT_TRUE(Play("include at_work"));
   ASSERT_TRUE(Boot());
