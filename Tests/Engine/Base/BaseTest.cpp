@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::StartsWith;
 
 struct Counted : Ref {
   explicit Counted(int& alive) : alive_(++alive) {}
@@ -95,11 +95,13 @@ TEST(Clock, SettingTheDateLeavesMeasuredSpansAlone) {
   EXPECT_NEAR(Clock::SteadySeconds() - start, 1, 1e-6);
 }
 
-TEST(Log, AnAssertionNamesItsPlaceAndCarriesOn) {
+TEST(Log, AnAssertionLogsItsMessageAndThenItsPlace) {
   LogWatch log;
   EXPECT_FALSE(Verify(false, "pan is null !"));
   EXPECT_THAT(log.TakeComplaints(),
-              HasSubstr("Assert failed: pan is null ! (Tests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+              StartsWith("Assert failed: pan is null !\nTests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+  EXPECT_FALSE(Verify(false));
+  EXPECT_THAT(log.TakeComplaints(), StartsWith("Tests/Engine/Base/BaseTest.cpp function:TestBody line:"));
 }
 
 }  // namespace
