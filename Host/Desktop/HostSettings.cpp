@@ -55,7 +55,6 @@ bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSetti
   if (name == "remote_config") return Read(value, settings.remote_config);
   if (name == "online_params") return Read(value, settings.online_params);
   if (name == "time_sites") return Read(value, settings.time_sites);
-  if (name == "user_agent") return Read(value, settings.user_agent);
   if (name == "rank_database_address") return Read(value, settings.rank_database_address);
   if (name == "area_code") return Read(value, settings.area_code);
   if (name == "full_screen") return Read(value, settings.full_screen);
