@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
@@ -11,7 +15,11 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 struct Counted : Ref {
@@ -102,6 +110,20 @@ TEST(Log, AnAssertionLogsItsMessageAndThenItsPlace) {
               StartsWith("Assert failed: pan is null !\nTests/Engine/Base/BaseTest.cpp function:TestBody line:"));
   EXPECT_FALSE(Verify(false));
   EXPECT_THAT(log.TakeComplaints(), StartsWith("Tests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+}
+
+TEST(Log, TheLogFileHoldsAnAssertionAsTwoErrorLines) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "log-test";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(OpenLogFile((folder / "game.log").string()));
+  Fail("pan is null !");
+  std::ifstream file(folder / "game.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(lines, ElementsAre(EndsWith(" E Assert failed: pan is null !"),
+                                 AllOf(HasSubstr(" E Tests/Engine/Base/BaseTest.cpp function:TestBody line:"),
+                                       Not(HasSubstr("pan")))));
 }
 
 }  // namespace
