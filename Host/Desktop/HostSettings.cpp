@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/JsonFile.h"
 
@@ -59,6 +60,12 @@ bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSetti
   if (name == "area_code") return Read(value, settings.area_code);
   if (name == "full_screen") return Read(value, settings.full_screen);
   if (name == "graded_vibration") return Read(value, settings.graded_vibration);
+  // Earlier versions let a settings file choose the browser that the clock check asks as. A file written for them
+  // keeps the rest of its settings.
+  if (name == "user_agent" && value.IsString()) {
+    engine::Log("settings: \"user_agent\" no longer changes anything: the clock check always asks as the same browser");
+    return true;
+  }
   return false;
 }
 

@@ -110,9 +110,10 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
   EXPECT_FALSE(bridge().ExsitRemoteConfig("n"));
   EXPECT_TRUE(bridge().ExsitRemoteConfig("growth_strategies")) << "the shipped values apply";
 
-  // The clock check always asks as the same browser.
-  ASSERT_TRUE(Play("quit\nsettings {'user_agent': 'me'}\nlaunch"));
-  EXPECT_TRUE(log().Saw("\"user_agent\" is unknown or has the wrong type"));
+  // The clock check always asks as the same browser; a file that still names one keeps its other settings.
+  ASSERT_TRUE(Play("quit\nsettings {'user_agent': 'me', 'online_params': {'p': 4}}\nlaunch"));
+  EXPECT_TRUE(log().Saw("\"user_agent\" no longer changes anything"));
+  EXPECT_EQ(bridge().GetOnlineParam("p"), "4");
 }
 
 // Brackets nested without end, in either place that settings come from, are refused as any broken settings are: in the
