@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Random.h"
@@ -27,6 +28,12 @@ std::optional<Vec2> ParsePoint(const std::string& word) {
 }
 
 Vec2 MiddleOf(const Node& node) { return node.WorldBoundingBox().center(); }
+
+// BRAZELO_SEED=N plays with other chances than the usual ones, to see how much a result owes to them.
+uint32_t FirstSeed() {
+  const char* seed = std::getenv("BRAZELO_SEED");
+  return seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 1;
+}
 
 // A label or an icon is reached through the button that it lies on, but a disabled button not through its panel.
 bool TouchReachesAt(const Node& node, Vec2 point) {
@@ -81,7 +88,7 @@ Driver::Driver(std::filesystem::path save_dir) : save_dir_(std::move(save_dir)) 
   setenv("TZ", "UTC", 1);
   tzset();
   Clock::Set(kStartTime);
-  Random::Seed(1);
+  Seed(FirstSeed());
 }
 
 Driver::~Driver() { QuitStep({}); }
@@ -104,6 +111,13 @@ bool Driver::Run(const Step& step) {
   if (error_.empty()) return true;
   error_ = step.origin + error_;
   return false;
+}
+
+// Both sources of chance, the engine's and the C library's, which parts of the game draw from. Each driver starts them
+// afresh, so that a game played after another in one process meets the same chances as one played alone.
+void Driver::Seed(uint32_t seed) {
+  Random::Seed(seed);
+  std::srand(seed);
 }
 
 bool Driver::Refuse(std::string reason) {

@@ -50,6 +50,7 @@ class Driver {
   DesktopGame& game() { return *game_; }
   LogWatch& log() { return log_; }
 
+  void Seed(uint32_t seed);
   void Frame();
   // Draws every frame, as a window would; otherwise only screenshots draw.
   void set_drawing(bool drawing) { drawing_ = drawing; }

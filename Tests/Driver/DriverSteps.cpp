@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "Engine/Base/Clock.h"
-#include "Engine/Base/Random.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Stage.h"
@@ -159,7 +158,7 @@ bool Driver::SettingsStep(const Words& words) {
 }
 
 bool Driver::SeedStep(const Words& words) {
-  Random::Seed(static_cast<uint32_t>(ToNumber(words[0])));
+  Seed(static_cast<uint32_t>(ToNumber(words[0])));
   return true;
 }
 

@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "Engine/Base/Random.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Tests/Support/GameTest.h"
@@ -26,6 +29,17 @@ TEST_F(DriverTest, StepsThatFindWhatTheyNeedPass) {
       tap Image_row1/Button_pick
       drag Image_row4 by 0,300
       expect log Tapped Button_pick)"));
+}
+
+// Parts of the game draw from the C library's generator and the rest from the engine's: a seed that missed one of them
+// would let a replay meet other chances.
+TEST_F(DriverTest, ASeedStartsBothSourcesOfChanceAgain) {
+  ASSERT_TRUE(Play("seed 5"));
+  const int engine_draw = Random::Next();
+  const int library_draw = std::rand();
+  ASSERT_TRUE(Play("seed 5"));
+  EXPECT_EQ(Random::Next(), engine_draw);
+  EXPECT_EQ(std::rand(), library_draw);
 }
 
 TEST_F(DriverTest, AStepThatCannotDoWhatItSaysFailsWithItsReason) {

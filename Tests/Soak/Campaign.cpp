@@ -400,10 +400,12 @@ class Campaign {
   std::set<int> played_parties_;
 };
 
-bool PlayCampaign(EPlayer player, bool short_form) {
+bool PlayCampaign(EPlayer player, const SoakOptions& options) {
+  const bool short_form = options.short_form;
   const ScratchFolder save;
   Driver driver(save.path());
   driver.set_lenient(true);
+  if (options.has_seed) driver.Seed(options.seed);
   Campaign campaign(driver, player);
   const auto began = std::chrono::steady_clock::now();
   if (!campaign.Start()) {
@@ -446,7 +448,7 @@ bool PlayCampaign(EPlayer player, bool short_form) {
 
 int RunCampaign(const SoakOptions& options) {
   const EPlayer player = options.idle ? EPlayer::kIdle : options.no_upgrades ? EPlayer::kNoUpgrades : EPlayer::kGood;
-  const ChildEnd end = RunInChild([&] { return PlayCampaign(player, options.short_form); }, 6 * 3600);
+  const ChildEnd end = RunInChild([&] { return PlayCampaign(player, options); }, 6 * 3600);
   if (!end.passed) fmt::print(stderr, "campaign ended by {}\n", end.how);
   return end.passed ? 0 : 1;
 }

@@ -1,17 +1,20 @@
 #include <chrono>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Base/Random.h"
 
 namespace {
+
+// These helpers draw from the C library's generator, which the game never seeds; the rest of the game draws from
+// the engine's.
 
 // From `low` up to, but not including, `high`.
 int Draw(int low, int high) {
   engine::Verify(high >= low, "an empty range to draw from");
-  return high > low ? low + engine::Random::Next() % (high - low) : low;
+  return high > low ? low + std::rand() % (high - low) : low;
 }
 
 // The system clock in nanoseconds, cut to 32 bits.
@@ -103,9 +106,9 @@ Utils::Ints Utils::ShuffledIndices(int size, EShuffle mode, int start) {
   return order;
 }
 
-bool Utils::RandomBool() { return engine::Random::Next() % 2 == 0; }
+bool Utils::RandomBool() { return std::rand() % 2 == 0; }
 
 float Utils::RandomFloat(float a, float b) {
   constexpr int kSteps = 32767;
-  return b + (a - b) * static_cast<float>(engine::Random::Next() % (kSteps + 1)) / kSteps;
+  return b + (a - b) * static_cast<float>(std::rand() % (kSteps + 1)) / kSteps;
 }

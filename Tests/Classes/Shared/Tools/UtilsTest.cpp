@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <set>
 
 #include "Classes/Shared/Tools/Utils.h"
@@ -204,4 +205,24 @@ TEST_F(UtilsTest, Shuffles) {
     EXPECT_NE(mixed, sorted);
     EXPECT_TRUE(mixed[0] == 0 && mixed[1] == 1 && std::ranges::is_permutation(mixed, sorted));
   }
+}
+
+// The level generator's chance is the C library's, not the engine's seeded one.
+TEST(UtilsLists, DrawsFromTheCLibrarysGenerator) {
+  std::srand(11);
+  const int first = std::rand();
+  const int second = std::rand();
+  std::srand(11);
+  EXPECT_FLOAT_EQ(Utils::RandomFloat(0, 3), 3 - 3.0f * static_cast<float>(first % 32768) / 32767);
+  EXPECT_EQ(Utils::RandomBool(), second % 2 == 0);
+
+  // Two pairs: the first draw picks the later pair, which is the only choice, and the next two turn each pair round.
+  std::srand(11);
+  std::rand();
+  const bool turn_first = std::rand() % 2 == 0;
+  const bool turn_second = std::rand() % 2 == 0;
+  std::srand(11);
+  Ints pairs{1, 2, 3, 4};
+  Utils::RandomSortVector(pairs);
+  EXPECT_EQ(pairs, (Ints{turn_first ? 4 : 3, turn_first ? 3 : 4, turn_second ? 2 : 1, turn_second ? 1 : 2}));
 }
