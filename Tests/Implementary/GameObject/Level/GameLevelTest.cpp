@@ -279,6 +279,15 @@ TEST_F(GameLevelTest, ReplayAndNextLevelReuseTheKitchenInPlace) {
   WaitForOrders(1);
 }
 
+// The chapter view opens on the level after the last one entered or passed.
+TEST_F(GameLevelTest, AMainLineLevelMovesTheLevelThatItsChapterProposes) {
+  StartShipped(kChapter, 2, 1);
+  const ChapterInfo& chapter = *User().GetChapterList().chapter(kChapter);
+  EXPECT_EQ(chapter.cur_level_index(), 1);
+  ASSERT_TRUE(Play("cook win"));
+  EXPECT_EQ(chapter.cur_level_index(), 2);
+}
+
 TEST_F(GameLevelTest, AHardLevelPaysItsStepsAndCountsItsClockUp) {
   BootToMap();
   const ChapterInfo& chapter = *User().GetChapterList().chapter(kChapter);
