@@ -18,6 +18,7 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
+#include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
@@ -259,6 +260,28 @@ TEST_F(GameLevelTest, AStartThatIsStillDueIsDroppedByLeavingButNotByAPause) {
   restart();
   Level().ExitLevel();
   Wait(5);
+  EXPECT_FALSE(Level().is_running());
+}
+
+TEST_F(GameLevelTest, OnlyAnEnteredLevelStartsAndAnEntryBuildsOneKitchen) {
+  BootToMap();
+  Level().LevelStart(false);
+  EXPECT_FALSE(Level().is_level_state_run()) << "no level was ever entered";
+
+  Start({});
+  const auto sources = [] {
+    std::vector<GameBaseFood*> foods;
+    Sources().GetGameBaseFoods(foods);
+    return foods.size();
+  };
+  const size_t kitchen = sources();
+  Level().EnterLevel(kChapter, kLevel, ELevelProgressType::kUnlocked, true);
+  EXPECT_EQ(sources(), kitchen);
+
+  Level().ExitLevel();
+  Level().LevelStart(false);
+  Wait(5);
+  EXPECT_TRUE(Level().is_level_state_exit());
   EXPECT_FALSE(Level().is_running());
 }
 
