@@ -99,7 +99,6 @@ void GameLevel::EnterLevel(int chapter_id, int level_id, ELevelProgressType save
   ResetActivityGoodsNum();
   fsm_.Go(EState::kEnter);
   RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
-  runtime.set_cur_chapter_cls_id(chapter_id);
   runtime.EnterLevel(level_id);
   level_info_ = runtime.GetEnterLevelInfo();
   if (!Verify(level_info_, "EnterLevel: no such level")) return;
