@@ -294,10 +294,10 @@ void GameLevel::ResetPartyLevelSrc() {
   if (chapter_info() && chapter_info()->IsPartyChapter()) chapter_info()->ResetPartyChapterSrc();
 }
 
-// Between two levels there is no grade to read the row at; the answer is then 0, null or empty.
+// Between two levels the play grade is 0, which the row reads as its first grade.
 template <typename Result>
 Result GameLevel::AtGrade(Result (LevelInfo::*query)(ELevelProgressType) const) const {
-  return level_info_ && saved_grade_ >= 0 ? (level_info_->*query)(grade()) : Result{};
+  return level_info_ ? (level_info_->*query)(grade()) : Result{};
 }
 
 float GameLevel::GetFullWaitingTime() const { return AtGrade(&LevelInfo::GetFullWaitingTime); }

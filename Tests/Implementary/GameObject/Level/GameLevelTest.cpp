@@ -277,8 +277,16 @@ TEST_F(GameLevelTest, OnlyAnEnteredLevelStartsAndAnEntryBuildsOneKitchen) {
   const size_t kitchen = sources();
   Level().EnterLevel(kChapter, kLevel, ELevelProgressType::kUnlocked, true);
   EXPECT_EQ(sources(), kitchen);
+  log().Allow("no such level");
+  Level().EnterLevel(kChapter, 999, ELevelProgressType::kUnlocked, true);
+  EXPECT_EQ(Level().level_info(), nullptr);
+  Start({});
 
   Level().ExitLevel();
+  // The record stays for the map, and is read at the first grade until the next entry.
+  EXPECT_EQ(Level().GetCurLevelPlayProgressType(), ELevelProgressType::kUnlocked);
+  EXPECT_GT(Level().GetLevelLimit(), 0);
+  EXPECT_EQ(Level().GetLevelLimit(), Level().level_info()->GetLimit(ELevelProgressType::kGrade1));
   Level().LevelStart(false);
   Wait(5);
   EXPECT_TRUE(Level().is_level_state_exit());
