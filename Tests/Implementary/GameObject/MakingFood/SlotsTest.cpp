@@ -83,6 +83,12 @@ TEST_F(SlotsTest, ABowlGoesThroughThePotAndWaitsOnTheTray) {
   EXPECT_EQ(Slot<VectorMakingFood>(noodles::kTray, 0)->CheckMainFood(), noodles::kEggRamen);
 
   WaitForOrders(2);
+  // The developer auto-make sends raw bowls to the pot, never one that has been there.
+  User().set_is_dev(true);
+  User().set_is_ai_make(true);
+  Slots().CheckHelperProcess();
+  User().set_is_dev(false);
+  EXPECT_TRUE(pot.IsEmpty());
   TapSlot(noodles::kTray, 0);
   WaitUntil([] { return Order(1).is_mission_state_complete(); });
   EXPECT_TRUE(Slot(noodles::kTray, 0)->IsEmpty());
