@@ -89,6 +89,23 @@ TEST_F(GameObjectsTest, AnObjectPutsItsNodeBackAndOutlivesIt) {
   object.GoInitial();
 }
 
+// The rotations about x and about y are captured and put back apart, so that a slanted node stays slanted.
+TEST_F(GameObjectsTest, AnObjectPutsBackBothTurnsOfItsNode) {
+  ImageView* counter = Show(ImageView::Create("kitchens/noodle_nook_counter.png"));
+  counter->set_scale(0.35f);
+  counter->set_rotation_xy({0, 25});
+  GameObject object;
+  object.InitObj(counter, true);
+  EXPECT_EQ(object.initial_rotate(), Vec2(0, 25));
+  object.GoRotate({40, 40});
+  EXPECT_EQ(counter->rotation_xy(), Vec2(40, 40));
+  object.GoInitial();
+  EXPECT_EQ(counter->rotation_xy(), Vec2(0, 25));
+  ASSERT_TRUE(Play("shot slanted_counter"));
+  object.Clear();
+  EXPECT_EQ(object.initial_rotate(), Vec2(0, 0));
+}
+
 // Put back at its own size, a picture still takes the size of the next picture it is given.
 TEST_F(GameObjectsTest, APictureSetBackStillFitsTheNextPicture) {
   ImageView* image = Show(ImageView::Create("icons/coin.png"));
