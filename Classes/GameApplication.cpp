@@ -95,6 +95,12 @@ void ResumeAudio() {
 
 }  // namespace
 
+BuildFlags ThisBuild() {
+  return {.developer = BRAZELO_DEVELOPER_BUILD != 0,
+          .regional = BRAZELO_REGIONAL_BUILD != 0,
+          .business = BRAZELO_BUSINESS_BUILD != 0};
+}
+
 std::unique_ptr<Application> CreateGameApplication(const BuildFlags& flags) {
   Log("main: creating the application");
   return std::make_unique<GameApplication>(flags);

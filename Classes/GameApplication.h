@@ -5,7 +5,9 @@
 
 #include "Engine/Scene/Application.h"
 
-// What a host may choose about the build it starts.
+// The three switches that a build is made with: CMake's options BRAZELO_DEVELOPER, BRAZELO_REGIONAL and
+// BRAZELO_BUSINESS, all off unless a build asks for them. The launch puts them on the player model before anything
+// reads them; nothing the player or a host does at run time changes them.
 struct BuildFlags {
   // Opens the developer menu and the editors.
   bool developer = false;
@@ -15,11 +17,15 @@ struct BuildFlags {
   bool business = false;
 };
 
+// The switches of the build this is.
+BuildFlags ThisBuild();
+
 // The game as a whole. The launch starts everything else, and the destructor shuts it all down: the host must destroy
 // it before `main` returns, while the singletons that it clears are still there.
 class GameApplication : public engine::Application {
  public:
-  explicit GameApplication(const BuildFlags& flags = {}) : flags_(flags) {}
+  // A test may stand in for another build with other flags.
+  explicit GameApplication(const BuildFlags& flags = ThisBuild()) : flags_(flags) {}
   GameApplication(const GameApplication&) = delete;
   GameApplication& operator=(const GameApplication&) = delete;
   ~GameApplication() override;
@@ -37,4 +43,4 @@ class GameApplication : public engine::Application {
 };
 
 // The library's entry.
-std::unique_ptr<engine::Application> CreateGameApplication(const BuildFlags& flags = {});
+std::unique_ptr<engine::Application> CreateGameApplication(const BuildFlags& flags = ThisBuild());

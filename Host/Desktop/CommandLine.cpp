@@ -35,9 +35,6 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, DesktopOp
       ->type_name("FILE");
   app.add_flag("--sandbox", options.sandbox,
                "Play with a test store, test adverts and test logins, on a separate save");
-  app.add_flag("--developer", options.developer, "Show the developer menu and the editors");
-  app.add_flag("--regional", options.regional, "Run as the regional (Chinese) build");
-  app.add_flag("--business", options.business, "Open every map, level and booster, with no adverts or prompts");
   app.add_flag("--verbose", options.verbose, "Write the log to the console too");
   try {
     app.parse(argc, argv);

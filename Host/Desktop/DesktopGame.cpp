@@ -77,8 +77,7 @@ bool DesktopGame::Launch() {
   if (!StartServices()) return false;
 
   SystemLanguage::Set(options_.language.empty() ? PreferredLanguage() : options_.language);
-  application_ = CreateGameApplication(
-      {.developer = options_.developer, .regional = options_.regional, .business = options_.business});
+  application_ = CreateGameApplication(options_.build);
   if (!application_->OnLaunch()) {
     // What the launch wrote before it gave up is not for the save: the game may have refused that save.
     KeyValueStore::Shared().Abandon();
@@ -141,7 +140,6 @@ void DesktopGame::LoadSettings() {
   PlatformSettings platform;
   if (options_.display != EDisplayMode::kWindow) platform.time_sites.clear();
   platform.time_sites = settings_.time_sites.value_or(platform.time_sites);
-  platform.user_agent = settings_.user_agent.value_or(platform.user_agent);
   platform.rank_database_address = settings_.rank_database_address.value_or(platform.rank_database_address);
   PlatformSettings::Shared() = platform;
 }

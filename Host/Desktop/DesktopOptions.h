@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Classes/GameApplication.h"
+
 // Where the game's picture goes.
 enum class EDisplayMode : int {
   kWindow,
@@ -24,8 +26,7 @@ struct DesktopOptions {
   std::string language;                 // such as "en" or "zh"; empty: the system's
 
   bool sandbox = false;  // local test services instead of being offline
-  bool developer = false;
-  bool regional = false;
-  bool business = false;
+  // The program has its build's own; a test may start the game as another build would.
+  BuildFlags build = ThisBuild();
   bool verbose = false;
 };

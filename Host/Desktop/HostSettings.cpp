@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/JsonFile.h"
 
@@ -55,11 +56,16 @@ bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSetti
   if (name == "remote_config") return Read(value, settings.remote_config);
   if (name == "online_params") return Read(value, settings.online_params);
   if (name == "time_sites") return Read(value, settings.time_sites);
-  if (name == "user_agent") return Read(value, settings.user_agent);
   if (name == "rank_database_address") return Read(value, settings.rank_database_address);
   if (name == "area_code") return Read(value, settings.area_code);
   if (name == "full_screen") return Read(value, settings.full_screen);
   if (name == "graded_vibration") return Read(value, settings.graded_vibration);
+  // Earlier versions let a settings file choose the browser that the clock check asks as. A file written for them
+  // keeps the rest of its settings.
+  if (name == "user_agent" && value.IsString()) {
+    engine::Log("settings: \"user_agent\" no longer changes anything: the clock check always asks as the same browser");
+    return true;
+  }
   return false;
 }
 

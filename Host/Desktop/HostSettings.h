@@ -14,7 +14,6 @@ struct HostSettings {
   std::map<std::string, std::string> remote_config;
   std::map<std::string, std::string> online_params;
   std::optional<std::vector<std::string>> time_sites;
-  std::optional<std::string> user_agent;
   std::optional<std::string> rank_database_address;
   std::optional<std::string> area_code;
   // What the device says of itself; a desktop has neither unless the file says so.

@@ -24,7 +24,7 @@ TEST_F(ApplicationTest, TheFirstStartTakesTheDevicesLanguageAndLaterOnesTheStore
   EXPECT_EQ(DayUnit(), "天");
 }
 
-TEST_F(ApplicationTest, TheRegionalBuildIsChineseAndTheHostsFlagsReachThePlayer) {
+TEST_F(ApplicationTest, ARegionalBuildIsChineseAndItsSwitchesReachThePlayer) {
   ASSERT_TRUE(Boot("--regional --business"));
   EXPECT_EQ(DayUnit(), "天");
   EXPECT_TRUE(User().is_ch() && User().is_business());

@@ -98,9 +98,9 @@ bool Driver::LaunchStep(const Words& words) {
 
 bool Driver::ReadLaunchWords(const Words& words, DesktopOptions& options) {
   const std::map<std::string, bool*> flags = {{"--sandbox", &options.sandbox},
-                                              {"--developer", &options.developer},
-                                              {"--regional", &options.regional},
-                                              {"--business", &options.business},
+                                              {"--developer", &options.build.developer},
+                                              {"--regional", &options.build.regional},
+                                              {"--business", &options.build.business},
                                               {"--verbose", &options.verbose}};
   for (auto word = words.begin(); word != words.end(); ++word) {
     const bool has_value = word + 1 != words.end();

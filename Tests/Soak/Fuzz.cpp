@@ -51,7 +51,7 @@ constexpr const char* kResourceDir = BRAZELO_BUILD_DIR "/resources";
 constexpr std::string_view kSettings =
     R"({"remote_config": {"rate_first_levels": -1, "lost_orders": [{"ID": 1, "Email": "ada@example.org", )"
     R"("PurchaseIds": "{6}"}]}, "online_params": {"video_limit_time": "60"}, "time_sites": [], )"
-    R"("user_agent": "Brazelo", "rank_database_address": "", "area_code": "US"})";
+    R"("rank_database_address": "", "area_code": "US"})";
 
 enum class ECaseKind { kContent, kRecord, kSettings, kSave };
 

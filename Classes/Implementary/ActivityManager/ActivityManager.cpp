@@ -163,7 +163,10 @@ bool ActivityManager::CheckPartyWelcomeMenu(const Callback& on_button, const Cal
   const engine::RefPtr<ActivityInfo> party = Activities().GetComingBigParty();
   if (!party) return false;
   const Callback join = [party, on_button, on_close] {
-    if (NeedSinglePartyMenu()) OpenHelp(party, /*join=*/true, on_button, on_close);
+    if (SinglePartyMenuView* menu = NeedSinglePartyMenu()) {
+      party->StartActivity();
+      menu->EnterHelp(party.get(), on_button, on_close);
+    }
   };
   const Callback close = [party, on_close] {
     if (SinglePartyMenuView* menu = party->StartActivity() ? NeedSinglePartyMenu() : nullptr) {

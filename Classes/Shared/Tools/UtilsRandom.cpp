@@ -1,15 +1,23 @@
+#include <chrono>
 #include <numeric>
 #include <random>
 
 #include "Classes/Shared/Tools/Utils.h"
-#include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Random.h"
 
 namespace {
 
 // From `low` up to, but not including, `high`.
-int Draw(int low, int high) { return high > low ? low + engine::Random::Next() % (high - low) : low; }
+int Draw(int low, int high) {
+  engine::Verify(high >= low, "an empty range to draw from");
+  return high > low ? low + engine::Random::Next() % (high - low) : low;
+}
+
+// The system clock in nanoseconds, cut to 32 bits.
+uint32_t ClockSeed() {
+  return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1));
+}
 
 // Each pair trades places with a later one and may then turn round. An odd last item is a pair without a second half.
 void ShufflePairs(Utils::Ints& items, int first_pair) {
@@ -86,8 +94,7 @@ Utils::Ints Utils::ShuffledIndices(int size, EShuffle mode, int start) {
       std::shuffle(order.begin() + start, order.end(), std::minstd_rand0(1));
       break;
     case EShuffle::kClockSeed:
-      std::shuffle(order.begin() + start, order.end(),
-                   std::minstd_rand0(static_cast<uint32_t>(engine::Clock::NowMilliseconds())));
+      std::shuffle(order.begin() + start, order.end(), std::minstd_rand0(ClockSeed()));
       break;
     case EShuffle::kPairs:
       ShufflePairs(order, start);

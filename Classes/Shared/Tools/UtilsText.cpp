@@ -191,8 +191,13 @@ engine::Rect Utils::toRect(const char* text) {
 
 void Utils::replaceSignString(std::string& text, std::string_view sign, std::string_view value, int count) {
   if (sign.empty()) return;
-  for (size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at + value.size())) {
-    text.replace(at, SignLength(sign, count), value);
+  const size_t length = SignLength(sign, count);
+  // Each search starts again from the front, as a sign may form across the seam of a replacement. A value that holds
+  // the sign, or one that replaces less than the whole sign, could then be replaced for ever: the search goes on
+  // after it instead.
+  const bool may_recur = length < sign.size() || value.find(sign) != std::string_view::npos;
+  for (size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, may_recur ? at + value.size() : 0)) {
+    text.replace(at, length, value);
   }
 }
 

@@ -21,12 +21,20 @@ struct Parsed {
 };
 
 TEST(CommandLineTest, ReadsTheOptions) {
-  const Parsed parsed({"--size", "960x720", "--save-dir", "here", "--sandbox", "--developer", "--business"});
+  const Parsed parsed({"--size", "960x720", "--save-dir", "here", "--sandbox"});
   EXPECT_EQ(parsed.exit_code, std::nullopt);
   EXPECT_EQ(std::pair(parsed.options.width, parsed.options.height), std::pair(960, 720));
   EXPECT_EQ(parsed.options.save_dir, "here");
-  EXPECT_TRUE(parsed.options.sandbox && parsed.options.developer && parsed.options.business);
-  EXPECT_FALSE(parsed.options.regional);
+  EXPECT_TRUE(parsed.options.sandbox);
+}
+
+// The build fixes them, so that no player starts the developer menu or another build's game by a word.
+TEST(CommandLineTest, TheBuildsSwitchesAreNoOptions) {
+  for (const char* word : {"--developer", "--regional", "--business"}) {
+    const Parsed parsed({word});
+    EXPECT_NE(parsed.exit_code.value_or(0), 0) << word;
+    EXPECT_FALSE(parsed.options.build.developer || parsed.options.build.regional || parsed.options.build.business);
+  }
 }
 
 TEST(CommandLineTest, HelpsAndRefuses) {

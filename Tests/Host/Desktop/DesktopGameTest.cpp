@@ -96,7 +96,7 @@ TEST_F(DesktopGameTest, FilesStayInTheSaveFolderAndSharesGoToItsOutbox) {
 TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing) {
   ASSERT_TRUE(
       Play("settings {'remote_config': {'n': 7, 'f': 0.5, 'on': true, 't': [{'ID': 1}]}, 'online_params': {'p': 3}, "
-           "'user_agent': 'me', 'full_screen': true, 'graded_vibration': true}"));
+           "'full_screen': true, 'graded_vibration': true}"));
   ASSERT_TRUE(Boot());
   EXPECT_TRUE(bridge().IsFullScreen() && bridge().IsSupportVibrateAction());
   EXPECT_EQ(bridge().GetRemoteConfigInt("n"), 7);
@@ -104,12 +104,16 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
   EXPECT_TRUE(bridge().GetRemoteConfigBool("on"));
   EXPECT_EQ(bridge().GetRemoteConfigString("t"), R"([{"ID":1}])");
   EXPECT_EQ(bridge().GetOnlineParam("p"), "3");
-  EXPECT_EQ(PlatformSettings::Shared().user_agent, "me");
 
   ASSERT_TRUE(Play("quit\nsettings {'remote_config': {'n': 7}, 'time_sites': 5}\nallow are ignored\nlaunch"));
   EXPECT_TRUE(log().Saw("\"time_sites\" is unknown or has the wrong type"));
   EXPECT_FALSE(bridge().ExsitRemoteConfig("n"));
   EXPECT_TRUE(bridge().ExsitRemoteConfig("growth_strategies")) << "the shipped values apply";
+
+  // The clock check always asks as the same browser; a file that still names one keeps its other settings.
+  ASSERT_TRUE(Play("quit\nsettings {'user_agent': 'me', 'online_params': {'p': 4}}\nlaunch"));
+  EXPECT_TRUE(log().Saw("\"user_agent\" no longer changes anything"));
+  EXPECT_EQ(bridge().GetOnlineParam("p"), "4");
 }
 
 // Brackets nested without end, in either place that settings come from, are refused as any broken settings are: in the

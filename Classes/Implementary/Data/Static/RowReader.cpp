@@ -20,6 +20,10 @@ RowReader::RowReader(const rapidjson::Value& row, std::string_view source, int i
 
 bool RowReader::Has(std::string_view key) { return Find(key) != nullptr; }
 
+void RowReader::Skip(std::string_view key) {
+  if (!Has(key)) Reject(key, "a value");
+}
+
 int RowReader::Int(std::string_view key) {
   if (const rapidjson::Value* cell = Find(key); cell && cell->IsInt()) return cell->GetInt();
   Reject(key, "an integer");

@@ -26,6 +26,8 @@ class RowReader {
 
   bool ok() const { return ok_; }
   bool Has(std::string_view key);
+  // A key that the row must carry though nothing reads it; its cell may hold anything.
+  void Skip(std::string_view key);
 
   int Int(std::string_view key);
   float Float(std::string_view key);

@@ -14,6 +14,7 @@ void StaticProp::Read(RowReader& row) {
 }
 
 void StaticHandlerProp::Read(RowReader& row) {
+  row.Skip("ConfigPos");
   set_trigger_range(row.Rect("Trigger"));
   set_display_rect(row.Rect("DisplayRect"));
   set_move_range(row.Rect("MoveRange"));
@@ -26,7 +27,11 @@ void StaticHandlerProp::Read(RowReader& row) {
   if (move_range_.max_y() == 0) move_range_.size.height = screen.height;
 }
 
-void StaticCellProp::Read(RowReader& row) { add_fsm_events(row.Rows<int>("HandleEvents")); }
+void StaticCellProp::Read(RowReader& row) {
+  row.Skip("ClothType");
+  row.Skip("MakeoverType");
+  add_fsm_events(row.Rows<int>("HandleEvents"));
+}
 
 void StaticProp::GetTargets(EGameObjectType type, std::vector<int>& out) const {
   for (const std::vector<int>& row : targets_) {

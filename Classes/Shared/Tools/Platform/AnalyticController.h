@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Base/Ref.h"
+
 // One parameter of an analytics event.
 struct AnalyticData {
   std::string key;
@@ -11,10 +13,13 @@ struct AnalyticData {
 
 // What the game reports analytics through. It gathers the parameters of one event between
 // AnalyticParamsBegin and an end call, and hands every other report straight to the bridge.
-class AnalyticController {
+class AnalyticController : public engine::Ref {
  public:
   using String = const std::string&;
   using Strings = const std::vector<std::string>&;
+
+  AnalyticController() = default;
+  ~AnalyticController() override = default;
 
   static AnalyticController& SharedAnalyticController();
   static void PurgeAnalyticController();

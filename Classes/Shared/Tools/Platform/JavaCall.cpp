@@ -19,6 +19,11 @@ JavaCall& JavaCall::WithDetail(std::string line) {
   return *this;
 }
 
+JavaCall& JavaCall::WithNote(std::string line) {
+  notes_.push_back(std::move(line));
+  return *this;
+}
+
 JavaCall& JavaCall::Silently() {
   silent_ = true;
   return *this;
@@ -29,6 +34,7 @@ std::optional<JavaValue> JavaCall::InvokeAs(std::string signature, JavaArguments
   const JavaMethod method{std::string(class_name_), std::string(method_), std::move(signature)};
   const bool exists = Java::HasMethod(method);
   if (!silent_) Log("{}--{} isHaved = {}", kLogTag, log_name_, exists);
+  for (const std::string& line : notes_) Log("{}--{}", kLogTag, line);
 
   std::optional<JavaValue> result;
   if (exists) {

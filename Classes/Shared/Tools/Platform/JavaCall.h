@@ -29,6 +29,8 @@ class JavaCall {
   JavaCall& WithClosingLine();
   // A line for the log if the method exists, after the name.
   JavaCall& WithDetail(std::string line);
+  // A line for the log after the name, whether the method exists or not.
+  JavaCall& WithNote(std::string line);
   JavaCall& Silently();
 
   template <class... Arguments>
@@ -61,6 +63,7 @@ class JavaCall {
   std::string_view method_;
   std::string_view log_name_;
   std::vector<std::string> details_;
+  std::vector<std::string> notes_;
   bool opening_line_ = false;
   bool closing_line_ = false;
   bool silent_ = false;

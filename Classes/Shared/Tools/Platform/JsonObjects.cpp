@@ -1,20 +1,17 @@
 #include "Classes/Shared/Tools/Platform/JsonObjects.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <fmt/format.h>
 
 std::string ToJsonArray(const std::vector<JsonObject>& objects) {
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  writer.StartArray();
+  std::string text = "[";
   for (const JsonObject& object : objects) {
-    writer.StartObject();
+    if (text.size() > 1) text += ',';
+    text += '{';
     for (const auto& [name, value] : object) {
-      writer.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
-      writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+      if (text.back() != '{') text += ',';
+      text += fmt::format(R"("{}":"{}")", name, value);
     }
-    writer.EndObject();
+    text += '}';
   }
-  writer.EndArray();
-  return buffer.GetString();
+  return text + ']';
 }

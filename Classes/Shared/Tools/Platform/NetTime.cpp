@@ -19,6 +19,10 @@ using namespace engine;
 namespace {
 
 constexpr int kToleranceSeconds = Utils::kHourSeconds;
+// Some sites answer only what looks like a phone's browser.
+constexpr std::string_view kUserAgent =
+    "user-agent: Mozilla/5.0 (Linux; Android 6.0; Nexus 5 Build/MRA58N) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/74.0.3729.131 Mobile Safari/537.36";
 constexpr std::size_t kDateLength = std::string_view("06 Nov 1994 08:49:37 GMT").size();
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kMonths{{{"Jan", "01"},
@@ -84,7 +88,7 @@ void NetTime::requestNetTime(const Done& done, const std::string& source) {
     Log("error buffer:{}", response.error);
     Call(done, kNoAnswer);
   };
-  HttpClient::Shared().Get(site, {"user-agent: " + settings.user_agent}, std::move(completion));
+  HttpClient::Shared().Get(site, {std::string(kUserAgent)}, std::move(completion));
 }
 
 std::int64_t NetTime::ParseTime(const std::string& headers) {

@@ -14,6 +14,7 @@
 #include "Classes/Shared/Tools/Platform/EPurchaseResultCode.h"
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Geometry.h"
+#include "Engine/Base/Ref.h"
 
 using AdCallback = std::function<void(EAdPlatformType network, EAdResultCode result)>;
 
@@ -23,7 +24,7 @@ using AdCallback = std::function<void(EAdPlatformType network, EAdResultCode res
 //
 // The `Handle...` and `...Callback` operations are the answers. Java calls them on any thread; most are
 // posted to the game thread, and those marked "direct" run at once on the caller's.
-class PlatformInterface {
+class PlatformInterface : engine::Ref {
  public:
   using String = const std::string&;
   using BoolCallback = std::function<void(bool)>;
@@ -39,6 +40,7 @@ class PlatformInterface {
   using OrientationListener = std::function<void(EOrientationType)>;
 
   PlatformInterface();
+  ~PlatformInterface() override = default;
 
   static PlatformInterface& SharedPlatformInterface();
   static void PurgePlatformInterface();

@@ -112,8 +112,9 @@ void PlatformInterface::EraseUserData(String group, String user_id, String key) 
 void PlatformInterface::SetUserStringData(String group, String user_id, String key, String value, BoolCallback done) {
   if (user_id.empty()) return;
   on_value_written_ = std::move(done);
-  JavaCall(kDatabase, "SetUserStringData").Run(group, user_id, key, value, on_value_written_ != nullptr);
-  Log("{}--SetUserStringData key({})-value({})", JavaCall::kLogTag, key, value);
+  JavaCall(kDatabase, "SetUserStringData")
+      .WithNote(fmt::format("SetUserStringData key({})-value({})", key, value))
+      .Run(group, user_id, key, value, on_value_written_ != nullptr);
 }
 
 void PlatformInterface::SetUserIntData(String group, String user_id, String key, int value, BoolCallback done) {

@@ -1,12 +1,13 @@
 #include <fmt/chrono.h>
 
+#include <fstream>
+
 #include "Classes/Shared/Tools/Platform/JavaCall.h"
 #include "Classes/Shared/Tools/Platform/JavaClasses.h"
 #include "Classes/Shared/Tools/Platform/NetTime.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Files/Files.h"
 
 using namespace engine;
 using namespace java_class;
@@ -56,7 +57,11 @@ void PlatformInterface::GetServerTime(const std::function<void(std::int64_t)>& d
 
 std::string PlatformInterface::GetCurTime() const { return fmt::format("{:%Y%m%d%H%M%S}", Clock::LocalTime()); }
 
-void PlatformInterface::SaveFile(String path, String text) const { Files::Write(path, text); }
+// The text ends at its first zero, as a C string does.
+void PlatformInterface::SaveFile(String path, String text) const {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (file) file << text.c_str();
+}
 
 void PlatformInterface::ContactUs(String text) { JavaCall(kCommon, "ContactUs").Run(text); }
 void PlatformInterface::ShareToEmail(String text) { JavaCall(kCommon, "sendEmail", "ShareToEmail").Run(text); }

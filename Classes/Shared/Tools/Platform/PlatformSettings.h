@@ -10,9 +10,6 @@ struct PlatformSettings {
   // Asked for the date, in this order, until one answers.
   std::vector<std::string> time_sites = {"https://www.wikipedia.org", "https://www.w3.org", "https://www.ietf.org",
                                          "https://www.iana.org", "https://www.example.com"};
-  std::string user_agent =
-      "Mozilla/5.0 (Linux; Android 6.0; Nexus 5 Build/MRA58N) AppleWebKit/537.36 (KHTML, like Gecko) "
-      "Chrome/74.0.3729.131 Mobile Safari/537.36";
   // The remote database that holds the rank rows.
   std::string rank_database_address;
 };

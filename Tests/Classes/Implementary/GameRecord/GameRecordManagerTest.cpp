@@ -278,7 +278,11 @@ class MemoryGameCentre : public GameCentreStore {
   bool IsLoggedIn() const override { return true; }
   void Fetch(int /*record_count*/, const std::function<void(bool)>& done) override { done(true); }
   bool HasRecords() const override { return !values.empty(); }
-  RemoteValue Get(const std::string& key, ERecordType /*type*/) const override { return values.at(key); }
+  // What the bridge answers for a key that the game centre lacks.
+  RemoteValue Get(const std::string& key, ERecordType type) const override {
+    if (const auto found = values.find(key); found != values.end()) return found->second;
+    return TravelsAsInt(type) ? RemoteValue(0) : RemoteValue(std::string());
+  }
   void Set(const std::string& key, const RemoteValue& value) override { values[key] = value; }
 
   std::map<std::string, RemoteValue> values;
@@ -309,6 +313,9 @@ using RecordChoiceTest = GameTest;
 TEST_F(RecordChoiceTest, ThePlayerChoosesWhichCopyStays) {
   ASSERT_TRUE(Boot());
   MemoryGameCentre& centre = MemoryGameCentre::Install();
+  Records().SetRecord(kGem, 3);
+  EXPECT_FALSE(Records().CheckGameCentreRecordsDiscoverResult(nullptr, nullptr))
+      << "a game centre without records holds no copy, let alone one ahead of this";
   Records().UploadGameCentreAllRecords();
   EXPECT_FALSE(Records().CheckGameCentreRecordsDiscoverResult(nullptr, nullptr));
 

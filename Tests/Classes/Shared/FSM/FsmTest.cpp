@@ -152,6 +152,10 @@ TEST_F(FsmTest, TheGlobalScheduleTicksUntilItIsPausedOrStopped) {
   };
   GlobalSchedule::Start(0, 0);
   EXPECT_EQ(frame(), "R 0 ");
+  // A second start replaces the schedule rather than adding one, which would tick every machine twice a frame.
+  GlobalSchedule::Start(0, 0);
+  EXPECT_THAT(log_.TakeComplaints(), testing::HasSubstr("p_schedule_instance_ is null !"));
+  EXPECT_EQ(frame(), "R 0 ");
   GlobalSchedule::Pause();
   EXPECT_EQ(frame(), "");
   GlobalSchedule::Resume();

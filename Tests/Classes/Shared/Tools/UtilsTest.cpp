@@ -77,6 +77,13 @@ TEST(UtilsText, FillsPlaceholders) {
   EXPECT_EQ(text, "B before A#1, A#1");
   Utils::removeSignString(text, "#");
   EXPECT_EQ(text, "B before A1, A#1");
+  // The search starts again from the front, so a sign that forms across a replacement is replaced too.
+  text = "##1";
+  Utils::replaceSignString(text, "#1", "1");
+  EXPECT_EQ(text, "1");
+  text = "#1#1";
+  Utils::replaceSignString(text, "#1", "#", 1);
+  EXPECT_EQ(text, "#1#1") << "a value that puts the sign back is not replaced again";
   EXPECT_EQ(Utils::GetStringSub("a..c", 2, "."), "c");
   EXPECT_EQ(Utils::GetStringSub("a.b", 5, "."), "");
   // No separator: the whole text is one piece, rather than a search that never moves on.

@@ -112,6 +112,7 @@ TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
                       expect Text_comming_soon
                       shot hub_chapter_coming
                       back
+                      expect gone Text_comming_soon
                       tap Image_entrance
                       expect Panel_map_info/Text_coming
                       expect no Panel_map_info/Button_find

@@ -232,7 +232,9 @@ bool ActivityInfo::CheckBigPartyComing(int hours, int levels) {
   if (IsAlive()) return true;
   if (const int seconds = SecondsUntilYearlyStart(*static_activity_); seconds > 0)
     return seconds < hours * kSecondsPerHour;
-  if (!static_activity_->is_data_type_year_month_day() || CheckLifeDateLimit()) return false;
+  const std::optional<int> elapsed = SecondsSinceScheduledStart(*static_activity_, User().is_free());
+  if (!static_activity_->is_data_type_year_month_day() || !elapsed || *elapsed >= static_activity_->duration())
+    return false;
   CheckLifeStart();
   return true;
 }
@@ -271,10 +273,14 @@ void ActivityInfo::AddPurchaseGiftID(int purchase_id) {
 }
 
 bool ActivityInfo::HasPurchasedGift(int purchase_id) const {
-  return purchase_id != 0 && Utils::existVectorElement(purchase_gift_ids_, purchase_id);
+  return Utils::existVectorElement(purchase_gift_ids_, purchase_id);
 }
-bool ActivityInfo::HasPurchasedGift1() const { return HasPurchasedGift(static_activity_->gift_purchase_id()); }
-bool ActivityInfo::HasPurchasedGift2() const { return HasPurchasedGift(static_activity_->gift_purchase2_id()); }
+bool ActivityInfo::HasPurchasedGift1() const {
+  return static_activity_->gift_purchase_id() != 0 && HasPurchasedGift(static_activity_->gift_purchase_id());
+}
+bool ActivityInfo::HasPurchasedGift2() const {
+  return static_activity_->gift_purchase2_id() != 0 && HasPurchasedGift(static_activity_->gift_purchase2_id());
+}
 PurchaseInfo* ActivityInfo::GetGiftPurchase() const {
   return User().GetPurchaseList().GetPurchaseInfo(static_activity_->gift_purchase_id());
 }

@@ -130,6 +130,7 @@ bool ActivityInfo::RankReward() { return IsRank() && Ranks().RankReward(); }
 bool ActivityInfo::IsRankActive() const { return IsRank() && Ranks().IsRankActive(); }
 bool ActivityInfo::IsRankStop() const { return IsRank() && Ranks().IsRankStop(); }
 bool ActivityInfo::CheckForceRankActive() {
+  // A board that has stopped keeps the ranks it ended with.
   return IsRank() && IsAlive() && Ranks().IsRankActive() && Ranks().CheckForceActive(life_start_date_);
 }
 

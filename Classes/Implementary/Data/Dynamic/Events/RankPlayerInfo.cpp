@@ -70,7 +70,7 @@ void RankPlayerInfo::Tick(float seconds) {
     // Going offline ends the wait for the next level too, so every online period closes with one.
     if (CountDown(state_left_time_, seconds)) BeOffline();
     if (CountDown(level_left_time_, seconds)) LevelPass();
-  } else if (!IsUnActive() && CountDown(state_left_time_, seconds)) {
+  } else if ((IsActive() || IsOffline()) && CountDown(state_left_time_, seconds)) {
     BeOnline();
   }
 }

@@ -26,7 +26,6 @@ bool Apply(StoredRow& row, RankPlayerInfo& agent) {
   std::string life_stamp;
   std::string level_stamp;
   if (!row.Read(state, score, life_stamp, level_stamp)) return false;
-  if (state < ERankPlayerState::kUnActive || state > ERankPlayerState::kOffline) return false;
   int scored = agent.success_level_num();
   int played = agent.total_level_num();
   row.Read(scored, played);

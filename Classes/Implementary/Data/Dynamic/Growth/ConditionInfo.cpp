@@ -87,7 +87,9 @@ bool ConditionInfo::CheckCondition(const ValueRange& gameDays, const ValueRange&
 
 ValueRange ConditionInfo::GetRealGameDaysRange(ValueRange game_days) {
   const int today = User().game_days();
-  if (game_days.max < game_days.min) game_days = {today - game_days.min, today - std::max(game_days.max, 0)};
+  if (game_days.max < game_days.min) {
+    game_days = {today - game_days.min, today - (game_days.max == ValueRange::kOpen ? 0 : game_days.max)};
+  }
   const ValueRange window{std::max(game_days.min, 0), game_days.max < 0 ? today : game_days.max};
   return window == ValueRange{0, 0} ? ValueRange{today, today} : window;
 }

@@ -47,7 +47,7 @@ void FeatureInfo::CollectData(const ValueOf& valueOf, int sum, bool pushGlobal) 
 }
 
 std::string FeatureInfo::Save() const {
-  const int first_kept_day = User().game_days() - growth_feature_->save_gamedays();
+  const int first_kept_day = std::max(User().game_days() - growth_feature_->save_gamedays(), 0);
   std::vector<std::string> texts;
   for (const GrowthFeatureData& data : occurrences()) {
     if (data.cur_game_days >= first_kept_day) texts.push_back(data.SaveParamData());

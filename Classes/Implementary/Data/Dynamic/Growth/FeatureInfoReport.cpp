@@ -34,11 +34,6 @@ void PushNumber(EGrowthParamId id, int value) {
     Analytics().PushAnalytic(param->key(), std::to_string(value));
 }
 
-std::string TextOf(const GrowthFeatureData& data, EGrowthParamId id) {
-  const GrowthParamData* param = data.GetParamData(id);
-  return param ? param->GetParamValueStr() : "";
-}
-
 bool Matches(const GrowthFeatureFilter& filter, const GrowthFeatureData& data) {
   for (int i = 0; i < filter.params_size(); ++i) {
     if (!data.IsParamDataValue(filter.param_id(i), filter.param_value(i))) return false;
@@ -104,13 +99,16 @@ void FeatureInfo::Report(const GrowthFeatureData& data, bool push_global) const 
 // Answers whether any value is suspect.
 bool FeatureInfo::PushParams(const GrowthFeatureData& data) const {
   bool has_error = false;
+  std::string chapter;
+  std::string level;
+  std::string grade;
   for (const GrowthParamData& param : data.params_data) {
     Push(param);
     has_error |= CheckFeatureError(growth_feature_->cls_id(), param.param_id, param.value);
+    if (param.param_id == EGrowthParamId::kChapter) chapter = param.GetParamValueStr();
+    if (param.param_id == EGrowthParamId::kLevel) level = param.GetParamValueStr();
+    if (param.param_id == EGrowthParamId::kGrade) grade = param.GetParamValueStr();
   }
-  const std::string chapter = TextOf(data, EGrowthParamId::kChapter);
-  const std::string level = TextOf(data, EGrowthParamId::kLevel);
-  const std::string grade = TextOf(data, EGrowthParamId::kGrade);
   if (!chapter.empty() && !level.empty() && !grade.empty())
     Analytics().PushAnalytic("level_name", fmt::format("{}_{}_{}", chapter, level, grade));
   return has_error;

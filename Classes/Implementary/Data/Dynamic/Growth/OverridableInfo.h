@@ -19,7 +19,8 @@ class OverridableInfo : public engine::Ref {
 
   bool is_online() const { return online_ != nullptr; }
 
-  // Each sets the single values of the override and lengthens its lists. An entry that is too short is ignored.
+  // Each sets the single values of the override and lengthens its lists. An entry with fewer fields than its row
+  // needs is ignored.
   void ReadOnline(RowReader& remote_row) { Override().ReadSettings(remote_row); }
   void ReadOnline(const std::string& entry) {
     const std::vector<std::string> fields = SplitOnlineEntry(entry);

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthConditionTbl.h"
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
 
 const ConditionGroup& RuleHolder::GetGrowthConditions(int group) const { return ItemOrNone(conditions(), group); }
 
@@ -36,8 +37,14 @@ ConditionInfo* RuleHolder::ConditionOf(const ConditionEntry& entry) {
   return entry.empty() ? nullptr : User().GetGrowthConditionList().condition(GetConditionID(entry));
 }
 
+ConditionInfo* RuleHolder::JudgedCondition(const ConditionEntry& entry) {
+  // The tables never hold an entry without its condition's id; one that does is a mistake to be seen, and holds not.
+  if (!engine::Verify(!entry.empty(), "GetConditionID: a condition entry without a condition id")) return nullptr;
+  return ConditionOf(entry);
+}
+
 bool RuleHolder::CheckSubCondition(const ConditionEntry& entry) {
-  const ConditionInfo* condition = ConditionOf(entry);
+  const ConditionInfo* condition = JudgedCondition(entry);
   if (!condition) return false;
   const ValueRange days = GetConditionGameDays(entry);
   const ValueRange judge = GetConditionJudge(entry);

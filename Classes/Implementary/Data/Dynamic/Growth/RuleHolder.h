@@ -30,6 +30,8 @@ class RuleHolder {
 
  protected:
   static ConditionInfo* ConditionOf(const ConditionEntry& entry);
+  // The same, for an entry that is judged.
+  static ConditionInfo* JudgedCondition(const ConditionEntry& entry);
   static bool CheckSubCondition(const ConditionEntry& entry);
 
  private:

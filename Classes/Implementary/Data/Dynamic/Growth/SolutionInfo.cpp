@@ -13,7 +13,7 @@ bool SolutionInfo::Init(int solution_id) {
 
 bool SolutionInfo::SolutionConditionFulfil() const {
   const auto entry_holds = [](const ConditionEntry& entry) {
-    const ConditionInfo* condition = ConditionOf(entry);
+    const ConditionInfo* condition = JudgedCondition(entry);
     return condition && (condition->JustRight() || CheckSubCondition(entry));
   };
   return std::ranges::any_of(conditions(), [&](const ConditionGroup& group) {

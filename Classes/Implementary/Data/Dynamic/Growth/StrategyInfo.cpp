@@ -10,12 +10,12 @@
 
 namespace {
 
-// `without_unit` replaces the amount where the first unit counts nothing.
+// `without_unit` replaces the amount where the first unit counts nothing. A unit without a name shows the bare amount.
 std::string Amount(int data, EGrowthStrategyUnit unit, const char* without_unit = nullptr) {
   constexpr std::array kUnits{" times", " days", " hours", " seconds", " levels", " logins"};
   if (unit == EGrowthStrategyUnit::kTimes && without_unit) return without_unit;
   const auto index = static_cast<size_t>(unit);
-  return index < kUnits.size() ? std::to_string(data) + kUnits[index] : "";
+  return std::to_string(data) + (index < kUnits.size() ? kUnits[index] : "");
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ bool StrategyInfo::Init(int strategy_id) {
 }
 
 SolutionInfo* StrategyInfo::GetSolutionInfo(int index) const {
-  const int cls_id = ItemOrNone(real().solutions_ids(), index);
+  const int cls_id = real_solution_cls_id(index);
   return cls_id == 0 ? nullptr : User().GetGrowthSolutionList().solution_for_clsid(cls_id);
 }
 

@@ -175,9 +175,9 @@ StrategyInfo* StrategyList::strategy_for_cls_id(int cls_id) const {
 }
 
 void StrategyList::ReadStrategies() {
+  // An absent or empty record leaves the tags alone; one that lists no tag ends them.
+  if (Common::SharedRecord().GetRecord(ERecordId::kGrowthStrategies, "").empty()) return;
   const std::vector<std::string> rows = StoredRow::LoadTexts(ERecordId::kGrowthStrategies);
-  // An absent or empty record leaves the tags alone.
-  if (rows.empty()) return;
   tags_.clear();
   for (const std::string& row : rows) {
     if (StrategyTag* tag = StrategyTag::Read(*this, row)) tags_[IdOf(tag->strategy_info())] = tag;

@@ -80,6 +80,13 @@ int BaseFoodInfo::GetLvAttrubution(int level) const {
   return economy ? economy->GetPayout().coins : 0;
 }
 
+int BaseFoodInfo::GetNextAttrubution() const {
+  if (IsLevelMax()) return 0;
+  const EconomyInfo* economy = GetEconomy(next_level_index());
+  engine::Verify(economy, "economy_info is null !");
+  return economy ? economy->GetPayout().coins : 0;
+}
+
 std::string BaseFoodInfo::GetNextAttributionStr() const {
   return std::to_string(cur_level() < level_max() ? GetNextAttrubution() : GetCurAttrubution());
 }

@@ -24,7 +24,7 @@ class BaseFoodInfo : public KitchenItemInfo {
 
   int GetLvAttrubution(int level) const;
   int GetCurAttrubution() const { return GetLvAttrubution(GetCurLv()); }
-  int GetNextAttrubution() const { return IsLevelMax() ? 0 : GetLvAttrubution(GetCurLv() + 1); }
+  int GetNextAttrubution() const;
   std::string GetCurAttributionStr() const { return std::to_string(GetCurAttrubution()); }
   std::string GetNextAttributionStr() const;
   const StaticRes* GetCurRes(EBaseFoodResType type) const;

@@ -32,10 +32,11 @@ void DecorateList::ReadDecorationInfo() {
   for (StoredRow& row : StoredRow::LoadAll(ERecordId::kDecorates)) {
     DecorateInfo* decoration = decorate_info_for_index(position++);
     int level = 0;
-    bool is_complete = false;
+    if (!decoration || !row.Read(level)) continue;
+    bool is_complete = decoration->is_levelup_complete();
     std::string stamp;
-    if (!decoration || !row.Read(level, is_complete)) continue;
-    row.Read(stamp);
+    row.Read(is_complete, stamp);
+    // A level outside the table's rows would leave a decoration that can never be built again.
     decoration->set_cur_level(std::clamp(level, 0, decoration->level_max()));
     decoration->set_is_levelup_complete(is_complete);
     decoration->ReadLevelUpRecod(stamp);

@@ -23,10 +23,13 @@ void GrowthSolution::ReadSettings(RowReader& row) {
 void GrowthSolution::SetGroupFlag() { MarkUsed(); }
 
 void GrowthSolution::ReadEntry(const std::vector<std::string>& fields) {
-  Utils::SplitStringTo3dInt(fields[0], conditions_);
-  set_modify_data(Utils::toIntFromString(fields[1]));
-  set_interval_type(EGrowthStrategyIntervalType{Utils::toIntFromString(fields[2])});
-  set_interval_data(Utils::toIntFromString(fields[3]));
+  const auto number = [&](size_t index, int kept) {
+    return index < fields.size() ? Utils::toIntFromString(fields[index]) : kept;
+  };
+  if (!fields.empty()) Utils::SplitStringTo3dInt(fields[0], conditions_);
+  set_modify_data(number(1, modify_data_));
+  set_interval_type(EGrowthStrategyIntervalType{number(2, ToInt(interval_type_))});
+  set_interval_data(number(3, interval_data_));
 }
 
 std::vector<std::string> GrowthSolution::ToEntry() const {

@@ -15,7 +15,8 @@
 // One variant of a strategy: the rule under which it runs, and an interval that may replace the strategy's.
 class GrowthSolution : public GrowthVariant {
  public:
-  static constexpr size_t kEntryFields = 4;
+  // A saved entry sets the settings that it has, in order, however few.
+  static constexpr size_t kEntryFields = 1;
 
   explicit GrowthSolution(int id) : id_(id) {}
 

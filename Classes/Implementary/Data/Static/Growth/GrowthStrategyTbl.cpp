@@ -35,19 +35,20 @@ void GrowthStrategy::SetGroupFlag() {
 
 // In a saved entry, "open" is a stored boolean but "life protected" is 1 for true.
 void GrowthStrategy::ReadEntry(const std::vector<std::string>& fields) {
-  const auto number = [&](int index) { return Utils::toIntFromString(fields[index]); };
-  Utils::SplitStringToInt(fields[0], solutions_ids_);
-  Utils::SplitStringToInt(fields[1], solutions_weights_);
-  set_is_open(Utils::toBoolFromInt(number(2)));
-  set_life_count(number(3));
-  set_life_protected(number(4) != 0);
-  set_loop_count(number(5));
-  set_active_type(EGrowthStrategyUnit{number(6)});
-  set_active_data(number(7));
-  set_trigger_type(EGrowthStrategyUnit{number(8)});
-  set_trigger_data(number(9));
-  set_interval_type(EGrowthStrategyUnit{number(10)});
-  set_interval_data(number(11));
+  const auto has = [&](size_t index) { return index < fields.size(); };
+  const auto number = [&](size_t index, int kept) { return has(index) ? Utils::toIntFromString(fields[index]) : kept; };
+  if (has(0)) Utils::SplitStringToInt(fields[0], solutions_ids_);
+  if (has(1)) Utils::SplitStringToInt(fields[1], solutions_weights_);
+  if (has(2)) set_is_open(Utils::toBoolFromInt(number(2, 0)));
+  set_life_count(number(3, life_count_));
+  if (has(4)) set_life_protected(number(4, 0) != 0);
+  set_loop_count(number(5, loop_count_));
+  set_active_type(EGrowthStrategyUnit{number(6, ToInt(active_type_))});
+  set_active_data(number(7, active_data_));
+  set_trigger_type(EGrowthStrategyUnit{number(8, ToInt(trigger_type_))});
+  set_trigger_data(number(9, trigger_data_));
+  set_interval_type(EGrowthStrategyUnit{number(10, ToInt(interval_type_))});
+  set_interval_data(number(11, interval_data_));
 }
 
 std::vector<std::string> GrowthStrategy::ToEntry() const {

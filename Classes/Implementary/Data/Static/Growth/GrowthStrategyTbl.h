@@ -14,7 +14,8 @@
 // count of -1 is unlimited.
 class GrowthStrategy : public GrowthVariant {
  public:
-  static constexpr size_t kEntryFields = 12;
+  // A saved entry sets the settings that it has, in order, however few.
+  static constexpr size_t kEntryFields = 1;
 
   explicit GrowthStrategy(int id) : id_(id) {}
 

@@ -1,7 +1,5 @@
 #include "Classes/Implementary/Screen/Play/Game/GameContent.h"
 
-#include <algorithm>
-
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
@@ -32,7 +30,6 @@
 #include "Engine/Animation/Armature.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Scene/Stage.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Panel.h"
 
@@ -129,13 +126,6 @@ void GameContent::InitView(Node* root) {
   RuntimeInfo::SharedRoleCollection().InitAllGuestsAni();
 }
 
-// The machines are laid out for a 16:9 screen. A narrower one would cut off the bin and the machines at the sides,
-// so there the whole kitchen shrinks towards the middle until it fits.
-void GameContent::FitKitchenToWidth() {
-  constexpr float kKitchenWidth = 1280;
-  node_content_->set_scale(std::min(1.0f, Stage::Shared().design_size().width / kKitchenWidth));
-}
-
 void GameContent::RefreshTexts() { SetText(img_level_end(), "Text_end", EStringId::kClosedSign); }
 
 void GameContent::RefreshData() {
@@ -146,7 +136,6 @@ void GameContent::RefreshData() {
   hide_img_level_end();
   HideSugarEffect();
   InitChapterItems(node_content_);
-  FitKitchenToWidth();
 
   if (const StaticRes* coin = Level().GetLevelCoinRes()) {
     for (const GameAniObject& reward : rewards_) {

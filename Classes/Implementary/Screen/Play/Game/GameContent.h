@@ -104,7 +104,6 @@ class GameContent : public GameView {
     std::array<Bound<engine::Node>, kPlaces> places;
   };
 
-  void FitKitchenToWidth();
   void InitChapterBaseFood(engine::Node* node);
   void InitChapterMachine(engine::Node* node);
   void InitChapterMakingFood();

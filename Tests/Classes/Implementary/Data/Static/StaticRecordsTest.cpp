@@ -4,10 +4,12 @@
 
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/EmojiTbl.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/NotificationTbl.h"
 #include "Classes/Implementary/Data/Static/RoleCharacterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
@@ -15,9 +17,11 @@
 #include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticPropTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
+#include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/GameObject/Monster/EMonsterEvent.h"
 #include "Engine/Scene/Stage.h"
 #include "Tests/Support/DataTest.h"
@@ -113,6 +117,166 @@ TEST_F(RecordsTest, TheAllOpenSwitchLiftsOnlyAMachinesMainCondition) {
   EXPECT_TRUE(machine.is_product_machine() && !machine.is_auto_product_just_distributed_machine());
 }
 
+// The names of the kind predicates that hold, in a fixed order.
+std::string Holding(std::initializer_list<std::pair<bool, const char*>> kinds) {
+  std::vector<std::string> names;
+  for (const auto& [holds, name] : kinds) {
+    if (holds) names.emplace_back(name);
+  }
+  return fmt::format("{}", fmt::join(names, " "));
+}
+
+std::string Kinds(const StaticMachine& m) {
+  return Holding({{m.is_match_machine(), "match"},
+                  {m.is_auto_fill_match_machine(), "auto_fill_match"},
+                  {m.is_auto_fill_match_one_level_machine(), "one_level"},
+                  {m.is_product_machine(), "product"},
+                  {m.is_auto_product_machine(), "auto_product"},
+                  {m.is_auto_product_distributed_machine(), "distributed"},
+                  {m.is_auto_product_just_distributed_machine(), "just_distributed"},
+                  {m.is_auto_product_container_distributed_machine(), "container_distributed"},
+                  {m.is_product_match_machine(), "product_match"},
+                  {m.is_process_machine(), "process"},
+                  {m.is_process_distributed_machine(), "process_distributed"},
+                  {m.is_vector_machine(), "vector"},
+                  {m.is_transfer_machine(), "transfer"}});
+}
+
+std::string Kinds(const StaticBaseFood& f) {
+  return Holding({{f.is_just_vector(), "just_vector"},
+                  {f.is_just_process(), "just_process"},
+                  {f.is_process_vector(), "process_vector"},
+                  {f.is_vector_process(), "vector_process"},
+                  {f.is_finished(), "finished"},
+                  {f.is_finished_auxiliary(), "finished_auxiliary"},
+                  {f.is_process_auxiliary(), "process_auxiliary"},
+                  {f.is_vector(), "vector"},
+                  {f.is_process(), "process"},
+                  {f.is_auxiliary(), "auxiliary"}});
+}
+
+TEST_F(RecordsTest, MachinesAndIngredientsAreOfTheKindTheirTypeSays) {
+  const std::string chapters =
+      "'ChapterID': 1, 'Party5ChapterID': 0, 'Party5eChapterID': 0, 'Party9ChapterID': 0, 'NameID': 0, "
+      "'ConditionLevelID': 0, 'Party5ConditionLevelID': 0, 'Party9ConditionLevelID': 0, 'ShopItemIds': '{}'";
+  const auto machine = [&](int id, int type, const char* exp) {
+    return fmt::format(
+        "{{'ID': {}, 'Type': {}, {}, 'FoodIds': '{{}}', 'MakingTime': '{{}}', 'MakingMaxNum': '{{}}', "
+        "'KeepTime': 0, 'GetExp': '{}', 'ResIds': '{{}}', 'AniIds': '[]', 'AudioIds': '{{}}'}}",
+        id, type, chapters, exp);
+  };
+  std::vector<std::string> machine_rows, food_rows;
+  for (int type = 1; type <= 12; ++type) machine_rows.push_back(machine(type, type, "{1,2}"));
+  // With one level.
+  machine_rows.push_back(machine(61, 6, "{1}"));
+  machine_rows.push_back(machine(111, 1, "{1}"));
+  for (int type = 1; type <= 9; ++type) {
+    food_rows.push_back(
+        fmt::format("{{'ID': {0}, 'Type': {0}, {1}, 'MachineID': '{{30}}', 'GetExp': '{{1,2}}', "
+                    "'ResIds': '[{{5,6}}.{{7}}]', 'AudioID': 0, 'AniIds': '{{40,41,42}}', "
+                    "'Thickness': 0}}",
+                    type, chapters));
+  }
+  StaticMachineTbl machines;
+  StaticBaseFoodTbl foods;
+  ASSERT_TRUE(machines.Load(File(fmt::format("[{}]", fmt::join(machine_rows, ",")))));
+  ASSERT_TRUE(foods.Load(File(fmt::format("[{}]", fmt::join(food_rows, ",")))));
+
+  const std::pair<int, const char*> machine_kinds[] = {{1, "match"},
+                                                       {2, "product"},
+                                                       {3, "process"},
+                                                       {4, "product auto_product"},
+                                                       {5, "product auto_product distributed just_distributed"},
+                                                       {6, "match auto_fill_match"},
+                                                       {7, "process process_distributed"},
+                                                       {8, "product product_match"},
+                                                       {9, "product auto_product distributed container_distributed"},
+                                                       {10, "vector"},
+                                                       {11, "transfer"},
+                                                       {111, "match"},
+                                                       {12, ""},
+                                                       {61, "match auto_fill_match one_level"}};
+  for (const auto& [id, kinds] : machine_kinds)
+    EXPECT_EQ(Kinds(*machines.static_machine(id)), kinds) << "machine " << id;
+  EXPECT_TRUE(machines.static_machine(111)->is_one_level() && !machines.static_machine(111)->need_levelup());
+
+  const char* const food_kinds[] = {"just_vector vector",
+                                    "just_process process",
+                                    "process_vector vector process",
+                                    "vector_process vector process",
+                                    "auxiliary",
+                                    "finished",
+                                    "finished_auxiliary auxiliary",
+                                    "process_auxiliary process auxiliary",
+                                    ""};
+  for (int type = 1; type <= 9; ++type) EXPECT_EQ(Kinds(*foods.static_basefood(type)), food_kinds[type - 1]);
+
+  // A machine's place and a picture's kind may be missing quietly; a level may not.
+  using enum EBaseFoodMachineType;
+  const StaticBaseFood& food = *foods.static_basefood(1);
+  EXPECT_EQ(food.machine_id(kFirst), 30);
+  EXPECT_EQ(food.machine_id(kSecond), 0);
+  EXPECT_EQ(food.machine_id(EBaseFoodMachineType{-1}), 0);
+  EXPECT_EQ(food.res_size(1), 1);
+  EXPECT_EQ(food.res_id(1, EBaseFoodResType::kMaking), EResId{});
+  EXPECT_EQ(food.ani_id(3), EAniId{42}) << "the animations' own length bounds the level";
+  EXPECT_EQ(log_.TakeComplaints(), "");
+  EXPECT_EQ(food.ani_id(0), EAniId{});
+  EXPECT_EQ(food.res_size(2), 0);
+  EXPECT_EQ(machines.static_machine(1)->ani_id(1, EMachineAniIndex{0}), EAniId{});
+  EXPECT_EQ(machines.static_machine(99), nullptr);
+  EXPECT_EQ(machines.static_machine_tbl_size(), 14);
+  const std::string complaints = log_.TakeComplaints();
+  EXPECT_THAT(complaints, HasSubstr("index out of range"));
+  EXPECT_THAT(complaints, HasSubstr("ani_id"));
+  EXPECT_THAT(complaints, HasSubstr("res_size"));
+}
+
+TEST_F(RecordsTest, DishesBoostersAndRewardsAnswerFromTheirLists) {
+  ASSERT_TRUE(GameStringTbl::SharedGameStringTbl().Load(
+      File("[{'ID': 1, 'Text': 'Pie', 'IsFit': 0}, {'ID': 2, 'Text': 'Tart', 'IsFit': 0}]"), 0));
+  const std::string dish =
+      ", 'ChapterID': 1, 'Party5ChapterID': 0, 'Party5eChapterID': 0, 'Party9ChapterID': 0, "
+      "'ReplaceID': 0, 'LevelSrcNum': 1}";
+  StaticMainFoodTbl dishes;
+  ASSERT_TRUE(dishes.Load(File("[{'ID': 12, 'Type': 3, 'NameID': 1, 'BaseFoodIds': '{}'" + dish +
+                               ", {'ID': 7, 'Type': 3, 'NameID': 2, 'BaseFoodIds': '{5,0,9}'" + dish + "]")));
+  EXPECT_EQ(dishes.GetFoodName(EMainFoodSubType{3}), "Tart") << "the lower id wins";
+  EXPECT_EQ(dishes.GetFoodName(EMainFoodSubType{4}), "");
+  EXPECT_EQ(dishes.static_main_food(7)->base_food_ids_size(), 3);
+  EXPECT_EQ(dishes.static_main_food(7)->base_food_id(1), 0);
+
+  const std::string booster =
+      ", 'ShopItemID': 0, 'BuyNum': 1, 'DefaultNum': 0, 'LevelIDLimit': 0, "
+      "'DescribeID': 0, 'AniIds': '{0,55,0}', 'TipsID': 0}";
+  FunctionPropTbl boosters;
+  ASSERT_TRUE(boosters.Load(File("[{'ID': 6, 'SubType': 2" + booster + ", {'ID': 8, 'SubType': 2" + booster + "]")));
+  const FunctionProp& sugar = *boosters.function_prop(6);
+  const FunctionProp& cake = *boosters.function_prop(8);
+  EXPECT_TRUE(sugar.is_main_type() && sugar.is_moment_type() && !sugar.is_cake_prop());
+  EXPECT_TRUE(!cake.is_main_type() && cake.is_cake_prop());
+  EXPECT_TRUE(!sugar.exsit_ani_idle_id() && sugar.exsit_ani_trigger_id() && !sugar.exsit_ani_scene_id());
+  EXPECT_EQ(sugar.ani_trigger_id(), EAniId{55});
+  for (const auto& [id, energy] : {std::pair{7, false}, {8, true}, {11, true}, {12, false}})
+    EXPECT_EQ(FunctionPropTbl::IsEnergyProp(id), energy) << id;
+
+  StaticRewardTbl rewards;
+  ASSERT_TRUE(
+      rewards.Load(File("[{'ID': 1, 'Type': 0, 'EconomyID': 0, 'RewardPropIds': '{3,7,3}', "
+                        "'RewardPropNum': '{1,2}'}]")));
+  const StaticReward& reward = *rewards.static_reward(1);
+  EXPECT_EQ(reward.reward_props_size(), 3);
+  EXPECT_EQ(reward.reward_prop_id(1), 7);
+  EXPECT_EQ(reward.reward_prop_id(3), 0);
+  EXPECT_EQ(reward.reward_prop_index(3), 0);
+  EXPECT_EQ(reward.reward_prop_index(5), -1);
+  EXPECT_EQ(reward.reward_prop_num(1), 2);
+  EXPECT_EQ(reward.reward_prop_num(2), 0) << "inside the ids, past the counts";
+  EXPECT_EQ(log_.TakeComplaints(), "");
+  EXPECT_EQ(reward.reward_prop_num(3), 0);
+  EXPECT_THAT(log_.TakeComplaints(), HasSubstr("reward_prop_num"));
+}
+
 TEST_F(RecordsTest, ActivitiesRotateInSlotsAndTakeAnOverlay) {
   SetRemote("activity_overlay", "[{'ID': 4, 'IsOpen': 1, 'Objectives': '{10,20,30}'}, {'ID': 9}]");
   StaticActivityTbl table;
@@ -202,16 +366,22 @@ TEST_F(RecordsTest, PropsLoadFromWhicheverFilesParse) {
   log_.Allow("missing.json");
   engine::Stage::Shared().set_design_size({1280, 720});
   StaticPropTbl table;
+  const std::string handlers = File(
+      "[{'ClassID': 2, 'ConfigPos': '', 'Trigger': '', 'DisplayRect': '', 'MoveRange': '{0,0,0,200}', 'AniID': '{}', "
+      "'HandleEvents': '[]', 'ShopItemID': '{}'}, {'ClassID': 3, 'Trigger': '', 'DisplayRect': '', 'MoveRange': '', "
+      "'AniID': '{}', 'HandleEvents': '[]', 'ShopItemID': '{}'}]");
   ASSERT_TRUE(table.Load(File("[{'ID': 1, 'SubType': 1, 'SubID': 2, 'Targets': '[{4,11}.{5,3}.{4,12}]', 'SoundID': "
                               "'{}', 'HandleEvents': '[]', 'ShopItemID': 0}]"),
-                         File("[{'ClassID': 2, 'Trigger': '', 'DisplayRect': '', 'MoveRange': '{0,0,0,200}', 'AniID': "
-                              "'{}', 'HandleEvents': '[]', 'ShopItemID': '{}'}]"),
-                         "missing.json"));
+                         handlers, "missing.json"));
   std::vector<int> targets;
   table.static_prop(1)->GetTargets(EGameObjectType::kMonster, targets);
   EXPECT_THAT(targets, ElementsAre(11, 12));
   EXPECT_EQ(table.static_handler_prop(2)->move_range(), engine::Rect(0, 0, 1280, 200));
   EXPECT_TRUE(table.static_dressup_props().empty());
+  // A key that nothing reads is still one that every row must carry.
+  EXPECT_EQ(table.static_handler_prop(3), nullptr);
+  EXPECT_THAT(log_.TakeComplaints(),
+              HasSubstr(handlers + R"(: row 2 is skipped, as it needs a value under "ConfigPos")"));
 }
 
 TEST_F(RecordsTest, TheTablesThatNoStageReadsLoadWhenAsked) {

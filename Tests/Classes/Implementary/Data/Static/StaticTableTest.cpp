@@ -10,8 +10,13 @@
 #include "Classes/Implementary/Data/Static/LostRecordTbl.h"
 #include "Classes/Implementary/Data/Static/OnlineParamTbl.h"
 #include "Classes/Implementary/Data/Static/RedeemGiftTbl.h"
+#include "Classes/Implementary/Data/Static/RoleCharacterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticPropTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Engine/Files/Files.h"
 #include "Tests/Support/DataTest.h"
@@ -79,6 +84,14 @@ TEST_F(TableTest, AStageStopsAtItsFirstFailureAndMayRunAgain) {
 
   ASSERT_TRUE(manager.LoadConfig() && manager.LoadGame(1));
   EXPECT_GT(StaticMapTbl::SharedStaticMapTbl().static_maps_size(), 0);
+  // The catalogue names these, but no stage loads them.
+  EXPECT_EQ(RoleCharacterTbl::SharedRoleCharacterTbl().static_roles_characters_size(), 0);
+  EXPECT_EQ(StaticDecorateTbl::SharedStaticDecorateTbl().static_decorate_tbl_size(), 0);
+  EXPECT_TRUE(StaticGoodTbl::SharedStaticGoodTbl().static_goods().empty());
+  EXPECT_TRUE(StaticMonsterTbl::SharedStaticMonsterTbl().static_monsters().empty());
+  const StaticPropTbl& props = StaticPropTbl::SharedStaticPropTbl();
+  EXPECT_TRUE(props.static_props().empty() && props.static_handler_props().empty() &&
+              props.static_dressup_props().empty());
   const size_t maps = StaticMapTbl::SharedStaticMapTbl().static_maps_size();
   EXPECT_TRUE(manager.LoadGame(1)) << "a second call loads nothing";
   EXPECT_EQ(StaticMapTbl::SharedStaticMapTbl().static_maps_size(), maps);

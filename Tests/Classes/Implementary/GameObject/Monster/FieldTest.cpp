@@ -176,7 +176,7 @@ class FieldTest : public GameTest {
                "ShopItemID": 0, "HandleEvents": "[]"}})",
           prop_rows.size() + 1, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
       kind_rows.push_back(fmt::format(
-          R"({{"ClassID": {}, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
+          R"({{"ClassID": {}, "ConfigPos": "", "ClothType": 0, "MakeoverType": 0, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
                "MoveRange": "{{0,0,1000,700}}", "AniID": "{}", "HandleEvents": "[{}]"}})",
           prop_rows.size(), row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
     }

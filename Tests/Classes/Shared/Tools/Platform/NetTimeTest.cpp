@@ -56,12 +56,14 @@ TEST(NetTimeTest, WalksTheSitesInOrderUntilOneAnswers) {
   const LoopbackServer working(200, kDate);
   const LoopbackServer spare(200, kDate);
   PlatformSettings::Shared().time_sites = {broken.url(), working.url(), spare.url()};
-  PlatformSettings::Shared().user_agent = "a test";
   Clock::Set(kThen + 10);
 
   EXPECT_THAT(Request(), ElementsAre(kThen + 10));
   EXPECT_THAT(broken.requests(), SizeIs(1));
-  EXPECT_THAT(working.requests(), ElementsAre(HasSubstr("user-agent: a test")));
+  EXPECT_THAT(
+      working.requests(),
+      ElementsAre(HasSubstr("user-agent: Mozilla/5.0 (Linux; Android 6.0; Nexus 5 Build/MRA58N) AppleWebKit/537.36 "
+                            "(KHTML, like Gecko) Chrome/74.0.3729.131 Mobile Safari/537.36\r\n")));
   EXPECT_THAT(spare.requests(), IsEmpty());
 }
 

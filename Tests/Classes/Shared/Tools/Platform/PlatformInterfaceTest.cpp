@@ -30,6 +30,7 @@ TEST_F(PlatformInterfaceTest, MissingMethodsGiveTheirDefaults) {
   EXPECT_EQ(bridge().GetRemoteConfigInt("name"), 0);
   EXPECT_TRUE(log().Saw("------ANDROID----AddDeviceNotify isHaved = false, end"));
   EXPECT_FALSE(log().Saw("AddDeviceNotify title"));
+  EXPECT_TRUE(log().Saw("------ANDROID----SetUserStringData key(username)-value(name)"));
 
   Rect rect(100, 50, 200, 100);
   bridge().ShowIconAD(rect);
@@ -271,12 +272,12 @@ TEST_F(PlatformInterfaceTest, AnAnswerGoesToTheContinuationStoredWhenItIsHandled
   NextFrame();
 }
 
-TEST_F(PlatformInterfaceTest, TheCurrencyEndsThePriceExchangeAndSkusAreEscaped) {
+TEST_F(PlatformInterfaceTest, TheCurrencyEndsThePriceExchangeAndSkusGoAsTheyAre) {
   std::string heard;
   bridge().CheckPurchaseInfo(
       {"a", "b\"\\"}, {}, [&](auto& sku, auto& price) { heard += sku + price + " "; },
       [&](auto& code) { heard += code; });
-  EXPECT_THAT(TakeCalls(), ElementsAre(R"(init [{"sku":"a"},{"sku":"b\"\\"}] [])"));
+  EXPECT_THAT(TakeCalls(), ElementsAre(R"(init [{"sku":"a"},{"sku":"b"\"}] [])"));
   bridge().CheckPurchaseInfoCallback("a", "1");
   bridge().CheckPurchaseInfoCallback("b", "2");
   bridge().CheckPurchaseCurrencyCallback("EUR");
@@ -332,8 +333,12 @@ TEST_F(PlatformInterfaceTest, TellsTheTimeAndSavesAFileWithoutJava) {
   EXPECT_EQ(bridge().GetCurTime(), "20270101000005");
 
   const ScratchFolder folder;
-  bridge().SaveFile(folder.path() / "note", "text");
-  EXPECT_EQ(Files::Shared().Read((folder.path() / "note").string()), "text");
+  const std::string note = (folder.path() / "note").string();
+  bridge().SaveFile(note, "a longer text");
+  bridge().SaveFile(note, std::string("text\0after the end", 18));
+  EXPECT_EQ(Files::Shared().Read(note), "text");
+  bridge().SaveFile((folder.path() / "no folder" / "note").string(), "text");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "no folder"));
 }
 
 TEST_F(PlatformInterfaceTest, AnalyticsGatherOneEventAtATime) {
@@ -350,7 +355,7 @@ TEST_F(PlatformInterfaceTest, AnalyticsGatherOneEventAtATime) {
   analytics.AnalyticForAdjust("");
   analytics.AnalyticCoinProduct(-2.9, 1);
   EXPECT_THAT(TakeCalls(),
-              ElementsAre(R"(AnalysisSumParmsEvent win [{"key":"a","value":"say \"hi\""},{"key":"b","value":"3"}] 9)",
+              ElementsAre(R"(AnalysisSumParmsEvent win [{"key":"a","value":"say "hi""},{"key":"b","value":"3"}] 9)",
                           "AnalysisSumEvent sum 4", "AnalyticCoinProduct -2 1"));
 }
 

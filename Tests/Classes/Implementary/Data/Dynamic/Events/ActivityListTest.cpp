@@ -142,6 +142,17 @@ TEST_F(ActivityListTest, ReadsOldRowsAndDropsADamagedRecord) {
   EXPECT_EQ(Stored(ERecordId::kActivities), "");
 }
 
+// The app may start the game again in the same process: nothing of the last run may be taken for stored state.
+TEST_F(ActivityListTest, ARestartForgetsThePartyInPlayAndTurnsNoLongerStored) {
+  StartOn("2026-03-04");
+  ASSERT_FALSE(list().played_main_line_single_parties().empty());
+  list().set_cur_play_party_id(kNineLevelParty);
+  Store(ERecordId::kPlayedSingleParties, "");
+  Restart();
+  EXPECT_FALSE(list().IsCurPlayParty()) << "a level of the map would pay as a party's";
+  EXPECT_THAT(list().played_main_line_single_parties(), testing::IsEmpty());
+}
+
 TEST_F(ActivityListTest, ABranchPartyNamesItsChaptersButTakesNoProgress) {
   Start();
   AddRows(

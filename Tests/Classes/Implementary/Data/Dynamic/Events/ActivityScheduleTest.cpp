@@ -117,4 +117,17 @@ TEST_F(ActivityScheduleTest, ABigPartyIsAnnouncedThreeDaysAhead) {
   EXPECT_EQ(party->life_start_date(), StampAgo(25 * kHour));
 }
 
+// The developer's forced party lasts an hour from whenever it starts; the announcement still follows the calendar.
+TEST_F(ActivityScheduleTest, AForcedFixedDatePartyIsAnnouncedOnlyInItsWindow) {
+  Start("include veteran\nclock 2026-12-31 12:00");
+  WinAll(109, 115);
+  ActivityInfo& feast = *User().GetActivityList().activity(events::kWinterFeast);
+  ASSERT_FALSE(feast.IsAlive());
+  User().set_is_trigger_party(true);
+  User().SetCurDevPartyId(events::kWinterFeast);
+  EXPECT_EQ(feast.GetLifeLeftSecs(), kHour);
+  EXPECT_FALSE(feast.CheckBigPartyComing());
+  EXPECT_FALSE(feast.IsAlive());
+}
+
 }  // namespace

@@ -72,6 +72,16 @@ TEST_F(RankPlayerListTest, AgentsPlayOnWhileTheGameIsClosed) {
   EXPECT_TRUE(steady().IsOffline());
 }
 
+// The last level of an online period must not count as paid in the next one.
+TEST_F(RankPlayerListTest, AnAgentBackOnlineWhileAwayPassesItsFirstLevelOnTime) {
+  Restart("clock +1120s");
+  ASSERT_TRUE(steady().IsOnline()) << "for 20 seconds";
+  const std::int64_t score = steady().cur_score();
+  Restart("clock +30s");
+  EXPECT_EQ(steady().cur_score(), score + 15);
+  EXPECT_EQ(steady().level_left_time(), 30);
+}
+
 TEST_F(RankPlayerListTest, TickingAgentsAreSavedAtMostEveryFiveSeconds) {
   const std::string before = Stored(ERecordId::kRankAgents);
   steady().LevelPass();
@@ -114,6 +124,75 @@ TEST_F(RankPlayerListTest, AnEventThatRanOutWhileAwayStillPaysItsRankOnce) {
   EXPECT_TRUE(event().GetRankReward());
   EXPECT_FALSE(event().GetRankReward() || event().IsAlive());
   EXPECT_TRUE(ranks().IsRankNull());
+}
+
+// A lost rank state lets a check of the life start the board again after the event ran out.
+TEST_F(RankPlayerListTest, ARankRewardIsPaidOnceEvenFromABoardStillActive) {
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 30);
+  Store(ERecordId::kRankState, "");
+  Restart("clock +6d");
+  ASSERT_TRUE(event().IsAlive()) << "its first objective's reward is due";
+  User().GetActivityList().CheckNewRunningActivity();
+  ranks().CheckUserRanking();
+  ASSERT_TRUE(ranks().IsRankActive());
+  ASSERT_TRUE(event().CanGetRankReward());
+  EXPECT_TRUE(event().GetRankReward());
+  EXPECT_FALSE(event().GetRankReward());
+}
+
+// The game may be killed before the next tick saves: a new board and the board at its end are stored at once.
+TEST_F(RankPlayerListTest, ANewBoardAndAFinalRankSurviveAKill) {
+  ASSERT_GT(steady().cur_score(), 0);
+  event().EndLife(true);
+  ASSERT_TRUE(ranks().RankActive(kRank));
+  Restart();
+  EXPECT_EQ(steady().cur_score(), 0) << "the last event's score";
+
+  event().StartActivity();
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 5000);
+  steady().set_cur_state(ERankPlayerState::kOffline);
+  steady().set_cur_score(100000);
+  ASSERT_TRUE(ranks().RankStop());
+  const int rank = ranks().user_cur_ranking();
+  ASSERT_GT(rank, 1);
+  Restart();
+  EXPECT_EQ(ranks().user_cur_ranking(), rank);
+}
+
+TEST_F(RankPlayerListTest, ADamagedBoardStateLetsTheNextLifeCheckStartTheBoardAgain) {
+  Store(ERecordId::kRankState, "{7,3,3}");
+  Restart();
+  EXPECT_TRUE(ranks().IsRankNull());
+  event().CheckLife();
+  EXPECT_TRUE(ranks().IsRankActive());
+}
+
+// A stored agent of no known state keeps its score and sits out the rest of the board's life.
+TEST_F(RankPlayerListTest, AnAgentStoredInNoKnownStateKeepsItsScoreAndSitsOut) {
+  Store(ERecordId::kRankAgents, "[{9,450,,,10,20}]");
+  Restart();
+  for (int second = 0; second < 2000; ++second) ranks().Tick(1);
+  EXPECT_EQ(steady().cur_score(), 450);
+  EXPECT_EQ(steady().total_level_num(), 20);
+  EXPECT_FALSE(steady().IsRunning());
+}
+
+// Agents that an update adds join a running board; a board that has stopped keeps the ranks it ended with.
+TEST_F(RankPlayerListTest, ABoardStoppedBeforeItsEndTakesInNoNewAgents) {
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 1);
+  AddRows(RankPlayersTbl::SharedRankPlayersTbl(),
+          R"([{"ID": 999, "Name": "Late", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
+      "LevelIntervalTime": 40, "ActiveTime": 10, "OnlineTime": 200, "OfflineTime": 10}])");
+  ASSERT_TRUE(ranks().RankStop());
+  const int rank = ranks().user_cur_ranking();
+  ASSERT_GT(rank, 0);
+  Restart();
+  EXPECT_TRUE(ranks().rank_player_info(999)->IsUnActive());
+  EXPECT_EQ(ranks().user_cur_ranking(), rank);
+
+  ranks().RankDispose();
+  event().CheckLife();
+  EXPECT_TRUE(ranks().rank_player_info(999)->IsRunning()) << "a new board takes every agent";
 }
 
 TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {

@@ -65,7 +65,7 @@ TEST_F(FeatureTest, GameDayRangesCountBackWhenTheyFall) {
   for (int day = 1; day <= 10; ++day, Pass(kDay)) Start();
   const std::vector<std::pair<ValueRange, ValueRange>> cases{
       {{-1, -1}, {0, 10}}, {{0, 0}, {10, 10}}, {{0, -1}, {10, 10}}, {{3, -1}, {7, 10}},
-      {{7, 1}, {3, 9}},    {{2, 5}, {2, 5}},   {{30, -1}, {0, 10}},
+      {{7, 1}, {3, 9}},    {{2, 5}, {2, 5}},   {{30, -1}, {0, 10}}, {{5, -3}, {5, 13}},
   };
   for (const auto& [given, window] : cases)
     EXPECT_EQ(ConditionInfo::GetRealGameDaysRange(given), window) << given.to_string();

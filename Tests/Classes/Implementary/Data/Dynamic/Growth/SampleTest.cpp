@@ -79,13 +79,16 @@ TEST_F(SampleTest, LabelsAndSolutionsDisagreeAboutEmptyGroupsAndEmptyConditions)
       {{{{1}}}, false, true},
       {{{{999}}, {{2, -1, -1, 0, 0}}}, true, true},
       {{{{2, -1, -1, 0, 0}, {2, -1, -1, 1}}}, false, false},
+      {{ConditionGroup{ConditionEntry{}}}, false, false},
   };
+  log_.Allow("a condition entry without a condition id");
   for (const auto& [rule, label_holds, solution_holds] : cases) {
     GrowthLabelTbl::SharedGrowthLabelTbl().growth_label_modify(1)->set_conditions(rule);
     GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution_modify(10)->set_conditions(rule);
     EXPECT_EQ(Label(1).LabelConditionFulfil(), label_holds);
     EXPECT_EQ(solution.SolutionConditionFulfil(), solution_holds);
   }
+  EXPECT_TRUE(log_.Saw("a condition entry without a condition id")) << "an entry without an id is a mistake to see";
 }
 
 TEST_F(SampleTest, TheAreaChoosesTheVariantsAndABrokenRemoteTableNone) {
@@ -113,6 +116,7 @@ TEST_F(SampleTest, TheAreaChoosesTheVariantsAndABrokenRemoteTableNone) {
 }
 
 TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
+  log_.Allow("function:solution_cls_id");
   SetRemote("growth_config_version", "2.1");
   SetRemote("growth_labels",
             "[{'LabelID': 99, 'TriggerType': 0, 'Conditions': '', 'StrategiesIds': '', 'SolutionsIndexes': ''},"
@@ -131,6 +135,7 @@ TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
     EXPECT_EQ(Strategies().strategy(Strategy::kSignInRewardVideo)->GetSampleSolutionInfo()->real_modify_data(), -7);
     EXPECT_FALSE(Strategies().CanHandleStrategyTag(Strategy::kLevelRewardVideo)) << "no such solution";
     EXPECT_FALSE(Strategies().CanHandleStrategyTag(Strategy::kFreeCoinVideo)) << "no solution index";
+    EXPECT_TRUE(log_.Saw("function:solution_cls_id")) << "a place outside the solutions is a mistake to see";
     EXPECT_TRUE(Strategies().CanHandleStrategyTag(Strategy::kFreeGemVideo));
     EXPECT_TRUE(Label(13).LabelConditionFulfil());
   }
@@ -138,6 +143,16 @@ TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
   User().set_is_growth(true);
   Start();
   EXPECT_FALSE(Label(14).is_online());
+}
+
+TEST_F(SampleTest, ASavedSampleOrLabelEntryWithoutAllItsFieldsIsIgnored) {
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineSamples, "<+9*16-|+9*16*{14,16}->");
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineLabels, "<+0*[{}]*{}-|+0*[{}]*{}*{}->");
+  Start();
+  EXPECT_FALSE(Samples().GetActivationSample()->is_online());
+  EXPECT_EQ(Samples().GetRevenueSample()->real_priority(), 9);
+  EXPECT_FALSE(Label(1).is_online());
+  EXPECT_TRUE(Label(2).is_online());
 }
 
 TEST_F(SampleTest, ABadRemoteRowEndsTheWalkAndSavesNothing) {

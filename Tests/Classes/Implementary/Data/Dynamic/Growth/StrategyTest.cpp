@@ -118,6 +118,10 @@ TEST_F(StrategyTest, EmptyWindowsAndClosedStrategiesRefuse) {
   StartWith({.active = {kTimes, 1}, .trigger = {kNoInterval, 0}});
   EXPECT_TRUE(Strategies().CheckStrategyTagActive(kId));
   EXPECT_FALSE(Can());
+  // The editor shows such an amount without a unit.
+  StartWith({.active = {kNoInterval, 5}, .trigger = {kNoInterval, 2}, .interval = {kNoInterval, 3}});
+  EXPECT_THAT(Strategies().strategy(kId)->GetConfigStrategyInfoStr(),
+              HasSubstr("active_type : 5\ntrigger_type : 2\ninverval_type : 3"));
 }
 
 TEST_F(StrategyTest, FinishingTakesAllLivesUnlessTheyAreUnlimited) {
@@ -155,7 +159,7 @@ TEST_F(StrategyTest, TheCountdownIsRebuiltAndOddRowsAreDropped) {
   Start();
   EXPECT_EQ(Tag()->GetActiveTimeStr(), "02h00m") << "the clock was set back";
 
-  for (const char* row : {"[{5,50,-1,3,0,0,,-1}]", "[{5,999,-1,,,0,,-1}]", "[{5,50,-1}]"}) {
+  for (const char* row : {"[]", "[{5,50,-1,3,0,0,,-1}]", "[{5,999,-1,,,0,,-1}]", "[{5,50,-1}]"}) {
     Common::SharedRecord().SetRecord(ERecordId::kGrowthStrategies, row);
     Strategies().ReadStrategies();
     EXPECT_EQ(Tag(), nullptr) << row;
@@ -173,6 +177,22 @@ TEST_F(StrategyTest, AnOverrideOutlivesTheRemoteTable) {
   EXPECT_TRUE(strategy.real_life_protected() && strategy.real_active_type_time());
   EXPECT_EQ(strategy.real_solution_weight(1), 3);
   EXPECT_THAT(strategy.GetConfigStrategyInfoStr(), HasSubstr(" times\ntrigger_type : moment\n"));
+
+  // A saved entry that stops short sets what it has; the rest stays as a new override has it.
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineStrategies, "<||||+{60}*{2}*0*7->");
+  Common::SharedRecord().SetRecord(ERecordId::kOnlineSolutions, "<+[{(1)}]*4->");
+  Start();
+  const StrategyInfo& cut = *Strategies().strategy(kId);
+  EXPECT_TRUE(cut.is_online());
+  EXPECT_EQ(cut.real_solution_cls_id(0), 60);
+  EXPECT_TRUE(cut.IsOpen());
+  EXPECT_EQ(cut.real_life_count(), 7);
+  EXPECT_EQ(cut.real_loop_count(), 0);
+  const SolutionInfo& solution = **User().GetGrowthSolutionList().begin();
+  EXPECT_TRUE(solution.is_online());
+  EXPECT_EQ(solution.real_solution_conditions_size(), 1);
+  EXPECT_EQ(solution.real_modify_data(), 4);
+  EXPECT_EQ(solution.real_interval_data(), 0);
 }
 
 TEST_F(StrategyTest, EveryShippedGateBothOpensAndRefuses) {

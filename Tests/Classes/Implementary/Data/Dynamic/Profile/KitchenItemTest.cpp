@@ -50,14 +50,14 @@ class KitchenItemTest : public ModelTest {
 
   // Adds ingredient 1, of a chapter that no map holds: a level for each number of its experience list, and no shop
   // items.
-  void AddIngredient(EBaseFoodSubType type, std::string_view experience) {
+  void AddIngredient(EBaseFoodSubType type, std::string_view experience, std::string_view machines = "{}") {
     std::string shop_items = "0";
     for (int comma = 0; comma < std::ranges::count(experience, ','); ++comma) shop_items += ",0";
     AddRows(StaticBaseFoodTbl::SharedStaticBaseFoodTbl(),
             fmt::format(R"([{{"ID": 1, "ChapterID": 9, "Party5ChapterID": 0, "Party5eChapterID": 0,
     "Party9ChapterID": 0, "Type": {}, "NameID": 0, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0,
-    "MachineID": "{{}}", "GetExp": "{{{}}}", "ShopItemIds": "{{{}}}", "ResIds": "[]", "AudioID": -1, "AniIds": "{{}}", "Thickness": 0}}])",
-                        ToInt(type), experience, shop_items));
+    "MachineID": "{}", "GetExp": "{{{}}}", "ShopItemIds": "{{{}}}", "ResIds": "[]", "AudioID": -1, "AniIds": "{{}}", "Thickness": 0}}])",
+                        ToInt(type), machines, experience, shop_items));
   }
 };
 
@@ -156,6 +156,14 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
               testing::Contains(&dish(kPlainBurger)));
   EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(noodles::kChapter, false),
               testing::Not(testing::Contains(&dish(kPlainBurger))));
+}
+
+// A plate that no machine row stands for holds no dish that could need another ingredient.
+TEST_F(KitchenItemTest, ACookedIngredientWhosePlateIsMissingNeedsNoOther) {
+  AddIngredient(EBaseFoodSubType::kJustProcess, "0", "{152,999}");
+  Restart();
+  EXPECT_EQ(food(1).GetFoodMatchMachineID(), 999);
+  EXPECT_TRUE(food(1).IsProcessFoodOnlyMatch());
 }
 
 // Machine 1 hands on a helper ingredient; machine 2 makes dishes 5 and 6, of two and one ingredients.

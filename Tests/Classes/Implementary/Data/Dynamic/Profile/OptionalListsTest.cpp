@@ -25,13 +25,21 @@ namespace {
 using OptionalListsTest = ModelTest;
 using testing::ElementsAre;
 
-TEST_F(OptionalListsTest, ADecorationIsPaidOnceAndBuiltWhileThePlayerIsAway) {
-  Start("include veteran");
-  AddRows(StaticDecorateTbl::SharedStaticDecorateTbl(),
-          R"([{"ID": 1, "ChapterID": 1, "Index": 0, "NameID": 0, "ConditionLevelID": 3,
+class DecorationTest : public ModelTest {
+ protected:
+  // One decoration of two levels: an hour's build, then one of no time.
+  void SetUp() override {
+    Start("include veteran");
+    AddRows(StaticDecorateTbl::SharedStaticDecorateTbl(),
+            R"([{"ID": 1, "ChapterID": 1, "Index": 0, "NameID": 0, "ConditionLevelID": 3,
     "DecorateTime": "{3600,0}", "FeeBuff": "{2,5}", "GetExp": "{7,9}", "ShopItemIds": "{1001012,1001013}", "ResIds": "{0,0}"}])");
-  Restart();
-  const auto decoration = [] { return User().GetDecorateList().decorate_info(1); };
+    Restart();
+  }
+
+  static DecorateInfo* decoration() { return User().GetDecorateList().decorate_info(1); }
+};
+
+TEST_F(DecorationTest, ADecorationIsPaidOnceAndBuiltWhileThePlayerIsAway) {
   const int price = decoration()->GetNextCoinCost();
   EXPECT_EQ(User().GetChapterList().chapter(1)->GetNeedLevelUpDecorate(), decoration());
   EXPECT_TRUE(decoration()->LevelUp());
@@ -55,6 +63,34 @@ TEST_F(OptionalListsTest, ADecorationIsPaidOnceAndBuiltWhileThePlayerIsAway) {
   Restart();
   EXPECT_TRUE(User().GetDecorateList().IsAllLevelUpMax());
   EXPECT_TRUE(log().Saw("index is out of range"));
+}
+
+TEST_F(DecorationTest, AStoredDecorationStaysWithinItsLevels) {
+  for (const auto& [stored, level] :
+       std::vector<std::pair<std::string, int>>{{"[{-3,1,}]", 0}, {"[{9,1,}]", 2}, {"[{1}]", 1}}) {
+    Store(ERecordId::kDecorates, stored);
+    Restart();
+    EXPECT_EQ(decoration()->cur_level(), level) << stored;
+  }
+  Store(ERecordId::kDecorates, "[{-3,1,}]");
+  Restart();
+  EXPECT_TRUE(decoration()->LevelUp()) << "a damaged level is built again from the start";
+
+  // A finished build that a record says waits at the top level adds nothing more.
+  Store(ERecordId::kDecorates, "[{2,0,2000001000000}]");
+  Restart();
+  decoration()->LevelUpComplete();
+  EXPECT_EQ(decoration()->cur_level(), 2);
+}
+
+TEST_F(DecorationTest, ABuildOfNoTimeWaitsAtOnceAndShowsNoProgress) {
+  decoration()->set_cur_level(1);
+  User().GetEconomyList().set_user_economy({.coins = 1'000'000, .gems = 1'000});
+  ASSERT_TRUE(decoration()->LevelUp());
+  EXPECT_TRUE(decoration()->IsLevelUpComplete());
+  EXPECT_EQ(decoration()->GetDecoratingDurationPercent(), 0);
+  decoration()->LevelUpComplete();
+  EXPECT_EQ(decoration()->GetCurFeeStr(), "+5");
 }
 
 TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
