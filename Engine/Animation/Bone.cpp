@@ -29,6 +29,10 @@ Bone::Bone(const BoneData& data) : box_(data.box) {
   seat_ = Node::Create();
   AddChild(seat_);
   for (const DisplayData& display : data.displays) {
+    if (display.IsParticles()) {
+      displays_.push_back({display.name, {}, {}, ParticleSystem::Create(display.picture)});
+      continue;
+    }
     Sprite* sprite = Sprite::Create();
     sprite->LoadPicture(display.picture);
     sprite->set_anchor_point(data.anchor);
@@ -39,6 +43,12 @@ Bone::Bone(const BoneData& data) : box_(data.box) {
 }
 
 Sprite* Bone::display() const { return Has(display_index_) ? displays_[display_index_].sprite.get() : nullptr; }
+
+Node* Bone::display_node() const {
+  if (!Has(display_index_)) return nullptr;
+  const Display& shown = displays_[display_index_];
+  return shown.sprite ? static_cast<Node*>(shown.sprite.get()) : shown.particles.get();
+}
 
 const std::string& Bone::display_name() const {
   static const std::string kNone;
@@ -52,10 +62,13 @@ const Bone::Display* Bone::FindDisplay(std::string_view name) const {
 
 void Bone::ShowDisplay(int index) {
   display_index_ = Has(index) ? index : kNoDisplay;
-  Sprite* sprite = display();
-  if (sprite && sprite->parent() == seat_) return;
+  Node* shown = display_node();
+  if (shown && shown->parent() == seat_) return;
   seat_->RemoveAllChildren(false);
-  if (sprite) seat_->AddChild(sprite);
+  if (!shown) return;
+  seat_->AddChild(shown);
+  // An emitter starts afresh each time it comes on.
+  if (auto* particles = dynamic_cast<ParticleSystem*>(shown)) particles->Restart();
 }
 
 bool Bone::ShowDisplay(std::string_view name) {
@@ -84,6 +97,7 @@ bool Bone::SetDisplayTexture(std::string_view name, Texture* texture) {
   const int index = IndexOf(name);
   if (!Has(index)) return false;
   Display& display = displays_[index];
+  if (!display.sprite) return false;
   const Size size = display.sprite->content_size();
   if (texture) {
     if (!display.own_picture) display.own_picture = display.sprite->picture();

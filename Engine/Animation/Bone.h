@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Scene/ParticleSystem.h"
 #include "Engine/Scene/Sprite.h"
 
 namespace engine {
@@ -15,19 +16,22 @@ struct BoneData;
 // ordinary node: its position, scale and rotation are the live pose, and its child bones and its display hang below it.
 class Bone : public Node {
  public:
-  // A picture that the bone can show.
+  // A picture that the bone can show, or an emitter that runs while it shows.
   struct Display {
     std::string name;
     RefPtr<Sprite> sprite;
     std::optional<Picture> own_picture;  // Set while the sprite draws a replacement texture.
+    RefPtr<ParticleSystem> particles;    // In place of a sprite.
   };
 
   static constexpr int kNoDisplay = -1;
 
   explicit Bone(const BoneData& data);
 
-  // The sprite that is showing; null when there is none.
+  // The sprite that is showing; null when there is none, or when an emitter shows.
   Sprite* display() const;
+  // Whatever is showing, sprite or emitter.
+  Node* display_node() const;
   int display_index() const { return display_index_; }
   // Empty when nothing shows.
   const std::string& display_name() const;

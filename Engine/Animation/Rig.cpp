@@ -36,7 +36,7 @@ bool Rig::SetSkin(std::string_view name) {
     for (const DisplayData& own : data_->bones[i].displays) {
       const Bone::Display* display = bones_[i]->FindDisplay(own.name);
       const bool replaced = known && skin->second.contains(own.name);
-      if (display) display->sprite->LoadPicture(replaced ? skin->second.at(own.name) : own.picture);
+      if (display && display->sprite) display->sprite->LoadPicture(replaced ? skin->second.at(own.name) : own.picture);
     }
   }
   return true;

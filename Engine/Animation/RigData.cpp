@@ -190,7 +190,7 @@ class RigReader {
   }
 
   bool Resolve(std::string& picture) {
-    if (picture.ends_with(".png")) return true;
+    if (picture.ends_with(".png") || DisplayData{.picture = picture}.IsParticles()) return true;
     const auto symbol = symbols_.find(picture);
     if (symbol == symbols_.end()) return Refuse(fmt::format("no sheet has the symbol \"{}\"", picture));
     picture = symbol->second;

@@ -15,7 +15,9 @@ namespace engine {
 // One of the things that a bone can show.
 struct DisplayData {
   std::string name;
-  std::string picture;  // The picture's path.
+  std::string picture;  // The picture's path, or a particle file's.
+
+  bool IsParticles() const { return picture.ends_with(".json") || picture.ends_with(".plist"); }
 };
 
 // A bone as its file describes it.

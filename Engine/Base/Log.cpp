@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <mutex>
 
 namespace engine {
@@ -62,22 +63,43 @@ void SetLogListener(LogListener listener) {
   outputs().listener = std::move(listener);
 }
 
+namespace {
+
+// The lines go to the file and the console one by one, and to the listener together.
+void WriteLines(ELogLevel level, std::initializer_list<std::string_view> lines) {
+  Outputs& out = outputs();
+  const std::scoped_lock lock(out.mutex);
+  std::string text;
+  for (const std::string_view line : lines) {
+    if (out.file) out.file->log(level == ELogLevel::kInfo ? spdlog::level::info : spdlog::level::err, line);
+    if (out.console) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  if (out.listener) out.listener(level, text);
+}
+
+}  // namespace
+
 void WriteLog(ELogLevel level, fmt::string_view format, fmt::format_args args) {
   Outputs& out = outputs();
   const std::scoped_lock lock(out.mutex);
   if (!out.file && !out.console && !out.listener) return;
-  const std::string line = fmt::vformat(format, args);
-  if (out.file) out.file->log(level == ELogLevel::kInfo ? spdlog::level::info : spdlog::level::err, line);
-  if (out.console) std::fprintf(stderr, "%s\n", line.c_str());
-  if (out.listener) out.listener(level, line);
+  WriteLines(level, {fmt::vformat(format, args)});
 }
 
 void Fail(std::string_view message, std::source_location where) {
-  const std::string_view file = WithoutLeadingDots(where.file_name());
-  const std::string_view function = BareFunctionName(where.function_name());
-  const auto line = where.line();
-  WriteLog(ELogLevel::kAssertion, "Assert failed: {} ({} function:{} line:{})",
-           fmt::make_format_args(message, file, function, line));
+  Outputs& out = outputs();
+  const std::scoped_lock lock(out.mutex);
+  if (!out.file && !out.console && !out.listener) return;
+  const std::string place = fmt::format("{} function:{} line:{}", WithoutLeadingDots(where.file_name()),
+                                        BareFunctionName(where.function_name()), where.line());
+  // An assertion with no message is only its place.
+  if (message.empty()) {
+    WriteLines(ELogLevel::kAssertion, {place});
+  } else {
+    WriteLines(ELogLevel::kAssertion, {fmt::format("Assert failed: {}", message), place});
+  }
 }
 
 }  // namespace engine

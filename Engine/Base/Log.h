@@ -12,7 +12,8 @@ namespace engine {
 // kError is for content or input that is missing or damaged; kAssertion for a broken expectation of the code.
 enum class ELogLevel : int { kInfo, kError, kAssertion };
 
-// Sees every line, on the thread that wrote it.
+// Sees every line, on the thread that wrote it. A failed assertion comes as one call: its message, when it has
+// one, and its place on the line under it.
 using LogListener = std::function<void(ELogLevel, std::string_view)>;
 
 // Sends the log to a rotating file as well. False when the file cannot be opened.
@@ -33,7 +34,8 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(ELogLevel::kError, format, fmt::make_format_args(args...));
 }
 
-// An assertion that has failed: logs the message with its place in the source, and returns.
+// An assertion that has failed: logs "Assert failed: " and the message, then its place in the source as
+// "path function:name line:number" on a line of its own, and returns.
 void Fail(std::string_view message, std::source_location where = std::source_location::current());
 
 // An assertion that tells whether it held, so that the caller can step round what is missing:

@@ -79,8 +79,10 @@ Views ViewsToOpen(EGameScreenID screen) {
                    Results(),
                    {kTutor}});
     case EGameScreenID::kDecorate:
-      return Join({{kGameLock, kShop, kRewardMenu, kMsgBox,
-                    ScreenManager::SharedSceneManager().GetCurChapterBgLayoutId(), kChapter, kFrameMenu, kTutor}});
+      // The chapter background is asked for even though no chapter has a layer of its own (its id is 0).
+      return {
+          kGameLock, kShop,      kRewardMenu, kMsgBox, ScreenManager::SharedSceneManager().GetCurChapterBgLayoutId(),
+          kChapter,  kFrameMenu, kTutor};
     default:
       return ViewsToLoad(screen);
   }

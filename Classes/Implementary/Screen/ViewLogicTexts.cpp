@@ -151,13 +151,6 @@ ParticleSystem* ViewLogic::GetAniPartical(const Node* parent, std::string_view a
 }
 
 ParticleSystem* ViewLogic::GetAniPartical(Armature* animation, const std::string& bone) {
-  if (!animation) return nullptr;
-  // A rig file holds only pictures: a layout gives the rig its emitter, as a child named after the bone.
-  if (auto* emitter = animation->GetChild<ParticleSystem>(bone)) return emitter;
-  if (const Bone* joint = animation->FindBone(bone)) {
-    for (Node* child : joint->children()) {
-      if (auto* emitter = dynamic_cast<ParticleSystem*>(child)) return emitter;
-    }
-  }
-  return nullptr;
+  const Bone* joint = animation ? animation->FindBone(bone) : nullptr;
+  return joint ? dynamic_cast<ParticleSystem*>(joint->display_node()) : nullptr;
 }

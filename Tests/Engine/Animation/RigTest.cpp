@@ -7,6 +7,7 @@
 #include "Engine/Animation/Timeline.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Scene/ClippingNode.h"
+#include "Engine/Scene/ParticleSystem.h"
 #include "Tests/Engine/StageTest.h"
 
 namespace engine {
@@ -121,6 +122,29 @@ TEST_F(RigTest, AClipMayBorrowAPartThatItsRigGoesOnAnimating) {
   Step();
   EXPECT_EQ(puppet.FindBone("head")->display(), calm) << "the rig took its part back";
   EXPECT_TRUE(shows(Color::kGreen));
+}
+
+TEST_F(RigTest, ABoneMayShowAnEmitterThatStartsAfreshEachTimeItComesOn) {
+  Armature& puffer = Place(Armature::Create("puffer.json"));
+  Bone& bone = *puffer.FindBone("puff");
+  EXPECT_EQ(bone.display_node(), nullptr);
+  ASSERT_TRUE(puffer.Play("puff"));
+  Step(6);
+  auto* smoke = dynamic_cast<ParticleSystem*>(bone.display_node());
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_EQ(bone.display(), nullptr) << "an emitter is no sprite";
+  EXPECT_GT(smoke->particle_count(), 0);
+  EXPECT_NE(ColorAt(100, 100), Color::kBlack);
+  EXPECT_FALSE(bone.SetDisplayTexture("smoke", nullptr));
+
+  ASSERT_TRUE(puffer.Play("dot"));
+  Step(40);
+  EXPECT_EQ(bone.display_name(), "dot");
+  EXPECT_EQ(smoke->parent(), nullptr);
+  ASSERT_TRUE(puffer.Play("puff"));
+  Step();
+  EXPECT_EQ(bone.display_node(), smoke);
+  EXPECT_LE(smoke->particle_count(), 4) << "it began again";
 }
 
 TEST_F(RigTest, AListenerMayPlayOnOrDropTheNode) {

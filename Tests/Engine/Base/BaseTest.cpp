@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Log.h"
@@ -11,8 +15,12 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 struct Counted : Ref {
   explicit Counted(int& alive) : alive_(++alive) {}
@@ -95,11 +103,27 @@ TEST(Clock, SettingTheDateLeavesMeasuredSpansAlone) {
   EXPECT_NEAR(Clock::SteadySeconds() - start, 1, 1e-6);
 }
 
-TEST(Log, AnAssertionNamesItsPlaceAndCarriesOn) {
+TEST(Log, AnAssertionLogsItsMessageAndThenItsPlace) {
   LogWatch log;
   EXPECT_FALSE(Verify(false, "pan is null !"));
   EXPECT_THAT(log.TakeComplaints(),
-              HasSubstr("Assert failed: pan is null ! (Tests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+              StartsWith("Assert failed: pan is null !\nTests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+  EXPECT_FALSE(Verify(false));
+  EXPECT_THAT(log.TakeComplaints(), StartsWith("Tests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+}
+
+TEST(Log, TheLogFileHoldsAnAssertionAsTwoErrorLines) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "log-test";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(OpenLogFile((folder / "game.log").string()));
+  Fail("pan is null !");
+  std::ifstream file(folder / "game.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(lines, ElementsAre(EndsWith(" E Assert failed: pan is null !"),
+                                 AllOf(HasSubstr(" E Tests/Engine/Base/BaseTest.cpp function:TestBody line:"),
+                                       Not(HasSubstr("pan")))));
 }
 
 }  // namespace

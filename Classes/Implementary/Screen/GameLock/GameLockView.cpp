@@ -37,18 +37,17 @@ void GameLockView::InitView(Node* root) {
 }
 
 void GameLockView::Open() {
-  if (touch_listener_ || !panel_touch_) return;
-  touch_listener_ = InputListener::Create();
-  touch_listener_->swallows_touches = false;
-  touch_listener_->on_touch_began = [](const Touch& touch) {
+  if (!panel_touch_) return;
+  InputListener* listener = InputListener::Create();
+  listener->swallows_touches = false;
+  listener->on_touch_began = [](const Touch& touch) {
     if (GameScreen* screen = current_scene_world()) screen->TouchScreen(touch.location);
     return true;
   };
-  panel_touch_->AddListener(touch_listener_);
+  panel_touch_->AddListener(listener);
 }
 
 void GameLockView::Close() {
-  touch_listener_ = nullptr;
   while (!panel_touch_->listeners().empty()) panel_touch_->RemoveListener(panel_touch_->listeners().back().get());
 }
 

@@ -31,5 +31,4 @@ class GameLockView : public ViewLogic {
   Bound<engine::Panel> panel_purchase_lock_;
   Bound<engine::ImageView> img_loading_;
   Bound<engine::Text> text_loading_tips_;
-  engine::InputListener* touch_listener_ = nullptr;
 };

@@ -69,12 +69,6 @@ std::string WordsOf(const ForceTip& tip) {
                                    : strings.sign2_str(tip.text, tip.first_insert, tip.second_insert, "#", "^");
 }
 
-// What draws the node's picture. A node that has none of its own lends the shapes of its children.
-Node* OutlineOf(Node* node) {
-  Node* drawing = Common::SharedShaderCollection().GetRealShaderNode(node);
-  return drawing && drawing->visible() ? drawing : node;
-}
-
 // The stencil's rig only drives the hole; it is never seen itself.
 void PlayUnseen(GameAniEventObject& stencil, EAniId animation) {
   stencil.PlayAni(animation);
@@ -199,7 +193,8 @@ void TutorView::StartForceTips(const ForceTip& tip) {
 void TutorView::StartForceTips(Node* target, const ForceTip& tip) {
   if (!Verify(target, "target is null !")) return StartForceTips(tip);
   const Rect rect(target->ConvertToWorldSpace({0, 0}), Size(target->content_size().vec() * target->scale_xy()));
-  StartForceTips(Make<Echo>(OutlineOf(target)), rect, tip);
+  // The hole has the outline of what draws the widget's own picture; a widget without one opens no hole.
+  StartForceTips(Make<Echo>(Common::SharedShaderCollection().GetRealShaderNode(target)), rect, tip);
   touch_panel_->set_enabled(true);
 }
 

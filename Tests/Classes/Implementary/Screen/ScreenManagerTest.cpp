@@ -113,6 +113,17 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_NE(Views().GetChapterView(), nullptr);
 }
 
+// No chapter has a background layer, and the decorate screen says so as it comes in.
+TEST_F(ScreenManagerTest, TheDecorateScreenNamesItsMissingBackgroundAndComesInWithoutIt) {
+  ASSERT_TRUE(Play("include veteran\nallow \"is null\""));
+  ASSERT_TRUE(Boot());
+  ASSERT_FALSE(log().Saw("layout is null !"));
+  ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));
+  EXPECT_TRUE(log().Saw("layout is null !"));
+  EXPECT_NE(Views().GetChapterView(), nullptr);
+  EXPECT_NE(Views().GetMenuFrameView(), nullptr);
+}
+
 TEST_F(ScreenManagerTest, TheLockAndTheWaitingSignBothHoldTapsOff) {
   ASSERT_TRUE(Play("include at_work"));
   ASSERT_TRUE(Boot());
@@ -125,6 +136,23 @@ TEST_F(ScreenManagerTest, TheLockAndTheWaitingSignBothHoldTapsOff) {
   EXPECT_TRUE(Play("touch Image_pause\nwait 1\nshot waiting\nexpect no pause"));
   screen.HideWaiting();
   EXPECT_TRUE(Play("tap Image_pause\nexpect pause"));
+}
+
+// The lock overlay stays on the screen across switches, so it is opened again before it is closed.
+TEST_F(ScreenManagerTest, EveryScreenHearsEachTouchOnce) {
+  ASSERT_TRUE(Play("include taught"));
+  ASSERT_TRUE(Boot());
+  const auto listeners = [] {
+    const View* lock = Views().GetLayout(EViewId::kGameLock, true);
+    return lock ? lock->ui()->GetChildByName("Panel_touch")->listeners().size() : 0;
+  };
+  EXPECT_EQ(listeners(), 1u);
+  ASSERT_TRUE(Play("cook win\ntap result_success/Button_continue"));
+  ASSERT_TRUE(Arrive(EGameScreenID::kGameMap));
+  EXPECT_EQ(listeners(), 1u);
+  RuntimeInfo::SharedGameLevel().EnterLevel(1, 1, ELevelProgressType::kUnlocked, true);
+  ASSERT_TRUE(LoadAndGo(EGameScreenID::kGamePlay));
+  EXPECT_EQ(listeners(), 1u);
 }
 
 TEST_F(ScreenManagerTest, ABackdropIsScaledToThePlayAreaAndDoesNotScrollThere) {

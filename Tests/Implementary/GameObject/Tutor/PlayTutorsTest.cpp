@@ -7,6 +7,8 @@
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
+#include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -173,6 +175,36 @@ TEST_F(NewDishTest, ATouchOutsideEndsItHalfWay) {
   Wait(3);
   EXPECT_FALSE(Tutors().is_new_food_tutor_running() || AwaitsTouch() || IsLocked());
   EXPECT_TRUE(Play("tap Image_pause"));
+}
+
+// The kitchen is asked for another new dish as soon as a walkthrough is skipped, and that one must keep the screen.
+TEST_F(NewDishTest, ASecondDishWalkedThroughAfterASkipKeepsTheScreenLocked) {
+  ASSERT_TRUE(Arrive(401, {}));
+  EnterLevel(401);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  MainFoodInfo* first = Tutors().cur_tutor_cur_food();
+  MainFoodInfo* second = User().GetMainFoodList().mainfood_info(421);
+  ASSERT_TRUE(second && second->CheckLevelNewFood(1, true));
+  // The same order now also asks for a second dish that is new at this level.
+  GameFoodMission* order = nullptr;
+  for (GameFoodMission* each : RuntimeInfo::SharedFoodMissionCollection().GetPosMissions()) {
+    for (int place = 0; place < each->GetMissionFoodsSize(); ++place) {
+      if (each->GetMissionFood(place) == first) {
+        each->SetMissionFood(place, second);
+        order = each;
+      }
+    }
+  }
+  ASSERT_NE(order, nullptr);
+  driver().Tap(Overlay()->target_rect().center());
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  Wait(3);
+  driver().Tap({5, 400});
+  Wait(0.5f);
+  ASSERT_EQ(Tutors().cur_tutor_cur_food(), second);
+  EXPECT_TRUE(IsLocked());
+  EXPECT_TRUE(driver().WaitUntil(AwaitsTouch, 20));
+  EXPECT_TRUE(IsLocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, NewDishTest,

@@ -1,6 +1,8 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Scene/ParticleSystem.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -284,6 +286,36 @@ TEST_F(GameChapterViewTest, ARewardCellPulsesAfterItsDelay) {
   Wait(0.9f);
   EXPECT_EQ(cell->scale(), 1);
   EXPECT_TRUE(driver().WaitUntil([cell] { return cell->scale() > 1.05f; }, 3));
+}
+
+// A player whose second restaurant has its boosters open.
+class BoosterSmokeTest : public GameTest {};
+
+// A booster that beckons puffs its smoke once, and the puff scrolls with the list.
+TEST_F(BoosterSmokeTest, TheFirstBoosterPuffsSmokeThatMovesWithIt) {
+  ASSERT_TRUE(Play(R"(include veteran
+                      store levels [{101,1,0,0,20,1,0,0}.{102,1,0,0,40,1,0,0}.{103,1,0,0,60,1,0,0}.{104,1,0,0,80,1,0,0}.{105,1,0,0,100,1,0,0}.{106,1,0,0,120,1,0,0}.{107,1,0,0,140,1,0,0}.{108,1,0,0,160,1,0,0}.{109,1,0,0,180,1,0,0}.{110,1,0,0,200,1,0,0}.{111,1,0,0,220,1,0,0}.{112,1,0,0,240,1,0,0}.{113,1,0,0,260,1,0,0}.{114,1,0,0,280,1,0,0}.{115,1,0,0,300,1,0,0}.{116,1,0,0,320,1,0,0}.{117,1,0,0,340,1,0,0}.{118,1,0,0,360,1,0,0}.{119,1,0,0,380,1,0,0}.{120,1,0,0,400,1,0,0}.{121,1,0,0,420,1,0,0}.{201,1,0,0,20,1,0,0}.{202,1,0,0,40,1,0,0}.{203,1,0,0,60,1,0,0}.{204,1,0,0,80,1,0,0}.{205,1,0,0,100,1,0,0}.{206,1,0,0,120,1,0,0}.{207,1,0,0,140,1,0,0}.{208,0,0,0,0,1,0,0}]
+                      store chapters [{1,21,0,1,0}.{2,7,0,1,0}]
+                      store maps [{1,28,0,,1,1500}]
+                      launch
+                      include quiet_map
+                      tap Image_chapter2
+                      wait 1)"));
+  Node* first = FindTopmost("ListView_props/Panel_prop1");
+  auto* rig = first ? dynamic_cast<Armature*>(first->GetChildByName("ani")) : nullptr;
+  ASSERT_TRUE(rig && rig->IsShown());
+  ASSERT_TRUE(rig->Play("more_guests_idle"));
+  Wait(0.1f);
+  EXPECT_EQ(ViewLogic::GetAniPartical(first, "ani", "dj_smoke"), nullptr) << "no smoke while it idles";
+
+  ASSERT_TRUE(rig->Play("more_guests_trigger"));
+  Wait(0.2f);
+  ParticleSystem* smoke = ViewLogic::GetAniPartical(first, "ani", "dj_smoke");
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_EQ(smoke->motion(), EParticleMotion::kRelative);
+  EXPECT_GT(smoke->particle_count(), 0);
+  ASSERT_TRUE(Play("shot hub_booster_smoke"));
+  EXPECT_EQ(ViewLogic::GetAniPartical(first, "ani", "icon"), nullptr) << "a picture is no emitter";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
@@ -160,6 +161,17 @@ TEST_F(FrameMenuViewTest, TheFreeGemsVideoPaysOnlyWhenWatched) {
       Play("tap Image_free_gems/Image_tips\ntap Panel_reward/Button_get\nexpect gone Panel_reward\nexpect gone "
            "Image_free_gems"));
   EXPECT_GE(wallet().gems, gems + User().GetEconomyList().GetFreeGemsRewardMin());
+}
+
+// A watched video whose gems have no popup to show them in must not leave the button dead on the screen.
+TEST_F(FrameMenuViewTest, TheFreeGemsButtonIsPutAwayWhenNoPopupCanShowTheGems) {
+  auto* button = dynamic_cast<Widget*>(FindTopmost("Image_free_gems"));
+  ASSERT_NE(button, nullptr);
+  Views().RemoveLayout(EViewId::kRewardMenu);
+  const int gems = wallet().gems;
+  ASSERT_TRUE(Play("tap Image_free_gems\nexpect gone Image_free_gems"));
+  EXPECT_TRUE(button->enabled());
+  EXPECT_EQ(wallet().gems, gems);
 }
 
 // The running events' buttons take the first places of the column; the tips of those to come stand above them.

@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EWealthType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Screen/Menu/AdRewardMenuView.h"
@@ -183,6 +184,19 @@ TEST_F(PopupsTest, EachWelcomePaysItsGiftOnceEvenOnTheBackKey) {
     ASSERT_TRUE(CloseGreetings());
   }
   EXPECT_EQ(runs_, 2);
+}
+
+// With its gift row gone the economy pays nothing and never answers, so the popup must close by itself.
+TEST_F(PopupsTest, AWelcomeWithoutItsGiftStillClosesAndHandsBack) {
+  WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
+  User().GetRewardList().Clear();
+  const int gems = wallet().gems;
+  popup.EnterWelcomeMenu(EUIWelcomeType::kVersionUpdate, Counting(runs_), {});
+  ASSERT_TRUE(
+      Play("wait 2\nexpect gone Node_reward/Image_gem\ntap Panel_welcome/Button_start\nwait 1\n"
+           "expect gone Panel_welcome"));
+  EXPECT_EQ(runs_, 1);
+  EXPECT_EQ(wallet().gems, gems);
 }
 
 class RewardMenuViewTest : public MapHubTest {

@@ -120,7 +120,10 @@ void MultiplePartyMenuView::RefreshInfoActivityProgress(bool pending) {
 
 void MultiplePartyMenuView::SelectLevel(ActivityInfo* party, LevelInfo* level, bool scroll) {
   if (!level) return;
-  MarkCell(*level);
+  const RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
+  if (Widget* chosen = runtime.IsNoEnterLevel() ? nullptr : GetLevelCell(runtime.GetEnterLevelInfo()))
+    GetChild(chosen, "Image_select", false).Hide();
+  GetChild(GetLevelCell(level), "Image_select", false).Show();
   if (scroll) ScrollToItem(grid_, GetLevelCell(level), true, 0, kScrollSeconds);
   RefreshInfoDetail(party, level->GetChapterInfo(), level, false);
 }

@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
@@ -61,6 +62,19 @@ TEST_F(EarningTest, APackageIsCreditedAtOnceAndRunsOneContinuation) {
   EXPECT_EQ(Outcome(), "dd");
   EXPECT_TRUE(economy().IsShopItemUnlock(kSpare));
   EXPECT_TRUE(Play("expect text Node_gem 10"));
+}
+
+// Callers wait for a booster's flight before they go on, and some credit the booster only when it lands.
+TEST_F(EarningTest, ABoosterWithNowhereToFlyHandsBackAtOnce) {
+  ASSERT_TRUE(BootMap());
+  ASSERT_NE(views().GetTutorView(), nullptr);
+  views().RemoveLayout(EViewId::kFrameMenu);
+  const int held = Held(EFunctionPropId::kNoCookFailed);
+  EXPECT_TRUE(economy().GetFreeFunctionProp(
+      User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kNoCookFailed), Done(), Cancelled(),
+      nullptr));
+  EXPECT_EQ(Outcome(1), "d");
+  EXPECT_GT(Held(EFunctionPropId::kNoCookFailed), held);
 }
 
 TEST_F(EarningTest, SupportsDeliveriesComeOnceEachInOrderAndHaltAtAnUnknownId) {

@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -21,11 +22,15 @@
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/SinglePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Files/Files.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/ShippedEvents.h"
 
@@ -33,7 +38,8 @@ using namespace engine;
 
 namespace {
 
-using events::kDishDash, events::kHostCup, events::kHotStreak, events::kPizzaCarnival, events::kGrandTour;
+using events::kBeachParty, events::kDishDash, events::kHostCup, events::kHotStreak, events::kPizzaCarnival,
+    events::kGrandTour;
 // A kind of event that no party chapter belongs to.
 constexpr auto kNoSuchParty = static_cast<EActivitySubType>(999);
 
@@ -68,6 +74,17 @@ TEST_F(EventScreensTest, SideButtonsStackAndAnOpenMenuRefusesAllButRewardPanels)
   levels.EnterReward(count_);
   ASSERT_TRUE(Play("tap Panel_reward/Button_get\nexpect gone Panel_reward"));
   EXPECT_EQ(calls_, 1);
+}
+
+// Each element that lands bumps the side button, and the next lands before the bump is over.
+TEST_F(EventScreensTest, ElementsFlyingInLeaveTheSideButtonAtItsOwnSize) {
+  BootOn("2026-03-27", "event_goer");
+  LevelsActivityMenuView& levels = *views().GetLevelsActivityMenuView();
+  const Vec2 size = levels.img_activity().node()->scale_xy();
+  ASSERT_GT(views().GetTutorView()->RefreshLevelsElementGetAni(20, count_), 0);
+  ASSERT_TRUE(Play("wait 1.5\nshot event_elements_landing\nwait 3"));
+  EXPECT_EQ(calls_, 1);
+  EXPECT_EQ(levels.img_activity().node()->scale_xy(), size);
 }
 
 TEST_F(EventScreensTest, TheLevelsBoardShowsOnlyWhatLiesAheadAndTheKeepPanelIgnoresTheBackKey) {
@@ -162,6 +179,66 @@ TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromIt
   EXPECT_EQ(User().GetActivityList().cur_play_party_id(), kPizzaCarnival);
   ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
   EXPECT_FALSE(User().GetActivityList().IsCurPlayParty());
+}
+
+// A party that ends while the side buttons are put away has no countdown of its own left to hide its button.
+TEST_F(EventScreensTest, APartyThatEndedWhileTheButtonsWereAwayLeavesNoButton) {
+  BootOn("2026-03-07");
+  ActivityInfo& beach = Event(kBeachParty);
+  // Running beside the carnival, as if its week had come too.
+  beach.set_life_start_date(Event(kPizzaCarnival).life_start_date());
+  beach.set_is_runnning(true);
+  ASSERT_TRUE(beach.IsActivityProgress());
+  SinglePartyMenuView& menu = *views().GetSinglePartyMenuView();
+  menu.ShowBtnsUI();
+  const auto shown = [&](int id) { return menu.GetActivityBtn(&Event(id))->visible(); };
+  ASSERT_TRUE(shown(kBeachParty) && shown(kPizzaCarnival));
+
+  menu.HideBtnsUI();
+  beach.set_is_runnning(false);
+  ASSERT_FALSE(beach.CanGetReward());
+  menu.ShowBtnsUI();
+  EXPECT_TRUE(menu.is_show_node_activity_btns());
+  EXPECT_TRUE(shown(kPizzaCarnival));
+  EXPECT_FALSE(shown(kBeachParty));
+}
+
+// The grid takes taps while a passed level's effect plays; when it ends, the next level is the one chosen.
+TEST_F(EventScreensTest, AfterALevelsEffectTheTourMarksOnlyTheNextLevel) {
+  BootOn("2026-03-17");
+  MultiplePartyMenuView& menu = *views().GetMultiplePartyMenuView();
+  ActivityInfo& tour = Event(kGrandTour);
+  menu.EnterInfo({});
+  ASSERT_TRUE(Play("expect Node_detail/Button_start\nwait 1"));
+  LevelInfo* passed = tour.GetMultiplePartyChapter(0)->GetCurLevel();
+  LevelInfo* next = tour.GetMultiplePartyChapter(1)->GetCurLevel();
+  LevelInfo* tapped = tour.GetMultiplePartyChapter(2)->GetCurLevel();
+  ASSERT_TRUE(passed && next && tapped);
+  menu.TriggerLevelComplete(passed, next, menu.GetSubInfoItem(passed->cls_id()), count_);
+  Wait(0.2f);
+  menu.SelectLevel(&tour, tapped, false);
+  ASSERT_TRUE(Play("wait 4\nshot tour_after_level_effect"));
+  const std::vector<Node*> marks = FindShown("ScrollView_levels/Image_select");
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0]->parent(), menu.GetSubInfoItem(next->cls_id()));
+}
+
+// At the first level of a group there is no progress to run back, and the warning must still let the player go.
+TEST_F(EventScreensTest, QuittingAPartyLevelWithNothingToRunBackStillLeaves) {
+  ASSERT_TRUE(Play(R"(include party_goer
+                      clock 2026-03-04 12:00
+                      store activities [{3,2026060000000,0,0,1,0,1,{}}]
+                      launch
+                      tap Panel_help/Button_start
+                      tap Node_detail/Button_start
+                      cook 3
+                      tap Image_pause
+                      expect pause/Button_back)"));
+  int kept = 0;
+  views().GetSinglePartyGameView()->EnterQuit(Callback([&kept] { ++kept; }), count_);
+  ASSERT_TRUE(Play("tap Panel_quit/Button_quit\nexpect gone Panel_quit\nwait 1"));
+  EXPECT_EQ(calls_, 1);
+  EXPECT_EQ(kept, 0);
 }
 
 TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
