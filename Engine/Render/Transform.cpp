@@ -13,6 +13,17 @@ Transform Transform::Compose(Vec2 position, float degrees, Vec2 scale) {
   return {cosine * scale.x, -sine * scale.x, sine * scale.y, cosine * scale.y, position.x, position.y};
 }
 
+Transform Transform::Compose(Vec2 position, Vec2 degrees, Vec2 scale) {
+  if (degrees.x == degrees.y) return Compose(position, degrees.x, scale);
+  const Vec2 radians = glm::radians(degrees);
+  return {std::cos(radians.x) * scale.x,
+          -std::sin(radians.x) * scale.x,
+          std::sin(radians.y) * scale.y,
+          std::cos(radians.y) * scale.y,
+          position.x,
+          position.y};
+}
+
 Rect Transform::Apply(const Rect& rect) const {
   const Vec2 centre = Apply(rect.center());
   const Size size{std::abs(a * rect.size.width) + std::abs(c * rect.size.height),

@@ -10,6 +10,8 @@ struct Transform {
 
   // Scales, then turns clockwise by `degrees`, then moves to `position`.
   static Transform Compose(Vec2 position, float degrees, Vec2 scale);
+  // As above, with the x axis turned by `degrees.x` and the y axis by `degrees.y`, which slants the map.
+  static Transform Compose(Vec2 position, Vec2 degrees, Vec2 scale);
 
   Vec2 Apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
   // The upright box around the mapped rectangle.

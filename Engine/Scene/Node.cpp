@@ -84,7 +84,7 @@ void Node::set_mirror(Vec2 mirror) {
   transform_stale_ = true;
 }
 
-void Node::set_rotation(float degrees) {
+void Node::set_rotation_xy(Vec2 degrees) {
   rotation_ = degrees;
   transform_stale_ = true;
 }

@@ -68,9 +68,12 @@ class Node : public Ref {
   void set_scale(float x, float y) { set_scale(Vec2{x, y}); }
   void set_scale_x(float x) { set_scale(Vec2{x, scale_.y}); }
   void set_scale_y(float y) { set_scale(Vec2{scale_.x, y}); }
-  // Degrees, clockwise.
-  float rotation() const { return rotation_; }
-  void set_rotation(float degrees);
+  // Degrees, clockwise, about both axes alike; of a slanted node, the turn of its x axis.
+  float rotation() const { return rotation_.x; }
+  void set_rotation(float degrees) { set_rotation_xy(Vec2{degrees, degrees}); }
+  // The turns of the node's x axis and of its y axis, each clockwise in degrees. Apart, they slant the node.
+  Vec2 rotation_xy() const { return rotation_; }
+  void set_rotation_xy(Vec2 degrees);
   // In shares of the content size. (0, 0) for plain nodes, panels and scroll views; else the middle.
   Vec2 anchor_point() const { return anchor_point_; }
   virtual void set_anchor_point(Vec2 anchor);
@@ -222,7 +225,7 @@ class Node : public Ref {
   Vec2 mirror_{1, 1};
   Vec2 anchor_point_{};
   Size content_size_{};
-  float rotation_ = 0;
+  Vec2 rotation_{};
   mutable Transform transform_;
   mutable bool transform_stale_ = false;
   bool visible_ = true;

@@ -75,12 +75,22 @@ std::vector<ScrollView*> Widget::Scrollers() {
   return views;
 }
 
+bool Widget::PropagateTouch(ETouchPhase phase, const Touch& touch) {
+  if (!propagates_touches_) return false;
+  if (phase == ETouchPhase::kBegan) dragged_view_ = nullptr;
+  for (ScrollView* view : Scrollers()) {
+    if (phase == ETouchPhase::kMoved && dragged_view_ && dragged_view_ != view) continue;
+    if (view->TrackTouch(phase, touch) && phase == ETouchPhase::kMoved) dragged_view_ = view;
+  }
+  return dragged_view_ != nullptr;
+}
+
 bool Widget::BeginTouch(const Touch& touch) {
   if (held_ || !TakesTouchAt(touch.location)) return false;
   touch_ = touch;
   held_ = true;
   dragged_view_ = nullptr;
-  for (ScrollView* view : Scrollers()) view->TrackTouch(ETouchPhase::kBegan, touch);
+  PropagateTouch(ETouchPhase::kBegan, touch);
   SetPressed(true);
   Report(ETouchPhase::kBegan);
   return true;
@@ -88,10 +98,7 @@ bool Widget::BeginTouch(const Touch& touch) {
 
 void Widget::MoveTouch(const Touch& touch) {
   touch_ = touch;
-  for (ScrollView* view : Scrollers()) {
-    if (dragged_view_ && dragged_view_ != view) continue;
-    if (view->TrackTouch(ETouchPhase::kMoved, touch)) dragged_view_ = view;
-  }
+  PropagateTouch(ETouchPhase::kMoved, touch);
   if (!held_) return;
   if (dragged_view_ && dragged_view_ != this) {
     held_ = false;
@@ -104,7 +111,7 @@ void Widget::MoveTouch(const Touch& touch) {
 
 void Widget::EndTouch(const Touch& touch, bool released) {
   touch_ = touch;
-  for (ScrollView* view : Scrollers()) view->TrackTouch(ETouchPhase::kEnded, touch);
+  PropagateTouch(ETouchPhase::kEnded, touch);
   if (!std::exchange(held_, false)) return;
   const bool tapped = released && pressed_;
   SetPressed(false);
@@ -158,6 +165,7 @@ Widget* Widget::CopyWidgetTo(Widget* copy) const {
   copy->touch_handler_ = touch_handler_;
   copy->fixed_size_ = fixed_size_;
   copy->auto_size_ = auto_size_;
+  copy->propagates_touches_ = propagates_touches_;
   copy->set_enabled(enabled_);
   copy->set_swallows_touches(swallows_touches_);
   copy->set_touch_enabled(touch_enabled_);

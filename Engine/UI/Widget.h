@@ -34,6 +34,15 @@ class Widget : public Node {
   bool pressed() const { return pressed_; }
   void set_pressed(bool pressed) { SetPressed(pressed); }
 
+  // On at first: the touches that the widget takes are passed on to the scroll views around it, the only parents
+  // that act on their children's touches, so that dragging across the widget scrolls them.
+  bool propagates_touches() const { return propagates_touches_; }
+  void set_propagates_touches(bool propagates) { propagates_touches_ = propagates; }
+  // Passes a phase of a touch on to those parents, as the widget's own touches are; for a caller that follows
+  // touches on the widget itself. True once a scroll view has taken the touch as its drag; nothing without
+  // propagation.
+  bool PropagateTouch(ETouchPhase phase, const Touch& touch);
+
   // Replaces the previous handler; setting one also makes the widget touch-enabled.
   void set_touch_handler(TouchHandler handler);
   bool has_touch_handler() const { return static_cast<bool>(touch_handler_); }
@@ -98,6 +107,7 @@ class Widget : public Node {
   bool held_ = false;
   bool pressed_ = false;
   bool auto_size_ = true;
+  bool propagates_touches_ = true;
 };
 
 }  // namespace engine

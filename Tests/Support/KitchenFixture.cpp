@@ -79,6 +79,8 @@ LevelInfo& KitchenFixture::Reach(int chapter, int level) {
   LevelInfo& info = *User().GetLevelList().level(chapter, level);
   User().GetChapterList().ForcePassTilLevel(info);
   User().GetMapList().GoMap(info.GetChapterInfo()->GetMapInfo()->id());
+  // As the chapter view does before it opens a level.
+  RuntimeInfo::SharedRuntimeInfo().set_cur_chapter_cls_id(chapter);
   Boosters().ResetAllProps();
   return info;
 }

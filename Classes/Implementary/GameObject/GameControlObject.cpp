@@ -227,20 +227,26 @@ bool GameControlObject::onTouchBegan(const Touch& touch, Node* target) {
   }
   if (!IsHit(touch.location, target)) return false;
   is_fcous_ = true;
-  if (auto* widget = AsWidgetTarget(target)) widget->set_pressed(true);
+  if (auto* widget = AsWidgetTarget(target)) {
+    widget->set_pressed(true);
+    widget->PropagateTouch(ETouchPhase::kBegan, touch);
+  }
   touch_offset_ = touch.location - (widget_node() ? GetWorldPosAR() : GetWorldPos());
   Report(ETouchPhase::kBegan, touch, target);
   return true;
 }
 
 void GameControlObject::onTouchMoved(const Touch& touch, Node* target) {
-  if (is_following()) Report(ETouchPhase::kMoved, touch, target);
+  if (!is_following()) return;
+  if (auto* widget = AsWidgetTarget(target)) widget->PropagateTouch(ETouchPhase::kMoved, touch);
+  Report(ETouchPhase::kMoved, touch, target);
 }
 
 void GameControlObject::onTouchEnded(const Touch& touch, Node* target) {
   if (!is_following()) return;
   is_fcous_ = false;
-  if (const auto* widget = AsWidgetTarget(target)) {
+  if (auto* widget = AsWidgetTarget(target)) {
+    widget->PropagateTouch(ETouchPhase::kEnded, touch);
     // A widget whose highlight went out during the touch hears nothing of its end.
     if (widget->pressed()) Report(ETouchPhase::kEnded, touch, target);
     return;
@@ -251,6 +257,7 @@ void GameControlObject::onTouchEnded(const Touch& touch, Node* target) {
 void GameControlObject::onTouchCancelled(const Touch& touch, Node* target) {
   if (!is_following()) return;
   is_fcous_ = false;
+  if (auto* widget = AsWidgetTarget(target)) widget->PropagateTouch(ETouchPhase::kCancelled, touch);
   Report(ETouchPhase::kCancelled, touch, target);
 }
 

@@ -50,7 +50,7 @@ void GameObject::Copy2Initial(const GameObject& other) {
 void GameObject::CaptureGeometry(const Node& from) {
   initial_.pos = from.position();
   initial_.scale = from.scale_xy();
-  initial_.rotate = {from.rotation(), from.rotation()};
+  initial_.rotate = from.rotation_xy();
   initial_.z_order = from.z_order();
   initial_.size = from.content_size();
 }
@@ -107,7 +107,7 @@ void GameObject::GoSize(Size size) {
 }
 
 void GameObject::GoRotate(Vec2 degrees) {
-  if (node_) node_->set_rotation(degrees.x);
+  if (node_) node_->set_rotation_xy(degrees);
 }
 
 void GameObject::GoRotate3D(glm::vec3 degrees) {

@@ -59,7 +59,8 @@ class GameObject : public engine::Ref {
   virtual void GoScale(engine::Vec2 scale);
   virtual void GoInitialSize() { GoSize(initial_.size); }
   virtual void GoSize(engine::Size size);
-  // The scene is flat and knows no skew: of a rotation only x counts, and of a 3D rotation only z.
+  // The rotation turns the node's x axis and its y axis each by its own angle. The scene is flat: of a 3D
+  // rotation only z counts.
   virtual void GoInitialRotate() { GoRotate(initial_.rotate); }
   virtual void GoRotate(engine::Vec2 degrees);
   virtual void GoInitialRotate3D() { GoRotate3D(initial_.rotate3d); }

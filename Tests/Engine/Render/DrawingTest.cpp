@@ -55,6 +55,33 @@ TEST_F(DrawingTest, PicturesStandUprightAndFadeWithTheirParent) {
   EXPECT_EQ(ColorAt(5, 5), Color::kRed);
 }
 
+// Turned apart, the two axes slant a picture: here the x axis stays level and the y axis leans 45 degrees right.
+TEST_F(DrawingTest, APictureWhoseAxesTurnApartIsSlanted) {
+  const Transform slant = Transform::Compose({0, 0}, Vec2{0, 45}, {1, 1});
+  EXPECT_EQ(slant.Apply(Vec2{1, 0}), Vec2(1, 0));
+  EXPECT_NEAR(slant.Apply(Vec2{0, 1}).x, std::sqrt(0.5f), 1e-5f);
+  EXPECT_NEAR(slant.Apply(Vec2{0, 1}).y, std::sqrt(0.5f), 1e-5f);
+
+  // Big enough that the quarters meet only at their edges when the picture is filtered.
+  constexpr int kSide = 64;
+  Bitmap quarters(kSide, kSide, Color::kRed);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool left = x < kSide / 2;
+      if (y < kSide / 2 && left) quarters.set_pixel(x, y, Color::kGreen);
+      if (y >= kSide / 2) quarters.set_pixel(x, y, left ? Color::kBlue : Color::kWhite);
+    }
+  }
+  Sprite* sprite = Block(Texture::Create(quarters), {0, 0, 200, 200});
+  scene().AddChild(sprite);
+  EXPECT_EQ(ColorAt(153, 163), Color::kRed);
+  sprite->set_rotation_xy({0, 45});
+  EXPECT_EQ(sprite->rotation(), 0);
+  // Upright this is the top right quarter, and turned 45 degrees about both axes the top right one again.
+  EXPECT_EQ(ColorAt(153, 163), Color::kGreen);
+  EXPECT_EQ(ColorAt(153, 93), Color::kWhite);
+}
+
 TEST_F(DrawingTest, BatchesJoinOnlyWhereThePictureStaysTheSame) {
   Texture* red = Solid(Color::kRed);
   Texture* blue = Solid(Color::kBlue);

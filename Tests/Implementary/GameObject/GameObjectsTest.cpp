@@ -21,6 +21,7 @@
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/UI/ImageView.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -88,6 +89,23 @@ TEST_F(GameObjectsTest, AnObjectPutsItsNodeBackAndOutlivesIt) {
   object.GoInitial();
 }
 
+// The rotations about x and about y are captured and put back apart, so that a slanted node stays slanted.
+TEST_F(GameObjectsTest, AnObjectPutsBackBothTurnsOfItsNode) {
+  ImageView* counter = Show(ImageView::Create("kitchens/noodle_nook_counter.png"));
+  counter->set_scale(0.35f);
+  counter->set_rotation_xy({0, 25});
+  GameObject object;
+  object.InitObj(counter, true);
+  EXPECT_EQ(object.initial_rotate(), Vec2(0, 25));
+  object.GoRotate({40, 40});
+  EXPECT_EQ(counter->rotation_xy(), Vec2(40, 40));
+  object.GoInitial();
+  EXPECT_EQ(counter->rotation_xy(), Vec2(0, 25));
+  ASSERT_TRUE(Play("shot slanted_counter"));
+  object.Clear();
+  EXPECT_EQ(object.initial_rotate(), Vec2(0, 0));
+}
+
 // Put back at its own size, a picture still takes the size of the next picture it is given.
 TEST_F(GameObjectsTest, APictureSetBackStillFitsTheNextPicture) {
   ImageView* image = Show(ImageView::Create("icons/coin.png"));
@@ -133,6 +151,36 @@ TEST_F(GameObjectsTest, AWidgetHearsTheEndOfATouchOnlyWhileStillHighlighted) {
   Input::Shared().TouchEnded(kHome);
   EXPECT_THAT(heard, ElementsAre(ETouchPhase::kBegan, ETouchPhase::kEnded, ETouchPhase::kBegan));
   EXPECT_FALSE(object.is_fcous());
+}
+
+// A drag that begins on a kitchen object inside a scroll view scrolls the view, unless the widget keeps its touches.
+TEST_F(GameObjectsTest, AWidgetPassesItsTouchesOnToTheScrollViewAroundIt) {
+  ScrollView* view = Show(ScrollView::Create());
+  view->set_content_size({200, 200});
+  view->set_direction(EScrollDirection::kVertical);
+  view->set_inner_size({200, 800});
+  Widget* widget = Widget::Create();
+  widget->set_content_size({100, 100});
+  widget->set_position({100, 700});
+  view->inner_container().AddChild(widget);
+  std::vector<ETouchPhase> heard;
+  GameControlObject object;
+  object.InitObj(widget, true);
+  object.AddWidgetTouchListener([&](Node*, ETouchPhase phase, const Touch&) {
+    heard.push_back(phase);
+    return false;
+  });
+  const float top = view->inner_position().y;
+  const Vec2 from = widget->WorldPosition();
+  driver().Drag(from, from + Vec2{0, 60}, 0.2f);
+  EXPECT_GT(view->inner_position().y, top);
+  EXPECT_EQ(heard.front(), ETouchPhase::kBegan);
+
+  view->StopAutoScroll();
+  view->set_inner_position({0, top});
+  widget->set_propagates_touches(false);
+  driver().Drag(widget->WorldPosition(), widget->WorldPosition() + Vec2{0, 60}, 0.2f);
+  EXPECT_EQ(view->inner_position().y, top);
 }
 
 TEST_F(GameObjectsTest, ATouchThatEndsOffItsBoneOrSlotIsCancelled) {

@@ -194,7 +194,12 @@ bool CustomLevelData::IsSrcNewFoodsIncludeFood(MainFoodInfo* food, bool untutore
 }
 
 bool CustomLevelData::IsSrcExistNewFood(bool untutored, int index) const {
-  if (index >= 0 && index < GetMissionFoodsSize()) return IsSrcLevelNewFood(mission_foods_[index], untutored);
+  if (index >= 0 && index < GetMissionFoodsSize()) {
+    // The pool may have been rebuilt since the orders were dealt, so the pool's own entry for that dish decides.
+    const int dish = mission_foods_[index]->cls_id();
+    MainFoodInfo* pooled = FindItem(src_foods_, [dish](const MainFoodInfo& food) { return food.cls_id() == dish; });
+    return pooled && IsSrcLevelNewFood(pooled, untutored);
+  }
   return FindItem(src_foods_, [&](MainFoodInfo& food) { return IsSrcLevelNewFood(&food, untutored); });
 }
 

@@ -99,7 +99,6 @@ void GameLevel::EnterLevel(int chapter_id, int level_id, ELevelProgressType save
   ResetActivityGoodsNum();
   fsm_.Go(EState::kEnter);
   RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
-  runtime.set_cur_chapter_cls_id(chapter_id);
   runtime.EnterLevel(level_id);
   level_info_ = runtime.GetEnterLevelInfo();
   if (!Verify(level_info_, "EnterLevel: no such level")) return;
@@ -295,10 +294,10 @@ void GameLevel::ResetPartyLevelSrc() {
   if (chapter_info() && chapter_info()->IsPartyChapter()) chapter_info()->ResetPartyChapterSrc();
 }
 
-// Between two levels there is no grade to read the row at; the answer is then 0, null or empty.
+// Between two levels the play grade is 0, which the row reads as its first grade.
 template <typename Result>
 Result GameLevel::AtGrade(Result (LevelInfo::*query)(ELevelProgressType) const) const {
-  return level_info_ && saved_grade_ >= 0 ? (level_info_->*query)(grade()) : Result{};
+  return level_info_ ? (level_info_->*query)(grade()) : Result{};
 }
 
 float GameLevel::GetFullWaitingTime() const { return AtGrade(&LevelInfo::GetFullWaitingTime); }

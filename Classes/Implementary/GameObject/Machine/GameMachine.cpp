@@ -97,7 +97,7 @@ bool GameMachine::IsCondition() const { return machine_info_->CheckCondition(Ent
 bool GameMachine::CheckActive() {
   const bool unlocked = IsCondition();
   RefreshLock(!unlocked);
-  if (machine_info_->is_game_new() && static_machine().is_product_machine()) SetVisible(false);
+  if (IsVisible() && machine_info_->is_game_new() && static_machine().is_product_machine()) SetVisible(false);
   return unlocked;
 }
 

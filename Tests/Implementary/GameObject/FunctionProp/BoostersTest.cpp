@@ -2,6 +2,7 @@
 
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
@@ -10,6 +11,8 @@
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
+#include "Classes/Implementary/Screen/EGameScreenID.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Tests/Driver/Cook.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -102,6 +105,21 @@ TEST_F(BoostersTest, SugarWaitsOutAPauseTakenFromTheSheet) {
   ASSERT_TRUE(Play("tap Image_pause\nwait 30\ntap pause/Button_continue"));
   EXPECT_TRUE(Boosters().IsSugarDuration());
   Wait(SugarSeconds());
+  EXPECT_FALSE(Boosters().IsSugarDuration());
+}
+
+// The end of the sugar waits on its button; leaving the level takes the button, and the sugar ends with it.
+TEST_F(BoostersTest, SugarStopsWithTheLevelThatUsedIt) {
+  Start({.orders = {{kBurger}}, .boosters = {kSugar}});
+  WaitForOrders(1);
+  TapBooster(kSugar);
+  ASSERT_TRUE(Boosters().IsSugarDuration());
+  // As the result panel replays a level: out, in again, and the play screen anew.
+  const LevelInfo& level = *Level().level_info();
+  Level().ExitLevel();
+  Level().EnterLevel(level.chapter_id(), level.level_id(), level.cur_progress(), true);
+  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
+  WaitUntil([] { return Level().is_running(); });
   EXPECT_FALSE(Boosters().IsSugarDuration());
 }
 

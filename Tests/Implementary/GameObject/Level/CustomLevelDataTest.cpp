@@ -71,6 +71,16 @@ TEST_F(CustomLevelDataTest, OrdersAddUpToTheRowAndANewDishComesFirstAndAlone) {
   EXPECT_EQ(Generate(kGrade2, 14, 7, 100).GetSrcLevelNewFoodsNum(), 0);
 }
 
+TEST_F(CustomLevelDataTest, AnOrderedDishIsNewOnlyWhileThePoolStillHoldsIt) {
+  CustomLevelData& data = Generate(kGrade1, 14, 7, 100);
+  EXPECT_TRUE(data.IsSrcExistNewFood(false, 0));
+  log().Allow("GetFoodsNumRange");
+  Row().set_chapter_id(9999);
+  data.GetFoodsNumRange();
+  EXPECT_EQ(data.GetSrcFoodsSize(), 0);
+  EXPECT_FALSE(data.IsSrcExistNewFood(false, 0));
+}
+
 TEST_F(CustomLevelDataTest, ARowThatCannotBeMetStillGivesEveryOrderADish) {
   log().Allow("too few dishes");
   const CustomLevelData& data = Generate(kGrade1, 6, 4, 1);

@@ -18,6 +18,7 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
+#include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
@@ -262,6 +263,36 @@ TEST_F(GameLevelTest, AStartThatIsStillDueIsDroppedByLeavingButNotByAPause) {
   EXPECT_FALSE(Level().is_running());
 }
 
+TEST_F(GameLevelTest, OnlyAnEnteredLevelStartsAndAnEntryBuildsOneKitchen) {
+  BootToMap();
+  Level().LevelStart(false);
+  EXPECT_FALSE(Level().is_level_state_run()) << "no level was ever entered";
+
+  Start({});
+  const auto sources = [] {
+    std::vector<GameBaseFood*> foods;
+    Sources().GetGameBaseFoods(foods);
+    return foods.size();
+  };
+  const size_t kitchen = sources();
+  Level().EnterLevel(kChapter, kLevel, ELevelProgressType::kUnlocked, true);
+  EXPECT_EQ(sources(), kitchen);
+  log().Allow("no such level");
+  Level().EnterLevel(kChapter, 999, ELevelProgressType::kUnlocked, true);
+  EXPECT_EQ(Level().level_info(), nullptr);
+  Start({});
+
+  Level().ExitLevel();
+  // The record stays for the map, and is read at the first grade until the next entry.
+  EXPECT_EQ(Level().GetCurLevelPlayProgressType(), ELevelProgressType::kUnlocked);
+  EXPECT_GT(Level().GetLevelLimit(), 0);
+  EXPECT_EQ(Level().GetLevelLimit(), Level().level_info()->GetLimit(ELevelProgressType::kGrade1));
+  Level().LevelStart(false);
+  Wait(5);
+  EXPECT_TRUE(Level().is_level_state_exit());
+  EXPECT_FALSE(Level().is_running());
+}
+
 TEST_F(GameLevelTest, ReplayAndNextLevelReuseTheKitchenInPlace) {
   StartShipped(kChapter, 2, 2);
   WaitForOrders(1);
@@ -277,6 +308,15 @@ TEST_F(GameLevelTest, ReplayAndNextLevelReuseTheKitchenInPlace) {
   EXPECT_EQ(Level().level_info()->level_id(), 3);
   EXPECT_EQ(Level().level_reward_income(), income);
   WaitForOrders(1);
+}
+
+// The chapter view opens on the level after the last one entered or passed.
+TEST_F(GameLevelTest, AMainLineLevelMovesTheLevelThatItsChapterProposes) {
+  StartShipped(kChapter, 2, 1);
+  const ChapterInfo& chapter = *User().GetChapterList().chapter(kChapter);
+  EXPECT_EQ(chapter.cur_level_index(), 1);
+  ASSERT_TRUE(Play("cook win"));
+  EXPECT_EQ(chapter.cur_level_index(), 2);
 }
 
 TEST_F(GameLevelTest, AHardLevelPaysItsStepsAndCountsItsClockUp) {

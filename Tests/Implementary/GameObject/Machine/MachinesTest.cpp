@@ -11,8 +11,10 @@
 #include "Classes/Implementary/GameObject/Machine/ProductMachine.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProductMakingFood.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/ImageView.h"
+#include "Tests/Driver/Cook.h"
 #include "Tests/Support/KitchenFixture.h"
 
 using namespace engine;
@@ -67,6 +69,26 @@ TEST_F(MachinesTest, FoodCooksKeepsWarnsAndScorchesOnTime) {
   Wait(0.5f);
   DoubleTap(&slot);
   EXPECT_TRUE(slot.IsEmpty());
+}
+
+// A finger that takes food off the grill and lifts only once play has stopped leaves the slot pressed; the next patty
+// goes on at the slot's own size.
+TEST_F(MachinesTest, FoodGoesOnASlotAtItsOwnSizeWhateverTheLastFingerDid) {
+  Start({});
+  auto& slot = *Slot<ProcessMakingFood>(grill::kGrill, 0);
+  TapSource(grill::kBun);
+  TapSource(grill::kPatty);
+  WaitUntil([&] { return slot.is_state_finished(); });
+  const std::optional<Cook::Tap> press = Cook::TapOn(slot);
+  ASSERT_TRUE(press);
+  Input::Shared().TouchBegan(press->point);
+  EXPECT_TRUE(slot.IsEmpty());
+  Wait(0.5f);
+  Level().LevelPause();
+  Input::Shared().TouchEnded(press->point);
+  Level().LevelResume();
+  TapSource(grill::kPatty);
+  EXPECT_EQ(slot.node()->scale_xy(), slot.initial_scale());
 }
 
 TEST_F(MachinesTest, APauseHoldsTheClocksAndTheOldestPattyIsTakenFirst) {

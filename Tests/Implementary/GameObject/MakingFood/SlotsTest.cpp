@@ -23,6 +23,7 @@
 #include "Classes/Implementary/GameObject/MakingFood/VectorMakingFood.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/UI/ImageView.h"
 #include "Tests/Support/KitchenFixture.h"
 
 using namespace engine;
@@ -83,6 +84,12 @@ TEST_F(SlotsTest, ABowlGoesThroughThePotAndWaitsOnTheTray) {
   EXPECT_EQ(Slot<VectorMakingFood>(noodles::kTray, 0)->CheckMainFood(), noodles::kEggRamen);
 
   WaitForOrders(2);
+  // The developer auto-make sends raw bowls to the pot, never one that has been there.
+  User().set_is_dev(true);
+  User().set_is_ai_make(true);
+  Slots().CheckHelperProcess();
+  User().set_is_dev(false);
+  EXPECT_TRUE(pot.IsEmpty());
   TapSlot(noodles::kTray, 0);
   WaitUntil([] { return Order(1).is_mission_state_complete(); });
   EXPECT_TRUE(Slot(noodles::kTray, 0)->IsEmpty());
@@ -106,14 +113,18 @@ TEST_F(SlotsTest, ADishCooksAndScorchesEvenWhenThePotLacksItsPictures) {
 TEST_F(SlotsTest, AProducedItemIsServedWithItsTopping) {
   Start({.chapter = noodles::kChapter, .orders = {{noodles::kToppedTea}}});
   Tap(Machines().game_machine(noodles::kTeaUrn));
-  TapSource(noodles::kTeaTopping);
   auto& cup = *Slot<ProductMakingFood>(noodles::kTeaUrn, 0);
+  ASSERT_TRUE(cup.is_state_making());
+  EXPECT_TRUE(cup.GetFoodImg(nullptr)->visible()) << "the cup shows while it fills";
+  TapSource(noodles::kTeaTopping);
   WaitUntil([&] { return cup.is_state_finished(); });
   WaitForOrders(1);
   Tap(&cup);
   EXPECT_TRUE(cup.is_state_finished()) << "the topping came too early, and plain tea is not wanted";
   Wait(0.5f);
   TapSource(noodles::kTeaTopping);
+  // What the cup can serve, as the orders and the difficulty see it.
+  EXPECT_EQ(cup.GetMainFood(), FindDish(noodles::kToppedTea));
   Tap(&cup);
   WaitUntil([] { return Level().is_level_state_success(); });
 }

@@ -15,6 +15,7 @@
 #include "Classes/Implementary/GameObject/Level/EGameLevelDifficultType.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
+#include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/Role/GameGuest.h"
@@ -182,6 +183,18 @@ TEST_F(OrdersTest, ADifficultySettingSwapsTheDishesOfNewOrders) {
   EXPECT_TRUE(Order(0).GetAdjustHardMissionFoods(foods));
   EXPECT_EQ(foods.size(), 6u);
   EXPECT_EQ(Order(0).GetMissionFood(0), FindDish(kJuice));
+}
+
+// With nothing standing ready to swap in, an order asks for its own dishes rather than for none.
+TEST_F(OrdersTest, AnOrderWithNothingToSwapInKeepsItsDishes) {
+  Start({.orders = {{kFries}, {kFries}}});
+  std::vector<GameMakingFood*> ready;
+  Slots().GetProductMakingFoods(ready);
+  ASSERT_TRUE(ready.empty());
+  Level().SetDifficulty(EGameLevelDifficultType::kAtHand);
+  std::vector<MainFoodInfo*> shown;
+  Order(1).GetAdjustMissionFoods(shown, 0, false);
+  EXPECT_EQ(shown, std::vector{FindDish(kFries)});
 }
 
 // A guest who has asked keeps the dishes that the bubble shows, whatever the difficulty says meanwhile.
