@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
@@ -106,8 +107,11 @@ MainFoodInfo* MachineInfo::GetProductMainFoodInfo(int level_id) const {
   return static_machine_->is_product_machine() ? StandIn(Dish(GetFirstFoodId()), level_id) : nullptr;
 }
 
+// Drawn from the C library's generator, as the level generator's own chances are.
 MainFoodInfo* MachineInfo::GetRandomMainFoodInfo(int level_id) const {
-  return MakesDishes() ? StandIn(PickAtRandom(GetDishes()), level_id) : nullptr;
+  const std::vector<int>& ids = static_machine_->food_ids();
+  if (!MakesDishes() || ids.empty()) return nullptr;
+  return StandIn(Dish(ids[static_cast<size_t>(std::rand()) % ids.size()]), level_id);
 }
 
 std::vector<MainFoodInfo*> MachineInfo::GetMatchMainFoodInfo(int level_id) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
@@ -188,6 +189,15 @@ TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
   EXPECT_EQ(machine(2).GetBaseFoodsMinSize(), 1);
   EXPECT_EQ(machine(2).GetOneAniID(), EAniId{1000031});
   EXPECT_EQ(machine(1).GetOneAniID(), EAniId::kNone);
+
+  // A random dish is the C library's draw among the machine's listed ones; a machine that makes none answers none.
+  for (const unsigned seed : {1U, 2U, 3U, 7U}) {
+    std::srand(seed);
+    const int expected = std::rand() % 2 == 0 ? 5 : 6;
+    std::srand(seed);
+    EXPECT_EQ(machine(2).GetRandomMainFoodInfo(0), &dish(expected)) << "seed " << seed;
+  }
+  EXPECT_EQ(machine(1).GetRandomMainFoodInfo(0), nullptr);
 }
 
 TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThen) {
