@@ -1,11 +1,14 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 
 // Design units: x runs right and y up.
 using Vec2 = glm::vec2;
+// A turn about x, y and z, in degrees; z points out of the screen.
+using Vec3 = glm::vec3;
 
 // A width and a height, in design units unless a name says pixels.
 struct Size {

@@ -24,6 +24,17 @@ Transform Transform::Compose(Vec2 position, Vec2 degrees, Vec2 scale) {
           position.y};
 }
 
+Transform Transform::Rotate3D(Vec3 degrees) {
+  const Vec3 radians = glm::radians(degrees);
+  const float cos_x = std::cos(radians.x), sin_x = std::sin(radians.x);
+  const float cos_y = std::cos(radians.y), sin_y = std::sin(radians.y);
+  const float cos_z = std::cos(radians.z), sin_z = std::sin(radians.z);
+  // The screen rows of the turns about x and y, then the clockwise turn about z.
+  const Transform tilt{cos_y, 0, sin_y * sin_x, cos_x, 0, 0};
+  const Transform turn{cos_z, -sin_z, sin_z, cos_z, 0, 0};
+  return turn * tilt;
+}
+
 Rect Transform::Apply(const Rect& rect) const {
   const Vec2 centre = Apply(rect.center());
   const Size size{std::abs(a * rect.size.width) + std::abs(c * rect.size.height),

@@ -12,6 +12,10 @@ struct Transform {
   static Transform Compose(Vec2 position, float degrees, Vec2 scale);
   // As above, with the x axis turned by `degrees.x` and the y axis by `degrees.y`, which slants the map.
   static Transform Compose(Vec2 position, Vec2 degrees, Vec2 scale);
+  // A turn in space seen head on, without perspective: the point turns about x first, then about y, then about
+  // z, and what is left in the screen plane is kept. A turn about x squashes y by its cosine, one about y
+  // squashes x by its cosine, and one about z turns clockwise as the maps above do.
+  static Transform Rotate3D(Vec3 degrees);
 
   Vec2 Apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
   // The upright box around the mapped rectangle.

@@ -55,6 +55,7 @@ Node* Node::Clone() const {
   copy->anchor_point_ = anchor_point_;
   copy->content_size_ = content_size_;
   copy->rotation_ = rotation_;
+  copy->rotation3d_ = rotation3d_;
   copy->transform_stale_ = true;
   copy->color_ = color_;
   copy->material_ = material_;
@@ -89,6 +90,11 @@ void Node::set_rotation_xy(Vec2 degrees) {
   transform_stale_ = true;
 }
 
+void Node::set_rotation3d(Vec3 degrees) {
+  rotation3d_ = degrees;
+  transform_stale_ = true;
+}
+
 void Node::set_anchor_point(Vec2 anchor) {
   anchor_point_ = anchor;
   transform_stale_ = true;
@@ -102,6 +108,11 @@ void Node::set_content_size(Size size) {
 const Transform& Node::Recompose() const {
   transform_stale_ = false;
   transform_ = Transform::Compose(position_, rotation_, scale_ * mirror_);
+  if (rotation3d_ != Vec3{}) {
+    transform_ = Transform::Rotate3D(rotation3d_) * transform_;
+    transform_.tx = position_.x;
+    transform_.ty = position_.y;
+  }
   const Vec2 origin = transform_.Apply(-anchor_point_ * content_size_.vec());
   transform_.tx = origin.x;
   transform_.ty = origin.y;

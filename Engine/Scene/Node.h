@@ -74,6 +74,10 @@ class Node : public Ref {
   // The turns of the node's x axis and of its y axis, each clockwise in degrees. Apart, they slant the node.
   Vec2 rotation_xy() const { return rotation_; }
   void set_rotation_xy(Vec2 degrees);
+  // A turn in space, in degrees about x, then y, then z, drawn head on (see Transform::Rotate3D). It comes after
+  // the scale and the turns above and before the move to the position.
+  Vec3 rotation3d() const { return rotation3d_; }
+  void set_rotation3d(Vec3 degrees);
   // In shares of the content size. (0, 0) for plain nodes, panels and scroll views; else the middle.
   Vec2 anchor_point() const { return anchor_point_; }
   virtual void set_anchor_point(Vec2 anchor);
@@ -226,6 +230,7 @@ class Node : public Ref {
   Vec2 anchor_point_{};
   Size content_size_{};
   Vec2 rotation_{};
+  Vec3 rotation3d_{};
   mutable Transform transform_;
   mutable bool transform_stale_ = false;
   bool visible_ = true;

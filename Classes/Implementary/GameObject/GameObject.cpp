@@ -44,7 +44,7 @@ void GameObject::InitObj(Node* node, bool capture) {
 void GameObject::Copy2Initial(const GameObject& other) {
   if (!other.node()) return;
   CaptureGeometry(*other.node());
-  initial_.rotate3d = {0, 0, other.node()->rotation()};
+  initial_.rotate3d = other.node()->rotation3d();
 }
 
 void GameObject::CaptureGeometry(const Node& from) {
@@ -111,7 +111,7 @@ void GameObject::GoRotate(Vec2 degrees) {
 }
 
 void GameObject::GoRotate3D(glm::vec3 degrees) {
-  if (node_) node_->set_rotation(degrees.z);
+  if (node_) node_->set_rotation3d(degrees);
 }
 
 void GameObject::GoZOrder(int z_order) {

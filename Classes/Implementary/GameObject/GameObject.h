@@ -59,8 +59,8 @@ class GameObject : public engine::Ref {
   virtual void GoScale(engine::Vec2 scale);
   virtual void GoInitialSize() { GoSize(initial_.size); }
   virtual void GoSize(engine::Size size);
-  // The rotation turns the node's x axis and its y axis each by its own angle. The scene is flat: of a 3D
-  // rotation only z counts.
+  // The rotation turns the node's x axis and its y axis each by its own angle; the 3D rotation turns the node in
+  // space, drawn head on, on top of it.
   virtual void GoInitialRotate() { GoRotate(initial_.rotate); }
   virtual void GoRotate(engine::Vec2 degrees);
   virtual void GoInitialRotate3D() { GoRotate3D(initial_.rotate3d); }

@@ -82,6 +82,42 @@ TEST_F(DrawingTest, APictureWhoseAxesTurnApartIsSlanted) {
   EXPECT_EQ(ColorAt(153, 93), Color::kWhite);
 }
 
+// Seen head on, a picture turned in space keeps only its shadow on the screen: 60 degrees about x halves its
+// height, 60 about y its width, and a turn about z goes clockwise as a plain rotation does.
+TEST_F(DrawingTest, APictureTurnedInSpaceIsSquashedAlongTheTurnedAxis) {
+  constexpr int kSide = 64;
+  Bitmap halves(kSide, kSide, Color::kRed);
+  for (int y = 0; y < kSide / 2; ++y) {
+    for (int x = 0; x < kSide; ++x) halves.set_pixel(x, y, x < kSide / 2 ? Color::kGreen : Color::kBlue);
+  }
+  const Color empty = ColorAt(100, 40);
+  Sprite* sprite = Block(Texture::Create(halves), {0, 0, 200, 200});
+  scene().AddChild(sprite);
+  EXPECT_EQ(ColorAt(100, 40), Color::kRed);
+
+  sprite->set_rotation3d({60, 0, 0});
+  EXPECT_EQ(ColorAt(100, 40), empty);
+  EXPECT_EQ(ColorAt(100, 160), empty);
+  EXPECT_EQ(ColorAt(50, 140), Color::kGreen);
+  EXPECT_EQ(ColorAt(150, 140), Color::kBlue);
+  EXPECT_EQ(ColorAt(100, 60), Color::kRed);
+  EXPECT_EQ(ColorAt(5, 80), Color::kRed);
+  EXPECT_EQ(ColorAt(195, 80), Color::kRed);
+
+  sprite->set_rotation3d({0, 60, 0});
+  EXPECT_EQ(ColorAt(40, 150), empty);
+  EXPECT_EQ(ColorAt(160, 150), empty);
+  EXPECT_EQ(ColorAt(60, 150), Color::kGreen);
+  EXPECT_EQ(ColorAt(140, 150), Color::kBlue);
+  EXPECT_EQ(ColorAt(100, 5), Color::kRed);
+
+  sprite->set_rotation3d({0, 0, 90});
+  EXPECT_EQ(ColorAt(150, 150), Color::kGreen);
+  EXPECT_EQ(ColorAt(150, 50), Color::kBlue);
+  sprite->set_rotation3d({});
+  EXPECT_EQ(ColorAt(50, 150), Color::kGreen);
+}
+
 TEST_F(DrawingTest, BatchesJoinOnlyWhereThePictureStaysTheSame) {
   Texture* red = Solid(Color::kRed);
   Texture* blue = Solid(Color::kBlue);

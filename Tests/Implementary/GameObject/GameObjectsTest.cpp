@@ -106,6 +106,31 @@ TEST_F(GameObjectsTest, AnObjectPutsBackBothTurnsOfItsNode) {
   EXPECT_EQ(object.initial_rotate(), Vec2(0, 0));
 }
 
+// The 3D rotation is remembered from another object's node and put back apart from the rest of the state.
+TEST_F(GameObjectsTest, AnObjectPutsBackTheTurnInSpaceOfItsNode) {
+  ImageView* counter = Show(ImageView::Create("kitchens/noodle_nook_counter.png"));
+  counter->set_scale(0.35f);
+  counter->set_rotation3d({50, 0, 10});
+  GameObject object;
+  object.InitObj(counter, true);
+  EXPECT_EQ(object.initial_rotate3d(), glm::vec3(0, 0, 0));
+  GameObject twin;
+  twin.InitObj(counter, false);
+  twin.Copy2Initial(object);
+  EXPECT_EQ(twin.initial_rotate3d(), glm::vec3(50, 0, 10));
+
+  const Rect tilted = counter->BoundingBox();
+  twin.GoRotate3D({0, 40, 0});
+  EXPECT_EQ(counter->rotation3d(), Vec3(0, 40, 0));
+  EXPECT_EQ(counter->rotation_xy(), Vec2(0, 0));
+  twin.GoInitial();
+  EXPECT_EQ(counter->rotation3d(), Vec3(0, 40, 0));
+  twin.GoInitialRotate3D();
+  EXPECT_EQ(counter->rotation3d(), Vec3(50, 0, 10));
+  EXPECT_EQ(counter->BoundingBox(), tilted);
+  ASSERT_TRUE(Play("shot tilted_counter"));
+}
+
 // Put back at its own size, a picture still takes the size of the next picture it is given.
 TEST_F(GameObjectsTest, APictureSetBackStillFitsTheNextPicture) {
   ImageView* image = Show(ImageView::Create("icons/coin.png"));
