@@ -261,9 +261,7 @@ Widget* GameMakingFood::CloneForDisplay(const GameObject& original, Size size) {
   StripToPictures(*clone);
   clone->set_enabled(false);
   clone->set_visible(true);
-  clone->set_anchor_point({0.5f, 0.5f});
   clone->set_position(0, 0);
-  clone->set_scale(original.initial_scale());
   if (size != Size{} && clone->width() > 0 && clone->height() > 0) {
     clone->set_scale(std::min(size.width / clone->width(), size.height / clone->height()));
   }

@@ -193,11 +193,7 @@ bool ProductMakingFood::ExistBaseFood(int base_food_id) const { return Utils::ex
 void ProductMakingFood::RefreshCurRes() { MatchMakingFood::RefreshCurRes(*this, ids_); }
 
 Widget* ProductMakingFood::CloneDisplayFood(MainFoodInfo* food, Size size) {
-  if (takes_toppings()) {
-    Widget* clone = CloneWithStack(food, size, false);
-    if (clone) MoveToMarker(GetFoodImg(clone), node(), "Node_complete_pos");
-    return clone;
-  }
+  if (takes_toppings()) return CloneWithStack(food, size, false);
   Widget* clone = CloneForDisplay(*this, size);
   if (!clone) return nullptr;
   ShowFinishedItem(clone);

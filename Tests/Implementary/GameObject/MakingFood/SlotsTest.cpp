@@ -23,6 +23,7 @@
 #include "Classes/Implementary/GameObject/MakingFood/VectorMakingFood.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/UI/ImageView.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -208,6 +209,39 @@ TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {
     User().set_is_ai_submit(true);
     WaitUntil([] { return Level().is_level_state_success(); }, 400);
     User().set_is_dev(false);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the copy draws besides pictures: sprites, rigs and the lock.
+int StrayMarks(const Node& node) {
+  int count = 0;
+  for (const Node* child : node.children()) {
+    if (!child->visible()) continue;
+    if (!dynamic_cast<const Widget*>(child) || child->name() == "Image_lock") ++count;
+    count += StrayMarks(*child);
+  }
+  return count;
+}
+
+// An order bubble drawn while a slot shows an effect, a mark or its machine's lock shows the dish alone.
+TEST_F(SlotsTest, APictureCopyOfADishLeavesTheSlotsEffectsAndMarksBehind) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kEggRamen}}});
+  for (const auto& [machine, what] : {std::pair{noodles::kBowls, "plate"}, {noodles::kPots, "pot"}}) {
+    SCOPED_TRACE(what);
+    GameMakingFood& slot = *Slot(machine, 0);
+    Node* owner = slot.node()->parent();
+    owner->AddChild(Sprite::Create());
+    slot.node()->AddChild(Sprite::Create());
+    slot.node()->AddChild(ImageView::Create());
+    slot.node()->children().back()->set_name("Image_lock");
+    RefPtr<Widget> copy = slot.CloneDisplayFood(FindDish(noodles::kEggRamen), {100, 100});
+    ASSERT_TRUE(copy);
+    EXPECT_GT(StrayMarks(*owner), 0);
+    EXPECT_EQ(StrayMarks(*copy), 0);
   }
 }
 
