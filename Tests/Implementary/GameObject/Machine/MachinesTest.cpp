@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
@@ -19,12 +20,15 @@
 
 using namespace engine;
 using namespace kitchen;
+using testing::ElementsAre;
 
 namespace {
 
 using MachinesTest = KitchenFixture;
 
 constexpr float kFrames = 0.07f;
+// The grill's level that brings the fryer.
+constexpr int kFryerLevel = 12;
 
 float MakingTime(int machine_id) { return Machines().game_machine(machine_id)->machine_info()->GetCurMakingTime(); }
 
@@ -167,6 +171,26 @@ TEST_F(MachinesTest, WhatTheLevelHasNotUnlockedStaysShut) {
   EXPECT_FALSE(board.GetMachineObj(open)->IsVisible());
   for (int i = 0; i <= open; ++i) TapSource(grill::kBun);
   EXPECT_TRUE(board.slot(open)->is_state_empty());
+}
+
+// The fryer comes with this level of the grill. Until the play screen reveals it, it stays out of sight, is reported
+// as new and counts as locked, so that a tutorial's fill leaves it empty.
+TEST_F(MachinesTest, ANewProducerWaitsForItsRevealAsIfLocked) {
+  StartShipped(grill::kChapter, kFryerLevel, 1);
+  GameMachine& fryer = *Machines().game_machine(grill::kFryer);
+  std::vector<GameMachine*> revealed;
+  Machines().CheckNewMachines(revealed);
+  EXPECT_THAT(revealed, ElementsAre(&fryer));
+  EXPECT_FALSE(fryer.IsVisible());
+  EXPECT_TRUE(fryer.IsLock());
+  EXPECT_FALSE(fryer.AutoProduce());
+  Machines().AutoProduce();
+  EXPECT_FALSE(Slot(grill::kFryer, 0)->IsProduct());
+
+  WaitUntil([&] { return fryer.IsVisible(); });
+  EXPECT_FALSE(fryer.IsLock());
+  Machines().AutoProduce();
+  EXPECT_TRUE(Slot(grill::kFryer, 0)->IsProduct());
 }
 
 }  // namespace
