@@ -193,4 +193,29 @@ TEST_F(MachinesTest, ANewProducerWaitsForItsRevealAsIfLocked) {
   EXPECT_TRUE(Slot(grill::kFryer, 0)->IsProduct());
 }
 
+// A new producing machine hides itself, with its overlay, only while it shows: one that something else hid already
+// leaves its overlay as it stands. Only a machine with a lock marker keeps its own visibility through the lock check,
+// and the shipped kitchens draw neither marker nor overlay for the fryer, so the test gives it both.
+TEST_F(MachinesTest, ANewProducerHidesItsOverlayOnlyWhileItShows) {
+  StartShipped(grill::kChapter, kFryerLevel, 1);
+  GameMachine& fryer = *Machines().game_machine(grill::kFryer);
+  ASSERT_TRUE(fryer.machine_info()->is_game_new());
+  ImageView* marker = ImageView::Create();
+  marker->set_name("Image_lock");
+  fryer.node()->AddChild(marker);
+  ImageView* overlay = ImageView::Create();
+  overlay->set_name(fryer.node()->name() + "_add");
+  fryer.node()->parent()->AddChild(overlay);
+
+  fryer.CheckActive();
+  EXPECT_FALSE(fryer.IsVisible());
+  EXPECT_TRUE(overlay->visible());
+  EXPECT_FALSE(marker->visible());
+
+  fryer.node()->set_visible(true);
+  fryer.CheckActive();
+  EXPECT_FALSE(fryer.IsVisible());
+  EXPECT_FALSE(overlay->visible());
+}
+
 }  // namespace
