@@ -74,10 +74,10 @@ void RandomList::ReadRandomRecod() {
   for (StoredRow& row : StoredRow::LoadAll(ERecordId::kRandomWeights)) {
     Record record;
     if (!row.Read(record.id, record.weight)) continue;
-    RandomInfo* entry = random_info(record.id);
-    if (!engine::Verify(entry, "random_info is null !")) continue;
-    entry->set_dynamic_weight(record.weight);
+    // A weight whose entry the table lacks is kept, and written back with the others.
     random_records_.push_back(record);
+    RandomInfo* entry = random_info(record.id);
+    if (engine::Verify(entry, "random_info is null !")) entry->set_dynamic_weight(record.weight);
   }
 }
 

@@ -115,6 +115,10 @@ TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
   Store(ERecordId::kRandomWeights, "[{9,1}.{2,11}]");
   Restart();
   EXPECT_EQ(randoms.random_info(2)->UseAndAdjustForTimes(5), 2);
+  EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{9,1}.{2,20}]") << "a weight without its entry is kept";
+
+  log().Allow("game_random_ is null");
+  EXPECT_EQ(RandomInfo::Create(9), nullptr);
 }
 
 // The heaviest entry of a group, found without spending it, in the player's weights and in the process's own list.
