@@ -107,12 +107,11 @@ void RandomList::GetGroupRandom(Group group, Entries& entries) const {
 void RandomList::GetGroupRandom(Group group, const std::vector<int>& ids, Entries& entries) const {
   if (group == Group::kRange || group == Group::kChoice) return GetGroupRandom(group, entries);
   if (group != Group::kGoods) return;
-  std::ranges::copy(LookUpAll(ids,
-                              [this](int id) {
-                                const GoodInfo* good = User().GetGoodList().good(static_cast<EGameGoodType>(id));
-                                return good ? random_infos().At(ToInt(good->static_good().random_id()) - 1) : nullptr;
-                              }),
-                    std::back_inserter(entries));
+  const auto entry_of_good = [this](int id) {
+    const GoodInfo* good = User().GetGoodList().good(static_cast<EGameGoodType>(id));
+    return good ? random_infos().At(ToInt(good->static_good().random_id()) - 1) : nullptr;
+  };
+  std::ranges::copy(LookUpAll(ids, entry_of_good), std::back_inserter(entries));
 }
 
 Entries RandomList::GroupOf(Group group) const {
