@@ -108,6 +108,10 @@ TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
   std::vector<int> ids = {11, 22};
   randoms.CountGroupRandomForDescending(kGroup, ids, 1);
   EXPECT_THAT(ids, ElementsAre(22, 11));
+  log().Allow("an id for each entry is needed");
+  ids = {33, 22, 11};
+  randoms.CountGroupRandomForIncreasing(kGroup, ids, 3);
+  EXPECT_THAT(ids, ElementsAre(33, 22, 11)) << "more ids than entries change nothing";
   EXPECT_TRUE(randoms.AdjustGroupWeight(kGroup));
   EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{1,20}.{2,18}]");
 
