@@ -42,7 +42,8 @@ class ScreenManager {
   EViewId GetCurChapterBgLayoutId() const { return {}; }
 
   // Switching.
-  void LoadingAndGoToScreen(EGameScreenID target, bool reset_appoint);
+  // The last flag changes nothing.
+  void LoadingAndGoToScreen(EGameScreenID target, bool reset_appoint, bool /*unused*/ = false);
   void LoadingAndGoToPreviousScreen(bool reset_appoint);
   // At once, with no loading.
   void GoToScreen(EGameScreenID id);
