@@ -162,6 +162,10 @@ TEST_F(RecordTest, ACompletedBatchDropsOnlyWhatItCarried) {
   CompleteBatch(true);
   EXPECT_FALSE(IsPending(kGem));
   EXPECT_EQ(Records().GetRecord(kCoin, 0), 3);
+  // Written while the batch was out, so it has not gone up yet: the next batch takes it.
+  ASSERT_TRUE(IsPending(kCoin));
+  Records().WriteAllRecordCache(true, false);
+  EXPECT_EQ(remote_["coin"], JavaValue(3));
 }
 
 TEST_F(RecordTest, ALoginEndsAsTheDatabaseAnswers) {
