@@ -53,10 +53,8 @@ std::string RecordManager::GetString(const std::string& key, const std::string& 
   return Store().GetString(key, fallback);
 }
 
-void RecordManager::DeleteValueForKey(const std::string& key) {
-  Store().Delete(key);
-  Store().Flush();
-}
+// The store asks for a commit of a deletion itself.
+void RecordManager::DeleteValueForKey(const std::string& key) { Store().Delete(key); }
 
 void RecordManager::SetSafeString(const std::string& key, const std::string& value) {
   Store().SetString(key, value);

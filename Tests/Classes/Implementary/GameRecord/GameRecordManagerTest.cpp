@@ -168,6 +168,20 @@ TEST_F(RecordTest, ACompletedBatchDropsOnlyWhatItCarried) {
   EXPECT_EQ(remote_["coin"], JavaValue(3));
 }
 
+TEST_F(RecordTest, ADeletedRecordIsGoneFromTheDiskAtTheEndOfTheFrame) {
+  const std::string path = scratch_.path() / "save.db";
+  ASSERT_TRUE(Store().Open(path));
+  Records().SetRecord(kCoin, 5, false);
+  ASSERT_TRUE(Store().Commit());
+  Records().DeleteRecordForKey(kCoin);
+  // As the host commits after every frame; a kill after it must not bring the record back.
+  ASSERT_TRUE(Store().Commit());
+  engine::KeyValueStore after_a_kill;
+  ASSERT_TRUE(after_a_kill.Open(path));
+  EXPECT_FALSE(after_a_kill.Has("coin"));
+  Store().Abandon();
+}
+
 TEST_F(RecordTest, ALoginEndsAsTheDatabaseAnswers) {
   struct Case {
     const char* group;
