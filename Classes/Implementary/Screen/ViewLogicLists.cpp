@@ -5,6 +5,8 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Action.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/UI/ListView.h"
 #include "Engine/UI/ScrollView.h"
@@ -30,9 +32,18 @@ Widget* CloneHidden(Widget& original) {
   return copy;
 }
 
-void BeginFill(ScrollView& view, Widget& item_template, bool clear) {
+// The later steps of a fill wait as actions of its view under this tag.
+constexpr int kFillStepTag = 2324434;
+
+// A list drops every action of its view; a grid only the steps of an earlier fill, so that a grid may be filled while
+// it is still coming in.
+void BeginFill(ScrollView& view, Widget& item_template, bool clear, bool all_actions = true) {
   view.StopAutoScroll();
-  view.StopAllActions();
+  if (all_actions) {
+    view.StopAllActions();
+  } else {
+    while (view.GetActionByTag(kFillStepTag)) view.StopActionByTag(kFillStepTag);
+  }
   if (clear) view.RemoveAllChildren();
   TextureCache::Shared().PurgeUnused();
   item_template.set_visible(false);
@@ -60,8 +71,9 @@ void ScheduleSteps(ScrollView& view, int total, int per_step, float delay, bool 
     if (number == 0 && first_at_once) {
       run(step);
     } else {
-      ViewLogic::DelayTimeFunc(
-          static_cast<float>(number) * delay, [run, step] { run(step); }, &view);
+      Action* later = act::After(static_cast<float>(number) * delay, [run, step] { run(step); });
+      later->set_tag(kFillStepTag);
+      view.RunAction(later);
     }
   }
 }
@@ -87,7 +99,7 @@ class GridFiller {
 
   static void Start(ScrollView* view, Widget* item_template, GridExisting existing, GridFill grid, bool fresh) {
     if (!view || !item_template) return;
-    BeginFill(*view, *item_template, fresh);
+    BeginFill(*view, *item_template, fresh, false);
     auto filler = std::make_shared<GridFiller>(*view, *item_template, std::move(existing), std::move(grid));
     const float scroll_seconds = kScrollSeconds * static_cast<float>(fresh ? 1 : filler->grid_.count);
     ScheduleSteps(*view, filler->total_, filler->grid_.per_step, filler->grid_.step_delay, !fresh,
