@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
@@ -32,17 +33,23 @@ Widget* CloneHidden(Widget& original) {
   return copy;
 }
 
-// The later steps of a fill wait as actions of its view under this tag.
-constexpr int kFillStepTag = 2324434;
+// The later steps of a fill, and the scrolls to an item, wait as actions of the view under this tag.
+constexpr int kFillTag = 2324434;
 
-// A list drops every action of its view; a grid only the steps of an earlier fill, so that a grid may be filled while
-// it is still coming in.
+void Later(Node& view, float seconds, Callback callback) {
+  Action* later = act::After(seconds, std::move(callback));
+  later->set_tag(kFillTag);
+  view.RunAction(later);
+}
+
+// A list drops every action of its view; a grid only what an earlier fill left waiting, so that a grid may be filled
+// while it is still coming in.
 void BeginFill(ScrollView& view, Widget& item_template, bool clear, bool all_actions = true) {
   view.StopAutoScroll();
   if (all_actions) {
     view.StopAllActions();
   } else {
-    while (view.GetActionByTag(kFillStepTag)) view.StopActionByTag(kFillStepTag);
+    while (view.GetActionByTag(kFillTag)) view.StopActionByTag(kFillTag);
   }
   if (clear) view.RemoveAllChildren();
   TextureCache::Shared().PurgeUnused();
@@ -71,9 +78,7 @@ void ScheduleSteps(ScrollView& view, int total, int per_step, float delay, bool 
     if (number == 0 && first_at_once) {
       run(step);
     } else {
-      Action* later = act::After(static_cast<float>(number) * delay, [run, step] { run(step); });
-      later->set_tag(kFillStepTag);
-      view.RunAction(later);
+      Later(view, static_cast<float>(number) * delay, [run, step] { run(step); });
     }
   }
 }
@@ -329,9 +334,9 @@ void ViewLogic::ScrollToItem(ScrollView* view, Node* item, bool animate, float d
   const Callback scroll = [=] {
     view->StopAutoScroll();
     view->ScrollToPercent(percent, duration);
-    DelayTimeFunc(duration, done, view);
+    Later(*view, duration, done);
   };
-  DelayTimeFunc(delay, scroll, view);
+  Later(*view, delay, scroll);
 }
 
 void ViewLogic::ScrollToIndex(ListView* view, int index, bool animate, float delay, float duration, Callback done) {
