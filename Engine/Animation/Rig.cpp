@@ -1,6 +1,8 @@
 #include "Engine/Animation/Rig.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <limits>
 
 #include "Engine/Actions/Action.h"
 #include "Engine/Animation/Bone.h"
@@ -40,6 +42,19 @@ bool Rig::SetSkin(std::string_view name) {
     }
   }
   return true;
+}
+
+Rect Rig::WorldDisplayBounds() const {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const RefPtr<Bone>& bone : bones_) {
+    const Sprite* sprite = bone->display();
+    if (!sprite || !sprite->IsShown() || bone->alpha() <= 0) continue;
+    const Rect box = sprite->WorldBoundingBox();
+    low = glm::min(low, box.origin);
+    high = glm::max(high, box.origin + box.size.vec());
+  }
+  return low.x > high.x ? Rect() : Rect(low, Size(high - low));
 }
 
 void Rig::ShowPose(Sample to, Sample from, float weight) {

@@ -22,6 +22,9 @@ class Rig : public Node {
   const Clip* FindClip(std::string_view name) const;
   // Swaps in the skin's pictures; an empty name is the rig's own look. False when there is no such skin.
   bool SetSkin(std::string_view name);
+  // The upright box on the screen around the pictures that the bones show in the present pose; empty when none
+  // shows. Emitters and hidden or see-through bones do not count.
+  Rect WorldDisplayBounds() const;
 
  protected:
   // A clip and a moment in it.

@@ -184,6 +184,19 @@ TEST_F(RigTest, ASkeletonThatIsAddedAgainAnimatesAgainAndItsBoxFollowsThePose) {
   EXPECT_FALSE(puppet->FindBone("body")->BoxContains({115, 100}));
 }
 
+// The box follows the pictures that show, in the pose of the moment: a 40 x 40 body with a 20 x 20 head on top.
+TEST_F(RigTest, ARigsBoxOnTheScreenHoldsThePicturesItsBonesShowNow) {
+  Skeleton& puppet = Place(Skeleton::Create("puppet.json"));
+  EXPECT_EQ(puppet.WorldDisplayBounds(), Rect(80, 80, 40, 60));
+  puppet.SetAnimation("idle", true);
+  Step(1);
+  EXPECT_EQ(puppet.WorldDisplayBounds(), Rect(70, 80, 40, 60));
+  puppet.FindBone("head")->ShowDisplay(Bone::kNoDisplay);
+  EXPECT_EQ(puppet.WorldDisplayBounds(), Rect(70, 80, 40, 40));
+  puppet.FindBone("body")->set_alpha(0);
+  EXPECT_EQ(puppet.WorldDisplayBounds(), Rect());
+}
+
 TEST_F(RigTest, AMalformedFileIsLoggedWithItsReason) {
   const std::pair<const char*, const char*> kCases[] = {
       {"{", "at byte"},

@@ -41,6 +41,9 @@ constexpr GridLook kItemGrid = {6, 20, {35, 60}, 0.04f};
 constexpr int kCellsPerStep = 4;
 constexpr float kRoleListMargin = 20;
 
+// A role's figure stands in the middle of its cell, its feet this far below the cell's bottom edge.
+constexpr float kRoleFeetBelowCell = 15;
+
 // Over a role's figure: its id, then the remove and in-level marks, then the choice mark on top.
 constexpr int kRoleIdZOrder = 10;
 constexpr int kRoleMarkZOrder = 20;
@@ -153,8 +156,8 @@ bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
   cell->set_tag(role_id);
   // A role missing from the player's list stands without a figure.
   if (const RoleInfo* role = User().GetRoleList().role(role_id)) {
-    Common::SharedSpineTools().AddAnimationAndPlay(role->static_role().ani_id(ERoleAniType::kIdle),
-                                                   GetChild(cell, "Node_role"), {0, 0}, true);
+    Common::SharedSpineTools().AddAnimationAndPlay(role->static_role().ani_id(ERoleAniType::kIdle), cell,
+                                                   {cell->width() / 2, -kRoleFeetBelowCell}, true);
   }
   SetChildText(cell, "Text_role_id", fmt::format("ID:{}", role_id));
   GetChild(cell, "Text_role_id")->set_z_order(kRoleIdZOrder);

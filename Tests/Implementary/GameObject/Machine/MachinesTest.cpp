@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
@@ -19,12 +20,15 @@
 
 using namespace engine;
 using namespace kitchen;
+using testing::ElementsAre;
 
 namespace {
 
 using MachinesTest = KitchenFixture;
 
 constexpr float kFrames = 0.07f;
+// The grill's level that brings the fryer.
+constexpr int kFryerLevel = 12;
 
 float MakingTime(int machine_id) { return Machines().game_machine(machine_id)->machine_info()->GetCurMakingTime(); }
 
@@ -167,6 +171,51 @@ TEST_F(MachinesTest, WhatTheLevelHasNotUnlockedStaysShut) {
   EXPECT_FALSE(board.GetMachineObj(open)->IsVisible());
   for (int i = 0; i <= open; ++i) TapSource(grill::kBun);
   EXPECT_TRUE(board.slot(open)->is_state_empty());
+}
+
+// The fryer comes with this level of the grill. Until the play screen reveals it, it stays out of sight, is reported
+// as new and counts as locked, so that a tutorial's fill leaves it empty.
+TEST_F(MachinesTest, ANewProducerWaitsForItsRevealAsIfLocked) {
+  StartShipped(grill::kChapter, kFryerLevel, 1);
+  GameMachine& fryer = *Machines().game_machine(grill::kFryer);
+  std::vector<GameMachine*> revealed;
+  Machines().CheckNewMachines(revealed);
+  EXPECT_THAT(revealed, ElementsAre(&fryer));
+  EXPECT_FALSE(fryer.IsVisible());
+  EXPECT_TRUE(fryer.IsLock());
+  EXPECT_FALSE(fryer.AutoProduce());
+  Machines().AutoProduce();
+  EXPECT_FALSE(Slot(grill::kFryer, 0)->IsProduct());
+
+  WaitUntil([&] { return fryer.IsVisible(); });
+  EXPECT_FALSE(fryer.IsLock());
+  Machines().AutoProduce();
+  EXPECT_TRUE(Slot(grill::kFryer, 0)->IsProduct());
+}
+
+// A new producing machine hides itself, with its overlay, only while it shows: one that something else hid already
+// leaves its overlay as it stands. Only a machine with a lock marker keeps its own visibility through the lock check,
+// and the shipped kitchens draw neither marker nor overlay for the fryer, so the test gives it both.
+TEST_F(MachinesTest, ANewProducerHidesItsOverlayOnlyWhileItShows) {
+  StartShipped(grill::kChapter, kFryerLevel, 1);
+  GameMachine& fryer = *Machines().game_machine(grill::kFryer);
+  ASSERT_TRUE(fryer.machine_info()->is_game_new());
+  ImageView* marker = ImageView::Create();
+  marker->set_name("Image_lock");
+  fryer.node()->AddChild(marker);
+  ImageView* overlay = ImageView::Create();
+  overlay->set_name(fryer.node()->name() + "_add");
+  fryer.node()->parent()->AddChild(overlay);
+
+  fryer.CheckActive();
+  EXPECT_FALSE(fryer.IsVisible());
+  EXPECT_TRUE(overlay->visible());
+  EXPECT_FALSE(marker->visible());
+
+  fryer.node()->set_visible(true);
+  fryer.CheckActive();
+  EXPECT_FALSE(fryer.IsVisible());
+  EXPECT_FALSE(overlay->visible());
 }
 
 }  // namespace

@@ -108,6 +108,32 @@ TEST_F(PlayTutorsTest, AdviceComesBeforeTheOfferToRevive) {
   EXPECT_TRUE(Play("expect enabled Button_ok"));
 }
 
+// The advice points at the level's bar: the cover is cut away round the bar's own picture, and dims the rest.
+class BarAdviceTest : public TutorTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BarAdviceTest, LeavesTheLevelsBarUndimmed) {
+  ASSERT_TRUE(ArriveOnMap(driver(), 121, {kUpgradeAdvice}, {}, "", fmt::format("--size {}", GetParam())))
+      << driver().error();
+  EnterLevel(103);
+  ASSERT_TRUE(driver().WaitUntil([] { return Tutors().IsTutorRunning(kUpgradeAdvice) && AwaitsTouch(); }, 200));
+  Wait(0.4f);
+  driver().Screenshot(fmt::format("tutorial_05_{}", GetParam()));
+  const engine::Vec2 pixels_per_unit = engine::Stage::Shared().view_scales();
+  const auto pixel = [&](const engine::Bitmap& screen, engine::Vec2 at) {
+    at *= pixels_per_unit;
+    return screen.pixel(static_cast<int>(at.x), screen.height() - 1 - static_cast<int>(at.y));
+  };
+  const engine::Vec2 on_bar = Overlay()->target_rect().center();
+  const engine::Vec2 on_kitchen = engine::Stage::Shared().design_size().center();
+  const engine::Bitmap covered = engine::Stage::Shared().Screenshot();
+  Overlay()->HideForceTips();
+  const engine::Bitmap bare = engine::Stage::Shared().Screenshot();
+  EXPECT_EQ(pixel(covered, on_bar), pixel(bare, on_bar));
+  EXPECT_NE(pixel(covered, on_kitchen), pixel(bare, on_kitchen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BarAdviceTest, testing::Values("960x720", "1280x720", "1600x720"));
+
 TEST_F(PlayTutorsTest, ScorchedFoodTakesADoubleTapAndTheNextTipASingleOne) {
   ASSERT_NO_FATAL_FAILURE(Start(kScorchedFood, 107));
   Wait(5);

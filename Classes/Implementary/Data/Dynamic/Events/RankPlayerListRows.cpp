@@ -103,6 +103,7 @@ int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_
 int RankPlayerList::GetActivityRankShowNum() const {
   constexpr int kUsual = 50;
   if (User().IsVisitorCantLogin()) return kUsual;
+  // The remote value may be any number; one near the limit of an int would overflow the row arithmetic.
   constexpr int kMost = 10'000;
   return std::clamp(OnlineParamTbl::SharedOnlineParamTbl().GetIntOr(EOnlineParamId::kRankShowNum, kUsual), 0, kMost);
 }

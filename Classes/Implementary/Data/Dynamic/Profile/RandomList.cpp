@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/RandomList.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/GoodList.h"
@@ -46,6 +47,11 @@ bool LiftWhenLow(const Entries& entries) {
 
 }  // namespace
 
+RandomList& RandomList::GetRandomList() {
+  static RandomList list;
+  return list;
+}
+
 bool RandomList::Initialize() {
   random_infos_.Fill(GameRandomTbl::SharedGameRandomTbl().game_random_tbl(), "Initialize...RandomInfo is null !");
   ReadRandomRecod();
@@ -68,10 +74,10 @@ void RandomList::ReadRandomRecod() {
   for (StoredRow& row : StoredRow::LoadAll(ERecordId::kRandomWeights)) {
     Record record;
     if (!row.Read(record.id, record.weight)) continue;
-    RandomInfo* entry = random_info(record.id);
-    if (!engine::Verify(entry, "random_info is null !")) continue;
-    entry->set_dynamic_weight(record.weight);
+    // A weight whose entry the table lacks is kept, and written back with the others.
     random_records_.push_back(record);
+    RandomInfo* entry = random_info(record.id);
+    if (engine::Verify(entry, "random_info is null !")) entry->set_dynamic_weight(record.weight);
   }
 }
 
@@ -93,22 +99,35 @@ int RandomList::GetRecordIdIndex(int id) const {
   return FindIndex(random_records(), [id](const Record& record) { return record.id == id; });
 }
 
-Entries RandomList::GetGroupRandom(Group group) const {
-  return Filter(random_infos(),
-                [group](const RandomInfo* entry) { return entry->game_random().group_type() == group; });
+void RandomList::GetGroupRandom(Group group, Entries& entries) const {
+  std::ranges::copy_if(random_infos(), std::back_inserter(entries),
+                       [group](const RandomInfo* entry) { return entry->game_random().group_type() == group; });
 }
 
-Entries RandomList::GetGroupRandom(Group group, const std::vector<int>& ids) const {
-  if (group == Group::kRange || group == Group::kChoice) return GetGroupRandom(group);
-  if (group != Group::kGoods) return {};
-  return LookUpAll(ids, [this](int id) {
+void RandomList::GetGroupRandom(Group group, const std::vector<int>& ids, Entries& entries) const {
+  if (group == Group::kRange || group == Group::kChoice) return GetGroupRandom(group, entries);
+  if (group != Group::kGoods) return;
+  const auto entry_of_good = [this](int id) {
     const GoodInfo* good = User().GetGoodList().good(static_cast<EGameGoodType>(id));
     return good ? random_infos().At(ToInt(good->static_good().random_id()) - 1) : nullptr;
-  });
+  };
+  std::ranges::copy(LookUpAll(ids, entry_of_good), std::back_inserter(entries));
+}
+
+Entries RandomList::GroupOf(Group group) const {
+  Entries entries;
+  GetGroupRandom(group, entries);
+  return entries;
+}
+
+Entries RandomList::GroupOf(Group group, const std::vector<int>& ids) const {
+  Entries entries;
+  GetGroupRandom(group, ids, entries);
+  return entries;
 }
 
 void RandomList::CountGroupRandom(Group group, std::vector<int>& ids, int count, bool heaviest_first) {
-  const Entries entries = GetGroupRandom(group, ids);
+  const Entries entries = GroupOf(group, ids);
   if (!engine::Verify(entries.size() == ids.size(), "an id for each entry is needed")) return;
   std::vector<std::pair<RandomInfo*, int>> pairs;
   for (size_t i = 0; i < ids.size(); ++i) pairs.emplace_back(entries[i], ids[i]);
@@ -129,12 +148,12 @@ void RandomList::CountGroupRandomForIncreasing(Group group, std::vector<int>& id
 }
 
 RandomInfo* RandomList::GetGroupMaxWeightRandom(Group group) {
-  const Entries entries = GetGroupRandom(group);
+  const Entries entries = GroupOf(group);
   return AtOrNull(entries, UseHeaviest(entries));
 }
 
 int RandomList::GetGroupMaxWeightRandom(Group group, const std::vector<int>& ids) {
-  Entries entries = GetGroupRandom(group, ids);
+  Entries entries = GroupOf(group, ids);
   engine::Verify(entries.size() == ids.size(), "an id for each entry is needed");
   entries.resize(ids.size());
   const int best = UseHeaviest(entries);
@@ -147,12 +166,13 @@ int RandomList::GetUseRandomIndex(const std::vector<int>& ids) {
   return UseHeaviest(entries);
 }
 
-RandomInfo* RandomList::GetGroupMaxWeightRandomForAdjust(Group group) const {
-  const Entries entries = GetGroupRandom(group);
-  return AtOrNull(entries, Heaviest(entries));
+RandomInfo* RandomList::GetGroupMaxWeightRandomForAdjust(Group group, Entries& entries) const {
+  const Entries group_entries = GroupOf(group);
+  entries.insert(entries.end(), group_entries.begin(), group_entries.end());
+  return AtOrNull(group_entries, Heaviest(group_entries));
 }
 
-bool RandomList::AdjustGroupWeight(Group group) { return LiftWhenLow(GetGroupRandom(group)); }
+bool RandomList::AdjustGroupWeight(Group group) { return LiftWhenLow(GroupOf(group)); }
 
 bool RandomList::AdjustRandomsWeight(const std::vector<int>& ids) {
   return LiftWhenLow(LookUpAll(ids, [this](int id) { return random_info(id); }));

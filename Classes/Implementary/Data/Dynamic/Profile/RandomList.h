@@ -10,6 +10,9 @@ enum class EGameRandomGroupType : int;
 // The weighted choices. Among equal weights the earliest entry wins.
 class RandomList {
  public:
+  // A list of the process's own, apart from the player's: empty, and never initialised.
+  static RandomList& GetRandomList();
+
   bool Initialize();
   void Clear();
   int Reset();
@@ -18,9 +21,9 @@ class RandomList {
   int GetRecordIdIndex(int id) const;
 
   RandomInfo* random_info(int id) const { return random_infos().Find(id); }
-  std::vector<RandomInfo*> GetGroupRandom(EGameRandomGroupType group) const;
-  // Only the group of goods looks at `ids`, which then name goods.
-  std::vector<RandomInfo*> GetGroupRandom(EGameRandomGroupType group, const std::vector<int>& ids) const;
+  // These append to `entries`. Only the group of goods looks at `ids`, which then name goods.
+  void GetGroupRandom(EGameRandomGroupType group, std::vector<RandomInfo*>& entries) const;
+  void GetGroupRandom(EGameRandomGroupType group, const std::vector<int>& ids, std::vector<RandomInfo*>& entries) const;
 
   // Sort `ids` like their entries and use the first `count`.
   void CountGroupRandomForDescending(EGameRandomGroupType group, std::vector<int>& ids, int count);
@@ -29,7 +32,8 @@ class RandomList {
   RandomInfo* GetGroupMaxWeightRandom(EGameRandomGroupType group);
   int GetGroupMaxWeightRandom(EGameRandomGroupType group, const std::vector<int>& ids);
   int GetUseRandomIndex(const std::vector<int>& ids);
-  RandomInfo* GetGroupMaxWeightRandomForAdjust(EGameRandomGroupType group) const;
+  // Appends the group's entries to `entries` and returns the heaviest of them, unused.
+  RandomInfo* GetGroupMaxWeightRandomForAdjust(EGameRandomGroupType group, std::vector<RandomInfo*>& entries) const;
 
   // When even the heaviest entry has run low, lift them all until it is full.
   bool AdjustGroupWeight(EGameRandomGroupType group);
@@ -45,6 +49,8 @@ class RandomList {
   };
 
   const std::vector<Record>& random_records() const { return random_records_; }
+  std::vector<RandomInfo*> GroupOf(EGameRandomGroupType group) const;
+  std::vector<RandomInfo*> GroupOf(EGameRandomGroupType group, const std::vector<int>& ids) const;
   void CountGroupRandom(EGameRandomGroupType group, std::vector<int>& ids, int count, bool heaviest_first);
 
   std::vector<Record> random_records_;  // In the order first saved.

@@ -8,6 +8,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -168,6 +169,60 @@ TEST_F(EditorLevelTest, GuestsAreRemovedAddedAndReplaced) {
   ASSERT_TRUE(Play("tap ScrollView_roles" + second + "\ntap Panel_role_tbl/Image_ok\nwait 1"));
   EXPECT_THAT(Level().level_role_ids(kGrade2), testing::UnorderedElementsAreArray(roles));
 }
+
+// Each role stands at its own size in its cell, on the level's role list and in the roles table alike; no figure
+// may hide the id or a mark of another cell.
+class RoleFiguresTest : public EditorLevelTest, public testing::WithParamInterface<const char*> {
+ protected:
+  static std::vector<engine::Node*> CellsOf(const char* list) {
+    std::vector<engine::Node*> cells;
+    for (engine::Node* cell : FindTopmost(list)->children()) {
+      if (cell->visible()) cells.push_back(cell);
+    }
+    return cells;
+  }
+
+  static const engine::Skeleton* FigureOf(const engine::Node* cell) {
+    for (const engine::Node* child : cell->children()) {
+      if (const auto* figure = dynamic_cast<const engine::Skeleton*>(child)) return figure;
+    }
+    return nullptr;
+  }
+
+  static void ExpectEachStandsInItsOwnCell(const char* list) {
+    const std::vector<engine::Node*> cells = CellsOf(list);
+    ASSERT_GE(cells.size(), 2u) << list;
+    for (const engine::Node* cell : cells) {
+      const engine::Skeleton* figure = FigureOf(cell);
+      ASSERT_TRUE(figure) << list << " #" << cell->tag();
+      EXPECT_EQ(figure->scale_xy(), engine::Vec2(1, 1));
+      EXPECT_EQ(figure->position(), engine::Vec2(cell->width() / 2, -15));
+      const engine::Rect body = figure->WorldDisplayBounds();
+      const engine::Rect room = cell->WorldBoundingBox();
+      EXPECT_LE(body.max_y(), room.max_y()) << list << " #" << cell->tag() << " rises out of its cell";
+      for (const engine::Node* other : cells) {
+        if (other == cell) continue;
+        for (const char* mark : {"Text_role_id", "Image_remove", "Image_sign", "Image_select"}) {
+          EXPECT_FALSE(body.Intersects(ViewLogic::GetChild(other, mark)->WorldBoundingBox()))
+              << list << " #" << cell->tag() << " covers " << mark << " of #" << other->tag();
+        }
+      }
+    }
+  }
+};
+
+TEST_P(RoleFiguresTest, StandInTheirCellsAtTheirOwnSize) {
+  ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
+  ViewLogic::GetChild(FindTopmost("Image_save")->parent(), "Panel_role").Show();
+  Editor().RefreshLevelRoles();
+  ASSERT_TRUE(Play(std::string("wait 1\nshot role_list_") + GetParam()));
+  ExpectEachStandsInItsOwnCell("ListView_role");
+  Editor().EnterRolesTbl(EEditType::kAdd);
+  ASSERT_TRUE(Play(std::string("wait 2\nshot role_table_") + GetParam()));
+  ExpectEachStandsInItsOwnCell("ScrollView_roles");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoleFiguresTest, testing::Values("960x720", "1280x720", "1600x720"));
 
 TEST_F(EditorLevelTest, ASecondVisitStartsWithNothingSelected) {
   ASSERT_NO_FATAL_FAILURE(Open());

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
@@ -25,8 +28,10 @@ constexpr int kRank = events::kHostCup;
 class RankPlayerListTest : public ModelTest {
  protected:
   // Monday noon; the event began at midnight.
-  void SetUp() override {
-    Start("include veteran");
+  void SetUp() override { StartEvent(); }
+  // `online` as for Start.
+  void StartEvent(std::string_view online = "") {
+    Start("include veteran", online);
     WinAll(109, 112);
     // 15 points a level, five levels in its 200 seconds online, then 1000 seconds off.
     AddRows(RankPlayersTbl::SharedRankPlayersTbl(),
@@ -193,6 +198,21 @@ TEST_F(RankPlayerListTest, ABoardStoppedBeforeItsEndTakesInNoNewAgents) {
   ranks().RankDispose();
   event().CheckLife();
   EXPECT_TRUE(ranks().rank_player_info(999)->IsRunning()) << "a new board takes every agent";
+}
+
+// The count of rows to show comes from the remote parameters, where any number may stand.
+class RankPlayerListRemoteCountTest : public RankPlayerListTest {
+ protected:
+  void SetUp() override { StartEvent(R"("rank_show_num": "2147483647")"); }
+};
+
+TEST_F(RankPlayerListRemoteCountTest, AShowCountAtTheLimitStillGivesTheWholeBoard) {
+  User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 5);
+  for (const auto& [agents, board] : {std::pair{0, "[1*] "}, {4, "1* 2* 3* 4 [5] "}}) {
+    GiveScores(agents);
+    ASSERT_TRUE(ranks().PostActivityRankingInfos(3, ranks().GetActivityRankShowNum(), [](bool) {}));
+    EXPECT_EQ(Board(), board) << agents << " agents";
+  }
 }
 
 TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/GoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RandomInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/RandomList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -16,6 +17,7 @@
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/ModelTest.h"
 
 // The lists whose tables the game does not ship rows for.
@@ -106,6 +108,10 @@ TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
   std::vector<int> ids = {11, 22};
   randoms.CountGroupRandomForDescending(kGroup, ids, 1);
   EXPECT_THAT(ids, ElementsAre(22, 11));
+  log().Allow("an id for each entry is needed");
+  ids = {33, 22, 11};
+  randoms.CountGroupRandomForIncreasing(kGroup, ids, 3);
+  EXPECT_THAT(ids, ElementsAre(33, 22, 11)) << "more ids than entries change nothing";
   EXPECT_TRUE(randoms.AdjustGroupWeight(kGroup));
   EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{1,20}.{2,18}]");
 
@@ -113,6 +119,51 @@ TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
   Store(ERecordId::kRandomWeights, "[{9,1}.{2,11}]");
   Restart();
   EXPECT_EQ(randoms.random_info(2)->UseAndAdjustForTimes(5), 2);
+  EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{9,1}.{2,20}]") << "a weight without its entry is kept";
+
+  log().Allow("game_random_ is null");
+  EXPECT_EQ(RandomInfo::Create(9), nullptr);
+}
+
+// The heaviest entry of a group, found without spending it, in the player's weights and in the process's own list.
+TEST_F(OptionalListsTest, TheHeaviestChoiceIsFoundWithoutUsingIt) {
+  Start();
+  constexpr const char* kRow =
+      R"({{"ClassID": {}, "Name": "", "Group": {}, "WeightMin": 1, "WeightMax": 20, "WeightConsume": 3, "WeightDefault": {}}})";
+  AddRows(GameRandomTbl::SharedGameRandomTbl(),
+          fmt::format("[{},{},{},{}]", fmt::format(kRow, 1, 2, 8), fmt::format(kRow, 2, 2, 10),
+                      fmt::format(kRow, 3, 1, 5), fmt::format(kRow, 4, 2, 10)));
+  Restart();
+  RandomList& player = User().GetRandomList();
+  RandomList& own = RandomList::GetRandomList();
+  ASSERT_EQ(&own, &RandomList::GetRandomList());
+  ASSERT_NE(&own, &player);
+  EXPECT_EQ(own.random_infos().size(), 0);
+
+  struct Case {
+    RandomList* list;
+    EGameRandomGroupType group;
+    int heaviest;  // 0 for none
+    std::vector<int> appended;
+  };
+  const Case cases[] = {
+      {&player, EGameRandomGroupType::kChoice, 2, {1, 2, 4}},  // the first of two equal weights
+      {&player, EGameRandomGroupType::kRange, 3, {3}},
+      {&player, EGameRandomGroupType::kGoods, 0, {}},
+      {&own, EGameRandomGroupType::kChoice, 0, {}},
+  };
+  for (const Case& c : cases) {
+    RandomInfo* before = player.random_info(3);
+    std::vector<RandomInfo*> entries = {before};
+    const RandomInfo* heaviest = c.list->GetGroupMaxWeightRandomForAdjust(c.group, entries);
+    EXPECT_EQ(heaviest ? ToInt(heaviest->game_random().id()) : 0, c.heaviest) << ToInt(c.group);
+    std::vector<int> appended;
+    for (size_t i = 1; i < entries.size(); ++i) appended.push_back(ToInt(entries[i]->game_random().id()));
+    EXPECT_EQ(entries.front(), before);
+    EXPECT_EQ(appended, c.appended) << ToInt(c.group);
+  }
+  EXPECT_EQ(player.random_info(2)->dynamic_weight(), 10);
+  EXPECT_EQ(Stored(ERecordId::kRandomWeights), "") << "nothing was used";
 }
 
 TEST_F(OptionalListsTest, MonstersCountWithinTheirRowsAndGoodsFindTheirPrice) {
