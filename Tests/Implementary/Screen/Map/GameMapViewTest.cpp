@@ -115,6 +115,7 @@ TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
                       shot hub_chapter_coming
                       back
                       expect gone Text_comming_soon
+                      drag 640,400 by -900,0
                       tap Image_entrance
                       expect Panel_map_info/Text_coming
                       expect no Panel_map_info/Button_find
