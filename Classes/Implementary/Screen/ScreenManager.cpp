@@ -72,7 +72,7 @@ void ScreenManager::LoadingAndGoToScreen(EGameScreenID target, bool reset_appoin
   GoToLoadingScreen();
 }
 
-void ScreenManager::LoadingAndGoToPreviousScreen(bool reset_appoint) {
+void ScreenManager::LoadingAndGoToPreviousScreen(bool reset_appoint, bool /*unused*/) {
   LoadingAndGoToScreen(previous_loading_screen_, reset_appoint);
 }
 

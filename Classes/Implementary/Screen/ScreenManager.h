@@ -44,7 +44,7 @@ class ScreenManager {
   // Switching.
   // The last flag changes nothing.
   void LoadingAndGoToScreen(EGameScreenID target, bool reset_appoint, bool /*unused*/ = false);
-  void LoadingAndGoToPreviousScreen(bool reset_appoint);
+  void LoadingAndGoToPreviousScreen(bool reset_appoint, bool /*unused*/ = false);
   // At once, with no loading.
   void GoToScreen(EGameScreenID id);
   void GoToLogoScreen() { GoToScreen(EGameScreenID::kLogo); }
