@@ -80,7 +80,9 @@ rapidjson::Value* StaticData::GetMember(const std::string& key, int id) const {
 
 bool StaticData::ModifyMemberData(rapidjson::Value& row, const std::string& key, EJsonType type,
                                   const std::string& text) {
-  if (!doc_ || !row.IsObject() || !row.HasMember(key.c_str())) return false;
+  if (!doc_ || !row.IsObject()) return false;
+  // A column the row lacks is never added.
+  if (!row.HasMember(key.c_str())) return true;
   rapidjson::Value& cell = row[key.c_str()];
   switch (type) {
     case EJsonType::kNull:
