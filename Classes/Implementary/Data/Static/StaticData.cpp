@@ -42,11 +42,9 @@ bool StaticData::DestroyJson() {
 // leaves the document as it was, which may still point into the earlier texts.
 bool StaticData::ParseJson(const std::string& path) {
   if (!doc_) return false;
+  // A missing file is the configuration manager's to report, by its load stage.
   std::optional<std::string> text = Files::Shared().Read(path);
-  if (!text) {
-    LogError("{}: no such table file", path);
-    return false;
-  }
+  if (!text) return false;
   std::string& kept = texts_.emplace_back(std::move(*text));
   const std::optional<JsonFault> fault = ParseJsonInsitu(kept.data(), *doc_);
   if (fault) LogError("{}: {}", path, fault->reason);

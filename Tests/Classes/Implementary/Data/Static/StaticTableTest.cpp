@@ -75,7 +75,6 @@ TEST_F(TableTest, ADocumentIsEditedInPlaceAndSavedOnOneLine) {
 }
 
 TEST_F(TableTest, AStageStopsAtItsFirstFailureAndMayRunAgain) {
-  log_.Allow("no such table file");
   ConfigManager& manager = ConfigManager::SharedConfigManager();
   ASSERT_TRUE(ConfigTbl::SharedConfigTbl().Load(File("[{'ID': 28, 'File': 'nowhere.json'}, {'ID': 58, 'File': ''}]")));
   EXPECT_FALSE(manager.LoadGame(1));
