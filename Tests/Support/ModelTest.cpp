@@ -27,9 +27,9 @@ void ModelTest::Restart(std::string_view steps) {
   ASSERT_TRUE(Play(steps));
   User().CheckVersionUpdate();
   if (!are_tables_loaded_) ConfigManager::SharedConfigManager().LoadAreaOnline();
-  User().InitializeGrowth();
+  User().InitializeGrowth({});
   if (!std::exchange(are_tables_loaded_, true)) ConfigManager::SharedConfigManager().LoadGame(User().cur_langue_id());
-  ASSERT_TRUE(User().InitializeGame());
+  ASSERT_TRUE(User().InitializeGame({}));
   User().GetMapList().GoCurMap();
 }
 

@@ -223,7 +223,7 @@ bool ActivityManager::CheckActivityGiftMenu(const Callback& then) {
          OfferGift(GetGiftRunningActivity(false), Views().GetGiftMenuView(), then);
 }
 
-bool ActivityManager::HandlePartyLevelResult() {
+bool ActivityManager::HandlePartyLevelResult(const Callback& /*then*/) {
   if (ActivityInfo* party = GetCurPlayParty(); party && party->IsRunning()) {
     if (GetCurPlaySingleParty())
       Open(Views().GetSinglePartyMenuView(), &SinglePartyMenuView::EnterInfo, party, Callback());

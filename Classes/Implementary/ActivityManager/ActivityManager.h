@@ -44,7 +44,8 @@ class ActivityManager {
 
   bool CheckActivityGiftMenu(const Callback& then);
   // Returns whether the level played was a party's, and reopens that party's panel if it still runs.
-  bool HandlePartyLevelResult();
+  // The continuation is never called: callers go on themselves.
+  bool HandlePartyLevelResult(const Callback& /*then*/ = {});
 
   // Shows the due rewards one after the other.
   bool CheckActivityReward(const Callback& then);

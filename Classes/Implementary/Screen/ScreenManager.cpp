@@ -63,7 +63,7 @@ void ScreenManager::SetLoadScreen(EGameScreenID id, bool native) {
 
 void ScreenManager::CallLoadingCompleteFunc() const { Call(loading_complete_); }
 
-void ScreenManager::LoadingAndGoToScreen(EGameScreenID target, bool reset_appoint) {
+void ScreenManager::LoadingAndGoToScreen(EGameScreenID target, bool reset_appoint, bool /*unused*/) {
   Common::SharedAudio().StopAll();
   if (reset_appoint) ResetScreenAppointState();
   RuntimeInfo::SharedRuntimeInfo().set_is_real_loading(true);
@@ -72,7 +72,7 @@ void ScreenManager::LoadingAndGoToScreen(EGameScreenID target, bool reset_appoin
   GoToLoadingScreen();
 }
 
-void ScreenManager::LoadingAndGoToPreviousScreen(bool reset_appoint) {
+void ScreenManager::LoadingAndGoToPreviousScreen(bool reset_appoint, bool /*unused*/) {
   LoadingAndGoToScreen(previous_loading_screen_, reset_appoint);
 }
 

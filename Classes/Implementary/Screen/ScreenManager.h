@@ -42,8 +42,9 @@ class ScreenManager {
   EViewId GetCurChapterBgLayoutId() const { return {}; }
 
   // Switching.
-  void LoadingAndGoToScreen(EGameScreenID target, bool reset_appoint);
-  void LoadingAndGoToPreviousScreen(bool reset_appoint);
+  // The last flag changes nothing.
+  void LoadingAndGoToScreen(EGameScreenID target, bool reset_appoint, bool /*unused*/ = false);
+  void LoadingAndGoToPreviousScreen(bool reset_appoint, bool /*unused*/ = false);
   // At once, with no loading.
   void GoToScreen(EGameScreenID id);
   void GoToLogoScreen() { GoToScreen(EGameScreenID::kLogo); }

@@ -75,6 +75,13 @@ void ApplySkin(Button* button, const Skin& skin, std::initializer_list<std::stri
   }
 }
 
+// A progress timer fills its picture from the picture's corner.
+Sprite* TimerPicture(const StaticRes* res) {
+  Sprite* picture = ViewLogic::CreateSprite(res);
+  picture->set_anchor_point({0, 0});
+  return picture;
+}
+
 // Starts `motion` on each star after a delay of its own, so that they do not move in step.
 void StartStars(Node* node, bool reset_scale, void (*motion)(Node&)) {
   for (int number = 1; Node* star = ViewLogic::GetNumberedChild(node, "Image_star", number, false); ++number) {
@@ -119,7 +126,7 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const MenuOutOptions& opti
 ProgressTimer* ViewLogic::AddProgressTimer(Node* parent, EResId id, Vec2 position, bool reverse, float percentage) {
   const StaticRes* res = StaticResTbl::SharedStaticResTbl().static_res(id);
   if (!Verify(res, "AddProgressTimer: no such picture") || !parent) return nullptr;
-  return Common::SharedActionCollection().AddProgressTimer(parent, CreateSprite(res), position, reverse, percentage);
+  return Common::SharedActionCollection().AddProgressTimer(parent, TimerPicture(res), position, reverse, percentage);
 }
 
 ProgressTimer* ViewLogic::AddProgressBar(Node* parent, EResId id, Vec2 position, bool reverse, float percentage) {
@@ -144,7 +151,7 @@ void ViewLogic::ResumeProgressTimer(ProgressTimer* timer) {
 void ViewLogic::StopProgressTimer(ProgressTimer* timer) { Common::SharedActionCollection().StopProgressTimer(timer); }
 
 void ViewLogic::RefreshProgressTimerRes(ProgressTimer* timer, const StaticRes* res) {
-  if (timer && res) timer->set_sprite(CreateSprite(res));
+  if (timer && res) timer->set_sprite(TimerPicture(res));
 }
 
 void ViewLogic::RefreshProgressTimerResId(ProgressTimer* timer, EResId id) {

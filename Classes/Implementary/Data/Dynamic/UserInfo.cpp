@@ -103,7 +103,7 @@ UserInfo& UserInfo::SharedUserInfo() {
   return user;
 }
 
-bool UserInfo::InitializeGrowth() {
+bool UserInfo::InitializeGrowth(const Progress& /*progress*/) {
   ReadUsrGameInfo();
   const std::string area_code = Common::SharedPlatform().GetAreaCode();
   if (!area_code.empty()) user_area_code_ = area_code;
@@ -119,7 +119,7 @@ bool UserInfo::InitializeGrowth() {
   return true;
 }
 
-bool UserInfo::InitializeGame() {
+bool UserInfo::InitializeGame(const Progress& /*progress*/) {
   if (run_.is_loaded) return false;
   engine::Log("----c++-----UserInfo::Initialize---begin");
   ReadFirebaseUsrInfo();

@@ -69,10 +69,12 @@ class UserInfo {
 
   // Life cycle.
 
+  // Given to the two start-up steps and never called: they show no progress of their own.
+  using Progress = std::function<void(const std::string&)>;
   // Runs before the game tables are loaded, while every other list is still empty.
-  bool InitializeGrowth();
+  bool InitializeGrowth(const Progress& /*progress*/);
   // False, and nothing happens, when the model is already loaded.
-  bool InitializeGame();
+  bool InitializeGame(const Progress& /*progress*/);
   void Tick(float seconds);
   void Clear();
   bool is_loaded() const { return run_.is_loaded; }

@@ -9,19 +9,11 @@
 
 using namespace kitchen;
 
-namespace {
-
-// Every level entry adds a record, and only the editor ever looks an old one up.
-constexpr int kMaxRecords = 64;
-
-}  // namespace
-
 CustomLevelData* LevelDataGenerator::AddCustomLevel(LevelInfo* level_info, ELevelProgressType grade, bool makeCurrent) {
   CustomLevelData* record = GetFreeCustomLevel();
   if (record) {
     record->Init(level_info, grade);
   } else {
-    if (SizeOf(records_) >= kMaxRecords && records_.front() != current_) records_.erase(records_.begin());
     record = records_.emplace_back(CustomLevelData::Create(level_info, grade));
   }
   if (makeCurrent) current_ = record;

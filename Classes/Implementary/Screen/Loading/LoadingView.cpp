@@ -116,7 +116,7 @@ void LoadingView::LoadScreen() {
 }
 
 void LoadingView::BeginGameRun() {
-  User().InitializeGame();
+  User().InitializeGame({});
   Screens().set_previous_loading_screen(Screens().current_loading_screen());
   User().GameBegin();
   CollectFeature(EGrowthFeatureId::kGameStart, {{EGrowthParamId::kStartKind, 0}});

@@ -80,7 +80,7 @@ std::string LogoView::QueueStartUp() {
   });
   QueueStep("LoadAreaOnline", "ConfigManager::SharedConfigManager()->LoadAreaOnline()",
             [] { ConfigManager::SharedConfigManager().LoadAreaOnline(); });
-  QueueStep("InitializeGrowth", "UserInfo::SharedUserInfo()->InitializeGrowth()", [] { User().InitializeGrowth(); });
+  QueueStep("InitializeGrowth", "UserInfo::SharedUserInfo()->InitializeGrowth()", [] { User().InitializeGrowth({}); });
   QueueStep("LoadGame", "ConfigManager::SharedConfigManager()->LoadGame()",
             [] { ConfigManager::SharedConfigManager().LoadGame(User().cur_langue_id()); });
   QueueStep("EGameProgressType_Logo", "StepCurGameProgress(EGameProgressType_Logo)",
@@ -88,13 +88,13 @@ std::string LogoView::QueueStartUp() {
   QueueStep("ReadRemoveAdsInfo", "UserInfo()->ReadRemoveAdsInfo()", [] { User().ReadRemoveAdsInfo(); });
 
   if (User().is_debug()) {
-    QueueStep("Debug-InitializeGame", "UserInfo()->InitializeGame()", [] { User().InitializeGame(); });
+    QueueStep("Debug-InitializeGame", "UserInfo()->InitializeGame()", [] { User().InitializeGame({}); });
     QueueStep("Debug-EGameScene_GameSelect", "is_debug-LoadingAndGoToScreen(EGameScene_GameSelect)",
               [this] { LeaveFor(EGameScreenID::kGameMap); });
     return "DEBUG MODLE";
   }
   QueueStep("InitializeGame", "UserInfo()->InitializeGame()", [this] {
-    User().InitializeGame();
+    User().InitializeGame({});
     QueueFirstScreen();
   });
   return "ConfigManager()->LoadGame()";

@@ -33,7 +33,7 @@ constexpr float kUnveilDelay = 0.5f;
 bool IsMachines(EChapterInfoSubType page) { return page == EChapterInfoSubType::kMachines; }
 
 int ItemCount(EChapterInfoSubType page, const ChapterInfo& chapter) {
-  return IsMachines(page) ? chapter.GetMachinesNum() : chapter.GetBaseFoodsNum();
+  return IsMachines(page) ? chapter.GetMachinesNum(true) : chapter.GetBaseFoodsNum();
 }
 
 KitchenItemInfo* ItemAt(EChapterInfoSubType page, const ChapterInfo& chapter, int index) {

@@ -162,7 +162,7 @@ void FrameMenuView::ListenToDeveloperTaps() {
   const auto raise_level = [this] {
     strip_.img_player_lv_tips.Hide();
     if (!User().is_free()) return;
-    User().GetPlayerInfo().AddLevelDev();
+    User().GetPlayerInfo().AddLevelDev(1);
     RefreshExp();
   };
   AddTouchListenerNormal(GetChild<Widget>(strip_.node_player, "Panel_lv_touch"), raise_level, false);

@@ -283,8 +283,9 @@ void GameMenu::EnterLevelProp(EFunctionPropId id) {
   AddTouchListener(offer_.close, [this, booster] {
     booster->info()->function_prop().is_revive_type() ? DeclineRevive({}, {}) : ExitLevelProp();
   });
-  RefreshLevelProp(id);
+  // Filled once the entrances have begun, so that the gem button comes in from its own size.
   EaseInOfferControls(offer_.prop_get);
+  RefreshLevelProp(id);
 }
 
 void GameMenu::ExitLevelProp() { CloseSheet(offer_.panel, offer_.bg); }

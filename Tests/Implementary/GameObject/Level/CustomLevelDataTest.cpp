@@ -88,6 +88,19 @@ TEST_F(CustomLevelDataTest, ARowThatCannotBeMetStillGivesEveryOrderADish) {
   EXPECT_EQ(Order(3).GetMissionFood(0), data.GetSrcMinIncomeFood());
 }
 
+TEST_F(CustomLevelDataTest, EveryEntrysDataIsKeptUntilTheGeneratorIsCleared) {
+  BootToMap();
+  LevelDataGenerator& generator = RuntimeInfo::SharedLevelDataGenerator();
+  generator.ClearCustomLevels();
+  const CustomLevelData* first = generator.AddCustomLevel(&Info(), kGrade1, true);
+  for (int entry = 0; entry < 100; ++entry) generator.AddCustomLevel(&Info(), kGrade2, true);
+  EXPECT_EQ(generator.GetCustomLevelIndex(first), 0);
+  EXPECT_EQ(generator.GetCustomLevel(&Info(), false), first);
+  generator.ClearCustomLevels();
+  EXPECT_EQ(generator.GetCurCustomLevel(), nullptr);
+  EXPECT_EQ(generator.GetCustomLevel(&Info(), false), nullptr);
+}
+
 TEST_F(CustomLevelDataTest, TheEditorsRangesFollowTheRow) {
   CustomLevelData& data = Generate(kGrade2, 12, 8, 100);
   const int cheapest = data.GetSrcMinIncomeFood()->income();

@@ -160,10 +160,15 @@ TEST_F(TutorViewTest, AHandShowsForItsTimeAndYieldsToOneThatShows) {
   EXPECT_EQ(FindTopmost("ani_hand")->WorldPosition(), Vec2(300, 200));
 }
 
-// A text-only tip shows no tips layer, yet an automatic hand that ends under it must not take its touch panel away.
+// A text-only tip shows no tips layer, yet it owns the overlay: an automatic hand that ends under it must not take its
+// touch panel away, and one asked for while it shows does not come up to point past it.
 TEST_F(TutorViewTest, AHandThatEndsUnderATipOfWordsAloneLeavesThatTipAnswerable) {
   overlay().AutoHandTips({100, 100}, ETipsHandType::kTap, ETipsDirection::kBelowLeft, 1);
   overlay().StartForceTips(Tip(false));
+  Wait(1.2f);
+  EXPECT_FALSE(overlay().is_show_ani_hand());
+  overlay().AutoHandTips({100, 100}, ETipsHandType::kTap, ETipsDirection::kBelowLeft, 1);
+  EXPECT_FALSE(overlay().is_show_ani_hand()) << "a hand came up over the words";
   Wait(1.2f);
   EXPECT_FALSE(overlay().is_show_ani_hand());
   ASSERT_TRUE(overlay().is_awaiting_touch());

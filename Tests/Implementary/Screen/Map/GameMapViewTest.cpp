@@ -1,8 +1,10 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
+#include "Engine/UI/ScrollView.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -153,6 +155,20 @@ TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
   ASSERT_TRUE(
       Play("wait 3\nexpect Image_map\nexpect gone Image_locked\ntap Image_map[2]\nwait 3\nexpect Image_chapter1"));
   EXPECT_EQ(User().GetMapList().cur_map_id(), 2);
+}
+
+// The second map's first restaurant bears the number of this map's first: the map is not moved for it.
+TEST_F(GameMapViewTest, TheMapScrollsOnlyToItsOwnRestaurants) {
+  const ScrollView& scroll = *map_view().scroll_map();
+  map_view().ScrollToChapter(1, false);
+  const Vec2 at_first = scroll.inner_position();
+  map_view().ScrollToChapter(2, false);
+  const Vec2 at_second = scroll.inner_position();
+  ASSERT_NE(at_first, at_second);
+
+  ASSERT_EQ(chapter(3).static_chapter().chapter_id(), chapter(1).static_chapter().chapter_id());
+  map_view().ScrollToChapter(3, false);
+  EXPECT_EQ(scroll.inner_position(), at_second);
 }
 
 TEST_F(GameMapViewTest, TheCandyWaitsOnTheMapUntilItsBoosterIsHandedOut) {

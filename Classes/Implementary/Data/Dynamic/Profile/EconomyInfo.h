@@ -14,7 +14,8 @@ class EconomyInfo : public engine::Ref {
   const StaticEconomy& static_economy() const { return *static_economy_; }
   WealthPackage GetPrice() const;
   WealthPackage GetPayout() const;
-  int GetConsume(EWealthType type) const { return GetPrice().amount(type); }
+  // The flag changes nothing.
+  int GetConsume(EWealthType type, bool /*unused*/ = false) const { return GetPrice().amount(type); }
   int GetProduce(EWealthType type) const { return GetPayout().amount(type); }
   // The worth in coins; gems count only where there are no coins.
   int GetConsumeValue() const;

@@ -139,7 +139,7 @@ void PlayerInfo::GetGradeUpReward() {
   SavePlayerInfo();
 }
 
-bool PlayerInfo::AddLevelDev() {
+bool PlayerInfo::AddLevelDev(int /*levels*/) {
   if (level_ >= TopLevel()) return false;
   ++level_;
   SavePlayerInfo();

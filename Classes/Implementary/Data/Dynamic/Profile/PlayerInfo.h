@@ -45,7 +45,8 @@ class PlayerInfo {
   std::string GetPlayerLvTitle() const;
   EconomyInfo* GetCurLvEconomy() const;
   void GetGradeUpReward();
-  bool AddLevelDev();
+  // One level up whatever the argument, which callers pass as the levels asked for.
+  bool AddLevelDev(int /*levels*/);
   // Raises level and experience to what `total` earns from level 1; never lowers them.
   void ForceUpdatePlayerTotalExp(int total);
   std::string GetFacebookPhotoPath() const;

@@ -214,8 +214,8 @@ class ChapterInfo : public engine::Ref {
   bool CanNotLevelUpBaseFoodForCoin() const;
   bool IsChapterBaseFoodUiNew() const;
 
-  // Counts the upgradable machines.
-  int GetMachinesNum() const;
+  // Counts the upgradable machines, whatever the flag.
+  int GetMachinesNum(bool /*upgradable_only*/) const;
   MachineInfo* GetMachine(int index, bool upgradable_only) const;
   int GetMachineIndex(const MachineInfo* machine, bool upgradable_only) const;
   std::vector<MachineInfo*> GetMachines(bool upgradable_only) const;

@@ -51,7 +51,7 @@ bool ChapterInfo::IsChapterBaseFoodUiNew() const {
 std::vector<MachineInfo*> ChapterInfo::GetMachines(bool upgradable_only) const {
   return User().GetMachineList().GetChapterMachines(id(), upgradable_only);
 }
-int ChapterInfo::GetMachinesNum() const { return SizeOf(GetMachines(true)); }
+int ChapterInfo::GetMachinesNum(bool /*upgradable_only*/) const { return SizeOf(GetMachines(true)); }
 MachineInfo* ChapterInfo::GetMachine(int index, bool upgradable_only) const {
   return AtOrNull(GetMachines(upgradable_only), index);
 }

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/ShippedEvents.h"
@@ -96,6 +99,23 @@ TEST_F(DevelopMenuViewTest, ADailyTaskIsForced) {
   ASSERT_TRUE(Play("tap ListView_dayworks/#" + std::to_string(id) + "\nexpect gone Panel_daywork_select"));
   EXPECT_EQ(User().GetDayWorkList().cur_daywork_id(), id);
   EXPECT_TRUE(changed);
+}
+
+TEST_F(DevelopMenuViewTest, TheDailyTaskCardShowsTheTaskPickedForIt) {
+  ASSERT_TRUE(Play("include developer\ntouch 20,360\nexpect gone Panel_dev_menu"));
+  User().set_is_free(true);
+  ASSERT_TRUE(Play("tap Panel_btn\nexpect Image_menu\ntap Image_change\nexpect Panel_daywork_select\nwait 1"));
+  const int id = FindTopmost("ListView_dayworks/Panel_daywork_template")->tag();
+  ASSERT_NE(User().GetDayWorkList().cur_daywork_id(), id);
+  ASSERT_TRUE(Play("tap ListView_dayworks/#" + std::to_string(id) + "\nexpect gone Panel_daywork_select"));
+  const DayWorkInfo* picked = User().GetDayWorkList().GetCurDayWorkInfo();
+  ASSERT_TRUE(picked && picked->static_daywork().cls_id() == id);
+  const auto shown = [](const char* path) {
+    const auto* text = dynamic_cast<const engine::Text*>(FindTopmost(path));
+    return text ? text->text() : std::string("(none)");
+  };
+  EXPECT_EQ(shown("Image_menu/Text_desc"), picked->GetDescribe());
+  EXPECT_EQ(shown("Image_menu/Text_progress"), User().GetDayWorkList().GetCurDayWorkProgressStr());
 }
 
 }  // namespace

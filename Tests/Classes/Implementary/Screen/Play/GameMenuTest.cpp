@@ -96,10 +96,13 @@ TEST_F(GameMenuTest, ACloseThatIsRefusedMidEntranceLeavesTheOfferUsable) {
 
 TEST_F(GameMenuTest, ABoosterThatHasRunOutIsSoldOverThePauseSheet) {
   ASSERT_TRUE(Start("include at_work\nstore shop_item_stacks [{108,3}]"));
+  ASSERT_TRUE(Play("cook 15\ntap Image_pause\ntap pause/Panel_prop2\nwait level_prop"));
+  // The offer's gem button fades in from its own size, not from the double size of the other entrances.
+  const Node* add = ViewLogic::GetChild(Hud().editor_root(), "level_prop/Node_bg/Image_totalgem/Image_add");
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->scale(), 1);
+  EXPECT_EQ(add->opacity(), 0);
   EXPECT_TRUE(Play(R"(
-      cook 15
-      tap Image_pause
-      tap pause/Panel_prop2
       wait 2
       shot booster_offer
       tap level_prop/Button_get

@@ -36,7 +36,7 @@ class GrowthTest : public DataTest {
   static void Start() {
     User().Clear();
     engine::DrainAutoreleasePool();
-    User().InitializeGrowth();
+    User().InitializeGrowth({});
   }
   static void Pass(int seconds) { engine::Clock::Advance(seconds); }
 

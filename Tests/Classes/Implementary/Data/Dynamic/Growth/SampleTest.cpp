@@ -91,6 +91,22 @@ TEST_F(SampleTest, LabelsAndSolutionsDisagreeAboutEmptyGroupsAndEmptyConditions)
   EXPECT_TRUE(log_.Saw("a condition entry without a condition id")) << "an entry without an id is a mistake to see";
 }
 
+TEST_F(SampleTest, TheEditorTextOfAGroupNamesEachConditionWithItsRangesAndSkipsAnUnknownOne) {
+  Start();
+  // Condition 16 takes a second range; 999 has no row.
+  const ConditionRule rule{{{2, -1, -1, 3, 5}, {999, 1}, {16, 0, 7, 1, -1, 10, 20}}, {{1}}};
+  GrowthLabelTbl::SharedGrowthLabelTbl().growth_label_modify(1)->set_conditions(rule);
+  GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution_modify(10)->set_conditions(rule);
+  const std::string first =
+      "2. Levels won: (3, 5)\n--------&--------\n16. Purchases priced (10, 20): (1, -1)\n--------&--------\n";
+  for (const RuleHolder* holder :
+       std::initializer_list<const RuleHolder*>{&Label(1), User().GetGrowthSolutionList().solution(10)}) {
+    EXPECT_EQ(holder->GetConditionInfoStr(0), first);
+    EXPECT_EQ(holder->GetConditionInfoStr(1), "1. Always\n--------&--------\n");
+    EXPECT_EQ(holder->GetConditionInfoStr(2), "");
+  }
+}
+
 TEST_F(SampleTest, TheAreaChoosesTheVariantsAndABrokenRemoteTableNone) {
   GrowthAreaTbl& areas = GrowthAreaTbl::SharedGrowthAreaTbl();
   const std::string file = File(
