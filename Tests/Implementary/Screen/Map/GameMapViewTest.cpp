@@ -70,9 +70,9 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
   ASSERT_TRUE(Play(R"(shot hub_hard_tip
                       tap Image_hardlevel_tips_template
                       expect enabled Button_start
-                      expect no Node_hard/Image_info/Image_condition1
+                      expect Node_hard/Image_info/Image_condition1
                       expect Node_hard/Image_info/Image_condition2
-                      expect no Node_hard/Image_info/Image_condition3
+                      expect Node_hard/Image_info/Image_condition3
                       wait 1
                       shot hub_hard_level
                       tap Button_start
