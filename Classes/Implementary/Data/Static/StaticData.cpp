@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "Classes/Shared/Tools/Utils.h"
-#include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/JsonFile.h"
 
@@ -42,21 +41,17 @@ bool StaticData::DestroyJson() {
 // leaves the document as it was, which may still point into the earlier texts.
 bool StaticData::ParseJson(const std::string& path) {
   if (!doc_) return false;
-  // A missing file is the configuration manager's to report, by its load stage.
+  // A missing or broken file is the configuration manager's to report, by its load stage.
   std::optional<std::string> text = Files::Shared().Read(path);
   if (!text) return false;
   std::string& kept = texts_.emplace_back(std::move(*text));
-  const std::optional<JsonFault> fault = ParseJsonInsitu(kept.data(), *doc_);
-  if (fault) LogError("{}: {}", path, fault->reason);
-  return !fault;
+  return !ParseJsonInsitu(kept.data(), *doc_);
 }
 
-// A remote text that is not JSON is ignored, as the caller keeps what it had; a line in the log says why.
+// A remote text that is not JSON is ignored, as the caller keeps what it had.
 bool StaticData::ParseJsonForData(const std::string& text) {
   if (!doc_) return false;
-  const std::optional<JsonFault> fault = engine::ParseJson(text, *doc_);
-  if (fault) Log("A remote JSON text is ignored at byte {}: {}", fault->offset, fault->reason);
-  return !fault;
+  return !engine::ParseJson(text, *doc_);
 }
 
 bool StaticData::SaveJson(const std::string& path) const {

@@ -43,7 +43,6 @@ TEST_F(TableTest, ABadRowIsNamedAndSkipped) {
 }
 
 TEST_F(TableTest, AFailedLoadChangesNothingAndCanBeRetried) {
-  log_.Allow(".json: ");
   DaySignTbl table;
   EXPECT_TRUE(table.Load(File("[{'ID': 1, 'NameID': 1, 'RewardID': 1}]")));
   EXPECT_FALSE(table.Load("missing.json"));
@@ -189,7 +188,6 @@ TEST_F(TableTest, SupportTablesComeFromOnlineParameters) {
 
   SetRemote("lost_orders", std::string(100000, '['));
   EXPECT_FALSE(LostOrderTbl().Load());
-  EXPECT_TRUE(log_.Saw("A remote JSON text is ignored at byte 128: nested deeper than 128 levels"));
 
   LostRecordTbl records;
   const std::string rest = ", 'UID': 'u', 'LevelProgress': 1, 'CurCoin': 1, 'CurGem': 1}";
