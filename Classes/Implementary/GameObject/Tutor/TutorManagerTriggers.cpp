@@ -143,10 +143,12 @@ struct HeldOffer {
   bool after_orders;
   // For its first orders only.
   std::optional<EGameLevelDifficultType> difficulty;
+  // Whether an end before the last step, by a touch outside, also gives the orders back their default difficulty.
+  bool default_when_cut_short = false;
 };
 
 constexpr HeldOffer kHeldOffers[] = {
-    {ETutorId::kServeAndCombo, false, EGameLevelDifficultType::kAtHand},
+    {ETutorId::kServeAndCombo, false, EGameLevelDifficultType::kAtHand, true},
     {ETutorId::kLoveObjective, false, std::nullopt},
     {ETutorId::kUseCake, true, std::nullopt},
     {ETutorId::kUseFreeze, true, EGameLevelDifficultType::kScarce1Of1},
@@ -162,7 +164,7 @@ bool OfferHeld(TutorManager& manager, const HeldOffer& offer, float fade) {
   };
   // A touch outside skips the last step.
   const auto release = [offer] {
-    if (offer.difficulty) Level().SetDefaultDifficulty();
+    if (offer.default_when_cut_short) Level().SetDefaultDifficulty();
     if (Level().is_level_state_pause()) Level().LevelResume();
   };
   const LevelInfo* level = Level().level_info();

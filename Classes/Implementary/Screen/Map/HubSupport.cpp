@@ -101,7 +101,11 @@ void OfferClose(Widget* close, Callback action, float delay) {
   EaseInClose(close, delay);
 }
 
-void Breathe(Node* node) { Tweens().UIBtnIdle(node, 0, true); }
+void Breathe(Node* node) {
+  // Breathing settles around the scale that it finds, which must not be one caught in an earlier breath.
+  if (node) node->set_scale(1);
+  Tweens().UIBtnIdle(node, 0, true);
+}
 
 void Rock(Node* node, float degrees) {
   constexpr float kSwingSeconds = 0.1f;

@@ -67,6 +67,7 @@ void EaseInClose(engine::Widget* close, float delay = ActionCollection::kDefault
 // The entrances with a listener, which must be bound before the control shrinks: it keeps the scale it finds.
 float OfferButton(engine::Widget* button, engine::Callback action, float delay = ActionCollection::kDefaultDelay);
 void OfferClose(engine::Widget* close, engine::Callback action, float delay = ActionCollection::kDefaultDelay);
+// Breathes for good around full size.
 void Breathe(engine::Node* node);
 // Rocks a node to and fro for good, by `degrees` each way.
 inline constexpr float kRockDegrees = 4;

@@ -23,6 +23,8 @@ struct Lesson {
   std::string tips;
   // The booster that a revive lesson spends when the player holds one.
   EFunctionPropId revive = EFunctionPropId::kNone;
+  // How the orders are drawn after a touch outside has cut the lesson short.
+  EGameLevelDifficultType cut_short = EGameLevelDifficultType::kDefault;
 };
 
 std::string NameOf(const testing::TestParamInfo<Lesson>& lesson) { return std::to_string(ToInt(lesson.param.id)); }
@@ -61,17 +63,18 @@ TEST_P(LevelStartTutorsTest, ATouchOutsideEndsItAndLetsTheLevelRun) {
   }
   Wait(1);
   EXPECT_TRUE(User().IsPassTutor(GetParam().id));
+  EXPECT_EQ(Level().difficult_type(), GetParam().cut_short);
   ExpectPlayGoesOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LevelStartTutorsTest,
-                         testing::Values(Lesson{kWelcome, 101, "t"}, Lesson{kServeAndCombo, 102, "toooo"},
-                                         Lesson{kLoveObjective, 105, "oo"}, Lesson{kTimeLimit, 103, "o"},
-                                         Lesson{kComboObjective, 109, "to"}, Lesson{kNoGuestGone, 106, "o"},
-                                         Lesson{kNoDustbin, 113, "o"}, Lesson{kNoScorch, 110, "o"},
-                                         Lesson{kNoSubmitError, 114, "o"}, Lesson{kUseCake, 107, "oo"},
-                                         Lesson{kUseFreeze, 107, "o"}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Each, LevelStartTutorsTest,
+    testing::Values(Lesson{kWelcome, 101, "t"}, Lesson{kServeAndCombo, 102, "toooo"}, Lesson{kLoveObjective, 105, "oo"},
+                    Lesson{kTimeLimit, 103, "o"}, Lesson{kComboObjective, 109, "to"}, Lesson{kNoGuestGone, 106, "o"},
+                    Lesson{kNoDustbin, 113, "o"}, Lesson{kNoScorch, 110, "o"}, Lesson{kNoSubmitError, 114, "o"},
+                    Lesson{kUseCake, 107, "oo"},
+                    Lesson{kUseFreeze, 107, "o", EFunctionPropId::kNone, EGameLevelDifficultType::kScarce1Of1}),
+    NameOf);
 
 using ReviveTutorsTest = PlayTutorsTest;
 

@@ -288,6 +288,25 @@ TEST_F(GameChapterViewTest, ARewardCellPulsesAfterItsDelay) {
   EXPECT_TRUE(driver().WaitUntil([cell] { return cell->scale() > 1.05f; }, 3));
 }
 
+// A mark recommended again while it breathes must not settle around the size it was caught at.
+TEST_F(GameChapterViewTest, ARecommendMarkBreathesAroundFullSizeHoweverItWasCaught) {
+  ASSERT_TRUE(OpenChapter(1));
+  RefPtr<Widget> cell = Widget::Create();
+  Widget* mark = Widget::Create();
+  mark->set_name("Image_recommend");
+  cell->AddChild(mark);
+  chapter_view().img_store_bg()->AddChild(cell);
+  mark->set_scale(1.4f);
+  chapter_view().RecommendEffectCellItem(cell);
+  float widest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    Wait(1.0f / 60);
+    widest = std::max(widest, mark->scale_x());
+  }
+  EXPECT_GT(widest, 1.05f);
+  EXPECT_LT(widest, 1.08f);
+}
+
 // A player whose second restaurant has its boosters open.
 class BoosterSmokeTest : public GameTest {};
 

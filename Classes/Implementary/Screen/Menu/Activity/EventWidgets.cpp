@@ -1,6 +1,5 @@
 #include "Classes/Implementary/Screen/Menu/Activity/EventWidgets.h"
 
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
@@ -39,12 +38,6 @@ void RockIf(Node* gift, bool waiting) {
   gift->StopAllActions();
   gift->set_rotation(0);
   if (waiting) hub::Rock(gift);
-}
-
-void Breathe(Node* node) {
-  // Breathing settles around the scale that it finds, which must not be one caught in an earlier breath.
-  if (node) node->set_scale(1);
-  Common::SharedActionCollection().UIBtnIdle(node, 0, true);
 }
 
 void TurnSlowly(Node* light) { shop::SpinLight(light, true); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/Activity/EventPanel.h"
 
 class StaticActivity;
@@ -22,7 +23,7 @@ engine::Vec2 TipPointAbove(const engine::Node* tip, const engine::Node& gift);
 
 // A gift whose reward is waiting rocks; any other stands still.
 void RockIf(engine::Node* gift, bool waiting);
-void Breathe(engine::Node* node);
+using hub::Breathe;
 // As the shop's lights turn.
 void TurnSlowly(engine::Node* light);
 
