@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/EChapterType.h"
+#include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELoadResType.h"
 #include "Classes/Implementary/Data/Enums/EMapSubType.h"
 
@@ -672,6 +673,27 @@ TEST(ContentTest, EveryMapAndKitchenHasATuneOfItsOwn) {
     if (main_line && (*row)["IsOpen"].GetInt() == 0) check(fmt::format("restaurant {}", id), *row);
   }
   EXPECT_GE(player_of.size(), 6u) << "the campaign has two maps and four restaurants at the least";
+  EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);
+}
+
+// A hard level's detail shows its rule part by part, in three places that only a rule of three parts fills.
+TEST(ContentTest, EveryHardLevelKeepsARuleOfThreeParts) {
+  using enum ELevelConditionType;
+  const std::set<int> three_parts = {static_cast<int>(kDustbinFoodGuest), static_cast<int>(kSubmitGuestFood),
+                                     static_cast<int>(kSubmitGuestDustbin), static_cast<int>(kSubmitDustbinFood)};
+  std::vector<std::string> faults;
+  int hard_levels = 0;
+  for (const auto& [id, row] : Data("chapters").rows()) {
+    const int hard = (*row)["HardLevelID"].GetInt();
+    if (hard == 0) continue;
+    ++hard_levels;
+    const auto level = Data("levels").rows().find(hard);
+    if (level == Data("levels").rows().end()) continue;  // Every id that a table names has its row: checked above.
+    for (const int rule : NumbersIn((*level->second)["ConditionType"])) {
+      if (!three_parts.contains(rule)) faults.push_back(fmt::format("hard level {}: rule {}", hard, rule));
+    }
+  }
+  EXPECT_GE(hard_levels, 4) << "every restaurant has a hard level";
   EXPECT_THAT(faults, testing::IsEmpty()) << Join(faults);
 }
 }  // namespace

@@ -249,9 +249,9 @@ void RuntimeInfo::HandleFindDayWorkPlace(const Callback& done) {
 
 void RuntimeInfo::HandleShowMapChapterWorkInfo(const Callback& done) {
   HandleSystemTips([done] {
-    FrameMenuView* frame = ViewManager::SharedViewManager().GetMenuFrameView();
-    if (!frame) return Call(done);
-    frame->EnterChapterWork(done, HandOver().obj_id());
+    // The panel runs `done` when it closes; without the HUD there is no panel, and nothing more to do.
+    if (FrameMenuView* frame = ViewManager::SharedViewManager().GetMenuFrameView())
+      frame->EnterChapterWork(done, HandOver().obj_id());
   });
 }
 

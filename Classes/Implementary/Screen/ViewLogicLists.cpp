@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Action.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/UI/ListView.h"
 #include "Engine/UI/ScrollView.h"
@@ -30,9 +33,24 @@ Widget* CloneHidden(Widget& original) {
   return copy;
 }
 
-void BeginFill(ScrollView& view, Widget& item_template, bool clear) {
+// The later steps of a fill, and the scrolls to an item, wait as actions of the view under this tag.
+constexpr int kFillTag = 2324434;
+
+void Later(Node& view, float seconds, Callback callback) {
+  Action* later = act::After(seconds, std::move(callback));
+  later->set_tag(kFillTag);
+  view.RunAction(later);
+}
+
+// A list drops every action of its view; a grid only what an earlier fill left waiting, so that a grid may be filled
+// while it is still coming in.
+void BeginFill(ScrollView& view, Widget& item_template, bool clear, bool all_actions = true) {
   view.StopAutoScroll();
-  view.StopAllActions();
+  if (all_actions) {
+    view.StopAllActions();
+  } else {
+    while (view.GetActionByTag(kFillTag)) view.StopActionByTag(kFillTag);
+  }
   if (clear) view.RemoveAllChildren();
   TextureCache::Shared().PurgeUnused();
   item_template.set_visible(false);
@@ -60,8 +78,7 @@ void ScheduleSteps(ScrollView& view, int total, int per_step, float delay, bool 
     if (number == 0 && first_at_once) {
       run(step);
     } else {
-      ViewLogic::DelayTimeFunc(
-          static_cast<float>(number) * delay, [run, step] { run(step); }, &view);
+      Later(view, static_cast<float>(number) * delay, [run, step] { run(step); });
     }
   }
 }
@@ -87,7 +104,7 @@ class GridFiller {
 
   static void Start(ScrollView* view, Widget* item_template, GridExisting existing, GridFill grid, bool fresh) {
     if (!view || !item_template) return;
-    BeginFill(*view, *item_template, fresh);
+    BeginFill(*view, *item_template, fresh, false);
     auto filler = std::make_shared<GridFiller>(*view, *item_template, std::move(existing), std::move(grid));
     const float scroll_seconds = kScrollSeconds * static_cast<float>(fresh ? 1 : filler->grid_.count);
     ScheduleSteps(*view, filler->total_, filler->grid_.per_step, filler->grid_.step_delay, !fresh,
@@ -317,9 +334,9 @@ void ViewLogic::ScrollToItem(ScrollView* view, Node* item, bool animate, float d
   const Callback scroll = [=] {
     view->StopAutoScroll();
     view->ScrollToPercent(percent, duration);
-    DelayTimeFunc(duration, done, view);
+    Later(*view, duration, done);
   };
-  DelayTimeFunc(delay, scroll, view);
+  Later(*view, delay, scroll);
 }
 
 void ViewLogic::ScrollToIndex(ListView* view, int index, bool animate, float delay, float duration, Callback done) {

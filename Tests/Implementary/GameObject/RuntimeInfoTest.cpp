@@ -15,6 +15,7 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
@@ -85,6 +86,14 @@ TEST_F(RuntimeInfoTest, EachHandOverEndsOnceAndOpensItsOwnPage) {
     EXPECT_TRUE(level == 0 || Runtime().cur_enter_level_id() == level);
     CloseEverything();
   }
+
+  // A chapter task handed over waits in the HUD's task panel, and the chain ends when the panel closes.
+  EnterMap(kChapterTask, 1);
+  EXPECT_EQ(done_, 0);
+  EXPECT_TRUE(Views().GetMenuFrameView()->IsCurUIShow());
+  EXPECT_FALSE(Runtime().IsShowLevelSelectMenu());
+  Decline();
+  EXPECT_EQ(done_, 1);
 }
 
 TEST_F(RuntimeInfoTest, AMissedPurchaseHoldsTheChainUntilItsBoxIsClosed) {

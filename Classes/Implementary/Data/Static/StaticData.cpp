@@ -42,11 +42,9 @@ bool StaticData::DestroyJson() {
 // leaves the document as it was, which may still point into the earlier texts.
 bool StaticData::ParseJson(const std::string& path) {
   if (!doc_) return false;
+  // A missing file is the configuration manager's to report, by its load stage.
   std::optional<std::string> text = Files::Shared().Read(path);
-  if (!text) {
-    LogError("{}: no such table file", path);
-    return false;
-  }
+  if (!text) return false;
   std::string& kept = texts_.emplace_back(std::move(*text));
   const std::optional<JsonFault> fault = ParseJsonInsitu(kept.data(), *doc_);
   if (fault) LogError("{}: {}", path, fault->reason);
@@ -80,7 +78,9 @@ rapidjson::Value* StaticData::GetMember(const std::string& key, int id) const {
 
 bool StaticData::ModifyMemberData(rapidjson::Value& row, const std::string& key, EJsonType type,
                                   const std::string& text) {
-  if (!doc_ || !row.IsObject() || !row.HasMember(key.c_str())) return false;
+  if (!doc_ || !row.IsObject()) return false;
+  // A column the row lacks is never added.
+  if (!row.HasMember(key.c_str())) return true;
   rapidjson::Value& cell = row[key.c_str()];
   switch (type) {
     case EJsonType::kNull:

@@ -139,8 +139,6 @@ class GameFoodMission : public GameAniEventObject {
   void HideMissionTips();
   bool IsShowMissionTips() const;
   void LayoutMissionTips();
-  // The height of the bubble's cream for so many dishes still wanted, in design pixels.
-  static float GetBubbleHeight(int dishes);
   void SetBarPercent(float percent);
   void RefreshProgress(EResId picture);
   static engine::Color GetDurationBarColor(float percent);
@@ -170,8 +168,6 @@ class GameFoodMission : public GameAniEventObject {
   std::vector<engine::Node*> GetAnimatedNodes() const;
   void ClearFoodPanels();
   void PrepareBar();
-  // Sizes the bubble and its patience well to the dishes still wanted.
-  void FitBubble(int dishes);
   void RefillBar(float seconds, const engine::Callback& on_end);
   // Only a love objective ever shows the heart.
   void SetLoveVisible(bool visible);

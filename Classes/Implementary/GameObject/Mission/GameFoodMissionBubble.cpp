@@ -49,14 +49,13 @@ constexpr Color kBarGreen{103, 239, 14};
 // The bar is yellow at this percentage, and shades to red below it and to green above.
 constexpr float kYellowPercent = 50;
 
-// The bubble's cream grows by a step for each dish still wanted; its picture keeps a margin below the cream for the
-// shadow. Dishes stand one step apart, the lowest a step's half above the cream's foot plus a rim; the patience well
-// runs the cream's height less a rim at each end.
-constexpr float kBubbleBaseHeight = 38;
-constexpr float kDishStep = 54;
-constexpr float kBubbleShadow = 12;
-constexpr float kBubbleRim = 12;
-constexpr float kLowestDish = kBubbleShadow + kBubbleBaseHeight / 2 + kDishStep / 2;
+// Where the dishes stand on the board, by how many are still wanted: the first one's height and the step down to each
+// next, in design pixels.
+struct Column {
+  float top;
+  float step;
+};
+constexpr Column kColumns[GameFoodMission::kMaxFoods] = {{133, 0}, {173, 80}, {203, 70}};
 
 Color Mix(Color from, Color to, float share) {
   const auto channel = [share](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * share); };
@@ -144,41 +143,17 @@ void GameFoodMission::HideMissionTips() { SetShown(GetMissionBoard(), false); }
 
 bool GameFoodMission::IsShowMissionTips() const { return GetMissionBoard() && GetMissionBoard()->visible(); }
 
-float GameFoodMission::GetBubbleHeight(int dishes) {
-  return kBubbleBaseHeight + kDishStep * static_cast<float>(std::clamp(dishes, 1, kMaxFoods));
-}
-
 void GameFoodMission::LayoutMissionTips() {
   if (!IsMissionWaiting()) return;
-  const int dishes = GetMissionWaitingFoodsSize();
-  FitBubble(dishes);
-  float y = kLowestDish + kDishStep * static_cast<float>(dishes - 1);
+  const Column& column = kColumns[GetMissionWaitingFoodsSize() - 1];
+  float y = column.top;
   for (int place = 0; place < kMaxFoods; ++place) {
     if (!IsPlaceWaiting(place)) continue;
     for (Widget* widget : {GetMissionTipsDetail(place), GetMissionTipsDetailRight(place)}) {
       if (widget) widget->set_position_y(y);
     }
-    y -= kDishStep;
+    y -= column.step;
   }
-}
-
-void GameFoodMission::FitBubble(int dishes) {
-  ImageView* board = GetMissionBoard();
-  auto* well = Part<ImageView>(board, "Image_bar");
-  if (!board || !well) return;
-  const float cream = GetBubbleHeight(dishes);
-  board->set_content_size({board->width(), cream + kBubbleShadow});
-  // The well stands upright, so its width is its length.
-  const float length = cream - 2 * kBubbleRim;
-  const float stretch = length / well->width();
-  well->set_content_size({length, well->height()});
-  well->set_position_y(kBubbleShadow + cream / 2);
-  if (mission_timer_) {
-    mission_timer_->set_position(well->content_size().center());
-    mission_timer_->set_scale_x(mission_timer_->scale() * stretch);
-  }
-  // The heart marks where the bar's edge will be when it is too late to earn one.
-  if (Widget* heart = GetMissionLoveImg()) heart->set_position_x(length * Level().level_info()->GetFeeRate());
 }
 
 void GameFoodMission::PrepareBar() {
@@ -189,8 +164,11 @@ void GameFoodMission::PrepareBar() {
         ViewLogic::AddProgressBar(frame, EResId::kPatienceBarHigh, frame->content_size().center(), false, 0);
     if (mission_timer_) mission_timer_->set_tag(ToInt(EResId::kPatienceBarHigh));
   }
-  if (Widget* heart = GetMissionLoveImg()) heart->set_z_order(kHeartZOrder);
-  FitBubble(GetMissionWaitingFoodsSize());
+  // The heart marks where the bar's edge will be when it is too late to earn one.
+  if (Widget* heart = GetMissionLoveImg()) {
+    heart->set_z_order(kHeartZOrder);
+    heart->set_position_x(frame->width() * Level().level_info()->GetFeeRate());
+  }
   SetBarPercent(100);
   Common::SharedShaderCollection().SetSpriteShader(GetMissionBoard());
   SetLoveVisible(true);
@@ -252,8 +230,7 @@ void GameFoodMission::ShowComboEffect() {
   const ImageView* board = GetMissionBoard();
   if (!hud || !board) return;
   hud->RefreshComboEffect(board->WorldPosition() +
-                          Vec2{-kComboTipInset, board->height() * (1 - board->anchor_point().y) -
-                                                    hud->text_combo_tips()->height() - kComboTipGap});
+                          Vec2{-kComboTipInset, board->height() / 2 - hud->text_combo_tips()->height() - kComboTipGap});
 }
 
 void GameFoodMission::RefreshDebugText() {

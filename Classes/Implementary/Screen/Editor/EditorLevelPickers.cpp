@@ -81,9 +81,9 @@ void EditorLevel::Picker::Bind(const Node* root, std::string_view name, std::str
   ViewLogic::Bind(ok, panel, "Image_ok");
 }
 
-// Filling stops the grid's actions, so it waits for the end of the entrance.
+// The grid is filled as the entrance pops.
 void EditorLevel::Picker::Enter(const Callback& fill) const {
-  MenuIn(panel, grid, {.refuse_if_menu_open = true, .after = fill, .hide_buttons = true});
+  MenuIn(panel, grid, {.done = fill, .refuse_if_menu_open = true, .hide_buttons = true});
 }
 
 bool EditorLevel::Picker::Exit(bool only_at_rest) const {

@@ -51,13 +51,12 @@ void ShowGoalTitle(const Node* info, const LevelInfo& level, bool highlighted) {
   ViewLogic::GetChild(info, "Image_hard_bg").SetVisible(highlighted);
 }
 
-// A combined condition fills the three places; a single one takes the middle.
+// The three places show the parts of a combined condition; a place without a part is hidden.
 void ShowConditions(const Node* info, const LevelInfo& level) {
   const ELevelProgressType grade = level.next_progress();
   constexpr int kPlaces = 3;
   for (int part = 0; part < kPlaces; ++part) {
     const StaticRes* picture = level.GetConditionIconResForIndex(grade, part);
-    if (!picture && part == 1 && !level.IsNoCondition(grade)) picture = level.GetConditionIconRes(grade);
     const auto icon = ViewLogic::GetNumberedChild<ImageView>(info, "Image_condition", part + 1);
     icon.SetVisible(picture != nullptr);
     ViewLogic::RefreshImageRes(icon, picture);

@@ -164,6 +164,19 @@ TEST_F(RecordTest, ACompletedBatchDropsOnlyWhatItCarried) {
   EXPECT_EQ(Records().GetRecord(kCoin, 0), 3);
 }
 
+// The full upload takes the bridge's one completion, so a flush still waiting for its own never hears it: later
+// flushes must still reach the remote copy.
+TEST_F(RecordTest, AFullUploadLeavesNoFlushWaitingForEver) {
+  ASSERT_EQ(LogIn(), "connecting checking complete");
+  Records().SetRecord(kCoin, 1);
+  Records().WriteAllRecordCache(true, false);
+  Records().UploadAllRecord();
+  CompleteBatch(true);
+  Records().SetRecord(kCoin, 2);
+  Records().WriteAllRecordCache(true, false);
+  EXPECT_EQ(remote_["coin"], JavaValue(2));
+}
+
 TEST_F(RecordTest, ALoginEndsAsTheDatabaseAnswers) {
   struct Case {
     const char* group;

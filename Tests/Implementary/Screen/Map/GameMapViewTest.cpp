@@ -70,9 +70,9 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
   ASSERT_TRUE(Play(R"(shot hub_hard_tip
                       tap Image_hardlevel_tips_template
                       expect enabled Button_start
-                      expect no Node_hard/Image_info/Image_condition1
+                      expect Node_hard/Image_info/Image_condition1
                       expect Node_hard/Image_info/Image_condition2
-                      expect no Node_hard/Image_info/Image_condition3
+                      expect Node_hard/Image_info/Image_condition3
                       wait 1
                       shot hub_hard_level
                       tap Button_start
@@ -115,6 +115,7 @@ TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
                       shot hub_chapter_coming
                       back
                       expect gone Text_comming_soon
+                      drag 640,400 by -900,0
                       tap Image_entrance
                       expect Panel_map_info/Text_coming
                       expect no Panel_map_info/Button_find

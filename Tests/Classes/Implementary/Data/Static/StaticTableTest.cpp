@@ -62,10 +62,11 @@ TEST_F(TableTest, ADocumentIsEditedInPlaceAndSavedOnOneLine) {
   EXPECT_FALSE(data.SaveJson(path));
   ASSERT_TRUE(data.CreateJson() && data.ParseJsonForData(R"([3, {"ID": "2"}, {"ID": 2, "A": 0, "B": ""}])"));
   EXPECT_FALSE(data.CreateJson());
-  data.ModifyDataForID(2, "A", "{1}");
-  data.ModifyDataForID(2, "B", 7);
-  data.ModifyDataForID(2, "C", 1);
-  data.ModifyDataForID(9, "A", 1);
+  EXPECT_TRUE(data.ModifyDataForID(2, "A", "{1}"));
+  EXPECT_TRUE(data.ModifyDataForID(2, "B", 7));
+  // A column the row lacks is not added, and the edit still answers true; a row that is not there answers false.
+  EXPECT_TRUE(data.ModifyDataForID(2, "C", 1));
+  EXPECT_FALSE(data.ModifyDataForID(9, "A", 1));
   ASSERT_TRUE(data.SaveJson(path));
   EXPECT_EQ(engine::Files::Shared().Read(path), R"([3,{"ID":"2"},{"ID":2,"A":"{1}","B":7}])");
   EXPECT_FALSE(data.SaveJson(path + "/below_a_file.json"));
@@ -74,7 +75,6 @@ TEST_F(TableTest, ADocumentIsEditedInPlaceAndSavedOnOneLine) {
 }
 
 TEST_F(TableTest, AStageStopsAtItsFirstFailureAndMayRunAgain) {
-  log_.Allow("no such table file");
   ConfigManager& manager = ConfigManager::SharedConfigManager();
   ASSERT_TRUE(ConfigTbl::SharedConfigTbl().Load(File("[{'ID': 28, 'File': 'nowhere.json'}, {'ID': 58, 'File': ''}]")));
   EXPECT_FALSE(manager.LoadGame(1));

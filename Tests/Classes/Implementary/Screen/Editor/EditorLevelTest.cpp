@@ -170,6 +170,20 @@ TEST_F(EditorLevelTest, GuestsAreRemovedAddedAndReplaced) {
   EXPECT_THAT(Level().level_role_ids(kGrade2), testing::UnorderedElementsAreArray(roles));
 }
 
+// The roles table is filled as its entrance pops, and the entrance still comes to rest, so that the table closes.
+TEST_F(EditorLevelTest, TheRolesTableFillsAsItPopsInAndStillComesToRest) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Editor().EnterRolesTbl(EEditType::kAdd);
+  ASSERT_TRUE(Play("wait 0.45"));
+  const engine::Node* grid = FindTopmost("ScrollView_roles");
+  ASSERT_NE(grid->scale_x(), 1) << "the entrance has not ended yet";
+  EXPECT_TRUE(std::ranges::any_of(grid->children(), [](const engine::Node* cell) { return cell->visible(); }));
+
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_EQ(grid->scale_xy(), engine::Vec2(1, 1));
+  EXPECT_TRUE(Play("touch 20,360\nwait 1\nexpect gone Panel_role_tbl"));
+}
+
 // Each role stands at its own size in its cell, on the level's role list and in the roles table alike; no figure
 // may hide the id or a mark of another cell.
 class RoleFiguresTest : public EditorLevelTest, public testing::WithParamInterface<const char*> {

@@ -97,6 +97,27 @@ TEST_F(ChapterInfoTest, FullyGradedLevelsEarnReplays) {
   EXPECT_EQ(chapter(1).last_replay_level_id(), replay->level_id());
 }
 
+// In the first chapter every level of the first two groups gives its key at the first grade, but for 109 and 112,
+// which give it at the second.
+TEST_F(ChapterInfoTest, ThePanelProposesTheFrontierThenAKeyLeftBehindThenAReplay) {
+  const auto proposed = [] { return chapter(1).FindLevel()->cls_id(); };
+  EXPECT_EQ(proposed(), 101);
+  WinAll(101, 106);
+  Restart();  // Recounts the keys.
+  ASSERT_GT(chapter(1).OpenChapterLevels(), 0);
+  for (int id = 107; id <= 112; ++id) Win(id);
+  EXPECT_EQ(proposed(), 112) << "the frontier, which still holds its key";
+  Win(112);
+  EXPECT_EQ(proposed(), 109) << "the key left behind";
+  Win(109);
+  EXPECT_EQ(proposed(), 101) << "with every key won, the first level below the top grade";
+  for (int id = 101; id <= 107; ++id) {
+    Win(id);
+    Win(id);
+  }
+  EXPECT_TRUE(chapter(1).FindLevel()->is_replay());
+}
+
 TEST_F(ChapterInfoTest, ReadsRowsOfOlderBuildsAndNeverClosesTheFirstMap) {
   Store(ERecordId::kChapters, "[{99,0,1,1}.{2,0}]");
   Store(ERecordId::kMaps, "[{12,1}]");
