@@ -10,6 +10,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -183,7 +184,8 @@ TEST_F(SkeletonToolsTest, ASlotActionWithoutItsSlotComplainsOnlyWhenItNeedsThePo
   for (const RefPtr<SlotAction>& action : loud) {
     puppet_->RunAction(action.get());
     Step(2);
-    EXPECT_NE(log.TakeComplaints(), "");
+    // The place alone, with no message.
+    EXPECT_THAT(log.TakeComplaints(), StartsWith("Classes/Shared/Tools/SpineAction.cpp function:Begin line:"));
   }
 }
 
