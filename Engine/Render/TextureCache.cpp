@@ -92,6 +92,14 @@ void TextureCache::PurgeUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->reference_count() == 1; });
 }
 
+std::string TextureCache::Description() const {
+  std::string text;
+  for (const auto& [path, texture] : textures_) {
+    text += fmt::format("\"{}\" {} x {}\n", path, texture->width(), texture->height());
+  }
+  return text + fmt::format("{} textures", textures_.size());
+}
+
 void TextureCache::Clear() {
   textures_.clear();
   atlases_.clear();

@@ -33,6 +33,8 @@ class TextureCache {
   // Whether loading also decodes and uploads, rather than leaving that to the first draw.
   void set_uploads_at_once(bool at_once) { uploads_at_once_ = at_once; }
   int texture_count() const { return static_cast<int>(textures_.size()); }
+  // One line a cached texture, "path" width x height, then the count.
+  std::string Description() const;
 
   // Where a picture's pixels are: the image file, and the part of it unless it is the whole.
   struct Source {

@@ -50,7 +50,10 @@ Panel* AsMenuBackground(Node* node) {
 
 void PurgeTextures() {
   TextureCache::Shared().PurgeUnused();
-  if (User().is_dev()) Log("------c++--------GameScreen: {} textures cached", TextureCache::Shared().texture_count());
+  if (!User().is_dev()) return;
+  Log("------c++--------GameScreen: cached textures begin");
+  Log("{}", TextureCache::Shared().Description());
+  Log("------c++--------GameScreen: cached textures end");
 }
 
 }  // namespace
@@ -75,7 +78,8 @@ void GameScreen::OnEnter() {
     AddLayer(view, purges ? Callback(PurgeTextures) : Callback());
   }
 
-  if (key_listener_) return;
+  // Each entering listens afresh, so a screen entered again hears each key once.
+  if (key_listener_) RemoveListener(key_listener_);
   key_listener_ = InputListener::Create();
   key_listener_->on_key = [this](EKey key) {
     Log("-----c++-----onKeyReleased---keyCode: {}", key == EKey::kBack ? kBackKeyCode : static_cast<int>(key));

@@ -76,11 +76,11 @@ void BlendSprite::SetEraser(Sprite* stamp) {
 }
 
 void BlendSprite::ClearRenderTextureSlowly() {
-  slow_clear_.Start(*this, kSlowClearSeconds, [this](float dt) { ClearRenderScheduleCallback(dt); });
+  if (layer_) slow_clear_.Start(*this, kSlowClearSeconds, [this](float dt) { ClearRenderScheduleCallback(dt); });
 }
 
 void BlendSprite::ClearRenderScheduleCallback(float dt) {
-  slow_clear_.Step(*this, layer_, dt, layer_->size().width / 2);
+  slow_clear_.Step(*this, layer_, dt, layer_ ? layer_->size().width / 2 : 0);
 }
 
 bool BlendSprite::SaveBlendTex() const { return SaveToWritableFolder(*layer_); }

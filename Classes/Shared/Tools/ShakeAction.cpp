@@ -1,9 +1,20 @@
 #include "Classes/Shared/Tools/ShakeAction.h"
 
-#include "Engine/Base/Random.h"
+#include <cstdlib>
+
 #include "Engine/Scene/Node.h"
 
 using namespace engine;
+
+namespace {
+
+// From the C library's generator, which nothing here seeds: its whole range, 0 to 2^31 - 1, read as [0, 1).
+float Between(float low, float high) {
+  constexpr float kRange = 2147483648.0f;
+  return low + (high - low) * (static_cast<float>(std::rand()) / kRange);
+}
+
+}  // namespace
 
 ShakeAction* ShakeAction::create(float duration, float strength) {
   return createWithStrength(duration, strength, strength);
@@ -16,8 +27,8 @@ ShakeAction* ShakeAction::createWithStrength(float duration, float strength_x, f
 void ShakeAction::Begin() { start_ = target()->position(); }
 
 void ShakeAction::Apply(float progress) {
-  const float x = Random::Float(-strength_.x, strength_.x);
-  const float y = Random::Float(-strength_.y, strength_.y);
+  const float x = Between(-strength_.x, strength_.x);
+  const float y = Between(-strength_.y, strength_.y);
   target()->set_position(start_ + Vec2{x, y} * progress);
 }
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Classes/Shared/Tools/ShakeAction.h"
 #include "Engine/Actions/Actions.h"
 #include "Tests/Engine/StageTest.h"
@@ -65,6 +67,21 @@ TEST_F(ShakeActionTest, ANodeMovedMeanwhileIsPulledBackAndStoppingPutsItHome) {
   Step(5);
   shake->Stop();
   EXPECT_EQ(node_->position(), kStart);
+}
+
+// The offset comes from the C library's generator, x drawn before y, each over its whole range.
+TEST_F(ShakeActionTest, DrawsItsOffsetsFromTheCLibrarysGenerator) {
+  std::srand(5);
+  const float rx = static_cast<float>(std::rand()) / 2147483648.0f;
+  const float ry = static_cast<float>(std::rand()) / 2147483648.0f;
+  std::srand(5);
+  node_->RunAction(ShakeAction::createWithStrength(1, 10, 20));
+  Step();
+  // Both offsets are the draws scaled by the same progress.
+  const Vec2 offset = node_->position() - kStart;
+  const float progress = offset.x / (-10 + 20 * rx);
+  EXPECT_GT(progress, 0);
+  EXPECT_NEAR(offset.y, (-20 + 40 * ry) * progress, 1e-3f);
 }
 
 }  // namespace

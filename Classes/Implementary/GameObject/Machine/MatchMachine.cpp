@@ -77,12 +77,13 @@ void MatchMachine::Reset() {
 
 void MatchMachine::Tick(float /*dt*/) {
   if (!static_machine().is_auto_fill_match_machine()) return;
-  const int unfinished = CountItems(plates(), [](const MatchMakingFood& plate) { return plate.CheckMainFood() == 0; });
-  if (unfinished == 0) return;
   const int chapter_id = RuntimeInfo::SharedRuntimeInfo().cur_chapter_cls_id();
-  const BaseFoodInfo* base = User().GetBaseFoodList().GetVectorProcessBaseFood(chapter_id, cls_id());
-  GameBaseFood* source = base ? Sources().game_basefood(base->cls_id()) : nullptr;
-  for (int i = 0; source && i < unfinished; ++i) {
+  // Each plate that forms no dish yet asks for one more layer; the first plate that takes it gets it.
+  for (const MatchMakingFood* plate : plates()) {
+    if (plate->CheckMainFood() != 0) continue;
+    const BaseFoodInfo* base = User().GetBaseFoodList().GetVectorProcessBaseFood(chapter_id, cls_id());
+    GameBaseFood* source = base ? Sources().game_basefood(base->cls_id()) : nullptr;
+    if (!source) continue;
     MatchFood(source);
     CheckHelperMatch();
   }

@@ -23,6 +23,7 @@
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
+#include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/EGameScreenID.h"
@@ -105,6 +106,38 @@ TEST_F(GameLevelTest, AFullComboPaysAtOnceAndAShorterOneWhenItRunsOut) {
   // The last guest is gone before the combo is: the result waits for it.
   WaitUntil([] { return Level().is_level_state_success(); });
   EXPECT_EQ(Level().GetTotalReward(), 9 * FindDish(kJuice)->GetTurnover() + ComboValue(5) + ComboValue(4));
+}
+
+// A combo of four is cashed on the tick its time runs out and broken on the next. A glass that lands between the two
+// starts a combo of its own: the four are not paid again as five. The fifth glass is tapped a frame later each time
+// until one lands there.
+TEST_F(GameLevelTest, AGlassThatLandsAsAComboRunsOutStartsANewOne) {
+  Start({.orders = std::vector<std::vector<int>>(14, {kJuice, kJuice, kJuice}),
+         .patience = 600,
+         .boosters = {EFunctionPropId::kMomentCookFinish}});
+  bool landed_between = false;
+  for (int late = 0; late < 7 && !landed_between; ++late) {
+    WaitUntil([] { return Level().cur_combo_num() == 0 && Orders().GetRunningMissionsFoodNum() >= 5; });
+    const int coins = Level().cur_combo_coin();
+    ServeJuices(3);
+    ServeJuice();
+    const float lag = TimeUntil([] { return Level().cur_combo_num() == 4; });
+    WaitUntil(
+        [&] { return Level().cur_combo_duration() <= lag + static_cast<float>(3 - late) * Driver::kFrameSeconds; });
+    ServeJuice();
+    float time_left = Level().cur_combo_duration();
+    WaitUntil([&] {
+      if (Level().cur_combo_num() != 4) return true;
+      time_left = Level().cur_combo_duration();
+      return false;
+    });
+    landed_between = time_left <= 0 && Level().cur_combo_num() != 0;
+    Wait(1);
+    WaitUntil([] { return Level().cur_combo_num() == 0; });
+    const int paid = Level().cur_combo_coin() - coins;
+    EXPECT_TRUE(paid == ComboValue(4) || paid == ComboValue(5)) << "paid " << paid << ", tapped " << late;
+  }
+  EXPECT_TRUE(landed_between) << "no glass landed between the cash and the break";
 }
 
 // A dish served in the last moment lands after the time is up and makes a combo then: the win pays it too.

@@ -134,6 +134,19 @@ TEST_F(OrdersTest, NoGuestIsSentWhoCouldNotBeServedInTime) {
   EXPECT_EQ(Orders().GetPosTypeMissionsNum(), 2);
 }
 
+// A guest whose bubble is still springing in when the level ends is sent home: it neither starts waiting nor counts
+// as one guest fewer to come.
+TEST_F(OrdersTest, AGuestStillComingInWhenTheLevelEndsNeverWaits) {
+  Start({.orders = {{kJuice}, {kJuice}}});
+  // At the counter, its bubble on the way.
+  WaitUntil([] { return Order(0).is_mission_state_comein() && Order(0).node()->z_order() == 3; });
+  const int guests_left = Level().cur_limit_guest_num();
+  Level().LevelOver();
+  Wait(3);
+  EXPECT_FALSE(Order(0).is_mission_state_running());
+  EXPECT_EQ(Level().cur_limit_guest_num(), guests_left);
+}
+
 TEST_F(OrdersTest, LeavingDropsEveryPendingStep) {
   Start({.orders = {{kJuice}, {kJuice}, {kBurger}}, .condition = ELevelConditionType::kDustbin, .appear = 6});
   WaitForOrders(1);

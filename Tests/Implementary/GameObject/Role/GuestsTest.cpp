@@ -99,6 +99,29 @@ TEST_F(GuestsTest, ReactionsEndInTheirFollowingMood) {
   EXPECT_EQ(role.spine_ani()->current()->clip, sulking);
 }
 
+// A gesture or a reaction ends one frame after its clip; a mood set in that frame stays.
+TEST_F(GuestsTest, AMoodSetJustAsAGestureEndsIsKept) {
+  GameRole& role = AddRole();
+  // The step one frame after the clip's end is the only action of the character's node then.
+  const auto at_the_end = [&] { WaitUntil([&] { return role.node()->running_action_count() > 0; }, 30); };
+
+  role.RoleOnIdleWithExpression();
+  const Clip* idle = role.spine_ani()->current()->clip;
+  WaitUntil([&] { return role.spine_ani()->current()->clip != idle; }, 30);
+  at_the_end();
+  role.RoleOnUnhappy();
+  Wait(1);
+  EXPECT_EQ(role.cur_role_ani(), kUnhappy) << "the idle cycle did not start again";
+
+  bool called = false;
+  role.RoleOnFoodFinish([&] { called = true; });
+  at_the_end();
+  role.RoleOnAngry();
+  Wait(1);
+  EXPECT_FALSE(called) << "the thanks were cut short by the mood";
+  EXPECT_EQ(role.cur_role_ani(), kAngry);
+}
+
 TEST_F(GuestsTest, MixedSequencesKeepTheCurrentAnimationInStep) {
   GameRole& role = AddRole();
   role.PlayMix3RoleAni(kUnhappy, kAngry, kHappy, true, true, 1, 2, false);
