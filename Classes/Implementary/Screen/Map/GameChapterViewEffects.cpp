@@ -178,6 +178,8 @@ void GameChapterView::ProposeNextLevel(Widget* cell, ChapterInfo* chapter, Level
     Runtime().set_cur_enter_level_id(next->level_id());
     SelectEffectCellItem(next_cell);
   } else {
+    // Nothing else to show: the celebrated level fills the detail again, so that the buttons held back while its
+    // grade waited come back.
     UnselectEffectCellItem(GetChapterLevelItem(Runtime().cur_enter_level_id()));
     RefreshChapterLevelDetail(level, chapter->GetLevelIndexForID(level->level_id()), cell);
   }

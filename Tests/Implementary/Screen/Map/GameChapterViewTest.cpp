@@ -119,6 +119,42 @@ TEST_F(GameChapterViewTest, AMasteredLevelLeadsToOneThatIsNot) {
   EXPECT_EQ(Runtime().cur_enter_level_id(), 9);
 }
 
+// Every level is mastered and the next group lacks keys; a damaged record may also have unlocked a level beyond
+// a closed one, which the list does not show. With no level to propose, or none that is listed, the celebrated level
+// keeps the detail, and the find button that waited for the celebration comes back.
+class NothingToProposeTest : public GameChapterViewTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NothingToProposeTest, TheCelebratedLevelOffersToFindAnother) {
+  const bool unlisted_level = GetParam();
+  ChapterInfo& one = chapter(1);
+  const int listed = one.GetChapterCurLevelsNum();
+  for (int id = 1; id <= listed; ++id) one.GetLevelForID(id)->set_cur_progress(ELevelProgressType::kGrade3);
+  LevelInfo* celebrated = one.GetLevelForID(5);
+  celebrated->set_cur_progress(ELevelProgressType::kGrade2);
+  User().GetLevelList().PassLevel(celebrated->cls_id(), ELevelProgressType::kGrade3, 0, true);
+  for (LevelInfo* level : one.GetLevels()) level->set_is_replay(false);
+  one.GetMapInfo()->set_cur_key_num(0);
+  LevelInfo* beyond = one.GetLevelForID(listed + 2);
+  ASSERT_TRUE(one.GetLevelForID(listed + 1)->IsLevelClose());
+  if (unlisted_level) beyond->set_cur_progress(ELevelProgressType::kUnlocked);
+  ASSERT_EQ(one.FindLevel(), unlisted_level ? beyond : nullptr);
+
+  chapter_view().EnterChapterInfo(1, kLevels, 0);
+  ASSERT_TRUE(Play("expect no Node_level/Button_find\nwait 3\nshot hub_nothing_to_propose"));
+  ASSERT_EQ(chapter_view().GetChapterLevelItem(beyond->level_id()), nullptr);
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 5);
+  EXPECT_TRUE(Play("expect Node_level/Node_replay\nexpect enabled Node_level/Button_find"));
+  EXPECT_EQ(chapter_view().GetChapterLevelItem(5)->position_y(),
+            chapter_view().GetChapterLevelItem(4)->position_y() - 5)
+      << "the celebrated level's cell is the one selected";
+  EXPECT_TRUE(ExpectPanelFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameChapterView, NothingToProposeTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ProposedLevelNotListed" : "NoLevelLeft";
+                         });
+
 TEST_F(GameChapterViewTest, WithoutEnergyTheStartButtonOffersARefillAndComesBack) {
   SetWallet(0, 100);
   SpendAllEnergy();
