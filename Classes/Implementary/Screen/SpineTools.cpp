@@ -1,5 +1,6 @@
 #include "Classes/Implementary/Screen/SpineTools.h"
 
+#include <source_location>
 #include <vector>
 
 #include "Classes/Implementary/Data/Static/AniTbl.h"
@@ -19,6 +20,12 @@ constexpr float kTripleMix = 0.2f;
 SharedInstance<SpineTools> instance;
 
 const Ani* Row(EAniId id) { return AniTbl::SharedAniTbl().ani(id); }
+
+// The row of a skeleton animation; a missing row is logged by the caller's name, one of another kind is not.
+const Ani* SkeletonRow(EAniId id, std::source_location where = std::source_location::current()) {
+  const Ani* row = Row(id);
+  return Verify(row, {}, where) && row->type() == EAniType::kSkeleton ? row : nullptr;
+}
 
 // Empty, which no skeleton can play, when there is no such row.
 std::string Name(EAniId id) { return Row(id) ? Row(id)->ani_name() : std::string(); }
@@ -75,8 +82,8 @@ Skeleton* SpineTools::CreateAnimation(EAniId id, bool use_cache, bool owns_data)
 }
 
 Skeleton* SpineTools::AddAnimation(EAniId id, Node* parent, Vec2 position, bool use_cache) {
-  const Ani* row = Row(id);
-  if (!Verify(row) || row->type() != EAniType::kSkeleton) return nullptr;
+  const Ani* row = SkeletonRow(id);
+  if (!row) return nullptr;
   return AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position, use_cache);
 }
 
@@ -92,8 +99,11 @@ Skeleton* SpineTools::AddAnimation(const std::string& json_path, const std::stri
 }
 
 Skeleton* SpineTools::AddAnimationAndPlay(EAniId id, Node* parent, Vec2 position, bool use_cache) {
-  Skeleton* skeleton = AddAnimation(id, parent, position, use_cache);
-  if (skeleton) PlayAnimation(skeleton, id, {}, true);
+  const Ani* row = SkeletonRow(id);
+  if (!row) return nullptr;
+  Skeleton* skeleton =
+      AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position, use_cache);
+  if (Verify(skeleton)) PlayAnimation(skeleton, row->ani_name(), {}, true);
   return skeleton;
 }
 

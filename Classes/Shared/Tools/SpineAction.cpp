@@ -15,7 +15,7 @@ void SlotAction::InitWithDuration(Bone* slot) {
 
 void SlotAction::Begin() {
   if (slot_) return BeginSlot(*slot_);
-  Verify(!NeedsSlotToStart(), "a slot action started without its slot");
+  Verify(!NeedsSlotToStart());
 }
 
 void SlotAction::Apply(float progress) {

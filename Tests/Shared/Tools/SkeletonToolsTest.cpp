@@ -1,11 +1,16 @@
+#include "Classes/Implementary/Data/Static/AniTbl.h"
 #include "Classes/Implementary/Screen/SpineTools.h"
 #include "Classes/Shared/Tools/SpineAction.h"
 #include "Classes/Shared/Tools/SpineCache.h"
 #include "Classes/Shared/Tools/SpineTextureCache.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Files/Files.h"
+#include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Engine/StageTest.h"
 
 using namespace engine;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -34,6 +39,32 @@ TEST_F(SkeletonToolsTest, AddsHiddenAtTheParentsAnchorAndKeepsListenersUntilStop
   Step(40);
   EXPECT_EQ(calls_, 1);
   EXPECT_FALSE(tools_.PlayAnimation(puppet_, "missing", {}, false));
+}
+
+TEST_F(SkeletonToolsTest, AddsAndPlaysARowOfTheTableAndNamesEachStepThatFails) {
+  ScratchFolder scratch;
+  const std::string path = scratch.path() / "animations.json";
+  ASSERT_TRUE(Files::Write(path, R"([
+    {"ID": 1, "Name": "", "Type": 2, "AniFilePath": "puppet.json", "AniFileName": "puppet.atlas", "AniName": "hop"},
+    {"ID": 2, "Name": "", "Type": 3, "AniFilePath": "puppet.json", "AniFileName": "puppet.atlas", "AniName": "hop"}])"));
+  AniTbl& table = AniTbl::SharedAniTbl();
+  ASSERT_TRUE(table.Load(path));
+
+  const Skeleton* played = tools_.AddAnimationAndPlay(EAniId{1}, &scene(), {0, 0}, false);
+  ASSERT_NE(played, nullptr);
+  EXPECT_TRUE(played->visible());
+  EXPECT_EQ(played->tag(), 1);
+
+  LogWatch log;
+  EXPECT_EQ(tools_.AddAnimationAndPlay(EAniId{2}, &scene(), {0, 0}, false), nullptr);
+  EXPECT_EQ(log.TakeComplaints(), "") << "a row of another kind is refused without a word";
+  EXPECT_EQ(tools_.AddAnimationAndPlay(EAniId{1}, nullptr, {0, 0}, false), nullptr);
+  const std::string complaints = log.TakeComplaints();
+  EXPECT_THAT(complaints, HasSubstr("function:AddAnimation line:"));
+  EXPECT_THAT(complaints, HasSubstr("function:AddAnimationAndPlay line:"));
+  EXPECT_EQ(tools_.AddAnimationAndPlay(EAniId{3}, &scene(), {0, 0}, false), nullptr);
+  EXPECT_THAT(log.TakeComplaints(), HasSubstr("function:AddAnimationAndPlay line:"));
+  table.Clear();
 }
 
 TEST_F(SkeletonToolsTest, ChainsMixAndReportTheirLastAnimation) {
@@ -153,7 +184,8 @@ TEST_F(SkeletonToolsTest, ASlotActionWithoutItsSlotComplainsOnlyWhenItNeedsThePo
   for (const RefPtr<SlotAction>& action : loud) {
     puppet_->RunAction(action.get());
     Step(2);
-    EXPECT_NE(log.TakeComplaints(), "");
+    // The place alone, with no message.
+    EXPECT_THAT(log.TakeComplaints(), StartsWith("Classes/Shared/Tools/SpineAction.cpp function:Begin line:"));
   }
 }
 

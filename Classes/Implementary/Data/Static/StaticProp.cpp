@@ -35,8 +35,7 @@ void StaticCellProp::Read(RowReader& row) {
 
 void StaticProp::GetTargets(EGameObjectType type, std::vector<int>& out) const {
   for (const std::vector<int>& row : targets_) {
-    if (engine::Verify(!row.empty(), "empty target row") && row.front() == ToInt(type))
-      out.insert(out.end(), row.begin() + 1, row.end());
+    if (engine::Verify(!row.empty()) && row.front() == ToInt(type)) out.insert(out.end(), row.begin() + 1, row.end());
   }
 }
 

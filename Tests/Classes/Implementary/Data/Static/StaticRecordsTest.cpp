@@ -28,6 +28,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -370,18 +371,21 @@ TEST_F(RecordsTest, PropsLoadFromWhicheverFilesParse) {
       "[{'ClassID': 2, 'ConfigPos': '', 'Trigger': '', 'DisplayRect': '', 'MoveRange': '{0,0,0,200}', 'AniID': '{}', "
       "'HandleEvents': '[]', 'ShopItemID': '{}'}, {'ClassID': 3, 'Trigger': '', 'DisplayRect': '', 'MoveRange': '', "
       "'AniID': '{}', 'HandleEvents': '[]', 'ShopItemID': '{}'}]");
-  ASSERT_TRUE(table.Load(File("[{'ID': 1, 'SubType': 1, 'SubID': 2, 'Targets': '[{4,11}.{5,3}.{4,12}]', 'SoundID': "
+  ASSERT_TRUE(table.Load(File("[{'ID': 1, 'SubType': 1, 'SubID': 2, 'Targets': '[{4,11}.{5,3}.{}.{4,12}]', 'SoundID': "
                               "'{}', 'HandleEvents': '[]', 'ShopItemID': 0}]"),
                          handlers, "missing.json"));
-  std::vector<int> targets;
-  table.static_prop(1)->GetTargets(EGameObjectType::kMonster, targets);
-  EXPECT_THAT(targets, ElementsAre(11, 12));
   EXPECT_EQ(table.static_handler_prop(2)->move_range(), engine::Rect(0, 0, 1280, 200));
   EXPECT_TRUE(table.static_dressup_props().empty());
   // A key that nothing reads is still one that every row must carry.
   EXPECT_EQ(table.static_handler_prop(3), nullptr);
   EXPECT_THAT(log_.TakeComplaints(),
               HasSubstr(handlers + R"(: row 2 is skipped, as it needs a value under "ConfigPos")"));
+
+  // An empty target row is a data error, told by its place alone, and the rows after it still count.
+  std::vector<int> targets;
+  table.static_prop(1)->GetTargets(EGameObjectType::kMonster, targets);
+  EXPECT_THAT(targets, ElementsAre(11, 12));
+  EXPECT_THAT(log_.TakeComplaints(), StartsWith("Classes/Implementary/Data/Static/StaticProp.cpp function:GetTargets"));
 }
 
 TEST_F(RecordsTest, TheTablesThatNoStageReadsLoadWhenAsked) {

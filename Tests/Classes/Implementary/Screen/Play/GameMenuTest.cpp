@@ -94,6 +94,22 @@ TEST_F(GameMenuTest, ACloseThatIsRefusedMidEntranceLeavesTheOfferUsable) {
   EXPECT_EQ(declined, 1);
 }
 
+TEST_F(GameMenuTest, AnOfferThatCannotOpenLeavesTheOpenOneOnItsOwnPage) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Play("cook 15"));
+  Hud().EnterLevelRevive({}, {});
+  Wait(2);
+  ASSERT_TRUE(Hud().is_show_level_prop());
+  // The shared panel is up already, so the booster offer is refused and must not turn the revive page over.
+  Hud().EnterLevelProp(EFunctionPropId::kDoubleFoodIncome);
+  Wait(1);
+  const Node* revive = ViewLogic::GetChild(Hud().editor_root(), "level_prop/Node_bg/Image_revive");
+  const Node* booster = ViewLogic::GetChild(Hud().editor_root(), "level_prop/Node_bg/Image_prop");
+  ASSERT_TRUE(revive && booster);
+  EXPECT_TRUE(revive->visible());
+  EXPECT_FALSE(booster->visible());
+}
+
 TEST_F(GameMenuTest, ABoosterThatHasRunOutIsSoldOverThePauseSheet) {
   ASSERT_TRUE(Start("include at_work\nstore shop_item_stacks [{108,3}]"));
   ASSERT_TRUE(Play("cook 15\ntap Image_pause\ntap pause/Panel_prop2\nwait level_prop"));
