@@ -97,7 +97,8 @@ Views ViewsToLoad(EGameScreenID screen) {
     case EGameScreenID::kGameMap:
       return Join({{Map(), kFrameMenu, kEnergyMenu, kChapter},
                    MapPopups(),
-                   {kTutor, kShop, kRewardMenu, kRecommendShop, Welcome(), kWebBox, Developer()}});
+                   // The chapter panel is named twice; the second one adds nothing to the list.
+                   {kTutor, kChapter, kShop, kRewardMenu, kRecommendShop, Welcome(), kWebBox, Developer()}});
     case EGameScreenID::kGamePlay:
       return Join({{Kitchen(), kGameMenu, kEnergyMenu, Gift()},
                    {If(PlaysLevelsEvent(), kLevelsActivityGame, GoodsOrRank(kGoodsActivityGame, kRankActivityGame))},

@@ -61,8 +61,7 @@ void GameLevel::Tick(float dt) {
     }
     Orders().MissionTick(dt);
     Sources().BaseFoodTick(dt);
-    // A run started after the machines were stopped would go on behind the result.
-    if (play_.is_running) Machines().MachineTick(dt);
+    Machines().MachineTick(dt);
     Slots().MakingTick(dt);
   }
   // It runs on while the level is paused or over: the wait for the result lets a last combo be cashed.

@@ -173,6 +173,7 @@ void LoadingView::EndSubResLoad() {
 void LoadingView::FinishLoading() {
   finished_ = true;
   Common::SharedPlatform().PerformanceAnalyticEnd(kTrace);
+  cur_item_ = items_.size() - 1;
   LoadingEffect();
   if (Screens().is_loading_native()) {
     Common::SharedPlatform().HideNativeAd();

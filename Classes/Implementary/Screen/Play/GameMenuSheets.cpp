@@ -62,11 +62,6 @@ bool CloseSheet(Widget* panel, Node* bg, Callback done = {}) {
   return ViewLogic::MenuOut(panel, bg, {.done = std::move(done), .show_buttons = true});
 }
 
-// For a choice that has been acted on already, where a refusal would leave the sheet over a running level.
-void ForceCloseSheet(Widget* panel, Node* bg, Callback done) {
-  ViewLogic::MenuOut(panel, bg, {.done = std::move(done), .only_at_rest = false, .show_buttons = true});
-}
-
 void RefreshBoosterRow(const Node* row, int count) {
   for (int index = 0; index < count; ++index) {
     Widget* button = ViewLogic::GetNumberedChild<Widget>(row, "Panel_prop", index + 1);
@@ -149,7 +144,7 @@ void GameMenu::BindSheetControls() {
   AddClickListener(energy_lost_.resume, [this] {
     energy_lost_.resume->set_enabled(false);
     ClickEffect(energy_lost_.resume, Guard([this] {
-                  ForceCloseSheet(energy_lost_.panel, energy_lost_.bg, {});
+                  ExitEnergyLost();
                   GameResume();
                 }));
   });
@@ -192,7 +187,7 @@ void GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
   if (!EnterOffer(true)) return;
   const Callback paid = Guard([this, revived] {
     RefreshReviveTotalGem(0);
-    ForceCloseSheet(offer_.panel, offer_.bg, revived);
+    ExitLevelRevive(revived);
     CollectReviveChoice(true);
   });
   AddClickListener(offer_.revive_ok, [this, paid] {
@@ -366,7 +361,7 @@ void GameMenu::GameResume() {
 }
 
 void GameMenu::ExitGamePause(Callback done) {
-  ForceCloseSheet(pause_.panel, pause_.img_pause_bg, std::move(done));
+  CloseSheet(pause_.panel, pause_.img_pause_bg, std::move(done));
   RefreshCakeProp();
   RefreshSugarProp();
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
@@ -14,6 +18,7 @@
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/LayoutLoader.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 
@@ -90,7 +95,17 @@ TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
   RuntimeInfo::SharedGameLevel().ExitLevel();
   RuntimeInfo::SharedGameLevel().EnterLevel(1, 16, ELevelProgressType::kUnlocked, true);
   Screens().LoadingAndGoToScreen(EGameScreenID::kGamePlay, true);
-  ASSERT_TRUE(Play("expect text Image_bar/Text_words has (100/100)"));
+  // An empty list counts no steps but takes one, so the steps taken overtake the total: the bar still stops at 100.
+  int highest = -1;
+  for (int frame = 0; frame < 1000; ++frame) {
+    const auto* words = dynamic_cast<const Text*>(FindTopmost("Image_bar/Text_words"));
+    if (!words && highest >= 0) break;
+    const std::string shown = words ? words->text() : "";
+    const size_t open = shown.rfind('(');
+    if (open != std::string::npos) highest = std::max(highest, std::atoi(shown.c_str() + open + 1));
+    Wait(0.01f);
+  }
+  EXPECT_EQ(highest, 100);
   EXPECT_TRUE(Arrive(EGameScreenID::kGamePlay));
   EXPECT_TRUE(log().Saw("static_res is null"));
 }
