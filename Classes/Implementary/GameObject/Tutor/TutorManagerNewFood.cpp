@@ -58,14 +58,13 @@ bool TutorManager::CheckNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish)
   const int level_id = Runtime().cur_enter_level_id();
   if (!progress || progress->level_id() != level_id || !dish->CheckLevelNewFood(level_id, true)) return false;
 
-  // Marked first: a step that waits resumes the level, and that asks the orders for new dishes again.
-  new_food_running_ = true;
   new_food_ = dish;
   Level().LevelPause();
   LockScreen();
   EnablePauseButton(false);
   HandleNewFoodTutor(
       order, dish, [this, dish] { EndNewFoodTutor(dish); }, FirstStep(*dish, *chapter, level_id));
+  new_food_running_ = true;
   return true;
 }
 

@@ -36,10 +36,6 @@ float Share(int value, const ValueRange& range) {
   return range.max == range.min ? 0 : static_cast<float>(value - range.min) / static_cast<float>(range.max - range.min);
 }
 
-int ValueAt(int percent, const ValueRange& range) {
-  return range.min + static_cast<int>(int64_t{range.max - range.min} * percent / 100);
-}
-
 template <size_t kCount>
 const char* PrefixOf(const std::array<const char*, kCount>& prefixes, int type) {
   return prefixes[type > 0 && type < static_cast<int>(kCount) ? type : 0];
@@ -77,7 +73,7 @@ void EditorLevel::BindValuePanel(const ValuePanel& panel) {
   SetChildText(slider, "Text_max", std::to_string(panel.range.max));
   show(panel.value());
   slider->set_event_handler([=](Slider& moved, ESliderEvent event) {
-    const int value = ValueAt(moved.percent(), panel.range);
+    const int value = panel.range.at_percent(moved.percent());
     show_text(value);
     if (event == ESliderEvent::kReleased || event == ESliderEvent::kCancelled) panel.apply(value);
   });

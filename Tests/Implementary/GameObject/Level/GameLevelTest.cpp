@@ -233,6 +233,18 @@ TEST_F(GameLevelTest, AGuestWhoWouldLeaveStaysForTheRevive) {
   EXPECT_TRUE(Order(0).IsTimeFull());
 }
 
+// A guest whose come-in falls due after play has ended goes back to the queue, so that a revive can send it again
+// instead of leaving its place at the counter taken by a guest who never walks up.
+TEST_F(GameLevelTest, AGuestDueAfterPlayEndedComesAgainAfterTheRevive) {
+  Start({.orders = {{kJuice}, {kJuice}}, .appear = 6});
+  WaitForOrders(1);
+  ASSERT_TRUE(Order(1).is_mission_state_active()) << "the second guest is on its way";
+  Level().LevelOver();
+  Wait(7);
+  Level().LevelAddGuest();
+  WaitUntil([] { return Order(1).is_mission_state_running(); }, 30);
+}
+
 TEST_F(GameLevelTest, ABreachFailsTheLevelWhenItsTipEndsAndEvenWhileAnotherTipShows) {
   for (const bool other_tip : {false, true}) {
     Start({.condition = kDustbin});

@@ -417,6 +417,17 @@ TEST_F(FieldTest, ADraggedMonsterGlidesBackUnlessItIsDroppedIntoItsProp) {
   EXPECT_EQ(body->parent(), PropById(1)->node());
 }
 
+// A prop that takes in nothing it hits must not leave the thrown monster off the field.
+TEST_F(FieldTest, AMonsterThrownIntoAPropThatKeepsNothingStaysOnTheField) {
+  Build({{kControl, "{5}.{6}.{7}.{400,1}"}}, {{.kind = EPropSubType::kCells}});
+  const RefPtr<Node> body = MonsterById(1)->node();
+  const Node* ground = body->parent();
+  Press(MonsterPlace(1));
+  MoveTo(PropPlace(1));
+  Wait(2);
+  EXPECT_EQ(body->parent(), ground);
+}
+
 TEST_F(FieldTest, ATraceFromOneMonsterToItsPartnerHitsBoth) {
   Build({{kControl, "{5}.{6}.{7}.{405}.{404,2}"}, {kControl, "{404,1}"}}, {});
   Press(MonsterPlace(1));

@@ -41,6 +41,19 @@ class EditorLevelTest : public EditorTest {
   static EditorLevel& Editor() { return *ViewManager::SharedViewManager().GetEditorLevelView(); }
 };
 
+// A value panel's slider reads its ball in single precision and truncates, so a ball at 53 % of 0..100 is 52.
+TEST(EditorSliderTest, TheBallReadsItsValueInSinglePrecision) {
+  struct Case {
+    ValueRange range;
+    int percent;
+    int value;
+  };
+  for (const Case& c : {Case{{0, 100}, 53, 52}, Case{{0, 100}, 59, 58}, Case{{0, 75}, 84, 62}, Case{{10, 20}, 50, 15},
+                        Case{{0, 100}, 100, 100}, Case{{3, 3}, 40, 3}, Case{{0, 7}, 0, 0}}) {
+    EXPECT_EQ(c.range.at_percent(c.percent), c.value) << c.range.to_string() << " at " << c.percent;
+  }
+}
+
 TEST_F(EditorLevelTest, SavedEditsOfOneGradeAreInForceAfterARestart) {
   ASSERT_NO_FATAL_FAILURE(Open("1024x768"));
   const int first_grade_waiting = Level().waiting_time(kGrade1);
