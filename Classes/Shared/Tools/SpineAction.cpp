@@ -95,9 +95,9 @@ SlotFadeTo* SlotFadeTo::Create(Bone* slot, float duration, int opacity) {
 
 SlotAction* SlotFadeTo::Clone() const { return Create(slot(), duration(), to_); }
 
-SlotAction* SlotFadeTo::LinkBack(SlotFadeTo* opposite) {
-  opposite->reverse_link_ = this;
-  return opposite;
+SlotAction* SlotFadeTo::LinkBack(SlotFadeTo* reversed) {
+  reversed->reverse_link_ = this;
+  return reversed;
 }
 
 void SlotFadeTo::BeginSlot(const Bone& slot) { from_ = static_cast<int>(slot.alpha() * kOpaque); }
@@ -110,10 +110,10 @@ SlotFadeIn* SlotFadeIn::Create(Bone* slot, float duration) { return Make<SlotFad
 
 SlotAction* SlotFadeIn::Clone() const { return Create(slot(), duration()); }
 
-SlotAction* SlotFadeIn::Reverse() { return LinkBack(SlotFadeOut::Create(slot(), duration())); }
+SlotAction* SlotFadeIn::Reverse() { return LinkBack(SlotFadeIn::Create(slot(), duration())); }
 
 SlotFadeOut* SlotFadeOut::Create(Bone* slot, float duration) { return Make<SlotFadeOut>(slot, duration); }
 
 SlotAction* SlotFadeOut::Clone() const { return Create(slot(), duration()); }
 
-SlotAction* SlotFadeOut::Reverse() { return LinkBack(SlotFadeIn::Create(slot(), duration())); }
+SlotAction* SlotFadeOut::Reverse() { return LinkBack(SlotFadeOut::Create(slot(), duration())); }

@@ -132,7 +132,7 @@ class SlotFadeTo : public SlotAction {
   SlotAction* reverse_link() const { return reverse_link_.get(); }
 
  protected:
-  SlotAction* LinkBack(SlotFadeTo* opposite);
+  SlotAction* LinkBack(SlotFadeTo* reversed);
 
  private:
   void BeginSlot(const engine::Bone& slot) override;

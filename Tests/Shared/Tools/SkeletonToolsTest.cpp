@@ -153,12 +153,19 @@ TEST_F(SkeletonToolsTest, SlotTweensEndWhereTheySay) {
 
 TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
   head_->set_rotation(350);
+  head_->set_alpha(0.5f);
   SlotAction* move = SlotMoveBy::Create(head_, 1, {10, 0});
+  // A fade reversed is the same fade again, linked back to the one it came from.
+  SlotAction* fade_out = SlotFadeOut::Create(head_, 1);
+  auto* fade_out_back = dynamic_cast<SlotFadeOut*>(fade_out->Reverse());
+  ASSERT_NE(fade_out_back, nullptr);
+  EXPECT_EQ(fade_out_back->reverse_link(), fade_out);
   SlotAction* fade_in = SlotFadeIn::Create(head_, 1);
-  SlotAction* fade_out = fade_in->Reverse();
-  EXPECT_EQ(static_cast<SlotFadeTo*>(fade_out)->reverse_link(), fade_in);
+  auto* fade_in_back = dynamic_cast<SlotFadeIn*>(fade_in->Reverse());
+  ASSERT_NE(fade_in_back, nullptr);
+  EXPECT_EQ(fade_in_back->reverse_link(), fade_in);
   for (SlotAction* action :
-       {move, move->Clone(), SlotMoveBy::Create(head_, 1, {0, 5})->Reverse(), fade_out,
+       {move, move->Clone(), SlotMoveBy::Create(head_, 1, {0, 5})->Reverse(), static_cast<SlotAction*>(fade_in_back),
         SlotRatateTo::Create(head_, 1, 10)->Clone(), SlotMoveTo::Create(nullptr, 1, {0, 0})->Clone()}) {
     puppet_->RunAction(action);
   }
@@ -166,7 +173,7 @@ TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
   EXPECT_NEAR(head_->position_x(), 20, 1e-3);
   EXPECT_NEAR(head_->position_y(), 25, 1e-3);
   EXPECT_EQ(head_->rotation(), 370);
-  EXPECT_EQ(head_->alpha(), 0);
+  EXPECT_EQ(head_->alpha(), 1);
   EXPECT_EQ(SlotScaleTo::Create(head_, 1, 2, 2)->Reverse(), nullptr);
 }
 

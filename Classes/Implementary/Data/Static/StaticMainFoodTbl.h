@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/EMainFoodSubType.h"
@@ -41,6 +42,7 @@ class StaticMainFood : public StaticEvent {
   void set_party9_chapter_id(int value) { party9_chapter_id_ = value; }
   void set_replace_id(int value) { replace_id_ = value; }
   void set_name_id(EStringId value) { name_id_ = value; }
+  void set_base_food_ids(std::vector<int> value) { base_food_ids_ = std::move(value); }
   void set_level_src_num(int value) { level_src_num_ = value; }
 
  private:

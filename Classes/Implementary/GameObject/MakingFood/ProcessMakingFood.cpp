@@ -165,6 +165,7 @@ void ProcessMakingFood::Scorch(const std::vector<int>& ids, bool is_dish) {
 }
 
 bool ProcessMakingFood::ShowFoods(const std::vector<int>& ids, EBaseFoodResType look) {
+  // A shorter recipe than the last food's would otherwise leave that food's upper places showing.
   HideFoods();
   bool has_image = false;
   for (int position = 0; position < SizeOf(ids); ++position) {

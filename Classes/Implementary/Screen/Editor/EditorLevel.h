@@ -201,6 +201,8 @@ class EditorLevel : public ViewLogic {
   void RefreshSrc();
   bool RefreshEachSrc(int index, engine::Widget* cell, EShopItemId id);
   std::vector<EShopItemId> ChapterItems(int first_level) const;
+  // The candidates whose cell shows its mark, in candidate order.
+  std::vector<EShopItemId> MarkedItems(const Picker& picker, int first_level) const;
   void FillItems(const Picker& picker, int first_level, CellFiller refresh_each);
   static void RefreshEachItem(const Picker& picker, engine::Widget* cell, EShopItemId id, bool chosen);
 

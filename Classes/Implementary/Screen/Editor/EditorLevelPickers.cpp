@@ -96,13 +96,13 @@ void EditorLevel::BindPickers() {
 
   AddTouchListenerNormal(target_picker_.panel, [this] { ExitTargetsSelect(); });
   AddTouchListener(target_picker_.ok, [this] {
-    HandleTargetData(MarkedIds<EShopItemId>(target_picker_.grid));
+    HandleTargetData(MarkedItems(target_picker_, kFirstTargetLevel));
     UpdateLevelTargets();
     ExitTargetsSelect();
   });
   AddTouchListenerNormal(src_picker_.panel, [this] { ExitSrcSelect(); });
   AddTouchListener(src_picker_.ok, [this] {
-    HandleSrcData(MarkedIds<EShopItemId>(src_picker_.grid));
+    HandleSrcData(MarkedItems(src_picker_, kFirstSourceLevel));
     UpdateLevelSrc();
     ExitSrcSelect();
   });
@@ -251,6 +251,17 @@ std::vector<EShopItemId> EditorLevel::ChapterItems(int first_level) const {
   return ids;
 }
 
+std::vector<EShopItemId> EditorLevel::MarkedItems(const Picker& picker, int first_level) const {
+  std::vector<EShopItemId> ids;
+  if (!HasLevel()) return ids;
+  for (const EShopItemId id : ChapterItems(first_level)) {
+    // A candidate without a cell of its own is passed over.
+    const Node* cell = picker.grid->GetChildByTag(ToInt(id));
+    if (cell && MarkOf(cell).visible()) ids.push_back(id);
+  }
+  return ids;
+}
+
 void EditorLevel::FillItems(const Picker& picker, int first_level, CellFiller refresh_each) {
   const std::vector<EShopItemId> ids = ChapterItems(first_level);
   const auto fill = [this, ids, refresh_each](int index, Widget* cell) {
@@ -268,11 +279,12 @@ void EditorLevel::FillItems(const Picker& picker, int first_level, CellFiller re
 }
 
 void EditorLevel::RefreshEachItem(const Picker& picker, Widget* cell, EShopItemId id, bool chosen) {
-  cell->set_tag(ToInt(id));
-  MarkOf(cell).SetVisible(chosen);
   const StaticShopItem* item = StaticShopTbl::SharedStaticShopTbl().static_shop_item(id);
   const StaticKitchenItem* object = item ? KitchenItemOf(*item) : nullptr;
+  // A cell left as cloned has no id, so OK drops an id that names no shop item.
   if (!Verify(object, "shop_item_info is null !")) return;
+  cell->set_tag(ToInt(id));
+  MarkOf(cell).SetVisible(chosen);
 
   RefreshImageRes(dynamic_cast<ImageView*>(cell), item->icon_static_res());
   SetChildText(cell, "Text_id", fmt::format("id : {}", ToInt(id)));

@@ -179,7 +179,7 @@ void GameChapterView::ProposeNextLevel(Widget* cell, ChapterInfo* chapter, Level
     SelectEffectCellItem(next_cell);
   } else {
     // Nothing else to show: the celebrated level fills the detail again, so that the buttons held back while its
-    // grade waited come back.
+    // grade waited come back. The level to enter may still be another one, whose cell would stay selected too.
     UnselectEffectCellItem(GetChapterLevelItem(Runtime().cur_enter_level_id()));
     RefreshChapterLevelDetail(level, chapter->GetLevelIndexForID(level->level_id()), cell);
   }

@@ -3,11 +3,13 @@
 
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
@@ -94,6 +96,34 @@ TEST_F(SlotsTest, ABowlGoesThroughThePotAndWaitsOnTheTray) {
   TapSlot(noodles::kTray, 0);
   WaitUntil([] { return Order(1).is_mission_state_complete(); });
   EXPECT_TRUE(Slot(noodles::kTray, 0)->IsEmpty());
+}
+
+// A dish whose recipe is shorter than that of the dish cooked before it shows none of the earlier one's ingredients.
+TEST_F(SlotsTest, APotShowsOnlyTheIngredientsOfTheDishInIt) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kRamen}}});
+  auto& pot = *Slot<ProcessMakingFood>(noodles::kPots, 0);
+  const auto shown = [&] {
+    int count = 0;
+    for (int layer = 1; layer <= 6; ++layer) {
+      const Node* image = FindChild(pot.node(), Numbered("Image_base_food_", layer));
+      count += image && image->visible();
+    }
+    return count;
+  };
+  struct ShortRecipe {
+    StaticMainFood& row;
+    std::vector<int> kept = row.base_food_ids();
+    ~ShortRecipe() { row.set_base_food_ids(kept); }
+  } plain{const_cast<StaticMainFood&>(FindDish(noodles::kRamen)->static_mainfood())};
+  plain.row.set_base_food_ids({noodles::kNoodles});
+
+  ASSERT_TRUE(pot.StartMakingMainFood(FindDish(noodles::kEggRamen)));
+  EXPECT_EQ(shown(), 2);
+  pot.Reset();
+  ASSERT_TRUE(pot.StartMakingMainFood(FindDish(noodles::kRamen)));
+  EXPECT_EQ(shown(), 1);
+  pot.FinishMakingFood();
+  EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(SlotsTest, ADishCooksAndScorchesEvenWhenThePotLacksItsPictures) {

@@ -76,6 +76,20 @@ TEST_F(GameChapterViewTest, EnoughKeysOpenTheNextGroupAndSelectItsFirstLevel) {
       "expect ScrollView_levels/#18\nexpect Panel_add_template\nexpect enabled Button_start\nshot hub_group_opened"));
 }
 
+// The last grade shown before a group can open fills the detail, and its cell is then the only one selected.
+TEST_F(GameChapterViewTest, ACelebrationBeforeAGroupOpensLeavesOneCellSelected) {
+  Win(1, 9, 12, /*celebrated=*/false);
+  chapter_view().EnterChapterInfo(1, kLevels, 3);
+  ASSERT_TRUE(Play("wait 4\nexpect enabled Button_start"));
+  ASSERT_TRUE(chapter(1).CheckChapterLevelsOpen());
+  std::vector<int> selected;
+  for (int id = 1; id <= chapter(1).GetChapterCurLevelsNum(); ++id) {
+    const Node* frame = chapter_view().GetChapterLevelItem(id)->FindDescendant("Image_select");
+    if (frame && frame->visible()) selected.push_back(id);
+  }
+  EXPECT_THAT(selected, testing::ElementsAre(Runtime().cur_enter_level_id()));
+}
+
 TEST_F(GameChapterViewTest, AGroupThatFailsToOpenLeavesThePanelUsable) {
   ASSERT_TRUE(OpenChapter(1));
   chapter_view().HandleChapterLevelOpen(&chapter(1));

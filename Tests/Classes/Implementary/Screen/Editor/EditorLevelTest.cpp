@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
 #include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
@@ -159,6 +160,23 @@ TEST_F(EditorLevelTest, OneUpgradeOfAnItemIsATargetAtMost) {
     wait 1
     shot editor_level_wide)"));
   EXPECT_THAT(ToInts(Level().target_ids(kGrade2)), testing::ElementsAre(1001013, 1001022));
+}
+
+// A chosen target that names no shop item keeps a bare cell, so OK drops it from the level.
+TEST_F(EditorLevelTest, OKDropsATargetThatNamesNoShopItem) {
+  ASSERT_NO_FATAL_FAILURE(Open("1600x720"));
+  log().Allow("shop_item_info is null");
+  Editor().HandleTargetData({EShopItemId{1001012}, EShopItemId{1001022}});
+  auto& row = const_cast<StaticShopItem&>(*StaticShopTbl::SharedStaticShopTbl().static_shop_item(EShopItemId{1001012}));
+  const int kept = row.obj_id();
+  row.set_obj_id(0);
+  ASSERT_TRUE(Play(R"(tap Image_targets
+    wait 1
+    expect gone ScrollView_targets/#1001012
+    tap Panel_targets/Image_ok
+    wait 1)"));
+  row.set_obj_id(kept);
+  EXPECT_THAT(ToInts(Level().target_ids(kGrade2)), testing::ElementsAre(1001022));
 }
 
 TEST_F(EditorLevelTest, GuestsAreRemovedAddedAndReplaced) {
