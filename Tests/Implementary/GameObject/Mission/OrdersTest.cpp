@@ -19,6 +19,8 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/Role/GameGuest.h"
+#include "Classes/Implementary/GameObject/Role/RoleCollection.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Support/KitchenFixture.h"
@@ -124,6 +126,17 @@ TEST_F(OrdersTest, AShortRingSendsEachOrderOnceAtATimeAndNeverStalls) {
   }
   WaitUntil([] { return Level().is_level_state_success(); });
   EXPECT_EQ(Level().cur_love(), 3);
+}
+
+// With fewer orders than free places the ring is walked once: each further lap would send the one order again, and
+// each sending takes one more guest from the pool.
+TEST_F(OrdersTest, AnOrderIsSentOnceEvenWithPlacesToSpare) {
+  Start({.orders = {{kJuice}}, .limit_type = ELevelLimitType::kDuration, .limit = 100, .appear = 2});
+  Wait(5);
+  const auto& guests = RuntimeInfo::SharedRoleCollection().game_guests();
+  EXPECT_EQ(std::ranges::count_if(guests, [](const auto& guest) { return !guest->IsFreeGuest(); }), 1);
+  EXPECT_EQ(Orders().GetPosTypeMissionsNum(), 1);
+  EXPECT_TRUE(Order(0).is_mission_state_running());
 }
 
 TEST_F(OrdersTest, NoGuestIsSentWhoCouldNotBeServedInTime) {
