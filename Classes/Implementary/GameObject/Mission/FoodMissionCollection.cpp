@@ -157,7 +157,10 @@ void FoodMissionCollection::ReplayLevel() {
   RuntimeInfo::SharedRoleCollection().ResetGameRoles();
 }
 
-void FoodMissionCollection::GoNextLevel() { ExitLevel(); }
+void FoodMissionCollection::GoNextLevel() {
+  RuntimeInfo::SharedRoleCollection().ClearGuests();
+  ClearFoodMissions();
+}
 
 void FoodMissionCollection::ReviveLevel() {
   ResetCurDelayTime();

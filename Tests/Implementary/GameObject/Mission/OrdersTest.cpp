@@ -139,6 +139,21 @@ TEST_F(OrdersTest, AnOrderIsSentOnceEvenWithPlacesToSpare) {
   EXPECT_TRUE(Order(0).is_mission_state_running());
 }
 
+// Going on to the next level from the middle of play sends every guest at the counter home with their orders, and
+// the next level's guests come to an empty counter.
+TEST_F(OrdersTest, TheNextLevelStartsWithNoneOfTheLastGuests) {
+  Start({.orders = {{kJuice}, {kJuice}}, .limit_type = ELevelLimitType::kDuration, .limit = 100});
+  WaitForOrders(2);
+  const WeakPtr<GameGuest> first = Order(0).guest(), second = Order(1).guest();
+  Level().LevelGoNext();
+  EXPECT_EQ(first.get(), nullptr);
+  EXPECT_EQ(second.get(), nullptr);
+  WaitUntil([] { return Level().is_running() && Orders().GetPosTypeMissionsNum() > 0; });
+  const auto& guests = RuntimeInfo::SharedRoleCollection().game_guests();
+  EXPECT_EQ(std::ranges::count_if(guests, [](const auto& guest) { return !guest->IsFreeGuest(); }),
+            Orders().GetPosTypeMissionsNum());
+}
+
 TEST_F(OrdersTest, NoGuestIsSentWhoCouldNotBeServedInTime) {
   Start({.orders = {{kJuice}, {kJuice}, {kJuice}, {kJuice}},
          .limit_type = ELevelLimitType::kDuration,
