@@ -169,6 +169,29 @@ TEST_F(ViewLogicTest, AGridFillsInStepsAndGrowsAtItsEnd) {
   EXPECT_EQ(items[9]->position(), Vec2(60, 60));
 }
 
+// A scroll still waiting when the grid is filled anew would carry the new items to where an old one stood.
+TEST_F(ViewLogicTest, ANewFillDropsAScrollThatWasStillWaiting) {
+  ScrollView* view = Add<ScrollView>({340, 200});
+  const RefPtr<Widget> cell = Cell({100, 80});
+  std::vector<Widget*> items;
+  GridFill grid = {
+      .count = 15, .columns = 3, .per_step = 15, .fill = [&](int, Widget* item) { items.push_back(item); }};
+  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  Wait(0.5f);
+  ASSERT_EQ(items.size(), 15u);
+  ViewLogic::ScrollToItem(view, items.back(), true, 0, 0.2f, {});
+  Wait(0.5f);
+  ASSERT_EQ(view->percent(), 100) << "the last row can be scrolled to";
+
+  view->JumpToPercent(0);
+  ViewLogic::ScrollToItem(view, items.back(), true, 0.5f, 0.2f, {});
+  items.clear();
+  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  Wait(1.5f);
+  EXPECT_EQ(items.size(), 15u);
+  EXPECT_EQ(view->percent(), 0);
+}
+
 // Else a cell that padded the grid would be filled and stay out of sight.
 TEST_F(ViewLogicTest, AnItemAddedWhereTheGridWasPaddedShows) {
   ScrollView* view = Add<ScrollView>({340, 200});

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
@@ -114,6 +115,25 @@ TEST_F(OrdersTest, OnlyAGuestServedInTimeLeavesAHeart) {
   ServeJuice();
   WaitUntil([] { return Level().is_level_state_faild(); });
   EXPECT_EQ(Level().GetLevelProgressStr(), "1/2");
+}
+
+// With 30 of the patience weighed for the fee, the heart stands at 70 % of the bar, where its edge will be when the
+// fee window ends; an objective other than love shows no heart.
+TEST_F(OrdersTest, TheHeartMarksWhereTheBarStandsWhenTheFeeWindowEnds) {
+  BootToMap();
+  StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(
+      User().GetLevelList().level(kChapter, kLevel)->cls_id());
+  const int weight = row.fee_waiting_weight();
+  row.set_fee_waiting_weight(30);
+  Start({.orders = {{kJuice}}, .objective_type = ELevelObjectiveType::kFee});
+  WaitForOrders(1);
+  const Widget* heart = Order(0).GetMissionLoveImg();
+  EXPECT_TRUE(heart->visible());
+  EXPECT_NEAR(heart->position_x(), 0.7f * Order(0).GetMissionTimeBar()->width(), 0.01f);
+  Start({.orders = {{kJuice}}});
+  WaitForOrders(1);
+  EXPECT_FALSE(Order(0).GetMissionLoveImg()->visible());
+  row.set_fee_waiting_weight(weight);
 }
 
 TEST_F(OrdersTest, AShortRingSendsEachOrderOnceAtATimeAndNeverStalls) {
