@@ -122,6 +122,8 @@ bool ProductMachine::CheckActive() {
 void ProductMachine::ListenForTaps(Widget& part) {
   part.set_touch_handler(Guard([this](Widget&, ETouchPhase phase) {
     const bool pressed = phase == ETouchPhase::kBegan;
+    // Only a press waits for play; a finger lifted during a pause or after the time ran out still lights the machine
+    // up again, or it would stay dark once play goes on.
     if (phase == ETouchPhase::kMoved || (pressed && !Level().is_level_state_run())) return;
     if (pressed) TouchMachine();
     if (!is_self_starting() && User().CheckConditionForDevAssert(node())) {

@@ -157,7 +157,10 @@ void FoodMissionCollection::ReplayLevel() {
   RuntimeInfo::SharedRoleCollection().ResetGameRoles();
 }
 
-void FoodMissionCollection::GoNextLevel() { ExitLevel(); }
+void FoodMissionCollection::GoNextLevel() {
+  RuntimeInfo::SharedRoleCollection().ClearGuests();
+  ClearFoodMissions();
+}
 
 void FoodMissionCollection::ReviveLevel() {
   ResetCurDelayTime();
@@ -201,6 +204,8 @@ int FoodMissionCollection::GetNextMissions(int start, int count, std::vector<Gam
     const int not_counted = GetPosTypeMissionsNum() - GetRunningPosTypeMissionsNum();
     count = std::min(count, Level().cur_limit_guest_num() - not_counted);
   }
+  // An order is still ready until it is sent, so with fewer orders than places a second lap would send it again,
+  // taking a guest and a place for each time.
   count = std::min(count, game_mission_size());
   int next = start;
   float delay = cur_delay_time_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
@@ -140,6 +141,33 @@ TEST_F(MachinesTest, ATappedProducerWaitsForItsTap) {
   EXPECT_EQ(fryer.GetFreeNum(), 0);
   TapSlot(grill::kFryer, 1);
   WaitUntil([] { return Level().is_level_state_success(); });
+}
+
+// A finger held on a tapped producer darkens it; lifted while play stands still (a pause, or the time running out), it
+// still lets go of it, or the machine would stay dark once play goes on.
+TEST_F(MachinesTest, APressedProducerLightsUpWhenTheFingerLiftsOutOfPlay) {
+  Start({.orders = {{grill::kFries}}, .limit_type = ELevelLimitType::kDuration, .limit = 100});
+  ProductMachine& fryer = *Machines().game_machine(grill::kFryer)->product_machine();
+  const std::optional<Cook::Tap> press = Cook::TapOn(fryer);
+  ASSERT_TRUE(press);
+  struct Stop {
+    const char* what;
+    void (*stop)();
+    void (*go_on)();
+  };
+  for (const auto& [what, stop, go_on] :
+       {Stop{"pause", [] { Level().LevelPause(); }, [] { Level().LevelResume(); }},
+        Stop{"time out", [] { Level().LevelOver(); }, [] { Level().LevelReplay(); }}}) {
+    SCOPED_TRACE(what);
+    WaitUntil([] { return Level().is_level_state_run(); });
+    Input::Shared().TouchBegan(press->point);
+    EXPECT_EQ(fryer.node()->color(), kPressedTint);
+    stop();
+    Input::Shared().TouchEnded(press->point);
+    go_on();
+    WaitUntil([] { return Level().is_level_state_run(); });
+    EXPECT_EQ(fryer.node()->color(), Color::kWhite);
+  }
 }
 
 TEST_F(MachinesTest, SlotsOnClocksOfTheirOwnRestartAlone) {

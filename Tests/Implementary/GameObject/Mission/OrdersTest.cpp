@@ -20,6 +20,8 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/Role/GameGuest.h"
+#include "Classes/Implementary/GameObject/Role/RoleCollection.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Support/KitchenFixture.h"
@@ -144,6 +146,32 @@ TEST_F(OrdersTest, AShortRingSendsEachOrderOnceAtATimeAndNeverStalls) {
   }
   WaitUntil([] { return Level().is_level_state_success(); });
   EXPECT_EQ(Level().cur_love(), 3);
+}
+
+// With fewer orders than free places the ring is walked once: each further lap would send the one order again, and
+// each sending takes one more guest from the pool.
+TEST_F(OrdersTest, AnOrderIsSentOnceEvenWithPlacesToSpare) {
+  Start({.orders = {{kJuice}}, .limit_type = ELevelLimitType::kDuration, .limit = 100, .appear = 2});
+  Wait(5);
+  const auto& guests = RuntimeInfo::SharedRoleCollection().game_guests();
+  EXPECT_EQ(std::ranges::count_if(guests, [](const auto& guest) { return !guest->IsFreeGuest(); }), 1);
+  EXPECT_EQ(Orders().GetPosTypeMissionsNum(), 1);
+  EXPECT_TRUE(Order(0).is_mission_state_running());
+}
+
+// Going on to the next level from the middle of play sends every guest at the counter home with their orders, and
+// the next level's guests come to an empty counter.
+TEST_F(OrdersTest, TheNextLevelStartsWithNoneOfTheLastGuests) {
+  Start({.orders = {{kJuice}, {kJuice}}, .limit_type = ELevelLimitType::kDuration, .limit = 100});
+  WaitForOrders(2);
+  const WeakPtr<GameGuest> first = Order(0).guest(), second = Order(1).guest();
+  Level().LevelGoNext();
+  EXPECT_EQ(first.get(), nullptr);
+  EXPECT_EQ(second.get(), nullptr);
+  WaitUntil([] { return Level().is_running() && Orders().GetPosTypeMissionsNum() > 0; });
+  const auto& guests = RuntimeInfo::SharedRoleCollection().game_guests();
+  EXPECT_EQ(std::ranges::count_if(guests, [](const auto& guest) { return !guest->IsFreeGuest(); }),
+            Orders().GetPosTypeMissionsNum());
 }
 
 TEST_F(OrdersTest, NoGuestIsSentWhoCouldNotBeServedInTime) {
