@@ -11,6 +11,8 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/GameObject/KitchenTools.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Input/Input.h"
@@ -242,7 +244,8 @@ class StoreWatch {
 // the very first one, is played to its end. True when a tap was made and the way back should look again.
 bool LeaveTheLevel(Driver& driver, int& taps_in_level) {
   if (!IsPlaying()) return false;
-  if (taps_in_level < kTapsToLeaveALevel) {
+  // A lesson holds the level until it is answered (a burnt dish binned), so the cook plays on and answers it.
+  if (taps_in_level < kTapsToLeaveALevel && !kitchen::Tutors().IsTutorRunning()) {
     if (!TapIfOpen(driver, "Button_back") && !TapIfOpen(driver, "Image_pause")) return false;
     ++taps_in_level;
     return true;
