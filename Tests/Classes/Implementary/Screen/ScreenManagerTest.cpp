@@ -128,6 +128,28 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_NE(Views().GetChapterView(), nullptr);
 }
 
+// The game may be closed in the middle of a fade: by the time the leaving screen exits, its views are gone.
+TEST_F(ScreenManagerTest, AGameClosedDuringASwitchQuitsQuietly) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  Screens().LoadingAndGoToScreen(EGameScreenID::kDecorate, true);
+  Wait(0.1f);
+  ASSERT_TRUE(Stage::Shared().switching());
+  EXPECT_TRUE(Play("quit"));
+}
+
+// A restored save starts the game again in the same process: the views of the run before must not come back.
+TEST_F(ScreenManagerTest, AGameStartedAgainInTheSameProcessBuildsItsViewsAfresh) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  ASSERT_NE(Views().GetGameMapView(), nullptr);
+  ASSERT_TRUE(Play("quit"));
+  EXPECT_EQ(Views().GetGameMapView(), nullptr);
+  EXPECT_EQ(Views().GetLayout(EViewId::kGameLock, false), nullptr);
+  ASSERT_TRUE(Boot());
+  EXPECT_NE(Views().GetGameMapView(), nullptr);
+}
+
 // No chapter has a background layer, and the decorate screen says so as it comes in.
 TEST_F(ScreenManagerTest, TheDecorateScreenNamesItsMissingBackgroundAndComesInWithoutIt) {
   ASSERT_TRUE(Play("include veteran\nallow \"is null\""));
