@@ -182,13 +182,15 @@ void RankActivityMenuView::FillRanking() {
 // The list starts at its top, so a row that is out of sight lies below.
 void RankActivityMenuView::PinUserRow(int user_index) {
   if (ranking_->children().empty()) return;
-  // Measured in the list's own space: the panel is still growing while it is filled.
-  const float inset = user_row_->height();
-  const Rect band{0, inset, ranking_->width(), ranking_->height() - 2 * inset};
   const Node* row = ranking_->GetChildByTag(user_index);
+  // The first row is in sight at the top, but the band may miss it: world positions grow with the panel and sizes do
+  // not, so while the panel swells past its size on its way in, the row lies above the band and the pinned row would
+  // cover the player's own.
   if (row && user_index == 0) return;
-  if (row && band.Intersects({ranking_->ConvertToNodeSpace(row->ConvertToWorldSpace({0, 0})), row->content_size()}))
-    return;
+  const float inset = user_row_->height();
+  const Vec2 origin = ranking_->ConvertToWorldSpace({0, 0});
+  const Rect band{origin.x, origin.y + inset, ranking_->width(), ranking_->height() - 2 * inset};
+  if (row && band.Intersects({row->ConvertToWorldSpace({0, 0}), row->content_size()})) return;
   RefreshInfoRankUserItemPos(ranking_->children().back(), kListMargin);
 }
 

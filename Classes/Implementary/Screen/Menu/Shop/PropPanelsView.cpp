@@ -48,9 +48,10 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
     {&PropPanelsView::show_node_cake_menu_lv5, &PropPanelsView::hide_node_cake_menu_lv5},
 }};
 
-// The screen's buttons come back unless another menu is still open: a panel may outlive the shop it opened over (the
-// back key closes the shop first), and the buttons stay hidden while any menu shows.
-void ClosePanel(Widget* panel, Node* bg) {
+// The screen's buttons come back unless another menu is still open: a cake panel may outlive the shop it opened over
+// (the back key closes the shop first), and the buttons stay hidden while any menu shows. The booster tips take the
+// back key before the shop, so they never outlive it.
+void CloseCakePanel(Widget* panel, Node* bg) {
   ViewLogic::MenuOut(panel, bg, {.sound = kMenuInSound, .show_buttons = true});
 }
 
@@ -136,7 +137,7 @@ void PropPanelsView::EnterShopTips(FunctionPropInfo* prop) {
   EaseInButton(GetChild<Widget>(tips_bg_, "Button_pay"));
 }
 
-void PropPanelsView::ExitShipTips() { ClosePanel(tips_panel_, tips_bg_); }
+void PropPanelsView::ExitShipTips() { MenuOut(tips_panel_, tips_bg_, {.sound = kMenuInSound}); }
 
 void PropPanelsView::RefreshPropShopTips(FunctionPropInfo* prop) {
   const auto pay = GetChild<Widget>(tips_bg_, "Button_pay");
@@ -180,7 +181,7 @@ void PropPanelsView::EaseInCakeButtons() {
   show(cake_get_, cake_get_button_, can_collect);
 }
 
-void PropPanelsView::ExitCakeMenu() { ClosePanel(cake_panel_, cake_bg_); }
+void PropPanelsView::ExitCakeMenu() { CloseCakePanel(cake_panel_, cake_bg_); }
 
 void PropPanelsView::RefreshCakeMenu() {
   const PlayerInfo& player = Player();
@@ -242,7 +243,7 @@ void PropPanelsView::EnterCakeStore() {
   EaseInSticker(store_close_);
 }
 
-void PropPanelsView::ExitCakeStore() { ClosePanel(store_panel_, store_bg_); }
+void PropPanelsView::ExitCakeStore() { CloseCakePanel(store_panel_, store_bg_); }
 
 void PropPanelsView::RefreshCakeStore() {
   const PlayerInfo& player = Player();

@@ -158,6 +158,52 @@ TEST_F(EventScreensTest, OnceTheRankTimeIsUpTheInfoPanelOffersOnlyTheFinalRanksR
   EXPECT_EQ(calls_, 1);
 }
 
+// The player's own row is pinned to the list's edge exactly while its place in the list is out of sight: seven rows
+// fill the list, an eighth is made below it, and the rest are made as the list scrolls.
+TEST_F(EventScreensTest, TheOwnRankRowIsPinnedOnlyWhileItsPlaceIsOutOfSight) {
+  BootOn("2026-03-03", "event_goer");
+  ActivityInfo& rank = Event(kHostCup);
+  RankPlayerList& board = User().GetRankPlayerList();
+  RankActivityMenuView& menu = *views().GetRankActivityMenuView();
+  const auto score_at = [&board](int index) {
+    for (int score = 1000; score > 0; --score) {
+      if (board.GetRankingInfosForTotalAgents(RankingInfo::kMedals, board.GetActivityRankShowNum(), score) == index)
+        return score;
+    }
+    return 0;
+  };
+  for (const auto& [index, pinned] : {std::pair{-1, false}, {0, false}, {4, false}, {7, true}, {10, true}}) {
+    rank.set_cur_progress(index < 0 ? 0 : score_at(index));
+    menu.EnterInfo({}, {});
+    ASSERT_TRUE(Play("wait 1"));
+    ASSERT_EQ(board.GetRankingUserInfoIndex(), index);
+    EXPECT_EQ(menu.is_show_img_info_rank_user(), pinned) << index;
+    if (pinned) {
+      const Node& list = *FindTopmost("ScrollView_rank");
+      EXPECT_LT(FindTopmost("Image_rank_user")->position_y(), list.BoundingBox().center().y) << index;
+      EXPECT_TRUE(Play("expect text Image_rank_user/Text_rank " + std::to_string(board.GetRankingUserInfo()->ranking)));
+    }
+    menu.ExitInfo({});
+    ASSERT_TRUE(Play("wait 1"));
+  }
+
+  // The ranking tab tapped as the panel pops in: the rows come in again while it grows past its size, and the first
+  // row is in sight all along.
+  rank.set_cur_progress(score_at(0));
+  menu.EnterInfo({}, {});
+  const Node& panel = *FindTopmost("Panel_info/Image_bg");
+  const Node& list = *FindTopmost("ScrollView_rank");
+  // Held, so that the rows made again cannot take its place in memory.
+  const RefPtr<Node> first_rows = list.children().front();
+  driver().Frame();
+  driver().Tap(FindTopmost("Panel_info/Image_rank")->WorldBoundingBox().center());
+  for (int frame = 0; frame < 30 && list.children().front() == first_rows.get(); ++frame) driver().Frame();
+  ASSERT_NE(list.children().front(), first_rows.get());
+  ASSERT_GT(panel.scale_y(), 1);
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_FALSE(menu.is_show_img_info_rank_user());
+}
+
 TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromItsHelp) {
   BootOn("2026-03-07");
   ActivityInfo& party = Event(kPizzaCarnival);

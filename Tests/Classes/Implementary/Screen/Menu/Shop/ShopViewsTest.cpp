@@ -292,10 +292,13 @@ TEST_F(ShopViewsTest, ThePanelsWorkOutsideTheShopAndKeepItUpToDate) {
   panels->RefreshData();
   panels->Open();
 
+  // The tips leave the screen's buttons as they found them.
+  screen().HideBtnsUI();
   panels->EnterShopTips(User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kMomentCookFinish));
   ASSERT_TRUE(Play("tap Panel_prop_tips/Button_pay\nexpect text Panel_prop_tips/Text_num 6"));
   EXPECT_TRUE(shop().is_show_scroll_shop_props());
   EXPECT_TRUE(panels->OnBackKeyPressed());
+  EXPECT_TRUE(Play("expect gone Panel_prop_tips\nexpect no Image_setting"));
 
   SetWallet(0, 0);
   panels->EnterCakeMenu();
