@@ -279,9 +279,7 @@ void DevelopMenuView::RefreshParties() {
   BindSwitch("CheckBox_party", User().is_trigger_party(), [this, entry](bool on) {
     StoreSwitch(&UserInfo::set_is_trigger_party, on);
     entry.SetVisible(on);
-    if (on) return;
-    parties_.view.Hide();
-    EndDevParty();
+    if (!on) EndDevParty();
   });
 }
 
