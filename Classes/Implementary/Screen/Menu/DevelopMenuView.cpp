@@ -350,7 +350,7 @@ void DevelopMenuView::BindChapterAction(std::string_view name, ChapterInfo* chap
                                         const std::function<void()>& action) {
   AddTouchListener(GetChild<Widget>(progress_select_, name), [this, chapter, action] {
     action();
-    CancelLevelStart();
+    ExitProgressSelect();
     GameChapterView* view = ViewManager::SharedViewManager().GetChapterView();
     if (!view) return;
     view->hide_node_store_levels_bg();
