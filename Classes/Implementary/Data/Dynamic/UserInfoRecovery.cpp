@@ -103,8 +103,8 @@ void UserInfo::RecoverLostRecord(const LostRecord& record, bool reload) {
   GetMapList().ForceSetUserMapCoin(record.cur_coin());
   RecoverTutors(record.level_progress_id());
 
-  if (Utils::existVectorElement(recover_record_versions(), record.version_num())) return;
-  recover_record_versions_.push_back(record.version_num());
+  if (!Utils::existVectorElement(recover_record_versions(), record.version_num()))
+    recover_record_versions_.push_back(record.version_num());
   SaveRecoverRecordInfos();
 }
 

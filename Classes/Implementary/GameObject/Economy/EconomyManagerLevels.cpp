@@ -43,15 +43,21 @@ void FlyIncome(EconomyManager& manager, const GameLevel& level, Then done, Node*
   if (level.IsExistAdIncome()) ReportCoinsEarned(level.level_ad_income(), coin_source::kVideo);
 }
 
-// True when goods are flying, and will run `goods_landed`.
+// True when `goods_landed` is taken over: by the goods in flight, or run at once where no overlay can fly them.
 bool FlyEventProgress(const GameLevel& level, Then goods_landed, Node* from) {
   TutorView* overlay = Views().GetTutorView();
-  if (!overlay) return false;
   const ActivityList& events = User().GetActivityList();
   const int goods = events.GetProgressGoodsActivity(false) ? level.GetCurActivityGoodsNum() : 0;
-  const bool is_flying = goods > 0 && overlay->RefreshGoodsElementGetAni(goods, goods_landed, from) > 0;
-  if (events.GetProgressLevelsActivity() && level.IsActivityLevel()) overlay->RefreshLevelsElementGetAni(1, {}, from);
-  return is_flying;
+  bool is_handed = false;
+  if (goods > 0 && !overlay) {
+    Call(goods_landed);
+    is_handed = true;
+  } else if (goods > 0) {
+    is_handed = overlay->RefreshGoodsElementGetAni(goods, goods_landed, from) > 0;
+  }
+  if (overlay && events.GetProgressLevelsActivity() && level.IsActivityLevel())
+    overlay->RefreshLevelsElementGetAni(1, {}, from);
+  return is_handed;
 }
 
 WealthPackage Payout(const EconomyInfo* economy) {
@@ -92,9 +98,9 @@ bool EconomyManager::GetLevelReward(Then done, Node* from) {
   const bool is_party = chapter && chapter->IsPartyChapter();
   // The flights read the amounts that paying the level clears.
   if (!is_party) FlyIncome(*this, level, done, from);
-  const bool are_goods_flying = FlyEventProgress(level, is_party ? done : Callback(), from);
+  const bool is_done_handed = FlyEventProgress(level, is_party ? done : Callback(), from);
   level.GetLevelReward();
-  if (is_party && !are_goods_flying) Call(done);
+  if (is_party && !is_done_handed) Call(done);
   return true;
 }
 

@@ -279,9 +279,7 @@ void DevelopMenuView::RefreshParties() {
   BindSwitch("CheckBox_party", User().is_trigger_party(), [this, entry](bool on) {
     StoreSwitch(&UserInfo::set_is_trigger_party, on);
     entry.SetVisible(on);
-    if (on) return;
-    parties_.view.Hide();
-    EndDevParty();
+    if (!on) EndDevParty();
   });
 }
 
@@ -352,7 +350,7 @@ void DevelopMenuView::BindChapterAction(std::string_view name, ChapterInfo* chap
                                         const std::function<void()>& action) {
   AddTouchListener(GetChild<Widget>(progress_select_, name), [this, chapter, action] {
     action();
-    CancelLevelStart();
+    ExitProgressSelect();
     GameChapterView* view = ViewManager::SharedViewManager().GetChapterView();
     if (!view) return;
     view->hide_node_store_levels_bg();

@@ -233,9 +233,7 @@ void FrameMenuView::ShowBtnsUI() {
   RefreshGiftBtn();
   RefreshFreeGem();
   RefreshActivityTips();
-  if (!User().IsPassTutor(ETutorId::kDailyTask)) return;
-  show_layout_daywork();
-  RefreshDayWorkBtn();
+  if (User().IsPassTutor(ETutorId::kDailyTask)) show_layout_daywork();
 }
 
 void FrameMenuView::HideBtnsUI() {

@@ -39,7 +39,6 @@ bool AchievementInfo::Init(int id) {
 }
 
 int AchievementInfo::GetLastIndex() const { return std::max(static_achievement_->progress_size() - 1, 0); }
-void AchievementInfo::set_cur_index(int index) { cur_index_ = std::clamp(index, 0, GetLastIndex()); }
 int AchievementInfo::GetThreshold() const { return static_achievement_->progress(cur_index_); }
 int AchievementInfo::GetRewardValue() const { return static_achievement_->reward(cur_index_); }
 
@@ -51,8 +50,11 @@ bool AchievementInfo::UpdateProgress(int amount) {
 int AchievementInfo::GetCurReward() {
   if (is_cur_get_reward_) return 0;
   const int value = GetRewardValue();
-  is_cur_get_reward_ = cur_index_ == GetLastIndex();
-  set_cur_index(cur_index_ + 1);
+  if (cur_index_ < GetLastIndex()) {
+    ++cur_index_;
+  } else {
+    is_cur_get_reward_ = true;
+  }
   return value;
 }
 

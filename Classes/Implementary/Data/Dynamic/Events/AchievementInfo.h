@@ -14,8 +14,7 @@ class AchievementInfo : public engine::Ref {
 
   const StaticAchievement& static_achievement() const { return *static_achievement_; }
   int cur_index() const { return cur_index_; }
-  // Kept within the ladder.
-  void set_cur_index(int index);
+  void set_cur_index(int index) { cur_index_ = index; }
   int cur_progress() const { return cur_progress_; }
   void set_cur_progress(int progress) { cur_progress_ = progress; }
   // The last step's reward was taken.

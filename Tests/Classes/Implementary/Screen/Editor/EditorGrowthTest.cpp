@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
 #include "Engine/UI/ListView.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -44,6 +47,26 @@ TEST_F(EditorGrowthTest, ALabelsNewGroupIsInForceAndSaved) {
   EXPECT_THAT(Contents(GrowthLabelTbl::GetEditorGrowthLabelPath()), testing::HasSubstr("{(2;-1;7;5;-1)}"));
   expected.push_back({{2, -1, 7, 5, -1}});
   EXPECT_EQ(Label().conditions(), expected);
+}
+
+// A save that writes nothing shares nothing: the share would hand out an earlier save's file, or none.
+TEST_F(EditorGrowthTest, ASaveThatWritesNothingSharesNothing) {
+  // The switch takes effect at the next start, so these tables were loaded without their documents.
+  ASSERT_TRUE(Play("include developer\ntap CheckBox_sample\ntap Panel_growth_edit\nwait Image_label"));
+  const std::string labels = GrowthLabelTbl::GetEditorGrowthLabelPath();
+  std::ofstream(labels) << "an earlier save";
+  ASSERT_TRUE(Play("allow \"was not saved\"\ntap Image_label\ntap Image_save\nwait 1\nexpect calls sendFile 0"));
+  EXPECT_EQ(Contents(labels), "an earlier save");
+
+  ASSERT_TRUE(RestartIntoMenu());
+  ASSERT_TRUE(Play("tap Panel_growth_edit\nwait Image_strategy"));
+  std::filesystem::create_directories(GrowthSolutionTbl::GetEditorGrowthSolutionPath());
+  ASSERT_TRUE(Play(R"(allow "was not saved"
+    tap Image_strategy
+    tap Image_save
+    wait 1
+    expect log SaveStrategyTbl
+    expect calls sendFile 0)"));
 }
 
 TEST_F(EditorGrowthTest, AShortEntryIsPaddedAndAGroupRemoved) {

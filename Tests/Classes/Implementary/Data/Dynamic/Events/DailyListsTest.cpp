@@ -154,6 +154,11 @@ TEST_F(DailyListsTest, AStoredAchievementRowRestoresItsOwnSlotAndProgressStopsAt
   EXPECT_EQ(list.achievement_info(EAchievementType{4})->cur_progress(), 1) << "not stored: its starting value";
   EXPECT_EQ(list.achievement_info(EAchievementType::kCount), nullptr);
   EXPECT_NE(log().TakeComplaints().find("index is out of range"), std::string::npos);
+
+  Store(ERecordId::kAchievements, "[{9,0,1}]");
+  Restart();
+  EXPECT_EQ(User().GetAchievementList().achievement_info(EAchievementType{0})->cur_index(), 9)
+      << "a stored step is set as stored, also past the ladder";
 }
 
 }  // namespace

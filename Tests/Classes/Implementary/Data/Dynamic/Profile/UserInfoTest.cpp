@@ -255,6 +255,13 @@ TEST_F(UserInfoTest, ALostRecordRaisesProgressOnceAndLowersNothing) {
   EXPECT_TRUE(User().IsPassTutor(ETutorId::kDailyTask));
   EXPECT_TRUE(User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kSugar)->is_unlock());
   EXPECT_THAT(Stored(ERecordId::kLostRecordVersions), EndsWith("120,125}"));
+
+  // The developer's test restore applies a row whose version is restored already, and writes the list again.
+  Store(ERecordId::kLostRecordVersions, "");
+  User().set_is_dev(true);
+  User().set_firebase_test_id("a@example.com");
+  EXPECT_TRUE(User().CheckLostRecordForTest());
+  EXPECT_THAT(Stored(ERecordId::kLostRecordVersions), EndsWith("120,125}"));
 }
 
 TEST_F(UserInfoTest, ADamagedRecordNeitherStopsTheStartNorCostsAnother) {
