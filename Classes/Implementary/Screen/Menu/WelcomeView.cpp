@@ -59,8 +59,9 @@ void WelcomeView::RefreshWelcomeMenu(EUIWelcomeType type) {
   SetChildrenVisible(node_reward_, {"Image_energy", "Image_gem", "Image_prop1", "Image_prop2"}, false);
   hide_text_welcome_date();
   const Greeting greeting = GreetingFor(type);
+  // Their rows say whether these texts may shrink to their boxes.
   if (greeting.title != EStringId::kNone)
-    SetCaptions(img_info_, {{"Text_title", greeting.title}, {"Text_tips", greeting.tips}});
+    SetCaptions(img_info_, {{"Text_title", greeting.title, false}, {"Text_tips", greeting.tips, false}});
   if (const RewardInfo* gift = User().GetRewardList().reward(greeting.reward_id)) ShowGift(*gift);
 }
 

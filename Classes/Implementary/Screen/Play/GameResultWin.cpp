@@ -341,14 +341,14 @@ void GameResult::DoubleReward() {
 
 void GameResult::OnVideoResult(EAdResultCode result) {
   const Callback finish = Guard([this] { EndDoubleOffer(); });
+  // Opening and a click are reports while the video plays: only its end decides.
   if (result == EAdResultCode::kRewarded) {
     Level().HandleAdIncome();
     ShowDoubledIncome();
     finish();
   } else if (result == EAdResultCode::kClosed) {
     finish();
-  } else if (result == EAdResultCode::kUnavailable || result == EAdResultCode::kClicked) {
-    // A video reports the second code when it fails to play.
+  } else if (result == EAdResultCode::kUnavailable) {
     if (!MsgBoxView::Tell(EStringId::kNoVideo, MsgOk{.on_ok = finish, .on_close = finish})) finish();
   }
 }

@@ -4,6 +4,7 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Screen/Menu/AdRewardMenuView.h"
 #include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/FacebookMenuView.h"
@@ -198,6 +199,57 @@ TEST_F(PopupsTest, AWelcomeWithoutItsGiftStillClosesAndHandsBack) {
   EXPECT_EQ(runs_, 1);
   EXPECT_EQ(wallet().gems, gems);
 }
+
+// A row that does not allow shrinking keeps the layout's size, even for words too long for their box.
+TEST_F(PopupsTest, AGreetingShrinksOnlyWhereItsRowAllowsIt) {
+  WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
+  const auto* tips =
+      dynamic_cast<const Text*>(popup.editor_root()->FindDescendant("Image_info")->FindDescendant("Text_tips"));
+  ASSERT_NE(tips, nullptr);
+  const float layout_size = tips->font_size();
+  auto& row = const_cast<GameString&>(*GameStringTbl::SharedGameStringTbl().game_string(EStringId::kUpdateWelcomeTips));
+  const std::string kept_text = row.text();
+  const bool kept_fit = row.is_fit();
+  row.set_text(fmt::format("{0} {0} {0}", row.text()));
+  for (const bool may_shrink : {false, true}) {
+    row.set_is_fit(may_shrink);
+    popup.EnterWelcomeMenu(EUIWelcomeType::kVersionUpdate, {}, {});
+    ASSERT_TRUE(Play("expect Panel_welcome/Text_tips"));
+    EXPECT_EQ(tips->font_size() < layout_size, may_shrink);
+    popup.CloseAllUI();
+  }
+  row.set_text(kept_text);
+  row.set_is_fit(kept_fit);
+}
+
+// Whatever their rows allow, the greeting's words fit their boxes at the layout's size in both languages.
+class WelcomeTextsTest : public PopupsTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    const bool chinese = GetParam();
+    ASSERT_TRUE(Play(chinese ? "include veteran\nstore langue 2" : "include veteran"));
+    ASSERT_TRUE(Boot(chinese ? "--sandbox --language zh" : "--sandbox"));
+    ASSERT_TRUE(CloseGreetings());
+  }
+};
+
+TEST_P(WelcomeTextsTest, EveryGreetingFitsItsBoxUnshrunk) {
+  const Node* info = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome).editor_root()->FindDescendant("Image_info");
+  using enum EStringId;
+  for (const auto& [box, id] :
+       {std::pair{"Text_title", kThanksTitle}, std::pair{"Text_tips", kThanksTips},
+        std::pair{"Text_title", kUpdateWelcomeTitle}, std::pair{"Text_tips", kUpdateWelcomeTips}}) {
+    auto* text = dynamic_cast<Text*>(info->FindDescendant(box));
+    ASSERT_NE(text, nullptr);
+    text->set_text(GameStringTbl::SharedGameStringTbl().str(id));
+    const float layout_size = text->font_size();
+    ViewLogic::AmendTextFontSize(text);
+    EXPECT_EQ(text->font_size(), layout_size) << text->text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WelcomeTextsTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Chinese" : "English"; });
 
 class RewardMenuViewTest : public MapHubTest {
  protected:

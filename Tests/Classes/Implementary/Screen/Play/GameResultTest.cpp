@@ -1,3 +1,4 @@
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/Growth/EGrowthStrategyId.h"
@@ -9,6 +10,11 @@
 #include "Classes/Implementary/Screen/Play/GameResult.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Classes/Shared/Tools/Platform/AdsController.h"
+#include "Classes/Shared/Tools/Platform/EAdPlatformType.h"
+#include "Classes/Shared/Tools/Platform/EAdResultCode.h"
+#include "Classes/Shared/Tools/Platform/JavaClasses.h"
+#include "Engine/Java/Java.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
@@ -28,6 +34,8 @@ class GameResultTest : public GameTest {
 struct Video {
   const char* answer;
   int factor;
+  // Only a video that cannot play is answered with the box that says so.
+  const char* box_step = "dismiss";
 };
 
 class DoubleRewardTest : public GameResultTest, public testing::WithParamInterface<Video> {};
@@ -38,16 +46,33 @@ TEST_P(DoubleRewardTest, OnlyAWatchedVideoDoublesAndEveryAnswerLeavesAWayOn) {
   ASSERT_TRUE(Play(fmt::format(R"(
       answer video {}
       tap Button_double
-      dismiss Button_ok
+      {} Button_ok
       expect gone Button_double
       expect text Image_total/Text_value {}
       expect enabled result_success/Button_continue)",
-                               GetParam().answer, total)));
+                               GetParam().answer, GetParam().box_step, total)));
   EXPECT_EQ(Level().GetLevelFinalIncome(), total * GetParam().factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DoubleRewardTest,
-                         testing::Values(Video{"watched", 2}, Video{"closed", 1}, Video{"unavailable", 1}));
+                         testing::Values(Video{"watched", 2}, Video{"closed", 1}, Video{"unavailable", 1, "tap"}));
+
+// A click while the video plays is only reported: no box says that there was no video, and its end pays.
+TEST_F(GameResultTest, AClickDuringTheVideoLeavesTheOfferToItsEnd) {
+  ASSERT_TRUE(Play("cook win"));
+  const int total = Level().GetTotalReward();
+  ASSERT_TRUE(Play("answer video watched\ntap Button_double"));
+  ASSERT_TRUE(driver().WaitUntil([] { return Common::SharedAdsController().IsAdsNow(); }));
+  Java::CallNative(java_class::kAds, "handleVideoAdCallback", ToInt(EAdPlatformType::kDefault),
+                   ToInt(EAdResultCode::kClicked));
+  ASSERT_TRUE(Play(fmt::format(R"(
+      expect gone Button_double
+      expect no Button_ok
+      expect text Image_total/Text_value {}
+      shot play_clicked_video_doubles)",
+                               total)));
+  EXPECT_EQ(Level().GetLevelFinalIncome(), total * 2);
+}
 
 class InterstitialTest : public GameResultTest, public testing::WithParamInterface<const char*> {};
 
