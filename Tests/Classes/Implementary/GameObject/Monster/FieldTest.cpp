@@ -183,8 +183,8 @@ class FieldTest : public GameTest {
     const std::string kinds = Write("kinds.json", kind_rows);
     StaticMonsterTbl::SharedStaticMonsterTbl().Load(Write("monsters.json", monster_rows));
     StaticPropTbl::SharedStaticPropTbl().Load(Write("props.json", prop_rows), kinds, kinds);
-    User().GetMonsterList().Initialize();
-    User().GetItemList().Initialize();
+    User().GetMonsterList().Fill();
+    User().GetItemList().Fill();
   }
 
   Panel* ground_ = nullptr;
