@@ -570,10 +570,15 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_EQ(slot->HandleActiveByAssignedRole(), 5);
   slot->Appear(2);
   EXPECT_FALSE(slot->IsAppear()) << "there are two attachments";
+  slot->RefreshAniResForEvent(1);
   Use(1, 1);
-  EXPECT_TRUE(slot->IsAppear(0));
+  EXPECT_TRUE(slot->IsAppear(1)) << "the skin chosen";
   EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());
 
+  slot->Disappear();
+  slot->RefreshAniResForEvent(-1);
+  slot->OnHitMoment();
+  EXPECT_FALSE(slot->IsAppear()) << "no skin chosen";
   slot->Appear(1);
   EXPECT_TRUE(slot->IsAppear(1));
   Props().ClearGameProps();
