@@ -297,6 +297,19 @@ TEST_F(FieldTest, APropTakesOnlyTheTouchesItsRowListsAndWaitsForItsConditionProp
   Lift();
 }
 
+// Becoming active raises the bone-touch and start-hidden events only; a slide in is raised by the level that runs
+// the field.
+TEST_F(FieldTest, APropSlidesInFromTheNearerSideWhenTheLevelAsks) {
+  Build({}, {{"", "{60}"}, {"", ""}, {"", ""}, {"", "{60}"}});
+  EXPECT_TRUE(IsHome(1) && IsHome(4)) << "becoming active moves nothing";
+  PropById(1)->HandleFsmEvent(EPropEvent::kSlideIn);
+  PropById(4)->HandleFsmEvent(EPropEvent::kSlideIn);
+  EXPECT_EQ(PropById(1)->node()->position(), PropPlace(1) - Vec2(400, 0));
+  EXPECT_EQ(PropById(4)->node()->position(), PropPlace(4) + Vec2(400, 0));
+  Wait(1.1f);
+  EXPECT_TRUE(IsHome(1) && IsHome(4));
+}
+
 TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
   Build({{kLively, "{107,1}"}}, {{"1", kTool}, {"1", kTool}});
   Press(PropPlace(1));
