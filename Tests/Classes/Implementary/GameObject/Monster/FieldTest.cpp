@@ -313,6 +313,8 @@ TEST_F(FieldTest, APropSlidesInFromTheNearerSideWhenTheLevelAsks) {
 TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
   Build({{kLively, "{107,1}"}}, {{"1", kTool}, {"1", kTool}});
   Press(PropPlace(1));
+  MoveTo({400, 300});
+  EXPECT_EQ(PropById(1)->node()->position(), Vec2(400, 300)) << "inside its range it stays under the finger";
   MoveTo({1250, 150});
   EXPECT_EQ(Props().current_game_prop(), PropById(1));
   EXPECT_FALSE(PropById(2)->widget_node()->enabled());
@@ -518,6 +520,27 @@ TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
     Lift();
     EXPECT_GT(PaintedPixels(*canvas), 50) << "stroke " << stroke;
   }
+}
+
+// The finger moves a tool after its touch hooks have run, so a drawing tool is kept in its range after the move;
+// the whole of its active area stays inside, and the tool does not jump from under the finger.
+TEST_F(FieldTest, ADrawingToolDraggedPastItsRangeStopsAtItsEdge) {
+  Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
+  PropById(1)->node()->set_visible(false);
+  const RefPtr<GameGraphicsProp> pen = GameGraphicsProp::Create();
+  pen->InitProp(EGamePropType{0}, AddNode(kImage, PropPlace(2)), nullptr, true);
+  pen->RegisterTouchListener();
+  pen->GoReady();
+  Wait(0.1f);
+  pen->GoActive();
+  Wait(0.1f);
+  Press(PropPlace(2));
+  MoveTo({700, 150});
+  EXPECT_EQ(pen->node()->position(), Vec2(700, 150));
+  MoveTo({1250, 150});
+  EXPECT_EQ(pen->GetObjAreaInWorld().max_x(), 1000);
+  EXPECT_EQ(pen->node()->position(), Vec2(980, 150));
+  Lift();
 }
 
 TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
