@@ -127,6 +127,21 @@ class FieldTest : public GameTest {
     Wait(0.1f);
   }
 
+  // The collection makes no drawing tools, so the pen is made by hand, at prop place 2, over the row of prop 1; it
+  // paints on monster 1.
+  RefPtr<GameGraphicsProp> BuildPenAndCanvas() {
+    Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
+    PropById(1)->node()->set_visible(false);
+    const RefPtr<GameGraphicsProp> pen = GameGraphicsProp::Create();
+    pen->InitProp(EGamePropType{0}, AddNode(kImage, PropPlace(2)), nullptr, true);
+    pen->RegisterTouchListener();
+    pen->GoReady();
+    Wait(0.1f);
+    pen->GoActive();
+    Wait(0.1f);
+    return pen;
+  }
+
   Node* AddNode(ELook look, Vec2 place) {
     Node* node = look == kRig        ? static_cast<Node*>(Armature::Create("critter.json"))
                  : look == kSkeleton ? static_cast<Node*>(Skeleton::Create("critter.json"))
@@ -498,15 +513,7 @@ TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
 }
 
 TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
-  Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
-  PropById(1)->node()->set_visible(false);
-  const RefPtr<GameGraphicsProp> pen = GameGraphicsProp::Create();
-  pen->InitProp(EGamePropType{0}, AddNode(kImage, PropPlace(2)), nullptr, true);
-  pen->RegisterTouchListener();
-  pen->GoReady();
-  Wait(0.1f);
-  pen->GoActive();
-  Wait(0.1f);
+  const RefPtr<GameGraphicsProp> pen = BuildPenAndCanvas();
   GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
   canvas->InitGraphics();
 
@@ -525,15 +532,7 @@ TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
 // The finger moves a tool after its touch hooks have run, so a drawing tool is kept in its range after the move;
 // the whole of its active area stays inside, and the tool does not jump from under the finger.
 TEST_F(FieldTest, ADrawingToolDraggedPastItsRangeStopsAtItsEdge) {
-  Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
-  PropById(1)->node()->set_visible(false);
-  const RefPtr<GameGraphicsProp> pen = GameGraphicsProp::Create();
-  pen->InitProp(EGamePropType{0}, AddNode(kImage, PropPlace(2)), nullptr, true);
-  pen->RegisterTouchListener();
-  pen->GoReady();
-  Wait(0.1f);
-  pen->GoActive();
-  Wait(0.1f);
+  const RefPtr<GameGraphicsProp> pen = BuildPenAndCanvas();
   Press(PropPlace(2));
   MoveTo({700, 150});
   EXPECT_EQ(pen->node()->position(), Vec2(700, 150));
