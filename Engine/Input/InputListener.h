@@ -20,6 +20,8 @@ struct Acceleration {
 class InputListener : public Ref {
  public:
   static InputListener* Create() { return Make<InputListener>(); }
+  // The same handlers and settings, on a listener that no node has yet.
+  InputListener* Clone() const;
 
   bool enabled = true;
 
@@ -41,5 +43,21 @@ class InputListener : public Ref {
 
   std::function<void(const Acceleration&)> on_acceleration;
 };
+
+inline InputListener* InputListener::Clone() const {
+  InputListener* copy = Create();
+  copy->enabled = enabled;
+  copy->on_touch_began = on_touch_began;
+  copy->on_touch_moved = on_touch_moved;
+  copy->on_touch_ended = on_touch_ended;
+  copy->on_touch_cancelled = on_touch_cancelled;
+  copy->swallows_touches = swallows_touches;
+  copy->on_any_touch = on_any_touch;
+  copy->on_key = on_key;
+  copy->on_text = on_text;
+  copy->on_wheel = on_wheel;
+  copy->on_acceleration = on_acceleration;
+  return copy;
+}
 
 }  // namespace engine

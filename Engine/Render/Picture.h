@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// Texture pixels per design unit. Pictures are made at the design size, so a sprite is as large as its picture.
+inline constexpr float kContentScaleFactor = 1;
+
 // The borders of a nine-slice picture, which keep their size while the middle stretches.
 struct Insets {
   float left = 0, top = 0, right = 0, bottom = 0;

@@ -40,10 +40,13 @@ void GameControlObject::CopyFrom(Ref* other) {
   const auto* source = dynamic_cast<GameControlObject*>(other);
   if (!source || source == this) return;
   touchable_ = source->touchable_;
-  ClearBonesTouchInfo();
-  // The other object's listeners stay its own: only the callbacks come along.
-  for (const auto& [name, info] : source->bone_skin_touch_infos_) {
-    bone_skin_touch_infos_[name].touch_callback = info.touch_callback;
+  // This object's own listeners stay on their bones, and now hear touches for the copied callbacks. The clones are
+  // registered nowhere.
+  bone_skin_touch_infos_ = source->bone_skin_touch_infos_;
+  for (auto& [name, info] : bone_skin_touch_infos_) {
+    if (!info.touch_listener) continue;
+    info.touch_listener = info.touch_listener->Clone();
+    info.target = nullptr;
   }
 }
 
@@ -69,16 +72,18 @@ void GameControlObject::set_touchable(bool touchable) {
 }
 
 GameControlObject::TouchCallback GameControlObject::ForwardingCallback() {
-  return [this](Node*, ETouchPhase phase, const Touch& touch) {
+  // A copy of this object may hold it (CopyFrom), so it answers nothing once this object is gone.
+  return [self = WeakPtr(this)](Node*, ETouchPhase phase, const Touch& touch) {
+    if (!self) return false;
     switch (phase) {
       case ETouchPhase::kBegan:
-        return UserTouchBegin(touch.id, touch.location);
+        return self->UserTouchBegin(touch.id, touch.location);
       case ETouchPhase::kMoved:
-        return UserTouchMove(touch.id, touch.location);
+        return self->UserTouchMove(touch.id, touch.location);
       case ETouchPhase::kEnded:
-        return UserTouchEnd(touch.id, touch.location);
+        return self->UserTouchEnd(touch.id, touch.location);
       case ETouchPhase::kCancelled:
-        return UserTouchCancelled(touch.id, touch.location);
+        return self->UserTouchCancelled(touch.id, touch.location);
     }
     return false;
   };
@@ -143,7 +148,9 @@ void GameControlObject::AddWidgetTouchesListener(const TouchCallback& callback) 
 void GameControlObject::AddBoneTouchListener(const std::string& bone_name, const TouchCallback& callback) {
   if (!armature()) return;
   Bone* bone = armature()->FindBone(bone_name);
-  if (Verify(bone, bone_name)) ListenOnPart(bone_name, bone, callback);
+  if (!Verify(bone, bone_name)) return;
+  // An emitter has no picture to hit.
+  if (bone->display() || !bone->display_node()) ListenOnPart(bone_name, bone, callback);
 }
 
 void GameControlObject::AddSlotTouchListener(const std::string& slot_name, const TouchCallback& callback) {

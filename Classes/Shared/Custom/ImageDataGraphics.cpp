@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Render/Picture.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ bool ImageDataGraphics::Init(const std::string& path, const std::string& savedPa
 
 bool ImageDataGraphics::FillColor(Vec2 world_point, Color color) {
   if (!dst_) return false;
-  const glm::ivec2 pixel = dst_->ConvertToNodeSpace(world_point);
+  const glm::ivec2 pixel = dst_->ConvertToNodeSpace(world_point) * kContentScaleFactor;
   if (!IsInArea(pixel.x, pixel.y)) return false;
   const bool was_blank = IsInDstArea(pixel.x, pixel.y);
   FillAreaColor(pixel.x, pixel.y, color);

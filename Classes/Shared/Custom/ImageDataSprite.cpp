@@ -1,6 +1,7 @@
 #include "Classes/Shared/Custom/ImageDataSprite.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Render/Picture.h"
 #include "Engine/Render/TextureCache.h"
 
 using namespace engine;
@@ -40,10 +41,12 @@ uint32_t ImageDataSprite::GetPixelColor(Vec2 world_point) const {
 }
 
 std::optional<Color> ImageDataSprite::ColorUnder(Vec2 world_point) const {
-  const Vec2 point = ConvertToNodeSpace(world_point);
+  if (!Verify(!image_.empty())) return std::nullopt;
+  const Vec2 pixel = ConvertToNodeSpace(world_point) * kContentScaleFactor;
   Color color;
-  if (!Verify(!image_.empty()) || !Rect({0, 0}, natural_size()).Contains(point)) return std::nullopt;
-  if (!GetPixelColor(static_cast<int>(point.x), static_cast<int>(point.y), color)) return std::nullopt;
+  // Checked before truncating, which would take a point just left of the picture into its first column.
+  if (pixel.x < 0 || pixel.y < 0) return std::nullopt;
+  if (!GetPixelColor(static_cast<int>(pixel.x), static_cast<int>(pixel.y), color)) return std::nullopt;
   return color;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
@@ -16,6 +18,7 @@
 #include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputListener.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/ProgressTimer.h"
@@ -233,6 +236,50 @@ TEST_F(GameObjectsTest, ATouchThatEndsOffItsBoneOrSlotIsCancelled) {
   guest.AddSlotTouchListener("collision", note);
   tap_and_slide_off(kHome + Vec2{0, 30});
   EXPECT_EQ(guest.touch_slot_name(), "collision") << "the slot stays named after the touch";
+}
+
+// An emitter has no picture to hit, so its bone takes no listener.
+TEST_F(GameObjectsTest, OnlyABoneThatShowsAPictureOrNothingTakesTouches) {
+  GameControlObject icon;
+  icon.InitAniObj(Show(Armature::Create("boosters.json")), true);
+  const auto never = [](Node*, ETouchPhase, const Touch&) { return false; };
+  icon.AddBoneTouchListener("dj_smoke", never);
+  EXPECT_TRUE(icon.bone_skin_touch_infos().empty());
+  icon.AddBoneTouchListener("icon", never);
+  EXPECT_EQ(icon.bone_skin_touch_infos().size(), 1);
+}
+
+// A copy takes the other's bone callbacks, each with a listener of its own that no node has; its own listeners stay
+// on its bones and serve the copied callbacks, which do nothing once the other is gone.
+TEST_F(GameObjectsTest, ACopyServesTheBoneCallbacksOfTheOtherOnItsOwnBones) {
+  struct Counted : GameControlObject {
+    int began = 0;
+    bool UserTouchBegin(int /*touch_id*/, Vec2 /*location*/) override { return ++began, false; }
+  };
+  Armature* own = ShowSteam();
+  own->set_position(kHome + Vec2{-300, 0});
+  GameControlObject copy;
+  copy.InitAniObj(own, true);
+  int heard_by_own = 0;
+  copy.AddBoneTouchListener("smoke", [&](Node*, ETouchPhase, const Touch&) { return ++heard_by_own, false; });
+  copy.set_touchable(false);
+  const Vec2 on_own_smoke = own->FindBone("smoke")->display()->WorldPosition();
+  {
+    Counted model;
+    model.InitAniObj(ShowSteam(), true);
+    model.RegisterTouchListener("smoke");
+    copy.CopyFrom(&model);
+    EXPECT_TRUE(copy.touchable());
+    const InputListener* clone = copy.bone_skin_touch_infos().at("smoke").touch_listener.get();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone, model.bone_skin_touch_infos().at("smoke").touch_listener.get());
+    for (const Bone* bone : {own->FindBone("smoke"), model.armature()->FindBone("smoke")}) {
+      EXPECT_TRUE(std::ranges::none_of(bone->listeners(), [&](const auto& listener) { return listener == clone; }));
+    }
+    driver().Tap(on_own_smoke);
+    EXPECT_EQ(std::pair(model.began, heard_by_own), std::pair(1, 0));
+  }
+  driver().Tap(on_own_smoke);
 }
 
 TEST_F(GameObjectsTest, AWidgetThatHearsEveryFingerHearsThoseTakenAboveIt) {

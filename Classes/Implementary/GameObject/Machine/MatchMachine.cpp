@@ -32,6 +32,7 @@
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Animation/Armature.h"
+#include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
 
@@ -159,7 +160,7 @@ bool MatchMachine::RunYeZiAni(int index) {
   GameAniEventObject* leaf = GetYeZiAni(index);
   const EAniId ani_id = booster->info()->function_prop().ani_scene_id();
   if (!leaf || ani_id == EAniId{}) return false;
-  leaf->PlayAni(ani_id);
+  leaf->PlayMovementEventAni(ani_id, [](EMovementEvent) {});
   leaf->GoZOrder(kFallingLeafZOrder);
   const float seconds = Common::SharedAnimationTools().GetAnimationDuration(leaf->armature(), ani_id);
   ViewLogic::DelayTimeFunc(seconds * kLeafSettleShare, leaf->Guard([leaf] { leaf->GoZOrder(kSettledLeafZOrder); }),

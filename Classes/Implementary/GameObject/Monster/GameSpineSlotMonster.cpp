@@ -1,7 +1,5 @@
 #include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 
-#include <algorithm>
-
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
@@ -52,7 +50,8 @@ bool GameSpineSlotMonster::OnActionMoment() {
 
 bool GameSpineSlotMonster::OnHitMoment() {
   GameMonster::OnHitMoment();
-  Appear(IsAttachmentSelect() ? std::max(cur_refresh_ani_skin_index(), 0) : 0);
+  // With no skin chosen (-1) nothing shows, so the moments of the hit, which come with an appearance, do not come.
+  Appear(IsAttachmentSelect() ? cur_refresh_ani_skin_index() : 0);
   PlaySound(EMonsterSoundType::kHit);
   return true;
 }

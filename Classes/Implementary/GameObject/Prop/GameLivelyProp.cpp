@@ -48,6 +48,7 @@ void GameLivelyProp::GoPos(Vec2 pos) {
 void GameLivelyProp::CheckMoveRange() {
   if (!is_fcous() || !ExistFsmEvent(kTouchBegin) || !handler_row() || !node() || !node()->parent()) return;
   const Rect display = handler_row()->display_rect();
+  // Moved by the shift rather than placed by its corner, so a tool anchored at its middle stays under the finger.
   const Vec2 shift = ShiftIntoRange({GetWorldPos() + display.origin, display.size});
   node()->set_position(node()->parent()->ConvertToNodeSpace(GetWorldPosAR() + shift));
 }

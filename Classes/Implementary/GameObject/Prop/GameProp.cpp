@@ -81,7 +81,6 @@ void GameProp::Ready() {
 void GameProp::Active() {
   GamePositiveObject::Active();
   HandleFsmEvents({kTouchOnBone, kStartHidden});
-  if (CameFrom(EState::kReady)) HandleFsmEvent(kSlideIn);
   SetLockInfo();
 }
 

@@ -7,9 +7,15 @@
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/AniTbl.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
+#include "Classes/Implementary/GameObject/GameAniEventObject.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
+#include "Classes/Implementary/GameObject/Machine/MatchMachine.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/Screen/EGameScreenID.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
@@ -44,6 +50,11 @@ TEST_F(BoostersTest, AttachedBoostersAreSpentAtTheStartAndCookServeAndDouble) {
   // The fixture gives one of each.
   Start({.boosters = ids});
   for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(Stock(ids[i]), stocks[i]);
+  // The leaves fall on the board under a movement subscription of their own.
+  const GameAniEventObject* leaf = Machines().game_machine(kBoard)->match_machine()->GetYeZiAni(0);
+  ASSERT_TRUE(leaf);
+  const EAniId falling = Boosters().game_prop(kDoubleFoodIncome)->info()->function_prop().ani_scene_id();
+  EXPECT_EQ(leaf->event_movement_info().movement_id(), AniTbl::SharedAniTbl().ani(falling)->ani_name());
 
   TapSource(kPatty);
   EXPECT_TRUE(Slot(kGrill, 0)->IsProduct());

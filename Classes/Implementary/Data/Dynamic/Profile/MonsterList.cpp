@@ -4,9 +4,12 @@
 #include "Engine/Base/Log.h"
 
 bool MonsterList::Initialize() {
-  monsters_.Fill(StaticMonsterTbl::SharedStaticMonsterTbl().static_monsters(), "Initialize...MonsterInfo is null !");
   engine::Log("----c++-----MonsterList::Initialize");
   return true;
+}
+
+void MonsterList::Fill() {
+  monsters_.Fill(StaticMonsterTbl::SharedStaticMonsterTbl().static_monsters(), "Initialize...MonsterInfo is null !");
 }
 
 void MonsterList::Reset() {

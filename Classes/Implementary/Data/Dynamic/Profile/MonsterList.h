@@ -5,10 +5,14 @@
 
 enum class EGameMonsterType : int;
 
-// The state of the monsters, one for each row; the list is empty unless their table was loaded.
+// The state of the monsters, one for each row of their table once a level that starts the field fills it; the game
+// starts none, so the list holds nothing and answers null.
 class MonsterList {
  public:
+  // Leaves the list empty: the game never starts the field.
   bool Initialize();
+  // One state for each row of the table, for a level that starts the field.
+  void Fill();
   void Clear() { monsters_.Clear(); }
   void Reset();
 

@@ -4,9 +4,12 @@
 #include "Engine/Base/Log.h"
 
 bool PropList::Initialize() {
-  props_.Fill(StaticPropTbl::SharedStaticPropTbl().static_props(), "Initialize...PropInfo is null !");
   engine::Log("----c++-----PropList::Initialize");
   return true;
+}
+
+void PropList::Fill() {
+  props_.Fill(StaticPropTbl::SharedStaticPropTbl().static_props(), "Initialize...PropInfo is null !");
 }
 
 void PropList::Reset() {

@@ -5,10 +5,14 @@
 
 enum class EGamePropType : int;
 
-// The state of the field props, one for each row; the list is empty unless their table was loaded.
+// The state of the field props, one for each row of their table once a level that starts the field fills it; the
+// game starts none, so the list holds nothing and answers null.
 class PropList {
  public:
+  // Leaves the list empty: the game never starts the field.
   bool Initialize();
+  // One state for each row of the table, for a level that starts the field.
+  void Fill();
   void Clear() { props_.Clear(); }
   void Reset();
 

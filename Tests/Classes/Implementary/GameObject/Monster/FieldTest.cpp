@@ -127,6 +127,21 @@ class FieldTest : public GameTest {
     Wait(0.1f);
   }
 
+  // The collection makes no drawing tools, so the pen is made by hand, at prop place 2, over the row of prop 1; it
+  // paints on monster 1.
+  RefPtr<GameGraphicsProp> BuildPenAndCanvas() {
+    Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
+    PropById(1)->node()->set_visible(false);
+    const RefPtr<GameGraphicsProp> pen = GameGraphicsProp::Create();
+    pen->InitProp(EGamePropType{0}, AddNode(kImage, PropPlace(2)), nullptr, true);
+    pen->RegisterTouchListener();
+    pen->GoReady();
+    Wait(0.1f);
+    pen->GoActive();
+    Wait(0.1f);
+    return pen;
+  }
+
   Node* AddNode(ELook look, Vec2 place) {
     Node* node = look == kRig        ? static_cast<Node*>(Armature::Create("critter.json"))
                  : look == kSkeleton ? static_cast<Node*>(Skeleton::Create("critter.json"))
@@ -183,8 +198,8 @@ class FieldTest : public GameTest {
     const std::string kinds = Write("kinds.json", kind_rows);
     StaticMonsterTbl::SharedStaticMonsterTbl().Load(Write("monsters.json", monster_rows));
     StaticPropTbl::SharedStaticPropTbl().Load(Write("props.json", prop_rows), kinds, kinds);
-    User().GetMonsterList().Initialize();
-    User().GetItemList().Initialize();
+    User().GetMonsterList().Fill();
+    User().GetItemList().Fill();
   }
 
   Panel* ground_ = nullptr;
@@ -297,9 +312,24 @@ TEST_F(FieldTest, APropTakesOnlyTheTouchesItsRowListsAndWaitsForItsConditionProp
   Lift();
 }
 
+// Becoming active raises the bone-touch and start-hidden events only; a slide in is raised by the level that runs
+// the field.
+TEST_F(FieldTest, APropSlidesInFromTheNearerSideWhenTheLevelAsks) {
+  Build({}, {{"", "{60}"}, {"", ""}, {"", ""}, {"", "{60}"}});
+  EXPECT_TRUE(IsHome(1) && IsHome(4)) << "becoming active moves nothing";
+  PropById(1)->HandleFsmEvent(EPropEvent::kSlideIn);
+  PropById(4)->HandleFsmEvent(EPropEvent::kSlideIn);
+  EXPECT_EQ(PropById(1)->node()->position(), PropPlace(1) - Vec2(400, 0));
+  EXPECT_EQ(PropById(4)->node()->position(), PropPlace(4) + Vec2(400, 0));
+  Wait(1.1f);
+  EXPECT_TRUE(IsHome(1) && IsHome(4));
+}
+
 TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
   Build({{kLively, "{107,1}"}}, {{"1", kTool}, {"1", kTool}});
   Press(PropPlace(1));
+  MoveTo({400, 300});
+  EXPECT_EQ(PropById(1)->node()->position(), Vec2(400, 300)) << "inside its range it stays under the finger";
   MoveTo({1250, 150});
   EXPECT_EQ(Props().current_game_prop(), PropById(1));
   EXPECT_FALSE(PropById(2)->widget_node()->enabled());
@@ -483,15 +513,7 @@ TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
 }
 
 TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
-  Build({{kGraphics, "{300,0,992,992}"}}, {{"1", "{53}.{54}.{55}.{50}.{310,1,0}"}});
-  PropById(1)->node()->set_visible(false);
-  const RefPtr<GameGraphicsProp> pen = GameGraphicsProp::Create();
-  pen->InitProp(EGamePropType{0}, AddNode(kImage, PropPlace(2)), nullptr, true);
-  pen->RegisterTouchListener();
-  pen->GoReady();
-  Wait(0.1f);
-  pen->GoActive();
-  Wait(0.1f);
+  const RefPtr<GameGraphicsProp> pen = BuildPenAndCanvas();
   GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
   canvas->InitGraphics();
 
@@ -505,6 +527,19 @@ TEST_F(FieldTest, APenPaintsItsCanvasStrokeAfterStroke) {
     Lift();
     EXPECT_GT(PaintedPixels(*canvas), 50) << "stroke " << stroke;
   }
+}
+
+// The finger moves a tool after its touch hooks have run, so a drawing tool is kept in its range after the move;
+// the whole of its active area stays inside, and the tool does not jump from under the finger.
+TEST_F(FieldTest, ADrawingToolDraggedPastItsRangeStopsAtItsEdge) {
+  const RefPtr<GameGraphicsProp> pen = BuildPenAndCanvas();
+  Press(PropPlace(2));
+  MoveTo({700, 150});
+  EXPECT_EQ(pen->node()->position(), Vec2(700, 150));
+  MoveTo({1250, 150});
+  EXPECT_EQ(pen->GetObjAreaInWorld().max_x(), 1000);
+  EXPECT_EQ(pen->node()->position(), Vec2(980, 150));
+  Lift();
 }
 
 TEST_F(FieldTest, ACanvasPaintsOnlyLongStrokesThatEndOnItsPicture) {
@@ -570,10 +605,15 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_EQ(slot->HandleActiveByAssignedRole(), 5);
   slot->Appear(2);
   EXPECT_FALSE(slot->IsAppear()) << "there are two attachments";
+  slot->RefreshAniResForEvent(1);
   Use(1, 1);
-  EXPECT_TRUE(slot->IsAppear(0));
+  EXPECT_TRUE(slot->IsAppear(1)) << "the skin chosen";
   EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());
 
+  slot->Disappear();
+  slot->RefreshAniResForEvent(-1);
+  slot->OnHitMoment();
+  EXPECT_FALSE(slot->IsAppear()) << "no skin chosen";
   slot->Appear(1);
   EXPECT_TRUE(slot->IsAppear(1));
   Props().ClearGameProps();

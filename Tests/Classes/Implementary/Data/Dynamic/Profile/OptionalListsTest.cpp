@@ -6,6 +6,8 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/GoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/RandomInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/RandomList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
@@ -17,6 +19,7 @@
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticPropTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/ModelTest.h"
 
@@ -183,6 +186,29 @@ TEST_F(OptionalListsTest, MonstersCountWithinTheirRowsAndGoodsFindTheirPrice) {
   }
   EXPECT_TRUE(monster->IsHitDone() && monster->IsTriggerDone());
   EXPECT_EQ(GoodInfo::Create(1)->GetGoodEconomyId(), EGameEconomyId{1001012});
+}
+
+// The game never starts the monsters and field props, so their lists hold nothing even with rows in their tables.
+TEST_F(OptionalListsTest, MonstersAndFieldPropsHaveNoStateUntilALevelStartsTheField) {
+  Start();
+  AddRows(StaticMonsterTbl::SharedStaticMonsterTbl(),
+          R"([{"ClassID": 1, "SubType": 1, "Name": "", "Trigger": "{0,0,0,0}", "AniID": "{}",
+    "SoundID": "{}", "EventsParm": "[{107,2}]"}])");
+  const std::string kinds = WriteFile("kinds.json", "[]");
+  ASSERT_TRUE(StaticPropTbl::SharedStaticPropTbl().Load(
+      WriteFile("props.json", R"([{"ID": 1, "SubType": 1, "SubID": 1, "Targets": "[]", "SoundID": "{}",
+    "ShopItemID": 0, "HandleEvents": "[]"}])"),
+      kinds, kinds));
+  Restart();
+  MonsterList& monsters = User().GetMonsterList();
+  PropList& props = User().GetItemList();
+  EXPECT_EQ(monsters.monster(EGameMonsterType{0}), nullptr);
+  EXPECT_EQ(props.item(EGamePropType{0}), nullptr);
+
+  monsters.Fill();
+  props.Fill();
+  EXPECT_NE(monsters.monster(EGameMonsterType{0}), nullptr);
+  EXPECT_NE(props.item(EGamePropType{0}), nullptr);
 }
 
 }  // namespace
