@@ -42,7 +42,8 @@ TEST_F(DevelopMenuViewTest, OnePartyAtATimeIsForced) {
   EXPECT_TRUE(User().IsDevParty(kBeachParty));
   ASSERT_TRUE(Play(fmt::format("tap ListView_party_list/#{}\nwait 1\nshot dev_menu", kLanternNight)));
   EXPECT_TRUE(User().IsDevParty(kLanternNight));
-  ASSERT_TRUE(Play("tap CheckBox_party"));
+  // Only the entry goes: the open list stays as it is until the menu opens again.
+  ASSERT_TRUE(Play("tap CheckBox_party\nexpect no Panel_party_list\nexpect ListView_party_list"));
   EXPECT_FALSE(User().ExsitDevParty());
 }
 

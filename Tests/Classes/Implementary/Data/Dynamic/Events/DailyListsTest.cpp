@@ -157,8 +157,16 @@ TEST_F(DailyListsTest, AStoredAchievementRowRestoresItsOwnSlotAndProgressStopsAt
 
   Store(ERecordId::kAchievements, "[{9,0,1}]");
   Restart();
-  EXPECT_EQ(User().GetAchievementList().achievement_info(EAchievementType{0})->cur_index(), 9)
-      << "a stored step is set as stored, also past the ladder";
+  AchievementList& stored = User().GetAchievementList();
+  const AchievementInfo& first = *stored.achievement_info(EAchievementType{0});
+  EXPECT_EQ(first.cur_index(), 9) << "a stored step is set as stored, also past the ladder";
+  // Past the ladder there is no threshold and no reward to read: each read complains and answers nothing.
+  EXPECT_EQ(first.GetProgressStr(), "0 / 0");
+  EXPECT_EQ(first.GetPercent(), 0);
+  EXPECT_EQ(stored.GetAchievementReward(EAchievementType{0}), 0);
+  EXPECT_TRUE(first.is_cur_get_reward());
+  EXPECT_EQ(stored.GetAchievementReward(EAchievementType{0}), 0);
+  EXPECT_NE(log().TakeComplaints().find("index out of range"), std::string::npos);
 }
 
 }  // namespace
