@@ -184,8 +184,8 @@ void RankActivityMenuView::PinUserRow(int user_index) {
   if (ranking_->children().empty()) return;
   const Node* row = ranking_->GetChildByTag(user_index);
   // The first row is in sight at the top, but the band may miss it: world positions grow with the panel and sizes do
-  // not, so while the panel swells past its size on its way in, the row lies above the band and the pinned row would
-  // cover the player's own.
+  // not, so while the panel swells past its size on its way in, the row lies above the band, and the player's row
+  // would show twice: in its place and pinned at the bottom.
   if (row && user_index == 0) return;
   const float inset = user_row_->height();
   const Vec2 origin = ranking_->ConvertToWorldSpace({0, 0});
