@@ -116,6 +116,19 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
   EXPECT_EQ(bridge().GetOnlineParam("p"), "4");
 }
 
+TEST_F(DesktopGameTest, ALogFileThatIsALinkIsLeftAloneAndWhatItPointsAtIsNotWritten) {
+  const std::filesystem::path other = save_dir() / "other.txt";
+  ASSERT_TRUE(Files::Write(other, "kept\n"));
+  std::filesystem::create_symlink(other, save_dir() / "brazelo.log");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("background\nforeground\nquit"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(fmt::format("The game keeps no log file: {} is a link",
+                                                                            (save_dir() / "brazelo.log").string())));
+  EXPECT_EQ(Files::Shared().Read(other.string()), "kept\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(save_dir() / "brazelo.log"));
+}
+
 // Brackets nested without end, in either place that settings come from, are refused as any broken settings are: in the
 // log, and the game starts on the shipped values.
 TEST_F(DesktopGameTest, SettingsNestedWithoutEndAreIgnoredAsBrokenOnes) {
