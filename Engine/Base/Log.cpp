@@ -1,17 +1,95 @@
 #include "Engine/Base/Log.h"
 
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <fcntl.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
+#include <variant>
 
 namespace engine {
 namespace {
 
 constexpr size_t kLogFileBytes = size_t{2} << 20;
 constexpr size_t kOlderLogFiles = 2;
+
+// A log file that starts afresh when it grows too large, keeping a few older ones beside it: "game.log" becomes
+// "game.1.log", which becomes "game.2.log". It is never opened through a link, symbolic or hard, so that a link
+// planted where the log belongs cannot make the game append to another file, or empty it.
+class RotatingFileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+ public:
+  // The file, or why there is none.
+  static std::variant<std::shared_ptr<RotatingFileSink>, std::string> Open(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0 && errno == ELOOP) return fmt::format("{} is a link to another file", path.string());
+    if (file < 0) return fmt::format("{} cannot be opened: {}", path.string(), std::strerror(errno));
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
+      ::close(file);
+      return fmt::format("{} is not a file of its own: it is linked to another, or is no file at all", path.string());
+    }
+    return std::shared_ptr<RotatingFileSink>(new RotatingFileSink(path, file, static_cast<size_t>(status.st_size)));
+  }
+  ~RotatingFileSink() override {
+    if (file_ >= 0) ::close(file_);
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(message, line);
+    if (size_ > 0 && size_ + line.size() > kLogFileBytes) Rotate();
+    if (file_ < 0) return;
+    // A full disk loses the line: nothing else can be done with it.
+    if (::write(file_, line.data(), line.size()) > 0) size_ += line.size();
+  }
+  // Each line is written straight to the file.
+  void flush_() override {}
+
+ private:
+  RotatingFileSink(std::filesystem::path path, int file, size_t size)
+      : path_(std::move(path)), file_(file), size_(size) {}
+
+  std::filesystem::path Older(size_t index) const {
+    std::filesystem::path older = path_;
+    return older.replace_filename(fmt::format("{}.{}{}", path_.stem().string(), index, path_.extension().string()));
+  }
+
+  // Renaming moves a link itself, never what it points at.
+  void Rotate() {
+    std::error_code error;
+    std::filesystem::remove(Older(kOlderLogFiles), error);
+    for (size_t index = kOlderLogFiles - 1; index > 0; --index)
+      std::filesystem::rename(Older(index), Older(index + 1), error);
+    std::filesystem::rename(path_, Older(1), error);
+    size_ = 0;
+    if (error && error != std::errc::no_such_file_or_directory) {
+      // The file stays where it is: start it again in place.
+      if (ftruncate(file_, 0) != 0) Stop();
+      return;
+    }
+    ::close(file_);
+    // Whatever stands at the path now was put there by someone else.
+    file_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  }
+  void Stop() {
+    ::close(file_);
+    file_ = -1;
+  }
+
+  std::filesystem::path path_;
+  int file_;
+  size_t size_;
+};
 
 struct Outputs {
   std::recursive_mutex mutex;
@@ -39,18 +117,14 @@ std::string_view WithoutLeadingDots(std::string_view path) {
 
 }  // namespace
 
-bool OpenLogFile(const std::string& path) {
+std::optional<std::string> OpenLogFile(const std::string& path) {
   const std::scoped_lock lock(outputs().mutex);
-  try {
-    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLogFileBytes, kOlderLogFiles);
-    outputs().file = std::make_unique<spdlog::logger>("log", std::move(sink));
-  } catch (const spdlog::spdlog_ex&) {
-    return false;
-  }
+  outputs().file.reset();
+  auto opened = RotatingFileSink::Open(path);
+  if (auto* fault = std::get_if<std::string>(&opened)) return std::move(*fault);
+  outputs().file = std::make_unique<spdlog::logger>("log", std::get<0>(std::move(opened)));
   outputs().file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
-  outputs().file->set_error_handler([](const std::string&) {});  // A full disk must not flood the console.
-  outputs().file->flush_on(spdlog::level::info);
-  return true;
+  return std::nullopt;
 }
 
 void SetLogToConsole(bool on) {

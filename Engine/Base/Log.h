@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ enum class ELogLevel : int { kInfo, kError, kAssertion };
 // one, and its place on the line under it.
 using LogListener = std::function<void(ELogLevel, std::string_view)>;
 
-// Sends the log to a rotating file as well. False when the file cannot be opened.
-bool OpenLogFile(const std::string& path);
+// Sends the log to a rotating file as well, in place of any earlier one. When the file cannot be opened, or is a
+// link, the log keeps no file and the reason is returned.
+std::optional<std::string> OpenLogFile(const std::string& path);
 // The console shows nothing unless this is switched on.
 void SetLogToConsole(bool on);
 void SetLogListener(LogListener listener);

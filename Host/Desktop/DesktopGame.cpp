@@ -103,7 +103,9 @@ bool DesktopGame::OpenSaveFolder() {
   if (!save_folder_->Lock()) return GiveUp(save_folder_->message());
 
   owns_engine_ = true;
-  OpenLogFile(options_.save_dir / "brazelo.log");
+  // The game plays on without a log file; only the console can say why.
+  if (const auto fault = OpenLogFile(options_.save_dir / "brazelo.log"))
+    fmt::print(stderr, "The game keeps no log file: {}.\n", *fault);
   Files::Shared().set_resource_root(options_.resource_dir);
   Files::Shared().set_writable_path(options_.save_dir);
   return save_folder_->OpenSave(KeyValueStore::Shared()) || GiveUp(save_folder_->message());

@@ -22,11 +22,14 @@ std::string ValueOf(const std::map<std::string, std::string>& values, String nam
   return found == values.end() ? "" : found->second;
 }
 
+// What a device without one answers: nothing.
 std::string SystemCountry() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   std::string country = locales && locales->language && locales->country ? locales->country : "";
   SDL_free(locales);
-  return country;
+  if (country.empty() || IsAreaCode(country)) return country;
+  Log("The system's country \"{:.16}\" is not two or three letters, so there is no area code", country);
+  return "";
 }
 
 // Only the last part of the name counts, so that no name leads out of the folder.

@@ -5,6 +5,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Files/JsonFile.h"
@@ -52,12 +54,22 @@ bool Read(const rapidjson::Value& value, bool& flag) {
   return value.IsBool();
 }
 
+// A text that is no area code leaves the system's in force.
+bool ReadAreaCode(const rapidjson::Value& value, std::optional<std::string>& area_code) {
+  if (!Read(value, area_code)) return false;
+  if (!IsAreaCode(*area_code)) {
+    engine::Log("settings: \"area_code\" is not two or three letters, so the system's is used: \"{:.16}\"", *area_code);
+    area_code.reset();
+  }
+  return true;
+}
+
 bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSettings& settings) {
   if (name == "remote_config") return Read(value, settings.remote_config);
   if (name == "online_params") return Read(value, settings.online_params);
   if (name == "time_sites") return Read(value, settings.time_sites);
   if (name == "rank_database_address") return Read(value, settings.rank_database_address);
-  if (name == "area_code") return Read(value, settings.area_code);
+  if (name == "area_code") return ReadAreaCode(value, settings.area_code);
   if (name == "full_screen") return Read(value, settings.full_screen);
   if (name == "graded_vibration") return Read(value, settings.graded_vibration);
   // Earlier versions let a settings file choose the browser that the clock check asks as. A file written for them
@@ -70,6 +82,11 @@ bool ReadSetting(std::string_view name, const rapidjson::Value& value, HostSetti
 }
 
 }  // namespace
+
+bool IsAreaCode(std::string_view text) {
+  const auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  return text.size() >= 2 && text.size() <= 3 && std::ranges::all_of(text, is_letter);
+}
 
 std::optional<std::string> HostSettings::Merge(const std::filesystem::path& file) {
   const auto text = engine::Files::Shared().Read(std::filesystem::absolute(file).string());

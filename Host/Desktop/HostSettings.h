@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a settings file can change (docs/hosts.md). Values are kept as texts; a table stays JSON.
@@ -20,3 +21,7 @@ struct HostSettings {
   bool full_screen = false;
   bool graded_vibration = false;
 };
+
+// The platform gives an area code as a country code: two or three letters. Nothing else is taken for one, since the
+// game stores it as it stands inside a list whose separators it must not contain.
+bool IsAreaCode(std::string_view text);

@@ -11,6 +11,7 @@
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/Scheduler.h"
 #include "Tests/Driver/LogWatch.h"
+#include "Tests/Driver/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 using testing::StartsWith;
 
 struct Counted : Ref {
@@ -115,7 +117,7 @@ TEST(Log, AnAssertionLogsItsMessageAndThenItsPlace) {
 TEST(Log, TheLogFileHoldsAnAssertionAsTwoErrorLines) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "log-test";
   std::filesystem::create_directories(folder);
-  ASSERT_TRUE(OpenLogFile((folder / "game.log").string()));
+  ASSERT_EQ(OpenLogFile((folder / "game.log").string()), std::nullopt);
   Fail("pan is null !");
   std::ifstream file(folder / "game.log");
   std::vector<std::string> lines;
@@ -124,6 +126,57 @@ TEST(Log, TheLogFileHoldsAnAssertionAsTwoErrorLines) {
   EXPECT_THAT(lines, ElementsAre(EndsWith(" E Assert failed: pan is null !"),
                                  AllOf(HasSubstr(" E Tests/Engine/Base/BaseTest.cpp function:TestBody line:"),
                                        Not(HasSubstr("pan")))));
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// A link where the log belongs would have the game append to whatever it points at, as root any file of the system.
+TEST(Log, TheLogFileIsNeverWrittenThroughALink) {
+  using MakeLink = void (*)(const std::filesystem::path&, const std::filesystem::path&);
+  for (const MakeLink make_link :
+       {MakeLink{std::filesystem::create_symlink}, MakeLink{std::filesystem::create_hard_link}}) {
+    const ScratchFolder folder;
+    const std::filesystem::path other = folder.path() / "other.txt";
+    const std::filesystem::path earlier = folder.path() / "earlier.log";
+    std::ofstream(other) << "kept\n";
+    make_link(other, folder.path() / "game.log");
+    ASSERT_EQ(OpenLogFile(earlier.string()), std::nullopt);
+
+    EXPECT_THAT(OpenLogFile((folder.path() / "game.log").string()), Optional(HasSubstr("link")));
+    Log("a line for no file");
+    EXPECT_EQ(Contents(other), "kept\n");
+    EXPECT_EQ(Contents(earlier), "") << "the refused file replaces the earlier one";
+  }
+}
+
+// Rotation moves links aside as it does files: the planted one ends as an old log and then goes, and nothing is
+// written through it.
+TEST(Log, AFullLogFileStartsAgainAndKeepsTwoOlderOnes) {
+  const ScratchFolder folder;
+  const std::filesystem::path log = folder.path() / "game.log";
+  const std::filesystem::path other = folder.path() / "other.txt";
+  std::ofstream(other) << "kept\n";
+  std::filesystem::create_symlink(other, folder.path() / "game.1.log");
+  ASSERT_EQ(OpenLogFile(log.string()), std::nullopt);
+
+  const std::string line(1000, 'x');
+  // Three files' worth: two rotations.
+  for (int i = 0; i < 5000; ++i) Log("{} {}", i, line);
+  Log("the last line");
+  OpenLogFile((folder.path() / "elsewhere.log").string());
+
+  EXPECT_EQ(Contents(other), "kept\n");
+  for (const char* name : {"game.log", "game.1.log", "game.2.log"}) {
+    const std::filesystem::path file = folder.path() / name;
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << name;
+    EXPECT_LE(std::filesystem::file_size(file), size_t{2} << 20) << name;
+  }
+  EXPECT_THAT(Contents(log), HasSubstr("the last line"));
+  EXPECT_THAT(Contents(folder.path() / "game.2.log"), HasSubstr(" 0 x"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "game.3.log"));
 }
 
 }  // namespace

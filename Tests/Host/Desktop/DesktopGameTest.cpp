@@ -14,6 +14,7 @@
 #include "Classes/Shared/Tools/Platform/EPopAdType.h"
 #include "Classes/Shared/Tools/Platform/EPurchaseResultCode.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
+#include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Files/Files.h"
 #include "Engine/Input/InputListener.h"
 #include "Engine/Java/Java.h"
@@ -114,6 +115,40 @@ TEST_F(DesktopGameTest, TheSettingsFileAnswersByNameAndABrokenOneChangesNothing)
   ASSERT_TRUE(Play("quit\nsettings {'user_agent': 'me', 'online_params': {'p': 4}}\nlaunch"));
   EXPECT_TRUE(log().Saw("\"user_agent\" no longer changes anything"));
   EXPECT_EQ(bridge().GetOnlineParam("p"), "4");
+}
+
+TEST_F(DesktopGameTest, ALogFileThatIsALinkIsLeftAloneAndWhatItPointsAtIsNotWritten) {
+  const std::filesystem::path other = save_dir() / "other.txt";
+  ASSERT_TRUE(Files::Write(other, "kept\n"));
+  std::filesystem::create_symlink(other, save_dir() / "brazelo.log");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("background\nforeground\nquit"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(fmt::format("The game keeps no log file: {} is a link",
+                                                                            (save_dir() / "brazelo.log").string())));
+  EXPECT_EQ(Files::Shared().Read(other.string()), "kept\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(save_dir() / "brazelo.log"));
+}
+
+// The game stores the area code as it stands inside the login days, a list with separators of its own: only the
+// platform's form, two or three letters, is taken from the settings, and anything else gives the system's.
+TEST_F(DesktopGameTest, AnAreaCodeFromTheSettingsIsTakenOnlyInThePlatformsForm) {
+  const ScopedVariable languages("LANGUAGE", nullptr);
+  const ScopedVariable locale("LANG", "en_GB.UTF-8");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"US,9,9}.{7", "GB"}, {std::string(1 << 20, 'A'), "GB"}, {"USAF", "GB"}, {"cn", "cn"}, {"CHN", "CHN"}};
+  for (const auto& [given, answer] : cases) {
+    ASSERT_TRUE(Files::Write(save_dir() / "settings.json", fmt::format(R"({{"area_code": "{}"}})", given)));
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(bridge().GetAreaCode(), answer);
+    EXPECT_TRUE(answer != "GB" || log().Saw("\"area_code\" is not two or three letters"));
+    Utils::Strings login_days;
+    Utils::SplitString(KeyValueStore::Shared().GetString("login_days"), login_days);
+    ASSERT_THAT(login_days, SizeIs(8)) << given.substr(0, 16);
+    EXPECT_EQ(login_days[6], answer);
+    EXPECT_EQ(login_days[7], "") << "no level was left unfinished";
+    ASSERT_TRUE(Play("quit"));
+  }
 }
 
 // Brackets nested without end, in either place that settings come from, are refused as any broken settings are: in the
