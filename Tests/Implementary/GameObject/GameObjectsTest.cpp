@@ -247,6 +247,9 @@ TEST_F(GameObjectsTest, OnlyABoneThatShowsAPictureOrNothingTakesTouches) {
   EXPECT_TRUE(icon.bone_skin_touch_infos().empty());
   icon.AddBoneTouchListener("icon", never);
   EXPECT_EQ(icon.bone_skin_touch_infos().size(), 1);
+  icon.armature()->FindBone("dj_smoke")->ShowDisplay(Bone::kNoDisplay);
+  icon.AddBoneTouchListener("dj_smoke", never);
+  EXPECT_EQ(icon.bone_skin_touch_infos().size(), 2) << "a bone that shows nothing";
 }
 
 // A copy takes the other's bone callbacks, each with a listener of its own that no node has; its own listeners stay

@@ -67,6 +67,7 @@ struct PropRow {
   std::string events;
   ELook look = kImage;
   EPropSubType kind = EPropSubType::kLively;
+  std::string move_range = "{0,0,1000,700}";
 };
 
 MonsterCollection& Monsters() { return RuntimeInfo::SharedMonsterCollection(); }
@@ -192,8 +193,8 @@ class FieldTest : public GameTest {
           prop_rows.size() + 1, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
       kind_rows.push_back(fmt::format(
           R"({{"ClassID": {}, "ConfigPos": "", "ClothType": 0, "MakeoverType": 0, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
-               "MoveRange": "{{0,0,1000,700}}", "AniID": "{}", "HandleEvents": "[{}]"}})",
-          prop_rows.size(), row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
+               "MoveRange": "{}", "AniID": "{}", "HandleEvents": "[{}]"}})",
+          prop_rows.size(), row.move_range, row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
     }
     const std::string kinds = Write("kinds.json", kind_rows);
     StaticMonsterTbl::SharedStaticMonsterTbl().Load(Write("monsters.json", monster_rows));
@@ -339,6 +340,18 @@ TEST_F(FieldTest, AHeldPropLocksTheOthersStaysInItsRangeAndGlidesHome) {
   EXPECT_TRUE(IsHome(1));
   EXPECT_TRUE(PropById(2)->widget_node()->enabled());
   EXPECT_TRUE(MonsterById(1)->IsOnActive());
+}
+
+// Wherever the finger is, the tool's left edge stays on the range's left edge: one that went to the right edge once
+// its left edge came inside would leap from side to side under a steady drag.
+TEST_F(FieldTest, AToolWiderThanItsRangeKeepsItsLeftEdgeOnTheRange) {
+  Build({}, {{"", kTool, kImage, EPropSubType::kLively, "{200,0,40,700}"}});
+  Press(PropPlace(1));
+  for (const float finger : {150.0f, 300.0f}) {
+    MoveTo({finger, 150});
+    EXPECT_EQ(PropById(1)->GetWorldPos().x, 200) << "with the finger at " << finger;
+  }
+  Lift();
 }
 
 TEST_F(FieldTest, AMonsterGoesAfterItsLastHitAndUncoversTheOneItBlocked) {
