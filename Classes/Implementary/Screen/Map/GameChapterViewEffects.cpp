@@ -156,8 +156,6 @@ void GameChapterView::FlyKey(Widget* cell, Widget* goal, const std::string& keys
 
 void GameChapterView::TriggerNewGradeLevelComplete(Widget* cell, ChapterInfo* chapter, LevelInfo* level) {
   if (RuntimeInfo::SharedTutorManager().IsTutorRunning(ETutorId::kHigherGrade)) return UnlockLevelsPage();
-  // No level can start while any new grade is still to be shown.
-  if (GetChapterGradeUpLevelItem()) return TriggerNewGradeLevelEffect();
 
   ProposeNextLevel(cell, chapter, level);
   // A tutorial, or a level group that is opening, unlocks the page at its own end.

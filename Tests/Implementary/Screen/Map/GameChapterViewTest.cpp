@@ -78,7 +78,8 @@ TEST_F(GameChapterViewTest, EnoughKeysOpenTheNextGroupAndSelectItsFirstLevel) {
 
 // The last grade shown before a group can open fills the detail, and its cell is then the only one selected.
 TEST_F(GameChapterViewTest, ACelebrationBeforeAGroupOpensLeavesOneCellSelected) {
-  Win(1, 9, 12, /*celebrated=*/false);
+  Win(1, 9, 11);
+  Win(1, 12, 12, /*celebrated=*/false);
   chapter_view().EnterChapterInfo(1, kLevels, 3);
   ASSERT_TRUE(Play("wait 4\nexpect enabled Button_start"));
   ASSERT_TRUE(chapter(1).CheckChapterLevelsOpen());
@@ -99,13 +100,22 @@ TEST_F(GameChapterViewTest, AGroupThatFailsToOpenLeavesThePanelUsable) {
   EXPECT_EQ(chapter(1).GetChapterCurLevelsNum(), 12);
 }
 
-TEST_F(GameChapterViewTest, EveryNewGradeIsCelebratedBeforeALevelCanStart) {
+// One grade is celebrated each time the levels page is shown; while another still waits, no level can start.
+TEST_F(GameChapterViewTest, ANewGradeLeftWaitingIsCelebratedWhenTheLevelsPageIsShownAgain) {
   Win(1, 9, 10, /*celebrated=*/false);
-  // Asking for another level must not leave the new grades waiting and the start button hidden.
   chapter_view().EnterChapterInfo(1, kLevels, 3);
   ASSERT_TRUE(
-      Play("wait 0.6\nexpect no Button_start\nexpect Sprite_flying_key\nwait 0.4\nshot hub_key_flight\nexpect enabled "
-           "Button_start"));
+      Play("wait 0.6\nexpect no Button_start\nexpect Sprite_flying_key\nwait 0.4\nshot hub_key_flight\nwait 3"));
+  ASSERT_TRUE(ExpectPanelFree());
+  EXPECT_EQ(chapter(1).GetChapterGradeUpLevel(), chapter(1).GetLevelForID(10));
+  ASSERT_TRUE(Play(R"(expect no Button_start
+                      expect no Node_level/Button_find
+                      tap Panel_store/Image_machine
+                      tap Panel_store/Image_level
+                      wait 0.6
+                      expect Sprite_flying_key
+                      wait 3
+                      expect enabled Button_start)"));
   ASSERT_TRUE(ExpectPanelFree());
   EXPECT_EQ(chapter(1).GetChapterGradeUpLevel(), nullptr);
   EXPECT_EQ(Runtime().cur_enter_level_id(), 11);
