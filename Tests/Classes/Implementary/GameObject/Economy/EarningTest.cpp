@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
+#include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
 #include "Tests/Support/ShippedEvents.h"
@@ -75,6 +76,33 @@ TEST_F(EarningTest, ABoosterWithNowhereToFlyHandsBackAtOnce) {
       nullptr));
   EXPECT_EQ(Outcome(1), "d");
   EXPECT_GT(Held(EFunctionPropId::kNoCookFailed), held);
+}
+
+// The map goes on from a won party level once its event goods have landed; goods that cannot fly (here the event has
+// no element picture) must not hold it up.
+TEST_F(EarningTest, APartyWinWhoseGoodsCannotFlyStillLetsTheMapGoOn) {
+  ASSERT_TRUE(Play(R"(include party_goer
+clock 2026-03-04 12:00
+store day_sign {202606201,0,1,1,1,1,1,1}
+store activities [{3,2026060000000,0,0,1,0,1,{}}])"));
+  ASSERT_TRUE(Boot());
+  ActivityInfo& rank = *User().GetActivityList().activity(events::kHostCup);
+  const_cast<StaticActivity&>(rank.static_activity()).set_element_res_id(EResId::kNone);
+  ASSERT_TRUE(Play(R"(wait Panel_help
+tap Panel_help/Button_start
+tap Node_detail/Button_start
+cook win
+wait Panel_success)"));
+  const int goods = RuntimeInfo::SharedGameLevel().GetCurActivityGoodsNum();
+  ASSERT_GT(goods, 0);
+  const int progress = rank.cur_progress();
+
+  EXPECT_TRUE(Play(R"(tap Panel_success/Button_continue
+wait Image_player_info
+dismiss Panel_levelup/Button_get Panel_fulfil/Button_go
+expect ScrollView_levels/#0/Image_pass
+expect ScrollView_levels/#1/Image_select)"));
+  EXPECT_EQ(rank.cur_progress(), progress + goods);
 }
 
 TEST_F(EarningTest, SupportsDeliveriesComeOnceEachInOrderAndHaltAtAnUnknownId) {
