@@ -104,9 +104,13 @@ Outputs& outputs() {
   return *instance;
 }
 
-// "void Foo::Bar(int)" gives "Bar".
+// "void Foo::Bar(int)" gives "Bar". A lambda's body, "Foo::Bar(int)::<lambda(int)>", is its "operator()".
 std::string_view BareFunctionName(std::string_view signature) {
-  signature = signature.substr(0, signature.find('('));
+  signature = signature.substr(0, signature.find(" [with "));
+  if (signature.ends_with('>') && signature.find("::<lambda(") != std::string_view::npos) return "operator()";
+  constexpr std::string_view kCall = "operator()";
+  const size_t call = signature.find(kCall);
+  signature = signature.substr(0, signature.find('(', call == std::string_view::npos ? 0 : call + kCall.size()));
   return signature.substr(signature.find_last_of(": ") + 1);
 }
 

@@ -13,6 +13,9 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Classes/Shared/Tools/SpineCache.h"
 
+Common::Common() = default;
+Common::~Common() = default;
+
 void Common::AppStart() {
   SharedAuth();
   SharedRecord();

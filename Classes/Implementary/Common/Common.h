@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Base/Ref.h"
+
 class ActionCollection;
 class AdsController;
 class AnalyticController;
@@ -15,10 +17,8 @@ class SpineTools;
 
 // Where any code finds the process-wide services, and the order in which they are made and purged. Each is made on
 // first use, also after a purge.
-class Common {
+class Common : public engine::Ref {
  public:
-  Common() = delete;
-
   static void AppStart();
   static void AppEnd();
 
@@ -34,4 +34,9 @@ class Common {
   static ShaderCollection& SharedShaderCollection();
   static SpineTools& SharedSpineTools();
   static SpineCache& SharedSpineCache();
+
+ private:
+  // Only its static operations are used: nothing makes one.
+  Common();
+  ~Common() override;
 };

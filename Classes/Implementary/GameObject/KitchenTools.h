@@ -94,12 +94,12 @@ void HopAsHint(engine::Node* node, float delay = 0);
 
 inline constexpr engine::Color kPressedTint{190, 190, 190};
 
-// For the collections. EntryAt asserts that the index lies in the list.
+// For the collections. EntryAt asserts that the index lies in the list, with the given message, or by its place
+// alone when the message is empty.
 template <typename T>
-T* EntryAt(const std::vector<engine::RefPtr<T>>& items, int index,
+T* EntryAt(const std::vector<engine::RefPtr<T>>& items, int index, std::string_view message,
            std::source_location where = std::source_location::current()) {
-  return engine::Verify(index >= 0 && index < SizeOf(items), "index out of range", where) ? items[index].get()
-                                                                                          : nullptr;
+  return engine::Verify(index >= 0 && index < SizeOf(items), message, where) ? items[index].get() : nullptr;
 }
 
 template <typename Pointer, typename Test>

@@ -34,10 +34,10 @@ void ScreenManager::AddLoadingMsg(std::vector<LoadingMsg>& list, const LoadingMs
 
 void ScreenManager::GetViewLoadRes(EViewId view, std::vector<LoadingMsg>& list, bool load) {
   const StaticView* row = StaticViewTbl::SharedStaticViewTbl().static_view(view);
-  if (!Verify(row, "static_view is null !")) return;
+  if (!Verify(row)) return;
   const auto add = [&](int id) {
     const LoadRes* res = LoadResTbl::SharedLoadResTbl().load_res(id);
-    if (Verify(res, "load_res is null !")) AddLoadingMsg(list, {res, load});
+    if (Verify(res)) AddLoadingMsg(list, {res, load});
   };
   if (row->view_bg_id() != 0) add(row->view_bg_id());
   std::ranges::for_each(row->load_res_ids_const(), add);

@@ -84,8 +84,11 @@ void CTouchManager::DoubleClick() {
 }
 
 void CTouchManager::DoSomething() {
-  // First, since a handler may drop this layer.
+  // A handler may drop this layer: the scene keeps a removed node until the end of the frame.
+  if (kind_ == Kind::kClick || kind_ == Kind::kDoubleClick) {
+    Call(on_click_, kind_, Vec2(last_point_));
+  } else {
+    Call(on_gesture_, kind_);
+  }
   path_.clear();
-  if (kind_ == Kind::kClick || kind_ == Kind::kDoubleClick) return Call(on_click_, kind_, Vec2(last_point_));
-  Call(on_gesture_, kind_);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,6 +113,17 @@ TEST(Log, AnAssertionLogsItsMessageAndThenItsPlace) {
               StartsWith("Assert failed: pan is null !\nTests/Engine/Base/BaseTest.cpp function:TestBody line:"));
   EXPECT_FALSE(Verify(false));
   EXPECT_THAT(log.TakeComplaints(), StartsWith("Tests/Engine/Base/BaseTest.cpp function:TestBody line:"));
+
+  // A lambda, plain or generic, and a call operator of our own are each their "operator()".
+  struct Check {
+    void operator()() const { Verify(false); }
+  };
+  const auto checks = {std::function<void()>([] { Verify(false); }), std::function<void()>(Check{}),
+                       std::function<void()>([](auto...) { Verify(false); })};
+  for (const std::function<void()>& check : checks) {
+    check();
+    EXPECT_THAT(log.TakeComplaints(), StartsWith("Tests/Engine/Base/BaseTest.cpp function:operator() line:"));
+  }
 }
 
 TEST(Log, TheLogFileHoldsAnAssertionAsTwoErrorLines) {

@@ -104,4 +104,33 @@ TEST_F(TouchManagerTest, TellsClicksDoubleClicksAndShapesApart) {
   EXPECT_EQ(log_.TakeComplaints(), "");
 }
 
+// A screen may drop the layer from its handler, whichever kind of touch it hears.
+TEST_F(TouchManagerTest, AHandlerMayDropTheLayerItListensTo) {
+  const struct {
+    std::vector<Vec2> points;
+    int frames;
+    E_INPUT_KIND kind;
+  } kCases[] = {{{{50, 50}}, 3, kClick},
+                {{{50, 50}}, 18, kClick},
+                {{{20, 180}, {20, 170}, {100, 20}, {180, 170}}, 30, kChevronDown}};
+  for (const auto& each : kCases) {
+    scene().RemoveAllChildren();
+    heard_.clear();
+    WeakPtr<CTouchManager> layer;
+    const auto hear = [&](E_INPUT_KIND kind) {
+      heard_.push_back(kind);
+      layer->RemoveFromParent();
+    };
+    RefPtr<CTouchManager> made = CTouchManager::Create([&](E_INPUT_KIND kind, Vec2) { hear(kind); }, hear);
+    layer = made.get();
+    scene().AddChild(made);
+    made.reset();
+    Stroke(each.points, each.frames);
+    Pass(30);
+    EXPECT_THAT(heard_, ElementsAre(each.kind));
+    EXPECT_EQ(layer.get(), nullptr);
+  }
+  EXPECT_EQ(log_.TakeComplaints(), "");
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <cstdlib>
+#include <functional>
 
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/Widget.h"
+#include "Tests/Driver/LogWatch.h"
 #include "Tests/Engine/StageTest.h"
 
 using namespace engine;
+using testing::StartsWith;
 
 namespace {
 
@@ -247,7 +250,34 @@ TEST_F(ActionCollectionTest, AProgressTimerPausesResumesAndStopsShort) {
   Step(60);
   EXPECT_NEAR(timer->percentage(), 50, 0.01);
   EXPECT_EQ(calls_, 0);
-  EXPECT_EQ(actions_.RunProgressTimer(nullptr, Sprite::Create(), {0, 0}, 0, 1, 1, done_, false, 0), nullptr);
+}
+
+// A missing timer, parent or sprite is logged by its place alone, and nothing is made or touched.
+TEST_F(ActionCollectionTest, AProgressTimerThatIsNotThereIsOnlyLogged) {
+  LogWatch log;
+  const int children = widget_->child_count();
+  const std::pair<const char*, std::function<void()>> kCases[] = {
+      {"AddProgressTimer",
+       [&] {
+         EXPECT_EQ(actions_.RunProgressTimer(nullptr, Sprite::Create(), {0, 0}, 0, 1, 1, done_, false, 0), nullptr);
+       }},
+      {"AddProgressTimer",
+       [&] {
+         EXPECT_EQ(actions_.AddProgressTimer(widget_, nullptr, {0, 0}, false, 0), nullptr);
+       }},
+      {"RunProgressTimer", [&] { actions_.RunProgressTimer(nullptr, 0, 1, 1, done_); }},
+      {"PauseProgressTimer", [&] { actions_.PauseProgressTimer(nullptr); }},
+      {"ResumeProgressTimer", [&] { actions_.ResumeProgressTimer(nullptr); }},
+      {"StopProgressTimer", [&] { actions_.StopProgressTimer(nullptr); }},
+  };
+  for (const auto& [function, call] : kCases) {
+    call();
+    EXPECT_THAT(log.TakeComplaints(),
+                StartsWith(std::string("Classes/Shared/Tools/ActionCollectionTravel.cpp function:") + function + " "));
+  }
+  Step(90);
+  EXPECT_EQ(widget_->child_count(), children);
+  EXPECT_EQ(calls_, 0);
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ class InfoMap {
   // Null outside the list.
   Info* At(int index) const { return index >= 0 && index < size() ? in_order_[index] : nullptr; }
 
-  // The same, where an index outside the list is a mistake.
+  // The same, where an index outside the list is a mistake, logged by the caller's place.
   Info* Expect(int index, std::source_location where = std::source_location::current()) const {
     Info* info = At(index);
-    engine::Verify(info, "index is out of range !", where);
+    engine::Verify(info, {}, where);
     return info;
   }
 

@@ -1,13 +1,13 @@
 #include "Classes/Implementary/Data/Static/LanguesTbl.h"
 
 void Langue::Read(RowReader& row) {
-  set_is_join(row.Bool("Join"));
-  set_file(row.Text("File"));
-  set_res(row.Text("Res"));
-  set_is_front(row.Bool("IsFront"));
-  set_money_symbol(row.Text("MoneySymbol"));
-  set_currency_code(row.Text("CurrencyCode"));
-  set_logo_res(row.Text("Logo"));
+  set_is_join(row.Bool("Join"))
+      .set_file(row.Text("File"))
+      .set_res(row.Text("Res"))
+      .set_is_front(row.Bool("IsFront"))
+      .set_money_symbol(row.Text("MoneySymbol"))
+      .set_currency_code(row.Text("CurrencyCode"))
+      .set_logo_res(row.Text("Logo"));
 }
 
 LanguesTbl& LanguesTbl::SharedLanguesTbl() {

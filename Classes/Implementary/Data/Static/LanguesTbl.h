@@ -25,13 +25,34 @@ class Langue : public engine::Ref {
   const std::string& currency_code() const { return currency_code_; }
   const std::string& logo_res() const { return logo_res_; }
 
-  void set_is_join(bool value) { is_join_ = value; }
-  void set_file(std::string value) { file_ = std::move(value); }
-  void set_res(std::string value) { res_ = std::move(value); }
-  void set_is_front(bool value) { is_front_ = value; }
-  void set_money_symbol(std::string value) { money_symbol_ = std::move(value); }
-  void set_currency_code(std::string value) { currency_code_ = std::move(value); }
-  void set_logo_res(std::string value) { logo_res_ = std::move(value); }
+  Langue& set_is_join(bool value) {
+    is_join_ = value;
+    return *this;
+  }
+  Langue& set_file(std::string value) {
+    file_ = std::move(value);
+    return *this;
+  }
+  Langue& set_res(std::string value) {
+    res_ = std::move(value);
+    return *this;
+  }
+  Langue& set_is_front(bool value) {
+    is_front_ = value;
+    return *this;
+  }
+  Langue& set_money_symbol(std::string value) {
+    money_symbol_ = std::move(value);
+    return *this;
+  }
+  Langue& set_currency_code(std::string value) {
+    currency_code_ = std::move(value);
+    return *this;
+  }
+  Langue& set_logo_res(std::string value) {
+    logo_res_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

@@ -30,11 +30,12 @@ const T& ItemOrNone(const std::vector<T>& list, Index index) {
   return ToInt(index) >= 0 && ToInt(index) < SizeOf(list) ? list[ToInt(index)] : kNone;
 }
 
-// Asserts that the index is below `count`, which is what the record says the list's length should be.
+// Asserts, by the caller's place alone, that the index is below `count`, which is what the record says the list's
+// length should be.
 template <class T, class Index>
 const T& ItemAt(const std::vector<T>& list, Index index, int count,
                 std::source_location where = std::source_location::current()) {
-  const bool inside = engine::Verify(ToInt(index) >= 0 && ToInt(index) < count, "index out of range", where);
+  const bool inside = engine::Verify(ToInt(index) >= 0 && ToInt(index) < count, {}, where);
   return ItemOrNone(list, inside ? ToInt(index) : -1);
 }
 

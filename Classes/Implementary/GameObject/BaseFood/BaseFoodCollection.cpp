@@ -47,7 +47,9 @@ GameBaseFood* BaseFoodCollection::game_basefood(int base_food_id) const {
   return FindItem(foods_, [&](const GameBaseFood& food) { return food.cls_id() == base_food_id; });
 }
 
-GameBaseFood* BaseFoodCollection::game_basefood_for_index(int index) const { return EntryAt(foods_, index); }
+GameBaseFood* BaseFoodCollection::game_basefood_for_index(int index) const {
+  return EntryAt(foods_, index, "game_basefood_for_index");
+}
 
 void BaseFoodCollection::GetGameBaseFoods(std::vector<GameBaseFood*>& foods) const {
   foods.assign(foods_.begin(), foods_.end());

@@ -45,5 +45,5 @@ GameDecoration* DecorationCollection::game_decoration(int decoration_id) const {
 }
 
 GameDecoration* DecorationCollection::game_decoration_for_index(int index) const {
-  return EntryAt(decorations_, index);
+  return EntryAt(decorations_, index, "game_decoration_for_index");
 }

@@ -26,7 +26,9 @@ GameFunctionProp* FunctionPropCollection::game_prop(Id id) const {
   return FindItem(props_, [id](const GameFunctionProp& prop) { return prop.id() == id; });
 }
 
-GameFunctionProp* FunctionPropCollection::game_prop_for_index(int index) const { return EntryAt(props_, index); }
+GameFunctionProp* FunctionPropCollection::game_prop_for_index(int index) const {
+  return EntryAt(props_, index, "game_prop_for_index");
+}
 
 void FunctionPropCollection::RefreshProp(Id id, engine::Widget* button, bool route_to_attach) {
   if (GameFunctionProp* prop = game_prop(id)) prop->RefreshPropRes(button, route_to_attach);

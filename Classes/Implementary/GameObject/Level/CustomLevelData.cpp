@@ -144,7 +144,6 @@ void CustomLevelData::FillOrders() {
       order->SetMissionFood(place, cursor < GetMissionFoodsSize() ? mission_foods_[cursor] : GetSrcMinIncomeFood());
     }
   }
-  Verify(GetMissionsSize() >= missions && GetMissionFoodsSize() >= cursor, "RandomSortMissionsFoodNum: too few dishes");
   if (!User().is_debug()) return;
   Verify(Orders().game_mission_size() == missions, "RandomSortMissionsFoodNum");
   Verify(cursor == row().food_size(level_progress_type_), "RandomSortMissionsFoodNum");

@@ -77,7 +77,9 @@ GameMachine* MachineCollection::game_machine(int machine_id) const {
   return FindItem(machines_, [&](const GameMachine& machine) { return machine.cls_id() == machine_id; });
 }
 
-GameMachine* MachineCollection::game_machine_for_index(int index) const { return EntryAt(machines_, index); }
+GameMachine* MachineCollection::game_machine_for_index(int index) const {
+  return EntryAt(machines_, index, "game_machine_for_index");
+}
 
 void MachineCollection::GetGameMachines(std::vector<GameMachine*>& machines) const {
   machines.assign(machines_.begin(), machines_.end());

@@ -74,7 +74,9 @@ GameMakingFood* MakingFoodCollection::game_makingfood(int machine_id, int index)
   });
 }
 
-GameMakingFood* MakingFoodCollection::game_makingfood_for_index(int index) const { return EntryAt(slots_, index); }
+GameMakingFood* MakingFoodCollection::game_makingfood_for_index(int index) const {
+  return EntryAt(slots_, index, "game_makingfood_for_index");
+}
 
 void MakingFoodCollection::GetGameMakingFoods(std::vector<GameMakingFood*>& slots) const {
   slots.assign(slots_.begin(), slots_.end());

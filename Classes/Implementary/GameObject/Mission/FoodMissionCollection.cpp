@@ -183,7 +183,7 @@ int FoodMissionCollection::ResetFoodMissions() { return ForEachItem(game_mission
 
 void FoodMissionCollection::RandomSortMission(bool rebuild) {
   CustomLevelData* data = RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
-  if (!Verify(data, "RandomSortMission")) return;
+  if (!Verify(data)) return;
   data->RandomSortMissionsFood(rebuild, true);
   data->RandomSortMissionsFoodNum(rebuild, true);
 }
@@ -395,15 +395,15 @@ void FoodMissionCollection::GetGameMissions(std::vector<GameFoodMission*>& missi
   missions.assign(game_missions_.begin(), game_missions_.end());
 }
 
-GameFoodMission* FoodMissionCollection::game_mission(int index) const { return EntryAt(game_missions_, index); }
+GameFoodMission* FoodMissionCollection::game_mission(int index) const { return EntryAt(game_missions_, index, {}); }
 
 GameFoodMission* FoodMissionCollection::pre_game_mission(int index, bool ring) const {
-  if (!game_mission(index) || (index == 0 && !ring)) return nullptr;
+  if (!EntryAt(game_missions_, index, {}) || (index == 0 && !ring)) return nullptr;
   return game_mission((index + game_mission_size() - 1) % game_mission_size());
 }
 
 GameFoodMission* FoodMissionCollection::next_game_mission(int index, bool ring) const {
-  if (!game_mission(index) || (index == game_mission_size() - 1 && !ring)) return nullptr;
+  if (!EntryAt(game_missions_, index, {}) || (index == game_mission_size() - 1 && !ring)) return nullptr;
   return game_mission((index + 1) % game_mission_size());
 }
 

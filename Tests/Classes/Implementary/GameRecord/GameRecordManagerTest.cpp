@@ -339,6 +339,26 @@ TEST_F(RecordTest, TheGameCentresCopyIsAppliedOnceAndThenKeptUpToDate) {
   EXPECT_EQ(centre.values["coin"], RemoteValue(41));
 }
 
+// What the last level still owes is this device's own: no batch, full upload, restore or game-centre copy
+// carries it.
+TEST_F(RecordTest, TheUnpaidLevelRewardStaysOnTheDevice) {
+  MemoryGameCentre& centre = MemoryGameCentre::Install();
+  Records().SetRecord(kUnpaidLevelReward, "{1,2}");
+  ASSERT_EQ(LogIn(), "connecting checking complete");
+  Records().SetRecord(kUnpaidLevelReward, "{3,4}");
+  Records().SetRecord(kCoin, 5);
+  Records().WriteAllRecordCache(true, false);
+  Records().UploadGameCentreAllRecords();
+  EXPECT_EQ(remote_["coin"], JavaValue(5));
+  EXPECT_EQ(centre.values["coin"], RemoteValue(5));
+  EXPECT_FALSE(remote_.contains("unpaid_level_reward"));
+  EXPECT_FALSE(centre.values.contains("unpaid_level_reward"));
+
+  remote_["unpaid_level_reward"] = "{9,9}";
+  Records().UpdateAllRecord();
+  EXPECT_EQ(Records().GetRecord(kUnpaidLevelReward, ""), "{3,4}");
+}
+
 using RecordChoiceTest = GameTest;
 
 TEST_F(RecordChoiceTest, ThePlayerChoosesWhichCopyStays) {

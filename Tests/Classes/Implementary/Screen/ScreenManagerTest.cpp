@@ -20,6 +20,7 @@
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/DataTest.h"
 #include "Tests/Support/GameTest.h"
 
 using namespace engine;
@@ -83,6 +84,27 @@ TEST_F(ScreenManagerTest, ALoadingUnloadsFirstBuildsLayoutsLastAndListsNothingTw
   EXPECT_TRUE(ScreenManager::ExistViewLoadResLoad(list, static_cast<int>(EViewId::kEnergyMenu))) << "on both screens";
   EXPECT_FALSE(ScreenManager::ExistViewLoadResLoad(list, static_cast<int>(EViewId::kChapter)));
   EXPECT_GT(ScreenManager::GetScreenLoadMsgsTotalNum(list), std::ssize(list)) << "each listed sound is a step";
+}
+
+using LoadListTest = DataTest;
+
+// A view without a row, or a row that names a resource without one, is logged by its place alone and adds nothing.
+TEST_F(LoadListTest, AViewOrResourceWithoutARowIsLoggedByItsPlaceAndLeftOut) {
+  ASSERT_TRUE(LoadResTbl::SharedLoadResTbl().Load(
+      File("[{'ID': 1, 'Name': 'back', 'Type': 0, 'File': 'back.png'}, {'ID': 2, 'Name': 'menu', 'Type': 3, 'File': "
+           "'menu.json'}]")));
+  ASSERT_TRUE(StaticViewTbl::SharedStaticViewTbl().Load(
+      File("[{'ID': 5, 'Name': 'menu', 'Edit': 2, 'Bg': 1, 'CanKeep': 1, 'Load': '{987654}'}]")));
+  const std::string place = "Classes/Implementary/Screen/ScreenManagerLoading.cpp function:";
+  std::vector<LoadingMsg> list;
+  ScreenManager::GetViewLoadRes(static_cast<EViewId>(5), list, true);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].res->file(), "back.png");
+  EXPECT_EQ(list[1].res->file(), "menu.json");
+  EXPECT_THAT(log_.TakeComplaints(), testing::StartsWith(place + "operator() line:"));
+  ScreenManager::GetViewLoadRes(static_cast<EViewId>(9999), list, true);
+  EXPECT_EQ(list.size(), 2u);
+  EXPECT_THAT(log_.TakeComplaints(), testing::StartsWith(place + "GetViewLoadRes line:"));
 }
 
 TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {

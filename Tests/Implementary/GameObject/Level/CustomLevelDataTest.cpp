@@ -82,7 +82,6 @@ TEST_F(CustomLevelDataTest, AnOrderedDishIsNewOnlyWhileThePoolStillHoldsIt) {
 }
 
 TEST_F(CustomLevelDataTest, ARowThatCannotBeMetStillGivesEveryOrderADish) {
-  log().Allow("too few dishes");
   const CustomLevelData& data = Generate(kGrade1, 6, 4, 1);
   EXPECT_EQ(data.GetMissionFoodsSize(), 1) << "the new dish covers the income";
   EXPECT_EQ(Order(3).GetMissionFood(0), data.GetSrcMinIncomeFood());

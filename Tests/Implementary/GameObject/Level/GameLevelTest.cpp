@@ -322,6 +322,8 @@ TEST_F(GameLevelTest, OnlyAnEnteredLevelStartsAndAnEntryBuildsOneKitchen) {
   const size_t kitchen = sources();
   Level().EnterLevel(kChapter, kLevel, ELevelProgressType::kUnlocked, true);
   EXPECT_EQ(sources(), kitchen);
+  // The orders of the entry before are dropped, not added to.
+  EXPECT_EQ(Orders().game_mission_size(), Level().level_info()->GetMissionSize(Level().GetCurLevelPlayProgressType()));
   log().Allow("no such level");
   Level().EnterLevel(kChapter, 999, ELevelProgressType::kUnlocked, true);
   EXPECT_EQ(Level().level_info(), nullptr);

@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
@@ -15,6 +17,7 @@
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/EGameLevelDifficultType.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
 #include "Classes/Implementary/GameObject/Machine/MachineCollection.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
@@ -276,6 +279,32 @@ TEST_F(OrdersTest, ScarceDishesComeOnlyFromMachinesThatAreOpen) {
   Level().GetScarceMainFoods(foods, 3, EGameLevelDifficultType::kScarce3Of1);
   EXPECT_EQ(foods.size(), 2u);
   EXPECT_EQ(std::ranges::count(foods, FindDish(kFries)), 0);
+}
+
+// A lookup outside the orders, or a reshuffle without generated data, is logged by its place alone; the machines'
+// lookup names itself in its message.
+TEST_F(OrdersTest, LookupsOutsideTheKitchenAreLoggedInTheirOwnWords) {
+  Start({.orders = {{kJuice}}});
+  const std::string orders = "Classes/Implementary/GameObject/Mission/FoodMissionCollection.cpp function:";
+  const std::pair<std::function<bool()>, std::string> kCases[] = {
+      {[] { return Orders().game_mission(1) == nullptr; }, orders + "game_mission "},
+      {[] { return Orders().pre_game_mission(-1, true) == nullptr; }, orders + "pre_game_mission "},
+      {[] { return Orders().next_game_mission(1, true) == nullptr; }, orders + "next_game_mission "},
+      {[] { return Machines().game_machine_for_index(-1) == nullptr; },
+       "Assert failed: game_machine_for_index\nClasses/Implementary/GameObject/Machine/MachineCollection.cpp "
+       "function:game_machine_for_index "},
+      {[] {
+         Level().ExitLevel();
+         RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
+         Orders().RandomSortMission(true);
+         return true;
+       },
+       orders + "RandomSortMission "},
+  };
+  for (const auto& [lookup, first_lines] : kCases) {
+    EXPECT_TRUE(lookup());
+    EXPECT_THAT(log().TakeComplaints(), testing::StartsWith(first_lines));
+  }
 }
 
 }  // namespace

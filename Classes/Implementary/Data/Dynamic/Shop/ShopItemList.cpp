@@ -85,13 +85,13 @@ ShopItemInfo* ShopItemList::shopitem_info(EShopItemId id) const { return items_.
 
 ShopItemInfo* ShopItemList::shopitem_info_for_index(int index) const {
   ShopItemInfo* item = items_.At(index);
-  engine::Verify(item, "shop item index out of range");
+  engine::Verify(item);
   return item;
 }
 
 ShopItemInfo* ShopItemList::RequireItem(EShopItemId id, std::source_location where) const {
   ShopItemInfo* item = shopitem_info(id);
-  if (!item) engine::Fail(fmt::format("no shop item {}", ToInt(id)), where);
+  if (!item) engine::Fail({}, where);
   return item;
 }
 
@@ -193,7 +193,7 @@ bool ShopItemList::ConsumeStack(EShopItemId id, int count) {
 }
 
 bool ShopItemList::ConsumeStack(ShopItemInfo* item, int count) {
-  if (!engine::Verify(item, "shop item is null") || !item->ConsumeStack(count)) return false;
+  if (!engine::Verify(item) || !item->ConsumeStack(count)) return false;
   UpdateItemStack(item);
   SaveItemStack();
   return true;
@@ -203,7 +203,7 @@ bool ShopItemList::ConsumeItemsStack(const std::vector<GameItemInfo>& entries) {
   std::map<ShopItemInfo*, int> needs;
   for (const GameItemInfo& entry : entries) {
     ShopItemInfo* item = entry.item_info();
-    if (!engine::Verify(item, "shop item is null")) return false;
+    if (!engine::Verify(item)) return false;
     needs[item] += entry.stack();
     if (item->cur_stack() < needs[item]) return false;
   }

@@ -28,6 +28,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -64,7 +65,8 @@ TEST_F(RecordsTest, ALevelAnswersForEachGrade) {
 
   EXPECT_EQ(log_.TakeComplaints(), "");
   EXPECT_EQ(level.exp(kGrade3), 0);
-  EXPECT_THAT(log_.TakeComplaints(), HasSubstr("index out of range"));
+  EXPECT_THAT(log_.TakeComplaints(),
+              StartsWith("Classes/Implementary/Data/Static/StaticLevelTbl.h function:exp line:"));
 }
 
 TEST_F(RecordsTest, AChapterSplitsItsLevelsIntoGroups) {
@@ -228,9 +230,9 @@ TEST_F(RecordsTest, MachinesAndIngredientsAreOfTheKindTheirTypeSays) {
   EXPECT_EQ(machines.static_machine(99), nullptr);
   EXPECT_EQ(machines.static_machine_tbl_size(), 14);
   const std::string complaints = log_.TakeComplaints();
-  EXPECT_THAT(complaints, HasSubstr("index out of range"));
-  EXPECT_THAT(complaints, HasSubstr("ani_id"));
-  EXPECT_THAT(complaints, HasSubstr("res_size"));
+  EXPECT_THAT(complaints, HasSubstr("StaticBaseFoodTbl.h function:ani_id line:"));
+  EXPECT_THAT(complaints, HasSubstr("StaticBaseFoodTbl.h function:res_size line:"));
+  EXPECT_THAT(complaints, Not(HasSubstr("Assert failed")));
 }
 
 TEST_F(RecordsTest, DishesBoostersAndRewardsAnswerFromTheirLists) {

@@ -63,11 +63,11 @@ TEST_F(DecorationTest, ADecorationIsPaidOnceAndBuiltWhileThePlayerIsAway) {
   decoration()->LevelUpComplete();
   EXPECT_EQ(User().GetDecorateList().GetAddLove(1), 2);
 
-  log().Allow("index is out of range");
+  log().Allow("DecorateList.cpp function:decorate_info_for_index ");
   Store(ERecordId::kDecorates, "[{2,1,}.{1,1,}]");
   Restart();
   EXPECT_TRUE(User().GetDecorateList().IsAllLevelUpMax());
-  EXPECT_TRUE(log().Saw("index is out of range"));
+  EXPECT_TRUE(log().Saw("DecorateList.cpp function:decorate_info_for_index "));
 }
 
 TEST_F(DecorationTest, AStoredDecorationStaysWithinItsLevels) {

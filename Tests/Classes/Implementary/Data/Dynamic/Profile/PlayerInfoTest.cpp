@@ -187,9 +187,10 @@ TEST_F(PlayerInfoTest, BoosterLookupsSkipUnknownIdsAndSetEnergyApart) {
   EXPECT_EQ(list.GetEnergyProp({kInstantCook, kNoSuchBooster, kMediumEnergy, kShortEnergy}),
             &booster(EFunctionPropId::kEnergyMedium));
   EXPECT_EQ(list.GetEnergyProp({kInstantCook, kNoScorch}), nullptr);
-  log().Allow("index is out of range");
+  log().Allow("FunctionPropList.cpp function:function_prop_info ");
   EXPECT_EQ(list.function_prop_info(list.function_prop_size()), nullptr);
-  EXPECT_TRUE(log().Saw("function:function_prop_info"));
+  EXPECT_TRUE(log().Saw("FunctionPropList.cpp function:function_prop_info "));
+  EXPECT_FALSE(log().Saw("Assert failed")) << "the place alone";
 
   EXPECT_EQ(booster(EFunctionPropId::kEnergyShort).GetEnergyTimeStr(0), "");
   EXPECT_EQ(booster(EFunctionPropId::kMomentCookFinish).GetEnergyTimeStr(2), "");

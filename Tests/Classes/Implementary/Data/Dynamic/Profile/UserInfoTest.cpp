@@ -266,7 +266,7 @@ TEST_F(UserInfoTest, ALostRecordRaisesProgressOnceAndLowersNothing) {
 
 TEST_F(UserInfoTest, ADamagedRecordNeitherStopsTheStartNorCostsAnother) {
   Start("include veteran");
-  log().Allow("Assert");
+  log().Allow(" function:");  // any assertion: each ends with its place
   WinAll(109, 118);
   User().GetBaseFoodList().LevelUp(101);
   Restart();

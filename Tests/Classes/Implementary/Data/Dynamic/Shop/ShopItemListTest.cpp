@@ -66,9 +66,10 @@ TEST_F(ShopItemListTest, NothingIsChargedForWhatCannotBeAdded) {
   EXPECT_EQ((WealthPackage{coins(), gems()}), (WealthPackage{1500, 95}));
 
   constexpr auto kNoSuchItem = static_cast<EShopItemId>(7);
-  log().Allow("no shop item 7");
+  log().Allow("ShopItemList.cpp function:Unlock ");
   EXPECT_FALSE(items().Unlock(kNoSuchItem, 1));
-  EXPECT_TRUE(log().Saw("no shop item 7"));
+  EXPECT_TRUE(log().Saw("ShopItemList.cpp function:Unlock "));
+  EXPECT_FALSE(log().Saw("Assert failed")) << "the operation's place alone";
 }
 
 TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
