@@ -44,7 +44,11 @@ check_every_command() {
     for package in "${packages[@]}"; do
       [[ " $last " == *" $package "* ]] || fail "./dev $command did not name $package: $last"
     done
-    [[ ! -e $scratch/built && ! -e $scratch/tree/build ]] || fail "./dev $command built something"
+    # The installation's own log is all that build/ may hold.
+    local made
+    made=$(find "$scratch/tree/build" -mindepth 1 ! -name install.log 2>/dev/null || true)
+    [[ ! -e $scratch/built && -z $made ]] || fail "./dev $command built something"
+    [[ -s $scratch/tree/build/install.log ]] || fail "./dev $command kept no log of the installation"
     [[ ! -s $scratch/out ]] || fail "./dev $command printed on stdout: $(cat "$scratch/out")"
     rm -rf "$scratch/built" "$scratch/tree/build"
   done
