@@ -29,8 +29,11 @@ class RotatingFileSink final : public spdlog::sinks::base_sink<spdlog::details::
  public:
   // The file, or why there is none.
   static std::variant<std::shared_ptr<RotatingFileSink>, std::string> Open(const std::filesystem::path& path) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Without O_NONBLOCK a pipe in the log's place would hold the start until something reads it; with it, the open
+    // fails at once (ENXIO) or gives a pipe that the check below refuses. Files ignore the flag.
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (file < 0 && errno == ELOOP) return fmt::format("{} is a link to another file", path.string());
+    if (file < 0 && errno == ENXIO) return fmt::format("{} is no file", path.string());
     if (file < 0) return fmt::format("{} cannot be opened: {}", path.string(), std::strerror(errno));
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {

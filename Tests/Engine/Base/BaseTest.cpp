@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,6 +167,22 @@ TEST(Log, TheLogFileIsNeverWrittenThroughALink) {
     EXPECT_EQ(Contents(other), "kept\n");
     EXPECT_EQ(Contents(earlier), "") << "the refused file replaces the earlier one";
   }
+}
+
+// A pipe in the log's place must not hold the start until something reads it.
+TEST(Log, APipeWhereTheLogBelongsIsRefusedAtOnce) {
+  const ScratchFolder folder;
+  const std::filesystem::path pipe = folder.path() / "game.log";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto opened = std::async(std::launch::async, [&pipe] { return OpenLogFile(pipe.string()); });
+  if (opened.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    // A reader lets the waiting open end, so that the test does too.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    opened.wait();
+    ::close(reader);
+    FAIL() << "opening the log waits for a reader of the pipe";
+  }
+  EXPECT_THAT(opened.get(), Optional(HasSubstr("is no file")));
 }
 
 // Rotation moves links aside as it does files: the planted one ends as an old log and then goes, and nothing is
