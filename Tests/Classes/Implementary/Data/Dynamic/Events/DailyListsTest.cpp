@@ -166,7 +166,10 @@ TEST_F(DailyListsTest, AStoredAchievementRowRestoresItsOwnSlotAndProgressStopsAt
   EXPECT_EQ(stored.GetAchievementReward(EAchievementType{0}), 0);
   EXPECT_TRUE(first.is_cur_get_reward());
   EXPECT_EQ(stored.GetAchievementReward(EAchievementType{0}), 0);
-  EXPECT_NE(log().TakeComplaints().find("index out of range"), std::string::npos);
+  // Each read past the ladder is told by its place.
+  const std::string complaints = log().TakeComplaints();
+  EXPECT_NE(complaints.find("function:progress"), std::string::npos) << complaints;
+  EXPECT_NE(complaints.find("function:reward"), std::string::npos) << complaints;
 }
 
 }  // namespace
