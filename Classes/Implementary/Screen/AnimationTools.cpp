@@ -125,7 +125,7 @@ bool AnimationTools::IsAnimationPlay(Armature* object) const { return Present(ob
 
 Armature* AnimationTools::AddAnimation(const std::string& file, const std::string& name, Node* parent, int tag,
                                        Vec2 position) const {
-  if (!Verify(parent, "parent is null !")) return nullptr;
+  if (!Verify(parent)) return nullptr;
   Armature* object = Armature::Create(file, name);
   if (!Present(object)) return nullptr;
   parent->AddChild(object, parent->z_order(), tag);
@@ -136,7 +136,7 @@ Armature* AnimationTools::AddAnimation(const std::string& file, const std::strin
 
 Armature* AnimationTools::AddAnimation(EAniId id, Node* parent, Vec2 position) const {
   const Ani* row = RowOf(id);
-  if (!Verify(row, "ani is null !")) return nullptr;
+  if (!Verify(row)) return nullptr;
   return AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position);
 }
 

@@ -64,6 +64,6 @@ bool View::Init(EViewId id) {
 
 bool View::NeedKeep() const {
   const StaticView* row = StaticViewTbl::SharedStaticViewTbl().static_view(layout_id_);
-  return Verify(row, "static_view is null !") && row->can_keep() &&
+  return Verify(row) && row->can_keep() &&
          load_secs_ > ConstantTbl::SharedConstantTbl().constant_value_float(EConstantID::kKeepViewLoadSeconds);
 }

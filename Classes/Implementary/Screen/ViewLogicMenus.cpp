@@ -125,7 +125,7 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const MenuOutOptions& opti
 
 ProgressTimer* ViewLogic::AddProgressTimer(Node* parent, EResId id, Vec2 position, bool reverse, float percentage) {
   const StaticRes* res = StaticResTbl::SharedStaticResTbl().static_res(id);
-  if (!Verify(res, "AddProgressTimer: no such picture") || !parent) return nullptr;
+  if (!Verify(res) || !parent) return nullptr;
   return Common::SharedActionCollection().AddProgressTimer(parent, TimerPicture(res), position, reverse, percentage);
 }
 

@@ -88,7 +88,7 @@ void ViewLogic::SetTextWith9SpirteParent(Text* text, const std::string& value, V
   if (!text) return;
   if (!value.empty()) text->set_text(value);
   const auto* parent = dynamic_cast<ImageView*>(text->parent());
-  if (!Verify(parent && parent->nine_slice(), "SetTextWith9SpirteParent: the parent is no nine-slice image")) return;
+  if (!Verify(parent && parent->nine_slice())) return;
 
   Size size = ScaledSize(*text, scale);
   size.width += parent->insets().left + parent->insets().right;
@@ -115,7 +115,7 @@ void ViewLogic::SetTextWith9SpirteParent(Text* text, const std::string& value, V
 void ViewLogic::SetTextAtlasWith9SpirteParent(TextAtlas* atlas, const std::string& value, Vec2 scale, Vec2 anchor) {
   if (!atlas) return;
   if (!value.empty()) atlas->set_text(value);
-  if (!Verify(dynamic_cast<ImageView*>(atlas->parent()), "SetTextAtlasWith9SpirteParent: the parent is no image")) {
+  if (!Verify(dynamic_cast<ImageView*>(atlas->parent()))) {
     return;
   }
   FitParent(*atlas, ScaledSize(*atlas, scale), anchor);

@@ -80,7 +80,7 @@ void ViewManager::ResetZOrder(EViewId id) {
 
 std::string ViewManager::GetLayerFilePath(EViewId id) const {
   const StaticView* row = RowOf(id);
-  return Verify(row, "static_view is null !") ? row->GetViewEditPath() : std::string();
+  return Verify(row) ? row->GetViewEditPath() : std::string();
 }
 
 const std::string& ViewManager::AddLayoutData(EViewId id) {

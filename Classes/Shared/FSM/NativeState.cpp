@@ -3,7 +3,7 @@
 #include "Engine/Base/Log.h"
 
 NativeState* NativeState::Create(int id) {
-  engine::Verify(id != kNoState && id != kRootState, "reserved state id");
+  engine::Verify(id != kNoState && id != kRootState);
   auto* state = engine::Make<NativeState>(id);
   state->Init();
   return state;

@@ -3,7 +3,7 @@
 #include "Engine/Base/Log.h"
 
 NestedState* NestedState::Create(int id) {
-  engine::Verify(id != kNoState, "reserved state id");
+  engine::Verify(id != kNoState);
   auto* state = engine::Make<NestedState>(id);
   state->Init();
   return state;
@@ -22,7 +22,7 @@ NestedState* NestedState::AddNestedState(int id) {
 }
 
 void NestedState::AddState(NativeState* state) {
-  if (!engine::Verify(state, "state is null !")) return;
+  if (!engine::Verify(state)) return;
   engine::RefPtr<NativeState> child = state;
   RemoveState(state->state_id());
   states_.emplace(state->state_id(), std::move(child));
@@ -68,7 +68,7 @@ void NestedState::set_current_state_id(int id) {
 
 void NestedState::ExitState(NativeState* state) {
   while (const auto* nested = dynamic_cast<NestedState*>(state)) state = nested->GetCurrentState();
-  if (engine::Verify(state, "no current state")) state->OnExit();
+  if (engine::Verify(state)) state->OnExit();
 }
 
 void NestedState::RemoveStateInfoForTarget(const void* target) {

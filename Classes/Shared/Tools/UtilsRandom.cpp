@@ -11,11 +11,11 @@ namespace {
 // These helpers draw from the C library's generator, which the game never seeds; the rest of the game draws from
 // the engine's.
 
-// From `low` up to, but not including, `high`.
-int Draw(int low, int high) {
-  engine::Verify(high >= low, "an empty range to draw from");
+// From `low` up to, but not including, `high`. A lambda, so that a crossed range is logged as its operator().
+constexpr auto Draw = [](int low, int high) {
+  engine::Verify(high >= low);
   return high > low ? low + std::rand() % (high - low) : low;
-}
+};
 
 // The system clock in nanoseconds, cut to 32 bits.
 uint32_t ClockSeed() {
@@ -64,7 +64,7 @@ int Utils::AvgExtractIndex(int count, bool from_low, int previous, int lowest, i
   }
   // Not a clamp: the bounds may have crossed, and then the upper one holds.
   index = std::min(std::max(index, lowest), highest);
-  engine::Verify(index >= 0 && index < count, "index out of range");
+  engine::Verify(index >= 0 && index < count);
   return index;
 }
 

@@ -13,7 +13,10 @@ class Constant : public engine::Ref {
   EConstantID id() const { return id_; }
   float value() const { return value_; }
 
-  void set_value(float value) { value_ = value; }
+  Constant& set_value(float value) {
+    value_ = value;
+    return *this;
+  }
 
  private:
   EConstantID id_;

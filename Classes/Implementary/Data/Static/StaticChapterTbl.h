@@ -92,23 +92,74 @@ class StaticChapter : public engine::Ref {
   int hard_level_reward(int step) const { return ItemAt(hard_level_rewards_, step); }
   int GetHardLevelRewardsTotal() const { return Sum(hard_level_rewards_); }
 
-  void set_chapter_type(EChapterType value) { chapter_type_ = value; }
-  void set_map_id(int value) { map_id_ = value; }
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_chapter_name_id(EStringId value) { chapter_name_id_ = value; }
-  void set_icon_id(EResId value) { icon_id_ = value; }
-  void set_element_id(EResId value) { element_id_ = value; }
-  void set_bgm_id(EAudioId value) { bgm_id_ = value; }
-  void set_view_id(EViewId value) { view_id_ = value; }
-  void set_ani_id(EAniId value) { ani_id_ = value; }
-  void set_is_open(bool value) { is_open_ = value; }
-  void set_hard_level_id(int value) { hard_level_id_ = value; }
-  void set_open_limit(int value) { open_limit_ = value; }
-  void set_combo_max(int value) { combo_max_ = value; }
-  void set_replay_group_levels_num(int value) { replay_group_levels_num_ = value; }
-  void set_reward_id(int value) { reward_id_ = value; }
-  void set_dish_value(int value) { dish_value_ = value; }
-  void set_love_value(int value) { love_value_ = value; }
+  StaticChapter& set_chapter_type(EChapterType value) {
+    chapter_type_ = value;
+    return *this;
+  }
+  StaticChapter& set_map_id(int value) {
+    map_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_chapter_name_id(EStringId value) {
+    chapter_name_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_icon_id(EResId value) {
+    icon_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_element_id(EResId value) {
+    element_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_bgm_id(EAudioId value) {
+    bgm_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_view_id(EViewId value) {
+    view_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_ani_id(EAniId value) {
+    ani_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_is_open(bool value) {
+    is_open_ = value;
+    return *this;
+  }
+  StaticChapter& set_hard_level_id(int value) {
+    hard_level_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_open_limit(int value) {
+    open_limit_ = value;
+    return *this;
+  }
+  StaticChapter& set_combo_max(int value) {
+    combo_max_ = value;
+    return *this;
+  }
+  StaticChapter& set_replay_group_levels_num(int value) {
+    replay_group_levels_num_ = value;
+    return *this;
+  }
+  StaticChapter& set_reward_id(int value) {
+    reward_id_ = value;
+    return *this;
+  }
+  StaticChapter& set_dish_value(int value) {
+    dish_value_ = value;
+    return *this;
+  }
+  StaticChapter& set_love_value(int value) {
+    love_value_ = value;
+    return *this;
+  }
 
  private:
   int id_;

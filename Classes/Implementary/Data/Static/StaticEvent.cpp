@@ -1,17 +1,18 @@
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 
 #include <algorithm>
+#include <source_location>
 
 #include "Classes/Implementary/Data/Static/ListCells.h"
 
 namespace {
 
-bool HasId(const StaticEvent::Event& event, int id) {
-  return engine::Verify(!event.empty(), "empty event row") && event.front() == id;
-}
+bool HasId(const StaticEvent::Event& event, int id) { return engine::Verify(!event.empty()) && event.front() == id; }
 
-void AppendFrom(const StaticEvent::Event& event, EGameProcessParmIndex index, std::vector<int>& out) {
-  if (!engine::Verify(ToInt(index) >= 0 && ToInt(index) < SizeOf(event), "index out of range")) return;
+// An index outside the row is logged by the place of the query that asked.
+void AppendFrom(const StaticEvent::Event& event, EGameProcessParmIndex index, std::vector<int>& out,
+                std::source_location where) {
+  if (!engine::Verify(ToInt(index) >= 0 && ToInt(index) < SizeOf(event), {}, where)) return;
   out.insert(out.end(), event.begin() + ToInt(index), event.end());
 }
 
@@ -36,7 +37,7 @@ int StaticEvent::GetEventParm(int id, EGameProcessParmIndex index) const {
 StaticEvent::Event StaticEvent::GetEventsParms(int id) const {
   const Event* event = FindEvent(id);
   if (!event) return {};
-  engine::Verify(event->size() > 1, "event without parameters");
+  engine::Verify(event->size() > 1);
   return *event;
 }
 
@@ -47,7 +48,7 @@ std::vector<int> StaticEvent::GetEventsParmsFromStart(int id, EGameProcessParmIn
 }
 
 void StaticEvent::GetEventsParmsFromStart(int id, EGameProcessParmIndex index, std::vector<int>& out) const {
-  if (const Event* event = FindEvent(id)) AppendFrom(*event, index, out);
+  if (const Event* event = FindEvent(id)) AppendFrom(*event, index, out, std::source_location::current());
 }
 
 engine::Vec2 StaticEvent::GetEventParmForVec2(int id) const {
@@ -74,7 +75,7 @@ bool StaticEvent::ExistEventParm(int id, EGameProcessParmIndex index, int value)
 
 bool StaticEvent::ExistEventParmBeginWithIndex(int id, EGameProcessParmIndex index, int value) const {
   std::vector<int> parameters;
-  for (const Event& event : GetEvents(id)) AppendFrom(event, index, parameters);
+  for (const Event& event : GetEvents(id)) AppendFrom(event, index, parameters, std::source_location::current());
   return std::ranges::count(parameters, value) > 0;
 }
 

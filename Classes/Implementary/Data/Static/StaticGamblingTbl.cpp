@@ -76,7 +76,7 @@ void StaticGamblingTbl::GetGamblingGroupRandom(int id, std::vector<EGamblingGrou
 
 int StaticGamblingTbl::GetRandomGambling(EGamblingWeightType tier, std::vector<EGamblingGroupType>& groups) const {
   const int id = GetRandomGamblingID(tier);
-  engine::Verify(id != 0, "nothing to draw");
+  engine::Verify(id != 0);
   GetGamblingGroupRandom(id, groups);
   return id;
 }

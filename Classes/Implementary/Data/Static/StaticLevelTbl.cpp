@@ -118,7 +118,7 @@ void StaticLevel::Read(RowReader& row) {
 }
 
 int StaticLevel::grade_index(Grade grade) {
-  engine::Verify(grade >= Grade::kUnlocked && grade <= Grade::kGrade3, "grade out of range");
+  engine::Verify(grade >= Grade::kUnlocked && grade <= Grade::kGrade3);
   return std::clamp(ToInt(grade) - 1, 0, kMaxGrades - 1);
 }
 

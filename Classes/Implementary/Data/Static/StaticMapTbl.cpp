@@ -3,17 +3,17 @@
 #include "Classes/Shared/Tools/Utils.h"
 
 void StaticMap::Read(RowReader& row) {
-  set_sub_type(row.Enum<EMapSubType>("Type"));
-  set_name_id(row.Enum<EStringId>("MapNameID"));
-  set_icon_id(row.Enum<EResId>("IconID"));
-  set_bgm_id(row.Enum<EAudioId>("BGMID"));
-  set_view_id(row.Enum<EViewId>("ViewID"));
-  set_next_map_id(row.Int("NextMapID"));
-  set_open_limit(row.Int("OpenLimit"));
+  set_sub_type(row.Enum<EMapSubType>("Type"))
+      .set_name_id(row.Enum<EStringId>("MapNameID"))
+      .set_icon_id(row.Enum<EResId>("IconID"))
+      .set_bgm_id(row.Enum<EAudioId>("BGMID"))
+      .set_view_id(row.Enum<EViewId>("ViewID"))
+      .set_next_map_id(row.Int("NextMapID"))
+      .set_open_limit(row.Int("OpenLimit"))
+      .set_is_open(row.Bool("IsOpen"))
+      .set_coin_icon_id(row.Enum<EResId>("CoinIconID"));
   chapter_ids_ = row.List<int>("ChapterIds");
-  set_is_open(row.Bool("IsOpen"));
   open_date_ = row.Texts("OpenTips");
-  set_coin_icon_id(row.Enum<EResId>("CoinIconID"));
   ani_ids_ = row.List<EAniId>("AniIds");
 }
 

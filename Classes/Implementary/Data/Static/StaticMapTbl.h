@@ -47,15 +47,42 @@ class StaticMap : public engine::Ref {
   int ani_ids_size() const { return SizeOf(ani_ids_); }
   EAniId ani_id(int index) const { return ItemAt(ani_ids_, index); }
 
-  void set_sub_type(EMapSubType value) { sub_type_ = value; }
-  void set_name_id(EStringId value) { name_id_ = value; }
-  void set_icon_id(EResId value) { icon_id_ = value; }
-  void set_bgm_id(EAudioId value) { bgm_id_ = value; }
-  void set_view_id(EViewId value) { view_id_ = value; }
-  void set_next_map_id(int value) { next_map_id_ = value; }
-  void set_open_limit(int value) { open_limit_ = value; }
-  void set_is_open(bool value) { is_open_ = value; }
-  void set_coin_icon_id(EResId value) { coin_icon_id_ = value; }
+  StaticMap& set_sub_type(EMapSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticMap& set_name_id(EStringId value) {
+    name_id_ = value;
+    return *this;
+  }
+  StaticMap& set_icon_id(EResId value) {
+    icon_id_ = value;
+    return *this;
+  }
+  StaticMap& set_bgm_id(EAudioId value) {
+    bgm_id_ = value;
+    return *this;
+  }
+  StaticMap& set_view_id(EViewId value) {
+    view_id_ = value;
+    return *this;
+  }
+  StaticMap& set_next_map_id(int value) {
+    next_map_id_ = value;
+    return *this;
+  }
+  StaticMap& set_open_limit(int value) {
+    open_limit_ = value;
+    return *this;
+  }
+  StaticMap& set_is_open(bool value) {
+    is_open_ = value;
+    return *this;
+  }
+  StaticMap& set_coin_icon_id(EResId value) {
+    coin_icon_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

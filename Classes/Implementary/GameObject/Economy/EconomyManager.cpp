@@ -92,7 +92,7 @@ bool EconomyManager::ProduceShopItem(EShopItemId id, Then done, int count) {
 }
 
 bool EconomyManager::ProduceShopItem(ShopItemInfo* item, Then done, int count) {
-  if (!Verify(item, "shop item is null !")) return false;
+  if (!Verify(item)) return false;
   User().GetShopItemList().Unlock(item->id(), item->static_shop_item()->is_overlap() ? count : 0);
   Call(done);
   return true;

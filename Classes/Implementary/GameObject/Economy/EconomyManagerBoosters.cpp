@@ -55,7 +55,7 @@ bool OfferGems(int price) {
 
 bool EconomyManager::BuyFunctionProp(FunctionPropInfo* prop, Then done, Then cancelled, Node* from) {
   const ShopItemInfo* item = prop ? prop->GetShopItemInfo() : nullptr;
-  if (!Verify(item, "booster is null !")) {
+  if (!Verify(item)) {
     Call(cancelled);
     return false;
   }
@@ -83,7 +83,7 @@ bool EconomyManager::BuyFunctionProp(int prop_id, Then done, Then cancelled, Nod
 }
 
 bool EconomyManager::GetFreeFunctionProp(FunctionPropInfo* prop, Then done, Then cancelled, Node* from) {
-  if (!Verify(prop, "booster is null !") || !prop->AddProp(prop->function_prop().buy_num())) {
+  if (!Verify(prop) || !prop->AddProp(prop->function_prop().buy_num())) {
     Call(cancelled);
     return false;
   }

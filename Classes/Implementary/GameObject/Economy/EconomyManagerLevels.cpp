@@ -166,7 +166,7 @@ bool EconomyManager::PlayGambling(EGamblingWeightType type, const std::function<
 
 bool EconomyManager::GetGamblingReward(EGamblingWeightType type, int row_id, Then done, Node* from) {
   const StaticGambling* row = StaticGamblingTbl::SharedStaticGamblingTbl().static_gambling(row_id);
-  if (!Verify(row, "gambling row is null !")) return false;
+  if (!Verify(row)) return false;
   const WealthPackage prize = Wallet().GetEconomyProducePackage(row->economy_id());
   if (!PayAndFly(*this, prize, coin_source::kGambling, gem_source::kGambling, done, from)) return false;
 

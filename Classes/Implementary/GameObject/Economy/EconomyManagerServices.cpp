@@ -84,7 +84,7 @@ bool EconomyManager::GetEnergyForBuy(Then done, Then cancelled) {
 
 bool EconomyManager::ResetHardLevelCoollingDownForBuy(ChapterInfo* chapter, Then done, Then cancelled) {
   MapInfo* map = chapter ? chapter->GetMapInfo() : nullptr;
-  if (!Verify(map, "map info is null !")) return false;
+  if (!Verify(map)) return false;
   const int price = map->GetResetHardLevelCoollingDownGem();
   if (!CheckGems(price, cancelled)) return false;
   if (!PayGems(price)) return true;

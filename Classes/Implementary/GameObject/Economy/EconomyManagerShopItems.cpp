@@ -30,9 +30,8 @@ struct Sale {
 // Null for an item that has no price.
 ShopItemInfo* PricedItem(EShopItemId id) {
   ShopItemInfo* item = User().GetShopItemList().shopitem_info(id);
-  if (!Verify(item, "shop item is null !") || item->static_shop_item()->economy_id() == EGameEconomyId::kNone)
-    return nullptr;
-  return Verify(item->GetEconomyInfo(), "economy info is null !") ? item : nullptr;
+  if (!Verify(item) || item->static_shop_item()->economy_id() == EGameEconomyId::kNone) return nullptr;
+  return Verify(item->GetEconomyInfo()) ? item : nullptr;
 }
 
 bool IsShort(const ShopItemInfo& item, EWealthType currency, int count) {
@@ -118,7 +117,7 @@ bool EconomyManager::ConsumeEconomyForShop(EShopItemId id, Then done, Then cance
     return true;
   }
   MsgBoxView* box = Views().GetMsgBoxView();
-  if (!Verify(box, "message box is null !")) return false;
+  if (!Verify(box)) return false;
 
   const UnlockType type = sale.row().unlock_type();
   if (type == UnlockType::kCoin) AskPrice(*box, sale, EWealthType::kCoin);

@@ -163,7 +163,7 @@ void Grant(EconomyManager& manager, const PurchaseInfo& product, Then done, Node
 
 void EconomyManager::PurchaseForShopItem(PurchaseInfo* product, Then done, Then cancelled, Node* from, Then first,
                                          bool free) {
-  if (!Verify(product, "purchase info is null !")) return Call(cancelled);
+  if (!Verify(product)) return Call(cancelled);
   const auto grant = [this, held = RefPtr(product), done, first,
                       source = RefPtr(from)](const std::string& transaction_id) {
     Call(first);
@@ -179,7 +179,7 @@ bool EconomyManager::ConsumePurchaseForShop(PurchaseInfo* product,
                                             const std::function<void(const std::string&)>& delivered, Then cancelled,
                                             Vec2 position) {
   const ShopItemInfo* item = product ? product->GetShopItemInfo() : nullptr;
-  if (!Verify(item, "shop item is null !")) return false;
+  if (!Verify(item)) return false;
   if (item->static_shop_item()->unlock_type() != EShopItemUnlockType::kPurchase) return true;
 
   const auto answer = [held = RefPtr(product), item_id = item->id(), delivered, cancelled, position](

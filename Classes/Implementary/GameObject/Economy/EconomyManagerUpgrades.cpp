@@ -91,7 +91,7 @@ bool Refuse(Then cancelled) {
 }
 
 bool LevelUp(EconomyManager& manager, const Upgrade& upgrade) {
-  if (!Verify(upgrade.item, "upgrade item is null !")) return Refuse(upgrade.cancelled);
+  if (!Verify(upgrade.item)) return Refuse(upgrade.cancelled);
   const int price = upgrade.item->GetNextCoinCost();
   if (!Wallet().CanCoinCost(price)) {
     OfferGemsFor(upgrade, price);
@@ -102,7 +102,7 @@ bool LevelUp(EconomyManager& manager, const Upgrade& upgrade) {
     return true;
   }
   GameChapterView* chapter = Views().GetChapterView();
-  if (!Verify(chapter, "chapter view is null !")) return Refuse(upgrade.cancelled);
+  if (!Verify(chapter)) return Refuse(upgrade.cancelled);
   chapter->EnterCoinLess(
       price, [&manager, upgrade] { Pay(manager, upgrade, EPayment::kCoinsAndGems); }, upgrade.cancelled);
   return true;
@@ -110,7 +110,7 @@ bool LevelUp(EconomyManager& manager, const Upgrade& upgrade) {
 
 GameDecoration* FindDecoration(int id) {
   GameDecoration* decoration = RuntimeInfo::SharedDecorationCollection().game_decoration(id);
-  return Verify(decoration && decoration->decoratation_info(), "decoration is null !") ? decoration : nullptr;
+  return Verify(decoration && decoration->decoratation_info()) ? decoration : nullptr;
 }
 
 bool SendToGemShop(Then cancelled) {

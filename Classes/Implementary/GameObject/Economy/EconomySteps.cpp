@@ -41,7 +41,7 @@ bool CheckGems(int price, Then cancelled) {
 
 void OpenGemShop(bool by_player) {
   ShopView* shop = Views().GetShopView();
-  if (Verify(shop, "shop view is null !")) shop->EnterShop(EShopMenuType::kGem, by_player);
+  if (Verify(shop)) shop->EnterShop(EShopMenuType::kGem, by_player);
 }
 
 void ShowTip(EStringId text) {
@@ -50,13 +50,13 @@ void ShowTip(EStringId text) {
 
 void ShowSorry(EStringId text, Then closed) {
   MsgBoxView* box = Views().GetMsgBoxView();
-  if (!Verify(box, "message box is null !")) return Call(closed);
+  if (!Verify(box)) return Call(closed);
   box->EnterMsgWithOk(text, {.on_ok = closed, .on_close = closed, .show_npc = true, .npc_happy = false});
 }
 
 void CelebrateUnlock(Vec2 position, Then done) {
   RecommendShopView* effect = Views().GetRecommendShopView();
-  if (position == Vec2{0, 0} || !Verify(effect, "recommend shop view is null !")) return Call(done);
+  if (position == Vec2{0, 0} || !Verify(effect)) return Call(done);
   effect->EnterUnlockComplete(position, done, true);
 }
 

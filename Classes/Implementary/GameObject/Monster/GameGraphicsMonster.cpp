@@ -44,7 +44,7 @@ void GameGraphicsMonster::WithBoard(Operation operation) const {
 void GameGraphicsMonster::CopyFrom(Ref* other) {
   GameMonster::CopyFrom(other);
   const auto* source = dynamic_cast<GameGraphicsMonster*>(other);
-  if (!source || source == this || !Verify(source->image_node(), "CopyFrom: the other is no image")) return;
+  if (!source || source == this || !Verify(source->image_node(), "CopyFrom")) return;
   if (!source->ExistFsmEvent(kBoard)) return;
   // The boards are laid over this monster, but made from the other's picture and row.
   InitBoardFrom(*source);
@@ -72,7 +72,7 @@ void GameGraphicsMonster::RefreshImgRes(int res_id) {
 }
 
 void GameGraphicsMonster::InitGraphics() {
-  if (!ExistFsmEvent(kBoard) || !Verify(image_node(), "InitGraphics: the monster is no image")) return;
+  if (!ExistFsmEvent(kBoard) || !Verify(image_node(), "InitGraphics")) return;
   InitBoardFrom(*this);
 }
 
@@ -96,7 +96,7 @@ void GameGraphicsMonster::InitGraphics(const ImageView* image, int mask_res_id, 
     board_ = GraphicsBoard::Create(image->picture_path(), mask->res_file(), static_cast<EGraphicsBoardMode>(mode),
                                    Color::kWhite);
   }
-  if (!Verify(board_.get(), "InitGraphics: no board")) return;
+  if (!Verify(board_.get(), "InitGraphics")) return;
   // A new board starts with its brush.
   is_brush_ = true;
   parent->AddChild(board_.get(), node()->z_order());

@@ -58,7 +58,7 @@ void GameMonster::InitMonster(EGameMonsterType type, Node* node, bool capture) {
   InitNegativeObj(node, capture);
   monster_type_ = type;
   monster_info_ = User().GetMonsterList().monster(type);
-  Verify(monster_info_, "InitMonster: monster_info is null !");
+  Verify(monster_info_);
 }
 
 void GameMonster::CopyFrom(Ref* other) {
@@ -341,7 +341,7 @@ void GameMonster::event_monster_copy_from_monster() {
 
 void GameMonster::event_monster_refresh_monster_img() {
   auto* other = dynamic_cast<GameLivelyMonster*>(MonsterById(events().Param(kShowOtherPicture)));
-  if (Verify(other, "not a lively monster")) other->RefreshImgRes(events().Param(kShowOtherPicture, 2));
+  if (Verify(other, "event_monster_refresh_monster_img")) other->RefreshImgRes(events().Param(kShowOtherPicture, 2));
 }
 
 void GameMonster::event_monster_initial_refresh_ani() {

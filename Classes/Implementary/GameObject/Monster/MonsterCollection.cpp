@@ -43,7 +43,7 @@ bool MonsterCollection::InitGameMonsters() {
   ClearGameMonsters();
   for (int id = 1; id <= type_count_; ++id) {
     const StaticMonster* row = StaticMonsterTbl::SharedStaticMonsterTbl().static_monster(id);
-    game_monsters_.emplace_back(Verify(row, "static_monster is null !") ? CreateMonster(row->sub_type()) : nullptr);
+    game_monsters_.emplace_back(Verify(row, "InitGameMonsters") ? CreateMonster(row->sub_type()) : nullptr);
   }
   return true;
 }
@@ -55,7 +55,7 @@ void MonsterCollection::ClearGameMonsters() {
 
 GameMonster* MonsterCollection::game_monster(EGameMonsterType type) const {
   const auto index = static_cast<size_t>(type);
-  return Verify(index < game_monsters_.size(), "no such monster type") ? game_monsters_[index].get() : nullptr;
+  return Verify(index < game_monsters_.size(), "game_monster") ? game_monsters_[index].get() : nullptr;
 }
 
 int MonsterCollection::MonstersClear() { return ForEach(&GameMonster::Clear); }

@@ -75,7 +75,7 @@ bool TutorStep::PointAt(const Node* target, Vec2 factor, Callback touch_action) 
 void ScreenManager::HandleTutor(ETutorId id, ETutorStepIndex index, const Callback& next, const Callback& pass,
                                 bool outside) {
   TutorView* overlay = Views().GetTutorView();
-  if (!Verify(overlay, "the tutorial overlay is not on the screen")) return Call(pass);
+  if (!Verify(overlay)) return Call(pass);
   TutorStep step = Prepare(id, index);
   const Callback touched = [action = step.action, delay = step.delay, next] {
     RuntimeInfo::SharedTutorManager().NoteStepAnswered();
@@ -91,7 +91,7 @@ void ScreenManager::HandleTutor(ETutorId id, ETutorStepIndex index, const Callba
 bool ScreenManager::HandleNewFoodTutor(Node* node, const Rect& highlight, ForceTip tip, const Callback& touched,
                                        const Callback& outside, const Rect& second_highlight) {
   TutorView* overlay = Views().GetTutorView();
-  if (!Verify(overlay, "the tutorial overlay is not on the screen")) return false;
+  if (!Verify(overlay)) return false;
   tip.callback = OnAnswer(*overlay, touched, outside);
   tip.outside_allowed = true;
   tip.cheerful = true;

@@ -117,7 +117,7 @@ struct MachineCell {
     MachineList& machines = User().GetMachineList();
     const int chapter_id = Runtime().cur_chapter_cls_id();
     machine = machines.GetCanLevelUpTypeMachine(chapter_id, type);
-    if (!Verify(machine, "no machine can be upgraded") || !panel) return;
+    if (!Verify(machine) || !panel) return;
     index = machines.GetMachineChanpterIndex(chapter_id, machine->cls_id());
     cell = panel->GetChapterMachineItem(machine->cls_id());
   }

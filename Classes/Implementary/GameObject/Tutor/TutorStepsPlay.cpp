@@ -44,7 +44,7 @@ void ReadyDishIfAny(TutorStep& step) {
 
 void ReadyDish(TutorStep& step) {
   ReadyDishIfAny(step);
-  Verify(step.action, "no dish is ready");
+  Verify(step.action);
 }
 
 void ComboMeter(TutorStep& step) {
@@ -55,7 +55,7 @@ void ComboMeter(TutorStep& step) {
 
 void ScorchedFood(TutorStep& step) {
   ProcessMakingFood* food = RuntimeInfo::SharedMakingFoodCollection().GetScorchedMakingFood();
-  if (!Verify(food, "no food is scorched")) return;
+  if (!Verify(food)) return;
   step.double_tap = step.PointAt(food->node(), kRoomyBoxScale, food->Guard([food] { food->DoubleTouchFood(); }));
 }
 

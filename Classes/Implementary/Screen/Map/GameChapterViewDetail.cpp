@@ -261,7 +261,7 @@ void GameChapterView::OfferEnergy() {
 void GameChapterView::StartLevel() {
   const LevelInfo* level = Runtime().GetEnterLevelInfo();
   GameLevel& game = RuntimeInfo::SharedGameLevel();
-  if (!Verify(level, "StartLevel: no level to enter") || !level->IsLevelUnlock() || game.is_level_state_enter()) return;
+  if (!Verify(level) || !level->IsLevelUnlock() || game.is_level_state_enter()) return;
   DevelopMenuView* developer_menu = Views().GetDevelopMenuView();
   if (developer_menu && (User().is_edit() || User().is_all_open())) return developer_menu->StartLevel();
   if (!level->CanLevelPlay()) return;

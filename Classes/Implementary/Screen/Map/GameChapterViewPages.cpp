@@ -57,7 +57,7 @@ void GameChapterView::AfterPanelClosed(Callback then) {
 
 void GameChapterView::RefreshChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
   ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
-  if (!Verify(chapter, "RefreshChapterInfo: no such chapter")) return;
+  if (!Verify(chapter)) return;
   RuntimeInfo::SharedActivityManager().ClearCurPlayParty();
   if (chapter_id != Runtime().cur_chapter_cls_id()) {
     Runtime().ClearEnterChapterInfo();
@@ -72,7 +72,7 @@ void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType p
   const Page& chosen = page == basefoods_.type ? basefoods_ : page == machines_.type ? machines_ : levels_;
   if (chosen.node.visible()) return;
   ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
-  if (!Verify(chapter, "SelectChapterSubInfo: no such chapter")) return;
+  if (!Verify(chapter)) return;
 
   store_.img_store_bg->set_tag(ToInt(chosen.type));
   SetText(store_.text_store_title, chapter->GetChapterName(), true, false, kTitleFontSize);

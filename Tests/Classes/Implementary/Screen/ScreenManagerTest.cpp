@@ -134,6 +134,7 @@ TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
 
 TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuiltIsLeftOut) {
   ASSERT_TRUE(Play("include veteran\nallow null"));
+  log().Allow("ViewManager.cpp function:GetLayerFilePath ");
   ASSERT_TRUE(Boot());
   int opened = 0;
   constexpr auto kNoSuchView = static_cast<EViewId>(999);
@@ -142,6 +143,7 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   Wait(2);
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(log().Saw("layout is null !"));
+  EXPECT_TRUE(log().Saw("ViewManager.cpp function:GetLayerFilePath ")) << "a view without a row, by its place alone";
   EXPECT_NE(Views().GetSubTrialView(), nullptr);
 
   ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));
@@ -175,6 +177,7 @@ TEST_F(ScreenManagerTest, AGameStartedAgainInTheSameProcessBuildsItsViewsAfresh)
 // No chapter has a background layer, and the decorate screen says so as it comes in.
 TEST_F(ScreenManagerTest, TheDecorateScreenNamesItsMissingBackgroundAndComesInWithoutIt) {
   ASSERT_TRUE(Play("include veteran\nallow \"is null\""));
+  log().Allow("ViewManager.cpp function:GetLayerFilePath ");
   ASSERT_TRUE(Boot());
   ASSERT_FALSE(log().Saw("layout is null !"));
   ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));

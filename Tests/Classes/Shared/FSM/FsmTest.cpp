@@ -142,7 +142,8 @@ TEST_F(FsmTest, RequestsForLeavesAndOwnerlessEntersAreIgnoredAndAReplacedChildIs
   EXPECT_EQ(fsm_->FindNativeState(0), fsm_->GetState(0)) << "a child before its nephews";
   EXPECT_EQ(fsm_->FindNestedState(2), nullptr);
   EXPECT_EQ(Tick(), "R ") << "the replaced leaf is not exited";
-  EXPECT_THAT(log_.TakeComplaints(), testing::HasSubstr("no current state"));
+  EXPECT_THAT(log_.TakeComplaints(), testing::StartsWith("Classes/Shared/FSM/NestedState.cpp function:ExitState line:"))
+      << "by its place alone";
 }
 
 TEST_F(FsmTest, TheGlobalScheduleTicksUntilItIsPausedOrStopped) {

@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Screen/EGameScreenID.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/ImageView.h"
@@ -64,6 +65,14 @@ TEST_F(DecorationsTest, OnTheirScreenTheyShowTheirLevelAndCanBeChosen) {
   EXPECT_EQ(decorations.game_decoration(2)->GetRecommendDecorationWidget(), nullptr);
   driver().Tap(Find("Image_2_1").WorldPosition());
   EXPECT_EQ(decorations.current_game_decoration(), decorations.game_decoration(2));
+
+  // Without the chapter's screen the choice is still made, and the tap logs its own place alone.
+  ViewManager::SharedViewManager().RemoveLayout(EViewId::kChapter);
+  log().Allow("GameDecoration.cpp function:operator() ");
+  driver().Tap(Find("Image_1_1").WorldPosition());
+  EXPECT_EQ(decorations.current_game_decoration(), decorations.game_decoration(1));
+  EXPECT_TRUE(log().Saw("GameDecoration.cpp function:operator() "));
+  EXPECT_FALSE(log().Saw("Assert failed"));
 }
 
 TEST_F(DecorationsTest, ElsewhereOnlyTheUnlockedShowAndNoneCanBeTouched) {

@@ -42,7 +42,7 @@ void AchievementList::SaveAchievementInfo() const {
 
 AchievementInfo* AchievementList::achievement_info(EAchievementType type) const {
   const int slot = ToInt(type);
-  if (!engine::Verify(slot >= 0 && slot < ToInt(EAchievementType::kCount), "index is out of range !")) return nullptr;
+  if (!engine::Verify(slot >= 0 && slot < ToInt(EAchievementType::kCount))) return nullptr;
   return achievements_.Find(slot + 1);
 }
 

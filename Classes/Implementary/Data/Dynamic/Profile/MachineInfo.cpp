@@ -94,12 +94,12 @@ BaseFoodInfo* MachineInfo::GetTransferBaseFoodInfo() const {
 int MachineInfo::GetBaseFoodsSize() const {
   if (static_machine_->food_ids().empty()) return 0;
   const MainFoodInfo* dish = Dish(GetFirstFoodId());
-  return engine::Verify(dish, "mainfood_info is null !") ? dish->static_mainfood().base_food_ids_size() : 0;
+  return engine::Verify(dish) ? dish->static_mainfood().base_food_ids_size() : 0;
 }
 
 int MachineInfo::GetBaseFoodsMinSize() const {
   const std::vector<MainFoodInfo*> dishes = GetDishes();
-  engine::Verify(dishes.size() == static_machine_->food_ids().size(), "mainfood_info is null !");
+  engine::Verify(dishes.size() == static_machine_->food_ids().size());
   return dishes.empty() ? 0 : std::ranges::min(dishes, {}, &MainFoodInfo::GetBaseFoodsNum)->GetBaseFoodsNum();
 }
 

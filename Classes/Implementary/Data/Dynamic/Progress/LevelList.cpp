@@ -148,7 +148,7 @@ bool LevelList::CheckLevelsNeedDiscover(const std::string& remote) const {
 
 LevelInfo* LevelList::EnterLevel(int cls_id, Grade grade, bool update_index) {
   LevelInfo* info = level(cls_id);
-  if (!engine::Verify(info, "no such level") || !info->EnterLevel()) return nullptr;
+  if (!engine::Verify(info) || !info->EnterLevel()) return nullptr;
   run_.chapter_id = info->chapter_id();
   run_.level_id = info->level_id();
   run_.grade = grade;
@@ -164,7 +164,7 @@ LevelInfo* LevelList::EnterLevel(int cls_id, Grade grade, bool update_index) {
 
 void LevelList::ReenterLevel(int cls_id) {
   LevelInfo* info = level(cls_id);
-  if (!engine::Verify(info, "no such level")) return;
+  if (!engine::Verify(info)) return;
   info->ReenterLevel();
   ++run_.entries;
   ClearUsedPorpIds();
@@ -172,7 +172,7 @@ void LevelList::ReenterLevel(int cls_id) {
 
 void LevelList::PassLevel(int cls_id, Grade grade, int income, bool update_index) {
   LevelInfo* info = level(cls_id);
-  if (!engine::Verify(info, "no such level")) return;
+  if (!engine::Verify(info)) return;
   if (info->PassLevel(grade)) {
     streaks_ = {.success = streaks_.success + 1};
     User().GetChapterList().PassLevel(info->chapter_id(), info->level_id(), update_index);
@@ -189,7 +189,7 @@ void LevelList::PassLevel(int cls_id, Grade grade, int income, bool update_index
 
 void LevelList::FailedLevel(int cls_id, Grade grade, int reached, int best_food_income) {
   LevelInfo* info = level(cls_id);
-  if (!engine::Verify(info, "no such level")) return;
+  if (!engine::Verify(info)) return;
   info->FailLevel(grade, reached, best_food_income);
   streaks_ = {.failed = streaks_.failed + 1};
   UpdateUserLevelsFlow(*info, grade, IsContinuousFailed() ? Flow::kFailAgain : Flow::kFail, false);
@@ -199,7 +199,7 @@ void LevelList::FailedLevel(int cls_id, Grade grade, int reached, int best_food_
 
 void LevelList::QuitLevel(int cls_id, Grade grade) {
   const LevelInfo* info = level(cls_id);
-  if (!engine::Verify(info, "no such level")) return;
+  if (!engine::Verify(info)) return;
   streaks_ = {.quit = streaks_.quit + 1};
   UpdateUserLevelsFlow(*info, grade, IsContinuousQuit() ? Flow::kQuitAgain : Flow::kQuit, false);
   SaveLevelsGlobalInfo();

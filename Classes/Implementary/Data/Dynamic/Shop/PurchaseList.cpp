@@ -72,7 +72,7 @@ PurchaseInfo* PurchaseList::GetPurchaseInfo(int id) const { return purchases_.Fi
 
 PurchaseInfo* PurchaseList::GetPurchaseInfoForIndex(int index) const {
   PurchaseInfo* product = purchases_.At(index);
-  engine::Verify(product, "purchase index out of range");
+  engine::Verify(product);
   return product;
 }
 

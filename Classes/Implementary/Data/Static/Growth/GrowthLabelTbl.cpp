@@ -43,7 +43,7 @@ std::vector<std::string> GrowthLabel::ToEntry() const {
 }
 
 int GrowthLabel::solution_index(int index) const {
-  const bool inside = engine::Verify(index >= 0 && index < strategies_size(), "index out of range");
+  const bool inside = engine::Verify(index >= 0 && index < strategies_size());
   return inside && index < SizeOf(solution_indexes_) ? solution_indexes_[index] : -1;
 }
 

@@ -62,6 +62,11 @@ TEST_F(EarningTest, APackageIsCreditedAtOnceAndRunsOneContinuation) {
   EXPECT_TRUE(economy().ProduceShopItem(kSpare, Done(), 4));
   EXPECT_EQ(Outcome(), "dd");
   EXPECT_TRUE(economy().IsShopItemUnlock(kSpare));
+  log().Allow("EconomyManager.cpp function:ProduceShopItem ");
+  EXPECT_FALSE(economy().ProduceShopItem(static_cast<EShopItemId>(7), Done(), 1)) << "no such item";
+  EXPECT_EQ(Outcome(), "");
+  EXPECT_TRUE(log().Saw("EconomyManager.cpp function:ProduceShopItem "));
+  EXPECT_FALSE(log().Saw("Assert failed")) << "the operation's place alone";
   EXPECT_TRUE(Play("expect text Node_gem 10"));
 }
 

@@ -217,6 +217,7 @@ class FieldTest : public GameTest {
 
 TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
   log().Allow("no such");
+  log().Allow("MonsterCollection.cpp function:game_monster ");
   Monsters().set_type_count(3);
   Props().set_type_count(3);
   EXPECT_EQ(Monsters().game_monster(EGameMonsterType{1}), nullptr);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Data/Dynamic/Events/AchievementInfo.h"
@@ -153,7 +154,10 @@ TEST_F(DailyListsTest, AStoredAchievementRowRestoresItsOwnSlotAndProgressStopsAt
   EXPECT_EQ(fourth.cur_progress(), 9);
   EXPECT_EQ(list.achievement_info(EAchievementType{4})->cur_progress(), 1) << "not stored: its starting value";
   EXPECT_EQ(list.achievement_info(EAchievementType::kCount), nullptr);
-  EXPECT_NE(log().TakeComplaints().find("index is out of range"), std::string::npos);
+  EXPECT_THAT(
+      log().TakeComplaints(),
+      testing::StartsWith("Classes/Implementary/Data/Dynamic/Events/AchievementList.cpp function:achievement_info "))
+      << "by its place alone";
 
   Store(ERecordId::kAchievements, "[{9,0,1}]");
   Restart();
@@ -168,8 +172,8 @@ TEST_F(DailyListsTest, AStoredAchievementRowRestoresItsOwnSlotAndProgressStopsAt
   EXPECT_EQ(stored.GetAchievementReward(EAchievementType{0}), 0);
   // Each read past the ladder is told by its place.
   const std::string complaints = log().TakeComplaints();
-  EXPECT_NE(complaints.find("function:progress"), std::string::npos) << complaints;
-  EXPECT_NE(complaints.find("function:reward"), std::string::npos) << complaints;
+  EXPECT_THAT(complaints, testing::HasSubstr("StaticAchievementTbl.h function:progress line:"));
+  EXPECT_THAT(complaints, testing::HasSubstr("StaticAchievementTbl.h function:reward line:"));
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ TEST_F(PurchaseListTest, EveryProductPaysTheSameOnBothRoads) {
     EXPECT_EQ(product.GetShopItemInfo()->GetEconomyInfo(), product.GetRewardInfo()->GetRewardEconomy()) << id;
     EXPECT_EQ(purchases().GetPurchaseInfoForSku(row->sku()), &product);
   }
+  log().Allow("PurchaseList.cpp function:GetPurchaseInfoForIndex ");
+  EXPECT_EQ(purchases().GetPurchaseInfoForIndex(-1), nullptr);
+  EXPECT_TRUE(log().Saw("PurchaseList.cpp function:GetPurchaseInfoForIndex "));
+  EXPECT_FALSE(log().Saw("Assert failed")) << "by its place alone";
 }
 
 TEST_F(PurchaseListTest, PricesComeFromTheStoreOrElseTheCatalogue) {
