@@ -2,9 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "Engine/Storage/LogCheckpointer.h"
 
 struct sqlite3;
 
@@ -13,19 +17,26 @@ namespace engine {
 // Values by key, kept in one SQLite file. Reads come from memory. Writes gather until Commit, which the host calls
 // after each frame and each life-cycle hook: all of them reach the disk as one transaction or none does, so a kill
 // never keeps a payment and loses what it bought. A store that was never opened works, but only in memory.
+// A commit is appended to the file's write-ahead log, and a thread of the store's own copies the log into the file
+// every ten seconds or so: only then does the disk have to hold it. A power cut may lose the commits since the last
+// checkpoint, but never leaves the file half-written.
 class KeyValueStore {
  public:
   // The store of the saved game.
   static KeyValueStore& Shared();
 
-  KeyValueStore() = default;
+  KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
-  ~KeyValueStore() { Close(); }
+  ~KeyValueStore();
 
-  // Makes the file if there is none. False, with the file untouched and the reason in error(), when it is damaged or
-  // does not hold this store's table as it writes it.
+  // Makes the file if there is none. False, with the file untouched and the reason in error(), when it cannot be
+  // read; is_damaged() then tells a file that is no whole store from one that cannot be reached now: a full disk, a
+  // lock that another program holds for longer than a short wait, a file that may not be written, a failing disk.
   bool Open(const std::string& path);
+  // Whether the last Open failed because the file is not a database, is not whole or does not hold this store's
+  // table as it writes it.
+  bool is_damaged() const { return is_damaged_; }
   // Commits, and forgets all values.
   void Close();
   // Closes without committing, so that the file keeps what the last commit left; later writes stay in memory.
@@ -48,27 +59,39 @@ class KeyValueStore {
   // Asks that what was written be on the disk when this frame or hook ends.
   void Flush() { flush_wanted_ = true; }
   // Does nothing unless a flush was asked for. After a failure the file is as it was, and the next flush tries again.
+  // A log that was removed or cut since the last commit held commits that the file has not taken in yet: the store
+  // then writes every value again.
   bool Commit();
   // Writes a whole copy of the committed values to another file, replacing it only on success.
   bool SaveCopy(const std::string& path);
   const std::string& error() const { return error_; }
 
  private:
+  bool Connect(int busy_milliseconds);
+  void Disconnect();
   bool Load();
-  bool IsWhole();
-  bool IsEmpty();
   bool HasOwnTable();
+  bool UseLog();
   bool HasMoved();
+  bool Reconnect();
   bool WriteChanges();
   bool Execute(const char* sql);
+  // The first column of the first row, empty when there is none; nothing, with the error noted, on failure.
+  std::optional<std::string> Ask(const char* sql);
   bool NoteError();
+  bool NoteDamage(const char* reason);
   template <typename Number>
   Number GetNumber(std::string_view key, Number fallback) const;
 
   sqlite3* database_ = nullptr;
+  std::string path_;
+  LogFile log_;
+  std::unique_ptr<LogCheckpointer> checkpointer_;
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> changed_;
   bool flush_wanted_ = false;
+  bool rewrite_all_ = false;
+  bool is_damaged_ = false;
   std::string error_;
 };
 

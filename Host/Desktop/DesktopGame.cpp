@@ -81,10 +81,8 @@ bool DesktopGame::Launch() {
   if (!application_->OnLaunch()) {
     // What the launch wrote before it gave up is not for the save: the game may have refused that save.
     KeyValueStore::Shared().Abandon();
-    const std::string refusal = application_->refusal();
-    // A player who started the game from the desktop sees no console.
-    if (!refusal.empty()) questions_.Tell(refusal);
-    return GiveUp(refusal.empty() ? "The game could not start; its log may say why." : refusal);
+    std::string refusal = application_->refusal();
+    return refusal.empty() ? GiveUp("The game could not start; its log may say why.") : Refuse(std::move(refusal));
   }
   save_folder_->KeepCopy(KeyValueStore::Shared());
   CommitSave();
@@ -98,9 +96,16 @@ bool DesktopGame::GiveUp(std::string reason) {
   return false;
 }
 
+// For what keeps the game from its save: a player who started it from the desktop sees no console. The window is not
+// open yet when the save folder refuses, and the dialog stands alone then.
+bool DesktopGame::Refuse(std::string reason) {
+  questions_.Tell(reason);
+  return GiveUp(std::move(reason));
+}
+
 bool DesktopGame::OpenSaveFolder() {
   save_folder_ = std::make_unique<SaveFolder>(options_.save_dir);
-  if (!save_folder_->Lock()) return GiveUp(save_folder_->message());
+  if (!save_folder_->Lock()) return Refuse(save_folder_->message());
 
   owns_engine_ = true;
   // The game plays on without a log file; only the console can say why.
@@ -108,7 +113,7 @@ bool DesktopGame::OpenSaveFolder() {
     fmt::print(stderr, "The game keeps no log file: {}.\n", *fault);
   Files::Shared().set_resource_root(options_.resource_dir);
   Files::Shared().set_writable_path(options_.save_dir);
-  return save_folder_->OpenSave(KeyValueStore::Shared()) || GiveUp(save_folder_->message());
+  return save_folder_->OpenSave(KeyValueStore::Shared()) || Refuse(save_folder_->message());
 }
 
 bool DesktopGame::OpenStage() {

@@ -66,6 +66,8 @@ class DesktopGame {
 
  private:
   bool GiveUp(std::string reason);
+  // Gives up, and tells the player why in a dialog too.
+  bool Refuse(std::string reason);
   bool OpenSaveFolder();
   bool OpenStage();
   void LoadSettings();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kCopyName = "save-copy.db";
+constexpr const char* kLeftAsItIs = "Nothing has been changed: start the game again once that is put right.";
 
 }  // namespace
 
@@ -56,8 +57,15 @@ bool SaveFolder::OpenSave(engine::KeyValueStore& store) {
   std::error_code error;
   // SQLite would take a file cut to nothing for a new game, and the good copy would be the next thing lost.
   const bool is_emptied = fs::file_size(save, error) == 0 && fs::exists(path_ / kCopyName, error);
-  const bool is_open = !is_emptied && store.Open(save);
-  if (!is_open && !Recover(store)) return false;
+  if (is_emptied || !store.Open(save)) {
+    // A whole save that cannot be reached now, on a full disk or under another program's lock, is no damage: the
+    // copy would take the place of newer values.
+    if (!is_emptied && !store.is_damaged()) {
+      message_ = fmt::format("The save {} cannot be opened: {}.\n{}", save.string(), store.error(), kLeftAsItIs);
+      return false;
+    }
+    if (!Recover(store)) return false;
+  }
   // A new game is not worth a copy.
   has_game_ = !store.values().empty();
   return true;
@@ -71,21 +79,42 @@ void SaveFolder::KeepCopy(engine::KeyValueStore& store) {
 
 bool SaveFolder::Recover(engine::KeyValueStore& store) {
   const fs::path save = path_ / kSaveName;
+  const fs::path copy = path_ / kCopyName;
+  // The copy is made ready before the save is set aside: where it cannot be, a new game would begin, and the next
+  // start would copy that over it.
+  const fs::path draft = save.string() + ".part";
+  std::error_code error;
+  fs::remove(draft, error);
+  const bool has_copy = fs::copy_file(copy, draft, error);
+  if (!has_copy && error != std::errc::no_such_file_or_directory) {
+    message_ = fmt::format("The save {} cannot be read, and its copy cannot take its place: {}.\n{}", save.string(),
+                           error.message(), kLeftAsItIs);
+    fs::remove(draft, error);
+    return false;
+  }
   const fs::path aside = SetAside(save);
   if (aside.empty()) {
     message_ = fmt::format("The save {} cannot be opened: {}.", save.string(), store.error());
+    fs::remove(draft, error);
     return false;
   }
   message_ = fmt::format("The save could not be read, and is kept as {}.\n", aside.string());
 
-  std::error_code error;
-  if (fs::copy_file(path_ / kCopyName, save, error)) {
-    if (store.Open(save)) {
+  if (has_copy) {
+    fs::rename(draft, save, error);
+    if (!error && store.Open(save)) {
       message_ += "The game goes on from the copy made at its last good start.";
       return true;
     }
+    if (error || !store.is_damaged()) {
+      message_ += fmt::format(
+          "The copy made at its last good start cannot be opened: {}.\nStart the game again once "
+          "that is put right.",
+          error ? error.message() : store.error());
+      return false;
+    }
     fs::remove(save, error);
-    SetAside(path_ / kCopyName);
+    SetAside(copy);
   }
   if (!store.Open(save)) {
     message_ += fmt::format("A new one cannot be made: {}.", store.error());

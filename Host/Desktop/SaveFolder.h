@@ -21,8 +21,9 @@ class SaveFolder {
 
   // Both answer false with the reason in message().
   bool Lock();
-  // A save that cannot be read, or is not whole, is set aside, and the copy from the last good start takes its
-  // place; message() then says so.
+  // A save that is damaged (not a database, or not whole) is set aside, and the copy from the last good start takes
+  // its place; message() then says so. One that cannot be opened for another reason is left as it is, and so is one
+  // whose copy cannot take its place.
   bool OpenSave(engine::KeyValueStore& store);
   // Makes the spare copy from the save as it was opened. Only once the game has started on it: a save that the game
   // refuses, such as one from a newer version, is no good start.

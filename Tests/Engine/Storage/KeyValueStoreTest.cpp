@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -73,6 +77,7 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsRefusedAndLeftAsItIs) {
   const std::string rubbish(5000, '?');
   ASSERT_TRUE(Files::Write(path_, rubbish));
   EXPECT_FALSE(store_.Open(path_));
+  EXPECT_TRUE(store_.is_damaged());
   EXPECT_EQ(Files::Shared().Read(path_), rubbish);
 }
 
@@ -96,6 +101,7 @@ TEST_F(KeyValueStoreTest, AFileThatOpensButIsNotWholeIsRefusedAndLeftAsItIs) {
     ASSERT_TRUE(damage()) << what;
     const std::string damaged = Files::Shared().Read(path_).value_or("");
     EXPECT_FALSE(store_.Open(path_)) << what << " reads " << store_.GetString("coins", "nothing");
+    EXPECT_TRUE(store_.is_damaged()) << what;
     EXPECT_TRUE(Files::Shared().Read(path_) == damaged) << what << " is left as it was";
   }
 
@@ -104,6 +110,72 @@ TEST_F(KeyValueStoreTest, AFileThatOpensButIsNotWholeIsRefusedAndLeftAsItIs) {
   std::filesystem::remove(path_);
   EXPECT_EQ(OnDisk("coins"), "absent") << "and a missing one is a new store";
   EXPECT_EQ(OnDisk("coins"), "absent") << "which opens again";
+}
+
+// A backup or a sync tool may hold the file. A start waits a moment for it, and then gives up without calling the file
+// damaged, which would set a good save aside.
+TEST_F(KeyValueStoreTest, AFileThatAnotherProgramHoldsIsWaitedForAndIsNoDamage) {
+  store_.SetInt("coins", 100);
+  store_.Close();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_FALSE(store_.Open(path_));
+  EXPECT_FALSE(store_.is_damaged());
+  EXPECT_EQ(store_.error(), "another program is using it");
+
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_close(other);
+  });
+  EXPECT_TRUE(store_.Open(path_)) << store_.error();
+  release.join();
+  EXPECT_EQ(store_.GetInt("coins"), 100);
+}
+
+// The values since the last checkpoint are only in the log; a log removed or cut under the game would take them with
+// it at the next kill. The next commit notices, and writes every value again.
+TEST_F(KeyValueStoreTest, ALogRemovedOrCutUnderTheStoreLosesNothingAtAKill) {
+  const std::string log = path_ + "-wal";
+  const std::pair<const char*, std::function<void()>> kCuts[] = {
+      {"removed", [&] { std::filesystem::remove(log); }},
+      {"cut to nothing", [&] { std::filesystem::resize_file(log, 0); }},
+      {"cut short", [&] { std::filesystem::resize_file(log, std::filesystem::file_size(log) / 2); }},
+  };
+  store_.Close();
+  for (const auto& [what, cut] : kCuts) {
+    std::filesystem::remove(path_);
+    // A process of its own, so that the kill leaves the files as a killed game would.
+    const pid_t child = fork();
+    if (child == 0) {
+      KeyValueStore store;
+      bool written = store.Open(path_);
+      for (int coins = 1; coins <= 50; ++coins) {
+        store.SetInt("coins", coins);
+        store.SetString(fmt::format("key {}", coins), std::string(500, 'x'));
+        store.Flush();
+        written = store.Commit() && written;
+      }
+      store.Delete("key 1");
+      written = store.Commit() && written;
+      cut();
+      store.SetInt("gems", 3);
+      store.Flush();
+      written = store.Commit() && written;
+      if (!written) _exit(1);
+      kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << what << ": every commit succeeds";
+    KeyValueStore after;
+    ASSERT_TRUE(after.Open(path_)) << what << ": " << after.error();
+    EXPECT_EQ(after.GetInt("coins"), 50) << what;
+    EXPECT_EQ(after.GetInt("gems"), 3) << what;
+    EXPECT_EQ(after.GetString("key 50"), std::string(500, 'x')) << what;
+    EXPECT_FALSE(after.Has("key 1")) << what << ": a deleted key stays deleted";
+  }
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
 
 #include "Engine/Files/Files.h"
 #include "Engine/Storage/KeyValueStore.h"
@@ -26,6 +32,24 @@ class SaveFolderTest : public Test {
     return found;
   }
   std::string PathOf(const char* name) const { return scratch_.path() / name; }
+  // Each file of the folder but the ones that SQLite keeps beside an open save, with what it holds.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch_.path())) {
+      const std::string name = entry.path().filename();
+      if (!name.ends_with("-wal") && !name.ends_with("-shm"))
+        files[name] = Files::Shared().Read(entry.path().string()).value_or("");
+    }
+    return files;
+  }
+  // No file may grow, as on a full disk; SQLite calls that a full disk or an I/O error, by where the write stopped.
+  static void FillDisk(bool full) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = full ? 0 : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
 
   ScratchFolder scratch_;
   std::string message_;
@@ -102,6 +126,60 @@ TEST_F(SaveFolderTest, ASaveThatOpensButIsNotWholeIsSetAsideAndNeverCopied) {
   EXPECT_EQ(Run(30), 0);
   EXPECT_THAT(message_, HasSubstr("a new game"));
   EXPECT_TRUE(std::filesystem::exists(PathOf("save-copy.db.damaged-1")));
+}
+
+// Only damage sets a save aside. A save that cannot be reached now holds newer values than its copy: it is left as it
+// is, with every other file, and the next start goes on from it.
+TEST_F(SaveFolderTest, ASaveThatCannotBeReachedNowIsLeftAsItIs) {
+  Run(10);
+  Run(20);
+  sqlite3* other = nullptr;
+  const std::pair<const char*, std::function<void(bool)>> kTroubles[] = {
+      {"a full disk", FillDisk},
+      {"another program's lock",
+       [&](bool on) {
+         if (!on) return static_cast<void>(sqlite3_close(std::exchange(other, nullptr)));
+         sqlite3_open(PathOf("save.db").c_str(), &other);
+         sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+       }},
+  };
+  for (const auto& [what, trouble] : kTroubles) {
+    const auto before = Files();
+    trouble(true);
+    {
+      SaveFolder folder(scratch_.path());
+      KeyValueStore store;
+      EXPECT_TRUE(folder.Lock());
+      EXPECT_FALSE(folder.OpenSave(store)) << what;
+      EXPECT_THAT(folder.message(), AllOf(HasSubstr("cannot be opened"), HasSubstr("Nothing has been changed")))
+          << what;
+    }
+    trouble(false);
+    EXPECT_EQ(Files(), before) << what;
+    EXPECT_EQ(Run(20), 20) << what;
+    EXPECT_EQ(message_, "") << what;
+  }
+}
+
+// Setting the damaged save aside while its copy cannot take its place would begin a new game, and the next start would
+// copy that over the copy.
+TEST_F(SaveFolderTest, ADamagedSaveStaysWhereItIsWhileItsCopyCannotTakeItsPlace) {
+  Run(10);
+  Run(20);
+  Files::Write(PathOf("save.db"), "not a save");
+  const auto before = Files();
+  FillDisk(true);
+  {
+    SaveFolder folder(scratch_.path());
+    KeyValueStore store;
+    EXPECT_TRUE(folder.Lock());
+    EXPECT_FALSE(folder.OpenSave(store));
+    EXPECT_THAT(folder.message(), HasSubstr("its copy cannot take its place"));
+  }
+  FillDisk(false);
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Run(30), 10);
+  EXPECT_THAT(message_, HasSubstr("last good start"));
 }
 
 }  // namespace

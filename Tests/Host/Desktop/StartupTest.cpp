@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "Engine/Files/Files.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Host/Desktop/SaveFolder.h"
 #include "Tests/Driver/ScratchFolder.h"
 
 using namespace testing;
@@ -96,6 +98,42 @@ TEST(StartupTest, ASaveOfANewerVersionIsLeftAsItIsAndTheGameSaysWhy) {
   EXPECT_THAT(outcome.console, AllOf(HasSubstr("v 1.31.4012.3.0"), HasSubstr("v 1.30.3955.2.0"), HasSubstr("older")));
   EXPECT_EQ(std::ranges::count(outcome.console, '\n'), 1) << outcome.console;
   EXPECT_EQ(files(), before) << "neither the save nor its copy is touched";
+}
+
+// A player who started the game from the desktop sees no console: what keeps it from its save is said in a dialog,
+// here under X, and the game ends with a failure once it is dismissed.
+TEST(StartupTest, WhatKeepsTheGameFromItsSaveIsToldInADialog) {
+  const ScratchFolder folder;
+  {
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(folder.path() / "save.db"));
+    store.SetString("coin", "7000");
+    store.Flush();
+  }
+  const auto run = [&] {
+    const std::string command =
+        fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/end_during_dialog.sh {} {} TERM 1",
+                    BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, folder.path().string());
+    return std::system(command.c_str());
+  };
+  std::ostringstream console;
+  {
+    SaveFolder first(folder.path());
+    ASSERT_TRUE(first.Lock());
+    EXPECT_EQ(run(), 0) << "a second start";
+    console << std::ifstream(folder.path() / "console").rdbuf();
+    EXPECT_THAT(console.str(), HasSubstr("already running"));
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path() / "save.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(run(), 0) << "a save that another program holds";
+  sqlite3_close(other);
+  console.str("");
+  console << std::ifstream(folder.path() / "console").rdbuf();
+  EXPECT_THAT(console.str(), HasSubstr("another program is using it"));
+  EXPECT_FALSE(fs::exists(folder.path() / "save.db.damaged-1"));
 }
 
 // The sound libraries keep their complaints off the console: the game's own line is in the log, and only there.

@@ -18,7 +18,12 @@ until dialog=$(pgrep -P "$game"); do
   if ((SECONDS > deadline)) || ! kill -0 "$game" 2>/dev/null; then echo "no dialog came up" && exit 1; fi
   sleep 0.2
 done
-xdotool search --sync --onlyvisible --name '^Brazelo$' >/dev/null
+# The game's window, or the dialog alone when the game gives up before its window opens; the dialog's name is one that
+# xdotool does not match.
+until xwininfo -root -tree | grep -q '"Brazelo"'; do
+  if ((SECONDS > deadline)); then echo "no window came up" && exit 1; fi
+  sleep 0.2
+done
 sleep 2
 
 kill "-$signal" "$game"

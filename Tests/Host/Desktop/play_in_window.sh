@@ -49,7 +49,8 @@ play() {
   xdotool windowfocus "$window"
   settle 7
 
-  if "$program" --save-dir "$save" 2>"$save/second" || ! grep -q 'already running' "$save/second"; then
+  # Away from the display, where the refusal's dialog cannot come up and wait for an answer.
+  if env -u DISPLAY "$program" --save-dir "$save" 2>"$save/second" || ! grep -q 'already running' "$save/second"; then
     echo "a second copy was not refused" && exit 1
   fi
   for place in "${places[@]}"; do click "$place"; done
