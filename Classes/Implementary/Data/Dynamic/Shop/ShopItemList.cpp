@@ -147,8 +147,9 @@ bool ShopItemList::UnlockForCrystal(EShopItemId id, int count) {
   });
 }
 
-bool ShopItemList::PayAndUnlock(EShopItemId id, int count, const std::function<bool(const StaticShopItem&)>& pay) {
-  ShopItemInfo* item = RequireItem(id);
+bool ShopItemList::PayAndUnlock(EShopItemId id, int count, const std::function<bool(const StaticShopItem&)>& pay,
+                                std::source_location where) {
+  ShopItemInfo* item = RequireItem(id, where);
   if (!item || (item->is_unlock() && count == 0) || item->IsStackMax() || !pay(*item->static_shop_item())) return false;
   UnlockAndRecord(*item, count);
   return true;

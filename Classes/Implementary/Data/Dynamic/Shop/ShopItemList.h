@@ -69,7 +69,9 @@ class ShopItemList {
  private:
   ShopItemInfo* RequireItem(EShopItemId id, std::source_location where = std::source_location::current()) const;
   bool UnlockByType(ShopItemInfo& item, int count);
-  bool PayAndUnlock(EShopItemId id, int count, const std::function<bool(const StaticShopItem&)>& pay);
+  // An id without an item is logged by the place of the operation that pays.
+  bool PayAndUnlock(EShopItemId id, int count, const std::function<bool(const StaticShopItem&)>& pay,
+                    std::source_location where = std::source_location::current());
   void UnlockAndRecord(ShopItemInfo& item, int count);
 
   InfoMap<ShopItemInfo> items_;

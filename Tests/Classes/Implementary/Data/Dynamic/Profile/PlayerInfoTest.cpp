@@ -56,6 +56,8 @@ TEST_F(PlayerInfoTest, ExperienceRaisesOneLevelACallAndStopsAtTheTop) {
 TEST_F(PlayerInfoTest, StoredLevelsAreKeptWithinTheirTables) {
   Store(ERecordId::kPlayer, "{9999,5,1,-3,,0,,,0,77,0}");
   Restart();
+  EXPECT_EQ(player().cur_player_level(), PlayerGradeTbl::SharedPlayerGradeTbl().player_grade_size())
+      << "a level beyond the table is held at the top";
   EXPECT_GT(player().GetPlayerExpMax(), 0);
   EXPECT_EQ(player().cur_cake_lv(), 1);
   EXPECT_GT(player().GetCurPiggyProgressMax(), 0);

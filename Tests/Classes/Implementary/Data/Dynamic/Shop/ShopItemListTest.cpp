@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
@@ -65,11 +69,21 @@ TEST_F(ShopItemListTest, NothingIsChargedForWhatCannotBeAdded) {
   EXPECT_TRUE(items().IsLock(kSpare));
   EXPECT_EQ((WealthPackage{coins(), gems()}), (WealthPackage{1500, 95}));
 
+  // An id without an item is logged by the place of the operation alone, also where operations share their steps.
   constexpr auto kNoSuchItem = static_cast<EShopItemId>(7);
-  log().Allow("ShopItemList.cpp function:Unlock ");
-  EXPECT_FALSE(items().Unlock(kNoSuchItem, 1));
-  EXPECT_TRUE(log().Saw("ShopItemList.cpp function:Unlock "));
-  EXPECT_FALSE(log().Saw("Assert failed")) << "the operation's place alone";
+  const std::pair<const char*, std::function<bool()>> kOperations[] = {
+      {"Unlock", [&] { return items().Unlock(kNoSuchItem, 1); }},
+      {"UnlockForCoin", [&] { return items().UnlockForCoin(kNoSuchItem, 1); }},
+      {"UnlockForGem", [&] { return items().UnlockForGem(kNoSuchItem, 1, true); }},
+      {"UnlockForCrystal", [&] { return items().UnlockForCrystal(kNoSuchItem, 1); }},
+  };
+  for (const auto& [name, operation] : kOperations) {
+    EXPECT_FALSE(operation()) << name;
+    EXPECT_THAT(
+        log().TakeComplaints(),
+        StartsWith(std::string("Classes/Implementary/Data/Dynamic/Shop/ShopItemList.cpp function:") + name + " line:"));
+  }
+  EXPECT_EQ((WealthPackage{coins(), gems()}), (WealthPackage{1500, 95}));
 }
 
 TEST_F(ShopItemListTest, SeveralStacksAreTakenAllOrNone) {
