@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Screen/AnimationTools.h"
 
 #include <memory>
+#include <source_location>
 
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Static/AniTbl.h"
@@ -27,7 +28,7 @@ std::unique_ptr<AnimationTools> shared_tools;
 const Ani* RowOf(EAniId id) { return id == EAniId::kNone ? nullptr : AniTbl::SharedAniTbl().ani(id); }
 
 bool Present(const Armature* object, std::source_location where = std::source_location::current()) {
-  return Verify(object, "armature is null !", where);
+  return Verify(object, {}, where);
 }
 
 bool Reveal(Armature* object, std::source_location where = std::source_location::current()) {
@@ -35,9 +36,9 @@ bool Reveal(Armature* object, std::source_location where = std::source_location:
   return object != nullptr;
 }
 
-const Particle* ParticleRow(int id) {
+const Particle* ParticleRow(int id, std::source_location where = std::source_location::current()) {
   const Particle* row = ParticleTbl::SharedParticalTbl().particle(id);
-  Verify(row, "particle is null !");
+  Verify(row, {}, where);
   return row;
 }
 
@@ -97,7 +98,7 @@ int AnimationTools::GetAnimationFrames(Armature* object, EAniId id) const {
   const Ani* row = RowOf(id);
   if (!row || !Present(object)) return 0;
   const Clip* movement = object->FindClip(row->ani_name());
-  return Verify(movement, "movement is null !") ? movement->frames : 0;
+  return Verify(movement) ? movement->frames : 0;
 }
 
 float AnimationTools::GetAnimationDuration(Armature* object, EAniId id) const {
@@ -156,13 +157,13 @@ Armature* AnimationTools::AddAnimationAndPlay(EAniId id, Node* parent, Vec2 posi
 void AnimationTools::ChangeBoneSkin(Armature* object, const std::string& bone, Sprite* skin) const {
   if (!Present(object)) return;
   Bone* joint = object->FindBone(bone);
-  if (!Verify(joint && skin, "bone or skin is null !")) return;
+  if (!Verify(joint && skin)) return;
   joint->SetDisplay(0, skin);
   joint->ShowDisplay(0);
 }
 
 void AnimationTools::ChangeBoneSkin(Armature* object, const std::string& bone, ImageView* image) const {
-  if (Verify(image, "image is null !")) ChangeBoneSkin(object, bone, Sprite::Create(image->sprite().picture()));
+  if (Verify(image)) ChangeBoneSkin(object, bone, Sprite::Create(image->sprite().picture()));
 }
 
 Timeline* AnimationTools::GetUIAnimation(EViewId view, const std::string& name) const {
@@ -181,12 +182,12 @@ void AnimationTools::PlayUIAnimation(EViewId view, const std::string& name, Call
 
 const Particle* AnimationTools::RemoveParticle(int particle_id, Node* parent) const {
   const Particle* row = ParticleRow(particle_id);
-  if (row && Verify(parent, "parent is null !")) parent->RemoveChildByName(row->name());
+  if (row && Verify(parent)) parent->RemoveChildByName(row->name());
   return row;
 }
 
 ParticleSystem* AnimationTools::AddParticle(int particle_id, Node* parent, Vec2 position, bool remove_old) const {
-  if (!Verify(parent, "parent is null !")) return nullptr;
+  if (!Verify(parent)) return nullptr;
   const Particle* row = remove_old ? RemoveParticle(particle_id, parent) : ParticleRow(particle_id);
   ParticleSystem* emitter = row ? ParticleSystem::Create(row->res_file()) : nullptr;
   if (!emitter) return nullptr;

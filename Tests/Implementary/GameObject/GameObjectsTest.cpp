@@ -319,7 +319,7 @@ TEST_F(GameObjectsTest, OnlyTheSubscribedMovementIsReported) {
   EXPECT_TRUE(object.PlayReverseAni(kLoopingAni, 5));
   EXPECT_EQ(object.armature()->frame(), 70 - 1 - 10);
   // A movement that the rig lacks does not start, yet the reverse play answers true.
-  log().Allow("movement is null");
+  log().Allow("AnimationTools.cpp function:GetAnimationFrames ");
   EXPECT_TRUE(object.PlayReverseAni(kAniOfAnotherRig, 5));
 
   log().Allow("close");

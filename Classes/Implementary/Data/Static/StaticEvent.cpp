@@ -7,9 +7,11 @@
 
 namespace {
 
-bool HasId(const StaticEvent::Event& event, int id) { return engine::Verify(!event.empty()) && event.front() == id; }
+// A malformed row is logged by the place of the query that asked.
+bool HasId(const StaticEvent::Event& event, int id, std::source_location where) {
+  return engine::Verify(!event.empty(), {}, where) && event.front() == id;
+}
 
-// An index outside the row is logged by the place of the query that asked.
 void AppendFrom(const StaticEvent::Event& event, EGameProcessParmIndex index, std::vector<int>& out,
                 std::source_location where) {
   if (!engine::Verify(ToInt(index) >= 0 && ToInt(index) < SizeOf(event), {}, where)) return;
@@ -58,28 +60,38 @@ engine::Vec2 StaticEvent::GetEventParmForVec2(int id) const {
 }
 
 std::vector<StaticEvent::Event> StaticEvent::GetEvents(int id) const {
-  std::vector<Event> events;
-  std::ranges::copy_if(fsm_events_, std::back_inserter(events), [id](const Event& event) { return HasId(event, id); });
-  return events;
+  return EventsOf(id, std::source_location::current());
 }
 
 std::vector<int> StaticEvent::GetEventsParm(int id, EGameProcessParmIndex index) const {
-  std::vector<int> parameters;
-  for (const Event& event : GetEvents(id)) parameters.push_back(ItemAt(event, index));
-  return parameters;
+  return ParmsOf(id, index, std::source_location::current());
 }
 
 bool StaticEvent::ExistEventParm(int id, EGameProcessParmIndex index, int value) const {
-  return std::ranges::count(GetEventsParm(id, index), value) > 0;
+  return std::ranges::count(ParmsOf(id, index, std::source_location::current()), value) > 0;
 }
 
 bool StaticEvent::ExistEventParmBeginWithIndex(int id, EGameProcessParmIndex index, int value) const {
   std::vector<int> parameters;
-  for (const Event& event : GetEvents(id)) AppendFrom(event, index, parameters, std::source_location::current());
+  const std::source_location where = std::source_location::current();
+  for (const Event& event : EventsOf(id, where)) AppendFrom(event, index, parameters, where);
   return std::ranges::count(parameters, value) > 0;
 }
 
-const StaticEvent::Event* StaticEvent::FindEvent(int id) const {
-  const auto found = std::ranges::find_if(fsm_events_, [id](const Event& event) { return HasId(event, id); });
+const StaticEvent::Event* StaticEvent::FindEvent(int id, std::source_location where) const {
+  const auto found = std::ranges::find_if(fsm_events_, [&](const Event& event) { return HasId(event, id, where); });
   return found == fsm_events_.end() ? nullptr : &*found;
+}
+
+std::vector<StaticEvent::Event> StaticEvent::EventsOf(int id, std::source_location where) const {
+  std::vector<Event> events;
+  std::ranges::copy_if(fsm_events_, std::back_inserter(events),
+                       [&](const Event& event) { return HasId(event, id, where); });
+  return events;
+}
+
+std::vector<int> StaticEvent::ParmsOf(int id, EGameProcessParmIndex index, std::source_location where) const {
+  std::vector<int> parameters;
+  for (const Event& event : EventsOf(id, where)) parameters.push_back(ItemAt(event, index, where));
+  return parameters;
 }

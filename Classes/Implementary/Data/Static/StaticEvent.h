@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/EGameProcessParmIndex.h"
@@ -36,7 +37,10 @@ class StaticEvent : public engine::Ref {
   bool ExistEventParmBeginWithIndex(int id, EGameProcessParmIndex index, int value) const;
 
  private:
-  const Event* FindEvent(int id) const;
+  // These name the query that called them when a row is malformed.
+  const Event* FindEvent(int id, std::source_location where = std::source_location::current()) const;
+  std::vector<Event> EventsOf(int id, std::source_location where) const;
+  std::vector<int> ParmsOf(int id, EGameProcessParmIndex index, std::source_location where) const;
 
   std::vector<Event> fsm_events_;
 };

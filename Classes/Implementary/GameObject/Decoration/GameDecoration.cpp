@@ -106,7 +106,7 @@ void GameDecoration::ListenForTaps(Widget& picture) {
     node()->set_color(phase == ETouchPhase::kBegan ? kPressedTint : Color::kWhite);
     if (phase != ETouchPhase::kEnded) return;
     RuntimeInfo::SharedDecorationCollection().set_current_game_decoration(this);
-    Verify(ViewManager::SharedViewManager().GetChapterView());
+    Verify(ViewManager::SharedViewManager().GetChapterView(), "operator()");
   }));
 }
 

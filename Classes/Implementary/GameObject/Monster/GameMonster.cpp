@@ -58,7 +58,7 @@ void GameMonster::InitMonster(EGameMonsterType type, Node* node, bool capture) {
   InitNegativeObj(node, capture);
   monster_type_ = type;
   monster_info_ = User().GetMonsterList().monster(type);
-  Verify(monster_info_);
+  Verify(monster_info_, "InitMonster");
 }
 
 void GameMonster::CopyFrom(Ref* other) {

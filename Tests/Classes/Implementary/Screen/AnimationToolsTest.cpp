@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Static/ParticleTbl.h"
 #include "Classes/Implementary/Screen/AnimationTools.h"
@@ -5,6 +8,7 @@
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
+#include "Engine/Scene/Sprite.h"
 #include "Tests/Support/GameTest.h"
 
 using namespace engine;
@@ -47,7 +51,22 @@ TEST_F(AnimationToolsTest, AnAddedAnimationWaitsHiddenAtItsParentsAnchorThenPlay
   EXPECT_FALSE(tools_.PlayAnimation(energy, "no such movement"));
   constexpr auto kNoSuchAnimation = static_cast<EAniId>(987654321);
   EXPECT_FALSE(tools_.PlayAnimation(energy, kNoSuchAnimation));
-  EXPECT_EQ(tools_.GetAnimationFrames(nullptr, kId), 0);
+}
+
+// What is missing is told by the place of the operation that met it, and by nothing else.
+TEST_F(AnimationToolsTest, AMissingObjectBoneParentOrParticleIsToldByTheOperationsPlace) {
+  Armature* energy = tools_.AddAnimation(EAniId::kEnergyWarningIdle, parent_, {0, 0});
+  ASSERT_TRUE(energy);
+  EXPECT_EQ(tools_.GetAnimationFrames(nullptr, EAniId::kEnergyWarningIdle), 0);
+  tools_.ChangeBoneSkin(energy, "no such bone", static_cast<Sprite*>(nullptr));
+  EXPECT_EQ(tools_.AddParticle(1, nullptr, {}, false), nullptr);
+  EXPECT_EQ(tools_.RemoveParticle(987654321, parent_), nullptr);
+  const std::string complaints = log().TakeComplaints();
+  EXPECT_THAT(complaints, testing::Not(testing::HasSubstr("Assert failed")));
+  for (const char* operation : {"GetAnimationFrames", "ChangeBoneSkin", "AddParticle", "RemoveParticle"}) {
+    EXPECT_THAT(complaints, testing::HasSubstr(fmt::format(
+                                "Classes/Implementary/Screen/AnimationTools.cpp function:{} line:", operation)));
+  }
 }
 
 TEST_F(AnimationToolsTest, AParticleReplacesItsNamesakeOnlyWhenAsked) {

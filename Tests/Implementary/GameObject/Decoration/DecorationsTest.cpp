@@ -66,13 +66,14 @@ TEST_F(DecorationsTest, OnTheirScreenTheyShowTheirLevelAndCanBeChosen) {
   driver().Tap(Find("Image_2_1").WorldPosition());
   EXPECT_EQ(decorations.current_game_decoration(), decorations.game_decoration(2));
 
-  // Without the chapter's screen the choice is still made, and the tap logs its own place alone.
+  // Without the chapter's screen the choice is still made, and the tap says so in its own word.
   ViewManager::SharedViewManager().RemoveLayout(EViewId::kChapter);
   log().Allow("GameDecoration.cpp function:operator() ");
   driver().Tap(Find("Image_1_1").WorldPosition());
   EXPECT_EQ(decorations.current_game_decoration(), decorations.game_decoration(1));
-  EXPECT_TRUE(log().Saw("GameDecoration.cpp function:operator() "));
-  EXPECT_FALSE(log().Saw("Assert failed"));
+  EXPECT_TRUE(
+      log().Saw("Assert failed: operator()\nClasses/Implementary/GameObject/Decoration/GameDecoration.cpp "
+                "function:operator() line:"));
 }
 
 TEST_F(DecorationsTest, ElsewhereOnlyTheUnlockedShowAndNoneCanBeTouched) {

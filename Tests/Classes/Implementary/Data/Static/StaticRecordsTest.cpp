@@ -13,6 +13,7 @@
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticGamblingTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
@@ -352,6 +353,21 @@ TEST_F(RecordsTest, AMonsterReadsItsEvents) {
   EXPECT_EQ(monster.GetEventParmForVec2(115), engine::Vec2(2, 5));
   EXPECT_TRUE(monster.ExistEventParmBeginWithIndex(115, kSecond, 4));
   EXPECT_FALSE(monster.ExistEventParm(115, kSecond, 4) || monster.ExistEventParmBeginWithIndex(115, kSecond, 8));
+}
+
+// A row without its event id is told by the query that met it, whichever helper found it.
+TEST_F(RecordsTest, AnEventRowWithoutItsIdIsToldByTheQueryThatMetIt) {
+  using enum EGameProcessParmIndex;
+  const engine::RefPtr<StaticEvent> record = engine::MakeRef<StaticEvent>();
+  record->add_fsm_events({{}, {115, 2, 5}});
+  EXPECT_EQ(record->GetEventParm(115, kSecond), 5);
+  EXPECT_TRUE(record->ExistEventParm(115, kSecond, 5));
+  EXPECT_THAT(record->GetEventsParmsFromStart(115, kFirst), ElementsAre(2, 5));
+  const std::string complaints = log_.TakeComplaints();
+  for (const char* query : {"GetEventParm", "ExistEventParm", "GetEventsParmsFromStart"}) {
+    EXPECT_THAT(complaints, HasSubstr(fmt::format("Static/StaticEvent.cpp function:{} line:", query)));
+  }
+  EXPECT_THAT(complaints, Not(HasSubstr("HasId")));
 }
 
 // The table keeps its own numbers for the two events, since it may not see the monsters' enumeration.

@@ -225,6 +225,16 @@ TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
   EXPECT_EQ(Monsters().MonstersGoActive(), 0);
   Props().LockProps(EGamePropType{1});
   Props().UnLockProps();
+
+  // Bound to a type that the player's list does not hold, a monster goes on without its record and says so.
+  log().Allow("function:InitMonster ");
+  const RefPtr<GameMonster> stray = GameLivelyMonster::Create();
+  stray->InitMonster(EGameMonsterType{1}, AddNode(kImage, MonsterPlace(1)), true);
+  EXPECT_EQ(stray->monster_info(), nullptr);
+  EXPECT_FALSE(stray->ExistFsmEvent(EMonsterEvent::kTriggeredByProp));
+  EXPECT_TRUE(
+      log().Saw("Assert failed: InitMonster\nClasses/Implementary/GameObject/Monster/GameMonster.cpp "
+                "function:InitMonster line:"));
 }
 
 TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
