@@ -92,9 +92,10 @@ bool SaveFolder::Recover(engine::KeyValueStore& store) {
     fs::remove(draft, error);
     return false;
   }
-  const fs::path aside = SetAside(save);
+  const fs::path aside = SetAside(save, error);
   if (aside.empty()) {
-    message_ = fmt::format("The save {} cannot be opened: {}.", save.string(), store.error());
+    message_ = fmt::format("The save {} is damaged, and cannot be set aside: {}.\n{}", save.string(), error.message(),
+                           kLeftAsItIs);
     fs::remove(draft, error);
     return false;
   }
@@ -114,7 +115,7 @@ bool SaveFolder::Recover(engine::KeyValueStore& store) {
       return false;
     }
     fs::remove(save, error);
-    SetAside(copy);
+    SetAside(copy, error);
   }
   if (!store.Open(save)) {
     message_ += fmt::format("A new one cannot be made: {}.", store.error());
@@ -124,8 +125,7 @@ bool SaveFolder::Recover(engine::KeyValueStore& store) {
   return true;
 }
 
-fs::path SaveFolder::SetAside(const fs::path& file) {
-  std::error_code error;
+fs::path SaveFolder::SetAside(const fs::path& file, std::error_code& error) {
   fs::path aside;
   for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
     aside = fmt::format("{}.damaged-{}", file.string(), number);
@@ -133,7 +133,8 @@ fs::path SaveFolder::SetAside(const fs::path& file) {
   fs::rename(file, aside, error);
   if (error) return {};
   // SQLite would replay these into the file that takes the name next.
+  std::error_code ignored;
   for (const char* suffix : {"-journal", "-wal", "-shm"})
-    fs::rename(file.string() + suffix, aside.string() + suffix, error);
+    fs::rename(file.string() + suffix, aside.string() + suffix, ignored);
   return aside;
 }

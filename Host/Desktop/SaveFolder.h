@@ -35,8 +35,8 @@ class SaveFolder {
 
  private:
   bool Recover(engine::KeyValueStore& store);
-  // Gives the new name, or an empty one on failure.
-  static std::filesystem::path SetAside(const std::filesystem::path& file);
+  // Gives the new name, or an empty one with the reason in `error`.
+  static std::filesystem::path SetAside(const std::filesystem::path& file, std::error_code& error);
 
   std::filesystem::path path_;
   int lock_ = -1;

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -49,6 +53,18 @@ class SaveFolderTest : public Test {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = full ? 0 : limit.rlim_max;
     setrlimit(RLIMIT_FSIZE, &limit);
+  }
+
+  // No file of the folder can be made, renamed or removed while `on`, whoever asks; those in it can still be written.
+  // False where this user or file system cannot do that.
+  bool Freeze(bool on) const {
+    const int folder = open(scratch_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    bool is_done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    is_done = is_done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+    if (folder >= 0) close(folder);
+    return is_done;
   }
 
   ScratchFolder scratch_;
@@ -180,6 +196,32 @@ TEST_F(SaveFolderTest, ADamagedSaveStaysWhereItIsWhileItsCopyCannotTakeItsPlace)
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(Run(30), 10);
   EXPECT_THAT(message_, HasSubstr("last good start"));
+}
+
+// Where the damaged save cannot be set aside, the player is told why and what to do, with or without a copy, and the
+// next start where the folder may be written recovers as ever.
+TEST_F(SaveFolderTest, ADamagedSaveInAFolderThatMayNotBeWrittenIsLeftAsItIs) {
+  for (const bool has_copy : {true, false}) {
+    for (const auto& entry : std::filesystem::directory_iterator(scratch_.path())) std::filesystem::remove(entry);
+    Run(10);
+    Run(20);
+    if (!has_copy) std::filesystem::remove(PathOf("save-copy.db"));
+    Files::Write(PathOf("save.db"), "not a save");
+    const auto before = Files();
+    if (!Freeze(true)) GTEST_SKIP() << "this user cannot keep a folder from being written";
+    {
+      SaveFolder folder(scratch_.path());
+      KeyValueStore store;
+      EXPECT_TRUE(folder.Lock());
+      EXPECT_FALSE(folder.OpenSave(store)) << has_copy;
+      EXPECT_THAT(folder.message(), AllOf(HasSubstr("Operation not permitted"), HasSubstr("Nothing has been changed")))
+          << has_copy;
+    }
+    ASSERT_TRUE(Freeze(false));
+    EXPECT_EQ(Files(), before) << has_copy;
+    EXPECT_EQ(Run(30), has_copy ? 10 : 0);
+    EXPECT_THAT(message_, HasSubstr(has_copy ? "last good start" : "a new game"));
+  }
 }
 
 }  // namespace
