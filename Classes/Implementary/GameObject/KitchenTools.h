@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <source_location>
 #include <string>
@@ -100,6 +101,12 @@ template <typename T>
 T* EntryAt(const std::vector<engine::RefPtr<T>>& items, int index, std::string_view message,
            std::source_location where = std::source_location::current()) {
   return engine::Verify(index >= 0 && index < SizeOf(items), message, where) ? items[index].get() : nullptr;
+}
+
+// Asserts, by the caller's place, that no entry of the list is empty.
+template <typename Pointer>
+bool HasNoGaps(const std::vector<Pointer>& items, std::source_location where = std::source_location::current()) {
+  return engine::Verify(std::ranges::none_of(items, [](const Pointer& item) { return item == nullptr; }), {}, where);
 }
 
 template <typename Pointer, typename Test>

@@ -27,6 +27,13 @@ std::unique_ptr<AnimationTools> shared_tools;
 
 const Ani* RowOf(EAniId id) { return id == EAniId::kNone ? nullptr : AniTbl::SharedAniTbl().ani(id); }
 
+// The row of an animation that is to be added; a missing one is logged by the caller's place.
+const Ani* RowToAdd(EAniId id, std::source_location where = std::source_location::current()) {
+  const Ani* row = RowOf(id);
+  Verify(row, {}, where);
+  return row;
+}
+
 bool Present(const Armature* object, std::source_location where = std::source_location::current()) {
   return Verify(object, {}, where);
 }
@@ -136,9 +143,9 @@ Armature* AnimationTools::AddAnimation(const std::string& file, const std::strin
 }
 
 Armature* AnimationTools::AddAnimation(EAniId id, Node* parent, Vec2 position) const {
-  const Ani* row = RowOf(id);
-  if (!Verify(row)) return nullptr;
-  return AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position);
+  const Ani* row = RowToAdd(id);
+  return row ? AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position)
+             : nullptr;
 }
 
 Armature* AnimationTools::AddAnimationAndPlay(const std::string& file, const std::string& name,
@@ -149,7 +156,9 @@ Armature* AnimationTools::AddAnimationAndPlay(const std::string& file, const std
 }
 
 Armature* AnimationTools::AddAnimationAndPlay(EAniId id, Node* parent, Vec2 position) const {
-  Armature* object = AddAnimation(id, parent, position);
+  const Ani* row = RowToAdd(id);
+  Armature* object =
+      row ? AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position) : nullptr;
   if (object) PlayAnimation(object, id);
   return object;
 }

@@ -210,8 +210,11 @@ int FoodMissionCollection::GetNextMissions(int start, int count, std::vector<Gam
   int next = start;
   float delay = cur_delay_time_;
   for (int k = 0; k < count; ++k) {
-    GameFoodMission* order = game_mission(next);
-    if (!order || !order->is_mission_state_ready() || MustWaitForPrevious(next, first && k == 0)) break;
+    GameFoodMission* order = EntryAt(game_missions_, next, {});
+    if (!order || !order->is_mission_state_ready() ||
+        MustWaitForPrevious(next, first && k == 0, std::source_location::current())) {
+      break;
+    }
     delay += std::max(Level().GetLevelMissionAppearTime(), 0.0f);
     if (Level().IsLevelDurationLimitSoon(delay)) break;
     picked.push_back(order);
@@ -220,9 +223,10 @@ int FoodMissionCollection::GetNextMissions(int start, int count, std::vector<Gam
   return next;
 }
 
-bool FoodMissionCollection::MustWaitForPrevious(int index, bool may_skip_queue) {
+bool FoodMissionCollection::MustWaitForPrevious(int index, bool may_skip_queue, std::source_location where) {
   if (index == 0 || !IsMarkedWaiting(index)) return false;
   GameFoodMission* previous = pre_game_mission(index, false);
+  if (!Verify(previous, {}, where)) return true;
   previous->set_is_waiting_mission(true);
   if (!previous->IsMissionLeave() && !may_skip_queue) return true;
   if (index + 1 < game_mission_size() && IsMarkedWaiting(index + 1)) game_mission(index)->set_is_waiting_mission(true);
@@ -278,6 +282,7 @@ void FoodMissionCollection::ResumeRunNext() { ResumeActions(MissionsNode()); }
 
 GameFoodMission* FoodMissionCollection::FinishFood(GameMakingFood* slot, int main_food_id,
                                                    const MissionCallback& on_match, const MissionCallback& on_shown) {
+  if (!HasNoGaps(game_missions_)) return nullptr;
   std::vector<GameFoodMission*> candidates;
   GetRunningMissionsForWaitingTime(candidates, false, 0);
   return FindItem(candidates,
@@ -327,14 +332,17 @@ std::vector<GameFoodMission*> FoodMissionCollection::GetPosMissions() const {
 }
 
 GameFoodMission* FoodMissionCollection::GetPosMission(EFoodMissionPosType pos) const {
+  if (!HasNoGaps(game_missions_)) return nullptr;
   return FindItem(GetPosMissions(), [pos](const GameFoodMission& order) { return order.pos_type() == pos; });
 }
 
 GameFoodMission* FoodMissionCollection::GetOnePosMission() const {
+  if (!HasNoGaps(game_missions_)) return nullptr;
   return FindItem(game_missions_, &GameFoodMission::IsHoldMissionPos);
 }
 
 GameFoodMission* FoodMissionCollection::GetTimeGonePosMission() const {
+  if (!HasNoGaps(game_missions_)) return nullptr;
   return FindItem(game_missions_, &GameFoodMission::IsTimeOut);
 }
 
@@ -374,7 +382,7 @@ bool FoodMissionCollection::IsMissionUseCake(const GameFoodMission* mission) con
 }
 
 void FoodMissionCollection::RecoverPosMissionTime() {
-  ForEachItem(game_missions_, &GameFoodMission::RecoverMissionFullTime);
+  if (HasNoGaps(game_missions_)) ForEachItem(game_missions_, &GameFoodMission::RecoverMissionFullTime);
 }
 
 bool FoodMissionCollection::CheckNewFoodTutor() {
@@ -383,7 +391,10 @@ bool FoodMissionCollection::CheckNewFoodTutor() {
   });
 }
 
-GameFoodMission* FoodMissionCollection::AddMission() { return game_missions_.emplace_back(GameFoodMission::Create()); }
+GameFoodMission* FoodMissionCollection::AddMission() {
+  GameFoodMission* order = GameFoodMission::Create();
+  return Verify(order) ? game_missions_.emplace_back(order).get() : nullptr;
+}
 
 void FoodMissionCollection::RemoveMission(GameFoodMission* mission) {
   if (game_mission_index(mission) < 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ class FoodMissionCollection : public engine::Ref {
 
  private:
   std::vector<GameFoodMission*> PickNextMissions(int count, bool first);
-  bool MustWaitForPrevious(int index, bool may_skip_queue);
+  // A previous order that is missing is logged at `where`.
+  bool MustWaitForPrevious(int index, bool may_skip_queue, std::source_location where);
   void ScheduleComeIn(GameFoodMission& mission);
   void HalvePatience();
 

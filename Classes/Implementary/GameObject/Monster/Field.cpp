@@ -14,27 +14,27 @@ using namespace engine;
 
 namespace field {
 
-GameMonster* MonsterById(int id) {
+GameMonster* MonsterById(int id, const Asker& asker) {
   GameMonster* monster = RuntimeInfo::SharedMonsterCollection().game_monster(static_cast<EGameMonsterType>(id - 1));
-  Verify(monster, "monster is null !");
+  Verify(monster, asker.said, asker.where);
   return monster;
 }
 
-GameProp* PropById(int id) {
+GameProp* PropById(int id, const Asker& asker) {
   GameProp* prop = RuntimeInfo::SharedPropCollection().game_prop(static_cast<EGamePropType>(id - 1));
-  Verify(prop, "prop is null !");
+  Verify(prop, asker.said, asker.where);
   return prop;
 }
 
-const StaticRes* PictureById(int id) {
+const StaticRes* PictureById(int id, const Asker& asker) {
   const StaticRes* picture = StaticResTbl::SharedStaticResTbl().static_res(static_cast<EResId>(id));
-  Verify(picture, "static_res is null !");
+  Verify(picture, asker.said, asker.where);
   return picture;
 }
 
-std::string NameById(int string_id) {
+std::string NameById(int string_id, const Asker& asker) {
   std::string name = GameStringTbl::SharedGameStringTbl().str(static_cast<EStringId>(string_id));
-  Verify(!name.empty(), "the name's string is missing");
+  Verify(!name.empty(), asker.said, asker.where);
   return name;
 }
 

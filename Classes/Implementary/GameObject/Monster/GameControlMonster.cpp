@@ -122,25 +122,25 @@ bool GameControlMonster::UserTouchCancelled(int /*touch_id*/, Vec2 /*location*/)
   return !is_locus();
 }
 
-GameMonster* GameControlMonster::FindPartner() const {
-  return ExistFsmEvent(kPartner) ? MonsterById(events().Param(kPartner)) : nullptr;
+GameMonster* GameControlMonster::FindPartner(const field::Asker& asker) const {
+  return ExistFsmEvent(kPartner) ? MonsterById(events().Param(kPartner), asker) : nullptr;
 }
 
-ParticleSystem* GameControlMonster::FindTrail() const {
+ParticleSystem* GameControlMonster::FindTrail(const field::Asker& asker) const {
   if (!ExistFsmEvent(kLocusParticle) || !node() || !node()->parent()) return nullptr;
-  auto* trail = node()->parent()->GetChild<ParticleSystem>(NameById(events().Param(kLocusParticle)));
-  Verify(trail, "particle is null !");
+  auto* trail = node()->parent()->GetChild<ParticleSystem>(NameById(events().Param(kLocusParticle), asker));
+  Verify(trail, asker.said, asker.where);
   return trail;
 }
 
-void GameControlMonster::LetPropHit(EMonsterEvent naming) const {
-  GameProp* prop = PropById(events().Param(naming));
-  GameMonster* victim = MonsterById(events().Param(naming, 2));
+void GameControlMonster::LetPropHit(EMonsterEvent naming, const field::Asker& asker) const {
+  GameProp* prop = PropById(events().Param(naming), asker);
+  GameMonster* victim = MonsterById(events().Param(naming, 2), asker);
   if (prop && victim) prop->OnHit(victim);
 }
 
 void GameControlMonster::monster_on_hit_throw_into_prop() {
-  GameProp* prop = PropById(events().Param(kThrowWhenOver));
+  GameProp* prop = PropById(events().Param(kThrowWhenOver), {__func__});
   const Rect reach(GetWorldPos() + trigger_rect().origin, trigger_rect().size);
   if (prop && prop->GetObjAreaInWorld().Intersects(reach)) ThrowInto(*prop, [this, prop] { LandIn(*prop); });
 }
@@ -150,16 +150,16 @@ void GameControlMonster::monster_ontouch_cause_onhit_ontrigger_keep_opposite() {
 }
 
 void GameControlMonster::monster_onhit_cause_monster_onhit() {
-  GameMonster* partner = FindPartner();
+  GameMonster* partner = FindPartner({__func__});
   if (partner && CanBeHit(*partner)) partner->OnHit(nullptr);
 }
 
 void GameControlMonster::monster_locusmove_cause_blink(Vec2 location) {
-  GameMonster* partner = GetObjAreaInWorld().Contains(location) ? FindPartner() : nullptr;
+  GameMonster* partner = GetObjAreaInWorld().Contains(location) ? FindPartner({__func__}) : nullptr;
   if (!partner) return;
   StartBlink(*this);
   StartBlink(*partner);
-  if (ParticleSystem* trail = FindTrail()) {
+  if (ParticleSystem* trail = FindTrail({__func__})) {
     trail->set_visible(true);
     trail->Restart();
     Follow(*trail, location);
@@ -167,8 +167,8 @@ void GameControlMonster::monster_locusmove_cause_blink(Vec2 location) {
 }
 
 void GameControlMonster::monster_locusmove_replaceby_touchmove(Vec2 location) {
-  if (ParticleSystem* trail = FindTrail()) Follow(*trail, location);
-  GameMonster* partner = IsBlinking(*this) ? FindPartner() : nullptr;
+  if (ParticleSystem* trail = FindTrail({__func__})) Follow(*trail, location);
+  GameMonster* partner = IsBlinking(*this) ? FindPartner({__func__}) : nullptr;
   if (!partner || !partner->GetObjAreaInWorld().Contains(location) || !CanBeHit(*partner)) return;
   monster_locusmove_cause_blinkstop();
   partner->OnHit(nullptr);
@@ -176,11 +176,11 @@ void GameControlMonster::monster_locusmove_replaceby_touchmove(Vec2 location) {
 
 void GameControlMonster::monster_locusmove_cause_blinkstop() {
   if (!is_locus()) return;
-  if (const GameMonster* partner = FindPartner()) {
+  if (const GameMonster* partner = FindPartner({__func__})) {
     StopBlink(*this);
     StopBlink(*partner);
   }
-  if (ParticleSystem* trail = FindTrail()) {
+  if (ParticleSystem* trail = FindTrail({__func__})) {
     trail->Stop();
     trail->set_visible(false);
   }

@@ -29,14 +29,14 @@ class GameControlMonster : public GameMonster {
 
  private:
   bool is_locus() const { return ExistFsmEvent(EMonsterEvent::kLocus); }
-  GameMonster* FindPartner() const;
-  engine::ParticleSystem* FindTrail() const;
-  void LetPropHit(EMonsterEvent naming) const;
+  GameMonster* FindPartner(const field::Asker& asker) const;
+  engine::ParticleSystem* FindTrail(const field::Asker& asker) const;
+  void LetPropHit(EMonsterEvent naming, const field::Asker& asker) const;
 
   void monster_on_hit_throw_into_prop();
   void monster_ontouch_cause_onhit_ontrigger_keep_opposite();
-  void monster_onhit_cause_prop_hit_monster() { LetPropHit(EMonsterEvent::kPropHitsMonster); }
-  void monster_onhit_cause_prop_trigger_monster() { LetPropHit(EMonsterEvent::kPropTriggersMonster); }
+  void monster_onhit_cause_prop_hit_monster() { LetPropHit(EMonsterEvent::kPropHitsMonster, {__func__}); }
+  void monster_onhit_cause_prop_trigger_monster() { LetPropHit(EMonsterEvent::kPropTriggersMonster, {__func__}); }
   void monster_onhit_cause_monster_onhit();
   void monster_locusmove_cause_blink(engine::Vec2 location);
   void monster_locusmove_replaceby_touchmove(engine::Vec2 location);

@@ -86,7 +86,7 @@ void GameGraphicsMonster::InitGraphics(const ImageView* image, int mask_res_id, 
   if (!image || !parent) return;
   if (board_) board_->RemoveFromParent();
   board_ = nullptr;
-  const StaticRes* mask = PictureById(mask_res_id);
+  const StaticRes* mask = PictureById(mask_res_id, {__func__});
   if (!mask) return;
 
   const bool stack = mode == kStackMode;
@@ -119,13 +119,13 @@ void GameGraphicsMonster::DrawBoard(Vec2 world_point) {
   }
 }
 
-const StaticRes* GameGraphicsMonster::FindTool(bool brush) const {
+const StaticRes* GameGraphicsMonster::FindTool(bool brush, const field::Asker& asker) const {
   const int res_id = events().Param(kBoard, brush ? kBrushParam : kEraserParam);
-  return res_id > 0 ? PictureById(res_id) : nullptr;
+  return res_id > 0 ? PictureById(res_id, asker) : nullptr;
 }
 
 void GameGraphicsMonster::SetBrushOrEraser(bool brush) {
-  const StaticRes* tool = brush == is_brush_ ? nullptr : FindTool(brush);
+  const StaticRes* tool = brush == is_brush_ ? nullptr : FindTool(brush, {__func__});
   Sprite* stamp = tool ? Sprite::Create(tool->res_file()) : nullptr;
   if (!stamp) return;
   if (!brush) stamp->set_scale(kEraserScale);
@@ -134,14 +134,15 @@ void GameGraphicsMonster::SetBrushOrEraser(bool brush) {
 }
 
 void GameGraphicsMonster::ChangeGraphicsBoard(int res_id, bool brush) {
-  const StaticRes* picture = overlay_graphics_board() ? PictureById(res_id) : nullptr;
+  const StaticRes* picture = overlay_graphics_board() ? PictureById(res_id, {__func__}) : nullptr;
   if (picture) ChangeGraphicsBoard(picture->res_file(), brush);
 }
 
 void GameGraphicsMonster::ChangeGraphicsBoard(const std::string& file, bool brush) {
   OverlayGraphicsBoard* stack = overlay_graphics_board();
   if (!stack || stack->IsCurrentNative(file)) return;
-  if (const StaticRes* tool = FindTool(brush)) stack->ChangeGraphicsBoard(file, tool->res_file(), Color::kWhite);
+  if (const StaticRes* tool = FindTool(brush, {__func__}))
+    stack->ChangeGraphicsBoard(file, tool->res_file(), Color::kWhite);
 }
 
 void GameGraphicsMonster::ClearBoard() {

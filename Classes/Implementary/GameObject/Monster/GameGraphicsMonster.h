@@ -42,7 +42,7 @@ class GameGraphicsMonster : public GameMonster {
   // The board of the model's picture and row, laid over this monster.
   void InitBoardFrom(const GameGraphicsMonster& model);
   // Null when the row gives no such tool.
-  const StaticRes* FindTool(bool brush) const;
+  const StaticRes* FindTool(bool brush, const field::Asker& asker) const;
   template <typename Operation>
   void WithBoard(Operation operation) const;
 

@@ -96,7 +96,7 @@ Node* GameInvisibilityMonster::FindPicture() const {
 }
 
 void GameInvisibilityMonster::RefreshImgRes(int res_id) {
-  const StaticRes* picture = PictureById(res_id);
+  const StaticRes* picture = PictureById(res_id, {__func__});
   if (!picture) return;
   SetOpacity(kOpaque);
   if (auto* image = dynamic_cast<ImageView*>(FindPicture())) image->LoadPicture(picture->res_file());
@@ -110,7 +110,7 @@ void GameInvisibilityMonster::UpdatePos(Vec2 world_point) {
 
 void GameInvisibilityMonster::event_monster_init_invisibility_stencil() {
   if (!stencil_node_.is_node_null()) return;
-  const GameProp* prop = PropById(events().Param(kWindow));
+  const GameProp* prop = PropById(events().Param(kWindow), {__func__});
   Node* picture = FindPicture();
   if (!prop || !picture) return;
   const Rect area = prop->GetObjAreaInWorld();

@@ -284,14 +284,16 @@ bool GameLivelyMonster::register_fsm() {
   return true;
 }
 
-void GameLivelyMonster::ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation) const {
+void GameLivelyMonster::ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation,
+                                      const field::Asker& asker) const {
   for (const int id : events().EveryParam(naming)) {
-    if (GameMonster* other = MonsterById(id)) operation(*other);
+    if (GameMonster* other = MonsterById(id, asker)) operation(*other);
   }
 }
 
-void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event) const {
-  ForEveryOther(naming, [event](GameMonster& other) { other.HandleFsmEvent(event); });
+void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event, const field::Asker& asker) const {
+  ForEveryOther(
+      naming, [event](GameMonster& other) { other.HandleFsmEvent(event); }, asker);
 }
 
 void GameLivelyMonster::monster_onalive_loop_auto_onhit() {
@@ -303,7 +305,7 @@ void GameLivelyMonster::monster_onalive_loop_auto_onhit() {
 }
 
 void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop() {
-  if (GameProp* prop = PropById(events().Param(kThrowWhenActive))) {
+  if (GameProp* prop = PropById(events().Param(kThrowWhenActive), {__func__})) {
     ThrowInto(*prop, [this, prop] { monster_onactive_cause_onhit_throw_into_prop_callback(prop); });
   }
 }
@@ -323,16 +325,16 @@ void GameLivelyMonster::monster_onactive_touch_begin_cause_onhit() {
 }
 
 void GameLivelyMonster::monster_event_onhit_cause_prop_onhit() {
-  if (GameProp* prop = PropById(events().Param(kHitMakesHit))) prop->OnHit();
+  if (GameProp* prop = PropById(events().Param(kHitMakesHit), {__func__})) prop->OnHit();
 }
 
 void GameLivelyMonster::monster_event_onhitstop_cause_prop_onhitstop() {
-  if (GameProp* prop = IsOnHit() ? PropById(events().Param(kStopProp)) : nullptr) prop->StopAni();
+  if (GameProp* prop = IsOnHit() ? PropById(events().Param(kStopProp), {__func__}) : nullptr) prop->StopAni();
 }
 
 void GameLivelyMonster::mosnter_event_ondonecomplete_cause_reset() {
   if (!IsOnDone()) return;
-  if (GameProp* prop = PropById(events().Param(kResetAfterDone))) {
+  if (GameProp* prop = PropById(events().Param(kResetAfterDone), {__func__})) {
     prop->ResetTargetInfo(EGameObjectType::kMonster, id());
     prop->HideFuulfilSign();
   }
@@ -371,7 +373,9 @@ void GameLivelyMonster::monster_event_sucked() {
 
 void GameLivelyMonster::monster_event_on_hit_cause_prop_hit_monster() {
   if (!ExistFsmEvent(kHitByProp)) return;
-  if (auto* prop = dynamic_cast<GameLivelyProp*>(PropById(events().Param(kHitByProp)))) prop->OnHit(this);
+  if (auto* prop = dynamic_cast<GameLivelyProp*>(PropById(events().Param(kHitByProp), {__func__}))) prop->OnHit(this);
 }
 
-void GameLivelyMonster::monster_ontrigger_cause_monster_sleep() { ForEveryOther(kPutToSleep, &GameMonster::Sleep); }
+void GameLivelyMonster::monster_ontrigger_cause_monster_sleep() {
+  ForEveryOther(kPutToSleep, &GameMonster::Sleep, {__func__});
+}

@@ -85,13 +85,16 @@ class GameLivelyMonster : public GameMonster {
   void monster_delay_on_hit();
   void monster_auto_hit() {}
   void monster_action_on_tick(float dt);
-  void monster_event_cause_monster_appear() { PassOn(EMonsterEvent::kMakeAppear, EMonsterEvent::kAppearByMonster); }
+  void monster_event_cause_monster_appear() {
+    PassOn(EMonsterEvent::kMakeAppear, EMonsterEvent::kAppearByMonster, {__func__});
+  }
   void monster_event_cause_monster_disappear() {
-    PassOn(EMonsterEvent::kMakeDisappear, EMonsterEvent::kDisappearByMonster);
+    PassOn(EMonsterEvent::kMakeDisappear, EMonsterEvent::kDisappearByMonster, {__func__});
   }
   // Each monster that an entry of the event names.
-  void ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation) const;
-  void PassOn(EMonsterEvent naming, EMonsterEvent event) const;
+  void ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation,
+                     const field::Asker& asker) const;
+  void PassOn(EMonsterEvent naming, EMonsterEvent event, const field::Asker& asker) const;
   void monster_onalive_loop_auto_onhit();
   void monster_onactive_cause_onhit_throw_into_prop();
   void monster_onactive_cause_onhit_throw_into_prop_callback(GameProp* prop);

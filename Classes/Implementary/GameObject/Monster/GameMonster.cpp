@@ -201,8 +201,9 @@ bool GameMonster::IsPropCanTriggerMonster(const GameProp* prop) const {
 }
 
 bool GameMonster::CheckBlocked() const {
-  return std::ranges::any_of(events().EveryParam(kBlockedBy), [](int id) {
-    const GameMonster* blocker = MonsterById(id);
+  const field::Asker asker{__func__};
+  return std::ranges::any_of(events().EveryParam(kBlockedBy), [&asker](int id) {
+    const GameMonster* blocker = MonsterById(id, asker);
     return blocker && (blocker->IsOnActive() || blocker->IsOnTrigger());
   });
 }
@@ -266,7 +267,7 @@ void GameMonster::LandIn(GameProp& prop) {
 }
 
 void GameMonster::RefreshImgRes(int res_id) {
-  const StaticRes* picture = PictureById(res_id);
+  const StaticRes* picture = PictureById(res_id, {__func__});
   if (!picture) return;
   SetOpacity(kOpaque);
   if (image_node()) image_node()->LoadPicture(picture->res_file());
@@ -281,7 +282,7 @@ void GameMonster::RefreshAniResForEvent(int skin_index) {
   if (skin_index < 0) return;
   for (const std::vector<int>& entry : events().Entries(kSkinDisplays)) {
     const int display = kFirstSkinDisplay + skin_index;
-    if (display < std::ssize(entry)) RefreshAniRes(NameById(entry[1]), entry[display]);
+    if (display < std::ssize(entry)) RefreshAniRes(NameById(entry[1], {__func__}), entry[display]);
   }
 }
 
@@ -324,42 +325,44 @@ void GameMonster::OnStopAni() {
   cur_ani_type_.reset();
 }
 
-Bone* GameMonster::FindEventBone(EMonsterEvent event) const {
-  Bone* bone = armature() ? armature()->FindBone(NameById(events().Param(event))) : nullptr;
-  Verify(bone, "bone is null !");
+Bone* GameMonster::FindEventBone(EMonsterEvent event, const field::Asker& asker) const {
+  Bone* bone = armature() ? armature()->FindBone(NameById(events().Param(event), asker)) : nullptr;
+  Verify(bone, asker.said, asker.where);
   return bone;
 }
 
 void GameMonster::event_monster_ani_on_touch() {
-  for (const int bone : events().EveryParam(kTouchOnBone)) RegisterTouchListener(NameById(bone));
+  for (const int bone : events().EveryParam(kTouchOnBone)) RegisterTouchListener(NameById(bone, {__func__}));
   set_touchable(true);
 }
 
 void GameMonster::event_monster_copy_from_monster() {
-  if (GameMonster* model = MonsterById(events().Param(kCopyLook))) CopyFrom(model);
+  if (GameMonster* model = MonsterById(events().Param(kCopyLook), {__func__})) CopyFrom(model);
 }
 
 void GameMonster::event_monster_refresh_monster_img() {
-  auto* other = dynamic_cast<GameLivelyMonster*>(MonsterById(events().Param(kShowOtherPicture)));
-  if (Verify(other, "event_monster_refresh_monster_img")) other->RefreshImgRes(events().Param(kShowOtherPicture, 2));
+  GameMonster* monster = MonsterById(events().Param(kShowOtherPicture), {__func__});
+  auto* other = dynamic_cast<GameLivelyMonster*>(monster);
+  if (monster && Verify(other, __func__)) other->RefreshImgRes(events().Param(kShowOtherPicture, 2));
 }
 
 void GameMonster::event_monster_initial_refresh_ani() {
-  RefreshAniRes(NameById(events().Param(kInitialBoneDisplay)), events().Param(kInitialBoneDisplay, 2));
+  RefreshAniRes(NameById(events().Param(kInitialBoneDisplay), {__func__}), events().Param(kInitialBoneDisplay, 2));
 }
 
 void GameMonster::event_monster_adjust_bone_pos() {
-  Bone* bone = FindEventBone(kFixBones);
+  Bone* bone = FindEventBone(kFixBones, {__func__});
   if (!bone) return;
   bone->set_position(kFixedBonePlace);
   if (Bone* ray = armature()->FindBone(kRayBone)) ray->set_position(kRayBonePlace);
 }
 
 void GameMonster::event_monster_replace_bone_res() {
-  Bone* bone = FindEventBone(kExtraDisplays);
+  const field::Asker asker{__func__};
+  Bone* bone = FindEventBone(kExtraDisplays, asker);
   const std::vector<int> params = events().Params(kExtraDisplays);
   for (int index = 1; bone && index < std::ssize(params); ++index) {
-    const StaticRes* picture = PictureById(params[index]);
+    const StaticRes* picture = PictureById(params[index], asker);
     if (Sprite* skin = picture ? Sprite::Create(picture->res_file()) : nullptr) bone->SetDisplay(index - 1, skin);
   }
 }

@@ -7,6 +7,7 @@
 #include "Classes/Implementary/GameObject/Monster/EGameMonsterType.h"
 #include "Classes/Implementary/GameObject/Monster/EMonsterEvent.h"
 #include "Classes/Implementary/GameObject/Monster/EventList.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
 
 class GameGraphicsMonster;
 class GameLivelyMonster;
@@ -123,7 +124,7 @@ class GameMonster : public GameNegativeObject {
 
  private:
   void AddEventHandler(EMonsterEvent event, engine::Callback handler, NativeState* state);
-  engine::Bone* FindEventBone(EMonsterEvent event) const;
+  engine::Bone* FindEventBone(EMonsterEvent event, const field::Asker& asker) const;
 
   void event_monster_ani_on_touch();
   void event_monster_initial_hide() { SetVisible(false); }

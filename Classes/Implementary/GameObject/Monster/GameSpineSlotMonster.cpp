@@ -28,7 +28,7 @@ SpineTools& Tools() { return Common::SharedSpineTools(); }
 }  // namespace
 
 void GameSpineSlotMonster::RefreshSlot() {
-  if (ExistFsmEvent(kSlot)) slot_name_ = NameById(events().Param(kSlot));
+  if (ExistFsmEvent(kSlot)) slot_name_ = NameById(events().Param(kSlot), {__func__});
 }
 
 bool GameSpineSlotMonster::HasSlot() const {
@@ -72,7 +72,7 @@ void GameSpineSlotMonster::OnHitFrame(EAniFramesEventId frame) {
 
 std::string GameSpineSlotMonster::AttachmentName(int index) const {
   const std::vector<int> ids = GetAttachmentIds();
-  return index >= 0 && index < std::ssize(ids) ? NameById(ids[index]) : std::string();
+  return index >= 0 && index < std::ssize(ids) ? NameById(ids[index], {__func__}) : std::string();
 }
 
 int GameSpineSlotMonster::GetAttachmentSize() const {
@@ -113,7 +113,7 @@ void GameSpineSlotMonster::Disappear() {
 }
 
 bool GameSpineSlotMonster::ReplaceSkin(ETextureId id) {
-  const StaticRes* picture = PictureById(static_cast<int>(id));
+  const StaticRes* picture = PictureById(static_cast<int>(id), {__func__});
   return picture && ReplaceSkin(picture->res_file());
 }
 

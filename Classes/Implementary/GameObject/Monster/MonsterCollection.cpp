@@ -58,15 +58,19 @@ GameMonster* MonsterCollection::game_monster(EGameMonsterType type) const {
   return Verify(index < game_monsters_.size(), "game_monster") ? game_monsters_[index].get() : nullptr;
 }
 
-int MonsterCollection::MonstersClear() { return ForEach(&GameMonster::Clear); }
+int MonsterCollection::MonstersClear() { return ForEach(&GameMonster::Clear, {__func__}); }
 
-int MonsterCollection::MonstersGoReady() { return ForEach(&GameMonster::GoReady); }
+int MonsterCollection::MonstersGoReady() { return ForEach(&GameMonster::GoReady, {__func__}); }
 
-int MonsterCollection::MonstersGoActive() { return ForEach(&GameMonster::GoActive); }
+int MonsterCollection::MonstersGoActive() { return ForEach(&GameMonster::GoActive, {__func__}); }
 
-int MonsterCollection::ForEach(void (GameMonster::*operation)()) {
+void MonsterCollection::ReadyMonsters() { ForEach(&GameMonster::GoReady, {__func__}); }
+
+void MonsterCollection::ActivateMonsters() { ForEach(&GameMonster::GoActive, {__func__}); }
+
+int MonsterCollection::ForEach(void (GameMonster::*operation)(), const field::Asker& asker) {
   for (GameMonster* monster : game_monsters_) {
-    if (Verify(monster, "monster is null !")) (monster->*operation)();
+    if (Verify(monster, asker.said, asker.where)) (monster->*operation)();
   }
   return static_cast<int>(game_monsters_.size());
 }

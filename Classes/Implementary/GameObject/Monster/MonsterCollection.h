@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/Implementary/GameObject/Monster/EGameMonsterType.h"
+#include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Engine/Base/Ref.h"
 
 class GameMonster;
@@ -33,11 +34,12 @@ class MonsterCollection {
   int MonstersClear();
   int MonstersGoReady();
   int MonstersGoActive();
-  void ReadyMonsters() { MonstersGoReady(); }
-  void ActivateMonsters() { MonstersGoActive(); }
+  void ReadyMonsters();
+  void ActivateMonsters();
 
  private:
-  int ForEach(void (GameMonster::*operation)());
+  // An empty slot is skipped, and logged with the asker's name.
+  int ForEach(void (GameMonster::*operation)(), const field::Asker& asker);
 
   int type_count_ = 0;
   GameMonster* cur_game_monster_ = nullptr;

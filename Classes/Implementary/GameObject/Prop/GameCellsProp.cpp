@@ -41,8 +41,10 @@ void Wear(GameMonster& monster, bool with_sound) {
 }
 
 GameCellsProp* CellById(int id) {
-  auto* cell = dynamic_cast<GameCellsProp*>(PropById(id));
-  Verify(cell, "not a cells prop");
+  GameProp* prop = PropById(id);
+  auto* cell = dynamic_cast<GameCellsProp*>(prop);
+  // A missing one has been logged already.
+  Verify(!prop || cell);
   return cell;
 }
 
@@ -157,7 +159,7 @@ GameMonster* GameCellsProp::GetOneTarget() const {
 int GameCellsProp::GetDressupMonster(std::vector<GameMonster*>& monsters, int outfit, bool set) const {
   monsters.clear();
   GameMonster* monster = GetOneTarget();
-  if (!Verify(monster && monster->monster_info(), "the cell has no monster to dress")) return 0;
+  if (!Verify(monster && monster->monster_info())) return 0;
   if (set) monster->monster_info()->set_current_game_res_id(outfit);
   monsters.push_back(monster);
   return 1;
@@ -167,7 +169,7 @@ void GameCellsProp::GetDressupMonsterSlotAttachmentInfo(int outfit, std::vector<
                                                         std::vector<std::string>& attachments) const {
   if (own_events().Has(kNoSlot)) return;
   const auto* monster = dynamic_cast<GameSpineSlotMonster*>(GetOneTarget());
-  if (!Verify(monster, "not a spine-slot monster")) return;
+  if (!Verify(monster)) return;
   slots.push_back(monster->slot_name());
   if (outfit == kNoOutfit && GetDefaultDressupIndex() == kNoOutfit) attachments.emplace_back();
 }
@@ -177,7 +179,7 @@ std::vector<int> GameCellsProp::UpdateSwitchProp() const {
   for (const std::vector<int>& link : own_events().Entries(kLinkedCell)) {
     const GameCellsProp* cell = CellById(EventList<EPropEvent>::At(link, 1));
     const int divisor = EventList<EPropEvent>::At(link, 2);
-    if (!cell || !Verify(divisor > 0, "a linked cell needs a divisor")) continue;
+    if (!cell || !Verify(divisor > 0)) continue;
     combined.push_back(cell->current_icon_index_ % divisor + current_icon_index_ * divisor);
   }
   return combined;
@@ -190,7 +192,7 @@ void GameCellsProp::SetSelect(bool selected) const {
 void GameCellsProp::ChangeItem(int index) const {
   const std::vector<int> group = row_events().EveryParam(kItemGroup);
   if (group.empty()) return;
-  Verify(index >= 0 && index < std::ssize(group), "ChangeItem: no such item");
+  Verify(index >= 0 && index < std::ssize(group));
   for (int position = 0; const int id : group) ShowProp(id, position++ == index);
 }
 

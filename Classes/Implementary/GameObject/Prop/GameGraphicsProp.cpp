@@ -20,8 +20,10 @@ constexpr int kBrushParam = 2;
 constexpr int kPictureParam = 3;
 
 GameGraphicsMonster* CanvasById(int id) {
-  auto* canvas = dynamic_cast<GameGraphicsMonster*>(field::MonsterById(id));
-  Verify(canvas, "not a graphics monster");
+  GameMonster* monster = field::MonsterById(id);
+  auto* canvas = dynamic_cast<GameGraphicsMonster*>(monster);
+  // A missing one has been logged already.
+  Verify(!monster || canvas);
   return canvas;
 }
 

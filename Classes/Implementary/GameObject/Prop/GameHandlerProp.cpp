@@ -31,9 +31,7 @@ void GameHandlerProp::HandlerPropDebug() {
   if (Node* outline = field::AddDebugArea(*this, Color::kBlue)) outline->set_tag(kDebugTag);
 }
 
-void GameHandlerProp::ShowPropTips() const {
-  Verify(ViewManager::SharedViewManager().GetMenuFrameView(), "ShowPropTips: no frame menu !");
-}
+void GameHandlerProp::ShowPropTips() const { Verify(ViewManager::SharedViewManager().GetMenuFrameView()); }
 
 const StaticHandlerProp* GameHandlerProp::handler_row() const {
   return prop_info() ? prop_info()->static_handler_prop() : nullptr;

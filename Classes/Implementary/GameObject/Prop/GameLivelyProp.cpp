@@ -181,7 +181,7 @@ bool GameLivelyProp::OnTriggerMoment() {
   if (!GameHandlerProp::OnTriggerMoment()) return false;
   HandleFsmEvent(kVanishOnTrigger);
   // A skin is chosen for a monster, and only a monster.
-  if (IsSelectSkinProp()) Verify(dynamic_cast<GameMonster*>(current_target()), "OnTriggerMoment: target is no monster");
+  if (IsSelectSkinProp()) Verify(dynamic_cast<GameMonster*>(current_target()));
   return true;
 }
 

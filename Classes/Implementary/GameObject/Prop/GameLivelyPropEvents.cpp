@@ -86,7 +86,7 @@ bool GameLivelyProp::register_fsm() {
 GameProp* GameLivelyProp::Other(EPropEvent event) const { return PropById(events().Param(event)); }
 
 GameNegativeObject* GameLivelyProp::RequireTarget() const {
-  Verify(current_target(), "the prop has no target");
+  Verify(current_target());
   return current_target();
 }
 

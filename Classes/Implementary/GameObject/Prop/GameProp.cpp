@@ -54,7 +54,7 @@ void GameProp::InitProp(EGamePropType type, Node* node, Node* lock_node, bool ca
   InitPositiveObj(node, capture);
   item_type_ = type;
   prop_info_ = User().GetItemList().item(type);
-  Verify(prop_info_, "InitProp: prop_info is null !");
+  Verify(prop_info_);
   set_lock_node(lock_node);
   if (lock_node) lock_node->set_z_order(kPadlockZOrder);
   if (!node) return;
@@ -379,7 +379,7 @@ const PropTargetInfo* GameProp::EnterMonsterCountTips() const {
 bool GameProp::IsBought() const {
   if (!prop_info_) return false;
   const ShopItemInfo* item = User().GetShopItemList().shopitem_info(static_prop()->shop_item_id());
-  return Verify(item, "shop_item is null !") && item->is_unlock();
+  return Verify(item) && item->is_unlock();
 }
 
 bool GameProp::CheckPropLock() {
@@ -444,7 +444,7 @@ void GameProp::event_prop_complete_logic() {
   }
   // A monster still waits for another prop to trigger it: a tip over the frame menu would tell so, and shows nothing
   // yet.
-  if (GetTargetCountInfo().flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView(), "no frame menu !");
+  if (GetTargetCountInfo().flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView());
 }
 
 void GameProp::event_prop_ani_on_touch() { RegisterTouchListener(NameById(events().Param(kTouchOnBone))); }

@@ -12,10 +12,11 @@ using namespace engine;
 
 namespace {
 
-GameProp* CreateProp(const StaticProp* row) {
+// A row of another kind is logged at `where`.
+GameProp* CreateProp(const StaticProp* row, std::source_location where) {
   if (row && row->sub_type() == EPropSubType::kLively) return GameLivelyProp::Create();
   if (row && row->sub_type() == EPropSubType::kCells) return GameCellsProp::Create();
-  Fail("InitGameProps: no such kind of prop");
+  Fail({}, where);
   return nullptr;
 }
 
@@ -32,7 +33,8 @@ PropCollection::~PropCollection() = default;
 bool PropCollection::InitGameProps() {
   ClearGameProps();
   for (int id = 1; id <= type_count_; ++id) {
-    game_props_.emplace_back(CreateProp(StaticPropTbl::SharedStaticPropTbl().static_prop(id)));
+    game_props_.emplace_back(
+        CreateProp(StaticPropTbl::SharedStaticPropTbl().static_prop(id), std::source_location::current()));
   }
   return true;
 }
@@ -44,7 +46,7 @@ void PropCollection::ClearGameProps() {
 
 GameProp* PropCollection::game_prop(EGamePropType type) const {
   const auto index = static_cast<size_t>(type);
-  return Verify(index < game_props_.size(), "no such prop type") ? game_props_[index].get() : nullptr;
+  return Verify(index < game_props_.size()) ? game_props_[index].get() : nullptr;
 }
 
 int PropCollection::PropsClear() { return ForEach(EPropSubType::kAll, &GameProp::Clear); }
@@ -74,9 +76,10 @@ void PropCollection::NotifyMonsterOnHitEnd(GameMonster* monster) {
   ForEach(EPropSubType::kAll, [monster](GameProp& prop) { prop.ResetTargetInfo(monster->obj_type(), monster->id()); });
 }
 
-int PropCollection::ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation) {
+int PropCollection::ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation,
+                            std::source_location where) {
   for (GameProp* prop : game_props_) {
-    if (!Verify(prop, "prop is null !")) continue;
+    if (!Verify(prop, {}, where)) continue;
     const StaticProp* row = prop->static_prop();
     if (sub_type == EPropSubType::kAll || (row && row->sub_type() == sub_type)) operation(*prop);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <vector>
 
 #include "Classes/Implementary/GameObject/Prop/EGamePropType.h"
@@ -51,7 +52,9 @@ class PropCollection {
   void NotifyMonsterOnTriggerEnd(GameMonster* /*monster*/) {}
 
  private:
-  int ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation);
+  // An empty slot is skipped, and logged at `where`.
+  int ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation,
+              std::source_location where = std::source_location::current());
 
   int type_count_ = 0;
   GameProp* current_game_prop_ = nullptr;

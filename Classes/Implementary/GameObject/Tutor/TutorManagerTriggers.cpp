@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
@@ -69,9 +71,10 @@ void ShowLastPlayableLevel() {
   OpenChapterPanel(level ? level->level_id() : 0);
 }
 
-void ShowPassedLevel() {
+// A chapter without a passed level is logged at `where`.
+void ShowPassedLevel(std::source_location where) {
   const LevelInfo* level = Runtime().GetSelectChapterInfo()->GetOneHighGradeLevel();
-  if (Verify(level, "no level has been passed")) OpenChapterPanel(level->level_id());
+  if (Verify(level, {}, where)) OpenChapterPanel(level->level_id());
 }
 
 void ShowCakeInShop() {
@@ -104,7 +107,7 @@ void ReleaseMap(const Callback& then) {
   Call(then);
 }
 
-std::vector<MapOffer> MapOffers(const Callback& next) {
+std::vector<MapOffer> MapOffers(const Callback& next, std::source_location checked_at) {
   using enum ETutorId;
   const Callback go_on = [next] {
     ReleaseMap(next);
@@ -119,7 +122,7 @@ std::vector<MapOffer> MapOffers(const Callback& next) {
       {kOpenLevelGroup, kPanelOpens, true, [next] { ReleaseMap(next); }, ShowLastPlayableLevel},
       {kStartLevel, kMapSettles, true, go_on, {}},
       {kMachineUpgrade, kPanelOpens, true, go_on, [] { OpenChapterPanel(0); }},
-      {kHigherGrade, kMapSettles, true, go_on, ShowPassedLevel},
+      {kHigherGrade, kMapSettles, true, go_on, [checked_at] { ShowPassedLevel(checked_at); }},
       {kGetCake, kMapSettles, false, go_on, ShowCakeInShop},
       {kGetFreeze, kMapSettles, false, go_on, CloseChapterPanel},
   };
@@ -186,7 +189,7 @@ bool OfferHeld(TutorManager& manager, const HeldOffer& offer, float fade) {
 
 bool TutorManager::CheckProgressTutor(const Callback& next) {
   const float fade = Screens().scene_translate_duration();
-  for (const MapOffer& offer : MapOffers(next)) {
+  for (const MapOffer& offer : MapOffers(next, std::source_location::current())) {
     if (!CheckTutor(offer.id, {.on_end = offer.on_end, .delay = fade + offer.delay, .outside = offer.outside}))
       continue;
     Call(offer.prepare);

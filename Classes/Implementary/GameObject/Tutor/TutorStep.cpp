@@ -23,11 +23,12 @@ const TutorStepRow* FindRow(ETutorId id, ETutorStepIndex index) {
   return nullptr;
 }
 
-TutorStep Prepare(ETutorId id, ETutorStepIndex index) {
+TutorStep Prepare(ETutorId id, ETutorStepIndex index, std::source_location shown_at) {
   const TutorStepRow* row = FindRow(id, index);
   if (!row) return {};
   const ETipsHandType hand = row->hand == ETipsDirection::kUnchanged ? ETipsHandType::kNone : ETipsHandType::kTap;
   TutorStep step{id, {.hand = hand, .direction = row->hand, .text = row->text, .cheerful = row->cheerful}, row->delay};
+  step.shown_at = shown_at;
   if (row->aim) row->aim(step);
   return step;
 }
@@ -76,7 +77,7 @@ void ScreenManager::HandleTutor(ETutorId id, ETutorStepIndex index, const Callba
                                 bool outside) {
   TutorView* overlay = Views().GetTutorView();
   if (!Verify(overlay)) return Call(pass);
-  TutorStep step = Prepare(id, index);
+  TutorStep step = Prepare(id, index, std::source_location::current());
   const Callback touched = [action = step.action, delay = step.delay, next] {
     RuntimeInfo::SharedTutorManager().NoteStepAnswered();
     Call(action);

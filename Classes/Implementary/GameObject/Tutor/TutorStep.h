@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <span>
 
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
@@ -32,6 +33,8 @@ struct TutorStep {
   bool double_tap = false;
   // What touching the target does.
   engine::Callback action{};
+  // Where the step was asked for: a target object that is missing is logged there.
+  std::source_location shown_at{};
 
   // Points at `target`, with a box `factor` times its size. False, and no change, when there is none.
   bool PointAt(const engine::Node* target, engine::Vec2 factor, engine::Callback touch_action = {});

@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
@@ -111,13 +113,14 @@ void PageTab(TutorStep& step) {
   if (step.PointAt(icon, kTabBoxScale, select)) step.box = BoxAround(MiddleOf(*icon), step.box.size);
 }
 
-// The upgradable machine of one sub type, as the chapter panel shows it.
+// The upgradable machine of one sub type, as the chapter panel shows it. When there is none, that is logged at
+// `where`.
 struct MachineCell {
-  explicit MachineCell(EMachineSubType type) : panel(Views().GetChapterView()) {
+  MachineCell(EMachineSubType type, std::source_location where) : panel(Views().GetChapterView()) {
     MachineList& machines = User().GetMachineList();
     const int chapter_id = Runtime().cur_chapter_cls_id();
     machine = machines.GetCanLevelUpTypeMachine(chapter_id, type);
-    if (!Verify(machine) || !panel) return;
+    if (!Verify(machine, {}, where) || !panel) return;
     index = machines.GetMachineChanpterIndex(chapter_id, machine->cls_id());
     cell = panel->GetChapterMachineItem(machine->cls_id());
   }
@@ -140,18 +143,19 @@ struct MachineCell {
 
 template <EMachineSubType Type>
 void MachineInList(TutorStep& step) {
-  const MachineCell found(Type);
+  const MachineCell found(Type, step.shown_at);
   if (found.machine) step.tip.first_insert = found.machine->GetName();
   step.PointAt(found.cell, kRoomyBoxScale, [found] { found.ShowDetail(); });
 }
 
 template <EMachineSubType Type>
 void UpgradeButton(TutorStep& step) {
-  const MachineCell found(Type);
+  const MachineCell found(Type, step.shown_at);
   if (found.machine) step.tip.first_insert = found.machine->GetName();
   if (!found.cell) return;
   step.PointAt(Child(found.panel->img_store_machine_detail(), "Button_levelup"), kTargetBoxScale, [] {
-    if (const MachineCell now(Type); now.cell) now.panel->HandleChapterMachineLevelUp(now.machine, now.index, now.cell);
+    const MachineCell now(Type, std::source_location::current());
+    if (now.cell) now.panel->HandleChapterMachineLevelUp(now.machine, now.index, now.cell);
   });
 }
 
@@ -159,7 +163,7 @@ void PassedLevelCell(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
   LevelInfo* level = chapter ? chapter->GetOneHighGradeLevel() : nullptr;
-  if (!Verify(level, "no level has been passed") || !panel) return;
+  if (!Verify(level, {}, step.shown_at) || !panel) return;
   const RefPtr<Widget> cell = panel->GetChapterLevelItem(level->level_id());
   step.PointAt(cell, kTargetBoxScale, [panel, level, cell] {
     panel->UnselectEffectCellItem(panel->GetChapterLevelItem(Runtime().cur_enter_level_id()));

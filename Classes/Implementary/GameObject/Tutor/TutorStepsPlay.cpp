@@ -37,15 +37,15 @@ Node* InLevelInfo(std::string_view path) {
   return Hud() ? ViewLogic::GetChild(Hud()->node_level_info(), path).get() : nullptr;
 }
 
-void ReadyDishIfAny(TutorStep& step) {
+GameMakingFood* PointAtReadyDish(TutorStep& step) {
   GameMakingFood* dish = RuntimeInfo::SharedMakingFoodCollection().GetProductMakingFood(0);
   if (dish) step.PointAt(dish->node(), kTargetBoxScale, dish->Guard([dish] { dish->TouchFood(); }));
+  return dish;
 }
 
-void ReadyDish(TutorStep& step) {
-  ReadyDishIfAny(step);
-  Verify(step.action);
-}
+void ReadyDishIfAny(TutorStep& step) { PointAtReadyDish(step); }
+
+void ReadyDish(TutorStep& step) { Verify(PointAtReadyDish(step), {}, step.shown_at); }
 
 void ComboMeter(TutorStep& step) {
   if (const Node* meter = InLevelInfo("Node_combo")) {
@@ -55,7 +55,7 @@ void ComboMeter(TutorStep& step) {
 
 void ScorchedFood(TutorStep& step) {
   ProcessMakingFood* food = RuntimeInfo::SharedMakingFoodCollection().GetScorchedMakingFood();
-  if (!Verify(food)) return;
+  if (!Verify(food, {}, step.shown_at)) return;
   step.double_tap = step.PointAt(food->node(), kRoomyBoxScale, food->Guard([food] { food->DoubleTouchFood(); }));
 }
 

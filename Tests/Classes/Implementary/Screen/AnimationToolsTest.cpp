@@ -61,9 +61,12 @@ TEST_F(AnimationToolsTest, AMissingObjectBoneParentOrParticleIsToldByTheOperatio
   tools_.ChangeBoneSkin(energy, "no such bone", static_cast<Sprite*>(nullptr));
   EXPECT_EQ(tools_.AddParticle(1, nullptr, {}, false), nullptr);
   EXPECT_EQ(tools_.RemoveParticle(987654321, parent_), nullptr);
+  EXPECT_EQ(tools_.AddAnimationAndPlay(static_cast<EAniId>(987654321), parent_, {}), nullptr);
   const std::string complaints = log().TakeComplaints();
   EXPECT_THAT(complaints, testing::Not(testing::HasSubstr("Assert failed")));
-  for (const char* operation : {"GetAnimationFrames", "ChangeBoneSkin", "AddParticle", "RemoveParticle"}) {
+  EXPECT_THAT(complaints, testing::Not(testing::HasSubstr("function:AddAnimation line:")));
+  for (const char* operation :
+       {"GetAnimationFrames", "ChangeBoneSkin", "AddParticle", "RemoveParticle", "AddAnimationAndPlay"}) {
     EXPECT_THAT(complaints, testing::HasSubstr(fmt::format(
                                 "Classes/Implementary/Screen/AnimationTools.cpp function:{} line:", operation)));
   }

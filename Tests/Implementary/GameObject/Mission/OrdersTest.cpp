@@ -281,15 +281,21 @@ TEST_F(OrdersTest, ScarceDishesComeOnlyFromMachinesThatAreOpen) {
   EXPECT_EQ(std::ranges::count(foods, FindDish(kFries)), 0);
 }
 
-// A lookup outside the orders, or a reshuffle without generated data, is logged by its place alone; the machines'
-// lookup names itself in its message.
+// A lookup outside the orders, an order to send that is not there, or a reshuffle without generated data, is logged
+// by its place alone; the machines' lookup names itself in its message.
 TEST_F(OrdersTest, LookupsOutsideTheKitchenAreLoggedInTheirOwnWords) {
-  Start({.orders = {{kJuice}}});
+  // Guests to spare, so that a further order would be sent.
+  Start({.orders = {{kJuice}}, .limit = 5});
   const std::string orders = "Classes/Implementary/GameObject/Mission/FoodMissionCollection.cpp function:";
   const std::pair<std::function<bool()>, std::string> kCases[] = {
       {[] { return Orders().game_mission(1) == nullptr; }, orders + "game_mission "},
       {[] { return Orders().pre_game_mission(-1, true) == nullptr; }, orders + "pre_game_mission "},
       {[] { return Orders().next_game_mission(1, true) == nullptr; }, orders + "next_game_mission "},
+      {[] {
+         std::vector<GameFoodMission*> picked;
+         return Orders().GetNextMissions(3, 1, picked, true) == 3 && picked.empty();
+       },
+       orders + "GetNextMissions "},
       {[] { return Machines().game_machine_for_index(-1) == nullptr; },
        "Assert failed: game_machine_for_index\nClasses/Implementary/GameObject/Machine/MachineCollection.cpp "
        "function:game_machine_for_index "},

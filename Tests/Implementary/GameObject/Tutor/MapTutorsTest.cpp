@@ -53,6 +53,21 @@ TEST_F(MapTutorsTest, BothMachinesAreUpgradedAndPaidFor) {
   EXPECT_TRUE(Play("expect enabled Button_start"));
 }
 
+// The upgrade looks its machine up again when the button is touched; one that can no longer be paid for is logged by
+// the touch's own place.
+TEST_F(MapTutorsTest, AnUpgradeThatCanNoLongerBePaidForIsLoggedByTheTouch) {
+  ASSERT_TRUE(Arrive(109, {kMachineUpgrade}));
+  for (int tip = 1; tip <= 3; ++tip) {
+    ASSERT_TRUE(driver().WaitUntil(AwaitsTouch));
+    Wait(0.4f);
+    if (tip == 3) User().GetEconomyList().set_user_economy({});
+    driver().Tap(Overlay()->target_rect().center());
+  }
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::StartsWith("Classes/Implementary/GameObject/Tutor/TutorStepsMap.cpp function:operator() line:"));
+  log().Allow("function:HandleTutor ");
+}
+
 TEST_F(MapTutorsTest, TheUpgradeTutorialWaitsUntilBothAreAffordable) {
   ASSERT_TRUE(Arrive(109, {kMachineUpgrade}, {}, "store coin 61\nstore maps [{1,8,0,,1,61}]"));
   EXPECT_TRUE(Tutors().IsTutorLimit(kMachineUpgrade));

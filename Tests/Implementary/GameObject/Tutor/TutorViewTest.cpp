@@ -72,6 +72,33 @@ TEST_F(TutorViewTest, AStepWhoseTargetIsMissingShowsItsWordsAloneAndDoesNothingE
   EXPECT_FALSE(overlay().is_awaiting_touch());
 }
 
+// The kitchen's steps are asked for on the map, without coins for an upgrade, and in a chapter with no level passed:
+// each missing target is logged at the place of the step script, with no words of its own.
+TEST_F(TutorViewTest, AMissingTargetObjectIsLoggedByTheStepScriptsPlace) {
+  using enum ETutorStepIndex;
+  User().GetEconomyList().set_user_economy({});
+  const struct {
+    ETutorId id;
+    ETutorStepIndex step;
+    int chapter;
+  } kCases[] = {{ETutorId::kServeAndCombo, kServeFirst, 1},
+                {ETutorId::kServeAndCombo, kServeSecond, 1},
+                {ETutorId::kScorchedFood, kScorchedFood, 1},
+                {ETutorId::kMachineUpgrade, kSelectProcessMachine, 1},
+                {ETutorId::kMachineUpgrade, kUpgradeProcessMachine, 1},
+                {ETutorId::kMachineUpgrade, kSelectMatchMachine, 1},
+                {ETutorId::kMachineUpgrade, kUpgradeMatchMachine, 1},
+                {ETutorId::kHigherGrade, kSelectPassedLevel, 2}};
+  for (const auto& c : kCases) {
+    tutor::Runtime().set_cur_chapter_cls_id(c.chapter);
+    tutor::Screens().HandleTutor(c.id, c.step, {}, {}, false);
+    overlay().EndForceTips();
+    EXPECT_THAT(log().TakeComplaints(),
+                testing::StartsWith("Classes/Implementary/GameObject/Tutor/TutorStep.cpp function:HandleTutor line:"))
+        << ToInt(c.step);
+  }
+}
+
 // A hole the player could never touch would hold the tutorial, and the locked screen, for ever.
 TEST_F(TutorViewTest, ATargetOffTheScreenOrWithoutASizeIsNotPointedAt) {
   engine::Node* target = engine::Node::Create();

@@ -166,8 +166,11 @@ bool RankPlayerList::CheckForceActive(const std::string& stamp) {
 }
 
 ActivityInfo* RankPlayerList::GetCurActivity() const { return User().GetActivityList().activity(cur_activity_id_); }
+
 RankPlayerInfo* RankPlayerList::rank_player_info_for_index(int index) const {
-  return rank_player_infos().Expect(index);
+  RankPlayerInfo* agent = rank_player_infos().At(index);
+  User().CheckConditionForDevAssert(agent != nullptr);
+  return agent;
 }
 
 void RankPlayerList::SetUserCurRanking(int ranking) {

@@ -216,8 +216,9 @@ class FieldTest : public GameTest {
 };
 
 TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
-  log().Allow("no such");
+  log().Allow("Assert failed: game_monster\n");
   log().Allow("MonsterCollection.cpp function:game_monster ");
+  log().Allow("PropCollection.cpp function:game_prop ");
   Monsters().set_type_count(3);
   Props().set_type_count(3);
   EXPECT_EQ(Monsters().game_monster(EGameMonsterType{1}), nullptr);
@@ -237,9 +238,24 @@ TEST_F(FieldTest, CollectionsAnswerNothingBeforeTheyAreFilled) {
                 "function:InitMonster line:"));
 }
 
+// A monster or prop that an event names and the field lacks is logged by the name of the callback that looked for it.
+TEST_F(FieldTest, AMissingMonsterNamedByAnEventIsLoggedByItsCallbacksName) {
+  Build({{kLively, "{17,9}.{104,9}"}}, {});
+  log().Allow("function:game_monster ");
+  EXPECT_FALSE(MonsterById(1)->CheckBlocked());
+  MonsterById(1)->HandleFsmEvent(EMonsterEvent::kMakeAppear);
+  const std::string complaints = log().TakeComplaints();
+  for (const auto& [callback, file] : {std::pair{"CheckBlocked", "GameMonster.cpp"},
+                                       std::pair{"monster_event_cause_monster_appear", "GameLivelyMonster.h"}}) {
+    // A header's path comes by way of the build's layer folder.
+    EXPECT_THAT(complaints, testing::HasSubstr(fmt::format(
+                                "Assert failed: {0}\n{2}Classes/Implementary/GameObject/Monster/{1} function:{0} line:",
+                                callback, file, std::string_view(file).ends_with(".h") ? "layers/game/" : "")));
+  }
+  EXPECT_THAT(complaints, testing::Not(testing::HasSubstr("Field.cpp")));
+}
+
 TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
-  log().Allow("is null");
-  log().Allow("no such");
   LoadRows({{kLively, ""}, {kNoSuchMonster, ""}}, {{"1", ""}, {"1", "", kImage, kNoSuchProp}});
   Monsters().set_type_count(2);
   Props().set_type_count(2);
@@ -249,7 +265,21 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   EXPECT_EQ(Monsters().game_monster(EGameMonsterType{1}), nullptr);
   EXPECT_EQ(Props().game_prop(EGamePropType{1}), nullptr);
   EXPECT_EQ(Monsters().MonstersGoReady(), 2);
+  Monsters().ActivateMonsters();
   EXPECT_EQ(Props().PropsGoReady(EPropSubType::kAll), 2);
+  // A monster's walk says its own name; a prop's is told by its place alone.
+  const std::string monsters = "Classes/Implementary/GameObject/Monster/MonsterCollection.cpp function:";
+  const std::string props = "\nClasses/Implementary/GameObject/Prop/PropCollection.cpp function:";
+  EXPECT_THAT(
+      "\n" + log().TakeComplaints(),
+      testing::AllOf(testing::StartsWith(props + "InitGameProps line:"),
+                     testing::HasSubstr("Assert failed: MonstersGoReady\n" + monsters + "MonstersGoReady line:"),
+                     testing::HasSubstr("Assert failed: ActivateMonsters\n" + monsters + "ActivateMonsters line:"),
+                     testing::HasSubstr(props + "PropsGoReady line:")));
+  log().Allow("MonsterCollection.cpp function:MonstersGoReady ");
+  log().Allow("Assert failed: MonstersGoReady\n");
+  log().Allow("function:PropsGoReady ");
+  log().Allow("function:InitGameProps ");
   // Filled again, slot t still holds type t: a second filling replaces the first instead of following it.
   const RefPtr<GameMonster> first = Monsters().game_monsters()[0];
   Monsters().InitGameMonsters();
@@ -496,7 +526,7 @@ TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
   Build({{kSkin, "{200}.{201}"}, {kSkin, "{200}.{201}"}},
         {{"1", "{306,2}.{308,2,3}.{308,2,0}", kImage, EPropSubType::kCells},
          {"2", "{302,992}", kImage, EPropSubType::kCells}});
-  log().Allow("needs a divisor");
+  log().Allow("GameCellsProp.cpp function:UpdateSwitchProp ");
   auto* hat = Props().game_prop_cast<GameCellsProp>(EGamePropType{0});
   hat->set_current_icon_index(993);
   hat->SetPropTargetsDisplay(true);
@@ -525,7 +555,8 @@ TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
   EXPECT_EQ(monster->monster_info()->current_game_res_id(), -1);
   EXPECT_TRUE(cell->prop_info()->is_used_complete());
   // Any other outfit dresses, -1 as well: the monster shows again, whatever picture it finds.
-  log().Allow("static_res is null !");
+  log().Allow("Assert failed: RefreshImgRes\n");
+  log().Allow("GameMonster.cpp function:RefreshImgRes ");
   cell->DressUp(-1, 0, false);
   Wait(1);
   EXPECT_TRUE(monster->IsVisible());

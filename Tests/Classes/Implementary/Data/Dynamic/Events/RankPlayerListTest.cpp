@@ -64,6 +64,19 @@ class RankPlayerListTest : public ModelTest {
   }
 };
 
+// An index outside the board is a mistake that only a developer's build reports.
+TEST_F(RankPlayerListTest, AnAgentOutsideTheBoardIsNoneAndToldOnlyToADeveloper) {
+  const int outside = ranks().rank_player_infos().size();
+  EXPECT_EQ(ranks().rank_player_info_for_index(outside), nullptr);
+  EXPECT_EQ(log().TakeComplaints(), "");
+  User().set_is_dev(true);
+  EXPECT_EQ(ranks().rank_player_info_for_index(-1), nullptr);
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::StartsWith(
+                  "Classes/Implementary/Data/Dynamic/UserInfoSettings.cpp function:CheckConditionForDevAssert line:"));
+  User().set_is_dev(false);
+}
+
 TEST_F(RankPlayerListTest, AgentsPlayOnWhileTheGameIsClosed) {
   // 35 whole rounds, and 100 seconds of the next.
   EXPECT_EQ(steady().cur_score(), (35 * 5 + 2) * 15);
