@@ -27,11 +27,12 @@ std::unique_ptr<AnimationTools> shared_tools;
 
 const Ani* RowOf(EAniId id) { return id == EAniId::kNone ? nullptr : AniTbl::SharedAniTbl().ani(id); }
 
-// The row of an animation that is to be added; a missing one is logged by the caller's place.
-const Ani* RowToAdd(EAniId id, std::source_location where = std::source_location::current()) {
+// The animation of a row, added hidden and tagged with its id; a missing row is logged by the caller's place.
+Armature* AddFromRow(const AnimationTools& tools, EAniId id, Node* parent, Vec2 position,
+                     std::source_location where = std::source_location::current()) {
   const Ani* row = RowOf(id);
-  Verify(row, {}, where);
-  return row;
+  if (!Verify(row, {}, where)) return nullptr;
+  return tools.AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position);
 }
 
 bool Present(const Armature* object, std::source_location where = std::source_location::current()) {
@@ -143,9 +144,7 @@ Armature* AnimationTools::AddAnimation(const std::string& file, const std::strin
 }
 
 Armature* AnimationTools::AddAnimation(EAniId id, Node* parent, Vec2 position) const {
-  const Ani* row = RowToAdd(id);
-  return row ? AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position)
-             : nullptr;
+  return AddFromRow(*this, id, parent, position);
 }
 
 Armature* AnimationTools::AddAnimationAndPlay(const std::string& file, const std::string& name,
@@ -156,9 +155,7 @@ Armature* AnimationTools::AddAnimationAndPlay(const std::string& file, const std
 }
 
 Armature* AnimationTools::AddAnimationAndPlay(EAniId id, Node* parent, Vec2 position) const {
-  const Ani* row = RowToAdd(id);
-  Armature* object =
-      row ? AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position) : nullptr;
+  Armature* object = AddFromRow(*this, id, parent, position);
   if (object) PlayAnimation(object, id);
   return object;
 }
