@@ -363,6 +363,8 @@ void GameMonster::event_monster_replace_bone_res() {
   const std::vector<int> params = events().Params(kExtraDisplays);
   for (int index = 1; bone && index < std::ssize(params); ++index) {
     const StaticRes* picture = PictureById(params[index], asker);
-    if (Sprite* skin = picture ? Sprite::Create(picture->res_file()) : nullptr) bone->SetDisplay(index - 1, skin);
+    if (!picture) continue;
+    Sprite* skin = Sprite::Create(picture->res_file());
+    if (Verify(skin, asker.said, asker.where)) bone->SetDisplay(index - 1, skin);
   }
 }

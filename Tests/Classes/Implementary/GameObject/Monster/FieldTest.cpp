@@ -255,6 +255,21 @@ TEST_F(FieldTest, AMissingMonsterNamedByAnEventIsLoggedByItsCallbacksName) {
   EXPECT_THAT(complaints, testing::Not(testing::HasSubstr("Field.cpp")));
 }
 
+// Each picture that an extra display names becomes a display of the bone in turn; one whose file is missing is
+// told by the callback's name and skipped.
+TEST_F(FieldTest, ExtraDisplaysThatCannotBeMadeAreToldAndSkipped) {
+  log().Allow("paint/gone.png");
+  Build({{kPlain, "{21,992,991,994}", kRig}}, {});
+  Bone* hat = MonsterById(1)->armature()->FindBone("hat");
+  ASSERT_NE(hat, nullptr);
+  hat->ShowDisplay(0);
+  ASSERT_NE(hat->display(), nullptr);
+  EXPECT_EQ(hat->display()->content_size(), Sprite::Create("paint/sheet.png")->content_size());
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::HasSubstr("Assert failed: event_monster_replace_bone_res\nClasses/Implementary/GameObject/"
+                                 "Monster/GameMonster.cpp function:event_monster_replace_bone_res line:"));
+}
+
 TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   LoadRows({{kLively, ""}, {kNoSuchMonster, ""}}, {{"1", ""}, {"1", "", kImage, kNoSuchProp}});
   Monsters().set_type_count(2);
