@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Engine/Base/Clock.h"
+#include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/ScratchFolder.h"
 
@@ -35,6 +36,9 @@ bool RunOneLife(const Script& script, const std::filesystem::path& save_dir, boo
     const Step& step = script[progress.next_step];
     progress.time = engine::Clock::Now();
     if (driver.launched() && step.verb == "kill") {
+      // The driver runs frames back to back; a device leaves the store's writer the time between two, and a kill
+      // lands after what the last frame saved is written.
+      engine::KeyValueStore::Shared().WaitUntilWritten();
       ++progress.next_step;
       std::fflush(stdout);
       _exit(0);
