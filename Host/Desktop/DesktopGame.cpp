@@ -214,6 +214,11 @@ void DesktopGame::CommitSave() {
                               options_.save_dir.string(), store.error()));
 }
 
+void DesktopGame::WaitUntilSaved() {
+  KeyValueStore::Shared().WaitUntilWritten();
+  if (sandbox_) sandbox_->WaitUntilWritten();
+}
+
 bool DesktopGame::wants_to_quit() const {
   return services_->wants_to_quit() || Stage::Shared().quit_requested() || IsEndAsked();
 }

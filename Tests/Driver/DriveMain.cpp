@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "Engine/Base/Clock.h"
-#include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/ScratchFolder.h"
 
@@ -36,9 +35,8 @@ bool RunOneLife(const Script& script, const std::filesystem::path& save_dir, boo
     const Step& step = script[progress.next_step];
     progress.time = engine::Clock::Now();
     if (driver.launched() && step.verb == "kill") {
-      // The driver runs frames back to back; a device leaves the store's writer the time between two, and a kill
-      // lands after what the last frame saved is written.
-      engine::KeyValueStore::Shared().WaitUntilWritten();
+      // As on a device, the kill lands between two frames, once what the last one saved is written.
+      driver.game().WaitUntilSaved();
       ++progress.next_step;
       std::fflush(stdout);
       _exit(0);
