@@ -4,66 +4,21 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "Engine/Base/Log.h"
+#include "Engine/Storage/Sqlite.h"
+#include "Engine/Storage/StoreWriter.h"
 
 namespace engine {
 namespace {
 
-class Statement {
- public:
-  Statement(sqlite3* database, const char* sql) { sqlite3_prepare_v2(database, sql, -1, &handle_, nullptr); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(handle_); }
-
-  int Step() { return handle_ ? sqlite3_step(handle_) : SQLITE_ERROR; }
-
-  bool Run(std::initializer_list<std::string_view> arguments) {
-    if (!handle_) return false;
-    sqlite3_reset(handle_);
-    int index = 0;
-    for (const std::string_view text : arguments) {
-      sqlite3_bind_text(handle_, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    return Step() == SQLITE_DONE;
-  }
-
-  std::string Column(int index) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, index));
-    return text ? std::string(text, sqlite3_column_bytes(handle_, index)) : std::string();
-  }
-
- private:
-  sqlite3_stmt* handle_ = nullptr;
-};
-
 constexpr int kStartWaitMilliseconds = 2000;
 
-constexpr const char* kCreateTable = "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)";
-// The table above as its columns describe it: the name, the type and whether it is the primary key, in order.
+// The store's table as its columns describe it: the name, the type and whether it is the primary key, in order.
 constexpr std::array<std::string_view, 2> kColumns = {"key TEXT 1", "value TEXT 0"};
-
-// What went wrong, in words for the player where SQLite's would not do.
-std::string Describe(int code, int system_error, const char* message) {
-  // SQLite calls a file that has been deleted or moved away under it "readonly".
-  if (code == SQLITE_READONLY_DBMOVED) return "its file has been moved or deleted";
-  const int kind = code & 0xff;
-  // SQLite notes the system's error only for these; otherwise it is an earlier one.
-  const bool is_system = kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN;
-  if (kind == SQLITE_FULL || (is_system && (system_error == ENOSPC || system_error == EDQUOT)))
-    return "the disk is full";
-  if (kind == SQLITE_READONLY || kind == SQLITE_PERM ||
-      (is_system && (system_error == EACCES || system_error == EPERM || system_error == EROFS)))
-    return "it may not be written";
-  if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED) return "another program is using it";
-  return message;
-}
 
 }  // namespace
 
@@ -80,35 +35,27 @@ bool KeyValueStore::Open(const std::string& path) {
   Close();
   error_.clear();
   is_damaged_ = false;
-  path_ = path;
-  // Another program, such as a backup, may hold the file for a moment. A start waits for it; a frame never does.
-  if (Connect(kStartWaitMilliseconds) && Load()) {
-    sqlite3_busy_timeout(database_, 0);
-    return true;
-  }
+  if (Connect(path) && Load(path)) return true;
   LogError("{}: {}", path, error_);
   Close();
   return false;
 }
 
-bool KeyValueStore::Connect(int busy_milliseconds) {
-  if (sqlite3_open_v2(path_.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+bool KeyValueStore::Connect(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return NoteError();
-  sqlite3_busy_timeout(database_, busy_milliseconds);
+  // Another program, such as a backup, may hold the file for a moment. A start waits for it.
+  sqlite3_busy_timeout(database_, kStartWaitMilliseconds);
   return true;
 }
 
 void KeyValueStore::Disconnect() {
-  // The checkpoint on closing would copy a cut log's pages into the file, half of a transaction among them.
-  if (database_ && log_.IsCut(path_)) sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  writer_.reset();
   sqlite3_close(database_);
   database_ = nullptr;
-  // After the store's own connection: the last to close checkpoints.
-  checkpointer_.reset();
-  log_ = {};
 }
 
-bool KeyValueStore::Load() {
+bool KeyValueStore::Load(const std::string& path) {
   // The quick check passes an index that no longer matches its table, and one key would then read as another.
   const std::optional<std::string> verdict = Ask("PRAGMA integrity_check(1)");
   if (!verdict) return false;
@@ -119,13 +66,20 @@ bool KeyValueStore::Load() {
   }
   const std::optional<std::string> pages = Ask("PRAGMA page_count");
   if (!pages) return false;
-  // A new file takes the log first, so that its table is made as any commit is; another's file is not changed.
+  // Another's file is not changed. A new one is left to the writer, which makes its table at its first write:
+  // nothing here waits for the disk.
   const bool is_new = *pages == "0";
-  if (!(is_new || HasOwnTable()) || !UseLog() || (is_new && !Execute(kCreateTable))) return false;
-  Statement rows(database_, "SELECT key, value FROM store");
-  int status = SQLITE_OK;
-  while ((status = rows.Step()) == SQLITE_ROW) values_[rows.Column(0)] = rows.Column(1);
-  return status == SQLITE_DONE || NoteError();
+  if (!is_new) {
+    if (!HasOwnTable()) return false;
+    Statement rows(database_, "SELECT key, value FROM store");
+    int status = SQLITE_OK;
+    while ((status = rows.Step()) == SQLITE_ROW) values_[rows.Column(0)] = rows.Column(1);
+    if (status != SQLITE_DONE) return NoteError();
+  }
+  // The writer meets another program's lock as it would a full disk: it tries again with the next commit.
+  sqlite3_busy_timeout(database_, 0);
+  writer_ = std::make_unique<StoreWriter>(std::exchange(database_, nullptr), path, values_, is_new);
+  return true;
 }
 
 // A store that was made here and lost its table, or a file that another program made, is no new store.
@@ -139,15 +93,6 @@ bool KeyValueStore::HasOwnTable() {
   if (status != SQLITE_DONE) return NoteError();
   return (*kind == "table" && std::ranges::equal(columns, kColumns)) ||
          NoteDamage("the file holds no values in the form that this store writes");
-}
-
-bool KeyValueStore::UseLog() {
-  // The game commits after every frame that changed a value. In the log a commit is one append, which the disk is
-  // made to hold only at the checkpoints: a kill keeps every commit, a power cut those up to the last checkpoint.
-  if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0")) return false;
-  log_ = LogFile::Of(path_);
-  checkpointer_ = std::make_unique<LogCheckpointer>(path_, log_);
-  return true;
 }
 
 void KeyValueStore::Close() {
@@ -205,64 +150,25 @@ void KeyValueStore::Delete(std::string_view key) {
 }
 
 bool KeyValueStore::Commit() {
-  if (!std::exchange(flush_wanted_, false) || !database_) return true;
-  if (!HasMoved() && (!log_.IsCut(path_) || Reconnect())) {
-    if (changed_.empty() && !rewrite_all_) return true;
-    if (Execute("BEGIN IMMEDIATE") && WriteChanges() && Execute("COMMIT")) {
-      changed_.clear();
-      rewrite_all_ = false;
-      log_ = LogFile::Of(path_);
-      if (checkpointer_) checkpointer_->Wake(log_);
-      return true;
-    }
-    sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  LogError("The store could not be written: {}", error_);
-  return false;
-}
-
-// The log goes on taking writes for a file that was deleted or moved under it, and they would be lost with it.
-bool KeyValueStore::HasMoved() {
-  int moved = 0;
-  if (sqlite3_file_control(database_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved == 0) return false;
-  error_ = "the file is gone";
-  return true;
-}
-
-// The file holds what the last checkpoint left, and the commits since then went with the log; memory still has them.
-bool KeyValueStore::Reconnect() {
-  Log("The log of {} was removed or cut: every value is written again", path_);
-  Disconnect();
-  rewrite_all_ = true;
-  return Connect(0) && UseLog();
-}
-
-bool KeyValueStore::WriteChanges() {
-  // In place: a replace would delete the row and its index entry and write both anew.
-  Statement put(database_, "INSERT INTO store VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
-  Statement drop(database_, "DELETE FROM store WHERE key = ?");
-  if (rewrite_all_) {
-    if (!Execute("DELETE FROM store")) return false;
-    for (const auto& [key, value] : values_)
-      if (!put.Run({key, value})) return NoteError();
-    return true;
-  }
+  if (!writer_) return true;
+  if (!std::exchange(flush_wanted_, false)) return NoteFailure(writer_->failure());
+  StoreWriter::Changes changes;
   for (const std::string& key : changed_) {
     const auto found = values_.find(key);
-    if (!(found != values_.end() ? put.Run({key, found->second}) : drop.Run({key}))) return NoteError();
+    changes.emplace(key, found != values_.end() ? std::optional(found->second) : std::nullopt);
   }
-  return true;
+  changed_.clear();
+  return NoteFailure(writer_->Hand(std::move(changes)));
 }
 
-bool KeyValueStore::SaveCopy(const std::string& path) {
-  if (!database_) return false;
-  const std::string draft = path + ".part";
-  std::error_code error;
-  std::filesystem::remove(draft, error);
-  if (!Statement(database_, "VACUUM INTO ?").Run({draft})) return NoteError();
-  std::filesystem::rename(draft, path, error);
-  if (error) error_ = error.message();
-  return !error;
+bool KeyValueStore::WaitUntilWritten() { return !writer_ || NoteFailure(writer_->WaitUntilWritten()); }
+
+bool KeyValueStore::SaveCopy(const std::string& path) { return writer_ && NoteFailure(writer_->SaveCopy(path)); }
+
+bool KeyValueStore::NoteFailure(std::string failure) {
+  if (failure.empty()) return true;
+  error_ = std::move(failure);
+  return false;
 }
 
 bool KeyValueStore::Execute(const char* sql) {
@@ -279,9 +185,9 @@ std::optional<std::string> KeyValueStore::Ask(const char* sql) {
 }
 
 bool KeyValueStore::NoteError() {
-  const int code = sqlite3_extended_errcode(database_);
-  is_damaged_ = (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
-  error_ = Describe(code, sqlite3_system_errno(database_), sqlite3_errmsg(database_));
+  const int kind = sqlite3_extended_errcode(database_) & 0xff;
+  is_damaged_ = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
+  error_ = DescribeFailure(database_);
   return false;
 }
 

@@ -214,6 +214,11 @@ void DesktopGame::CommitSave() {
                               options_.save_dir.string(), store.error()));
 }
 
+void DesktopGame::WaitUntilSaved() {
+  KeyValueStore::Shared().WaitUntilWritten();
+  if (sandbox_) sandbox_->WaitUntilWritten();
+}
+
 bool DesktopGame::wants_to_quit() const {
   return services_->wants_to_quit() || Stage::Shared().quit_requested() || IsEndAsked();
 }
@@ -222,6 +227,8 @@ void DesktopGame::Close() {
   // Shutting down saves nothing; the background hook does, also what an advert has paid since it last ran.
   if (application_ && is_covered_) application_->OnEnterBackground();
   EnterBackground();
+  // The last save is waited for, so that a player who quits as the disk fills still hears that it was not kept.
+  if (application_ && !KeyValueStore::Shared().WaitUntilWritten()) CommitSave();
   application_.reset();
   if (std::exchange(owns_engine_, false)) {
     ShutDownEngine();

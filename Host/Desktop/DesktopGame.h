@@ -63,6 +63,9 @@ class DesktopGame {
   const std::filesystem::path& save_dir() const { return options_.save_dir; }
   // Called before each save, while what the frame or hook has changed is still only in memory.
   void set_save_listener(std::function<void()> listener) { save_listener_ = std::move(listener); }
+  // Waits until the save, and the sandbox's file, hold every commit so far. For the test driver, whose frames come
+  // back to back: a device leaves the store's writer the time between two.
+  void WaitUntilSaved();
 
  private:
   bool GiveUp(std::string reason);

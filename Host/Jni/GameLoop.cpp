@@ -2,6 +2,7 @@
 // thread, which is then the game thread.
 
 #include <memory>
+#include <utility>
 
 #include "Classes/GameApplication.h"
 #include "Engine/Audio/AudioEngine.h"
@@ -20,9 +21,15 @@ using namespace engine;
 namespace {
 
 std::unique_ptr<Application> application;
+bool has_told_of_save = false;
 
+// A commit that the store's writer could not write is told at every commit after it, until one lands.
 void CommitSave() {
-  if (!KeyValueStore::Shared().Commit()) LogError("The game cannot be saved: {}", KeyValueStore::Shared().error());
+  if (KeyValueStore::Shared().Commit()) {
+    has_told_of_save = false;
+  } else if (!std::exchange(has_told_of_save, true)) {
+    LogError("The game cannot be saved: {}", KeyValueStore::Shared().error());
+  }
 }
 
 void ShutDown() {

@@ -35,6 +35,8 @@ bool RunOneLife(const Script& script, const std::filesystem::path& save_dir, boo
     const Step& step = script[progress.next_step];
     progress.time = engine::Clock::Now();
     if (driver.launched() && step.verb == "kill") {
+      // As on a device, the kill lands between two frames, once what the last one saved is written.
+      driver.game().WaitUntilSaved();
       ++progress.next_step;
       std::fflush(stdout);
       _exit(0);

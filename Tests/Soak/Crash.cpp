@@ -32,6 +32,7 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Engine/Base/Clock.h"
+#include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Driver/Arrival.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/ScratchFolder.h"
@@ -166,8 +167,12 @@ struct Watch {
   char trouble[512] = {};
 };
 
+// A save begins here, before the host hands it to the store's writer, and it is on the disk once the next one begins:
+// the wait lets the writer finish every earlier save first, as a frame's time does on a device. The moment's steps run
+// their frames back to back.
 void Note(Watch& watch) {
   if (!UserInfo::SharedUserInfo().is_loaded()) return;
+  engine::KeyValueStore::Shared().WaitUntilWritten();
   watch.clock = Clock::Now();
   const long save = ++watch.saves;
   const Shown shown = Observe();

@@ -15,6 +15,8 @@ class Sandbox {
 
   // Puts the sandbox's methods in place of the offline ones. False when its file cannot be opened.
   bool Start();
+  // Until its file holds every commit so far.
+  void WaitUntilWritten() { memory_.WaitUntilWritten(); }
 
  private:
   using String = DesktopServices::String;

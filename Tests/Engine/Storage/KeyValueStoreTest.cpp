@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -23,8 +24,9 @@ class KeyValueStoreTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(store_.Open(path_)); }
 
-  // What a process that started now would find.
-  std::string OnDisk(const char* key) const {
+  // What a process that started once the writer was done would find.
+  std::string OnDisk(const char* key) {
+    store_.WaitUntilWritten();
     KeyValueStore other;
     return other.Open(path_) ? other.GetString(key, "absent") : "unreadable";
   }
@@ -49,6 +51,7 @@ TEST_F(KeyValueStoreTest, EveryKindOfValueSurvivesReopening) {
   EXPECT_EQ(store_.GetInt("gone", 7), 7);
 }
 
+// The writer learns of a full disk; the game hears of it at its next commit, which tries again.
 TEST_F(KeyValueStoreTest, FlushedValuesReachTheDiskTogetherOrNotAtAll) {
   store_.SetInt("coins", 100);
   store_.Flush();
@@ -61,15 +64,89 @@ TEST_F(KeyValueStoreTest, FlushedValuesReachTheDiskTogetherOrNotAtAll) {
   store_.SetInt("coins", 40);
   store_.SetString("upgrade", std::string(1 << 20, 'x'));
   store_.Flush();
-  EXPECT_FALSE(store_.Commit());
+  EXPECT_TRUE(store_.Commit()) << "the commit is only handed over";
+  EXPECT_FALSE(store_.WaitUntilWritten());
   disk_full.rlim_cur = RLIM_INFINITY;
   setrlimit(RLIMIT_FSIZE, &disk_full);
   EXPECT_EQ(OnDisk("coins"), "100");
+  EXPECT_EQ(OnDisk("upgrade"), "absent");
 
   store_.Flush();
-  EXPECT_TRUE(store_.Commit());
+  EXPECT_FALSE(store_.Commit()) << "the failure is told once the game commits again";
+  EXPECT_TRUE(store_.WaitUntilWritten());
   EXPECT_EQ(OnDisk("coins"), "40");
   EXPECT_NE(OnDisk("upgrade"), "absent");
+  store_.Flush();
+  EXPECT_TRUE(store_.Commit());
+}
+
+// Were a commit to reach SQLite, another program's write lock would fail it there and then.
+TEST_F(KeyValueStoreTest, ACommitLeavesTheFileToTheWriterAndABlockedOneLandsLater) {
+  store_.SetInt("coins", 100);
+  store_.Flush();
+  ASSERT_TRUE(store_.Commit());
+  ASSERT_TRUE(store_.WaitUntilWritten());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  store_.SetInt("coins", 40);
+  store_.SetString("upgrade", "oven");
+  store_.Flush();
+  EXPECT_TRUE(store_.Commit());
+  EXPECT_FALSE(store_.WaitUntilWritten());
+  EXPECT_EQ(store_.error(), "another program is using it");
+  store_.SetInt("gems", 3);
+  store_.Flush();
+  EXPECT_FALSE(store_.Commit());
+  EXPECT_FALSE(store_.WaitUntilWritten()) << "still held";
+
+  sqlite3_close(other);
+  EXPECT_EQ(OnDisk("coins"), "100");
+  store_.Flush();
+  EXPECT_FALSE(store_.Commit());
+  EXPECT_TRUE(store_.WaitUntilWritten()) << store_.error();
+  EXPECT_EQ(OnDisk("coins"), "40");
+  EXPECT_EQ(OnDisk("upgrade"), "oven");
+  EXPECT_EQ(OnDisk("gems"), "3");
+}
+
+// A kill may come while the writer is inside a transaction, or holds commits not yet written: the file then holds
+// the commits up to some point, each whole, and none after it.
+TEST_F(KeyValueStoreTest, AKillAtAnyMomentKeepsTheCommitsUpToAPointEachWhole) {
+  store_.Close();
+  std::mt19937 random(7);
+  int landed = 0;
+  for (int round = 0; round < 12; ++round) {
+    std::filesystem::remove(path_);
+    std::filesystem::remove(path_ + "-wal");
+    const pid_t child = fork();
+    if (child == 0) {
+      KeyValueStore store;
+      if (!store.Open(path_)) _exit(1);
+      // Each commit sets its number on two keys and adds a key of its own, large enough that writing takes a while.
+      for (int commit = 1;; ++commit) {
+        store.SetInt("first", commit);
+        store.SetString(fmt::format("commit {}", commit), std::string(4000, 'x'));
+        store.SetInt("last", commit);
+        store.Flush();
+        store.Commit();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(2000, 40000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    KeyValueStore after;
+    ASSERT_TRUE(after.Open(path_)) << after.error();
+    const int last = after.GetInt("last");
+    EXPECT_EQ(after.GetInt("first"), last) << "round " << round;
+    for (int commit = 1; commit <= last + 1; ++commit)
+      ASSERT_EQ(after.Has(fmt::format("commit {}", commit)), commit <= last) << "round " << round << ", " << commit;
+    landed += last > 0;
+  }
+  EXPECT_GT(landed, 6) << "most kills come after some commits were written";
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsRefusedAndLeftAsItIs) {
@@ -158,11 +235,11 @@ TEST_F(KeyValueStoreTest, ALogRemovedOrCutUnderTheStoreLosesNothingAtAKill) {
         written = store.Commit() && written;
       }
       store.Delete("key 1");
-      written = store.Commit() && written;
+      written = store.Commit() && store.WaitUntilWritten() && written;
       cut();
       store.SetInt("gems", 3);
       store.Flush();
-      written = store.Commit() && written;
+      written = store.Commit() && store.WaitUntilWritten() && written;
       if (!written) _exit(1);
       kill(getpid(), SIGKILL);
     }

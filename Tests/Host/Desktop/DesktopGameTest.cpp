@@ -276,6 +276,9 @@ TEST_F(DesktopGameTest, ASaveFolderRemovedWhileThePlayerPlaysIsSaidToBeGone) {
   std::filesystem::remove_all(save_dir());
   User().GetEconomyList().EconomyForceProduce({.gems = 50});
   ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written\nbackground"));
+  // The store's writer finds it out, and the game hears of it at its next commit.
+  KeyValueStore::Shared().WaitUntilWritten();
+  ASSERT_TRUE(Play("wait 0.1"));
   EXPECT_TRUE(log().Saw(fmt::format("The save folder {} is gone", save_dir().string())));
   EXPECT_FALSE(log().Saw("readonly") || log().Saw("unharmed"));
   ASSERT_TRUE(Play("quit"));
@@ -287,6 +290,9 @@ TEST_F(DesktopGameTest, ASaveFileRemovedWhileThePlayerPlaysIsSaidToBeGone) {
   std::filesystem::remove(save_dir() / "save.db");
   User().GetEconomyList().EconomyForceProduce({.gems = 50});
   ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written\nbackground"));
+  // The store's writer finds it out, and the game hears of it at its next commit.
+  KeyValueStore::Shared().WaitUntilWritten();
+  ASSERT_TRUE(Play("wait 0.1"));
   EXPECT_TRUE(log().Saw(fmt::format("The save file {} is gone", (save_dir() / "save.db").string())));
   EXPECT_FALSE(log().Saw("unharmed"));
   ASSERT_TRUE(Play("quit"));

@@ -174,8 +174,10 @@ TEST_F(RecordTest, ADeletedRecordIsGoneFromTheDiskAtTheEndOfTheFrame) {
   Records().SetRecord(kCoin, 5, false);
   ASSERT_TRUE(Store().Commit());
   Records().DeleteRecordForKey(kCoin);
-  // As the host commits after every frame; a kill after it must not bring the record back.
+  // As the host commits after every frame; a kill once the store's writer has written it must not bring the record
+  // back.
   ASSERT_TRUE(Store().Commit());
+  ASSERT_TRUE(Store().WaitUntilWritten());
   engine::KeyValueStore after_a_kill;
   ASSERT_TRUE(after_a_kill.Open(path));
   EXPECT_FALSE(after_a_kill.Has("coin"));
