@@ -76,6 +76,10 @@ bool KeyValueStore::Load(const std::string& path) {
     while ((status = rows.Step()) == SQLITE_ROW) values_[rows.Column(0)] = rows.Column(1);
     if (status != SQLITE_DONE) return NoteError();
   }
+  // In the log's mode another program's write leaves the file readable, and a start would play on unsaved: the start
+  // takes the write lock once, writing nothing.
+  if (!Execute("BEGIN IMMEDIATE")) return false;
+  Execute("ROLLBACK");
   // The writer meets another program's lock as it would a full disk: it tries again with the next commit.
   sqlite3_busy_timeout(database_, 0);
   writer_ = std::make_unique<StoreWriter>(std::exchange(database_, nullptr), path, values_, is_new);

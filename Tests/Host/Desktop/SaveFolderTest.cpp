@@ -158,6 +158,13 @@ TEST_F(SaveFolderTest, ASaveThatCannotBeReachedNowIsLeftAsItIs) {
          sqlite3_open(PathOf("save.db").c_str(), &other);
          sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
        }},
+      // In the log's mode this leaves the save readable: only a write would meet it.
+      {"another program's write",
+       [&](bool on) {
+         if (!on) return static_cast<void>(sqlite3_close(std::exchange(other, nullptr)));
+         sqlite3_open(PathOf("save.db").c_str(), &other);
+         sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+       }},
   };
   for (const auto& [what, trouble] : kTroubles) {
     const auto before = Files();
