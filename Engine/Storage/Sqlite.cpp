@@ -1,8 +1,10 @@
 #include "Engine/Storage/Sqlite.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace engine {
 
@@ -41,6 +43,10 @@ std::string DescribeFailure(sqlite3* database) {
       (is_system && (system_error == EACCES || system_error == EPERM || system_error == EROFS)))
     return "it may not be written";
   if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED) return "another program is using it";
+  // The log and its index beside the file cannot be made; SQLite keeps the error of its last try, not the reason.
+  const char* file = kind == SQLITE_CANTOPEN ? sqlite3_db_filename(database, "main") : nullptr;
+  if (file && *file && access(std::filesystem::path(file).parent_path().c_str(), W_OK) != 0)
+    return "it may not be written";
   return sqlite3_errmsg(database);
 }
 

@@ -231,4 +231,24 @@ TEST_F(SaveFolderTest, ADamagedSaveInAFolderThatMayNotBeWrittenIsLeftAsItIs) {
   }
 }
 
+// A good save in a folder that may not be written cannot take the log it needs: the player is told so, and nothing
+// is set aside.
+TEST_F(SaveFolderTest, AGoodSaveInAFolderThatMayNotBeWrittenIsToldSo) {
+  Run(10);
+  Run(20);
+  const auto before = Files();
+  if (!Freeze(true)) GTEST_SKIP() << "this user cannot keep a folder from being written";
+  {
+    SaveFolder folder(scratch_.path());
+    KeyValueStore store;
+    EXPECT_TRUE(folder.Lock());
+    EXPECT_FALSE(folder.OpenSave(store));
+    EXPECT_THAT(folder.message(), AllOf(HasSubstr("may not be written"), HasSubstr("Nothing has been changed")));
+  }
+  ASSERT_TRUE(Freeze(false));
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Run(30), 20);
+  EXPECT_EQ(message_, "");
+}
+
 }  // namespace
