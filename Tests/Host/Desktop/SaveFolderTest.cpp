@@ -46,6 +46,15 @@ class SaveFolderTest : public Test {
     }
     return files;
   }
+  // What a start that cannot open the save tells the player; the start must fail.
+  std::string RefusedStart() const {
+    SaveFolder folder(scratch_.path());
+    KeyValueStore store;
+    EXPECT_TRUE(folder.Lock());
+    EXPECT_FALSE(folder.OpenSave(store));
+    return folder.message();
+  }
+
   // No file may grow, as on a full disk; SQLite calls that a full disk or an I/O error, by where the write stopped.
   static void FillDisk(bool full) {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -169,14 +178,7 @@ TEST_F(SaveFolderTest, ASaveThatCannotBeReachedNowIsLeftAsItIs) {
   for (const auto& [what, trouble] : kTroubles) {
     const auto before = Files();
     trouble(true);
-    {
-      SaveFolder folder(scratch_.path());
-      KeyValueStore store;
-      EXPECT_TRUE(folder.Lock());
-      EXPECT_FALSE(folder.OpenSave(store)) << what;
-      EXPECT_THAT(folder.message(), AllOf(HasSubstr("cannot be opened"), HasSubstr("Nothing has been changed")))
-          << what;
-    }
+    EXPECT_THAT(RefusedStart(), AllOf(HasSubstr("cannot be opened"), HasSubstr("Nothing has been changed"))) << what;
     trouble(false);
     EXPECT_EQ(Files(), before) << what;
     EXPECT_EQ(Run(20), 20) << what;
@@ -192,13 +194,7 @@ TEST_F(SaveFolderTest, ADamagedSaveStaysWhereItIsWhileItsCopyCannotTakeItsPlace)
   Files::Write(PathOf("save.db"), "not a save");
   const auto before = Files();
   FillDisk(true);
-  {
-    SaveFolder folder(scratch_.path());
-    KeyValueStore store;
-    EXPECT_TRUE(folder.Lock());
-    EXPECT_FALSE(folder.OpenSave(store));
-    EXPECT_THAT(folder.message(), HasSubstr("its copy cannot take its place"));
-  }
+  EXPECT_THAT(RefusedStart(), HasSubstr("its copy cannot take its place"));
   FillDisk(false);
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(Run(30), 10);
@@ -216,14 +212,8 @@ TEST_F(SaveFolderTest, ADamagedSaveInAFolderThatMayNotBeWrittenIsLeftAsItIs) {
     Files::Write(PathOf("save.db"), "not a save");
     const auto before = Files();
     if (!Freeze(true)) GTEST_SKIP() << "this user cannot keep a folder from being written";
-    {
-      SaveFolder folder(scratch_.path());
-      KeyValueStore store;
-      EXPECT_TRUE(folder.Lock());
-      EXPECT_FALSE(folder.OpenSave(store)) << has_copy;
-      EXPECT_THAT(folder.message(), AllOf(HasSubstr("Operation not permitted"), HasSubstr("Nothing has been changed")))
-          << has_copy;
-    }
+    EXPECT_THAT(RefusedStart(), AllOf(HasSubstr("Operation not permitted"), HasSubstr("Nothing has been changed")))
+        << has_copy;
     ASSERT_TRUE(Freeze(false));
     EXPECT_EQ(Files(), before) << has_copy;
     EXPECT_EQ(Run(30), has_copy ? 10 : 0);
@@ -238,13 +228,7 @@ TEST_F(SaveFolderTest, AGoodSaveInAFolderThatMayNotBeWrittenIsToldSo) {
   Run(20);
   const auto before = Files();
   if (!Freeze(true)) GTEST_SKIP() << "this user cannot keep a folder from being written";
-  {
-    SaveFolder folder(scratch_.path());
-    KeyValueStore store;
-    EXPECT_TRUE(folder.Lock());
-    EXPECT_FALSE(folder.OpenSave(store));
-    EXPECT_THAT(folder.message(), AllOf(HasSubstr("may not be written"), HasSubstr("Nothing has been changed")));
-  }
+  EXPECT_THAT(RefusedStart(), AllOf(HasSubstr("may not be written"), HasSubstr("Nothing has been changed")));
   ASSERT_TRUE(Freeze(false));
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(Run(30), 20);
