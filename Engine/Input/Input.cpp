@@ -27,7 +27,7 @@ std::vector<Input::Target> Input::Targets() {
 bool Input::Target::listening() const { return listener->enabled && node->running(); }
 
 template <typename Handler, typename... Args>
-void Input::OfferInTurn(Handler InputListener::*handler, const Args&... args) {
+void Input::OfferInTurn(Handler InputHandlers::*handler, const Args&... args) {
   for (const Target& target : Targets()) {
     const Handler copy = (*target.listener).*handler;
     if (copy && target.listening() && copy(args...)) return;

@@ -55,7 +55,7 @@ class Input {
 
   static std::vector<Target> Targets();
   template <typename Handler, typename... Args>
-  static void OfferInTurn(Handler InputListener::*handler, const Args&... args);
+  static void OfferInTurn(Handler InputHandlers::*handler, const Args&... args);
   void Finish(int id, ETouchPhase phase);
   static void Broadcast(ETouchPhase phase, const Touch& touch);
 

@@ -15,14 +15,8 @@ struct Acceleration {
   float x = 0, y = 0, z = 0;
 };
 
-// What a node wants to hear of the player; set the handlers needed and give it to Node::AddListener.
-// Listeners are asked topmost node first while their node is in the running scene, hidden or not.
-class InputListener : public Ref {
- public:
-  static InputListener* Create() { return Make<InputListener>(); }
-  // The same handlers and settings, on a listener that no node has yet.
-  InputListener* Clone() const;
-
+// The handlers and settings of an input listener, as a value that copies whole.
+struct InputHandlers {
   bool enabled = true;
 
   // Answering true claims the touch: its moves follow, and always an end or a cancel.
@@ -44,19 +38,18 @@ class InputListener : public Ref {
   std::function<void(const Acceleration&)> on_acceleration;
 };
 
+// What a node wants to hear of the player; set the handlers needed and give it to Node::AddListener.
+// Listeners are asked topmost node first while their node is in the running scene, hidden or not.
+class InputListener : public Ref, public InputHandlers {
+ public:
+  static InputListener* Create() { return Make<InputListener>(); }
+  // The same handlers and settings, on a listener that no node has yet.
+  InputListener* Clone() const;
+};
+
 inline InputListener* InputListener::Clone() const {
   InputListener* copy = Create();
-  copy->enabled = enabled;
-  copy->on_touch_began = on_touch_began;
-  copy->on_touch_moved = on_touch_moved;
-  copy->on_touch_ended = on_touch_ended;
-  copy->on_touch_cancelled = on_touch_cancelled;
-  copy->swallows_touches = swallows_touches;
-  copy->on_any_touch = on_any_touch;
-  copy->on_key = on_key;
-  copy->on_text = on_text;
-  copy->on_wheel = on_wheel;
-  copy->on_acceleration = on_acceleration;
+  static_cast<InputHandlers&>(*copy) = *this;
   return copy;
 }
 
