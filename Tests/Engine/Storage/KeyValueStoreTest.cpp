@@ -57,6 +57,8 @@ TEST_F(KeyValueStoreTest, FlushedValuesReachTheDiskTogetherOrNotAtAll) {
   store_.Flush();
   EXPECT_EQ(OnDisk("coins"), "absent");
   ASSERT_TRUE(store_.Commit());
+  // Commits that queue up are written as one: this one must land before the disk fills.
+  ASSERT_TRUE(store_.WaitUntilWritten());
 
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit disk_full{.rlim_cur = 64 << 10, .rlim_max = RLIM_INFINITY};
@@ -116,12 +118,14 @@ TEST_F(KeyValueStoreTest, ACommitLeavesTheFileToTheWriterAndABlockedOneLandsLate
 TEST_F(KeyValueStoreTest, AKillAtAnyMomentKeepsTheCommitsUpToAPointEachWhole) {
   store_.Close();
   std::mt19937 random(7);
-  int landed = 0;
   for (int round = 0; round < 12; ++round) {
     std::filesystem::remove(path_);
     std::filesystem::remove(path_ + "-wal");
+    int written[2];
+    ASSERT_EQ(pipe(written), 0);
     const pid_t child = fork();
     if (child == 0) {
+      close(written[0]);
       KeyValueStore store;
       if (!store.Open(path_)) _exit(1);
       // Each commit sets its number on two keys and adds a key of its own, large enough that writing takes a while.
@@ -131,22 +135,29 @@ TEST_F(KeyValueStoreTest, AKillAtAnyMomentKeepsTheCommitsUpToAPointEachWhole) {
         store.SetInt("last", commit);
         store.Flush();
         store.Commit();
+        // The kill comes only once the first commit is on disk, however slowly the writer got to it.
+        if (commit == 1 && !(store.WaitUntilWritten() && write(written[1], "w", 1) == 1)) _exit(1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(2000, 40000)(random)));
+    close(written[1]);
+    char done = 0;
+    const bool is_written = read(written[0], &done, 1) == 1;
+    close(written[0]);
+    if (is_written)
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_TRUE(is_written) << "round " << round;
     ASSERT_TRUE(WIFSIGNALED(status));
     KeyValueStore after;
     ASSERT_TRUE(after.Open(path_)) << after.error();
     const int last = after.GetInt("last");
+    EXPECT_GE(last, 1) << "round " << round << ": a written commit was lost";
     EXPECT_EQ(after.GetInt("first"), last) << "round " << round;
     for (int commit = 1; commit <= last + 1; ++commit)
       ASSERT_EQ(after.Has(fmt::format("commit {}", commit)), commit <= last) << "round " << round << ", " << commit;
-    landed += last > 0;
   }
-  EXPECT_GT(landed, 6) << "most kills come after some commits were written";
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsRefusedAndLeftAsItIs) {
