@@ -162,7 +162,8 @@ TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
     const AssertionResult tapped = Play("tap Panel_sub_template/Button_get\nwait 0.6");
     for (int wait = 0; wait < 2000 && screen().IsWaitingShow(); ++wait, driver().Frame())
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return tapped;
+    // On a slow machine the answer comes only now, and what it opens takes its own time to show.
+    return tapped && Play("wait 0.6");
   };
   ASSERT_TRUE(claim({}) && Play("expect text Text_content has connection\ntap Button_ok"));
   ASSERT_TRUE(claim({later.url()}) && Play("expect text Text_content has clock\ntap Button_ok"));
