@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
@@ -45,7 +46,8 @@ class MappedFile {
     const int file = open(full_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return;
     struct stat status {};
-    if (fstat(file, &status) == 0 && status.st_size > 0) {
+    // The library reads a stream of at most an int's size.
+    if (fstat(file, &status) == 0 && status.st_size > 0 && status.st_size <= std::numeric_limits<int>::max()) {
       void* bytes = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
       if (bytes != MAP_FAILED) {
         bytes_ = bytes;
@@ -60,6 +62,7 @@ class MappedFile {
     if (bytes_) munmap(bytes_, size_);
   }
 
+  bool is_mapped() const { return bytes_ != nullptr; }
   // Null when the file could not be mapped. Each font handle reads it through a stream of its own.
   SDL_RWops* Stream() const { return bytes_ ? SDL_RWFromConstMem(bytes_, static_cast<int>(size_)) : nullptr; }
 
@@ -84,8 +87,8 @@ class Font::Face {
     for (Handle* handle : {&measuring_, &drawing_, &outlining_})
       handle->font.reset(TTF_OpenFontRW(file_.Stream(), 1, kMeasuringSize));
     if (!usable()) {
-      const bool is_there = Files::Shared().Exists(path);
-      LogError("{}: {}", path, is_there ? TTF_GetError() : "no such font");
+      const char* fault = file_.is_mapped() ? TTF_GetError() : "it cannot be read";
+      LogError("{}: {}", path, Files::Shared().Exists(path) ? fault : "no such font");
       return;
     }
     for (Handle* handle : {&measuring_, &drawing_, &outlining_})

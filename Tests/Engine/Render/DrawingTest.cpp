@@ -298,6 +298,7 @@ TEST_F(DrawingTest, AGlyphIsDrawnAtItsOwnSizeAndOutlineWhateverCameBefore) {
     EXPECT_NEAR(in_turn[i].size.width, plain.size.width + grown, 1.5f) << "request " << i;
     EXPECT_NEAR(in_turn[i].size.height, plain.size.height + grown, 1.5f) << "request " << i;
     EXPECT_NEAR(in_turn[i].origin.x, plain.origin.x - static_cast<float>(outline), 1.5f) << "request " << i;
+    EXPECT_NEAR(in_turn[i].origin.y, plain.origin.y - static_cast<float>(outline), 1.5f) << "request " << i;
   }
 }
 
