@@ -1,8 +1,13 @@
 #include "Engine/Render/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
@@ -33,9 +38,43 @@ SDL_Rect InkBounds(const Bitmap& bitmap) {
   return right < 0 ? SDL_Rect{} : SDL_Rect{left - 1, top - 1, right - left + 3, bottom - top + 3};
 }
 
+// A font file, mapped rather than read: the typeface asks for its tables glyph by glyph as text needs them, and
+// a read from the disk in the middle of a frame is what a slow device can least afford.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::string& full_path) {
+    const int file = open(full_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;
+    struct stat status {};
+    // The library reads a stream of at most an int's size.
+    if (fstat(file, &status) == 0 && status.st_size > 0 && status.st_size <= std::numeric_limits<int>::max()) {
+      void* bytes = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+      if (bytes != MAP_FAILED) {
+        bytes_ = bytes;
+        size_ = static_cast<size_t>(status.st_size);
+      }
+    }
+    close(file);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() {
+    if (bytes_) munmap(bytes_, size_);
+  }
+
+  bool is_mapped() const { return bytes_ != nullptr; }
+  // Null when the file could not be mapped. Each font handle reads it through a stream of its own.
+  SDL_RWops* Stream() const { return bytes_ ? SDL_RWFromConstMem(bytes_, static_cast<int>(size_)) : nullptr; }
+
+ private:
+  void* bytes_ = nullptr;
+  size_t size_ = 0;
+};
+
 }  // namespace
 
-// One font file, opened once for measuring and once for drawing.
+// One font file, opened once for measuring, once for drawing glyphs plain and once for drawing them outlined. Each
+// handle keeps its size and outline, since setting either drops the handle's own cache of the typeface's glyphs.
 class Font::Face {
  public:
   struct Drawing {
@@ -43,38 +82,36 @@ class Font::Face {
     Vec2 top_left{};
   };
 
-  explicit Face(const std::string& path) {
-    const std::string full_path = Files::Shared().FullPath(path);
+  explicit Face(const std::string& path) : file_(Files::Shared().FullPath(path)) {
     if (!TTF_WasInit()) TTF_Init();
-    measuring_.reset(TTF_OpenFont(full_path.c_str(), kMeasuringSize));
-    drawing_.reset(TTF_OpenFont(full_path.c_str(), kMeasuringSize));
+    for (Handle* handle : {&measuring_, &drawing_, &outlining_})
+      handle->font.reset(TTF_OpenFontRW(file_.Stream(), 1, kMeasuringSize));
     if (!usable()) {
-      LogError("{}: {}", path, full_path.empty() ? "no such font" : TTF_GetError());
+      const char* fault = file_.is_mapped() ? TTF_GetError() : "it cannot be read";
+      LogError("{}: {}", path, Files::Shared().Exists(path) ? fault : "no such font");
       return;
     }
-    TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
-    TTF_SetFontHinting(drawing_.get(), TTF_HINTING_NONE);
+    for (Handle* handle : {&measuring_, &drawing_, &outlining_})
+      TTF_SetFontHinting(handle->font.get(), TTF_HINTING_NONE);
   }
 
-  bool usable() const { return measuring_ && drawing_; }
-  bool Has(char32_t character) const { return usable() && TTF_GlyphIsProvided32(measuring_.get(), character); }
+  bool usable() const { return measuring_.font && drawing_.font && outlining_.font; }
+  bool Has(char32_t character) const { return usable() && TTF_GlyphIsProvided32(measuring_.font.get(), character); }
 
   float Advance(char32_t character) const {
     int advance = 0;
-    TTF_GlyphMetrics32(measuring_.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(measuring_.font.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
     return static_cast<float>(advance) / kMeasuringSize;
   }
 
   Drawing Draw(char32_t character, int pixel_size, int outline) {
-    TTF_Font* font = drawing_.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, pixel_size);
+    TTF_Font* plain = drawing_.At(pixel_size, 0);
     int min_x = 0, max_y = 0;
-    TTF_GlyphMetrics32(font, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+    TTF_GlyphMetrics32(plain, character, &min_x, nullptr, nullptr, &max_y, nullptr);
     // The surface starts at the pen and the ascent, or further out for a glyph or outline that reaches past them.
-    const Vec2 corner(std::min(min_x, 0) - outline, std::max(max_y, TTF_FontAscent(font)) + outline);
+    const Vec2 corner(std::min(min_x, 0) - outline, std::max(max_y, TTF_FontAscent(plain)) + outline);
 
-    TTF_SetFontOutline(font, outline);
+    TTF_Font* font = outline > 0 ? outlining_.At(pixel_size, outline) : plain;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
     if (!surface) return {};
@@ -84,10 +121,23 @@ class Font::Face {
   }
 
  private:
-  using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+  struct Handle {
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font{nullptr, TTF_CloseFont};
+    int pixel_size = kMeasuringSize;
+    int outline = 0;
 
-  Handle measuring_{nullptr, TTF_CloseFont};
-  Handle drawing_{nullptr, TTF_CloseFont};
+    TTF_Font* At(int size, int width) {
+      if (size != pixel_size) TTF_SetFontSize(font.get(), pixel_size = size);
+      if (width != outline) TTF_SetFontOutline(font.get(), outline = width);
+      return font.get();
+    }
+  };
+
+  // Outlives the handles that read it.
+  MappedFile file_;
+  Handle measuring_;
+  Handle drawing_;
+  Handle outlining_;
 };
 
 Font::Font() = default;

@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "Engine/Files/Files.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Scene/ClippingNode.h"
@@ -260,6 +263,42 @@ TEST_F(DrawingTest, TextIsOutlinedInBothScriptsWithOneDrawCall) {
     EXPECT_GT(Count(Color::kWhite), 500) << words;
     EXPECT_GT(Count(Color::kRed), 500) << words;
     EXPECT_EQ(stage_.draw_calls(), 1);
+  }
+}
+
+// The typeface is set to a size and an outline for each glyph it draws: a glyph comes out at its own size and outline
+// whatever was drawn before it.
+TEST_F(DrawingTest, AGlyphIsDrawnAtItsOwnSizeAndOutlineWhateverCameBefore) {
+  struct Request {
+    char32_t character;
+    int pixel_size;
+    int outline;
+  };
+  const std::vector<Request> requests = {{U'H', 40, 0}, {U'H', 40, 3}, {U'g', 40, 3},  {U'g', 90, 0}, {U'国', 90, 6},
+                                         {U'H', 25, 0}, {U'g', 90, 3}, {U'国', 40, 0}, {U'H', 90, 6}, {U'g', 25, 3}};
+  const auto bounds = [](char32_t character, int pixel_size, int outline) {
+    const Font::Glyph& glyph = Font::Shared().GetGlyph(character, pixel_size, outline);
+    EXPECT_NE(glyph.texture, nullptr);
+    return glyph.bounds;
+  };
+  std::vector<Rect> in_turn;
+  for (const Request& request : requests)
+    in_turn.push_back(bounds(request.character, request.pixel_size, request.outline));
+
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const auto [character, pixel_size, outline] = requests[i];
+    Font::Shared().Clear();
+    const Rect small = bounds(character, 20, 0);
+    const Rect plain = bounds(character, pixel_size, 0);
+    const float scale = static_cast<float>(pixel_size) / 20;
+    // The bounds keep one clear pixel all round.
+    EXPECT_NEAR(plain.size.height - 2, (small.size.height - 2) * scale, 1 + scale) << "request " << i;
+    // An outline grows the glyph by its width all round.
+    const float grown = 2.0f * static_cast<float>(outline);
+    EXPECT_NEAR(in_turn[i].size.width, plain.size.width + grown, 1.5f) << "request " << i;
+    EXPECT_NEAR(in_turn[i].size.height, plain.size.height + grown, 1.5f) << "request " << i;
+    EXPECT_NEAR(in_turn[i].origin.x, plain.origin.x - static_cast<float>(outline), 1.5f) << "request " << i;
+    EXPECT_NEAR(in_turn[i].origin.y, plain.origin.y - static_cast<float>(outline), 1.5f) << "request " << i;
   }
 }
 
