@@ -93,10 +93,16 @@ std::optional<Bitmap> Bitmap::Load(const std::string& path) {
                       static_cast<int>(part.size.width), static_cast<int>(part.size.height));
 }
 
-Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
-  Bitmap bitmap(surface.w, surface.h);
+Bitmap Bitmap::FromSurface(SDL_Surface& surface) { return FromSurface(surface, 0, 0, surface.w, surface.h); }
+
+Bitmap Bitmap::FromSurface(SDL_Surface& surface, int x, int y, int width, int height) {
+  Bitmap bitmap(width, height);
+  if (bitmap.empty()) return bitmap;
   SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(&surface, nullptr, View(bitmap).get(), nullptr);
+  // The blit clips the part to the surface and moves its target to match.
+  SDL_Rect part{x, y, width, height};
+  SDL_Rect target{0, 0, width, height};
+  SDL_BlitSurface(&surface, &part, View(bitmap).get(), &target);
   return bitmap;
 }
 

@@ -20,6 +20,8 @@ class Bitmap {
   // Decodes a picture file, or cuts the picture out of its atlas. Logs why when it cannot.
   static std::optional<Bitmap> Load(const std::string& path);
   static Bitmap FromSurface(SDL_Surface& surface);
+  // The part of the surface whose top left corner is at x, y; what lies outside the surface is transparent.
+  static Bitmap FromSurface(SDL_Surface& surface, int x, int y, int width, int height);
   // Writes a JPEG for ".jpg", else a PNG.
   bool Save(const std::string& path) const;
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "Engine/Base/Log.h"
@@ -22,13 +24,16 @@ constexpr float kAdvanceWithoutFont = 0.6f;
 constexpr int kPageSize = 1024;
 constexpr size_t kMostPages = 3;
 
-// The pixels with ink in them, and one clear pixel all round for the filter.
-SDL_Rect InkBounds(const Bitmap& bitmap) {
-  int left = bitmap.width(), top = bitmap.height(), right = -1, bottom = -1;
-  const std::uint8_t* alpha = bitmap.data() + 3;
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x, alpha += 4) {
-      if (*alpha == 0) continue;
+// The pixels with ink in them, and one clear pixel all round for the filter. The glyph library draws in 32 bits.
+SDL_Rect InkBounds(const SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4) return {0, 0, surface.w, surface.h};
+  const Uint32 alpha = surface.format->Amask;
+  int left = surface.w, top = surface.h, right = -1, bottom = -1;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & alpha) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x);
       top = std::min(top, y);
@@ -115,9 +120,8 @@ class Font::Face {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
     if (!surface) return {};
-    const Bitmap whole = Bitmap::FromSurface(*surface);
-    const SDL_Rect ink = InkBounds(whole);
-    return {whole.Crop(ink.x, ink.y, ink.w, ink.h), corner + Vec2(ink.x, -ink.y)};
+    const SDL_Rect ink = InkBounds(*surface);
+    return {Bitmap::FromSurface(*surface, ink.x, ink.y, ink.w, ink.h), corner + Vec2(ink.x, -ink.y)};
   }
 
  private:
