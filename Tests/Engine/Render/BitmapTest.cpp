@@ -28,7 +28,9 @@ TEST(BitmapTest, APartOfASurfaceIsCutWhereverItLies) {
   const Bitmap whole = Bitmap::FromSurface(*surface);
   ASSERT_EQ(whole.width(), 3);
   ASSERT_EQ(whole.height(), 2);
-  EXPECT_EQ(whole.pixel(2, 1), shade(2, 1));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(whole.pixel(x, y), shade(x, y)) << x << ", " << y;
+  }
 
   const Bitmap around = Bitmap::FromSurface(*surface, -1, -1, 5, 4);
   ASSERT_EQ(around.width(), 5);
@@ -44,6 +46,7 @@ TEST(BitmapTest, APartOfASurfaceIsCutWhereverItLies) {
   EXPECT_EQ(corner.pixel(1, 0), shade(2, 1));
   EXPECT_EQ(corner.pixel(2, 0), Color::kTransparent);
   EXPECT_EQ(corner.pixel(0, 1), Color::kTransparent);
+  EXPECT_EQ(Bitmap::FromSurface(*surface, 5, -4, 2, 2).pixel(0, 0), Color::kTransparent) << "wholly outside";
   EXPECT_TRUE(Bitmap::FromSurface(*surface, 0, 0, 0, 0).empty());
 }
 
