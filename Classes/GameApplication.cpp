@@ -161,7 +161,7 @@ void GameApplication::OnEnterForeground() {
 GameApplication::~GameApplication() {
   Stage::Shared().Pause();
   Common::SharedAudio().StopAll();
-  // The exit path has stopped it already.
+  // The exit path has stopped it already, and a second stop would write an assertion at every quit.
   if (GlobalSchedule::IsStarted()) GlobalSchedule::Stop();
   ScreenManager::SharedSceneManager().Clear();
   FsmScheduler::SharedFsmScheduler().Clear();
