@@ -69,6 +69,10 @@ TEST_F(RecordsTest, ALevelAnswersForEachGrade) {
   EXPECT_EQ(level.exp(kGrade3), 0);
   EXPECT_THAT(log_.TakeComplaints(),
               StartsWith("Classes/Implementary/Data/Static/StaticLevelTbl.h function:exp line:"));
+  EXPECT_FALSE(level.is_level_role_exist(kGrade3, 4));
+  EXPECT_THAT(log_.TakeComplaints(),
+              StartsWith("Classes/Implementary/Data/Static/StaticLevelTbl.cpp function:is_level_role_exist line:"))
+      << "by the getter that was asked, not a helper";
 }
 
 TEST_F(RecordsTest, AChapterSplitsItsLevelsIntoGroups) {
