@@ -430,6 +430,9 @@ TEST_F(RecordsTest, TheTablesThatNoStageReadsLoadWhenAsked) {
   renamed.set_name("Bria");
   characters.CopyFrom(&renamed);
   EXPECT_EQ(characters.static_role_character(1)->name(), "Bria");
+  characters.CopyFrom(nullptr);
+  EXPECT_THAT(log_.TakeComplaints(),
+              StartsWith("Classes/Implementary/Data/Static/RoleCharacterTbl.cpp function:CopyFrom line:"));
 }
 
 // Loading item 1 is a layout and 104 a picture; 999 is no item at all.
