@@ -101,8 +101,8 @@ BuildFlags ThisBuild() {
           .business = BRAZELO_BUSINESS_BUILD != 0};
 }
 
+// The host that loads the library writes the one "main" line of its start.
 std::unique_ptr<Application> CreateGameApplication(const BuildFlags& flags) {
-  Log("main: creating the application");
   return std::make_unique<GameApplication>(flags);
 }
 
