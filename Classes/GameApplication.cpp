@@ -101,8 +101,8 @@ BuildFlags ThisBuild() {
           .business = BRAZELO_BUSINESS_BUILD != 0};
 }
 
+// The host that loads the library writes the one "main" line of its start.
 std::unique_ptr<Application> CreateGameApplication(const BuildFlags& flags) {
-  Log("main: creating the application");
   return std::make_unique<GameApplication>(flags);
 }
 
@@ -161,7 +161,7 @@ void GameApplication::OnEnterForeground() {
 GameApplication::~GameApplication() {
   Stage::Shared().Pause();
   Common::SharedAudio().StopAll();
-  // The exit path has stopped it already.
+  // The exit path has stopped it already, and a second stop would write an assertion at every quit.
   if (GlobalSchedule::IsStarted()) GlobalSchedule::Stop();
   ScreenManager::SharedSceneManager().Clear();
   FsmScheduler::SharedFsmScheduler().Clear();

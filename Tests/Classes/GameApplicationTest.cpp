@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Growth/FeatureList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -6,6 +8,7 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Engine/Audio/AudioEngine.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Tests/Support/GameTest.h"
 
@@ -22,6 +25,20 @@ TEST_F(ApplicationTest, TheFirstStartTakesTheDevicesLanguageAndLaterOnesTheStore
   ASSERT_TRUE(Play("quit"));
   ASSERT_TRUE(Boot("--language en"));
   EXPECT_EQ(DayUnit(), "天");
+}
+
+TEST_F(ApplicationTest, TheWindowsContextHasAnAlphaChannelADepthBufferAndAStencil) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(engine::Stage::Shared().window() && engine::Stage::Shared().window()->EnsureContext());
+  const auto bits = [](SDL_GLattr buffer) {
+    int value = -1;
+    SDL_GL_GetAttribute(buffer, &value);
+    return value;
+  };
+  EXPECT_GE(bits(SDL_GL_RED_SIZE), 8);
+  EXPECT_GE(bits(SDL_GL_ALPHA_SIZE), 8);
+  EXPECT_GE(bits(SDL_GL_DEPTH_SIZE), 24);
+  EXPECT_GE(bits(SDL_GL_STENCIL_SIZE), 8);
 }
 
 TEST_F(ApplicationTest, ARegionalBuildIsChineseAndItsSwitchesReachThePlayer) {

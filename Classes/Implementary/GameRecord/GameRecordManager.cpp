@@ -237,6 +237,9 @@ void GameRecordManager::PushToBatch(const Record& record, const RecordCache& val
              ToRemoteValue(record.type(), value));
 }
 
+// A copy that the player keeps replaces the pending value too: left in the cache, that older local value would win
+// every read and be written back over the copy at the next flush. A number that went up as never stored stands for
+// a record that the other side never had, so it is deleted here rather than kept as -100000 coins or gems.
 void GameRecordManager::Restore(const Record& record, const RecordCache& value) {
   if (IsNeverStored(value)) {
     DeleteLocally(record);

@@ -204,7 +204,7 @@ bool GameRecordManager::AskWhichCopy(const Callback& on_choose, const Callback& 
                                      const Callback& keep_local) {
   GameScreen* screen = ScreenManager::SharedSceneManager().current_scene();
   MsgBoxView* box = ViewManager::SharedViewManager().GetMsgBoxView();
-  if (!Verify(screen && box, "no message box on the screen")) return false;
+  if (!Verify(screen && box)) return false;
 
   const auto choice = [&](const Callback& keep) {
     return lifetime_.Guard([on_choose, keep] {

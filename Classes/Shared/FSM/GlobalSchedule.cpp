@@ -16,12 +16,15 @@ constexpr const char* kInstanceMessage = "p_schedule_instance_ is null !";
 std::unique_ptr<GlobalSchedule> GlobalSchedule::p_schedule_instance_;
 
 GlobalSchedule::GlobalSchedule(float interval, float delay) {
+  Verify(!IsStarted(), kInstanceMessage);
   Scheduler::Shared().Schedule(this, "global", globalUpdate, interval, delay);
 }
 
+// A second start replaces the schedule rather than adding one, which would tick every machine twice a frame.
 void GlobalSchedule::Start(float interval, float delay) {
-  if (!Verify(!IsStarted(), kInstanceMessage)) Dispose();
-  p_schedule_instance_ = std::make_unique<GlobalSchedule>(interval, delay);
+  auto schedule = std::make_unique<GlobalSchedule>(interval, delay);
+  Dispose();
+  p_schedule_instance_ = std::move(schedule);
 }
 
 void GlobalSchedule::Stop() {

@@ -26,7 +26,9 @@ struct Moment {
             Utils::getMinFromDate(stamp), Utils::getSecondFromDate(stamp)};
   }
 
-  // Each counts from the start of year 0, and ignores the smaller fields.
+  // Each counts from the start of year 0, and ignores the smaller fields. Distances are differences of these, so
+  // that every year between two stamps counts with its own length and a stamp of a later year (a clock set back)
+  // comes out negative; counting only the day fields would measure such a stamp as long past.
   int64_t days() const { return int64_t{365} * year + (year + 3) / 4 - (year + 99) / 100 + (year + 399) / 400 + day; }
   int64_t hours() const { return days() * 24 + hour; }
   int64_t minutes() const { return hours() * 60 + minute; }

@@ -5,7 +5,7 @@
 void RoleCharacter::Read(RowReader& row) { set_role_id(row.Int("RoleID")); }
 
 void RoleCharacter::CopyFrom(const RoleCharacter* other) {
-  if (!engine::Verify(other, "character is null !")) return;
+  if (!engine::Verify(other)) return;
   set_name(other->name());
   set_role_id(other->role_id());
 }
@@ -16,6 +16,6 @@ RoleCharacterTbl& RoleCharacterTbl::SharedRoleCharacterTbl() {
 }
 
 void RoleCharacterTbl::CopyFrom(const RoleCharacter* character) {
-  if (!engine::Verify(character, "character is null !")) return;
+  if (!engine::Verify(character)) return;
   if (RoleCharacter* record = Find(character->cls_id())) record->CopyFrom(character);
 }

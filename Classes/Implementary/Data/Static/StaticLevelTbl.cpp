@@ -150,15 +150,15 @@ int StaticLevel::levels_flow_param(Grade grade, EUserLevelsFlowType flow) const 
 }
 
 bool StaticLevel::exist_target_id(Grade grade, EShopItemId id) const {
-  return Utils::ExistVectorElement(target_ids(grade), id);
+  return Utils::ExistVectorElement(OfGrade(targets_ids_, grade), id);
 }
 
 bool StaticLevel::exist_src_id(Grade grade, EShopItemId id) const {
-  return Utils::ExistVectorElement(src_ids(grade), id);
+  return Utils::ExistVectorElement(OfGrade(src_ids_, grade), id);
 }
 
 bool StaticLevel::is_level_role_exist(Grade grade, int role_id) const {
-  return Utils::ExistVectorElement(level_role_ids(grade), role_id);
+  return Utils::ExistVectorElement(OfGrade(role_ids_, grade), role_id);
 }
 
 bool StaticLevel::is_key(Grade grade) const {

@@ -92,8 +92,8 @@ class StaticLevel : public StaticEvent {
   const std::vector<EShopItemId>& src_ids(Grade grade) const { return OfGrade(src_ids_, grade); }
   bool exist_src_id(Grade grade, EShopItemId id) const;
   const std::vector<int>& level_role_ids(Grade grade) const { return OfGrade(role_ids_, grade); }
-  int level_role_num(Grade grade) const { return SizeOf(level_role_ids(grade)); }
-  int level_role_id(Grade grade, int index) const { return ItemAt(level_role_ids(grade), index); }
+  int level_role_num(Grade grade) const { return SizeOf(OfGrade(role_ids_, grade)); }
+  int level_role_id(Grade grade, int index) const { return ItemAt(OfGrade(role_ids_, grade), index); }
   bool is_level_role_exist(Grade grade, int role_id) const;
 
   bool is_key(Grade grade) const;

@@ -6,9 +6,10 @@
 
 namespace {
 
-std::string FileOfItem(int id, ELoadResType type) {
+// A missing item is logged by the place of the query that asked.
+std::string FileOfItem(int id, ELoadResType type, std::source_location where) {
   const LoadRes* item = LoadResTbl::SharedLoadResTbl().load_res(id);
-  return engine::Verify(item, "load_res is null !") && item->type() == type ? item->file() : "";
+  return engine::Verify(item, {}, where) && item->type() == type ? item->file() : "";
 }
 
 }  // namespace
@@ -21,9 +22,13 @@ void StaticView::Read(RowReader& row) {
   load_res_ids_ = row.List<int>("Load");
 }
 
-std::string StaticView::GetViewEditPath() const { return FileOfItem(view_edit_id_, ELoadResType::ELoadResType_Csb); }
+std::string StaticView::GetViewEditPath() const {
+  return FileOfItem(view_edit_id_, ELoadResType::ELoadResType_Csb, std::source_location::current());
+}
 
-std::string StaticView::GetViewBgResPath() const { return FileOfItem(view_bg_id_, ELoadResType::ELoadResType_Picture); }
+std::string StaticView::GetViewBgResPath() const {
+  return FileOfItem(view_bg_id_, ELoadResType::ELoadResType_Picture, std::source_location::current());
+}
 
 StaticViewTbl& StaticViewTbl::SharedStaticViewTbl() {
   static StaticViewTbl table;

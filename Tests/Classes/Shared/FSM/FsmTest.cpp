@@ -155,7 +155,8 @@ TEST_F(FsmTest, TheGlobalScheduleTicksUntilItIsPausedOrStopped) {
   EXPECT_EQ(frame(), "R 0 ");
   // A second start replaces the schedule rather than adding one, which would tick every machine twice a frame.
   GlobalSchedule::Start(0, 0);
-  EXPECT_THAT(log_.TakeComplaints(), testing::HasSubstr("p_schedule_instance_ is null !"));
+  EXPECT_THAT(log_.TakeComplaints(), testing::AllOf(testing::HasSubstr("p_schedule_instance_ is null !"),
+                                                    testing::HasSubstr("function:GlobalSchedule line:")));
   EXPECT_EQ(frame(), "R 0 ");
   GlobalSchedule::Pause();
   EXPECT_EQ(frame(), "");

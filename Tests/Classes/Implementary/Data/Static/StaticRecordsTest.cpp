@@ -23,6 +23,7 @@
 #include "Classes/Implementary/Data/Static/StaticPropTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
+#include "Classes/Implementary/Data/Static/StaticViewTbl.h"
 #include "Classes/Implementary/GameObject/Monster/EMonsterEvent.h"
 #include "Engine/Scene/Stage.h"
 #include "Tests/Support/DataTest.h"
@@ -68,6 +69,10 @@ TEST_F(RecordsTest, ALevelAnswersForEachGrade) {
   EXPECT_EQ(level.exp(kGrade3), 0);
   EXPECT_THAT(log_.TakeComplaints(),
               StartsWith("Classes/Implementary/Data/Static/StaticLevelTbl.h function:exp line:"));
+  EXPECT_FALSE(level.is_level_role_exist(kGrade3, 4));
+  EXPECT_THAT(log_.TakeComplaints(),
+              StartsWith("Classes/Implementary/Data/Static/StaticLevelTbl.cpp function:is_level_role_exist line:"))
+      << "by the getter that was asked, not a helper";
 }
 
 TEST_F(RecordsTest, AChapterSplitsItsLevelsIntoGroups) {
@@ -425,6 +430,32 @@ TEST_F(RecordsTest, TheTablesThatNoStageReadsLoadWhenAsked) {
   renamed.set_name("Bria");
   characters.CopyFrom(&renamed);
   EXPECT_EQ(characters.static_role_character(1)->name(), "Bria");
+  characters.CopyFrom(nullptr);
+  EXPECT_THAT(log_.TakeComplaints(),
+              StartsWith("Classes/Implementary/Data/Static/RoleCharacterTbl.cpp function:CopyFrom line:"));
+}
+
+// Loading item 1 is a layout and 104 a picture; 999 is no item at all.
+TEST_F(RecordsTest, AViewFindsItsLayoutThroughItsEditItem) {
+  StaticViewTbl views;
+  ASSERT_TRUE(
+      views.Load(File("[{'ID': 3, 'Name': 'b', 'Edit': 1, 'Bg': 0, 'CanKeep': 1, 'Load': '{}'}, "
+                      "{'ID': 2, 'Name': 'a', 'Edit': 1, 'Bg': 104, 'CanKeep': 0, 'Load': '{5,6}'}, "
+                      "{'ID': 4, 'Name': 'c', 'Edit': 104, 'Bg': 999, 'CanKeep': 0, 'Load': '{}'}]")));
+  EXPECT_EQ(views.GetStaticViewFromeEditId(1)->id(), EViewId{2}) << "the smaller view id";
+  EXPECT_EQ(views.GetStaticViewFromeEditId(7), nullptr);
+  const StaticView& a = *views.static_view(EViewId{2});
+  EXPECT_TRUE(a.can_keep());
+  EXPECT_FALSE(views.static_view(EViewId{3})->can_keep());
+  EXPECT_EQ(a.GetViewEditPath(), "layouts/LogoView.json");
+  EXPECT_EQ(a.GetViewBgResPath(), "brand/loading.png");
+  EXPECT_EQ(views.static_view(EViewId{4})->GetViewEditPath(), "") << "a picture is no layout";
+  EXPECT_EQ(log_.TakeComplaints(), "");
+
+  EXPECT_EQ(views.static_view(EViewId{4})->GetViewBgResPath(), "");
+  EXPECT_THAT(log_.TakeComplaints(),
+              StartsWith("Classes/Implementary/Data/Static/StaticViewTbl.cpp function:GetViewBgResPath line:"))
+      << "by the place of the query alone";
 }
 
 }  // namespace
