@@ -177,6 +177,20 @@ TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
   EXPECT_EQ(SlotScaleTo::Create(head_, 1, 2, 2)->Reverse(), nullptr);
 }
 
+// The slot belongs to its skeleton: an action that runs on another node does not keep it, and goes on without it.
+TEST_F(SkeletonToolsTest, ASlotActionDoesNotKeepItsSkeletonsSlotAlive) {
+  Skeleton* doll = tools_.AddAnimation("puppet.json", "puppet.atlas", &scene(), 4, {0, 0}, true);
+  const WeakPtr<Bone> slot = tools_.GetSlot(doll, "head");
+  const RefPtr<SlotAction> fade = SlotFadeOut::Create(slot, 1);
+  scene().RunAction(fade.get());
+  Step(10);
+  doll->RemoveFromParent();
+  DrainAutoreleasePool();
+  EXPECT_EQ(slot.get(), nullptr);
+  EXPECT_EQ(fade->slot(), nullptr);
+  Step(60);
+}
+
 // Without a slot an action only lets its time pass; those that would start from the slot's pose say so.
 TEST_F(SkeletonToolsTest, ASlotActionWithoutItsSlotComplainsOnlyWhenItNeedsThePose) {
   LogWatch log;
