@@ -147,7 +147,9 @@ Sprite* ViewLogic::CreateSprite(EResId id) { return CreateSprite(StaticResTbl::S
 std::string ViewLogic::GetEditNodeUserData(const Node* node) { return node ? node->user_data() : std::string(); }
 
 ParticleSystem* ViewLogic::GetAniPartical(const Node* parent, std::string_view animation, const std::string& bone) {
-  return GetAniPartical(GetChild<Armature>(parent, animation), bone);
+  Armature* armature = GetChild<Armature>(parent, animation);
+  if (!Verify(armature)) return nullptr;
+  return GetAniPartical(armature, bone);
 }
 
 ParticleSystem* ViewLogic::GetAniPartical(Armature* animation, const std::string& bone) {
