@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -461,6 +465,16 @@ TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
   // No event leaves the bubble as it was.
   ViewLogic::RefreshRewardTips(nullptr, tips, bubble, item, stage, kMiddle, ERewardTipsPosType::kRight);
   EXPECT_EQ(bubble->child_count(), 3);
+
+  // A booster that the player's list does not know has no icon or kind to show, and is left out.
+  auto& ids = const_cast<std::vector<int>&>(event->GetRewardInfo(stage)->static_reward()->reward_props_ids());
+  const auto second = std::ranges::find(ids, event->GetRewardPropId(stage, 1));
+  ASSERT_NE(second, ids.end());
+  const int known = std::exchange(*second, 987654);
+  ViewLogic::RefreshRewardTips(event, tips, bubble, item, stage, kMiddle, ERewardTipsPosType::kRight);
+  *second = known;
+  EXPECT_EQ(bubble->child_count(), 2);
+  EXPECT_EQ(bubble->width(), 100 * 2 + 80 + 5 + 20);
 }
 
 }  // namespace
