@@ -108,7 +108,7 @@ TEST_F(LoadListTest, AViewOrResourceWithoutARowIsLoggedByItsPlaceAndLeftOut) {
 }
 
 TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
-  ASSERT_TRUE(Play("include at_work\nallow \"is null\""));
+  ASSERT_TRUE(Play("include at_work\nallow \"function:LoadingEachFrame \""));
   ASSERT_TRUE(Boot());
   for (const auto& [id, row] : LoadResTbl::SharedLoadResTbl().load_res_tbl()) {
     if (row->type() == ELoadResType::ELoadResType_Audio) row->set_file("{}");
@@ -129,7 +129,9 @@ TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
   }
   EXPECT_EQ(highest, 100);
   EXPECT_TRUE(Arrive(EGameScreenID::kGamePlay));
-  EXPECT_TRUE(log().Saw("static_res is null"));
+  // A picture without its resource is told by the step's place alone.
+  EXPECT_TRUE(log().Saw("Classes/Implementary/Screen/Loading/LoadingView.cpp function:LoadingEachFrame line:"));
+  EXPECT_FALSE(log().Saw("Assert failed"));
 }
 
 TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuiltIsLeftOut) {
