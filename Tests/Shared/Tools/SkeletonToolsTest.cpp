@@ -86,7 +86,7 @@ TEST_F(SkeletonToolsTest, ChainsMixAndReportTheirLastAnimation) {
   EXPECT_EQ(passes, "aabc");
 }
 
-TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsNotCached) {
+TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReportedOnce) {
   EXPECT_FALSE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
   cache_.RemoveAllData();
   EXPECT_TRUE(tools_.PlayAnimation(puppet_, "hop", {}, true));
@@ -97,7 +97,12 @@ TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsNotCache
   LogWatch log;
   for (const auto& [json, atlas] : {std::pair{"none.json", "puppet.atlas"}, {"puppet.json", "none.atlas"}}) {
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
-    EXPECT_FALSE(cache_.IsPreLoad(json, atlas));
+    EXPECT_NE(log.TakeComplaints(), "");
+    // The failed pair stays in the cache, empty, and is not read again.
+    EXPECT_TRUE(cache_.IsPreLoad(json, atlas));
+    EXPECT_FALSE(cache_.PreloadSpineAni(json, atlas));
+    EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
+    EXPECT_THAT(log.TakeComplaints(), StartsWith("Classes/Shared/Tools/SpineCache.cpp function:AddSpineAni line:"));
   }
   EXPECT_TRUE(log.Saw("Error reading atlas file."));
   EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, true));
