@@ -194,7 +194,11 @@ TEST_F(PaintingTest, AColouringPageKeepsPaintInsideTheTouchedRegion) {
 
   page.SetFragBrushMode(true);
   page.SetGraphicsColor(Color::kBlue);
+  // Outside its picture a fragment's mask reads opaque black, so the first fragment takes the touch.
   page.SelectCurGraphicsBoard({30, 30});
+  EXPECT_NE(page.cur_graphics_board(), page.bg_graphics_board());
+  // Where the fragment's picture is clear, the background does.
+  page.SelectCurGraphicsBoard({100, 80});
   EXPECT_EQ(page.cur_graphics_board(), page.bg_graphics_board());
   page.BrushClick({30, 30});
 
