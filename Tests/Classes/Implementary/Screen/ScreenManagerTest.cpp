@@ -137,6 +137,7 @@ TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
 TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuiltIsLeftOut) {
   ASSERT_TRUE(Play("include veteran\nallow null"));
   log().Allow("ViewManager.cpp function:GetLayerFilePath ");
+  log().Allow("Screen/View.cpp function:Init ");
   ASSERT_TRUE(Boot());
   int opened = 0;
   constexpr auto kNoSuchView = static_cast<EViewId>(999);
@@ -146,6 +147,7 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(log().Saw("layout is null !"));
   EXPECT_TRUE(log().Saw("ViewManager.cpp function:GetLayerFilePath ")) << "a view without a row, by its place alone";
+  EXPECT_TRUE(log().Saw("Screen/View.cpp function:Init ")) << "and then the build that found no layout";
   EXPECT_NE(Views().GetSubTrialView(), nullptr);
 
   ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));
@@ -180,6 +182,7 @@ TEST_F(ScreenManagerTest, AGameStartedAgainInTheSameProcessBuildsItsViewsAfresh)
 TEST_F(ScreenManagerTest, TheDecorateScreenNamesItsMissingBackgroundAndComesInWithoutIt) {
   ASSERT_TRUE(Play("include veteran\nallow \"is null\""));
   log().Allow("ViewManager.cpp function:GetLayerFilePath ");
+  log().Allow("Screen/View.cpp function:Init ");
   ASSERT_TRUE(Boot());
   ASSERT_FALSE(log().Saw("layout is null !"));
   ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));
