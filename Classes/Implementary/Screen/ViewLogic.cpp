@@ -90,7 +90,7 @@ void ViewLogic::GoToEditorAction(const std::string& name, int frame) {
 
 Timeline* ViewLogic::RestartEditorAction(int frame) {
   Timeline* timeline = editor_action();
-  if (!Verify(timeline, "timeline is null !")) return nullptr;
+  if (!Verify(timeline)) return nullptr;
   StopEditorAction();
   editor_root()->RunAction(timeline);
   timeline->GoToFrame(frame);
