@@ -114,6 +114,11 @@ void EraserPaletteNode::setEraser(Sprite* eraser) {
   eraser_ = eraser;
 }
 
+void EraserPaletteNode::renderBrush(Vec2 point) {
+  if (!cleaning_) return StampWith(*getBrush(), point);
+  if (Verify(eraser_, "m_pEraser can not be null")) StampWith(*eraser_, point);
+}
+
 void EraserPaletteNode::GLMin(bool on) {
   constexpr char kFlatColor[] = "varying vec4 v_fragmentColor;\nvoid main() { gl_FragColor = v_fragmentColor; }";
   palette_->set_material(on ? Material::Create({}, kFlatColor, "GLMin") : nullptr);
