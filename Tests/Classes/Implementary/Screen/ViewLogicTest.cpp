@@ -402,11 +402,10 @@ TEST_F(ViewLogicTest, LookUpsByNameGoOneLevelAStepAndCheckTheKindAtTheEnd) {
 
   // A missing animation is told by the look-up and then by the particle search itself.
   EXPECT_EQ(ViewLogic::GetAniPartical(root, "ani", "smoke"), nullptr);
-  EXPECT_THAT(
-      log().TakeComplaints(),
-      testing::MatchesRegex("(layers/game/)?Classes/Implementary/Screen/ViewLogic.h function:GetChild line:[0-9]+\n"
-                            "Classes/Implementary/Screen/ViewLogicTexts.cpp function:GetAniPartical "
-                            "line:[0-9]+\n"));
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("Classes/Implementary/Screen/ViewLogic.h function:GetChild line:[0-9]+\n"
+                                    "Classes/Implementary/Screen/ViewLogicTexts.cpp function:GetAniPartical "
+                                    "line:[0-9]+\n"));
 }
 
 TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
