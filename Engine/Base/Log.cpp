@@ -119,6 +119,14 @@ std::string_view BareFunctionName(std::string_view signature) {
 
 std::string_view WithoutLeadingDots(std::string_view path) {
   while (path.starts_with("../")) path.remove_prefix(3);
+  // A layer's headers are found through the layer's own view of the tree, ".../layers/<target>/", which is not where
+  // they live.
+  constexpr std::string_view kViews = "layers/";
+  const size_t view = path.find(kViews);
+  if (view != std::string_view::npos && (view == 0 || path[view - 1] == '/')) {
+    const size_t target_end = path.find('/', view + kViews.size());
+    if (target_end != std::string_view::npos) path.remove_prefix(target_end + 1);
+  }
   return path;
 }
 

@@ -134,7 +134,7 @@ void ScreenManager::FadeToNextScreen() {
   Stage::Shared().ShowScene(next_scene_, scene_translate_duration_);
   if (!from_logo) {
     const View* loading = ViewManager::SharedViewManager().AddLayout(EViewId::kLoading);
-    if (Verify(loading, "layout is null !")) loading->logic_cast<LoadingView>()->show_img_bg();
+    if (Verify(loading)) loading->logic_cast<LoadingView>()->show_img_bg();
   }
   ViewLogic::DelayTimeFunc(
       scene_translate_duration_, [old = current_scene_] { old->RemoveAllChildren(); }, next_scene_);

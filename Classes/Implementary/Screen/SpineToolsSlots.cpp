@@ -141,6 +141,7 @@ bool SpineTools::ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string
   Bone* bone = FindSlot(skeleton, slot);
   if (!bone || !bone->FindDisplay(attachment)) return false;
   Texture* texture = SpineTextureCache::SharedSpineTextureCache().UseImage(image);
+  // A picture that does not load is told as a failure: the attachment still draws its old one.
   return Verify(texture) && bone->SetDisplayTexture(attachment, texture);
 }
 

@@ -40,13 +40,14 @@ bool View::Init(EViewId id) {
 
   ViewManager& views = ViewManager::SharedViewManager();
   const std::string path = views.GetLayerFilePath(id);
-  if (path.empty()) return false;
+  // No file to read gives no layout.
+  if (!Verify(!path.empty())) return false;
   const std::string& data = views.AddLayoutData(id);
   if (data.empty()) platform.SetCrashlyIntValue("View::Init(EViewId id)---data.isNull()", static_cast<int>(id));
   LayoutLoader::SetTextResolver(
       [](int text) { return GameStringTbl::SharedGameStringTbl().str(static_cast<EStringId>(text)); });
   ui_ = data.empty() ? LayoutLoader::Load(path) : LayoutLoader::LoadFromText(data, path);
-  if (!Verify(ui_, path + " gives no layout")) return false;
+  if (!Verify(ui_)) return false;
   ui_->set_content_size(Stage::Shared().design_size());
   ui_->ArrangeChildren();
 
@@ -54,7 +55,7 @@ bool View::Init(EViewId id) {
   if (!action_) action_ = Timeline::Create(nullptr, path);
 
   CreateLogic();
-  if (!Verify(logic_, path + " has no view class")) return false;
+  if (!Verify(logic_)) return false;
   logic_->Initialize();
   logic_->InitAction(action_);
   logic_->InitView(ui_);

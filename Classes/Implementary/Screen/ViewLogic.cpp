@@ -90,7 +90,7 @@ void ViewLogic::GoToEditorAction(const std::string& name, int frame) {
 
 Timeline* ViewLogic::RestartEditorAction(int frame) {
   Timeline* timeline = editor_action();
-  if (!Verify(timeline, "timeline is null !")) return nullptr;
+  if (!Verify(timeline)) return nullptr;
   StopEditorAction();
   editor_root()->RunAction(timeline);
   timeline->GoToFrame(frame);
@@ -143,9 +143,4 @@ std::string ViewLogic::JoinPath(std::initializer_list<std::string_view> names) {
   return path;
 }
 
-void ViewLogic::ReportMissingChild(const Node* parent, std::string_view path) {
-  // A null parent was reported where it was looked up.
-  if (!parent) return;
-  const char* fault = FindChild(parent, path) ? "is of another kind" : "is missing";
-  Fail(fmt::format("GetChild: \"{}\" under \"{}\" {}", path, parent->name(), fault));
-}
+void ViewLogic::ReportMissingChild(const std::source_location& where) { Fail({}, where); }

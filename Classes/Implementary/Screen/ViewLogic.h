@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,30 +129,28 @@ class ViewLogic : public engine::Ref {
     return lifetime_.Guard(std::move(callback));
   }
 
-  // Look-ups. `path` is a child's name or several joined by '/'. A missing or wrongly typed node logs an assertion,
-  // unless `required` is false.
+  // Look-ups. `path` is a child's name or several joined by '/', each step among the direct children. A null
+  // parent, a missing step or a node of another kind logs the place of the look-up alone, unless `required` is false.
   template <class T = engine::Node>
   static Bound<T> GetChild(const engine::Node* parent, std::string_view path, bool required = true) {
-    engine::Node* node = FindChild(parent, path);
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed && required) ReportMissingChild(parent, path);
-    return typed;
+    return Typed<T>(FindChild(parent, path), required, std::source_location::current());
   }
   // The same, one name a level: GetChild2(root, "Image_bg", "Button_ok").
   template <class T = engine::Node>
   static Bound<T> GetChild2(const engine::Node* parent, std::string_view first, std::string_view second,
                             bool required = true) {
-    return GetChild<T>(parent, JoinPath({first, second}), required);
+    return Typed<T>(FindChild(parent, JoinPath({first, second})), required, std::source_location::current());
   }
   template <class T = engine::Node>
   static Bound<T> GetChild3(const engine::Node* parent, std::string_view first, std::string_view second,
                             std::string_view third, bool required = true) {
-    return GetChild<T>(parent, JoinPath({first, second, third}), required);
+    return Typed<T>(FindChild(parent, JoinPath({first, second, third})), required, std::source_location::current());
   }
   template <class T = engine::Node>
   static Bound<T> GetChild4(const engine::Node* parent, std::string_view first, std::string_view second,
                             std::string_view third, std::string_view fourth, bool required = true) {
-    return GetChild<T>(parent, JoinPath({first, second, third, fourth}), required);
+    return Typed<T>(FindChild(parent, JoinPath({first, second, third, fourth})), required,
+                    std::source_location::current());
   }
   // The child whose name is `prefix` followed by `number`.
   template <class T = engine::Node>
@@ -293,7 +292,13 @@ class ViewLogic : public engine::Ref {
   engine::Timeline* RestartEditorAction(int frame);
   static engine::Node* FindChild(const engine::Node* parent, std::string_view path);
   static std::string JoinPath(std::initializer_list<std::string_view> names);
-  static void ReportMissingChild(const engine::Node* parent, std::string_view path);
+  template <class T>
+  static T* Typed(engine::Node* node, bool required, const std::source_location& where) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed && required) ReportMissingChild(where);
+    return typed;
+  }
+  static void ReportMissingChild(const std::source_location& where);
 
   EViewId id_;
   engine::Size design_size_ = {};

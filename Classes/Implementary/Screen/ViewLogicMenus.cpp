@@ -65,7 +65,7 @@ void ApplySkin(Button* button, const Skin& skin, std::initializer_list<std::stri
   const StaticResTbl& table = StaticResTbl::SharedStaticResTbl();
   const StaticRes* normal = table.static_res(skin.normal);
   const StaticRes* pressed = table.static_res(skin.pressed);
-  if (Verify(normal && pressed, "a button skin has no picture")) {
+  if (Verify(normal && pressed)) {
     const Insets insets = button->insets();
     button->LoadPictures(normal->res_file(), pressed->res_file(), normal->res_file());
     button->set_insets(insets);

@@ -253,6 +253,7 @@ void ViewLogic::RefreshRewardTips(ActivityInfo* activity, Node* tips, ImageView*
   bool has_energy = false;
   for (int index = 0; index < activity->GetRewardPropSize(stage); ++index) {
     FunctionPropInfo* prop = activity->GetRewardProp(stage, index);
+    // A booster that the player's list does not know has neither icon nor kind: it is left out, not shown blank.
     if (!prop) continue;
     Text* number = AddTipsItem(*bubble, *item_template, IconOf(prop->GetShopItemInfo()));
     if (prop->IsEnergyProp()) {

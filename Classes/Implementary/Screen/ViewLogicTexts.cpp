@@ -31,13 +31,14 @@ void FitParent(Node& content, Size size, Vec2 anchor) {
   content.set_position(size.vec() * anchor);
 }
 
-void ShowPicture(ImageView* image, const std::string& path, bool adapt) {
+// A bar takes the new picture's insets; an image keeps its own.
+void ShowPicture(ImageView* image, const std::string& path, bool adapt, bool keep_insets = true) {
   if (!image) return;
   const Insets insets = image->insets();
   if (!adapt) image->set_content_size(image->content_size());
   image->LoadPicture(path);
   if (adapt) image->set_auto_size(true);
-  if (insets != Insets{}) image->set_insets(insets);
+  if (keep_insets && insets != Insets{}) image->set_insets(insets);
 }
 
 }  // namespace
@@ -133,9 +134,13 @@ void ViewLogic::RefreshImageResFromImg(ImageView* image, const ImageView* source
   if (source) ShowPicture(image, source->picture_path(), adapt);
 }
 
-void ViewLogic::RefreshBarRes(LoadingBar* bar, const StaticRes* res, bool adapt) { RefreshImageRes(bar, res, adapt); }
+void ViewLogic::RefreshBarRes(LoadingBar* bar, const StaticRes* res, bool adapt) {
+  if (res) ShowPicture(bar, res->res_file(), adapt, false);
+}
 
-void ViewLogic::RefreshBarResId(LoadingBar* bar, EResId id, bool adapt) { RefreshImageResId(bar, id, adapt); }
+void ViewLogic::RefreshBarResId(LoadingBar* bar, EResId id, bool adapt) {
+  RefreshBarRes(bar, StaticResTbl::SharedStaticResTbl().static_res(id), adapt);
+}
 
 Sprite* ViewLogic::CreateSprite(const StaticRes* res) {
   Sprite* sprite = res ? Sprite::Create(res->res_file()) : nullptr;
@@ -147,7 +152,9 @@ Sprite* ViewLogic::CreateSprite(EResId id) { return CreateSprite(StaticResTbl::S
 std::string ViewLogic::GetEditNodeUserData(const Node* node) { return node ? node->user_data() : std::string(); }
 
 ParticleSystem* ViewLogic::GetAniPartical(const Node* parent, std::string_view animation, const std::string& bone) {
-  return GetAniPartical(GetChild<Armature>(parent, animation), bone);
+  Armature* armature = GetChild<Armature>(parent, animation);
+  if (!Verify(armature)) return nullptr;
+  return GetAniPartical(armature, bone);
 }
 
 ParticleSystem* ViewLogic::GetAniPartical(Armature* animation, const std::string& bone) {

@@ -18,9 +18,10 @@ constexpr float kMargin = 20;
 // A fill with the eraser leaves no paint in the region.
 constexpr Color kErased{255, 255, 255, 0};
 
+// Outside its picture a mask reads opaque black, and so covers the point: the masks are as large as the page.
 bool Covers(const GraphicsBoard& board, Vec2 world_point) {
   const auto* mask = dynamic_cast<const ImageDataSprite*>(board.native_sprite());
-  return Verify(mask) && mask->ColorUnder(world_point).value_or(Color::kTransparent).a != 0;
+  return Verify(mask) && (mask->GetPixelColor(world_point) >> 24) != 0;
 }
 
 void CutOut(RenderTexture& mask, const Sprite& shape) {

@@ -26,8 +26,10 @@ void BasePaletteNode::ClearRenderScheduleCallback(float dt) {
 }
 
 void BasePaletteNode::setBrush(Sprite* brush) {
-  if (!Verify(brush, "m_pBrush can not be null!")) return;
-  brush->set_blend(brush_->blend());
+  const bool had_brush = Verify(brush_, "m_pBrush can not be null!");
+  // Every click stamps the brush, so a null one is refused and the current one stays.
+  if (!Verify(brush)) return;
+  if (had_brush) brush->set_blend(brush_->blend());
   brush_ = brush;
 }
 
@@ -105,9 +107,16 @@ EraserPaletteNode* EraserPaletteNode::create(Sprite* brush, Sprite* palette, Spr
 }
 
 void EraserPaletteNode::setEraser(Sprite* eraser) {
-  if (!Verify(eraser, "m_pEraser can not be null")) return;
-  eraser->set_blend(eraser_->blend());
+  const bool had_eraser = Verify(eraser_);
+  // Cleaning stamps the eraser, so a null one is refused and the current one stays.
+  if (!Verify(eraser)) return;
+  if (had_eraser) eraser->set_blend(eraser_->blend());
   eraser_ = eraser;
+}
+
+void EraserPaletteNode::renderBrush(Vec2 point) {
+  if (!cleaning_) return StampWith(*getBrush(), point);
+  if (Verify(eraser_, "m_pEraser can not be null")) StampWith(*eraser_, point);
 }
 
 void EraserPaletteNode::GLMin(bool on) {

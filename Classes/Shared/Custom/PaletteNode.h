@@ -94,7 +94,7 @@ class EraserPaletteNode : public BasePaletteNode {
  private:
   EraserPaletteNode() = default;
 
-  void renderBrush(engine::Vec2 point) override { StampWith(cleaning_ ? *eraser_ : *getBrush(), point); }
+  void renderBrush(engine::Vec2 point) override;
 
   engine::RefPtr<engine::Sprite> eraser_;
   bool cleaning_ = false;

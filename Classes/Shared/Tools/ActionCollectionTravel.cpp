@@ -33,7 +33,8 @@ Callback HoldAndDrift(Node* node, float hold, const Callback& done, bool up) {
 }
 
 // After the delay, stops whatever the node runs and starts the flight that `plan` makes for where the target is then.
-// If the target has gone the node flies on the spot, so that the caller still hears of the end.
+// If the target has gone the node flies on the spot, so that the caller still hears of the end. The goal is measured
+// from the parent's origin, where its children stand: measured from its anchor, a flight would miss by that much.
 template <typename Plan>
 void Fly(Node* node, Node* target, float delay, const Callback& done, Plan plan) {
   if (!node || !target) return;

@@ -60,7 +60,7 @@ Node* ShaderCollection::GetRealShaderNode(Node* node) {
   if (auto* image = dynamic_cast<ImageView*>(node)) return &image->sprite();
   if (auto* button = dynamic_cast<Button*>(node)) return &button->sprite();
   if (auto* panel = dynamic_cast<Panel*>(node)) return panel->background();
-  if (auto* bone = dynamic_cast<Bone*>(node)) return bone->display();
+  if (auto* bone = dynamic_cast<Bone*>(node)) return bone->display_node();
   return node;
 }
 

@@ -14,12 +14,12 @@ void SlotAction::InitWithDuration(Bone* slot) {
 }
 
 void SlotAction::Begin() {
-  if (slot_) return BeginSlot(*slot_);
+  if (Bone* slot = slot_.get()) return BeginSlot(*slot);
   Verify(!NeedsSlotToStart());
 }
 
 void SlotAction::Apply(float progress) {
-  if (slot_) ApplySlot(*slot_, progress);
+  if (Bone* slot = slot_.get()) ApplySlot(*slot, progress);
 }
 
 SlotScaleTo* SlotScaleTo::Create(Bone* slot, float duration, float scale_x, float scale_y) {

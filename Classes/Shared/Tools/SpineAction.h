@@ -4,6 +4,7 @@
 #include "Engine/Animation/Bone.h"
 
 // A tween of one slot of a skeleton. The node that runs it, normally the skeleton, only supplies the clock.
+// The slot is not held: it belongs to its skeleton, and once that is gone the action only lets its time pass.
 class SlotAction : public engine::Tween {
  public:
   // A new action over the same slot, with the same length and goal.
@@ -27,7 +28,7 @@ class SlotAction : public engine::Tween {
   void Begin() final;
   void Apply(float progress) final;
 
-  engine::RefPtr<engine::Bone> slot_;
+  engine::WeakPtr<engine::Bone> slot_;
 };
 
 // Scales a slot to a value.

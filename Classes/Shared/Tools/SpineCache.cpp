@@ -39,10 +39,14 @@ const SprineCacheValue* SpineCache::GetData(const std::string& json_path, const 
 }
 
 std::shared_ptr<const RigData> SpineCache::AddData(const std::string& json_path, const std::string& atlas_path) {
-  // A rig that only borrows pictures names no atlas.
-  if (!Verify(atlas_path.empty() || Files::Shared().Exists(atlas_path), "Error reading atlas file.")) return nullptr;
-  std::shared_ptr<const RigData> data = RigData::Load(json_path, atlas_path);
-  if (Verify(data, "Error reading skeleton data file.")) entries_[{json_path, atlas_path}] = {data};
+  // A rig that only borrows pictures names no atlas. Without its atlas no skeleton data can be read.
+  std::shared_ptr<const RigData> data;
+  if (Verify(atlas_path.empty() || Files::Shared().Exists(atlas_path), "Error reading atlas file.")) {
+    data = RigData::Load(json_path, atlas_path);
+    Verify(data, "Error reading skeleton data file.");
+  }
+  // A pair that failed is kept too, so that it is read and reported once.
+  entries_[{json_path, atlas_path}] = {data};
   return data;
 }
 

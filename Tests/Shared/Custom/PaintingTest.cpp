@@ -194,7 +194,11 @@ TEST_F(PaintingTest, AColouringPageKeepsPaintInsideTheTouchedRegion) {
 
   page.SetFragBrushMode(true);
   page.SetGraphicsColor(Color::kBlue);
+  // Outside its picture a fragment's mask reads opaque black, so the first fragment takes the touch.
   page.SelectCurGraphicsBoard({30, 30});
+  EXPECT_NE(page.cur_graphics_board(), page.bg_graphics_board());
+  // Where the fragment's picture is clear, the background does.
+  page.SelectCurGraphicsBoard({100, 80});
   EXPECT_EQ(page.cur_graphics_board(), page.bg_graphics_board());
   page.BrushClick({30, 30});
 
@@ -298,6 +302,31 @@ TEST_F(PaintingTest, AnEraserPaletteAddsLightOrWipes) {
   node.BrushClick({80, 90});
   EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kYellow));
   EXPECT_THAT(ColorAt(80, 90), LooksLike(Color::kBlack));
+}
+
+// A new brush or eraser takes the blend of the one it replaces; a null one would crash the next stamp and is refused.
+TEST_F(PaintingTest, APaletteSwapsItsSpritesKeepingTheirBlendAndRefusesNone) {
+  Sprite* brush = Sprite::Create(kBrush);
+  Sprite* eraser = Sprite::Create(kBrush);
+  EraserPaletteNode& node = PlaceByCorner(EraserPaletteNode::create(brush, Palette(kSheet), eraser, false));
+  node.setBrush(nullptr);
+  node.setEraser(nullptr);
+  // The place alone: nothing was said of a null new sprite.
+  EXPECT_THAT(log_.TakeComplaints(),
+              testing::MatchesRegex("Classes/Shared/Custom/PaletteNode.cpp function:setBrush line:[0-9]+\n"
+                                    "Classes/Shared/Custom/PaletteNode.cpp function:setEraser line:[0-9]+\n"));
+  EXPECT_EQ(node.getBrush(), brush);
+  EXPECT_EQ(node.getEraser(), eraser);
+  Sprite* new_eraser = Sprite::Create(kBrush);
+  node.setEraser(new_eraser);
+  EXPECT_EQ(node.getEraser(), new_eraser);
+  EXPECT_EQ(new_eraser->blend(), eraser->blend());
+
+  StencilPaletteNode& stencil = PlaceByCorner(StencilPaletteNode::create(brush, Palette(kSheet)));
+  stencil.setBrushInverted(true);
+  stencil.setBrush(Sprite::Create(kBrush));
+  stencil.BrushClick({40, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kBlack));
 }
 
 // Without its sprites a palette could only crash later, so none is made; each missing sprite is logged.

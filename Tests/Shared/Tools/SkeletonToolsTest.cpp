@@ -86,7 +86,7 @@ TEST_F(SkeletonToolsTest, ChainsMixAndReportTheirLastAnimation) {
   EXPECT_EQ(passes, "aabc");
 }
 
-TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsNotCached) {
+TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReportedOnce) {
   EXPECT_FALSE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
   cache_.RemoveAllData();
   EXPECT_TRUE(tools_.PlayAnimation(puppet_, "hop", {}, true));
@@ -97,7 +97,12 @@ TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsNotCache
   LogWatch log;
   for (const auto& [json, atlas] : {std::pair{"none.json", "puppet.atlas"}, {"puppet.json", "none.atlas"}}) {
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
-    EXPECT_FALSE(cache_.IsPreLoad(json, atlas));
+    EXPECT_NE(log.TakeComplaints(), "");
+    // The failed pair stays in the cache, empty, and is not read again.
+    EXPECT_TRUE(cache_.IsPreLoad(json, atlas));
+    EXPECT_FALSE(cache_.PreloadSpineAni(json, atlas));
+    EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
+    EXPECT_THAT(log.TakeComplaints(), StartsWith("Classes/Shared/Tools/SpineCache.cpp function:AddSpineAni line:"));
   }
   EXPECT_TRUE(log.Saw("Error reading atlas file."));
   EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, true));
@@ -175,6 +180,20 @@ TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
   EXPECT_EQ(head_->rotation(), 370);
   EXPECT_EQ(head_->alpha(), 1);
   EXPECT_EQ(SlotScaleTo::Create(head_, 1, 2, 2)->Reverse(), nullptr);
+}
+
+// The slot belongs to its skeleton: an action that runs on another node does not keep it, and goes on without it.
+TEST_F(SkeletonToolsTest, ASlotActionDoesNotKeepItsSkeletonsSlotAlive) {
+  Skeleton* doll = tools_.AddAnimation("puppet.json", "puppet.atlas", &scene(), 4, {0, 0}, true);
+  const WeakPtr<Bone> slot = tools_.GetSlot(doll, "head");
+  const RefPtr<SlotAction> fade = SlotFadeOut::Create(slot, 1);
+  scene().RunAction(fade.get());
+  Step(10);
+  doll->RemoveFromParent();
+  DrainAutoreleasePool();
+  EXPECT_EQ(slot.get(), nullptr);
+  EXPECT_EQ(fade->slot(), nullptr);
+  Step(60);
 }
 
 // Without a slot an action only lets its time pass; those that would start from the slot's pose say so.

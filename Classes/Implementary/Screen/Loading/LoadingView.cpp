@@ -131,22 +131,19 @@ void LoadingView::LoadingEachFrame() {
     return;
   }
   const LoadingMsg item = items_[cur_item_];
-  HandleItem(item);
+  Verify(HandleItem(item));
   Advance(item);
   ++steps_done_;
   Delay(kStepSeconds, [this] { LoadingEachFrame(); });
 }
 
-void LoadingView::HandleItem(const LoadingMsg& item) {
-  if (!IsIdList(item)) {
-    HandleResource(item);
-    return;
-  }
+bool LoadingView::HandleItem(const LoadingMsg& item) {
+  if (!IsIdList(item)) return HandleResource(item);
   std::vector<int> ids;
   Utils::SplitStringToInt(item.res->file(), ids);
-  if (ids.empty()) return;
+  if (ids.empty()) return true;
   StartSubResLoad(static_cast<int>(ids.size()));
-  HandleListedResource(item, ids[sub_index_]);
+  return HandleListedResource(item, ids[sub_index_]);
 }
 
 void LoadingView::Advance(const LoadingMsg& item) {

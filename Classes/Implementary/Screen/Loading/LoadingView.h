@@ -31,7 +31,8 @@ class LoadingView : public ViewLogic {
   void LoadScreen();
   void BeginGameRun();
   void LoadingEachFrame();
-  void HandleItem(const LoadingMsg& item);
+  // False when the item names a view or picture that does not exist.
+  bool HandleItem(const LoadingMsg& item);
   void Advance(const LoadingMsg& item);
   void FinishLoading();
   void LoadingEffect();

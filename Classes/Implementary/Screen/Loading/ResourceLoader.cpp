@@ -37,9 +37,9 @@ class StepLog {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-void HandleLayout(const LoadingMsg& item, const StepLog& log) {
+bool HandleLayout(const LoadingMsg& item, const StepLog& log) {
   const StaticView* row = StaticViewTbl::SharedStaticViewTbl().GetStaticViewFromeEditId(item.res->id());
-  if (!Verify(row, "static_view is null !")) return;
+  if (!row) return false;
   ViewManager& views = ViewManager::SharedViewManager();
   const bool cached = item.load && views.ExsitLayout(row->id());
   if (item.load) {
@@ -48,6 +48,7 @@ void HandleLayout(const LoadingMsg& item, const StepLog& log) {
     views.RemoveLayout(row->id());
   }
   log.Write("Csb", item.res->file(), cached ? " <--cache" : "");
+  return true;
 }
 
 void HandleRig(const std::string& file, bool load) {
@@ -74,7 +75,7 @@ bool IsIdList(const LoadingMsg& item) {
   return item.res->type() == ELoadResType_Audio || (item.res->type() == ELoadResType_Pictures && item.load);
 }
 
-void HandleResource(const LoadingMsg& item) {
+bool HandleResource(const LoadingMsg& item) {
   const StepLog log(item.load);
   const std::string& file = item.res->file();
   // Pictures and sheets are never unloaded here: the next screen drops those that nothing uses.
@@ -92,11 +93,12 @@ void HandleResource(const LoadingMsg& item) {
     HandleSkeleton(file, item.load);
     log.Write("SpineData", file);
   } else if (type == ELoadResType_Csb) {
-    HandleLayout(item, log);
+    return HandleLayout(item, log);
   }
+  return true;
 }
 
-void HandleListedResource(const LoadingMsg& item, int id) {
+bool HandleListedResource(const LoadingMsg& item, int id) {
   const StepLog log(item.load);
   if (item.res->type() == ELoadResType_Audio) {
     const auto sound = static_cast<EAudioId>(id);
@@ -104,8 +106,9 @@ void HandleListedResource(const LoadingMsg& item, int id) {
     log.Write("Audio", std::to_string(id));
   } else if (id != 0) {
     const StaticRes* picture = StaticResTbl::SharedStaticResTbl().static_res(static_cast<EResId>(id));
-    if (!Verify(picture, "static_res is null !")) return;
+    if (!picture) return false;
     TextureCache::Shared().GetPicture(picture->res_file());
     log.Write("Pictures", picture->res_file());
   }
+  return true;
 }

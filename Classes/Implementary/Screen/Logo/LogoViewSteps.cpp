@@ -37,7 +37,7 @@ void EnterFirstLevel() {
   runtime.set_cur_chapter_cls_id(kFirstChapter);
   ChapterInfo* chapter = runtime.GetSelectChapterInfo();
   const LevelInfo* level = chapter ? chapter->GetProgressLevel() : nullptr;
-  if (!Verify(level, "level_info is null !")) return;
+  if (!Verify(level)) return;
   runtime.set_cur_enter_level_id(level->level_id());
   RuntimeInfo::SharedGameLevel().EnterLevel(kFirstChapter, runtime.cur_enter_level_id(), level->cur_progress(), true);
 }

@@ -108,7 +108,7 @@ TEST_F(LoadListTest, AViewOrResourceWithoutARowIsLoggedByItsPlaceAndLeftOut) {
 }
 
 TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
-  ASSERT_TRUE(Play("include at_work\nallow \"is null\""));
+  ASSERT_TRUE(Play("include at_work\nallow \"function:LoadingEachFrame \""));
   ASSERT_TRUE(Boot());
   for (const auto& [id, row] : LoadResTbl::SharedLoadResTbl().load_res_tbl()) {
     if (row->type() == ELoadResType::ELoadResType_Audio) row->set_file("{}");
@@ -129,12 +129,15 @@ TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
   }
   EXPECT_EQ(highest, 100);
   EXPECT_TRUE(Arrive(EGameScreenID::kGamePlay));
-  EXPECT_TRUE(log().Saw("static_res is null"));
+  // A picture without its resource is told by the step's place alone.
+  EXPECT_TRUE(log().Saw("Classes/Implementary/Screen/Loading/LoadingView.cpp function:LoadingEachFrame line:"));
+  EXPECT_FALSE(log().Saw("Assert failed"));
 }
 
 TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuiltIsLeftOut) {
   ASSERT_TRUE(Play("include veteran\nallow null"));
   log().Allow("ViewManager.cpp function:GetLayerFilePath ");
+  log().Allow("Screen/View.cpp function:Init ");
   ASSERT_TRUE(Boot());
   int opened = 0;
   constexpr auto kNoSuchView = static_cast<EViewId>(999);
@@ -144,6 +147,7 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(log().Saw("layout is null !"));
   EXPECT_TRUE(log().Saw("ViewManager.cpp function:GetLayerFilePath ")) << "a view without a row, by its place alone";
+  EXPECT_TRUE(log().Saw("Screen/View.cpp function:Init ")) << "and then the build that found no layout";
   EXPECT_NE(Views().GetSubTrialView(), nullptr);
 
   ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));
@@ -178,6 +182,7 @@ TEST_F(ScreenManagerTest, AGameStartedAgainInTheSameProcessBuildsItsViewsAfresh)
 TEST_F(ScreenManagerTest, TheDecorateScreenNamesItsMissingBackgroundAndComesInWithoutIt) {
   ASSERT_TRUE(Play("include veteran\nallow \"is null\""));
   log().Allow("ViewManager.cpp function:GetLayerFilePath ");
+  log().Allow("Screen/View.cpp function:Init ");
   ASSERT_TRUE(Boot());
   ASSERT_FALSE(log().Saw("layout is null !"));
   ASSERT_TRUE(LoadAndGo(EGameScreenID::kDecorate));

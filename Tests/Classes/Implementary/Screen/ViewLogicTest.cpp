@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -357,31 +361,51 @@ TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
 }
 
 TEST_F(ViewLogicTest, AMissingWidgetIsReportedAndThenHarmless) {
-  log().Allow("Text_none");
+  log().Allow("function:GetChild ");
   const Bound<Text> text = ViewLogic::GetChild<Text>(&screen(), "Panel_none/Text_none");
   text->set_text("lost");
   text.Show();
   ViewLogic::SetText(text, "lost");
   ViewLogic::AddClickListener(text, [] {});
   EXPECT_FALSE(text.visible());
-  EXPECT_TRUE(log().Saw("Text_none"));
+  EXPECT_TRUE(log().Saw("Classes/Implementary/Screen/ViewLogic.h function:GetChild line:"));
 }
 
 TEST_F(ViewLogicTest, LookUpsByNameGoOneLevelAStepAndCheckTheKindAtTheEnd) {
   const RefPtr<Node> root = LayoutLoader::LoadFromText(
       R"({"Panel_a": {"Image_b": {"Panel_c": {"Text_d": {"text": "deep"}}}}})", "lookups.json");
-  log().Allow("GetChild");
   EXPECT_EQ(ViewLogic::GetChild2<ImageView>(root, "Panel_a", "Image_b"), ViewLogic::GetChild(root, "Panel_a/Image_b"));
   EXPECT_NE(ViewLogic::GetChild3<Panel>(root, "Panel_a", "Image_b", "Panel_c"), nullptr);
   const Bound<Text> deep = ViewLogic::GetChild4<Text>(root, "Panel_a", "Image_b", "Panel_c", "Text_d");
   ASSERT_NE(deep, nullptr);
   EXPECT_EQ(deep->text(), "deep");
+  EXPECT_EQ(log().TakeComplaints(), "");
 
-  EXPECT_EQ(ViewLogic::GetChild2<Text>(root, "Panel_a", "Image_b"), nullptr) << "of another kind";
-  EXPECT_TRUE(log().Saw("is of another kind"));
-  EXPECT_EQ(ViewLogic::GetChild3<Node>(root, "Panel_a", "Image_x", "Panel_c"), nullptr);
-  EXPECT_TRUE(log().Saw("is missing"));
-  EXPECT_EQ(ViewLogic::GetChild2<Node>(nullptr, "Panel_a", "Image_b"), nullptr);
+  // Each failed look-up is one line, its own place alone; without `required` it is silent. (The log keeps one of
+  // each line, so each case has a template of its own.)
+  struct Case {
+    Node* found;
+    const char* function;
+  };
+  const Case cases[] = {{ViewLogic::GetChild2<Text>(root, "Panel_a", "Image_b"), "GetChild2"},
+                        {ViewLogic::GetChild3<Node>(root, "Panel_a", "Image_x", "Panel_c"), "GetChild3"},
+                        {ViewLogic::GetChild4<Text>(root, "Panel_a", "Image_b", "Panel_c", "Text_x"), "GetChild4"},
+                        {ViewLogic::GetChild<Node>(nullptr, "Panel_a"), "GetChild"},
+                        {ViewLogic::GetChild<Node>(root, "Panel_x", false), nullptr}};
+  std::string lines;
+  for (const Case& test : cases) {
+    EXPECT_EQ(test.found, nullptr) << test.function;
+    if (test.function)
+      lines += fmt::format("Classes/Implementary/Screen/ViewLogic.h function:{} line:[0-9]+\n", test.function);
+  }
+  EXPECT_THAT(log().TakeComplaints(), testing::MatchesRegex(lines));
+
+  // A missing animation is told by the look-up and then by the particle search itself.
+  EXPECT_EQ(ViewLogic::GetAniPartical(root, "ani", "smoke"), nullptr);
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("Classes/Implementary/Screen/ViewLogic.h function:GetChild line:[0-9]+\n"
+                                    "Classes/Implementary/Screen/ViewLogicTexts.cpp function:GetAniPartical "
+                                    "line:[0-9]+\n"));
 }
 
 TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
@@ -440,6 +464,16 @@ TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
   // No event leaves the bubble as it was.
   ViewLogic::RefreshRewardTips(nullptr, tips, bubble, item, stage, kMiddle, ERewardTipsPosType::kRight);
   EXPECT_EQ(bubble->child_count(), 3);
+
+  // A booster that the player's list does not know has no icon or kind to show, and is left out.
+  auto& ids = const_cast<std::vector<int>&>(event->GetRewardInfo(stage)->static_reward()->reward_props_ids());
+  const auto second = std::ranges::find(ids, event->GetRewardPropId(stage, 1));
+  ASSERT_NE(second, ids.end());
+  const int known = std::exchange(*second, 987654);
+  ViewLogic::RefreshRewardTips(event, tips, bubble, item, stage, kMiddle, ERewardTipsPosType::kRight);
+  *second = known;
+  EXPECT_EQ(bubble->child_count(), 2);
+  EXPECT_EQ(bubble->width(), 100 * 2 + 80 + 5 + 20);
 }
 
 }  // namespace

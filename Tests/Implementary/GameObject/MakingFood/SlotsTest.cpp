@@ -128,7 +128,7 @@ TEST_F(SlotsTest, APotShowsOnlyTheIngredientsOfTheDishInIt) {
 
 TEST_F(SlotsTest, ADishCooksAndScorchesEvenWhenThePotLacksItsPictures) {
   Start({.chapter = noodles::kChapter, .orders = {{noodles::kEggRamen}}, .condition = ELevelConditionType::kFood});
-  log().Allow("Image_base_food_");
+  log().Allow("function:GetChild ");
   auto& pot = *Slot<ProcessMakingFood>(noodles::kPots, 0);
   for (int layer = 1; layer <= 6; ++layer) pot.node()->RemoveChildByName(Numbered("Image_base_food_", layer));
   WaitUntil([] { return !Slot(noodles::kBowls, 0)->IsEmpty(); });

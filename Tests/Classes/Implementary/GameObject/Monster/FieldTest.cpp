@@ -247,10 +247,11 @@ TEST_F(FieldTest, AMissingMonsterNamedByAnEventIsLoggedByItsCallbacksName) {
   const std::string complaints = log().TakeComplaints();
   for (const auto& [callback, file] : {std::pair{"CheckBlocked", "GameMonster.cpp"},
                                        std::pair{"monster_event_cause_monster_appear", "GameLivelyMonster.h"}}) {
-    // A header's path comes by way of the build's layer folder.
-    EXPECT_THAT(complaints, testing::HasSubstr(fmt::format(
-                                "Assert failed: {0}\n{2}Classes/Implementary/GameObject/Monster/{1} function:{0} line:",
-                                callback, file, std::string_view(file).ends_with(".h") ? "layers/game/" : "")));
+    // A header is named by its place in the tree, not by the build's view of its layer.
+    EXPECT_THAT(
+        complaints,
+        testing::HasSubstr(fmt::format(
+            "Assert failed: {0}\nClasses/Implementary/GameObject/Monster/{1} function:{0} line:", callback, file)));
   }
   EXPECT_THAT(complaints, testing::Not(testing::HasSubstr("Field.cpp")));
 }
