@@ -100,6 +100,25 @@ TEST_F(RankPlayerListTest, AnAgentBackOnlineWhileAwayPassesItsFirstLevelOnTime) 
   EXPECT_EQ(steady().level_left_time(), 30);
 }
 
+// A row without a positive interval could neither divide the time that passed nor book a positive count of levels:
+// such an agent plays a level a second.
+TEST_F(RankPlayerListTest, AnAgentWithNoLevelIntervalPlaysALevelASecond) {
+  AddRows(RankPlayersTbl::SharedRankPlayersTbl(),
+          R"([{"ID": 901, "Name": "Idle", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
+      "LevelIntervalTime": 0, "ActiveTime": 10, "OnlineTime": 200, "OfflineTime": 10},
+    {"ID": 902, "Name": "Backwards", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
+      "LevelIntervalTime": -40, "ActiveTime": 10, "OnlineTime": 200, "OfflineTime": 10}])");
+  Restart("clock +1h");
+  const RankPlayerInfo& idle = *ranks().rank_player_info(901);
+  const RankPlayerInfo& backwards = *ranks().rank_player_info(902);
+  ASSERT_TRUE(idle.IsRunning());
+  // Thirteen hours since the event began, online for 200 seconds of every 210.
+  EXPECT_NEAR(idle.total_level_num(), 13 * 3600 * 200 / 210, 200);
+  EXPECT_EQ(idle.cur_score(), idle.total_level_num() * 15);
+  EXPECT_EQ(backwards.total_level_num(), idle.total_level_num());
+  EXPECT_EQ(backwards.cur_score(), idle.cur_score());
+}
+
 TEST_F(RankPlayerListTest, TickingAgentsAreSavedAtMostEveryFiveSeconds) {
   const std::string before = Stored(ERecordId::kRankAgents);
   steady().LevelPass();
