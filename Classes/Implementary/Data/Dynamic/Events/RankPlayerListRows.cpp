@@ -187,9 +187,10 @@ void RankPlayerList::PushRankingInfo(int top, const std::string& user_id, const 
 void RankPlayerList::FilterRankingInfosForUser(int top, int show) {
   const int last = GetRankingInfosSize() - 1;
   if (last < top + show) return;
+  // The remote answer may place the player outside its rows, or not at all: the cuts must stay inside the rows.
   const int place = std::clamp(user_ranking_index(), 0, last);
   const int below = show / 3;
-  // The window never takes the player's own row, or the medal places, with it.
+  // The window never takes the player's own row, or the medal places, with it, however small the window.
   if (const int end = std::max(place + std::max(below, 1), top); end < last) ranking_infos_.resize(end);
   if (const int start = std::max(top, place - (show - below) - 1); place > start)
     ranking_infos_.erase(ranking_infos_.begin() + top, ranking_infos_.begin() + start);

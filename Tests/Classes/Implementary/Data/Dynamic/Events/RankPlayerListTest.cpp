@@ -274,4 +274,43 @@ TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
   EXPECT_EQ(ranks.GetRankingInfo(2)->ranking, 3);
 }
 
+// The remote board's window keeps the medal places and the player's own row, and reads no row that is not there,
+// whatever place the remote answer gives the player.
+TEST_F(GameTest, TheRemoteWindowKeepsTheMedalsAndThePlayer) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  RankPlayerList& ranks = User().GetRankPlayerList();
+  User().SetFirebaseUserInfo("me", "", "");
+  PlatformInterface& platform = Common::SharedPlatform();
+  const struct {
+    int player_place, show;  // The player's place from 1, or 0 for a board without the player.
+    const char* board;
+  } cases[] = {
+      {0, 3, "1* 2* 3* "},
+      {2, 3, "1* [2*] 3* "},
+      {6, 0, "1* 2* 3* 5 [6] "},
+      {50, 3, "41 42 43 47 48 49 [50] "},
+  };
+  for (const auto& c : cases) {
+    ranks.UpdateRunningRannkPlayers(3, c.show, 0, 100, [](bool) {});
+    Wait(1);  // The offline host fails the query.
+    platform.HandleCheckRankListStateCallback(0);
+    Wait(0.1f);
+    // Ten rows from the lowest up; the player's, when it is there, stands at its place.
+    for (int row = 9; row >= 0; --row) {
+      const int place = c.player_place > 10 ? c.player_place - 9 + row : row + 1;
+      const bool mine = place == c.player_place;
+      platform.HandleCheckRankListGetCallback(mine ? "me" : fmt::format("u{}", row), "", 1000 - row, 0, place);
+    }
+    platform.HandleCheckRankListStateCallback(1);
+    Wait(0.1f);
+    std::string board;
+    for (const RankingInfo& row : ranks.GetRankingInfos()) {
+      board +=
+          fmt::format("{}{}{}{} ", row.is_user ? "[" : "", row.ranking, row.is_top ? "*" : "", row.is_user ? "]" : "");
+    }
+    EXPECT_EQ(board, c.board) << c.player_place << " " << c.show;
+  }
+}
+
 }  // namespace
