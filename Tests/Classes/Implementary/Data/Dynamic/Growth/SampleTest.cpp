@@ -81,14 +81,14 @@ TEST_F(SampleTest, LabelsAndSolutionsDisagreeAboutEmptyGroupsAndEmptyConditions)
       {{{{2, -1, -1, 0, 0}, {2, -1, -1, 1}}}, false, false},
       {{ConditionGroup{ConditionEntry{}}}, false, false},
   };
-  log_.Allow("a condition entry without a condition id");
+  log_.Allow(" function:GetConditionID line:");
   for (const auto& [rule, label_holds, solution_holds] : cases) {
     GrowthLabelTbl::SharedGrowthLabelTbl().growth_label_modify(1)->set_conditions(rule);
     GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution_modify(10)->set_conditions(rule);
     EXPECT_EQ(Label(1).LabelConditionFulfil(), label_holds);
     EXPECT_EQ(solution.SolutionConditionFulfil(), solution_holds);
   }
-  EXPECT_TRUE(log_.Saw("a condition entry without a condition id")) << "an entry without an id is a mistake to see";
+  EXPECT_TRUE(log_.Saw(" function:GetConditionID line:")) << "an entry without an id is a mistake to see";
 }
 
 TEST_F(SampleTest, TheEditorTextOfAGroupNamesEachConditionWithItsRangesAndSkipsAnUnknownOne) {
