@@ -83,8 +83,12 @@ int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_
   const int place = CountAbove(ranking_infos(), score);
   for (int i = 0; i < GetRankingInfosSize(); ++i) {
     ranking_infos_[i].ranking = i < place ? i + 1 : i + 2;
-    ranking_infos_[i].is_top = ranking_infos_[i].ranking <= top;
+    ranking_infos_[i].is_top = i < top;
   }
+  // A player among the medals takes one from the agents: the last of the first `top` rows, even when there are
+  // fewer rows than that.
+  if (place < top && score > 0 && !ranking_infos_.empty())
+    ranking_infos_[std::min(top, GetRankingInfosSize()) - 1].is_top = false;
   Trim(ranking_infos_, place, top, std::max(show, 0));
 
   const int index = CountAbove(ranking_infos(), score);

@@ -136,7 +136,8 @@ TEST_F(RankPlayerListTest, TheBoardKeepsTheMedalsAndAWindowRoundThePlayer) {
     const char* board;
   } cases[] = {
       {0, 5, 4, "[1*] "},
-      {2, 5000, 4, "[1*] 2* 3* "},
+      {2, 5000, 4, "[1*] 2* 3 "},
+      {2, 5, 4, "1* 2 [3*] "},
       {4, 0, 4, "1* 2* 3* 4 "},
       {20, 990, 4, "1* [2*] 3* 4 5 6 7 8 "},
       {20, 895, 4, "1* 2* 3* 10 11 [12] 13 14 "},
