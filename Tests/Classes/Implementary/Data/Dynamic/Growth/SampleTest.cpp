@@ -107,6 +107,22 @@ TEST_F(SampleTest, TheEditorTextOfAGroupNamesEachConditionWithItsRangesAndSkipsA
   }
 }
 
+// The tables must hold every sample; one they lack is told by the list that could not make it, and left out.
+TEST_F(SampleTest, ASampleThatTheTableLacksIsToldByTheListAndLeftOut) {
+  GrowthSampleTbl& samples = GrowthSampleTbl::SharedGrowthSampleTbl();
+  samples.Clear();
+  ASSERT_TRUE(
+      samples.Load(File("[{'ID': 10, 'Name': '', 'SampleID': 1, 'GroupType': 0, 'Priority': 1, 'DefaultLabelID': 1, "
+                        "'LabelsIds': '{}'}]")));
+  Start();
+  EXPECT_THAT(log_.TakeComplaints(), HasSubstr("Assert failed: growth_sample_ is null !\n"
+                                               "Classes/Implementary/Data/Dynamic/Growth/SampleList.cpp "
+                                               "function:Initialize line:"));
+  EXPECT_NE(Samples().GetActivationSample(), nullptr);
+  EXPECT_EQ(Samples().GetRevenueSample(), nullptr);
+  EXPECT_EQ(Samples().samples_size(), 1);
+}
+
 TEST_F(SampleTest, TheAreaChoosesTheVariantsAndABrokenRemoteTableNone) {
   GrowthAreaTbl& areas = GrowthAreaTbl::SharedGrowthAreaTbl();
   const std::string file = File(
