@@ -43,3 +43,11 @@ template <class T, class Index>
 const T& ItemAt(const std::vector<T>& list, Index index, std::source_location where = std::source_location::current()) {
   return ItemAt(list, index, SizeOf(list), where);
 }
+
+// The same, with `none` for an item that is not there.
+template <class T>
+T ItemAtOr(const std::vector<T>& list, int index, int count, T none,
+           std::source_location where = std::source_location::current()) {
+  const bool inside = engine::Verify(index >= 0 && index < count, {}, where);
+  return inside && index < SizeOf(list) ? list[index] : none;
+}

@@ -142,12 +142,15 @@ void GameMenu::RefreshTexts() {
 
 void GameMenu::RefreshData() {
   hide_level_prop();
+  ExitLevelInfo();
+  hide_img_goods_activity_icon();
   hide_pause();
   hide_energy_lost();
   hide_replay();
   hide_text_combo_tips();
   hide_text_level_combo_income();
   hide_text_level_hard_reward();
+  hide_img_level_combo_frozen();
   ShowPlayButtons(false);
   for (const Bound<Sprite>& star : info_.hard_stars) star.Show();
 

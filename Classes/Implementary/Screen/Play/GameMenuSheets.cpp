@@ -168,6 +168,7 @@ bool GameMenu::OnBackKeyPressed() {
 }
 
 bool GameMenu::EnterOffer(bool revive) {
+  // A refused offer must not turn the open one's page over.
   if (!OpenSheet(offer_.panel, offer_.bg)) return false;
   revive ? show_img_level_prop_revive() : hide_img_level_prop_revive();
   revive ? hide_img_level_prop_prop() : show_img_level_prop_prop();
@@ -215,7 +216,7 @@ void GameMenu::RefreshLevelRevive() {
   const LevelInfo* level = LevelRecord();
   const GameFunctionProp* booster = Level().GetLevelReviveProp();
   const ShopItemInfo* item = booster ? booster->info()->GetShopItemInfo() : nullptr;
-  if (!level || !Verify(item, "revive prop is null !")) return;
+  if (!level || !Verify(item)) return;
   const Node* page = offer_.img_level_prop_revive;
 
   const FunctionProp& row = booster->info()->function_prop();
@@ -288,7 +289,7 @@ void GameMenu::ExitLevelProp() { CloseSheet(offer_.panel, offer_.bg); }
 void GameMenu::RefreshLevelProp(EFunctionPropId id) {
   const GameFunctionProp* booster = Boosters().game_prop(id);
   const ShopItemInfo* item = booster ? booster->info()->GetShopItemInfo() : nullptr;
-  if (!Verify(item && item->GetEconomyInfo(), "shop_item is null !")) return;
+  if (!Verify(item && item->GetEconomyInfo())) return;
   const Node* page = offer_.img_level_prop_prop;
   const int price = item->GetEconomyInfo()->GetConsume(EWealthType::kGem);
   RefreshImageRes(GetChild<ImageView>(page, "Image_icon"), item->GetIconStaticRes());

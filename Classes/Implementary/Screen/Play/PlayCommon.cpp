@@ -33,7 +33,7 @@ namespace play {
 
 LevelInfo* LevelRecord() {
   LevelInfo* record = Level().level_info();
-  Verify(record, "level_info is null !");
+  Verify(record);
   return record;
 }
 
@@ -52,7 +52,7 @@ void ClickEffect(const Node* control, const Callback& then) { ViewLogic::ClickEf
 void AddChef(GameAniObject& chef, const Node* sheet, EAniId pose) {
   Node* stand = ViewLogic::GetChild(sheet, "Node_npc");
   Skeleton* skeleton = stand ? Common::SharedSpineTools().AddAnimation(pose, stand, {0, 0}, true) : nullptr;
-  if (Verify(skeleton, "spine_ani is null !")) chef.InitSpineObj(skeleton, true);
+  if (Verify(skeleton)) chef.InitSpineObj(skeleton, true);
 }
 
 void PlayChef(GameAniObject& chef, EAniId pose, bool loop) {

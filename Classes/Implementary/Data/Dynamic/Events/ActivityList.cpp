@@ -108,8 +108,8 @@ ActivityInfo* PartyOfMap(const Activities& parties, int map_id) {
 }  // namespace
 
 bool ActivityList::Initialize() {
-  activities_.Fill(StaticActivityTbl::SharedStaticActivityTbl().static_activity_tbl(),
-                   "Initialize...ActivityInfo is null !");
+  // A record that cannot be made has said why; the list adds its own place.
+  activities_.Fill(StaticActivityTbl::SharedStaticActivityTbl().static_activity_tbl(), "");
   ReadActivities();
   ReadPlayedMainLineSingleParty();
   CheckActivityLife();

@@ -65,6 +65,7 @@ void DayWorkList::SetTask(DayWorkGradeType grade, int id) {
 
 void DayWorkList::Tick(float seconds) {
   if (seconds_left_ <= 0) return;
+  // A countdown that lands on exactly 0 is over too: waiting for it to pass below would never end the day.
   seconds_left_ = std::max(seconds_left_ - seconds, 0.0);
   if (seconds_left_ == 0) EndDayWork();
 }

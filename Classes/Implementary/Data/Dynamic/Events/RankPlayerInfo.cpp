@@ -114,6 +114,7 @@ void RankPlayerInfo::BeOffline() {
   Save("----c++-----RankPlayerInfo::BeOffline::SaveRankPlayersInfo");
 }
 
+// One interval's level; an agent whose row gives no interval plays none, there as in the catch-up.
 void RankPlayerInfo::LevelPass() {
   CheckLevelPass(rank_player_->level_interval_time());
   Save("----c++-----RankPlayerInfo::LevelPass::SaveRankPlayersInfo");
@@ -196,7 +197,8 @@ bool RankPlayerInfo::EndPeriod(int& elapsed, int length, ERankPlayerState next) 
 
 bool RankPlayerInfo::CheckLevelPass(int seconds) {
   const int interval = rank_player_->level_interval_time();
-  if (seconds < interval) return false;
+  // A row with no interval would divide by zero, and a negative one would book negative levels.
+  if (interval <= 0 || seconds < interval) return false;
   GetScore(seconds / interval);
   level_stamp_ = Utils::getSystemTimeFormatForDay(seconds % interval);
   level_left_time_ = static_cast<float>(interval - seconds % interval);

@@ -83,8 +83,12 @@ int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_
   const int place = CountAbove(ranking_infos(), score);
   for (int i = 0; i < GetRankingInfosSize(); ++i) {
     ranking_infos_[i].ranking = i < place ? i + 1 : i + 2;
-    ranking_infos_[i].is_top = ranking_infos_[i].ranking <= top;
+    ranking_infos_[i].is_top = i < top;
   }
+  // A player among the medals takes one from the agents: the last of the first `top` rows, even when there are
+  // fewer rows than that.
+  if (place < top && score > 0 && !ranking_infos_.empty())
+    ranking_infos_[std::min(top, GetRankingInfosSize()) - 1].is_top = false;
   Trim(ranking_infos_, place, top, std::max(show, 0));
 
   const int index = CountAbove(ranking_infos(), score);
@@ -187,9 +191,10 @@ void RankPlayerList::PushRankingInfo(int top, const std::string& user_id, const 
 void RankPlayerList::FilterRankingInfosForUser(int top, int show) {
   const int last = GetRankingInfosSize() - 1;
   if (last < top + show) return;
+  // The remote answer may place the player outside its rows, or not at all: the cuts must stay inside the rows.
   const int place = std::clamp(user_ranking_index(), 0, last);
   const int below = show / 3;
-  // The window never takes the player's own row, or the medal places, with it.
+  // The window never takes the player's own row, or the medal places, with it, however small the window.
   if (const int end = std::max(place + std::max(below, 1), top); end < last) ranking_infos_.resize(end);
   if (const int start = std::max(top, place - (show - below) - 1); place > start)
     ranking_infos_.erase(ranking_infos_.begin() + top, ranking_infos_.begin() + start);

@@ -29,8 +29,7 @@ const GrowthParamData* GrowthFeatureData::GetParamData(EGrowthParamId id) const 
 }
 
 const GrowthParamData* GrowthFeatureData::GetParamDataForIndex(int index) const {
-  return engine::Verify(index >= 0 && index < GetParamsDataSize(), "index out of range") ? &params_data[index]
-                                                                                         : nullptr;
+  return engine::Verify(index >= 0 && index < GetParamsDataSize()) ? &params_data[index] : nullptr;
 }
 
 bool GrowthFeatureData::IsParamDataValue(EGrowthParamId id, int value) const {

@@ -29,15 +29,26 @@ class LabelInfo : public OverridableInfo<GrowthLabel>, public RuleHolder {
   const ConditionRule& conditions() const override { return real().conditions(); }
   ELabelTriggerType real_trigger_type() const { return real().trigger_type(); }
   int real_label_conditions_size() const { return real().label_conditions_size(); }
-  const ConditionGroup& real_label_conditions(int group) const { return real().label_conditions(group); }
-  int real_label_condition_size(int group) const { return real().label_condition_size(group); }
+  // Overridden lists assert under these names, the row's under its own.
+  const ConditionGroup& real_label_conditions(int group) const {
+    return is_online() ? ItemAt(conditions(), group) : row().label_conditions(group);
+  }
+  int real_label_condition_size(int group) const {
+    return is_online() ? SizeOf(ItemAt(conditions(), group)) : row().label_condition_size(group);
+  }
   const ConditionEntry& real_label_condition(int group, int entry) const {
-    return real().label_condition(group, entry);
+    return is_online() ? EntryAt(conditions(), group, entry) : row().label_condition(group, entry);
   }
   int real_strategies_size() const { return real().strategies_size(); }
-  int real_strategy_cls_id(int index) const { return real().strategy_cls_id(index); }
+  int real_strategy_cls_id(int index) const {
+    return is_online() ? ItemAt(real().strategy_ids(), index) : row().strategy_cls_id(index);
+  }
   int real_strategy_index(int strategy_cls_id) const { return real().strategy_index(strategy_cls_id); }
-  int real_solution_index(int index) const { return real().solution_index(index); }
+  // -1 when the list of indexes is too short.
+  int real_solution_index(int index) const {
+    return is_online() ? ItemAtOr(real().solution_indexes(), index, real_strategies_size(), -1)
+                       : row().solution_index(index);
+  }
 
  private:
   static bool CheckConditions(const ConditionGroup& group);

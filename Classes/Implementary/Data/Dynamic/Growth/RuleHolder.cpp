@@ -37,10 +37,10 @@ ConditionInfo* RuleHolder::ConditionOf(const ConditionEntry& entry) {
   return entry.empty() ? nullptr : User().GetGrowthConditionList().condition(GetConditionID(entry));
 }
 
+// The tables never hold an entry without its condition's id; one that does is a mistake to be seen, and holds not.
 ConditionInfo* RuleHolder::JudgedCondition(const ConditionEntry& entry) {
-  // The tables never hold an entry without its condition's id; one that does is a mistake to be seen, and holds not.
-  if (!engine::Verify(!entry.empty(), "GetConditionID: a condition entry without a condition id")) return nullptr;
-  return ConditionOf(entry);
+  const int id = GetConditionID(entry);
+  return entry.empty() ? nullptr : User().GetGrowthConditionList().condition(id);
 }
 
 bool RuleHolder::CheckSubCondition(const ConditionEntry& entry) {

@@ -17,10 +17,15 @@ class SolutionInfo : public OverridableInfo<GrowthSolution>, public RuleHolder {
 
   const ConditionRule& conditions() const override { return real().conditions(); }
   int real_solution_conditions_size() const { return real().solution_conditions_size(); }
-  const ConditionGroup& real_solution_conditions(int group) const { return real().solution_conditions(group); }
-  int real_solution_condition_size(int group) const { return real().solution_condition_size(group); }
+  // Overridden rules assert under these names, the row's under its own.
+  const ConditionGroup& real_solution_conditions(int group) const {
+    return is_online() ? ItemAt(conditions(), group) : row().solution_conditions(group);
+  }
+  int real_solution_condition_size(int group) const {
+    return is_online() ? SizeOf(ItemAt(conditions(), group)) : row().solution_condition_size(group);
+  }
   const ConditionEntry& real_solution_condition(int group, int entry) const {
-    return real().solution_condition(group, entry);
+    return is_online() ? EntryAt(conditions(), group, entry) : row().solution_condition(group, entry);
   }
   int real_modify_data() const { return real().modify_data(); }
   EGrowthStrategyIntervalType real_interval_type() const { return real().interval_type(); }

@@ -36,6 +36,12 @@ class StrategyInfo : public OverridableInfo<GrowthStrategy> {
   bool real_trigger_type_time() const { return IsTimeUnit(real_trigger_type()); }
   bool real_interval_type_time() const { return IsTimeUnit(real_interval_type()); }
   int real_solutions_size() const { return real().solutions_size(); }
-  int real_solution_cls_id(int index) const { return real().solution_cls_id(index); }
-  int real_solution_weight(int index) const { return real().solution_weight(index); }
+  // Overridden lists assert under these names, the row's under its own.
+  int real_solution_cls_id(int index) const {
+    return is_online() ? ItemAt(real().solutions_ids(), index) : row().solution_cls_id(index);
+  }
+  int real_solution_weight(int index) const {
+    return is_online() ? ItemAt(real().solutions_weights(), index, real_solutions_size())
+                       : row().solution_weight(index);
+  }
 };

@@ -42,10 +42,7 @@ std::vector<std::string> GrowthLabel::ToEntry() const {
           Utils::ToStringFromIntArray(strategy_ids_), Utils::ToStringFromIntArray(solution_indexes_)};
 }
 
-int GrowthLabel::solution_index(int index) const {
-  const bool inside = engine::Verify(index >= 0 && index < strategies_size());
-  return inside && index < SizeOf(solution_indexes_) ? solution_indexes_[index] : -1;
-}
+int GrowthLabel::solution_index(int index) const { return ItemAtOr(solution_indexes_, index, strategies_size(), -1); }
 
 int GrowthLabel::strategy_index(int strategy_cls_id) const {
   return Utils::GetVectorElementIndex(strategy_ids_, strategy_cls_id);

@@ -40,8 +40,8 @@ class GrowthLabel : public GrowthVariant {
 
   int label_conditions_size() const { return SizeOf(conditions_); }
   const ConditionGroup& label_conditions(int group) const { return ItemAt(conditions_, group); }
-  int label_condition_size(int group) const { return SizeOf(label_conditions(group)); }
-  const ConditionEntry& label_condition(int group, int entry) const { return ItemAt(label_conditions(group), entry); }
+  int label_condition_size(int group) const { return SizeOf(ItemAt(conditions_, group)); }
+  const ConditionEntry& label_condition(int group, int entry) const { return EntryAt(conditions_, group, entry); }
   int strategies_size() const { return SizeOf(strategy_ids_); }
   int strategy_cls_id(int index) const { return ItemAt(strategy_ids_, index); }
   // -1 when the list of indexes is too short.

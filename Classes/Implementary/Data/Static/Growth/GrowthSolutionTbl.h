@@ -40,10 +40,8 @@ class GrowthSolution : public GrowthVariant {
 
   int solution_conditions_size() const { return SizeOf(conditions_); }
   const ConditionGroup& solution_conditions(int group) const { return ItemAt(conditions_, group); }
-  int solution_condition_size(int group) const { return SizeOf(solution_conditions(group)); }
-  const ConditionEntry& solution_condition(int group, int entry) const {
-    return ItemAt(solution_conditions(group), entry);
-  }
+  int solution_condition_size(int group) const { return SizeOf(ItemAt(conditions_, group)); }
+  const ConditionEntry& solution_condition(int group, int entry) const { return EntryAt(conditions_, group, entry); }
 
   void set_solution_id(int value) { solution_id_ = value; }
   void set_name(std::string value) { name_ = std::move(value); }

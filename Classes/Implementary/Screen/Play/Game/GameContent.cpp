@@ -46,7 +46,7 @@ constexpr float kTrashCloseDelay = 0.5f;
 
 const ChapterInfo* Chapter() {
   const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo();
-  Verify(chapter, "chapter_info is null !");
+  Verify(chapter);
   return chapter;
 }
 
@@ -97,12 +97,13 @@ void GameContent::Counter::Init(Node* root, std::string_view name) {
 
 Node* GameContent::Counter::Place(EFoodMissionPosType pos) const {
   const auto index = static_cast<size_t>(pos);
-  return Verify(index < places.size(), "no such place at the counter") ? places[index].get() : nullptr;
+  return Verify(index < places.size()) ? places[index].get() : nullptr;
 }
 
 Panel* GameContent::Counter::Clone(EFoodMissionPosType pos) const {
   const Node* place = Place(pos);
-  if (!Verify(item_template && place, "the counter has no template or place")) return nullptr;
+  // Either one missing was told when it was looked up.
+  if (!item_template || !place) return nullptr;
   Panel* copy = item_template->Clone();
   copy->set_visible(true);
   node->AddChild(copy);
@@ -112,6 +113,8 @@ Panel* GameContent::Counter::Clone(EFoodMissionPosType pos) const {
 
 void GameContent::InitView(Node* root) {
   GameView::InitView(root);
+  // The backdrop needs nothing from the code; only its absence is told.
+  GetChild(root, "Image_bg");
   Bind(img_level_end_, root, "Image_end");
   missions_.Init(root, "Node_mission");
   guests_.Init(root, "Node_guest");

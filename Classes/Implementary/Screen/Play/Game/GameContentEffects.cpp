@@ -46,7 +46,7 @@ constexpr Size kGoodsIconSize = {80, 80};
 
 GameMenu* Hud() {
   GameMenu* hud = ViewManager::SharedViewManager().GetGameMenuView();
-  Verify(hud, "game_menu is null !");
+  Verify(hud);
   return hud;
 }
 
@@ -91,7 +91,7 @@ void FlyCoinToObjective(GameAniObject& coin, const Callback& done) {
 
 Node* GameContent::CreateSubstituteFood(GameMakingFood& slot, MainFoodInfo* dish, EFoodMissionPosType pos, int index) {
   Node* copy = slot.CloneDisplayFood(dish, {});
-  if (!Verify(copy, "CreateSubstituteFood: the slot gives no picture")) copy = Node::Create();
+  if (!Verify(copy)) copy = Node::Create();
   copy->set_name(fmt::format("SubstituteFood_{}_{}", static_cast<int>(pos), index));
   editor_root()->AddChild(copy);
   return copy;
@@ -100,7 +100,7 @@ Node* GameContent::CreateSubstituteFood(GameMakingFood& slot, MainFoodInfo* dish
 void GameContent::BingoMissionFood(GameMakingFood* food, EFoodMissionPosType pos, int index, Callback done) {
   const GameFoodMission* order = RuntimeInfo::SharedFoodMissionCollection().GetPosMission(pos);
   const Node* item = order ? order->GetMissionTipsDetail(index) : nullptr;
-  if (!Verify(food && item, "food_mission is null !")) return;
+  if (!Verify(food && item)) return;
 
   // The copy is anchored like the slot's widget, so its anchor starts on the slot's.
   Node* substitute = CreateSubstituteFood(*food, order->GetAdjustMissionFood(index), pos, index);

@@ -82,7 +82,7 @@ TEST_F(DailyListsTest, ThreeTasksMakeADayAndMidnightBeginsTheNext) {
   EXPECT_FALSE(Works().IsCurDayWorkComplete());
 
   ASSERT_TRUE(Play("clock +12h"));
-  Works().Tick(12 * 3600);
+  Works().Tick(12 * 3600);  // Lands on midnight exactly.
   EXPECT_EQ(Works().cur_grade(), DayWorkGradeType::kFirst);
 }
 

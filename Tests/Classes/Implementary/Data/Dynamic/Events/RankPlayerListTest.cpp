@@ -100,6 +100,25 @@ TEST_F(RankPlayerListTest, AnAgentBackOnlineWhileAwayPassesItsFirstLevelOnTime) 
   EXPECT_EQ(steady().level_left_time(), 30);
 }
 
+// A row without a positive interval could neither divide the time that passed nor book a positive count of levels:
+// such an agent plays a level a second.
+TEST_F(RankPlayerListTest, AnAgentWithNoLevelIntervalPlaysALevelASecond) {
+  AddRows(RankPlayersTbl::SharedRankPlayersTbl(),
+          R"([{"ID": 901, "Name": "Idle", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
+      "LevelIntervalTime": 0, "ActiveTime": 10, "OnlineTime": 200, "OfflineTime": 10},
+    {"ID": 902, "Name": "Backwards", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
+      "LevelIntervalTime": -40, "ActiveTime": 10, "OnlineTime": 200, "OfflineTime": 10}])");
+  Restart("clock +1h");
+  const RankPlayerInfo& idle = *ranks().rank_player_info(901);
+  const RankPlayerInfo& backwards = *ranks().rank_player_info(902);
+  ASSERT_TRUE(idle.IsRunning());
+  // Thirteen hours since the event began, online for 200 seconds of every 210.
+  EXPECT_NEAR(idle.total_level_num(), 13 * 3600 * 200 / 210, 200);
+  EXPECT_EQ(idle.cur_score(), idle.total_level_num() * 15);
+  EXPECT_EQ(backwards.total_level_num(), idle.total_level_num());
+  EXPECT_EQ(backwards.cur_score(), idle.cur_score());
+}
+
 TEST_F(RankPlayerListTest, TickingAgentsAreSavedAtMostEveryFiveSeconds) {
   const std::string before = Stored(ERecordId::kRankAgents);
   steady().LevelPass();
@@ -117,7 +136,8 @@ TEST_F(RankPlayerListTest, TheBoardKeepsTheMedalsAndAWindowRoundThePlayer) {
     const char* board;
   } cases[] = {
       {0, 5, 4, "[1*] "},
-      {2, 5000, 4, "[1*] 2* 3* "},
+      {2, 5000, 4, "[1*] 2* 3 "},
+      {2, 5, 4, "1* 2 [3*] "},
       {4, 0, 4, "1* 2* 3* 4 "},
       {20, 990, 4, "1* [2*] 3* 4 5 6 7 8 "},
       {20, 895, 4, "1* 2* 3* 10 11 [12] 13 14 "},
@@ -253,6 +273,45 @@ TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
   EXPECT_THAT(ranks.GetRankingUserInfo()->photo_path, testing::EndsWith("/FBPlayerPhoto/me.png"));
   EXPECT_EQ(ranks.user_cur_ranking(), 2);
   EXPECT_EQ(ranks.GetRankingInfo(2)->ranking, 3);
+}
+
+// The remote board's window keeps the medal places and the player's own row, and reads no row that is not there,
+// whatever place the remote answer gives the player.
+TEST_F(GameTest, TheRemoteWindowKeepsTheMedalsAndThePlayer) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  RankPlayerList& ranks = User().GetRankPlayerList();
+  User().SetFirebaseUserInfo("me", "", "");
+  PlatformInterface& platform = Common::SharedPlatform();
+  const struct {
+    int player_place, show;  // The player's place from 1, or 0 for a board without the player.
+    const char* board;
+  } cases[] = {
+      {0, 3, "1* 2* 3* "},
+      {2, 3, "1* [2*] 3* "},
+      {6, 0, "1* 2* 3* 5 [6] "},
+      {50, 3, "41 42 43 47 48 49 [50] "},
+  };
+  for (const auto& c : cases) {
+    ranks.UpdateRunningRannkPlayers(3, c.show, 0, 100, [](bool) {});
+    Wait(1);  // The offline host fails the query.
+    platform.HandleCheckRankListStateCallback(0);
+    Wait(0.1f);
+    // Ten rows from the lowest up; the player's, when it is there, stands at its place.
+    for (int row = 9; row >= 0; --row) {
+      const int place = c.player_place > 10 ? c.player_place - 9 + row : row + 1;
+      const bool mine = place == c.player_place;
+      platform.HandleCheckRankListGetCallback(mine ? "me" : fmt::format("u{}", row), "", 1000 - row, 0, place);
+    }
+    platform.HandleCheckRankListStateCallback(1);
+    Wait(0.1f);
+    std::string board;
+    for (const RankingInfo& row : ranks.GetRankingInfos()) {
+      board +=
+          fmt::format("{}{}{}{} ", row.is_user ? "[" : "", row.ranking, row.is_top ? "*" : "", row.is_user ? "]" : "");
+    }
+    EXPECT_EQ(board, c.board) << c.player_place << " " << c.show;
+  }
 }
 
 }  // namespace

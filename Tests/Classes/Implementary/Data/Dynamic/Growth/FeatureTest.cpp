@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Static/Growth/EGrowthConditionLogicType.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthConditionTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthFeatureTbl.h"
@@ -36,6 +38,11 @@ TEST_F(FeatureTest, OccurrencesAreStoredByPositionForTheirKeptDays) {
   ASSERT_EQ(Info(Feature::kUnused).GetFeatureDataCount(), 1);
   EXPECT_EQ(Info(Feature::kUnused).GetFeatureData(0)->GetParamDataStr(Info(Feature::kUnused).growth_feature()),
             "game_days : 1\nday_times : 1\nsum : 7\nchapter : -1\nlevel : 4\n");
+  EXPECT_EQ(Info(Feature::kUnused).GetFeatureData(0)->GetParamDataForIndex(3), nullptr);
+  const std::string complaints = log_.TakeComplaints();
+  EXPECT_THAT(complaints, testing::StartsWith("Classes/Implementary/Data/Dynamic/Growth/GrowthFeatureData.cpp "
+                                              "function:GetParamDataForIndex line:"));
+  EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << "the place alone";
   Pass(kDay);
   Start();
   Win();

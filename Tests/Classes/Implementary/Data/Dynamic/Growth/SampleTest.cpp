@@ -81,14 +81,14 @@ TEST_F(SampleTest, LabelsAndSolutionsDisagreeAboutEmptyGroupsAndEmptyConditions)
       {{{{2, -1, -1, 0, 0}, {2, -1, -1, 1}}}, false, false},
       {{ConditionGroup{ConditionEntry{}}}, false, false},
   };
-  log_.Allow("a condition entry without a condition id");
+  log_.Allow(" function:GetConditionID line:");
   for (const auto& [rule, label_holds, solution_holds] : cases) {
     GrowthLabelTbl::SharedGrowthLabelTbl().growth_label_modify(1)->set_conditions(rule);
     GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution_modify(10)->set_conditions(rule);
     EXPECT_EQ(Label(1).LabelConditionFulfil(), label_holds);
     EXPECT_EQ(solution.SolutionConditionFulfil(), solution_holds);
   }
-  EXPECT_TRUE(log_.Saw("a condition entry without a condition id")) << "an entry without an id is a mistake to see";
+  EXPECT_TRUE(log_.Saw(" function:GetConditionID line:")) << "an entry without an id is a mistake to see";
 }
 
 TEST_F(SampleTest, TheEditorTextOfAGroupNamesEachConditionWithItsRangesAndSkipsAnUnknownOne) {
@@ -105,6 +105,22 @@ TEST_F(SampleTest, TheEditorTextOfAGroupNamesEachConditionWithItsRangesAndSkipsA
     EXPECT_EQ(holder->GetConditionInfoStr(1), "1. Always\n--------&--------\n");
     EXPECT_EQ(holder->GetConditionInfoStr(2), "");
   }
+}
+
+// The tables must hold every sample; one they lack is told by the list that could not make it, and left out.
+TEST_F(SampleTest, ASampleThatTheTableLacksIsToldByTheListAndLeftOut) {
+  GrowthSampleTbl& samples = GrowthSampleTbl::SharedGrowthSampleTbl();
+  samples.Clear();
+  ASSERT_TRUE(
+      samples.Load(File("[{'ID': 10, 'Name': '', 'SampleID': 1, 'GroupType': 0, 'Priority': 1, 'DefaultLabelID': 1, "
+                        "'LabelsIds': '{}'}]")));
+  Start();
+  EXPECT_THAT(log_.TakeComplaints(), HasSubstr("Assert failed: growth_sample_ is null !\n"
+                                               "Classes/Implementary/Data/Dynamic/Growth/SampleList.cpp "
+                                               "function:Initialize line:"));
+  EXPECT_NE(Samples().GetActivationSample(), nullptr);
+  EXPECT_EQ(Samples().GetRevenueSample(), nullptr);
+  EXPECT_EQ(Samples().samples_size(), 1);
 }
 
 TEST_F(SampleTest, TheAreaChoosesTheVariantsAndABrokenRemoteTableNone) {

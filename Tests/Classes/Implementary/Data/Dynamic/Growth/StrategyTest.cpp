@@ -1,4 +1,10 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Growth/StrategyTagStateType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
@@ -193,6 +199,21 @@ TEST_F(StrategyTest, AnOverrideOutlivesTheRemoteTable) {
   EXPECT_EQ(solution.real_solution_conditions_size(), 1);
   EXPECT_EQ(solution.real_modify_data(), 4);
   EXPECT_EQ(solution.real_interval_data(), 0);
+
+  // An index outside an override is told once, under the accessor that was asked.
+  const std::vector<std::pair<const char*, std::function<void()>>> outside{
+      {"real_solution_cls_id", [&] { cut.real_solution_cls_id(1); }},
+      {"real_solution_weight", [&] { cut.real_solution_weight(1); }},
+      {"real_solution_conditions", [&] { solution.real_solution_conditions(1); }},
+      {"real_solution_condition_size", [&] { solution.real_solution_condition_size(1); }},
+      {"real_solution_condition", [&] { solution.real_solution_condition(0, 1); }},
+  };
+  for (const auto& [name, ask] : outside) {
+    ask();
+    const std::string complaints = log_.TakeComplaints();
+    EXPECT_THAT(complaints, HasSubstr(fmt::format(" function:{} line:", name)));
+    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
+  }
 }
 
 TEST_F(StrategyTest, EveryShippedGateBothOpensAndRefuses) {

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "Classes/Implementary/Data/Static/Growth/GrowthAreaTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
@@ -97,6 +100,35 @@ TEST_F(GrowthVariantTest, TheChosenSamplesFlagWhatTheyReach) {
   EXPECT_FALSE(strategies().growth_strategy(201)->is_used() || solutions().growth_solution(302)->is_used());
   solutions().GetUsedGrowthSolutions(used);
   EXPECT_THAT(used, ElementsAre(Pair(7, solutions().growth_solution(300)), Pair(8, solutions().growth_solution(301))));
+}
+
+// An index outside a list is told once, by the accessor that was asked.
+TEST_F(GrowthVariantTest, AnIndexOutsideAListIsToldByItsOwnAccessor) {
+  const GrowthLabel& label = *labels().growth_label(101);
+  const GrowthSolution& solution = *solutions().growth_solution(300);
+  const GrowthStrategy& strategy = *strategies().growth_strategy(200);
+  const std::vector<std::pair<const char*, std::function<void()>>> cases{
+      {"label_conditions", [&] { label.label_conditions(0); }},
+      {"label_condition_size", [&] { label.label_condition_size(0); }},
+      {"label_condition", [&] { label.label_condition(0, 0); }},
+      {"strategy_cls_id", [&] { label.strategy_cls_id(1); }},
+      {"solution_index", [&] { label.solution_index(1); }},
+      {"label_cls_id", [&] { samples().growth_sample(11)->label_cls_id(1); }},
+      {"solution_conditions", [&] { solution.solution_conditions(0); }},
+      {"solution_condition_size", [&] { solution.solution_condition_size(0); }},
+      {"solution_condition", [&] { solution.solution_condition(0, 0); }},
+      {"solution_cls_id", [&] { strategy.solution_cls_id(2); }},
+      {"solution_weight", [&] { strategy.solution_weight(2); }},
+  };
+  EXPECT_EQ(label.solution_index(0), -1) << "inside the strategies, past the shorter list of indexes";
+  EXPECT_EQ(strategy.solution_weight(1), 0);
+  EXPECT_EQ(log_.TakeComplaints(), "");
+  for (const auto& [name, ask] : cases) {
+    ask();
+    const std::string complaints = log_.TakeComplaints();
+    EXPECT_THAT(complaints, HasSubstr(fmt::format(" function:{} line:", name)));
+    EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
+  }
 }
 
 TEST_F(GrowthVariantTest, AnAreaRowWithoutAllItsCellsIsSkipped) {
