@@ -16,6 +16,7 @@
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomySteps.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
@@ -120,13 +121,16 @@ int PropSource(const PurchaseInfo& product) {
 // Answers the seconds until the last one has had its turn to fly.
 float GrantProps(const PurchaseInfo& product, Node* from) {
   const RewardInfo* reward = product.GetRewardInfo();
+  const StaticPurchase& row = *product.static_purchase();
+  // Only a gift's energy holds the countdown while it flies; a gem pack's lets it run on.
+  const bool holds_timer = row.is_gift_type() || row.is_activity_type();
   float delay = 0;
   for (int index = 0; reward && index < reward->GetRewardPropsSize(false); ++index) {
     FunctionPropInfo* prop = reward->GetRewardProp(index, false);
     if (!prop) continue;
     const int count = reward->GetRewardPropNum(index, false);
     prop->RewardProp(count);
-    FlyProp(*prop, count, StartNode(product, prop->IsEnergyProp() ? "Image_energy" : "", from), delay);
+    FlyProp(*prop, count, StartNode(product, prop->IsEnergyProp() ? "Image_energy" : "", from), delay, holds_timer);
     delay += kPropInterval;
     ReportPropEarned(prop->function_prop().id(), count, PropSource(product));
   }
@@ -187,6 +191,7 @@ bool EconomyManager::ConsumePurchaseForShop(PurchaseInfo* product,
     if (result != EPurchaseResultCode::kSuccess || sku != held->static_purchase()->sku())
       return RefusePurchase(*held, result, cancelled);
     const float price = held->Purchase();
+    if (GameScreen* screen = Screen()) screen->RefreshLayout();
     // This refuses the usual store item, which has nothing to unlock; the grant must run all the same.
     User().GetShopItemList().Unlock(item_id, 1);
     CelebrateUnlock(position, [delivered, transaction_id] { Call(delivered, transaction_id); });

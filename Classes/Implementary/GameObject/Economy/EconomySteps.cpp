@@ -73,8 +73,8 @@ void HoldHudEnergyTimer() {
   if (Text* timer = hud ? hud->text_energy_recover() : nullptr) timer->StopAllActions();
 }
 
-void FlyProp(const FunctionPropInfo& prop, int count, Node* from, float delay) {
-  if (prop.IsEnergyProp()) HoldHudEnergyTimer();
+void FlyProp(const FunctionPropInfo& prop, int count, Node* from, float delay, bool holds_timer) {
+  if (holds_timer && prop.IsEnergyProp()) HoldHudEnergyTimer();
   const Callback arrived = prop.IsEnergyProp() ? RefreshHudEnergy : Callback();
   RuntimeInfo::SharedEconomyManager().GetPropRewardTips(prop.function_prop().id(), count, arrived, from, delay);
 }

@@ -12,6 +12,7 @@
 #include "Classes/Implementary/GameObject/Decoration/DecorationCollection.h"
 #include "Classes/Implementary/GameObject/Decoration/GameDecoration.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -66,6 +67,24 @@ TEST_F(SpendingTest, EveryKindOfProductIsGrantedAtOnceAndRunsDoneOnce) {
   EXPECT_TRUE(User().GetPlayerInfo().IsEnergyNoLimit());
   EXPECT_THAT(Recorded(Feature::kPurchase, Param::kProductId), ElementsAre("4:3", "7:8", "2:14"));
   EXPECT_TRUE(log().Saw("AnalyticBusinessEvent TEST 499 Gems brazelo.gems_bowl Others"));
+}
+
+// A gem pack's energy booster lets the HUD's countdown run while it flies; a gift's holds it until it lands.
+TEST_F(SpendingTest, OnlyAGiftsEnergyHoldsTheCountdownWhileItFlies) {
+  ASSERT_TRUE(BootMap());
+  const auto countdown = [] { return views().GetMenuFrameView()->text_energy_recover()->running_action_count(); };
+  economy().PurchaseForShopItem(Product(EPurchaseId::kHot), Done(), Cancelled(), nullptr);
+  EXPECT_EQ(Outcome(), "d");
+  ASSERT_GT(countdown(), 0) << "the unlimited energy counts down";
+
+  economy().PurchaseForShopItem(Product(EPurchaseId::kHot), Done(), Cancelled(), nullptr);
+  Wait(0.1f);
+  EXPECT_GT(countdown(), 0);
+  economy().PurchaseForShopItem(Product(8), Done(), Cancelled(), nullptr);
+  Wait(0.1f);
+  EXPECT_EQ(countdown(), 0);
+  Wait(3);
+  EXPECT_GT(countdown(), 0) << "it lands and counts again";
 }
 
 TEST_F(SpendingTest, ABoosterCostsItsGemsOrSendsThePlayerToTheGemTab) {
