@@ -28,12 +28,13 @@ void ReportEnergy(int units, EEnergySource source) {
   CollectFeature(Feature::kEnergyGain, {{Param::kEnergySource, ToInt(source)}, {Param::kEnergyAmount, units}}, units);
 }
 
-void PlayEnergyRefill(int units) {
+// `paid` refreshes the gems too when the refill is over.
+void PlayEnergyRefill(int units, bool paid) {
   FrameMenuView* hud = Views().GetMenuFrameView();
   if (!hud) return;
-  hud->EffectRecoverAllEnergy(units, [] {
+  hud->EffectRecoverAllEnergy(units, [paid] {
     RefreshHudEnergy();
-    RefreshHudGems();
+    if (paid) RefreshHudGems();
   });
 }
 
@@ -61,7 +62,7 @@ int ReviveSink(const GameLevel& level) {
 void EconomyManager::GetEnergyForFree(Then done, Then cancelled) {
   const auto watched = [done] {
     User().GetPlayerInfo().RecoverEnergy(1, true);
-    PlayEnergyRefill(1);
+    PlayEnergyRefill(1, false);
     Call(done);
     ReportEnergy(1, EEnergySource::kVideo);
   };
@@ -74,7 +75,7 @@ bool EconomyManager::GetEnergyForBuy(Then done, Then cancelled) {
   if (!CheckGems(price, cancelled)) return false;
   if (!PayGems(price)) return true;
 
-  PlayEnergyRefill(PlayerInfo::kEnergyMax);
+  PlayEnergyRefill(PlayerInfo::kEnergyMax, true);
   player.RecoverEnergy(PlayerInfo::kEnergyMax, true);
   Call(done);
   ReportGemsSpent(price, gem_sink::kEnergy);

@@ -87,8 +87,13 @@ void PlayVideo(EIncentiveAdPosType placement, const VideoOutcomes& outcomes) {
     using enum EAdResultCode;
     if ((result != kRewarded && result != kClosed && result != kUnavailable) || std::exchange(*is_settled, true))
       return;
+    // A reward is granted behind the lock; the lock goes first when there is nothing to grant.
+    if (result == kRewarded) {
+      Call(outcomes.watched);
+      return UnlockScreen();
+    }
     UnlockScreen();
-    Call(result == kRewarded ? outcomes.watched : result == kClosed ? outcomes.closed : outcomes.unavailable);
+    Call(result == kClosed ? outcomes.closed : outcomes.unavailable);
   });
 }
 

@@ -209,9 +209,15 @@ TEST_F(SpendingTest, TheCakeRisesForExactlyItsGemsUntilItsTopLevel) {
 
 TEST_F(SpendingTest, EveryOutcomeOfAVideoUnlocksTheScreenAndAnswersOnce) {
   ASSERT_TRUE(BootMap("store player {3,11,1,0,2026060115900,1,,,0,2,0}"));
-  economy().GetEnergyForFree(Done(), Cancelled());
+  // The gems the HUD shows are left alone by a refill that cost none.
+  User().GetEconomyList().EconomyForceProduce({.gems = 5});
+  bool locked_at_done = false;
+  economy().GetEnergyForFree([&] { locked_at_done = screen().IsLock(); }, Cancelled());
   EXPECT_TRUE(screen().IsLock());
-  EXPECT_EQ(Outcome(), "d");
+  Wait(3);
+  EXPECT_TRUE(locked_at_done) << "the energy is granted behind the lock";
+  EXPECT_FALSE(screen().IsLock());
+  EXPECT_TRUE(Play("expect text Node_gem/Text_gem 100"));
   for (const EAdResultCode late : {EAdResultCode::kRewarded, EAdResultCode::kClosed})
     PlatformInterface::SharedPlatformInterface().HandleVideoCallbackFunc({}, late);
   EXPECT_EQ(Outcome(), "");
