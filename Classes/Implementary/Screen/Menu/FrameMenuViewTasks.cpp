@@ -121,13 +121,21 @@ void FrameMenuView::CelebrateChapterWork(ChapterWorkInfo* task, int index, Widge
   tasks_.effect_chapter_work_icon->Restart();
   PlaySound(EAudioId::kChapterWorkComplete);
 
-  PlaceOver(tasks_.ani_chapter_work_grade.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
-  PlayOnce(tasks_.ani_chapter_work_grade, EAniId::kTaskStepClaimed, [this, task, index, row = RefPtr(row)] {
-    tasks_.scroll_chapter_works->set_enabled(true);
-    chapter_works::CheckHigherAwards(task->static_chapter_work());
-    RefreshChapterWork(task, index, row);
-    CheckChapterWorksMark();
-  });
+  GameAniEventObject& grade = tasks_.ani_chapter_work_grade;
+  grade.SetVisible(true);
+  PlaceOver(grade.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
+  grade.StopAni();
+  // Stopped now, the rig starts the stamp from its first frame on the next one.
+  DelayTimeFunc(0, Guard([this, task, index, row = RefPtr(row)] {
+                  PlayOnce(tasks_.ani_chapter_work_grade, EAniId::kTaskStepClaimed, [this, task, index, row] {
+                    tasks_.ani_chapter_work_grade.StopAni();
+                    tasks_.scroll_chapter_works->set_enabled(true);
+                    chapter_works::CheckHigherAwards(task->static_chapter_work());
+                    RefreshChapterWork(task, index, row);
+                    CheckChapterWorksMark();
+                  });
+                }),
+                grade.node());
 }
 
 void FrameMenuView::CheckChapterWorksMark() {
