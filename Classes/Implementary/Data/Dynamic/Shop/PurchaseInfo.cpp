@@ -65,6 +65,7 @@ float PurchaseInfo::GetPurchaseOldPrice() const {
   return local_price_ / static_purchase_->price() * static_purchase_->old_price();
 }
 
+// Rounded: 4.99 is a little below itself in single precision, and cutting it would report 498 cents.
 int PurchaseInfo::GetPruchasePriceCents() const {
   return static_cast<int>(std::lround(GetPurchasePrice() * kCentsPerUnit));
 }
