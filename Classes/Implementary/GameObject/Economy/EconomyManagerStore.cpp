@@ -105,11 +105,12 @@ int BreakPiggy() {
 // A gift's contents fly from their pictures in its popup. `cell` is the one-pack popup's, if it has one for them.
 Node* StartNode(const PurchaseInfo& product, std::string_view cell, Node* from) {
   if (!product.IsBeginnerGift() && !product.IsActivityGift()) return from;
+  if (const GiftMenuView* single = Views().GetGiftMenuView())
+    return cell.empty() ? from
+                        : ViewLogic::GetChild(single->node_gift_rewards(), std::string(cell) + "/Image_icon").get();
   const GiftDoubleMenuView* pair = Views().GetGiftDoubleMenuView();
-  if (Node* icon = pair && pair->is_show_gift() ? pair->GetPurchaseIcon(product.id()) : nullptr) return icon;
-  const GiftMenuView* single = Views().GetGiftMenuView();
-  if (!single || cell.empty()) return from;
-  return ViewLogic::GetChild(single->node_gift_rewards(), std::string(cell) + "/Image_icon");
+  Node* icon = pair ? pair->GetPurchaseIcon(product.id()) : nullptr;
+  return icon ? icon : from;
 }
 
 int PropSource(const PurchaseInfo& product) {
@@ -150,7 +151,8 @@ void Grant(EconomyManager& manager, const PurchaseInfo& product, Then done, Node
       item ? Wallet().GetEconomyProducePackage(item->static_shop_item()->economy_id()) : WealthPackage{};
   if (row.sub_type() == EPurchaseSubType::kPiggy) package.gems = BreakPiggy();
 
-  // `done` follows the gems, or the boosters when there are none.
+  // `done` follows the gems, or the boosters when there are none, and runs once: run again for the removal of adverts
+  // or a package of coins alone, it would refresh and chain the caller's screen twice.
   const bool has_gems = package.gems > 0;
   const auto landed = [done, has_gems] {
     if (has_gems) Call(done);
