@@ -13,6 +13,7 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Engine/Base/Log.h"
 
 using namespace engine;
@@ -60,6 +61,7 @@ int ReviveSink(const GameLevel& level) {
 }  // namespace
 
 void EconomyManager::GetEnergyForFree(Then done, Then cancelled) {
+  Verify(Views().GetMsgBoxView());
   const auto watched = [done] {
     User().GetPlayerInfo().RecoverEnergy(1, true);
     PlayEnergyRefill(1, false);
