@@ -121,12 +121,14 @@ void EconomyManager::LevelReviveForFree(Then done, Then cancelled) {
 }
 
 void EconomyManager::ChangeCurDayworkForVip(Then done, Then /*cancelled*/) {
+  Verify(Views().GetMsgBoxView());
   ReportDayWork(Feature::kDayWorkChange);
   User().GetDayWorkList().ChangeCurDayWork();
   Call(done);
 }
 
 void EconomyManager::ChangeCurDayworkForFree(Then done, Then cancelled) {
+  Verify(Views().GetMsgBoxView());
   OfferVideo(
       EIncentiveAdPosType::kDayWorkUpdate, [this, done] { ChangeCurDayworkForVip(done, {}); }, cancelled);
 }
