@@ -163,7 +163,7 @@ void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback d
   const ChapterWorkList& tasks = User().GetChapterWorkList();
   ChapterWorkInfo* task =
       kind == EGameObjectType::kChapterWork ? tasks.chapter_work_info(ChapterWorkTypeOf(class_id)) : nullptr;
-  if (!Verify(task, "RefreshFulfil: no such task")) return;
+  if (!Verify(task)) return;
   SetChildText(tasks_.node_fulfil_bg, "Panel_info/Text_words",
                GameStringTbl::SharedGameStringTbl().str(EStringId::kTaskCompleted) + " " + task->GetName());
   SetText(tasks_.btn_fulfil_go, "Text_words",
