@@ -196,6 +196,8 @@ bool EconomyManager::ConsumePurchaseForShop(PurchaseInfo* product,
     if (GameScreen* screen = Screen()) screen->RefreshLayout();
     // This refuses the usual store item, which has nothing to unlock; the grant must run all the same.
     User().GetShopItemList().Unlock(item_id, 1);
+    // Every screen that sells holds the unlock effect; with a position the effect looks for it itself.
+    if (position == Vec2{0, 0}) Verify(Views().GetRecommendShopView());
     CelebrateUnlock(position, [delivered, transaction_id] { Call(delivered, transaction_id); });
     HideWaiting();
     ReportPurchase(*held, EOutcome::kDelivered, price);
