@@ -187,6 +187,21 @@ TEST_F(EventScreensTest, TheOwnRankRowIsPinnedOnlyWhileItsPlaceIsOutOfSight) {
     ASSERT_TRUE(Play("wait 1"));
   }
 
+  // Held at a stronger swell while the rows come in again: the first rows, both in sight, are not pinned.
+  for (const int index : {0, 1}) {
+    rank.set_cur_progress(score_at(index));
+    menu.EnterInfo({}, {});
+    ASSERT_TRUE(Play("wait 1"));
+    ASSERT_EQ(board.GetRankingUserInfoIndex(), index);
+    Node& panel = *FindTopmost("Panel_info/Image_bg");
+    panel.set_scale(1.3f);
+    menu.RefreshInfoRankPlayers();
+    EXPECT_FALSE(menu.is_show_img_info_rank_user()) << index;
+    panel.set_scale(1);
+    menu.ExitInfo({});
+    ASSERT_TRUE(Play("wait 1"));
+  }
+
   // The ranking tab tapped as the panel pops in: the rows come in again while it grows past its size, and the first
   // row is in sight all along.
   rank.set_cur_progress(score_at(0));
