@@ -78,7 +78,7 @@ void PlayUnseen(GameAniEventObject& stencil, EAniId animation) {
 }  // namespace
 
 void TutorView::InitView(Node* root) {
-  if (!VerifyRoot(root, "TutorView")) return;
+  VerifyRoot(root, "TutorView");
   Bind(tips_, root, "Panel_tips");
   Bind(cover_, tips_, "Panel_clipping_target").Hide();
   Bind(frame_, tips_, "Node_frame")->set_z_order(kFrameZOrder);

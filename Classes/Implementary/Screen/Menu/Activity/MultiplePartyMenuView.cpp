@@ -43,7 +43,8 @@ constexpr float kAfterRefillDelay = 0.5f;
 }  // namespace
 
 void MultiplePartyMenuView::InitView(Node* root) {
-  if (VerifyRoot(root, "MultiplePartyMenuView")) InitParty(root, "Image_activity", "Image_progress/Node_reward");
+  VerifyRoot(root, "MultiplePartyMenuView");
+  InitParty(root, "Image_activity", "Image_progress/Node_reward");
 }
 
 void MultiplePartyMenuView::RefreshData() {

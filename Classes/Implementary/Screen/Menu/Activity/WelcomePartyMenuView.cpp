@@ -29,7 +29,7 @@ ActivityInfo* ComingParty() { return User().GetActivityList().GetComingBigParty(
 }  // namespace
 
 void WelcomePartyMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "WelcomePartyMenuView")) return;
+  VerifyRoot(root, "WelcomePartyMenuView");
   welcome_.Bind(root, "Panel_welcome");
   PlaceRoles();
 }

@@ -17,10 +17,13 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Activity/AchievementMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/EventMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/RankActivityGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
@@ -54,6 +57,26 @@ class EventScreensTest : public GameTest {
 
   static ActivityInfo& Event(int id) { return *User().GetActivityList().activity(id); }
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
+
+  // A view whose layout is missing says so and carries on: it binds nothing, and what the screen asks of it later
+  // falls on nothing, or on a widget that says it is missing.
+  template <class View>
+  std::string BuiltWithoutLayout() {
+    const RefPtr<View> view = Make<View>(EViewId::kNone);
+    view->InitView(nullptr);
+    view->RefreshTexts();
+    view->RefreshData();
+    view->AdjustUI();
+    view->Open();
+    view->ShowBtnsUI();
+    view->ViewResume();
+    view->IsCurUIShow();
+    view->OnBackKeyPressed();
+    view->CloseAllUI();
+    view->HideBtnsUI();
+    view->Close();
+    return log().TakeComplaints();
+  }
 
   int calls_ = 0;
   const Callback count_ = [this] { ++calls_; };
@@ -397,6 +420,32 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   Wait(1);
   EXPECT_EQ(calls_, 1);
   root->RemoveFromParent();
+}
+
+TEST_F(EventScreensTest, AViewWithoutItsLayoutSaysSoOnceAndCarriesOn) {
+  BootOn("2026-03-07");
+  const std::pair<std::string, std::string> kViews[] = {
+      {"TutorView", BuiltWithoutLayout<TutorView>()},
+      {"GoodsActivityMenuView", BuiltWithoutLayout<GoodsActivityMenuView>()},
+      {"GoodsActivityGameView", BuiltWithoutLayout<GoodsActivityGameView>()},
+      {"AchievementMenuView", BuiltWithoutLayout<AchievementMenuView>()},
+      {"LevelsActivityMenuView", BuiltWithoutLayout<LevelsActivityMenuView>()},
+      {"LevelsActivityGameView", BuiltWithoutLayout<LevelsActivityGameView>()},
+      {"RankActivityMenuView", BuiltWithoutLayout<RankActivityMenuView>()},
+      {"RankActivityGameView", BuiltWithoutLayout<RankActivityGameView>()},
+      {"SinglePartyMenuView", BuiltWithoutLayout<SinglePartyMenuView>()},
+      {"SinglePartyGameView", BuiltWithoutLayout<SinglePartyGameView>()},
+      {"MultiplePartyMenuView", BuiltWithoutLayout<MultiplePartyMenuView>()},
+      {"MultiplePartyGameView", BuiltWithoutLayout<MultiplePartyGameView>()},
+      {"WelcomePartyMenuView", BuiltWithoutLayout<WelcomePartyMenuView>()},
+  };
+  for (const auto& [name, complaints] : kViews) {
+    // Where the view asked: its own file, or that of the quit warning it is built on.
+    EXPECT_THAT(complaints, testing::StartsWith("Assert failed: " + name + ": ui::Layout* null !\n" +
+                                                "Classes/Implementary/Screen/Menu/"))
+        << name;
+    EXPECT_THAT(complaints, testing::ContainsRegex("View.cpp function:Init(View|Warning) line:")) << name;
+  }
 }
 
 }  // namespace
