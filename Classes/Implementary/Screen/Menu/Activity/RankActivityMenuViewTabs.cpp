@@ -198,6 +198,6 @@ void RankActivityMenuView::FillRewardRow(const RankGroup& group, int number) {
   if (!rank_cell || !prize_cell) return;
   SetText(GetChild<Text>(rank_cell, "Text_words"), group.range_str(), true, false, kRangeFont);
   const RewardInfo* reward = User().GetRewardList().reward(group.reward_id());
-  Verify(reward, "rank group reward is null !");
+  Verify(reward);
   FillPrizeIcons(prize_cell, reward);
 }

@@ -358,7 +358,7 @@ TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesE
 
 TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty) {
   BootOn("2026-03-17");
-  log().Allow("rank group reward is null");
+  log().Allow("RankActivityMenuViewTabs.cpp function:FillRewardRow");
   log().Allow("party chapter is null");
   const std::string table = save_dir() / "rank_groups.json";
   Files::Write(table, R"([{"ID": 1, "Type": 1, "RangeStart": 1, "RangeEnd": 1, "RewardID": -1},
@@ -372,6 +372,7 @@ TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty
                       tap Panel_info/Image_close
                       expect gone Panel_info)"));
   EXPECT_EQ(calls_, 1);
+  EXPECT_TRUE(log().Saw("RankActivityMenuViewTabs.cpp function:FillRewardRow"));
 
   const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(kNoSuchParty);
   views().GetMultiplePartyMenuView()->EnterInfo({});
