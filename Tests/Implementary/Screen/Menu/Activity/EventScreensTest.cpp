@@ -345,7 +345,7 @@ TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
 TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesEmpty) {
   BootOn("2026-03-07");
   log().Allow("RefreshInfo");
-  log().Allow("coming party is null");
+  log().Allow("WelcomePartyMenuView.cpp function:PlaceRoles");
   auto& row = const_cast<StaticActivity&>(Event(kPizzaCarnival).static_activity());
   row.set_sub_type(kNoSuchParty);
   views().GetSinglePartyMenuView()->EnterInfo(&Event(kPizzaCarnival), {});
@@ -359,7 +359,7 @@ TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesE
 TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty) {
   BootOn("2026-03-17");
   log().Allow("RankActivityMenuViewTabs.cpp function:FillRewardRow");
-  log().Allow("party chapter is null");
+  log().Allow("MultiplePartyMenuView.cpp function:RefreshInfoSubInfo");
   const std::string table = save_dir() / "rank_groups.json";
   Files::Write(table, R"([{"ID": 1, "Type": 1, "RangeStart": 1, "RangeEnd": 1, "RewardID": -1},
                           {"ID": 2, "Type": 1, "RangeStart": 2, "RangeEnd": -1, "RewardID": 9002020}])");
@@ -377,7 +377,7 @@ TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty
   const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(kNoSuchParty);
   views().GetMultiplePartyMenuView()->EnterInfo({});
   ASSERT_TRUE(Play("wait 2\nexpect no Node_detail"));
-  EXPECT_TRUE(log().Saw("party chapter is null"));
+  EXPECT_TRUE(log().Saw("MultiplePartyMenuView.cpp function:RefreshInfoSubInfo"));
 }
 
 TEST_F(EventScreensTest, APartyLevelWithNoDishesToChooseFromStillRecordsItsLoss) {
