@@ -81,6 +81,8 @@ void TutorView::InitView(Node* root) {
   VerifyRoot(root, "TutorView");
   Bind(tips_, root, "Panel_tips");
   Bind(cover_, tips_, "Panel_clipping_target").Hide();
+  // Without the cover no tip can be forced: every hole is cut into it.
+  Verify(cover_.get());
   Bind(frame_, tips_, "Node_frame")->set_z_order(kFrameZOrder);
   Bind(hand_, root, "ani_hand")->set_z_order(kHandZOrder);
   Bind(backdrop_, root, "Panel_tips_bg");
