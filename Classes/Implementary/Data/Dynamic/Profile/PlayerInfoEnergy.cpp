@@ -16,6 +16,7 @@
 
 namespace {
 
+// In whole seconds. A table that says 0 would divide the time away by zero when the row is read.
 int RecoverPeriod() { return std::max(ConstantValue(EConstantID::kEnergyRecoverSeconds), 1); }
 
 void ReportRecovery(int units) {
@@ -124,6 +125,7 @@ int PlayerInfo::CatchUpEnergyTimer() {
   const int period = RecoverPeriod();
   const int elapsed = energy_stamp_.empty() ? 0 : Utils::getSecondsDistanceDate(energy_stamp_);
   if (energy_stamp_.empty()) {
+    // Below full without a stamp nothing would ever start the countdown, and the units would never come back.
     StartEnergyTimer(0);
     SavePlayerInfo();
   } else if (elapsed < 0) {
