@@ -84,6 +84,7 @@ void PlayerInfo::AddNoLimitEnergy(float seconds) {
 std::optional<std::int64_t> PlayerInfo::GetSecondsSinceNoLimitEnded() const {
   if (no_limit_stamp_.empty() || no_limit_seconds_ <= 0) return {};
   const int elapsed = Utils::getSecondsDistanceDate(no_limit_stamp_);
+  // A period read again in the second it began has only begun; taken as over, a booster just drunk would be lost.
   if (elapsed < 0) return {};
   return elapsed - no_limit_seconds_;
 }
