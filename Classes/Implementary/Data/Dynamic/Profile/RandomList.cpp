@@ -128,6 +128,7 @@ Entries RandomList::GroupOf(Group group, const std::vector<int>& ids) const {
 
 void RandomList::CountGroupRandom(Group group, std::vector<int>& ids, int count, bool heaviest_first) {
   const Entries entries = GroupOf(group, ids);
+  // The ids go with the entries by position: with a count apart, they would be read past the end of the entries.
   if (!engine::Verify(entries.size() == ids.size())) return;
   std::vector<std::pair<RandomInfo*, int>> pairs;
   for (size_t i = 0; i < ids.size(); ++i) pairs.emplace_back(entries[i], ids[i]);

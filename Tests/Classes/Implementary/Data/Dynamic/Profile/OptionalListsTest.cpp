@@ -125,8 +125,8 @@ TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
   EXPECT_EQ(randoms.random_info(2)->UseAndAdjustForTimes(5), 2);
   EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{9,1}.{2,20}]") << "a weight without its entry is kept";
 
-  log().Allow("game_random_ is null");
   EXPECT_EQ(RandomInfo::Create(9), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), MatchesRegex("[^ ]*/RandomInfo.cpp function:Init line:[0-9]+\n"));
 }
 
 // The heaviest entry of a group, found without spending it, in the player's weights and in the process's own list.
