@@ -14,7 +14,8 @@ void Call(std::function<Signature> function, Args&&... args) {
   if (function) function(std::forward<Args>(args)...);
 }
 
-// Clears the stored function and then calls it, if it was set.
+// Clears the stored function and then calls it, if it was set. Cleared first, so that a function which stores a
+// new one (a request asked again from inside its own answer) keeps it, where clearing afterwards would drop it.
 template <typename Signature, typename... Args>
 void CallOnce(std::function<Signature>& function, Args&&... args) {
   Call(std::exchange(function, nullptr), std::forward<Args>(args)...);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <source_location>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Base/Log.h"
@@ -18,17 +19,18 @@ Info* CreateInfo(int id) {
 template <typename Info>
 class InfoMap {
  public:
-  // Makes one entity for each key of a table. One that cannot be made is told with the message, at the caller's
-  // place.
+  // Makes one entity for each key of a table. One that cannot be made is told at the caller's place, with the
+  // message when there is one.
   template <typename Rows>
-  void Fill(const Rows& rows, const char* missing_message,
+  void Fill(const Rows& rows, std::string_view missing_message = {},
             std::source_location where = std::source_location::current()) {
     Clear();
     for (const auto& row : rows) Add(static_cast<int>(row.first), missing_message, where);
   }
 
   // Makes the entities 1 to `count`.
-  void FillCount(int count, const char* missing_message, std::source_location where = std::source_location::current()) {
+  void FillCount(int count, std::string_view missing_message = {},
+                 std::source_location where = std::source_location::current()) {
     Clear();
     for (int id = 1; id <= count; ++id) Add(id, missing_message, where);
   }
@@ -59,7 +61,7 @@ class InfoMap {
   auto end() const { return in_order_.end(); }
 
  private:
-  void Add(int id, const char* missing_message, std::source_location where) {
+  void Add(int id, std::string_view missing_message, std::source_location where) {
     Info* info = Info::Create(id);
     if (!engine::Verify(info, missing_message, where)) return;
     by_id_.emplace(id, info);

@@ -44,5 +44,5 @@ int GemPrice(EGameEconomyId id) { return User().GetEconomyList().GetEconomyConsu
 
 EGameEconomyId EconomyIdOf(EShopItemId id) {
   const StaticShopItem* item = StaticShopTbl::SharedStaticShopTbl().static_shop_item(id);
-  return engine::Verify(item, "static_shop_item is null !") ? item->economy_id() : EGameEconomyId::kNone;
+  return engine::Verify(item) ? item->economy_id() : EGameEconomyId::kNone;
 }

@@ -44,6 +44,7 @@
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/Ref.h"
 
 // Built in this order and destroyed in the reverse.
 struct UserInfo::Lists {
@@ -173,6 +174,8 @@ void UserInfo::Clear() {
                all.main_foods, all.chapter_works, all.maps, all.day_signs, all.params, all.features, all.labels,
                all.samples, all.strategies, all.conditions, all.solutions, all.function_props, all.purchases,
                all.activities, all.rewards, all.rank_players);
+  // The entities go now, not at the end of the frame.
+  engine::DrainAutoreleasePool();
   run_ = {};
   dev_.is_no_ad = false;
 }

@@ -518,6 +518,7 @@ class UserInfo {
     int day_game_times = 0;
     int day_level_times = 0;
     std::string unfinished_level_date;
+    // Forgotten too, or a second start in the same process on the same day would wipe the day's streak again.
     bool is_next_game_day_login = false;
     EGameProgressType cur_game_progress{};
     bool is_rate = false;

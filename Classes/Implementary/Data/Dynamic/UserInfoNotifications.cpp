@@ -24,7 +24,7 @@ void Schedule(int id, std::optional<int> seconds, const std::string& sign, const
               std::source_location caller) {
   User().RemoveNotification(id);
   const Notification* row = NotificationTbl::SharedNotificationTbl().notification(id);
-  if (!engine::Verify(row, "notification is null !", caller)) return;
+  if (!engine::Verify(row, {}, caller)) return;
   const NotifyText text = row->text(sign, value);
   engine::Log("----c++-----UserInfo::AddCountdownNotification: id = {} ", id);
   Common::SharedPlatform().AddDeviceNotify(id, text.title, text.body, /*delay_second=*/0, ENotifyTimeType::kCountdown,

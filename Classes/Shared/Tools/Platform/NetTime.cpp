@@ -42,6 +42,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kMonths{
 // Reads what follows "Date:", such as " Sun, 06 Nov 1994 08:49:37 GMT".
 std::optional<std::tm> ReadDate(std::string text) {
   text.erase(0, text.find_first_not_of(' '));
+  // "Date:" with nothing after it: there is no second character to read from.
   if (text.empty()) return std::nullopt;
   constexpr std::string_view kAfterWeekday = ", ";
   const std::size_t comma = text.find(kAfterWeekday);

@@ -58,6 +58,7 @@ void PlatformInterface::CheckPurchaseInfoCallback(String sku, String price) {
 void PlatformInterface::CheckPurchaseCurrencyCallback(String currency) {
   Post([=, this] {
     if (!on_currency_) return;
+    // Before the call, like the currency's own slot, so that prices asked for again from inside it still arrive.
     on_price_ = nullptr;
     CallOnce(on_currency_, currency);
   });

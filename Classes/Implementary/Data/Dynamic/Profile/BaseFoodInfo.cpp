@@ -83,7 +83,7 @@ int BaseFoodInfo::GetLvAttrubution(int level) const {
 int BaseFoodInfo::GetNextAttrubution() const {
   if (IsLevelMax()) return 0;
   const EconomyInfo* economy = GetEconomy(next_level_index());
-  engine::Verify(economy, "economy_info is null !");
+  engine::Verify(economy);
   return economy ? economy->GetPayout().coins : 0;
 }
 

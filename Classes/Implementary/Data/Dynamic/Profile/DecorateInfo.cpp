@@ -146,6 +146,7 @@ void DecorateInfo::LevelUpComplete() {
 }
 
 void DecorateInfo::ForceComplete() {
+  // A record may say that a build waits at the top level; raising it would reach past the table's rows.
   if (IsLevelMax()) return;
   User().GetPlayerInfo().AddPlayerExp(GetLevelUpExp());
   ++cur_level_;

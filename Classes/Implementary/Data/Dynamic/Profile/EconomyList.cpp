@@ -138,9 +138,10 @@ bool EconomyList::Pay(const WealthPackage& price, WealthPackage& paid) {
   return true;
 }
 
-bool EconomyList::PayRepeatedly(EGameEconomyId id, Currency currency, int count, WealthPackage& paid) {
+bool EconomyList::PayRepeatedly(EGameEconomyId id, Currency currency, int count, WealthPackage& paid,
+                                std::source_location where) {
   const EconomyInfo* entry = GetEconomyInfo(id);
-  if (!engine::Verify(entry, "economy_info is null !")) return false;
+  if (!engine::Verify(entry, {}, where)) return false;
   const std::int64_t amount = std::int64_t{entry->GetPrice().*currency} * count;
   const std::int64_t least = currency == &WealthPackage::gems ? 1 : 0;
   if (amount < least || amount > user_economy_.*currency) return false;
@@ -153,17 +154,17 @@ bool EconomyList::PayRepeatedly(EGameEconomyId id, Currency currency, int count,
 
 bool EconomyList::EconomyConsume(EGameEconomyId id, WealthPackage& paid) {
   const EconomyInfo* entry = GetEconomyInfo(id);
-  return engine::Verify(entry, "economy_info is null !") && Pay(entry->GetPrice(), paid);
+  return engine::Verify(entry) && Pay(entry->GetPrice(), paid);
 }
 
 bool EconomyList::EconomyConsumeForCoin(EGameEconomyId id, int count, WealthPackage& paid) {
-  return PayRepeatedly(id, &WealthPackage::coins, count, paid);
+  return PayRepeatedly(id, &WealthPackage::coins, count, paid, std::source_location::current());
 }
 bool EconomyList::EconomyConsumeForGem(EGameEconomyId id, int count, WealthPackage& paid) {
-  return PayRepeatedly(id, &WealthPackage::gems, count, paid);
+  return PayRepeatedly(id, &WealthPackage::gems, count, paid, std::source_location::current());
 }
 bool EconomyList::EconomyConsumeForCrystal(EGameEconomyId id, int count, WealthPackage& paid) {
-  return PayRepeatedly(id, &WealthPackage::crystals, count, paid);
+  return PayRepeatedly(id, &WealthPackage::crystals, count, paid, std::source_location::current());
 }
 
 bool EconomyList::EconomyForceConsume(const WealthPackage& package) {

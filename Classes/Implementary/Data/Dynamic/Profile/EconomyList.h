@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 
 #include "Classes/Implementary/Data/Dynamic/InfoMap.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
@@ -82,7 +83,9 @@ class EconomyList {
 
  private:
   bool Pay(const WealthPackage& price, WealthPackage& paid);
-  bool PayRepeatedly(EGameEconomyId id, int WealthPackage::*currency, int count, WealthPackage& paid);
+  // `where` is the payment the caller offers, which a missing entry is told under.
+  bool PayRepeatedly(EGameEconomyId id, int WealthPackage::*currency, int count, WealthPackage& paid,
+                     std::source_location where);
   // The entry's gems, times the subscriber's factor.
   int FreeGems(EGameEconomyId bound) const;
 

@@ -4,7 +4,7 @@
 #include "Engine/Base/Log.h"
 
 bool GoodList::Initialize() {
-  goods_.FillCount(ToInt(EGameGoodType::kCount), "Initialize...GoodInfo is null !");
+  goods_.FillCount(ToInt(EGameGoodType::kCount));
   engine::Log("----c++-----GoodList::Initialize");
   return true;
 }

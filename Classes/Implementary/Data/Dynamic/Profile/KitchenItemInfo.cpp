@@ -68,7 +68,7 @@ EconomyInfo* KitchenItemInfo::GetEconomy(int level_index) const { return Economy
 
 EconomyInfo* KitchenItemInfo::GetCurEconomy() const {
   EconomyInfo* economy = GetEconomy(cur_level_index());
-  engine::Verify(economy, "economy_info is null !");
+  engine::Verify(economy);
   return economy;
 }
 

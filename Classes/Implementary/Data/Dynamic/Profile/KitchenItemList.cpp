@@ -56,6 +56,8 @@ bool KitchenItemList<Item>::IsChapterAllGradeFull(int chapter_id) const {
 
 template <typename Item>
 void KitchenItemList<Item>::ReadLevels() {
+  // Bound by each item's own level count: a fixed bound of 3 would drop the fourth level of an ingredient that has
+  // one, and let an ingredient of two levels read a third that it does not have.
   const auto apply = [](Item* item, int level) {
     if (!item) return;
     if (level >= 1 && level <= item->level_max()) {

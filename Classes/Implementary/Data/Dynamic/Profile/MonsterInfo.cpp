@@ -10,7 +10,7 @@ MonsterInfo* MonsterInfo::Create(int id) { return CreateInfo<MonsterInfo>(id); }
 
 bool MonsterInfo::Init(int id) {
   static_monster_ = StaticMonsterTbl::SharedStaticMonsterTbl().static_monster(id);
-  if (!engine::Verify(static_monster_, "static_monster_ is null !")) return false;
+  if (!engine::Verify(static_monster_)) return false;
   Reset();
   return true;
 }

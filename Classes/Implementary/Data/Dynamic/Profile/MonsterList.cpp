@@ -8,9 +8,7 @@ bool MonsterList::Initialize() {
   return true;
 }
 
-void MonsterList::Fill() {
-  monsters_.Fill(StaticMonsterTbl::SharedStaticMonsterTbl().static_monsters(), "Initialize...MonsterInfo is null !");
-}
+void MonsterList::Fill() { monsters_.Fill(StaticMonsterTbl::SharedStaticMonsterTbl().static_monsters()); }
 
 void MonsterList::Reset() {
   for (MonsterInfo* monster : monsters_) monster->Reset();

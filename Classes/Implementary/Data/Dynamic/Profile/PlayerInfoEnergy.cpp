@@ -16,6 +16,7 @@
 
 namespace {
 
+// In whole seconds. A table that says 0 would divide the time away by zero when the row is read.
 int RecoverPeriod() { return std::max(ConstantValue(EConstantID::kEnergyRecoverSeconds), 1); }
 
 void ReportRecovery(int units) {
@@ -83,6 +84,7 @@ void PlayerInfo::AddNoLimitEnergy(float seconds) {
 std::optional<std::int64_t> PlayerInfo::GetSecondsSinceNoLimitEnded() const {
   if (no_limit_stamp_.empty() || no_limit_seconds_ <= 0) return {};
   const int elapsed = Utils::getSecondsDistanceDate(no_limit_stamp_);
+  // A period read again in the second it began has only begun; taken as over, a booster just drunk would be lost.
   if (elapsed < 0) return {};
   return elapsed - no_limit_seconds_;
 }
@@ -124,6 +126,7 @@ int PlayerInfo::CatchUpEnergyTimer() {
   const int period = RecoverPeriod();
   const int elapsed = energy_stamp_.empty() ? 0 : Utils::getSecondsDistanceDate(energy_stamp_);
   if (energy_stamp_.empty()) {
+    // Below full without a stamp nothing would ever start the countdown, and the units would never come back.
     StartEnergyTimer(0);
     SavePlayerInfo();
   } else if (elapsed < 0) {

@@ -12,7 +12,7 @@ PropInfo* PropInfo::Create(int id) { return CreateInfo<PropInfo>(id); }
 
 bool PropInfo::Init(int id) {
   static_prop_ = StaticPropTbl::SharedStaticPropTbl().static_prop(id);
-  return engine::Verify(static_prop_, "static_prop_ is null !");
+  return engine::Verify(static_prop_);
 }
 
 const StaticHandlerProp* PropInfo::static_handler_prop() const {

@@ -8,9 +8,7 @@ bool PropList::Initialize() {
   return true;
 }
 
-void PropList::Fill() {
-  props_.Fill(StaticPropTbl::SharedStaticPropTbl().static_props(), "Initialize...PropInfo is null !");
-}
+void PropList::Fill() { props_.Fill(StaticPropTbl::SharedStaticPropTbl().static_props()); }
 
 void PropList::Reset() {
   for (PropInfo* prop : props_) prop->Reset();

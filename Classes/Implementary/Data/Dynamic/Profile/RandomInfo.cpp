@@ -13,7 +13,7 @@ RandomInfo* RandomInfo::Create(int id) { return CreateInfo<RandomInfo>(id); }
 
 bool RandomInfo::Init(int id) {
   game_random_ = GameRandomTbl::SharedGameRandomTbl().game_random(static_cast<EGameRandomId>(id));
-  if (!engine::Verify(game_random_, "game_random_ is null !")) return false;
+  if (!engine::Verify(game_random_)) return false;
   Reset();
   return true;
 }

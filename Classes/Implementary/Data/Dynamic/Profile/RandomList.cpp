@@ -77,13 +77,13 @@ void RandomList::ReadRandomRecod() {
     // A weight whose entry the table lacks is kept, and written back with the others.
     random_records_.push_back(record);
     RandomInfo* entry = random_info(record.id);
-    if (engine::Verify(entry, "random_info is null !")) entry->set_dynamic_weight(record.weight);
+    if (engine::Verify(entry)) entry->set_dynamic_weight(record.weight);
   }
 }
 
 void RandomList::SaveRandomRecord(int id) {
   const RandomInfo* entry = random_info(id);
-  if (!engine::Verify(entry, "random_info is null !")) return;
+  if (!engine::Verify(entry)) return;
   const int weight = entry->dynamic_weight();
   if (const int index = GetRecordIdIndex(id); index == -1) {
     random_records_.push_back({id, weight});
@@ -128,7 +128,8 @@ Entries RandomList::GroupOf(Group group, const std::vector<int>& ids) const {
 
 void RandomList::CountGroupRandom(Group group, std::vector<int>& ids, int count, bool heaviest_first) {
   const Entries entries = GroupOf(group, ids);
-  if (!engine::Verify(entries.size() == ids.size(), "an id for each entry is needed")) return;
+  // The ids go with the entries by position: with a count apart, they would be read past the end of the entries.
+  if (!engine::Verify(entries.size() == ids.size())) return;
   std::vector<std::pair<RandomInfo*, int>> pairs;
   for (size_t i = 0; i < ids.size(); ++i) pairs.emplace_back(entries[i], ids[i]);
   std::ranges::stable_sort(pairs, {}, [heaviest_first](const auto& pair) {
@@ -154,7 +155,7 @@ RandomInfo* RandomList::GetGroupMaxWeightRandom(Group group) {
 
 int RandomList::GetGroupMaxWeightRandom(Group group, const std::vector<int>& ids) {
   Entries entries = GroupOf(group, ids);
-  engine::Verify(entries.size() == ids.size(), "an id for each entry is needed");
+  engine::Verify(entries.size() == ids.size());
   entries.resize(ids.size());
   const int best = UseHeaviest(entries);
   return best == -1 ? -1 : ids[best];
@@ -180,7 +181,6 @@ bool RandomList::AdjustRandomsWeight(const std::vector<int>& ids) {
 
 int RandomList::GetSystemRandomData(int id) const {
   const RandomInfo* entry = random_info(id);
-  return engine::Verify(entry && entry->game_random().group_type() == Group::kRange, "not a random range")
-             ? entry->GetSysytemRandomValue()
-             : 0;
+  return engine::Verify(entry && entry->game_random().group_type() == Group::kRange) ? entry->GetSysytemRandomValue()
+                                                                                     : 0;
 }

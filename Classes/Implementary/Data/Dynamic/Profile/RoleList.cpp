@@ -4,7 +4,7 @@
 #include "Engine/Base/Log.h"
 
 bool RoleList::Initialize() {
-  role_infos_.Fill(StaticRoleTbl::SharedStaticRoleTbl().static_roles(), "Initialize...RoleInfo is null !");
+  role_infos_.Fill(StaticRoleTbl::SharedStaticRoleTbl().static_roles());
   engine::Log("----c++-----RoleList::Initialize");
   return true;
 }

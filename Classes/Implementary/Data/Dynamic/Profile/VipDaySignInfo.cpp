@@ -41,6 +41,7 @@ void VipDaySignInfo::ReadDaySubInfo() {
   int changes = day_->change_vip_count();
   row.Read(is_taken, changes);
   day_->set_is_get_gift(is_taken);
+  // A new day's gift that is not taken yet stays due after a restart; the row alone would leave it shut till tomorrow.
   day_->set_is_active(!is_taken);
   day_->set_change_vip_count(changes);
 }

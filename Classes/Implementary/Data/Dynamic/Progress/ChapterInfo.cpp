@@ -32,7 +32,7 @@ ChapterInfo* ChapterInfo::Create(int id) { return CreateInfo<ChapterInfo>(id); }
 bool ChapterInfo::Init(int id) {
   static_chapter_ = StaticChapterTbl::SharedStaticChapterTbl().static_chapter(id);
   is_open_ = id == kFirstChapterId;
-  return engine::Verify(static_chapter_, "static_chapter_ is null !");
+  return engine::Verify(static_chapter_);
 }
 
 ChapterInfo* ChapterInfo::FindProgressChapter(const std::vector<ChapterInfo*>& chapters) {

@@ -64,7 +64,7 @@ void ChapterList::SaveChapterInfo() const {
 
 void ChapterList::EnterLevel(int chapter_id, int level_id, bool update_index) {
   ChapterInfo* info = chapter(chapter_id);
-  if (!engine::Verify(info, "no such chapter")) return;
+  if (!engine::Verify(info)) return;
   info->EnterLevel(level_id, update_index);
   party_type_ = PartyTypeOf(info->static_chapter());
   MapInfo* map = User().GetMapList().GetCurMap();
@@ -74,7 +74,7 @@ void ChapterList::EnterLevel(int chapter_id, int level_id, bool update_index) {
 
 void ChapterList::PassLevel(int chapter_id, int level_id, bool update_index) {
   ChapterInfo* info = chapter(chapter_id);
-  if (!engine::Verify(info, "no such chapter")) return;
+  if (!engine::Verify(info)) return;
   info->PassLevel(level_id, update_index);
   SaveChapterInfo();
 }

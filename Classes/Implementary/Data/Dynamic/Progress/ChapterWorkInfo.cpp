@@ -24,6 +24,7 @@
 #include "Classes/Implementary/Data/Enums/EMainFoodSubType.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
@@ -72,6 +73,7 @@ bool ChapterWorkInfo::CheckKey(EChapterSubType type, int key) const {
 std::string ChapterWorkInfo::GetName() const { return GameText(static_chapter_work_->name_id(GetCurIndex())); }
 
 std::string ChapterWorkInfo::GetDescribe() const {
+  if (!engine::Verify(GameStringTbl::SharedGameStringTbl().game_string(static_chapter_work_->describe_id()))) return {};
   return NumberedText(static_chapter_work_->describe_id(), GetKeyName(),
                       std::to_string(static_chapter_work_->progress_parm(GetCurIndex())),
                       ChapterName(static_chapter_work_->chapter_id()));
@@ -171,6 +173,8 @@ bool ChapterWorkInfo::CheckCurProgress() {
 
 void ChapterWorkInfo::ForceFulfill() {
   constexpr int kUsualSteps = 3;
+  // Past every step: a task of more steps left on its fourth, complete and counted as paid, could never be claimed
+  // nor finished.
   cur_index_ = std::max(kUsualSteps, GetIndexMax());
   cur_progress_ = GetProgressMax();
   is_cur_get_reward_ = true;

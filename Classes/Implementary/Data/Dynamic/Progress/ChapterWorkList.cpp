@@ -67,6 +67,7 @@ void ChapterWorkList::ReadChapterWorkInfo() {
     int index = 0;
     int progress = 0;
     bool is_taken = false;
+    // A step before the first names no step of the table.
     if (!row.Read(index, progress, is_taken) || index < 0) continue;
     bool is_new = false;
     const bool is_whole = row.Read(is_new);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
@@ -222,7 +225,10 @@ class LevelInfo : public engine::Ref {
   bool IsTunable() const;
   void GradeUp(ELevelProgressType grade);
   EFunctionPropId GetSuitedProp(ELevelProgressType grade, bool fear_scorching) const;
-  GameItemEntry GetOpenTarget(ELevelProgressType grade, EGameObjectType type) const;
+  // The first open target of the kind, or of either kind when there is none; `caller` names the walk in the
+  // assertion line of a target that has no shop item.
+  GameItemEntry GetOpenTarget(ELevelProgressType grade, std::optional<EGameObjectType> kind, std::string_view caller,
+                              std::source_location where) const;
   GameItemEntry GetWishTarget(ELevelProgressType grade) const;
   bool HasKnownObjective(ELevelProgressType grade) const;
 

@@ -1,3 +1,7 @@
+#include <optional>
+#include <source_location>
+#include <string_view>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
@@ -32,28 +36,35 @@ GameItemEntry AnyUpgrade(const ChapterInfo& chapter, bool ingredient_first) {
 
 }  // namespace
 
-GameItemEntry LevelInfo::GetOpenTarget(Grade grade, EGameObjectType type) const {
+GameItemEntry LevelInfo::GetOpenTarget(Grade grade, std::optional<EGameObjectType> kind, std::string_view caller,
+                                       std::source_location where) const {
   for (const EShopItemId id : static_level_->target_ids(grade)) {
     const ShopItemInfo* target = User().GetShopItemList().shopitem_info(id);
-    if (!engine::Verify(target, "a level's target has no shop item")) continue;
-    const KitchenItemInfo* item = target->GetObjBaseFood();
-    if (type == EGameObjectType::kMachine) item = target->GetObjMachine();
-    if (item && !item->IsLevelMax() && item->IsCurShopItemLess(*target)) {
-      return GameItemEntry(type, item->cls_id()).set_income(item->GetNextCoinCost());
+    if (!engine::Verify(target, caller, where)) continue;
+    for (const EGameObjectType type : {EGameObjectType::kBaseFood, EGameObjectType::kMachine}) {
+      if (kind && *kind != type) continue;
+      const KitchenItemInfo* item = type == EGameObjectType::kMachine
+                                        ? static_cast<const KitchenItemInfo*>(target->GetObjMachine())
+                                        : target->GetObjBaseFood();
+      if (item && !item->IsLevelMax() && item->IsCurShopItemLess(*target)) {
+        return GameItemEntry(type, item->cls_id()).set_income(item->GetNextCoinCost());
+      }
     }
   }
   return {};
 }
 
 GameItemEntry LevelInfo::GetBaseFoodUnfulfilledTarget(Grade grade) const {
-  return GetOpenTarget(grade, EGameObjectType::kBaseFood);
+  return GetOpenTarget(grade, EGameObjectType::kBaseFood, "GetBaseFoodUnfulfilledTarget",
+                       std::source_location::current());
 }
 GameItemEntry LevelInfo::GetMachineUnfulfilledTarget(Grade grade) const {
-  return GetOpenTarget(grade, EGameObjectType::kMachine);
+  return GetOpenTarget(grade, EGameObjectType::kMachine, "GetMachineUnfulfilledTarget",
+                       std::source_location::current());
 }
 
 bool LevelInfo::IsFulfilAllTargets(Grade grade) const {
-  return !GetBaseFoodUnfulfilledTarget(grade).IsObjNull() || !GetMachineUnfulfilledTarget(grade).IsObjNull();
+  return !GetOpenTarget(grade, std::nullopt, "IsFulfilAllTargets", std::source_location::current()).IsObjNull();
 }
 
 // Better ingredients only help with coins; then the cheaper upgrade wins. An objective of no known kind asks for none.

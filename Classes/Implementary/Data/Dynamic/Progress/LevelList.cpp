@@ -110,6 +110,7 @@ void LevelList::ReadLevelsInfo() {
     if (!info) continue;
     LevelFields fields = FieldsOf(*info);
     fields.Read(row);
+    // A progress beyond closed and the third grade names no state: the level could never be played or shown.
     if (fields.progress < Grade::kClosed || fields.progress > Grade::kGrade3) continue;
     Apply(fields, *info);
     mended |= info->CheckCurProgress();

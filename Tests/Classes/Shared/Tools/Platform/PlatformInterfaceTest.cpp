@@ -286,6 +286,20 @@ TEST_F(PlatformInterfaceTest, TheCurrencyEndsThePriceExchangeAndSkusGoAsTheyAre)
   EXPECT_EQ(heard, "a1 b2 EUR");
 }
 
+TEST_F(PlatformInterfaceTest, PricesAskedAgainFromTheCurrencysAnswerArrive) {
+  std::string heard;
+  const auto price = [&](auto& sku, auto& value) { heard += sku + value + " "; };
+  bridge().CheckPurchaseInfo({"a"}, {}, price, [&](auto& code) {
+    heard += code + " ";
+    bridge().CheckPurchaseInfo({"a"}, {}, price, [&](auto& again) { heard += again; });
+  });
+  bridge().CheckPurchaseCurrencyCallback("EUR");
+  bridge().CheckPurchaseInfoCallback("a", "1");
+  bridge().CheckPurchaseCurrencyCallback("USD");
+  NextFrame();
+  EXPECT_EQ(heard, "EUR a1 USD");
+}
+
 TEST_F(PlatformInterfaceTest, AnEmptyUserIdReachesNothingAndReplacesNothing) {
   bool answered = false;
   bridge().SetUserStringData("g", "u", "k", "v", [&](bool) { answered = true; });

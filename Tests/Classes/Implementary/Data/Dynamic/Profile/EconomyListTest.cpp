@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -43,6 +45,28 @@ TEST_F(EconomyListTest, APaymentTakesAllOrNothing) {
   EXPECT_EQ(paid, (WealthPackage{-50, -10, 0}));
   Restart();
   EXPECT_EQ(wallet().user_economy(), (WealthPackage{50, 0, 0}));
+}
+
+// Each payment that meets an economy id with no entry is told by its own name, and takes nothing.
+TEST_F(EconomyListTest, APaymentForAnUnknownPriceIsToldByItsName) {
+  constexpr EGameEconomyId kUnknown{76};
+  WealthPackage paid;
+  const struct {
+    const char* name;
+    bool (EconomyList::*pay)(EGameEconomyId, int, WealthPackage&);
+  } payments[] = {{"EconomyConsumeForCoin", &EconomyList::EconomyConsumeForCoin},
+                  {"EconomyConsumeForGem", &EconomyList::EconomyConsumeForGem},
+                  {"EconomyConsumeForCrystal", &EconomyList::EconomyConsumeForCrystal}};
+  for (const auto& payment : payments) {
+    EXPECT_FALSE((wallet().*payment.pay)(kUnknown, 1, paid));
+    EXPECT_THAT(log().TakeComplaints(),
+                testing::MatchesRegex(fmt::format("[^ ]*/EconomyList.cpp function:{} line:[0-9]+\n", payment.name)));
+  }
+  EXPECT_FALSE(wallet().EconomyConsume(kUnknown, paid));
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("[^ ]*/EconomyList.cpp function:EconomyConsume line:[0-9]+\n"));
+  EXPECT_EQ(paid, WealthPackage{});
+  EXPECT_EQ(wallet().user_economy(), (WealthPackage{100, 0, 0}));
 }
 
 TEST_F(EconomyListTest, APayoutStopsAtTheCap) {

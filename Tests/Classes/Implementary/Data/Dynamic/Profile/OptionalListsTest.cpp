@@ -29,6 +29,7 @@ namespace {
 
 using OptionalListsTest = ModelTest;
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 class DecorationTest : public ModelTest {
  protected:
@@ -111,21 +112,21 @@ TEST_F(OptionalListsTest, WeightedChoicesTakeTurns) {
   std::vector<int> ids = {11, 22};
   randoms.CountGroupRandomForDescending(kGroup, ids, 1);
   EXPECT_THAT(ids, ElementsAre(22, 11));
-  log().Allow("an id for each entry is needed");
   ids = {33, 22, 11};
   randoms.CountGroupRandomForIncreasing(kGroup, ids, 3);
   EXPECT_THAT(ids, ElementsAre(33, 22, 11)) << "more ids than entries change nothing";
+  EXPECT_THAT(log().TakeComplaints(), MatchesRegex("[^ ]*/RandomList.cpp function:CountGroupRandom line:[0-9]+\n"));
   EXPECT_TRUE(randoms.AdjustGroupWeight(kGroup));
   EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{1,20}.{2,18}]");
 
-  log().Allow("random_info is null");
   Store(ERecordId::kRandomWeights, "[{9,1}.{2,11}]");
   Restart();
+  EXPECT_THAT(log().TakeComplaints(), MatchesRegex("[^ ]*/RandomList.cpp function:ReadRandomRecod line:[0-9]+\n"));
   EXPECT_EQ(randoms.random_info(2)->UseAndAdjustForTimes(5), 2);
   EXPECT_EQ(Stored(ERecordId::kRandomWeights), "[{9,1}.{2,20}]") << "a weight without its entry is kept";
 
-  log().Allow("game_random_ is null");
   EXPECT_EQ(RandomInfo::Create(9), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), MatchesRegex("[^ ]*/RandomInfo.cpp function:Init line:[0-9]+\n"));
 }
 
 // The heaviest entry of a group, found without spending it, in the player's weights and in the process's own list.

@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/PlayerGradeTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -111,6 +112,16 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
       EXPECT_EQ(player().GetRecorverEnergyTimeStr(), c.countdown);
     }
   }
+}
+
+TEST_F(PlayerInfoTest, ARecoveryPeriodOfNoTimeRefillsAtOnce) {
+  AddRows(ConstantTbl::SharedConstantTbl(), R"([{"ID": 15, "Name": "EnergyRecoverSeconds", "Value": 0}])");
+  Store(ERecordId::kPlayer, fmt::format("{{1,0,1,2,{},1,,,0,1,0}}", StampAgo(3000)));
+  Restart();
+  EXPECT_TRUE(player().IsFullEnergy());
+  EXPECT_TRUE(player().ConsumeEnergy());
+  player().Tick(1);
+  EXPECT_TRUE(player().IsFullEnergy());
 }
 
 // However far the clock goes back, the unit on its way comes at most a period later, counted from then.

@@ -197,13 +197,14 @@ TEST_F(UserInfoTest, NotificationsFollowWhatIsDue) {
 
   // An id without a row is cancelled but never scheduled, and the report names the operation asked.
   constexpr int kNoSuchNotification = 999;
-  log().Allow("notification is null !");
   User().AddNotification(kNoSuchNotification, 60);
   EXPECT_TRUE(log().Saw("RemoveCountdownNotification: id = 999 "));
   EXPECT_FALSE(log().Saw("AddCountdownNotification: id = 999 "));
-  EXPECT_TRUE(log().Saw("function:AddNotification "));
   User().AddNotificationForConfigSecond(kNoSuchNotification);
-  EXPECT_TRUE(log().Saw("function:AddNotificationForConfigSecond "));
+  EXPECT_THAT(
+      log().TakeComplaints(),
+      testing::MatchesRegex("[^ ]*/UserInfoNotifications.cpp function:AddNotification line:[0-9]+\n"
+                            "[^ ]*/UserInfoNotifications.cpp function:AddNotificationForConfigSecond line:[0-9]+\n"));
 }
 
 TEST_F(UserInfoTest, TellsWhetherARemoteCopyIsAhead) {

@@ -129,6 +129,17 @@ TEST_F(ChapterInfoTest, ReadsRowsOfOlderBuildsAndNeverClosesTheFirstMap) {
   EXPECT_THAT(Stored(ERecordId::kMaps), StartsWith("[{1,0,0,,0,777}.{2,0,1,,0,100}"));
 }
 
+// The level runtime never names a chapter that is not there; when it does, only the place is told, and nothing is
+// saved.
+TEST_F(ChapterInfoTest, APlayInAChapterThatIsNotThereChangesNothing) {
+  const std::string before = Stored(ERecordId::kChapters);
+  User().GetChapterList().EnterLevel(99, 101, true);
+  User().GetChapterList().PassLevel(99, 101, true);
+  EXPECT_THAT(log().TakeComplaints(), testing::MatchesRegex("[^ ]*/ChapterList.cpp function:EnterLevel line:[0-9]+\n"
+                                                            "[^ ]*/ChapterList.cpp function:PassLevel line:[0-9]+\n"));
+  EXPECT_EQ(Stored(ERecordId::kChapters), before);
+}
+
 TEST_F(ChapterInfoTest, ARepairClosesTheLevelsBeyondTheGroupReached) {
   ChapterInfo& first = chapter(1);
   EXPECT_FALSE(first.CheckChapterLevelsVerify());

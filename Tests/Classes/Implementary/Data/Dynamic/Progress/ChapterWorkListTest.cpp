@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
@@ -57,6 +58,14 @@ TEST_F(ChapterWorkListTest, ShowsTheFocusThenRewardsAndTheFinishedLast) {
   EXPECT_EQ(shown[0], &task(7));
   EXPECT_EQ(shown[1], &task(12));
   EXPECT_EQ(shown.back(), &task(1));
+}
+
+TEST_F(ChapterWorkListTest, ADescriptionWithNoTextIsToldByItsPlace) {
+  EXPECT_EQ(task(1).GetDescribe(), "");
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("[^ ]*/ChapterWorkInfo.cpp function:GetDescribe line:[0-9]+\n"));
+  EXPECT_NE(task(3).GetDescribe(), "");
+  EXPECT_EQ(log().TakeComplaints(), "");
 }
 
 TEST_F(ChapterWorkListTest, ABrokenGroupLeavesItsTaskAlone) {

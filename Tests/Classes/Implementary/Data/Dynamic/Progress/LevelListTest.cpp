@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -144,6 +146,28 @@ TEST_F(LevelListTest, RecommendsTheCheaperUpgradeThenABoosterThenAnyUpgrade) {
   EXPECT_EQ(level(101).GetWishProp(Grade::kGrade2).obj_id(), ToInt(EFunctionPropId::kSubmitFoodHelper));
   levels().set_last_play_failed_condition(ELevelConditionType::kSubmit);
   EXPECT_EQ(levels().GetRecommendObj().obj_id(), ToInt(EFunctionPropId::kSubmitFoodHelper));
+}
+
+// Each walk names itself, once, for a target that names no shop item, and goes on to the next target.
+TEST_F(LevelListTest, ATargetWithNoShopItemIsToldByTheWalkThatMetIt) {
+  Start("", R"("level_overlay": [{"ID": 101, "TargetsIds": "[{99,1001523}.{99}.{99}]"}])");
+  const struct {
+    const char* walk;
+    std::function<bool()> finds_open_target;
+  } walks[] = {
+      {"GetBaseFoodUnfulfilledTarget",
+       [] { return !level(101).GetBaseFoodUnfulfilledTarget(Grade::kGrade1).IsObjNull(); }},
+      {"GetMachineUnfulfilledTarget",
+       [] { return !level(101).GetMachineUnfulfilledTarget(Grade::kGrade1).IsObjNull(); }},
+      {"IsFulfilAllTargets", [] { return level(101).IsFulfilAllTargets(Grade::kGrade1); }},
+  };
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.walk);
+    EXPECT_EQ(walk.finds_open_target(), std::string_view(walk.walk) != "GetBaseFoodUnfulfilledTarget");
+    EXPECT_THAT(log().TakeComplaints(),
+                testing::MatchesRegex(fmt::format(
+                    "Assert failed: {0}\n[^\n]*LevelInfoAdvice.cpp function:{0} line:[0-9]+\n", walk.walk)));
+  }
 }
 
 // Levels 201 and 202 are held by their time and by their guests.
