@@ -60,6 +60,10 @@ constexpr int kExpFromLevel = 0;
 
 constexpr ELevelConditionType kSingleConditions[] = {ELevelConditionType::kGuest, ELevelConditionType::kDustbin,
                                                      ELevelConditionType::kFood, ELevelConditionType::kSubmit};
+bool IsKnownObjective(ELevelObjectiveType type) {
+  return type >= ELevelObjectiveType::kTurnover && type <= ELevelObjectiveType::kCombo;
+}
+
 constexpr EActivitySubType kGoodsKinds[] = {EActivitySubType::kCombo, EActivitySubType::kCustomer,
                                             EActivitySubType::kDish, EActivitySubType::kDrink};
 
@@ -186,7 +190,7 @@ void GameLevel::CountLoveChapterWork() {
 }
 
 bool GameLevel::IsFullfilLevelObjective() const {
-  return GetLevelObjectiveType() != ELevelObjectiveType::kNone && GetLevelCurProgress() >= GetLevelObjective();
+  return IsKnownObjective(GetLevelObjectiveType()) && GetLevelCurProgress() >= GetLevelObjective();
 }
 
 int GameLevel::GetLevelCurProgress() const {
@@ -220,7 +224,7 @@ int GameLevel::GetLevelProgressForParamValue() const {
 std::string GameLevel::GetLevelCurProgressStr() const { return std::to_string(GetLevelCurProgress()); }
 
 std::string GameLevel::GetLevelObjectiveProgressStr() const {
-  return GetLevelObjectiveType() == ELevelObjectiveType::kNone ? "" : Numbered("/", GetLevelObjective());
+  return IsKnownObjective(GetLevelObjectiveType()) ? Numbered("/", GetLevelObjective()) : "";
 }
 
 std::string GameLevel::GetLevelProgressStr() const { return GetLevelCurProgressStr() + GetLevelObjectiveProgressStr(); }

@@ -189,6 +189,15 @@ TEST_F(GameLevelTest, TheProgressDecileOfASmallObjectiveIsAllOrNothing) {
   EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 125) << "a beaten objective goes past the full bar";
 }
 
+// Only the four known objectives can be met or show their amount; a level of any other kind is never won.
+TEST_F(GameLevelTest, AnUnknownObjectiveIsNeverMetAndShowsNoAmount) {
+  constexpr auto kUnknown = static_cast<ELevelObjectiveType>(5);
+  Start({.orders = {{kJuice}}, .objective_type = kUnknown, .objective = 0});
+  EXPECT_EQ(Level().GetLevelCurProgress(), 0);
+  EXPECT_FALSE(Level().IsFullfilLevelObjective());
+  EXPECT_EQ(Level().GetLevelProgressStr(), "0");
+}
+
 // Each tenth of an objective of 30 is 3 dishes, its upper bound included.
 TEST_F(GameLevelTest, TheProgressDecileCountsWholeTenths) {
   Start({.orders = kNineJuices,
