@@ -299,6 +299,10 @@ TEST_F(SlotsTest, APictureCopyOfADishLeavesTheSlotsEffectsAndMarksBehind) {
     EXPECT_GT(StrayMarks(*owner), 0);
     EXPECT_EQ(StrayMarks(*copy), 0);
   }
+  // An order that lost its dish's record gets no slot to draw it from, and that is reported.
+  log().Allow("GetMainFoodFromInfo");
+  EXPECT_EQ(Slots().GetMainFoodFromInfo(nullptr, 0), nullptr);
+  EXPECT_TRUE(log().Saw("GetMainFoodFromInfo"));
 }
 
 }  // namespace
