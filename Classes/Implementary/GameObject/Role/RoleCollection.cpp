@@ -103,7 +103,7 @@ Skeleton* RoleCollection::AddGuestAni(int role_id) {
 
 Skeleton* RoleCollection::CreateGuestAni(int role_id) {
   const RoleInfo* role = User().GetRoleList().role(role_id);
-  if (!Verify(role, Numbered("no role ", role_id))) return nullptr;
+  if (!Verify(role)) return nullptr;
   return Common::SharedSpineTools().CreateAnimation(role->static_role().ani_id(ERoleAniType::kIdle), true);
 }
 

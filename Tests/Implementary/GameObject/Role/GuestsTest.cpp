@@ -59,7 +59,7 @@ TEST_F(GuestsTest, CharactersRepeatOnlyWhenAllAreOnStage) {
 TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
   BootToMap();
   constexpr int kNoSuchRole = 9999;
-  log().Allow("no role 9999");
+  log().Allow("CreateGuestAni");
   log().Allow("InitRole");
   SetLevelRoles({kNoSuchRole});
   Start({.orders = {{grill::kJuice}}});
@@ -73,7 +73,7 @@ TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
 // the holders of guests who have left are gone from the counter.
 TEST_F(GuestsTest, AGuestWithoutACharacterIsNotHandedOnAndLeavesNoHolder) {
   BootToMap();
-  log().Allow("no role 9999");
+  log().Allow("CreateGuestAni");
   log().Allow("InitRole");
   SetLevelRoles({9999});
   Start({.orders = {{grill::kJuice}, {grill::kJuice}}});
