@@ -46,7 +46,7 @@ void RoleCollection::ResetGameRoles() { ForEachItem(game_guests_, &GameGuest::Gu
 
 GameGuest* RoleCollection::FindRandomGuest(Node* holder) {
   const int role_id = GetFreeRandomRoleID();
-  Verify(role_id != 0, "FindRandomGuest");
+  Verify(role_id != 0);
   return ActiveGuest(role_id, holder);
 }
 
