@@ -101,7 +101,7 @@ void GameLevel::EnterLevel(int chapter_id, int level_id, ELevelProgressType save
   RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
   runtime.EnterLevel(level_id);
   level_info_ = runtime.GetEnterLevelInfo();
-  if (!Verify(level_info_, "EnterLevel: no such level")) return;
+  if (!Verify(level_info_)) return;
   saved_grade_ = ToInt(saved_grade);
   ResetLimit();
   Orders().EnterLevel();

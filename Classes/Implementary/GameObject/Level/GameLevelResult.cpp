@@ -114,7 +114,7 @@ void GameLevel::LevelSuccess() {
   LevelList& levels = User().GetLevelList();
   levels.CheckAdGiftGot();
   if (GameMenu* hud = Hud()) hud->GameSuccess();
-  if (GameContent* content = Content(); Verify(content, "LevelSuccess")) content->GameSuccess();
+  if (GameContent* content = Content(); Verify(content)) content->GameSuccess();
   levels.PassLevel(level_info_->cls_id(), grade(), total_reward, MovesChapterIndex());
   MarkNewItems(chapter_info()->id());
   reward_income_ += total_reward;
@@ -175,7 +175,7 @@ void GameLevel::LevelFaild(bool on_condition) {
   const Callback offer_revive = play_lifetime_.Guard([on_condition] {
     UnlockScreen();
     if (GameMenu* hud = Hud()) hud->GameFaild(on_condition);
-    if (GameContent* content = Content(); Verify(content, "LevelFaild")) content->GameFaild();
+    if (GameContent* content = Content(); Verify(content)) content->GameFaild();
   });
   if (!Tutors().CheckTutor(ETutorId::kUpgradeAdvice, {.on_end = offer_revive})) offer_revive();
   CountComboChapterWork();

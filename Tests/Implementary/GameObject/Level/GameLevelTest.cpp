@@ -333,7 +333,7 @@ TEST_F(GameLevelTest, OnlyAnEnteredLevelStartsAndAnEntryBuildsOneKitchen) {
   EXPECT_EQ(sources(), kitchen);
   // The orders of the entry before are dropped, not added to.
   EXPECT_EQ(Orders().game_mission_size(), Level().level_info()->GetMissionSize(Level().GetCurLevelPlayProgressType()));
-  log().Allow("no such level");
+  log().Allow("GameLevel.cpp function:EnterLevel ");
   Level().EnterLevel(kChapter, 999, ELevelProgressType::kUnlocked, true);
   EXPECT_EQ(Level().level_info(), nullptr);
   Start({});
