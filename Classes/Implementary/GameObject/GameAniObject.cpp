@@ -181,12 +181,13 @@ bool GameAniObject::IsCurrentAni(EAniId ani_id) const {
 Bone* GameAniObject::FindBone(const std::string& bone_name) const {
   if (!armature()) return nullptr;
   Bone* bone = armature()->FindBone(bone_name);
-  Verify(bone, bone_name);
+  Verify(bone);
   return bone;
 }
 
 void GameAniObject::SetAniBoneVisible(const std::string& bone_name, bool visible) {
-  if (Sprite* display = GetBone(bone_name)) display->set_visible(visible);
+  const Bone* bone = FindBone(bone_name);
+  if (Node* display = bone ? bone->display_node() : nullptr) display->set_visible(visible);
 }
 
 Sprite* GameAniObject::GetBone(const std::string& bone_name) const {
@@ -228,7 +229,8 @@ void GameAniObject::ChangeAniRes(const std::string& bone_name, const std::string
 }
 
 void GameAniObject::RemoveAniRes(const std::string& bone_name) {
-  Sprite* display = GetBone(bone_name);
+  const Bone* bone = FindBone(bone_name);
+  Node* display = bone ? bone->display_node() : nullptr;
   if (!display) return;
   display->set_visible(false);
   display->set_opacity(0);

@@ -148,7 +148,7 @@ void GameControlObject::AddWidgetTouchesListener(const TouchCallback& callback) 
 void GameControlObject::AddBoneTouchListener(const std::string& bone_name, const TouchCallback& callback) {
   if (!armature()) return;
   Bone* bone = armature()->FindBone(bone_name);
-  if (!Verify(bone, bone_name)) return;
+  if (!Verify(bone)) return;
   // An emitter has no picture to hit.
   if (bone->display() || !bone->display_node()) ListenOnPart(bone_name, bone, callback);
 }

@@ -37,7 +37,7 @@ bool GamePhasedObject::Request(EState state) {
 }
 
 bool GamePhasedObject::register_fsm() {
-  if (!fsm_.Register(static_cast<int>(EState::kCount))) return false;
+  if (!fsm_.Register(static_cast<int>(EState::kCount), {})) return false;
   using Self = GamePhasedObject;
   AddStateHandlers(EState::kReady, &Self::state_ready_enter, &Self::state_ready_exit);
   AddStateHandlers(EState::kActive, &Self::state_active_enter, &Self::state_active_exit);

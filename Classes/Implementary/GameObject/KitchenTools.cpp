@@ -58,15 +58,15 @@ GameContent* Content() { return ViewManager::SharedViewManager().GetGameContentV
 
 GameScreen* Screen() { return ScreenManager::SharedSceneManager().current_scene(); }
 
-MainFoodInfo* FindDish(int main_food_id) {
+MainFoodInfo* FindDish(int main_food_id, std::string_view name, std::source_location where) {
   MainFoodInfo* dish = User().GetMainFoodList().mainfood_info(main_food_id);
-  if (!dish) Fail(Numbered("no dish ", main_food_id));
+  if (!dish) Fail(name, where);
   return dish;
 }
 
-BaseFoodInfo* FindIngredient(int base_food_id) {
+BaseFoodInfo* FindIngredient(int base_food_id, std::string_view name, std::source_location where) {
   BaseFoodInfo* ingredient = User().GetBaseFoodList().basefood_info(base_food_id);
-  if (!ingredient) Fail(Numbered("no ingredient ", base_food_id));
+  if (!ingredient) Fail(name, where);
   return ingredient;
 }
 

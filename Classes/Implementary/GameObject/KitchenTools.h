@@ -48,9 +48,11 @@ GameMenu* Hud();
 GameContent* Content();
 GameScreen* Screen();
 
-// The player's records; both assert that there is one.
-MainFoodInfo* FindDish(int main_food_id);
-BaseFoodInfo* FindIngredient(int base_food_id);
+// The player's records; both assert that there is one, under the caller's name and place.
+MainFoodInfo* FindDish(int main_food_id, std::string_view name = {},
+                       std::source_location where = std::source_location::current());
+BaseFoodInfo* FindIngredient(int base_food_id, std::string_view name = {},
+                             std::source_location where = std::source_location::current());
 // The dish's ingredients in recipe order, without the empty positions.
 std::vector<int> IngredientsOf(const MainFoodInfo& dish);
 // The table's value, truncated.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Base/Ref.h"
 
 class Fsm;
@@ -13,8 +15,9 @@ class MarkerFsm {
   MarkerFsm& operator=(const MarkerFsm&) = delete;
   ~MarkerFsm();
 
-  // Starts in state 0. False when it was registered already or the scheduler gave no machine.
-  bool Register(int state_count);
+  // Starts in state 0. False when it was registered already or the scheduler gave no machine, which is reported
+  // under the name of the registering operation.
+  bool Register(int state_count, std::string_view name);
   void Dispose();
   Fsm* fsm() const { return fsm_.get(); }
 

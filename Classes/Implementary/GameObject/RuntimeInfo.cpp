@@ -163,7 +163,7 @@ bool RuntimeInfo::Initialize() {
 }
 
 void RuntimeInfo::regist_game_fsm() {
-  if (game_fsm_.Register(kGameStateCount)) {
+  if (game_fsm_.Register(kGameStateCount, "regist_game_fsm")) {
     StateInfo& handlers = game_fsm_.fsm()->state_info();
     handlers.AddUpdateInfo(this, [this](float dt, BaseState*) { game_tick(dt); });
     handlers.AddEventInfo(kReplayEvent, this, [this](int event_id) { game_replay_event(event_id); });

@@ -252,6 +252,27 @@ TEST_F(GameObjectsTest, OnlyABoneThatShowsAPictureOrNothingTakesTouches) {
   EXPECT_EQ(icon.bone_skin_touch_infos().size(), 2) << "a bone that shows nothing";
 }
 
+// Hiding or removing a bone's display works on whatever it shows, an emitter as well as a picture.
+TEST_F(GameObjectsTest, ABoneShowingAnEmitterIsHiddenAndRemovedLikeAPicture) {
+  GameControlObject icon;
+  icon.InitAniObj(Show(Armature::Create("boosters.json")), true);
+  Node* smoke = icon.armature()->FindBone("dj_smoke")->display_node();
+  ASSERT_TRUE(smoke);
+  icon.SetAniBoneVisible("dj_smoke", false);
+  EXPECT_FALSE(smoke->visible());
+  icon.SetAniBoneVisible("dj_smoke", true);
+  icon.RemoveAniRes("dj_smoke");
+  EXPECT_FALSE(smoke->visible());
+  EXPECT_EQ(smoke->opacity(), 0);
+  // A bone that is not there is reported by its place alone.
+  log().Allow("GameAniObject.cpp");
+  log().Allow("GameControlObject.cpp");
+  icon.RemoveAniRes("no_such_bone");
+  icon.AddBoneTouchListener("no_such_bone", [](Node*, ETouchPhase, const Touch&) { return false; });
+  EXPECT_TRUE(log().Saw("GameControlObject.cpp function:"));
+  EXPECT_FALSE(log().Saw("no_such_bone"));
+}
+
 // A copy takes the other's bone callbacks, each with a listener of its own that no node has; its own listeners stay
 // on its bones and serve the copied callbacks, which do nothing once the other is gone.
 TEST_F(GameObjectsTest, ACopyServesTheBoneCallbacksOfTheOtherOnItsOwnBones) {

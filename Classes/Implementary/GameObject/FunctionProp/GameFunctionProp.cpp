@@ -148,6 +148,7 @@ void GameFunctionProp::Resume() {
 }
 
 void GameFunctionProp::HandleMomentPropTouchListener(Widget* button) {
+  // A second sugar while one is at work would be spent, and then ended by the first one's clock.
   if (Level().IsConditionFailed() || !HasProp() || is_used_) return;
   if (id() == EFunctionPropId::kCake) {
     GameFoodMission* target = Orders().GetTimeLowestPosMission();

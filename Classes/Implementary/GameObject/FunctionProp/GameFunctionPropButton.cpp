@@ -72,6 +72,7 @@ void GameFunctionProp::RefreshPropRes(Widget* button, bool route_to_attach) {
   if (!button->visible()) return;
   RefreshIcon(button, is_open);
   RefreshCount(button, is_open);
+  // The play buttons are drawn afresh when the pause sheet closes; a sugar at work must stay off through that.
   const bool is_at_work = row().is_moment_type() && is_used_;
   if (id() == EFunctionPropId::kSugar) SetGrey(button, is_at_work);
   button->set_enabled(!is_at_work);
@@ -117,7 +118,10 @@ void GameFunctionProp::OnTap(Widget* button, bool is_open, bool route_to_attach)
 }
 
 void GameFunctionProp::HandleAttachPropTouchListener(Widget* button) {
-  if (row().is_moment_type()) return OfferForSale();
+  if (row().is_moment_type()) {
+    if (GameMenu* hud = Hud()) hud->EnterLevelProp(id());
+    return;
+  }
   if (is_used_) return;
   if (HasProp()) {
     is_attach_ ? Detach() : Attach();
@@ -148,8 +152,8 @@ void GameFunctionProp::RefreshPropRecommendTips() {
   Widget* bubble = GetPropRecommendNode();
   if (!bubble) return;
   bubble->set_tag(row().id());
-  Actions().UIBtnIdle(bubble, 0, true);
   RefreshPropRecommendNodePos();
+  Actions().UIBtnIdle(bubble, 0, true);
 }
 
 void GameFunctionProp::RefreshPropRecommendNodePos() {

@@ -146,7 +146,7 @@ void CustomLevelData::FillOrders() {
   }
   if (!User().is_debug()) return;
   Verify(Orders().game_mission_size() == missions, "RandomSortMissionsFoodNum");
-  Verify(cursor == row().food_size(level_progress_type_), "RandomSortMissionsFoodNum");
+  Verify(cursor == row().food_size(level_progress_type_));
 }
 
 MainFoodInfo* CustomLevelData::GetSrcFood(int index) const {

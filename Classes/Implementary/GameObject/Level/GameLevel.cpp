@@ -72,7 +72,7 @@ void GameLevel::InitLevel() {
 }
 
 void GameLevel::regist_level_fsm() {
-  if (!fsm_.Register(static_cast<int>(EState::kCount))) return;
+  if (!fsm_.Register(static_cast<int>(EState::kCount), "regist_level_fsm")) return;
   const auto on = [this](EEvent event, void (GameLevel::*handler)()) {
     fsm_.fsm()->state_info().AddEventInfo(static_cast<int>(event), this, [this, handler](int) { (this->*handler)(); });
   };
@@ -101,7 +101,7 @@ void GameLevel::EnterLevel(int chapter_id, int level_id, ELevelProgressType save
   RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
   runtime.EnterLevel(level_id);
   level_info_ = runtime.GetEnterLevelInfo();
-  if (!Verify(level_info_, "EnterLevel: no such level")) return;
+  if (!Verify(level_info_)) return;
   saved_grade_ = ToInt(saved_grade);
   ResetLimit();
   Orders().EnterLevel();
@@ -172,7 +172,7 @@ bool GameLevel::OpensWithNewDish() const {
 void GameLevel::OpenDoors() {
   play_.is_running = true;
   if (GameMenu* hud = Hud()) hud->GameStart();
-  if (Verify(Content(), "no kitchen on screen")) Content()->GameStart();
+  if (Verify(Content())) Content()->GameStart();
   Orders().StartLevel();
 }
 

@@ -64,7 +64,7 @@ Rect SquareAround(Vec2 centre, float side) { return {centre - side / 2, {side, s
 void RecookAfterScorching() {
   ProcessMakingFood* scorched = Slots().GetScorchedMakingFood();
   auto* cooker = scorched ? dynamic_cast<ProcessMachine*>(scorched->GetGameMachine()) : nullptr;
-  if (!Verify(cooker, "no scorched food to revive from")) return;
+  if (!Verify(cooker)) return;
   scorched->DropFood();
   cooker->ReprocessFood();
 }

@@ -60,6 +60,10 @@ constexpr int kExpFromLevel = 0;
 
 constexpr ELevelConditionType kSingleConditions[] = {ELevelConditionType::kGuest, ELevelConditionType::kDustbin,
                                                      ELevelConditionType::kFood, ELevelConditionType::kSubmit};
+bool IsKnownObjective(ELevelObjectiveType type) {
+  return type >= ELevelObjectiveType::kTurnover && type <= ELevelObjectiveType::kCombo;
+}
+
 constexpr EActivitySubType kGoodsKinds[] = {EActivitySubType::kCombo, EActivitySubType::kCustomer,
                                             EActivitySubType::kDish, EActivitySubType::kDrink};
 
@@ -110,7 +114,7 @@ void GameLevel::LevelSuccess() {
   LevelList& levels = User().GetLevelList();
   levels.CheckAdGiftGot();
   if (GameMenu* hud = Hud()) hud->GameSuccess();
-  if (GameContent* content = Content(); Verify(content, "LevelSuccess")) content->GameSuccess();
+  if (GameContent* content = Content(); Verify(content)) content->GameSuccess();
   levels.PassLevel(level_info_->cls_id(), grade(), total_reward, MovesChapterIndex());
   MarkNewItems(chapter_info()->id());
   reward_income_ += total_reward;
@@ -171,7 +175,7 @@ void GameLevel::LevelFaild(bool on_condition) {
   const Callback offer_revive = play_lifetime_.Guard([on_condition] {
     UnlockScreen();
     if (GameMenu* hud = Hud()) hud->GameFaild(on_condition);
-    if (GameContent* content = Content(); Verify(content, "LevelFaild")) content->GameFaild();
+    if (GameContent* content = Content(); Verify(content)) content->GameFaild();
   });
   if (!Tutors().CheckTutor(ETutorId::kUpgradeAdvice, {.on_end = offer_revive})) offer_revive();
   CountComboChapterWork();
@@ -186,7 +190,7 @@ void GameLevel::CountLoveChapterWork() {
 }
 
 bool GameLevel::IsFullfilLevelObjective() const {
-  return GetLevelObjectiveType() != ELevelObjectiveType::kNone && GetLevelCurProgress() >= GetLevelObjective();
+  return IsKnownObjective(GetLevelObjectiveType()) && GetLevelCurProgress() >= GetLevelObjective();
 }
 
 int GameLevel::GetLevelCurProgress() const {
@@ -220,7 +224,7 @@ int GameLevel::GetLevelProgressForParamValue() const {
 std::string GameLevel::GetLevelCurProgressStr() const { return std::to_string(GetLevelCurProgress()); }
 
 std::string GameLevel::GetLevelObjectiveProgressStr() const {
-  return GetLevelObjectiveType() == ELevelObjectiveType::kNone ? "" : Numbered("/", GetLevelObjective());
+  return IsKnownObjective(GetLevelObjectiveType()) ? Numbered("/", GetLevelObjective()) : "";
 }
 
 std::string GameLevel::GetLevelProgressStr() const { return GetLevelCurProgressStr() + GetLevelObjectiveProgressStr(); }

@@ -84,7 +84,7 @@ bool GameLevel::IsLevelDurationLimitSoon(float delay) const {
 void GameLevel::UpdateGuestGone() {
   if (play_.guests_left < 1) return;
   --play_.guests_left;
-  if (Verify(Hud(), "UpdateGuestGone")) Hud()->UpdateLevelLimitInfo(false);
+  if (Verify(Hud())) Hud()->UpdateLevelLimitInfo(false);
   if (IsLevelGuestLimit() && play_.guests_left == 1 && Content()) Content()->LevelClose();
 }
 
@@ -152,7 +152,7 @@ void GameLevel::StepCombo() {
   ++play_.combo_num;
   play_.combo_time_left = GetComboTime();
   GameMenu* hud = Hud();
-  if (Verify(hud, "StepCombo")) hud->RefreshComboTips(play_.combo_num);
+  if (Verify(hud)) hud->RefreshComboTips(play_.combo_num);
   if (play_.combo_num == kFullCombo) CashCombo();
   if (IsWorthOfComboNum()) CountGoods(EActivitySubType::kCombo, hud ? hud->text_level_combo_income().get() : nullptr);
   if (!hud) return;

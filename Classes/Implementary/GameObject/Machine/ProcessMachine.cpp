@@ -183,28 +183,28 @@ void ProcessMachine::ReprocessFood() {
   for (ProcessMakingFood* slot : slots()) {
     if (!HoldsGoodFood(*slot)) continue;
     slot->MakingFood();
-    Cook(*slot);
+    Cook(*slot, true);
   }
 }
 
-void ProcessMachine::Cook(ProcessMakingFood& slot) {
+void ProcessMachine::Cook(ProcessMakingFood& slot, bool again) {
   const int index = slot.machine_food_index();
   PlaySound(EMachineAudioIndex::kStart);
   RunMakingEffectAni(index);
-  RunMakingAddEffectAni();
-  RunTimerAni(index, slot.Guard([this, &slot] { OnCooked(slot); }), slot.Guard([this, &slot, index] {
+  if (!again) RunMakingAddEffectAni();
+  RunTimerAni(index, slot.Guard([this, &slot, again] { OnCooked(slot, again); }), slot.Guard([this, &slot, index] {
     slot.MakingFaildFood();
     RunFailedEffectAni(index);
     PlaySound(EMachineAudioIndex::kFailed);
   }));
 }
 
-void ProcessMachine::OnCooked(ProcessMakingFood& slot) {
+void ProcessMachine::OnCooked(ProcessMakingFood& slot, bool again) {
   slot.FinishMakingFood();
   RunCompleteEffectAni(slot.machine_food_index());
-  RunIdleAddEffectAni();
+  if (!again) RunIdleAddEffectAni();
   PlaySound(EMachineAudioIndex::kFinish);
-  if (!slot.base_food()) return;
+  if (again || !slot.base_food()) return;
   Later(MakingFoodCollection::kHelperQuickStepSeconds, slot.Guard([&slot, food_id = slot.base_food()->cls_id()] {
     Machines().CheckHelperTransfer(Sources().game_basefood(food_id));
     slot.CheckHelperMatch();

@@ -79,8 +79,9 @@ class ProcessMachine : public ClockedMachine {
   void BindSlot(engine::Node* clock, engine::Node* effect, engine::Node* pan);
   void RunEndEffect(int index, EMachineAniIndex ani);
 
-  void Cook(ProcessMakingFood& slot);
-  void OnCooked(ProcessMakingFood& slot);
+  // A food cooked again after a revive leaves the machine-wide effect and the auto-play alone.
+  void Cook(ProcessMakingFood& slot, bool again = false);
+  void OnCooked(ProcessMakingFood& slot, bool again);
   void StartKeeping(int index, const engine::Callback& on_scorched);
   void WarnOfScorching(int index);
 

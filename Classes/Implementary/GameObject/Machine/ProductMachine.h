@@ -26,7 +26,7 @@ class ProductMachine : public ClockedMachine {
   bool CheckActive() override;
   bool AutoProduce() override;
 
-  void regist_machine_fsm() { fsm_.Register(static_cast<int>(EState::kCount)); }
+  void regist_machine_fsm() { fsm_.Register(static_cast<int>(EState::kCount), "regist_machine_fsm"); }
   void reset_machine_fsm() { fsm_.Go(EState::kIdle); }
   bool is_state_idle() const { return fsm_.Is(EState::kIdle); }
   bool is_state_product() const { return fsm_.Is(EState::kProduct); }

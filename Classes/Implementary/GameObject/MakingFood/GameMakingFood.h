@@ -84,7 +84,7 @@ class GameMakingFood : public GameControlObject {
 
   template <typename EState>
   void regist_machine_fsm(EState count) {
-    fsm_.Register(static_cast<int>(count));
+    fsm_.Register(static_cast<int>(count), "regist_machine_fsm");
   }
 
   // What squashes under the finger, if anything.

@@ -102,7 +102,7 @@ int MakingFoodCollection::DropAllScorchedMakingFood() {
 }
 
 GameMakingFood* MakingFoodCollection::GetMainFoodFromInfo(MainFoodInfo* food, int index) const {
-  return food ? game_makingfood(FindServingMachineId(*food), index) : nullptr;
+  return Verify(food, "GetMainFoodFromInfo") ? game_makingfood(FindServingMachineId(*food), index) : nullptr;
 }
 
 bool MakingFoodCollection::CheckHelperSubmit() {

@@ -40,10 +40,10 @@ namespace {
 
 // The first of the machine's dishes that passes the test.
 template <typename Test>
-const MainFoodInfo* FindMachineDish(const GameMachine* machine, Test test) {
+const MainFoodInfo* FindMachineDish(const GameMachine* machine, std::string_view name, Test test) {
   if (!machine) return nullptr;
   for (const int id : machine->static_machine().food_ids()) {
-    const MainFoodInfo* dish = FindDish(id);
+    const MainFoodInfo* dish = FindDish(id, name);
     if (dish && test(*dish)) return dish;
   }
   return nullptr;
@@ -100,13 +100,14 @@ MatchMakingFood* MatchMakingFood::Create(int machine_id, int index) {
 int MatchMakingFood::CheckMainFood(GameMachine* machine, const std::vector<int>& ids) {
   if (ids.empty()) return 0;
   const MainFoodInfo* dish =
-      FindMachineDish(machine, [&](const MainFoodInfo& food) { return food.CheckBaseFoods(ids); });
+      FindMachineDish(machine, "CheckMainFood", [&](const MainFoodInfo& food) { return food.CheckBaseFoods(ids); });
   return dish ? dish->cls_id() : 0;
 }
 
 bool MatchMakingFood::CanIndirectlyMatchAnyMainFood(GameMachine* machine, const std::vector<int>& ids) {
   return machine && machine->static_machine().is_auto_fill_match_one_level_machine() &&
-         FindMachineDish(machine, [&](const MainFoodInfo& food) { return food.ExistBaseFoods(ids); });
+         FindMachineDish(machine, "CanIndirectlyMatchAnyMainFood",
+                         [&](const MainFoodInfo& food) { return food.ExistBaseFoods(ids); });
 }
 
 bool MatchMakingFood::CanMatchMainFood(MainFoodInfo* food, const std::vector<int>& ids) {
@@ -147,7 +148,7 @@ void MatchMakingFood::RefreshCurRes(Node* node, const std::vector<int>& ids, int
 
 void MatchMakingFood::RefreshCurRes(GameMakingFood& slot, const std::vector<int>& ids) {
   const int dish_id = CheckMainFood(slot.GetGameMachine(), ids);
-  const MainFoodInfo* dish = dish_id != 0 ? FindDish(dish_id) : nullptr;
+  const MainFoodInfo* dish = dish_id != 0 ? FindDish(dish_id, "RefreshCurRes") : nullptr;
   const MachineInfo* machine = slot.GetMachineInfo();
   RefreshCurRes(slot.node(), dish ? dish->static_mainfood().base_food_ids() : ids,
                 machine ? machine->GetBaseFoodsSize() : 0, false);
@@ -218,7 +219,7 @@ void MatchMakingFood::SetContent(MainFoodInfo& food) {
 
 MainFoodInfo* MatchMakingFood::GetMainFood() const {
   const int dish_id = CheckMainFood();
-  return dish_id != 0 ? FindDish(dish_id) : nullptr;
+  return dish_id != 0 ? FindDish(dish_id, "GetMainFood") : nullptr;
 }
 
 int MatchMakingFood::CheckMainFood() const { return CheckMainFood(GetGameMachine(), ids_); }

@@ -164,6 +164,8 @@ bool ProductMakingFood::CheckHelperSubmit() {
   return IsNormalPlaying() && is_state_finished() && AutoServe([this] { return SubmitFood(false); });
 }
 
+// A slot that takes toppings serves what its content forms, and that is the dish that flies and that the orders are
+// matched with; the machine's plain item would stand for a dish nobody gets.
 MainFoodInfo* ProductMakingFood::GetMainFood() const {
   if (const int dish_id = takes_toppings() ? CheckMainFood() : 0; dish_id != 0) return FindDish(dish_id);
   MachineInfo* machine = GetMachineInfo();

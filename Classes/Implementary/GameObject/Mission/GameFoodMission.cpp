@@ -83,7 +83,7 @@ float WalkSeconds(Vec2 from, Vec2 to) {
 }
 
 void RefreshObjective() {
-  if (Verify(Hud(), "no HUD on screen")) Hud()->RefreshCurObjective();
+  if (Verify(Hud(), "operator()")) Hud()->RefreshCurObjective();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class GameFoodMission : public GameAniEventObject {
   static GameFoodMission* Create();
 
   void InitFoodMission();
-  void regist_mission_fsm() { mission_fsm_.Register(static_cast<int>(EState::kCount)); }
+  void regist_mission_fsm() { mission_fsm_.Register(static_cast<int>(EState::kCount), "regist_mission_fsm"); }
   void reset_mission_fsm() { mission_fsm_.Go(EState::kReady); }
 
   // The visit, in order.

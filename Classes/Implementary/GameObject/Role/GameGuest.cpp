@@ -29,8 +29,8 @@ void GameGuest::InitGuest(int role_id, Node* holder) {
 }
 
 void GameGuest::Clear() {
-  StopSpine();
   if (node()) node()->RemoveFromParent();
+  // Each order clones a holder of its own, so the one it leaves behind must go with the guest.
   if (holder_.node()) holder_.node()->RemoveFromParent();
   GameRole::Clear();
   holder_.Clear();

@@ -12,6 +12,7 @@ class GameGuest : public GameRole {
 
   void InitGuest(int role_id, engine::Node* holder);
   void Clear() override;
+  // A guest whose character failed to load still stands on its order's holder until that order lets it go.
   bool IsFreeGuest() const { return !role_info() && holder_.is_node_null(); }
   void GuestReset();
   void Pause();

@@ -46,7 +46,7 @@ void RoleCollection::ResetGameRoles() { ForEachItem(game_guests_, &GameGuest::Gu
 
 GameGuest* RoleCollection::FindRandomGuest(Node* holder) {
   const int role_id = GetFreeRandomRoleID();
-  Verify(role_id != 0, "FindRandomGuest");
+  Verify(role_id != 0);
   return ActiveGuest(role_id, holder);
 }
 
@@ -103,7 +103,7 @@ Skeleton* RoleCollection::AddGuestAni(int role_id) {
 
 Skeleton* RoleCollection::CreateGuestAni(int role_id) {
   const RoleInfo* role = User().GetRoleList().role(role_id);
-  if (!Verify(role, Numbered("no role ", role_id))) return nullptr;
+  if (!Verify(role)) return nullptr;
   return Common::SharedSpineTools().CreateAnimation(role->static_role().ani_id(ERoleAniType::kIdle), true);
 }
 

@@ -119,6 +119,20 @@ TEST_F(BoostersTest, SugarWaitsOutAPauseTakenFromTheSheet) {
   EXPECT_FALSE(Boosters().IsSugarDuration());
 }
 
+// Leaving the pause sheet draws the play buttons afresh. A sugar at work keeps its button off, and a second one,
+// however it is asked for, is not spent: its end would come with the first one's and cut its time short.
+TEST_F(BoostersTest, ASugarAtWorkCannotBeTakenAgain) {
+  Start({.orders = {{kBurger}}, .limit_type = ELevelLimitType::kDuration, .limit = 90, .boosters = {kSugar, kSugar}});
+  WaitForOrders(1);
+  const int stock = Stock(kSugar);
+  TapBooster(kSugar);
+  ASSERT_TRUE(Play("tap Image_pause\nwait 1\ntap pause/Button_continue\nwait 1"));
+  GameFunctionProp& sugar = *Boosters().GetSugarProp();
+  EXPECT_FALSE(Cook::TapOn(sugar)) << "its button is still off";
+  sugar.HandleMomentPropTouchListener(sugar.widget_node());
+  EXPECT_EQ(Stock(kSugar), stock - 1);
+}
+
 // The end of the sugar waits on its button; leaving the level takes the button, and the sugar ends with it.
 TEST_F(BoostersTest, SugarStopsWithTheLevelThatUsedIt) {
   Start({.orders = {{kBurger}}, .boosters = {kSugar}});

@@ -193,6 +193,15 @@ TEST_F(GameLevelTest, TheProgressDecileOfASmallObjectiveIsAllOrNothing) {
   EXPECT_FLOAT_EQ(Level().GetLevelProgress(), 125) << "a beaten objective goes past the full bar";
 }
 
+// Only the four known objectives can be met or show their amount; a level of any other kind is never won.
+TEST_F(GameLevelTest, AnUnknownObjectiveIsNeverMetAndShowsNoAmount) {
+  constexpr auto kUnknown = static_cast<ELevelObjectiveType>(5);
+  Start({.orders = {{kJuice}}, .objective_type = kUnknown, .objective = 0});
+  EXPECT_EQ(Level().GetLevelCurProgress(), 0);
+  EXPECT_FALSE(Level().IsFullfilLevelObjective());
+  EXPECT_EQ(Level().GetLevelProgressStr(), "0");
+}
+
 // Each tenth of an objective of 30 is 3 dishes, its upper bound included.
 TEST_F(GameLevelTest, TheProgressDecileCountsWholeTenths) {
   Start({.orders = kNineJuices,
@@ -339,7 +348,7 @@ TEST_F(GameLevelTest, OnlyAnEnteredLevelStartsAndAnEntryBuildsOneKitchen) {
   EXPECT_EQ(sources(), kitchen);
   // The orders of the entry before are dropped, not added to.
   EXPECT_EQ(Orders().game_mission_size(), Level().level_info()->GetMissionSize(Level().GetCurLevelPlayProgressType()));
-  log().Allow("no such level");
+  log().Allow("GameLevel.cpp function:EnterLevel ");
   Level().EnterLevel(kChapter, 999, ELevelProgressType::kUnlocked, true);
   EXPECT_EQ(Level().level_info(), nullptr);
   Start({});

@@ -24,9 +24,11 @@
 #include "Classes/Implementary/GameObject/MakingFood/TransferMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/VectorMakingFood.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/UI/ImageView.h"
+#include "Tests/Driver/Cook.h"
 #include "Tests/Support/KitchenFixture.h"
 
 using namespace engine;
@@ -96,6 +98,30 @@ TEST_F(SlotsTest, ABowlGoesThroughThePotAndWaitsOnTheTray) {
   TapSlot(noodles::kTray, 0);
   WaitUntil([] { return Order(1).is_mission_state_complete(); });
   EXPECT_TRUE(Slot(noodles::kTray, 0)->IsEmpty());
+}
+
+// The finger that served the pot may come up while the level is paused, when the slot no longer hears it; the next
+// food on that pot must still stand at its full size.
+TEST_F(SlotsTest, APotServedUnderAFingerThatNeverCameUpCooksAtFullSize) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kEggRamen}, {noodles::kEggRamen}}});
+  auto& pot = *Slot<ProcessMakingFood>(noodles::kPots, 0);
+  ASSERT_TRUE(pot.StartMakingMainFood(FindDish(noodles::kEggRamen)));
+  pot.FinishMakingFood();
+  WaitForOrders(1);
+  const std::optional<Cook::Tap> tap = Cook::TapOn(pot);
+  ASSERT_TRUE(tap);
+  Input::Shared().TouchBegan(tap->point);
+  driver().Wait(0.5f);
+  ASSERT_TRUE(pot.IsEmpty()) << "the press served the ramen";
+  Level().LevelPause();
+  Input::Shared().TouchEnded(tap->point);
+  driver().Wait(0.5f);
+  Level().LevelResume();
+  driver().Wait(0.5f);
+
+  ASSERT_TRUE(pot.StartMakingMainFood(FindDish(noodles::kEggRamen)));
+  driver().Wait(0.5f);
+  EXPECT_EQ(pot.node()->scale_xy(), pot.initial_scale());
 }
 
 // A dish whose recipe is shorter than that of the dish cooked before it shows none of the earlier one's ingredients.
@@ -273,6 +299,10 @@ TEST_F(SlotsTest, APictureCopyOfADishLeavesTheSlotsEffectsAndMarksBehind) {
     EXPECT_GT(StrayMarks(*owner), 0);
     EXPECT_EQ(StrayMarks(*copy), 0);
   }
+  // An order that lost its dish's record gets no slot to draw it from, and that is reported.
+  log().Allow("GetMainFoodFromInfo");
+  EXPECT_EQ(Slots().GetMainFoodFromInfo(nullptr, 0), nullptr);
+  EXPECT_TRUE(log().Saw("GetMainFoodFromInfo"));
 }
 
 }  // namespace

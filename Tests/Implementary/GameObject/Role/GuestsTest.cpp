@@ -59,7 +59,7 @@ TEST_F(GuestsTest, CharactersRepeatOnlyWhenAllAreOnStage) {
 TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
   BootToMap();
   constexpr int kNoSuchRole = 9999;
-  log().Allow("no role 9999");
+  log().Allow("CreateGuestAni");
   log().Allow("InitRole");
   SetLevelRoles({kNoSuchRole});
   Start({.orders = {{grill::kJuice}}});
@@ -67,6 +67,24 @@ TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
   ServeJuice();
   WaitUntil([] { return Level().is_level_state_success(); });
   EXPECT_EQ(Level().cur_turnover(), FindDish(grill::kJuice)->GetTurnover()) << "its coins are counted";
+}
+
+// A guest whose character could not be found still belongs to its order: a second order gets a guest of its own, and
+// the holders of guests who have left are gone from the counter.
+TEST_F(GuestsTest, AGuestWithoutACharacterIsNotHandedOnAndLeavesNoHolder) {
+  BootToMap();
+  log().Allow("CreateGuestAni");
+  log().Allow("InitRole");
+  SetLevelRoles({9999});
+  Start({.orders = {{grill::kJuice}, {grill::kJuice}}});
+  WaitForOrders(2);
+  EXPECT_NE(Order(0).guest(), Order(1).guest());
+  const Node* counter = Order(0).guest()->role_node().node()->parent();
+  ASSERT_TRUE(counter);
+  const size_t standing = counter->children().size();
+  ServeJuice();
+  WaitUntil([] { return Order(0).is_mission_state_ready() || Order(1).is_mission_state_ready(); });
+  EXPECT_EQ(counter->children().size(), standing - 1);
 }
 
 // The character's skeleton is kept for the next guest who shows it, also when the level was left paused.

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
+#include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
@@ -367,19 +369,33 @@ TEST_F(GameChapterViewTest, ARecommendMarkBreathesAroundFullSizeHoweverItWasCaug
   EXPECT_LT(widest, 1.08f);
 }
 
-// A player whose second restaurant has its boosters open.
-class BoosterSmokeTest : public GameTest {};
+// A booster used in play is sold only on the play screen's own sheet, never through the shop.
+TEST_F(GameChapterViewTest, ABoosterForPlayIsNotSoldFromTheMap) {
+  ASSERT_TRUE(OpenChapter(1));
+  RuntimeInfo::SharedFunctionPropCollection().GetSugarProp()->HandleAttachPropTouchListener(nullptr);
+  Wait(1);
+  EXPECT_TRUE(Play("expect enabled Button_start"));
+  EXPECT_FALSE(chapter_view().is_need_show_chapter());
+}
 
-// A booster that beckons puffs its smoke once, and the puff scrolls with the list.
-TEST_F(BoosterSmokeTest, TheFirstBoosterPuffsSmokeThatMovesWithIt) {
-  ASSERT_TRUE(Play(R"(include veteran
+// A player whose second restaurant has its boosters open.
+class BoosterSmokeTest : public GameTest {
+ protected:
+  testing::AssertionResult OpenSecondRestaurant() {
+    return Play(R"(include veteran
                       store levels [{101,1,0,0,20,1,0,0}.{102,1,0,0,40,1,0,0}.{103,1,0,0,60,1,0,0}.{104,1,0,0,80,1,0,0}.{105,1,0,0,100,1,0,0}.{106,1,0,0,120,1,0,0}.{107,1,0,0,140,1,0,0}.{108,1,0,0,160,1,0,0}.{109,1,0,0,180,1,0,0}.{110,1,0,0,200,1,0,0}.{111,1,0,0,220,1,0,0}.{112,1,0,0,240,1,0,0}.{113,1,0,0,260,1,0,0}.{114,1,0,0,280,1,0,0}.{115,1,0,0,300,1,0,0}.{116,1,0,0,320,1,0,0}.{117,1,0,0,340,1,0,0}.{118,1,0,0,360,1,0,0}.{119,1,0,0,380,1,0,0}.{120,1,0,0,400,1,0,0}.{121,1,0,0,420,1,0,0}.{201,1,0,0,20,1,0,0}.{202,1,0,0,40,1,0,0}.{203,1,0,0,60,1,0,0}.{204,1,0,0,80,1,0,0}.{205,1,0,0,100,1,0,0}.{206,1,0,0,120,1,0,0}.{207,1,0,0,140,1,0,0}.{208,0,0,0,0,1,0,0}]
                       store chapters [{1,21,0,1,0}.{2,7,0,1,0}]
                       store maps [{1,28,0,,1,1500}]
                       launch
                       include quiet_map
                       tap Image_chapter2
-                      wait 1)"));
+                      wait 1)");
+  }
+};
+
+// A booster that beckons puffs its smoke once, and the puff scrolls with the list.
+TEST_F(BoosterSmokeTest, TheFirstBoosterPuffsSmokeThatMovesWithIt) {
+  ASSERT_TRUE(OpenSecondRestaurant());
   Node* first = FindTopmost("ListView_props/Panel_prop1");
   auto* rig = first ? dynamic_cast<Armature*>(first->GetChildByName("ani")) : nullptr;
   ASSERT_TRUE(rig && rig->IsShown());
@@ -395,6 +411,29 @@ TEST_F(BoosterSmokeTest, TheFirstBoosterPuffsSmokeThatMovesWithIt) {
   EXPECT_GT(smoke->particle_count(), 0);
   ASSERT_TRUE(Play("shot hub_booster_smoke"));
   EXPECT_EQ(ViewLogic::GetAniPartical(first, "ani", "icon"), nullptr) << "a picture is no emitter";
+}
+
+// The bubble shows at its booster when recommended, even beyond the list's span; it hides there only as the list moves.
+TEST_F(BoosterSmokeTest, TheRecommendBubbleShowsAtItsBoosterAndHidesOnlyWhenTheListMoves) {
+  ASSERT_TRUE(OpenSecondRestaurant());
+  Node* bubble = hub::Views()
+                     .GetChapterView()
+                     ->img_store_level_detail()
+                     ->GetChildByName("Image_prop")
+                     ->GetChildByName("Image_tips");
+  ASSERT_TRUE(bubble);
+  EXPECT_TRUE(bubble->visible());
+  GameFunctionProp* booster = RuntimeInfo::SharedFunctionPropCollection().game_prop(bubble->tag());
+  ASSERT_TRUE(booster);
+  auto* list = dynamic_cast<Widget*>(bubble->parent()->GetChildByName("ListView_props"));
+  ASSERT_TRUE(list);
+  // A span of one pixel at the list's left edge leaves the booster's button beyond it.
+  list->set_content_size({1, list->height()});
+  booster->RefreshPropRecommendTips();
+  EXPECT_TRUE(bubble->visible());
+  EXPECT_EQ(bubble->scale(), 1);
+  booster->RefreshPropRecommendNodePos();
+  EXPECT_FALSE(bubble->visible());
 }
 
 }  // namespace
