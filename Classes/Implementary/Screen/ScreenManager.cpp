@@ -118,7 +118,7 @@ void ScreenManager::ExitMiniGame() {}
 void ScreenManager::End() {
   if (!Verify(next_scene_, "next_scene_ is NULL !")) return;
   if (current_scene_) {
-    FadeToNextScreen();
+    FadeToNextScreen(std::source_location::current());
   } else {
     Stage::Shared().ShowScene(next_scene_);
   }
@@ -128,13 +128,13 @@ void ScreenManager::End() {
   });
 }
 
-void ScreenManager::FadeToNextScreen() {
+void ScreenManager::FadeToNextScreen(const std::source_location& where) {
   const bool from_logo = current_scene_->screen_id() == EGameScreenID::kLogo;
   scene_translate_duration_ = from_logo ? kLogoFadeSeconds : kFadeSeconds;
   Stage::Shared().ShowScene(next_scene_, scene_translate_duration_);
   if (!from_logo) {
     const View* loading = ViewManager::SharedViewManager().AddLayout(EViewId::kLoading);
-    if (Verify(loading)) loading->logic_cast<LoadingView>()->show_img_bg();
+    if (Verify(loading, {}, where)) loading->logic_cast<LoadingView>()->show_img_bg();
   }
   ViewLogic::DelayTimeFunc(
       scene_translate_duration_, [old = current_scene_] { old->RemoveAllChildren(); }, next_scene_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <vector>
 
 #include "Classes/Implementary/Screen/EGameScreenID.h"
@@ -118,7 +119,8 @@ class ScreenManager {
   void CloseLayout(EViewId id);
 
   void End();
-  void FadeToNextScreen();
+  // A missing loading view is told at `where`, the switch that fades.
+  void FadeToNextScreen(const std::source_location& where);
 
   EGameScreenID scene_id_ = EGameScreenID::kNone;
   float scene_translate_duration_ = kFirstTranslateSeconds;

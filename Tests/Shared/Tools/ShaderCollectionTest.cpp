@@ -1,6 +1,8 @@
 #include <GLES2/gl2.h>
 
 #include "Classes/Shared/Tools/ShaderCollection.h"
+#include "Engine/Animation/Armature.h"
+#include "Engine/Animation/Bone.h"
 #include "Engine/Render/Material.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Engine/StageTest.h"
@@ -49,6 +51,20 @@ TEST_F(ShaderCollectionTest, BlurAndBloomSpreadALineAndOnlyTakeSprites) {
   shaders_.SetBlurShader(&Get("Text_a"), 6, 6);
   EXPECT_EQ(Get("Text_a").material(), nullptr);
   EXPECT_EQ(shaders_.GetRealShaderNode(&Get("Panel_bare")), nullptr);
+  EXPECT_EQ(log_.TakeComplaints(), "");
+}
+
+// A bone's effect goes on what it shows at the moment, an emitter as well as a picture.
+TEST_F(ShaderCollectionTest, ABoneGivesWhatItShows) {
+  Armature* puffer = Armature::Create("puffer.json");
+  scene().AddChild(puffer);
+  Bone& bone = *puffer->FindBone("puff");
+  for (const char* clip : {"puff", "dot"}) {
+    ASSERT_TRUE(puffer->Play(clip));
+    Step(6);
+    ASSERT_NE(bone.display_node(), nullptr) << clip;
+    EXPECT_EQ(shaders_.GetRealShaderNode(&bone), bone.display_node()) << clip;
+  }
   EXPECT_EQ(log_.TakeComplaints(), "");
 }
 

@@ -156,6 +156,24 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_NE(Views().GetChapterView(), nullptr);
 }
 
+// A switch that cannot show the loading view over the fade says so at the switch, and still arrives.
+TEST_F(ScreenManagerTest, ASwitchWithoutTheLoadingViewTellsItAndGoesOn) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Views().GetLayout(EViewId::kLoading, false), nullptr);
+  auto* loading = const_cast<StaticView*>(StaticViewTbl::SharedStaticViewTbl().static_view(EViewId::kLoading));
+  const int edit = loading->view_edit_id();
+  loading->set_view_edit_id(0);
+  for (const char* line : {"function:GetViewEditPath ", "View.cpp function:Init ", "uiLayout is null !",
+                           "ScreenManager.cpp function:End "}) {
+    log().Allow(line);
+  }
+  Screens().GoToScreen(EGameScreenID::kGameMap);
+  loading->set_view_edit_id(edit);
+  EXPECT_TRUE(log().Saw("Classes/Implementary/Screen/ScreenManager.cpp function:End line:"));
+  EXPECT_TRUE(Arrive(EGameScreenID::kGameMap));
+}
+
 // The game may be closed in the middle of a fade: by the time the leaving screen exits, its views are gone.
 TEST_F(ScreenManagerTest, AGameClosedDuringASwitchQuitsQuietly) {
   ASSERT_TRUE(Play("include veteran"));

@@ -114,7 +114,7 @@ void RankPlayerInfo::BeOffline() {
   Save("----c++-----RankPlayerInfo::BeOffline::SaveRankPlayersInfo");
 }
 
-// One interval's level; an agent whose row gives no interval plays none, there as in the catch-up.
+// One interval's level. The table keeps every interval at a second or more, so an agent always plays on.
 void RankPlayerInfo::LevelPass() {
   CheckLevelPass(rank_player_->level_interval_time());
   Save("----c++-----RankPlayerInfo::LevelPass::SaveRankPlayersInfo");
