@@ -1,7 +1,11 @@
-// What a full save costs over the smallest one: every record against a single one, from the cache to the disk.
+// What a full save costs: the frame's share, which only hands the changes to the writer, and the whole way to the disk
+// against the smallest save's.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "Benchmarks/Stopwatch.h"
 #include "Classes/Implementary/Common/Common.h"
@@ -36,6 +40,16 @@ void Flush() {
   if (!KeyValueStore::Shared().Commit()) std::exit(EXIT_FAILURE);
 }
 
+// The writer is waited for after each save, so that the next one meets an idle disk and the time includes the disk's.
+void WaitForTheDisk() {
+  if (!KeyValueStore::Shared().WaitUntilWritten()) std::exit(EXIT_FAILURE);
+}
+
+double Median(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main() {
@@ -45,16 +59,23 @@ int main() {
     return EXIT_FAILURE;
 
   const RecordTbl& catalogue = RecordTbl::SharedRecordTbl();
+  // What a frame pays for the full save: its changes and the hand-over.
+  std::vector<double> frame_times;
   const auto flush_all = [&] {
+    const auto start = std::chrono::steady_clock::now();
     for (const auto& [id, record] : catalogue.records()) Change(*record);
     Flush();
+    frame_times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    WaitForTheDisk();
   };
   const auto flush_one = [&] {
     Change(*catalogue.record(ERecordId::kPlayer));
     Flush();
+    WaitForTheDisk();
   };
   const auto [all, one] = TimeInTurns(kRounds, flush_all, flush_one);
   KeyValueStore::Shared().Close();
+  fmt::print("save.frame {:.3f} ms\n", Median(frame_times));
   fmt::print("save.flush {:.2f} ms\n", all);
   fmt::print("save.flush.ratio {:.2f} times\n", all / one);
 }

@@ -41,9 +41,16 @@ check_every_command() {
     local last
     last=$(tail -n 1 "$scratch/err")
     [[ $last == "./dev stopped: "*"$advice"* ]] || fail "./dev $command did not end on the advice: $last"
+    # Each package is named once, on lines that a terminal need not break.
     for package in "${packages[@]}"; do
-      [[ " $last " == *" $package "* ]] || fail "./dev $command did not name $package: $last"
+      local named
+      named=$(awk -v name="$package" '{ for (i = 1; i <= NF; ++i) named += $i == name } END { print named + 0 }' \
+        "$scratch/err")
+      ((named == 1)) || fail "./dev $command named $package $named times"
     done
+    local widest
+    widest=$(awk '{ if (length > widest) widest = length } END { print widest + 0 }' "$scratch/err")
+    ((widest <= 120)) || fail "./dev $command printed a line of $widest characters"
     # The installation's own log is all that build/ may hold.
     local made
     made=$(find "$scratch/tree/build" -mindepth 1 ! -name install.log 2>/dev/null || true)

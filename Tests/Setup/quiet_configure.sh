@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# The first configure of a new build folder, as ./dev runs it, warns of nothing: a newcomer reads each line it prints.
+# The first configure of a new build folder, as ./dev runs it, says nothing: a newcomer reads each line it prints, and
+# what follows it is the build's own. A copy of the tree is configured for real; only the build itself is a stand-in.
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cd "$1"
-cmake --preset release -B "$scratch/build" --log-level=WARNING >"$scratch/console" 2>&1 || true
-if grep -i -E "warning|error" "$scratch/console"; then
-  echo "FAILED: a fresh configure complained" >&2
+mkdir "$scratch/tree" "$scratch/bin"
+git -C "$1" ls-files -z --cached --others --exclude-standard | (cd "$1" && xargs -0 cp --parents -t "$scratch/tree")
+# Every package is there, and the build of the tree is left to the real ./dev test; CMake's own checks build for real.
+printf '#!/bin/sh\necho installed\n' >"$scratch/bin/dpkg-query"
+printf '#!/bin/sh\n[ "$1 $2" = "-C %s" ] || exec %s "$@"\n' "$scratch/tree/build/release" "$(command -v ninja)" \
+  >"$scratch/bin/ninja"
+chmod +x "$scratch/bin/"*
+
+PATH="$scratch/bin:$PATH" "$scratch/tree/dev" build >"$scratch/console" 2>&1
+if [[ -s $scratch/console ]]; then
+  echo "FAILED: a fresh configure printed:" >&2
+  cat "$scratch/console" >&2
   exit 1
 fi
-echo "A fresh configure warns of nothing"
+[[ -f $scratch/tree/build/release/build.ninja ]] || { echo "FAILED: nothing was configured" >&2 && exit 1; }
+echo "A fresh configure says nothing"

@@ -4,6 +4,8 @@
 # process of the game may outlive it.
 # Arguments: the program, the save folder, the signal, and the exit status the game should end with (0 by default).
 set -eu
+source "$(dirname "$0")/needs.sh"
+needs pgrep ps xwininfo
 program=$1 save=$2 signal=$3 expected=${4:-0}
 export ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
 

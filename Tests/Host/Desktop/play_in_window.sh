@@ -4,6 +4,8 @@
 # Arguments: the program, the save folder, and "X Y NAME" of each click, NAME being the widget that must take it. The
 # text is typed before the last one.
 set -eu
+source "$(dirname "$0")/needs.sh"
+needs xdotool
 program=$1 save=$2
 places=("${@:3:$#-3}") find=${!#}
 log=$save/brazelo.log
