@@ -148,16 +148,15 @@ bool EconomyManager::GetRankActivityRankingReward(ActivityInfo* activity, Then d
 }
 
 bool EconomyManager::GetDaySubReward(Then done, Node* /*from*/) {
-  const RewardInfo* gift = User().GetRewardList().reward(RewardList::kSubscriberReward);
+  RewardInfo* gift = User().GetRewardList().reward(RewardList::kSubscriberReward);
   Verify(gift && gift->GetRewardEconomy());
-  const PopupReward popup{.reward = User().GetRewardList().reward(RewardList::kSubscriberReward),
-                          .gems = Source{gem_source::kSubscriber},
-                          .props = {prop_source::kSubscriber},
-                          .take = [] {
-                            VipDaySignInfo& gift = User().GetVipDaySignInfo();
-                            gift.GetDaySubGift();
-                            gift.SaveDaySubInfo();
-                          }};
+  const auto take = [] {
+    VipDaySignInfo& today = User().GetVipDaySignInfo();
+    today.GetDaySubGift();
+    today.SaveDaySubInfo();
+  };
+  const PopupReward popup{
+      .reward = gift, .gems = Source{gem_source::kSubscriber}, .props = {prop_source::kSubscriber}, .take = take};
   return Show(*this, popup, done);
 }
 

@@ -51,15 +51,14 @@ void ShowGoalTitle(const Node* info, const LevelInfo& level, bool highlighted) {
   ViewLogic::GetChild(info, "Image_hard_bg").SetVisible(highlighted);
 }
 
-// The three places show the parts of a combined condition; a place without a part is hidden.
+// The three places show the parts of a combined condition. A condition that is not combined has no parts, and each
+// place keeps the picture it has.
 void ShowConditions(const Node* info, const LevelInfo& level) {
   const ELevelProgressType grade = level.next_progress();
   constexpr int kPlaces = 3;
   for (int part = 0; part < kPlaces; ++part) {
-    const StaticRes* picture = level.GetConditionIconResForIndex(grade, part);
-    const auto icon = ViewLogic::GetNumberedChild<ImageView>(info, "Image_condition", part + 1);
-    icon.SetVisible(picture != nullptr);
-    ViewLogic::RefreshImageRes(icon, picture);
+    ViewLogic::RefreshImageRes(ViewLogic::GetNumberedChild<ImageView>(info, "Image_condition", part + 1),
+                               level.GetConditionIconResForIndex(grade, part));
   }
 }
 

@@ -168,9 +168,11 @@ void FrameMenuView::RefreshActivityTips() {
   const std::vector<ActivityInfo*> coming = activities.GetComingActivityAfterLevels(kActivityNoticeLevels);
   const Bound<Node> column = offers_.node_activity_tips.node();
   column.SetVisible(!coming.empty());
-  for (const RefPtr<Node>& tip : Node::Children(column->children())) {
-    if (std::ranges::find(coming, tip->tag(), &ActivityInfo::id) == coming.end()) tip->RemoveFromParent();
-  }
+  // Not the count alone: when an event goes and another comes, the gone one's tip would stay under the new one's.
+  const bool is_unlisted = std::ranges::any_of(column->children(), [&coming](const auto& tip) {
+    return std::ranges::find(coming, tip->tag(), &ActivityInfo::id) == coming.end();
+  });
+  if (is_unlisted || column->child_count() != std::ssize(coming)) column->RemoveAllChildren();
   for (int place = activities.GetRunningActivityNum(); ActivityInfo * activity : coming) {
     AddActivityTips(activity)->set_position(kFirstActivityPlace +
                                             Vec2{0, static_cast<float>(place++) * ActivityInfo::GetUIDistance()});

@@ -342,8 +342,6 @@ TEST_F(RecordTest, TheGameCentresCopyIsAppliedOnceAndThenKeptUpToDate) {
   EXPECT_EQ(centre.values["coin"], RemoteValue(41));
 }
 
-// What the last level still owes is this device's own: no batch, full upload, restore or game-centre copy
-// carries it.
 // Once the store has finished a purchase it never reports it again, so what it granted goes up to the remote copy
 // first: a later restore from that copy would otherwise bring back a wallet without it.
 TEST_F(RecordTest, AFinishedPurchaseIsUploadedBeforeTheStoreForgetsIt) {
@@ -355,6 +353,8 @@ TEST_F(RecordTest, AFinishedPurchaseIsUploadedBeforeTheStoreForgetsIt) {
   EXPECT_TRUE(is_uploaded_first);
 }
 
+// What the last level still owes is this device's own: no batch, full upload, restore or game-centre copy
+// carries it.
 TEST_F(RecordTest, TheUnpaidLevelRewardStaysOnTheDevice) {
   MemoryGameCentre& centre = MemoryGameCentre::Install();
   Records().SetRecord(kUnpaidLevelReward, "{1,2}");

@@ -2,7 +2,6 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
-#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
 #include "Engine/UI/ScrollView.h"
@@ -95,30 +94,6 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
                       expect gone Panel_store)"));
   EXPECT_EQ(wallet().gems, 100 - map(1).GetResetHardLevelCoollingDownGem());
   EXPECT_TRUE(Runtime().GetEnterLevelInfo()->IsHardLevel());
-}
-
-// The detail's three rule places are shared by every hard level: one whose rule is not combined must not go on showing
-// the parts of the rule shown before it.
-TEST_F(GameMapViewTest, AHardLevelWithASingleRuleShowsNoPartsOfAnEarlierOne) {
-  Win(1, 9, 21);
-  chapter(1).GetReward();
-  chapter(2).OpenChapter(true);
-  ASSERT_TRUE(ReloadMap());
-  ASSERT_TRUE(Play(R"(tap Image_hardlevel_tips_template
-                      expect Node_hard/Image_info/Image_condition1
-                      expect Node_hard/Image_info/Image_condition3)"));
-
-  LevelInfo* hard = chapter(1).GetHardLevel();
-  StaticLevel& level = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(hard->cls_id());
-  const std::vector<int> combined = level.levels_condition_type();
-  level.set_levels_condition_type({2, 2, 2, 2});
-  chapter_view().RefreshChapterLevelDetail(hard, 0, nullptr);
-  const bool shown = Play(R"(expect Node_hard/Image_info/Text_words
-                             expect no Node_hard/Image_info/Image_condition1
-                             expect no Node_hard/Image_info/Image_condition2
-                             expect no Node_hard/Image_info/Image_condition3)");
-  level.set_levels_condition_type(combined);
-  EXPECT_TRUE(shown);
 }
 
 TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {

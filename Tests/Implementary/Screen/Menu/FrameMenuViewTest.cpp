@@ -200,6 +200,13 @@ TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
   EXPECT_EQ(column->GetChildByTag(kGoneEvent), nullptr);
   EXPECT_EQ(std::ssize(column->children()), std::ssize(coming));
 
+  // A count that differs from the events' builds every tip again, even when each one's event is still coming.
+  const RefPtr<Node> kept = column->GetChildByTag(coming.front()->id());
+  column->AddChild(ImageView::Create(), 0, coming.front()->id());
+  hud().RefreshActivityTips();
+  EXPECT_EQ(std::ssize(column->children()), std::ssize(coming));
+  EXPECT_NE(hud().AddActivityTips(coming.front()), kept.get());
+
   // The shop's badge waits for a cake that is unlocked and ready.
   User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kCake)->set_is_unlock(false);
   hud().CheckShopMark();

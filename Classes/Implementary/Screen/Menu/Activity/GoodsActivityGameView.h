@@ -7,6 +7,6 @@ class GoodsActivityGameView : public GoodsQuitWarningView {
  public:
   using GoodsQuitWarningView::GoodsQuitWarningView;
 
-  void InitView(engine::Node* root) override { InitWarning(root, "GoodsActivityGameView"); }
+  void InitView(engine::Node* root) override;
   void RefreshQuit() override;
 };

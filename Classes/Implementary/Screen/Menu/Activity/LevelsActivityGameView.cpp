@@ -5,6 +5,8 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Screen/Menu/Activity/ObjectiveBar.h"
 
+void LevelsActivityGameView::InitView(engine::Node* root) { InitWarning(root, "LevelsActivityGameView"); }
+
 void LevelsActivityGameView::RefreshTexts() {
   SetWarningTexts("Image_title/Text_title", EStringId::kStreakAtStake, EStringId::kLevelsEventQuitWarning);
 }

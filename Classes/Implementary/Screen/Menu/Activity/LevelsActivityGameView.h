@@ -7,7 +7,7 @@ class LevelsActivityGameView : public QuitWarningView {
  public:
   using QuitWarningView::QuitWarningView;
 
-  void InitView(engine::Node* root) override { InitWarning(root, "LevelsActivityGameView"); }
+  void InitView(engine::Node* root) override;
   void RefreshTexts() override;
   void RefreshQuit() override;
 

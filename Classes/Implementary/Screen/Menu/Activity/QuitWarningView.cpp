@@ -12,8 +12,8 @@ void QuitWarningView::EnterQuit(const Callback& keep, const Callback& quit) {
   quit_.EaseIn("Button_quit", quit_.EaseIn("Button_keep"));
 }
 
-void QuitWarningView::InitWarning(Node* root, std::string_view view_name) {
-  VerifyRoot(root, view_name);
+void QuitWarningView::InitWarning(Node* root, std::string_view view_name, std::source_location where) {
+  VerifyRoot(root, view_name, where);
   quit_.Bind(root, "Panel_quit");
 }
 

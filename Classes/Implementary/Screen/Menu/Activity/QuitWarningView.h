@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "Classes/Implementary/Screen/Menu/Activity/EventPanel.h"
 
 // An event's view on the play screen, whose popup warns that leaving the level loses what it brought for the event.
@@ -21,7 +23,9 @@ class QuitWarningView : public ViewLogic {
   bool is_show_quit() const { return quit_.visible(); }
 
  protected:
-  void InitWarning(engine::Node* root, std::string_view view_name);
+  // A missing root is logged at `where`, the InitView of the view built on the warning.
+  void InitWarning(engine::Node* root, std::string_view view_name,
+                   std::source_location where = std::source_location::current());
   void SetWarningTexts(std::string_view title_path, EStringId title, EStringId warning);
   // The two buttons; each ends in ExitQuit.
   virtual void Keep(const engine::Callback& keep) { ExitQuit(keep); }

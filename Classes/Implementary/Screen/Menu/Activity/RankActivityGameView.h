@@ -7,6 +7,6 @@ class RankActivityGameView : public GoodsQuitWarningView {
  public:
   using GoodsQuitWarningView::GoodsQuitWarningView;
 
-  void InitView(engine::Node* root) override { InitWarning(root, "RankActivityGameView"); }
+  void InitView(engine::Node* root) override;
   void RefreshQuit() override;
 };

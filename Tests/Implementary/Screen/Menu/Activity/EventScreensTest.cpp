@@ -441,11 +441,11 @@ TEST_F(EventScreensTest, AViewWithoutItsLayoutSaysSoOnceAndCarriesOn) {
       {"WelcomePartyMenuView", BuiltWithoutLayout<WelcomePartyMenuView>()},
   };
   for (const auto& [name, complaints] : kViews) {
-    // Where the view asked: its own file, or that of the quit warning it is built on.
+    // At the view's own InitView, also for a view built on the quit warning.
     EXPECT_THAT(complaints, testing::StartsWith("Assert failed: " + name + ": ui::Layout* null !\n" +
                                                 "Classes/Implementary/Screen/Menu/"))
         << name;
-    EXPECT_THAT(complaints, testing::ContainsRegex("View.cpp function:Init(View|Warning) line:")) << name;
+    EXPECT_THAT(complaints, testing::HasSubstr("/" + name + ".cpp function:InitView line:")) << name;
   }
 }
 
