@@ -68,6 +68,7 @@ struct PropRow {
   ELook look = kImage;
   EPropSubType kind = EPropSubType::kLively;
   std::string move_range = "{0,0,1000,700}";
+  int id = 0;  // the next one when 0
 };
 
 MonsterCollection& Monsters() { return RuntimeInfo::SharedMonsterCollection(); }
@@ -187,14 +188,15 @@ class FieldTest : public GameTest {
           row.events));
     }
     for (const PropRow& row : props) {
+      const size_t id = row.id ? row.id : prop_rows.size() + 1;
       prop_rows.push_back(fmt::format(
           R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{2}]", "SoundID": "{{-1,-1,-1,-1}}",
                "ShopItemID": 0, "HandleEvents": "[]"}})",
-          prop_rows.size() + 1, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
+          id, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
       kind_rows.push_back(fmt::format(
           R"({{"ClassID": {}, "ConfigPos": "", "ClothType": 0, "MakeoverType": 0, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
                "MoveRange": "{}", "AniID": "{}", "HandleEvents": "[{}]"}})",
-          prop_rows.size(), row.move_range, row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
+          id, row.move_range, row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
     }
     const std::string kinds = Write("kinds.json", kind_rows);
     StaticMonsterTbl::SharedStaticMonsterTbl().Load(Write("monsters.json", monster_rows));
@@ -452,6 +454,26 @@ TEST_F(FieldTest, OnePropRaisesAMonsterForAnotherToHit) {
   EXPECT_TRUE(PropById(1)->IsClearMonsterComplete());
   Use(2, 1);
   EXPECT_TRUE(MonsterById(1)->IsOnDone());
+}
+
+TEST_F(FieldTest, AMonsterIsFinishedByThePropThatItsRowNamesByTheRowsId) {
+  PropRow skipping{"1", kTool};
+  skipping.id = 3;
+  LoadRows({{kLively, "{101,3}", kRig}}, {{"1", kTool}, skipping});
+  Monsters().set_type_count(1);
+  Monsters().InitGameMonsters();
+  GameMonster* monster = MonsterById(1);
+  monster->InitMonster(EGameMonsterType{0}, AddNode(kRig, MonsterPlace(1)), true);
+  Monsters().ReadyMonsters();
+  const RefPtr<GameLivelyProp> prop = GameLivelyProp::Create();
+  prop->InitProp(EGamePropType{1}, AddNode(kImage, PropPlace(2)), nullptr, true);
+  Wait(0.1f);
+  ASSERT_EQ(prop->static_prop()->cls_id(), 3) << "the second row, whose id is not its place + 1";
+
+  EXPECT_FALSE(monster->IsMonsterStateComplete(prop.get())) << "the prop it names finishes it only once it is up";
+  monster->GoActive();
+  Wait(0.1f);
+  EXPECT_TRUE(monster->IsMonsterStateComplete(prop.get()));
 }
 
 TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
@@ -722,9 +744,13 @@ TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
 
   MonsterById(3)->RefreshImgRes(992);
   GameMonster* copy = MonsterById(2);
+  const auto* own_look = copy->image_node();
+  const std::string own_picture = own_look->picture_path();
   copy->HandleFsmEvent(EMonsterEvent::kDelayedHit);
   copy->HandleFsmEvent(EMonsterEvent::kCopyLook);
   EXPECT_EQ(copy->id(), 3);
+  EXPECT_EQ(copy->node(), MonsterById(3)->node()) << "the copy wraps the other's picture";
+  EXPECT_EQ(own_look->picture_path(), own_picture) << "and leaves the node it had as it was";
 
   const int nodes = ground_->child_count();
   for (int twice = 0; twice < 2; ++twice) PropById(1)->HandleFsmEvent(EPropEvent::kLeaveCopy);
