@@ -709,6 +709,10 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_FALSE(slot->IsAppear()) << "no skin chosen";
   slot->Appear(1);
   EXPECT_TRUE(slot->IsAppear(1));
+  log().Allow("function:ReplaceSkin ");
+  log().Allow(": no such picture");
+  EXPECT_FALSE(slot->ReplaceSkin(ETextureId{990}));
+  EXPECT_TRUE(slot->IsAppear(0)) << "a missing picture still puts the slot back to its default attachment";
   Props().ClearGameProps();
   Monsters().ClearGameMonsters();
   EXPECT_TRUE(Monsters().game_monsters().empty());
@@ -718,6 +722,14 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
 
 // One prop unfolds the panel of another, which folds it back into the first once its work is done and hides; the next
 // unfolding shows that panel again.
+TEST_F(FieldTest, AnAttachmentWithoutANameStillBringsTheMomentsOfItsHit) {
+  log().Allow("function:Appear ");
+  Build({{kSpineSlot, "{600,992,1}.{601,990}.{107,1}", kSkeleton}}, {{"1", kTool}});
+  Monsters().game_monster_cast<GameSpineSlotMonster>({})->RefreshSlot();
+  Use(1, 1);
+  EXPECT_TRUE(MonsterById(1)->IsHitDone()) << "counted at the sign, 0.4 s after the hit";
+}
+
 TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
   Build({}, {{"", "{138,2,0}"}, {"", "{139,1}", kWrappedImage}});
   GameProp* box = PropById(1);
