@@ -122,8 +122,8 @@ void ViewLogic::DelayTimeFunc(float seconds, Callback callback, Node* node) {
 
 void ViewLogic::Delay(float seconds, Callback callback) { DelayTimeFunc(seconds, Guard(std::move(callback))); }
 
-bool ViewLogic::VerifyRoot(const Node* root, std::string_view view) {
-  if (!root) Fail(fmt::format("{}: ui::Layout* null !", view));
+bool ViewLogic::VerifyRoot(const Node* root, std::string_view view, std::source_location where) {
+  if (!root) Fail(fmt::format("{}: ui::Layout* null !", view), where);
   return root != nullptr;
 }
 

@@ -162,8 +162,10 @@ class ViewLogic : public engine::Ref {
   static Bound<T> Bind(Bound<T>& member, const engine::Node* parent, std::string_view path) {
     return member = GetChild<T>(parent, path);
   }
-  // Logs "<view>: ui::Layout* null !" for a missing root.
-  static bool VerifyRoot(const engine::Node* root, std::string_view view);
+  // Logs "<view>: ui::Layout* null !" for a missing root, at the caller's place. A view goes on without its layout:
+  // every widget it binds stays missing, and each use of one falls on nothing.
+  static bool VerifyRoot(const engine::Node* root, std::string_view view,
+                         std::source_location where = std::source_location::current());
 
   // Listeners. A widget has one: a new one replaces the old. With `lock` the whole UI is locked from the press until
   // the release bounce has ended.

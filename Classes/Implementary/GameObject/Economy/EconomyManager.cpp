@@ -20,7 +20,8 @@ namespace {
 std::vector<WealthPackage> PayoutSteps(const WealthPackage& package, EWealthType type) {
   const WealthPackage coins{.coins = std::max(0, package.coins)};
   const WealthPackage gems{.gems = std::max(0, package.gems)};
-  // Crystals are never paid out, so their step always finds nothing.
+  // Crystals are never paid out, so their step always finds nothing and ends the chain as an empty step does: a step
+  // that reported a payout and ran no continuation would leave its caller waiting for ever.
   const WealthPackage crystals;
   switch (type) {
     case EWealthType::kCoin:

@@ -44,8 +44,11 @@ bool GrantWelcome(EconomyManager& manager, const Welcome& welcome, Then done, No
   }
   for (int index = 0; index < reward->GetRewardPropsSize(false); ++index) {
     reward->GetPropRewardForIndex(index, false, welcome.props_from, kNoSource);
-    if (const FunctionPropInfo* prop = reward->GetRewardProp(index, false))
-      FlyProp(*prop, reward->GetRewardPropNum(index, false), from, 0);
+    const FunctionPropInfo* prop = reward->GetRewardProp(index, false);
+    if (!prop) continue;
+    // The energy is shown again once, when the popup's flights are over.
+    if (prop->IsEnergyProp()) HoldHudEnergyTimer();
+    manager.GetPropRewardTips(prop->function_prop().id(), reward->GetRewardPropNum(index, false), {}, from, 0);
   }
   After(kFlightSeconds, [done] {
     RefreshHudEnergy();

@@ -15,6 +15,7 @@
 #include "Classes/Implementary/GameObject/Economy/EconomySteps.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Engine/Base/Log.h"
 
@@ -136,7 +137,10 @@ void EconomyManager::GetAchievementReward(EAchievementType type, Then done) {
   const EAchievementRewardType reward = achievements.achievement_info(type)->static_achievement().reward_type();
   if (reward == kCoin) Wallet().EconomyForceProduce({.coins = amount});
   if (reward == kGem) Wallet().EconomyForceProduce({.gems = amount});
-  if (reward == kCrystal) Wallet().EconomyForceProduce({.crystals = amount});
+  if (reward == kCrystal) {
+    Wallet().EconomyForceProduce({.crystals = amount});
+    Verify(Views().GetShopView());
+  }
   if (const auto id = static_cast<EShopItemId>(amount); reward == kShopItem && !IsShopItemUnlock(id))
     ProduceShopItem(id, done, 1);
 }

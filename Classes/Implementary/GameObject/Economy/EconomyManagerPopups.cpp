@@ -148,6 +148,8 @@ bool EconomyManager::GetRankActivityRankingReward(ActivityInfo* activity, Then d
 }
 
 bool EconomyManager::GetDaySubReward(Then done, Node* /*from*/) {
+  const RewardInfo* gift = User().GetRewardList().reward(RewardList::kSubscriberReward);
+  Verify(gift && gift->GetRewardEconomy());
   const PopupReward popup{.reward = User().GetRewardList().reward(RewardList::kSubscriberReward),
                           .gems = Source{gem_source::kSubscriber},
                           .props = {prop_source::kSubscriber},
@@ -162,6 +164,7 @@ bool EconomyManager::GetDaySubReward(Then done, Node* /*from*/) {
 bool EconomyManager::GetDaySignReward(Then done, Node* /*from*/) {
   const DaySignInfo* day = User().GetDaySignList().GetCurDaySign();
   if (!day) return false;
+  Verify(day->GetEconomyInfo());
   const auto take = [index = day->day() - 1] {
     User().GetDaySignList().GetDaySignGift();
     CollectFeature(Feature::kDaySignReward, {{Param::kSignDay, index}});

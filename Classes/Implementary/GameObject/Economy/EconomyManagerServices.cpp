@@ -13,6 +13,7 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Engine/Base/Log.h"
 
 using namespace engine;
@@ -28,12 +29,13 @@ void ReportEnergy(int units, EEnergySource source) {
   CollectFeature(Feature::kEnergyGain, {{Param::kEnergySource, ToInt(source)}, {Param::kEnergyAmount, units}}, units);
 }
 
-void PlayEnergyRefill(int units) {
+// `paid` refreshes the gems too when the refill is over.
+void PlayEnergyRefill(int units, bool paid) {
   FrameMenuView* hud = Views().GetMenuFrameView();
   if (!hud) return;
-  hud->EffectRecoverAllEnergy(units, [] {
+  hud->EffectRecoverAllEnergy(units, [paid] {
     RefreshHudEnergy();
-    RefreshHudGems();
+    if (paid) RefreshHudGems();
   });
 }
 
@@ -59,9 +61,10 @@ int ReviveSink(const GameLevel& level) {
 }  // namespace
 
 void EconomyManager::GetEnergyForFree(Then done, Then cancelled) {
+  Verify(Views().GetMsgBoxView());
   const auto watched = [done] {
     User().GetPlayerInfo().RecoverEnergy(1, true);
-    PlayEnergyRefill(1);
+    PlayEnergyRefill(1, false);
     Call(done);
     ReportEnergy(1, EEnergySource::kVideo);
   };
@@ -74,7 +77,7 @@ bool EconomyManager::GetEnergyForBuy(Then done, Then cancelled) {
   if (!CheckGems(price, cancelled)) return false;
   if (!PayGems(price)) return true;
 
-  PlayEnergyRefill(PlayerInfo::kEnergyMax);
+  PlayEnergyRefill(PlayerInfo::kEnergyMax, true);
   player.RecoverEnergy(PlayerInfo::kEnergyMax, true);
   Call(done);
   ReportGemsSpent(price, gem_sink::kEnergy);
@@ -118,12 +121,14 @@ void EconomyManager::LevelReviveForFree(Then done, Then cancelled) {
 }
 
 void EconomyManager::ChangeCurDayworkForVip(Then done, Then /*cancelled*/) {
+  Verify(Views().GetMsgBoxView());
   ReportDayWork(Feature::kDayWorkChange);
   User().GetDayWorkList().ChangeCurDayWork();
   Call(done);
 }
 
 void EconomyManager::ChangeCurDayworkForFree(Then done, Then cancelled) {
+  Verify(Views().GetMsgBoxView());
   OfferVideo(
       EIncentiveAdPosType::kDayWorkUpdate, [this, done] { ChangeCurDayworkForVip(done, {}); }, cancelled);
 }

@@ -24,6 +24,8 @@ struct Sale {
 
   const StaticShopItem& row() const { return *item->static_shop_item(); }
   bool Unlock() const { return User().GetShopItemList().Unlock(item->id(), 1); }
+  // An unlock that the list refused (a full stack, a price that cannot be paid) is no sale: done would tell the caller
+  // that the item was bought.
   void Finish(bool paid) const { paid ? CelebrateUnlock(position, done) : Call(cancelled); }
 };
 
@@ -132,6 +134,7 @@ bool EconomyManager::ConsumeEconomyForShop(EShopItemId id, Then done, Then cance
 bool EconomyManager::ConsumeTokenForItem(EShopItemId id, int count, Then done, Then cancelled, Vec2 position) {
   const Sale sale{PricedItem(id), done, cancelled, position};
   if (!sale.item) return false;
+  Verify(Views().GetMsgBoxView());
   const StaticShopItem& row = sale.row();
   if (const EWealthType currency = TokenCurrency(row);
       currency != EWealthType::kNone && IsShort(*sale.item, currency, count)) {

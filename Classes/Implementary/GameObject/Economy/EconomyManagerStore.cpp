@@ -16,6 +16,7 @@
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomySteps.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
@@ -104,11 +105,12 @@ int BreakPiggy() {
 // A gift's contents fly from their pictures in its popup. `cell` is the one-pack popup's, if it has one for them.
 Node* StartNode(const PurchaseInfo& product, std::string_view cell, Node* from) {
   if (!product.IsBeginnerGift() && !product.IsActivityGift()) return from;
+  if (const GiftMenuView* single = Views().GetGiftMenuView())
+    return cell.empty() ? from
+                        : ViewLogic::GetChild(single->node_gift_rewards(), std::string(cell) + "/Image_icon").get();
   const GiftDoubleMenuView* pair = Views().GetGiftDoubleMenuView();
-  if (Node* icon = pair && pair->is_show_gift() ? pair->GetPurchaseIcon(product.id()) : nullptr) return icon;
-  const GiftMenuView* single = Views().GetGiftMenuView();
-  if (!single || cell.empty()) return from;
-  return ViewLogic::GetChild(single->node_gift_rewards(), std::string(cell) + "/Image_icon");
+  Node* icon = pair ? pair->GetPurchaseIcon(product.id()) : nullptr;
+  return icon ? icon : from;
 }
 
 int PropSource(const PurchaseInfo& product) {
@@ -120,13 +122,16 @@ int PropSource(const PurchaseInfo& product) {
 // Answers the seconds until the last one has had its turn to fly.
 float GrantProps(const PurchaseInfo& product, Node* from) {
   const RewardInfo* reward = product.GetRewardInfo();
+  const StaticPurchase& row = *product.static_purchase();
+  // Only a gift's energy holds the countdown while it flies; a gem pack's lets it run on.
+  const bool holds_timer = row.is_gift_type() || row.is_activity_type();
   float delay = 0;
   for (int index = 0; reward && index < reward->GetRewardPropsSize(false); ++index) {
     FunctionPropInfo* prop = reward->GetRewardProp(index, false);
     if (!prop) continue;
     const int count = reward->GetRewardPropNum(index, false);
     prop->RewardProp(count);
-    FlyProp(*prop, count, StartNode(product, prop->IsEnergyProp() ? "Image_energy" : "", from), delay);
+    FlyProp(*prop, count, StartNode(product, prop->IsEnergyProp() ? "Image_energy" : "", from), delay, holds_timer);
     delay += kPropInterval;
     ReportPropEarned(prop->function_prop().id(), count, PropSource(product));
   }
@@ -146,7 +151,8 @@ void Grant(EconomyManager& manager, const PurchaseInfo& product, Then done, Node
       item ? Wallet().GetEconomyProducePackage(item->static_shop_item()->economy_id()) : WealthPackage{};
   if (row.sub_type() == EPurchaseSubType::kPiggy) package.gems = BreakPiggy();
 
-  // `done` follows the gems, or the boosters when there are none.
+  // `done` follows the gems, or the boosters when there are none, and runs once: run again for the removal of adverts
+  // or a package of coins alone, it would refresh and chain the caller's screen twice.
   const bool has_gems = package.gems > 0;
   const auto landed = [done, has_gems] {
     if (has_gems) Call(done);
@@ -187,8 +193,11 @@ bool EconomyManager::ConsumePurchaseForShop(PurchaseInfo* product,
     if (result != EPurchaseResultCode::kSuccess || sku != held->static_purchase()->sku())
       return RefusePurchase(*held, result, cancelled);
     const float price = held->Purchase();
+    if (GameScreen* screen = Screen()) screen->RefreshLayout();
     // This refuses the usual store item, which has nothing to unlock; the grant must run all the same.
     User().GetShopItemList().Unlock(item_id, 1);
+    // Every screen that sells holds the unlock effect; with a position the effect looks for it itself.
+    if (position == Vec2{0, 0}) Verify(Views().GetRecommendShopView());
     CelebrateUnlock(position, [delivered, transaction_id] { Call(delivered, transaction_id); });
     HideWaiting();
     ReportPurchase(*held, EOutcome::kDelivered, price);

@@ -54,6 +54,8 @@ void CheckPlayerLevelUp() {
 
 void Pay(EconomyManager& manager, const Upgrade& upgrade, EPayment payment) {
   KitchenItemInfo& item = *upgrade.item;
+  // Refused after the gem question, when the balance changed meanwhile: the upgrade page waits for one of the two
+  // with its buttons disabled.
   if (!item.LevelUp()) return Call(upgrade.cancelled);
 
   manager.RefreshUIEconomy();

@@ -73,8 +73,8 @@ void HoldHudEnergyTimer() {
   if (Text* timer = hud ? hud->text_energy_recover() : nullptr) timer->StopAllActions();
 }
 
-void FlyProp(const FunctionPropInfo& prop, int count, Node* from, float delay) {
-  if (prop.IsEnergyProp()) HoldHudEnergyTimer();
+void FlyProp(const FunctionPropInfo& prop, int count, Node* from, float delay, bool holds_timer) {
+  if (holds_timer && prop.IsEnergyProp()) HoldHudEnergyTimer();
   const Callback arrived = prop.IsEnergyProp() ? RefreshHudEnergy : Callback();
   RuntimeInfo::SharedEconomyManager().GetPropRewardTips(prop.function_prop().id(), count, arrived, from, delay);
 }
@@ -87,8 +87,13 @@ void PlayVideo(EIncentiveAdPosType placement, const VideoOutcomes& outcomes) {
     using enum EAdResultCode;
     if ((result != kRewarded && result != kClosed && result != kUnavailable) || std::exchange(*is_settled, true))
       return;
+    // A reward is granted behind the lock; the lock goes first when there is nothing to grant.
+    if (result == kRewarded) {
+      Call(outcomes.watched);
+      return UnlockScreen();
+    }
     UnlockScreen();
-    Call(result == kRewarded ? outcomes.watched : result == kClosed ? outcomes.closed : outcomes.unavailable);
+    Call(result == kClosed ? outcomes.closed : outcomes.unavailable);
   });
 }
 

@@ -41,8 +41,9 @@ void RefreshHudGems();
 void RefreshHudEnergy();
 // Keeps the countdown from redrawing the energy while a booster of it flies in.
 void HoldHudEnergyTimer();
-// Flies a booster that was granted already, and shows the energy when an energy booster arrives.
-void FlyProp(const FunctionPropInfo& prop, int count, engine::Node* from, float delay);
+// Flies a booster that was granted already, and shows the energy when an energy booster arrives. An energy booster
+// holds the HUD's countdown until then only when `holds_timer`.
+void FlyProp(const FunctionPropInfo& prop, int count, engine::Node* from, float delay, bool holds_timer = true);
 
 // Plays a rewarded video behind the UI lock, and runs exactly one of the three.
 struct VideoOutcomes {

@@ -92,7 +92,8 @@ class TutorManager {
 
  private:
   class Turn;
-  // A kind of step, with the cooker's slot that called for it if one did.
+  // A kind of step, with the cooker's slot that called for it if one did. That is the topping's cooker as often as the
+  // dish's own: waiting on, or pointing at, the dish's cooker then would send the player to an empty slot for ever.
   struct NewFoodStep {
     EGameNewFoodTutorId kind = EGameNewFoodTutorId::kNone;
     ProcessMakingFood* slot = nullptr;

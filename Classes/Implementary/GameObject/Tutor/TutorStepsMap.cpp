@@ -99,8 +99,10 @@ void StartButton(TutorStep& step) {
                [panel] { panel->HandleChapterLevelStart(true, {}); });
 }
 
+// No hand shows, and any touch answers; the hidden hand is still turned, as for a tip with a hand.
 void StartButtonAndGrade(TutorStep& step) {
   StartButton(step);
+  step.tip.direction = ETipsDirection::kBelowRight;
   const Node* grade = step.action ? Child(Views().GetChapterView()->img_store_level_detail(), "Image_grade") : nullptr;
   if (grade) step.second_box = BoxAround(MiddleOf(*grade), kGradeBoxSize);
 }

@@ -25,8 +25,8 @@ using kitchen::Hud;
 
 namespace {
 
-// The combo meter's box: its offset from the meter's corner and its size, in design pixels.
-constexpr Vec2 kComboBoxOffset{73, -27};
+// The combo meter's box: its offset from the meter's origin, the middle of its dial, and its size, in design pixels.
+constexpr Vec2 kComboBoxOffset{100, 0};
 constexpr Size kComboBoxSize{300, 100};
 // The objective's icon is small, and its box large.
 constexpr float kObjectiveBoxScale = 3.2f;

@@ -52,7 +52,7 @@ void GameChapterView::ExitChapterLockInfo(Callback then) {
 
 void GameChapterView::RefreshChapterLockInfo(int chapter_id) {
   ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
-  if (!Verify(chapter, "RefreshChapterLockInfo: no such chapter")) return;
+  if (!Verify(chapter)) return;
   const ChapterLockPanel& panel = chapter_info_;
   RefreshImageRes(panel.img_chapter_lock_info_icon, chapter->GetChapterIcon());
   SetText(panel.text_chapter_lock_info_title, chapter->GetChapterName(), true, false, kTitleFontSize);

@@ -31,7 +31,7 @@ constexpr Vec2 kBoardOffset = {0, -10};
 
 void GameChapterView::EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
   store_.need_show_chapter = false;
-  if (!Verify(User().GetChapterList().chapter(chapter_id), "EnterChapterInfo: no such chapter")) return;
+  if (!Verify(User().GetChapterList().chapter(chapter_id))) return;
   if (!MenuIn(store_.store_bg, store_.img_store_bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
 
   for (const Page* each : {&levels_, &basefoods_, &machines_}) each->node.Hide();
@@ -139,7 +139,8 @@ void GameChapterView::FillLevelsCell(ChapterInfo* chapter, int index, Widget* ce
 }
 
 Widget* GameChapterView::LevelsPageReady(ChapterInfo* chapter, const Callback& done, int level_id) {
-  // A new grade comes first even when another level was asked for: no level can start until it has been shown.
+  // A new grade comes first even when another level was asked for: the start button stays hidden while a grade waits,
+  // so a page that scrolled to the level asked for would leave nothing to start.
   if (Widget* graded = GetChapterGradeUpLevelItem()) {
     DelayTimeFunc(
         kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); }, effects_.ani_level_gradeup_cell.node());

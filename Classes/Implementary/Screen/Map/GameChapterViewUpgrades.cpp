@@ -139,7 +139,7 @@ Widget* GameChapterView::ShowItemsPageDetail(const Page& page, ChapterInfo* chap
 void GameChapterView::FillItemCell(const Page& page, ChapterInfo* chapter, int index, Widget* cell, bool recommend,
                                    bool selected) {
   KitchenItemInfo* item = ItemAt(page.type, *chapter, index);
-  if (!Verify(item, "the chapter has no such item")) return;
+  if (!Verify(item, IsMachines(page.type) ? "RefreshChapterMachineInfo" : "RefreshChapterBaseFoodInfo")) return;
   StopEffectCellItem(cell);
   cell->set_tag(item->cls_id());
   if (selected) {

@@ -56,7 +56,7 @@ ChapterInfo* SugarChapter() {
 Bound<ImageView> AddBadge(Widget* widget, ImageView* (GameChapterView::*badge_template)() const, Vec2 offset = {}) {
   const GameChapterView* chapters = Views().GetChapterView();
   const ImageView* source = chapters ? (chapters->*badge_template)() : nullptr;
-  if (!Verify(source, "the badge has no template")) return {};
+  if (!Verify(source)) return {};
   ImageView* badge = source->Clone();
   badge->set_visible(true);
   badge->set_position(widget->anchor_point() * widget->content_size().vec() + offset);
@@ -100,7 +100,7 @@ void GameMapView::InitView(Node* root) {
 
 void GameMapView::InitCurMap(Node* content) {
   const MapInfo* map = CurMap();
-  if (!Verify(map, "there is no current map")) return;
+  if (!Verify(map)) return;
   for (int index = 0; index < map->GetChapterSize(); ++index) {
     const StaticChapter& chapter = map->GetChapter(index)->static_chapter();
     if (Widget* widget = GetNumberedChild<Widget>(content, "Image_chapter", index + 1)) {
@@ -330,7 +330,7 @@ void GameMapView::RefreshTangGuoTips() {
 }
 
 void GameMapView::GetTagnGuo() {
-  if (!Verify(Sugar(), "there is no sugar booster")) return;
+  if (!Verify(Sugar())) return;
   Sugar()->Unlock();
   hide_img_tangguo_tips();
   Economy().GetFreeFunctionProp(Sugar(), {}, {}, img_tangguo_tips_);

@@ -61,7 +61,7 @@ bool AdRewardMenuView::EnterOffer(Callback accept, Callback decline) {
   OfferClose(img_close_, std::move(decline),
              User().CanVideoCloseBtnDelay() ? ok_delay + kLateCloseSeconds : ActionCollection::kDefaultDelay);
   Breathe(GetChild(btn_ok_, "Image_icon"));
-  Tweens().UIRewardBtnEaseIn(img_icon_, kIconDelay, true);
+  Tweens().UIRewardBtnEaseIn(img_icon_, kIconDelay, false);
   return true;
 }
 

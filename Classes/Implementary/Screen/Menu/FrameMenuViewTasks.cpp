@@ -121,13 +121,21 @@ void FrameMenuView::CelebrateChapterWork(ChapterWorkInfo* task, int index, Widge
   tasks_.effect_chapter_work_icon->Restart();
   PlaySound(EAudioId::kChapterWorkComplete);
 
-  PlaceOver(tasks_.ani_chapter_work_grade.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
-  PlayOnce(tasks_.ani_chapter_work_grade, EAniId::kTaskStepClaimed, [this, task, index, row = RefPtr(row)] {
-    tasks_.scroll_chapter_works->set_enabled(true);
-    chapter_works::CheckHigherAwards(task->static_chapter_work());
-    RefreshChapterWork(task, index, row);
-    CheckChapterWorksMark();
-  });
+  GameAniEventObject& grade = tasks_.ani_chapter_work_grade;
+  grade.SetVisible(true);
+  PlaceOver(grade.node(), GetNumberedChild(row, "CheckBox_level", task->cur_index()));
+  grade.StopAni();
+  // Stopped now, the rig starts the stamp from its first frame on the next one.
+  DelayTimeFunc(0, Guard([this, task, index, row = RefPtr(row)] {
+                  PlayOnce(tasks_.ani_chapter_work_grade, EAniId::kTaskStepClaimed, [this, task, index, row] {
+                    tasks_.ani_chapter_work_grade.StopAni();
+                    tasks_.scroll_chapter_works->set_enabled(true);
+                    chapter_works::CheckHigherAwards(task->static_chapter_work());
+                    RefreshChapterWork(task, index, row);
+                    CheckChapterWorksMark();
+                  });
+                }),
+                grade.node());
 }
 
 void FrameMenuView::CheckChapterWorksMark() {
@@ -155,7 +163,7 @@ void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback d
   const ChapterWorkList& tasks = User().GetChapterWorkList();
   ChapterWorkInfo* task =
       kind == EGameObjectType::kChapterWork ? tasks.chapter_work_info(ChapterWorkTypeOf(class_id)) : nullptr;
-  if (!Verify(task, "RefreshFulfil: no such task")) return;
+  if (!Verify(task)) return;
   SetChildText(tasks_.node_fulfil_bg, "Panel_info/Text_words",
                GameStringTbl::SharedGameStringTbl().str(EStringId::kTaskCompleted) + " " + task->GetName());
   SetText(tasks_.btn_fulfil_go, "Text_words",

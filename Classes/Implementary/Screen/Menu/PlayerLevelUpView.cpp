@@ -52,7 +52,7 @@ void PlayerLevelUpView::EnterLevelUp(Callback done) {
   show_ani_levelup_npc();
   PlayChef(ani_npc_, EAniId::kChefIdle, true);
   DelayTimeFunc(
-      kCheerDelay, [this] { Cheer(); }, img_info_);
+      kCheerDelay, [this] { Cheer(); }, ani_npc_.node());
   RefreshLevelUp();
 }
 

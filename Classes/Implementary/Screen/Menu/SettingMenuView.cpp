@@ -206,9 +206,7 @@ void SettingMenuView::EnterOrderMenu() {
 void SettingMenuView::ExitSettingMenu() { MenuOut(setting_.panel, setting_.bg, {.show_buttons = true}); }
 void SettingMenuView::ExitLangueMenu() { MenuOut(langue_.panel, langue_.bg, {.sound = kMenuInSound}); }
 
-void SettingMenuView::ExitOrderMenu() {
-  if (MenuOut(check_order_.panel, check_order_.bg, {.sound = kMenuInSound})) field_email_->set_focused(false);
-}
+void SettingMenuView::ExitOrderMenu() { MenuOut(check_order_.panel, check_order_.bg, {.sound = kMenuInSound}); }
 
 void SettingMenuView::RefreshSettingMenu() {
   RefreshMusicBtn();
@@ -323,9 +321,7 @@ void SettingMenuView::EnableOrderControls(bool enable) {
 void SettingMenuView::CheckOrder() {
   User().SaveUserEmail(field_email_->text());
   const Callback delivered = Guard([this] { EnableOrderControls(true); });
-  EnableOrderControls(false);
-  if (Economy().CheckLostOrder(delivered) || Economy().CheckRedeemGift(delivered)) return;
-  EnableOrderControls(true);
+  if (Economy().CheckLostOrder(delivered) || Economy().CheckRedeemGift(delivered)) return EnableOrderControls(false);
 
   if (!User().CheckLostRecord(true, false)) return Tell(EStringId::kNoOrderFound, MsgOk{.show_npc = true});
   Common::SharedRecord().WriteAllRecordCache(true, true);

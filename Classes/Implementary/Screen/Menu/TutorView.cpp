@@ -78,9 +78,11 @@ void PlayUnseen(GameAniEventObject& stencil, EAniId animation) {
 }  // namespace
 
 void TutorView::InitView(Node* root) {
-  if (!VerifyRoot(root, "TutorView")) return;
+  VerifyRoot(root, "TutorView");
   Bind(tips_, root, "Panel_tips");
   Bind(cover_, tips_, "Panel_clipping_target").Hide();
+  // Without the cover no tip can be forced: every hole is cut into it.
+  Verify(cover_.get());
   Bind(frame_, tips_, "Node_frame")->set_z_order(kFrameZOrder);
   Bind(hand_, root, "ani_hand")->set_z_order(kHandZOrder);
   Bind(backdrop_, root, "Panel_tips_bg");
@@ -191,7 +193,7 @@ void TutorView::StartForceTips(const ForceTip& tip) {
 }
 
 void TutorView::StartForceTips(Node* target, const ForceTip& tip) {
-  if (!Verify(target, "target is null !")) return StartForceTips(tip);
+  if (!Verify(target)) return StartForceTips(tip);
   const Rect rect(target->ConvertToWorldSpace({0, 0}), Size(target->content_size().vec() * target->scale_xy()));
   // The hole has the outline of what draws the widget's own picture; a widget without one opens no hole.
   StartForceTips(Make<Echo>(Common::SharedShaderCollection().GetRealShaderNode(target)), rect, tip);
@@ -229,7 +231,7 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
 // Returns what cuts the hole.
 Node* TutorView::PlaceHole(Hole& hole, const Rect& rect) {
   Node* circle = hole.stencil.GetBone("circle");
-  if (!Verify(circle, "the hole has no circle")) return Node::Create();
+  if (!Verify(circle)) return Node::Create();
   for (GameAniEventObject* part : {&hole.stencil, &hole.ring}) {
     PlaceAt(part->node(), rect.center());
     part->GoScale(rect.size.vec() / circle->content_size().vec());

@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/RecordTbl.h"
 #include "Classes/Implementary/GameRecord/GameCentreStore.h"
@@ -343,6 +344,17 @@ TEST_F(RecordTest, TheGameCentresCopyIsAppliedOnceAndThenKeptUpToDate) {
 
 // What the last level still owes is this device's own: no batch, full upload, restore or game-centre copy
 // carries it.
+// Once the store has finished a purchase it never reports it again, so what it granted goes up to the remote copy
+// first: a later restore from that copy would otherwise bring back a wallet without it.
+TEST_F(RecordTest, AFinishedPurchaseIsUploadedBeforeTheStoreForgetsIt) {
+  ASSERT_EQ(LogIn(), "connecting checking complete");
+  Records().SetRecord(kGem, 150);
+  bool is_uploaded_first = false;
+  Answer("consumeAsync", [&](auto&) { is_uploaded_first = remote_["gem"] == JavaValue(150); });
+  PurchaseList::FinishTransaction("t");
+  EXPECT_TRUE(is_uploaded_first);
+}
+
 TEST_F(RecordTest, TheUnpaidLevelRewardStaysOnTheDevice) {
   MemoryGameCentre& centre = MemoryGameCentre::Install();
   Records().SetRecord(kUnpaidLevelReward, "{1,2}");

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
@@ -19,6 +21,7 @@
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
@@ -30,6 +33,7 @@
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Tests/Support/GrowthRecords.h"
 #include "Tests/Support/KitchenFixture.h"
 
 using namespace engine;
@@ -201,6 +205,17 @@ TEST_F(GameLevelTest, TheProgressDecileCountsWholeTenths) {
     WaitUntil([&] { return Level().GetLevelCurProgress() == served; });
     EXPECT_EQ(Level().GetLevelProgressForParamValue(), decile) << served;
   }
+}
+
+// The revive clears the reason of the failure, so its gems are booked against the reason as it was before.
+TEST_F(GameLevelTest, AReviveForGemsIsBookedAgainstTheBrokenCondition) {
+  Start({.orders = {{kBurger}, {kBurger}}, .condition = kFood});
+  TapSource(kPatty);
+  WaitUntil([] { return Level().IsConditionFailedForBrazelo(); });
+  ASSERT_FALSE(Boosters().GetConditionReviveProp()->info()->CanUse());
+  RuntimeInfo::SharedEconomyManager().LevelReviveForBuy([] { Level().HandleConditionReviveSuccess(); }, {});
+  EXPECT_FALSE(Level().IsConditionFailed());
+  EXPECT_THAT(Recorded(EGrowthFeatureId::kGemSpend, EGrowthParamId::kGemSink), ElementsAre(testing::EndsWith(":13")));
 }
 
 TEST_F(GameLevelTest, AScorchReviveBinsTheFoodAndRestartsTheRest) {

@@ -153,6 +153,26 @@ TEST_F(PlayTutorsTest, ScorchedFoodTakesADoubleTapAndTheNextTipASingleOne) {
   ExpectPlayGoesOn();
 }
 
+// The combo step's box is as wide as the hole, which keeps four fifths of that as its height, and it stands right of
+// the meter's dial so that the whole gauge lies inside.
+TEST_F(PlayTutorsTest, TheComboStepsHoleTakesTheWholeMeter) {
+  ASSERT_NO_FATAL_FAILURE(Start(kServeAndCombo, 102));
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 40));
+  Overlay()->EndForceTips();
+  tutor::Screens().HandleTutor(kServeAndCombo, ETutorStepIndex::kCombo, {}, {}, false);
+  const engine::Rect hole = Overlay()->target_rect();
+  EXPECT_EQ(hole.size, engine::Size(300, 240));
+  const engine::Node* meter = FindTopmost("Node_combo");
+  ASSERT_NE(meter, nullptr);
+  const engine::Vec2 middle = meter->ConvertToWorldSpace({100, 0});
+  EXPECT_NEAR(hole.center().x, middle.x, 0.5f);
+  EXPECT_NEAR(hole.center().y, middle.y, 0.5f);
+  for (const char* part : {"Node_combo/Image_dial", "Node_combo/Image_gauge"}) {
+    const engine::Rect box = FindTopmost(part)->WorldBoundingBox();
+    EXPECT_TRUE(hole.Contains(box.origin) && hole.Contains({box.max_x(), box.max_y()})) << part;
+  }
+}
+
 // Every level at which a kitchen gets a new ingredient.
 class NewDishTest : public TutorTest, public testing::WithParamInterface<int> {};
 

@@ -119,6 +119,15 @@ TEST_F(PopupsTest, ALevelUpCannotBeSkippedAndBringsTheChapterPanelBack) {
   EXPECT_EQ(wallet().gems, gems);
 }
 
+// The cheer that is due belongs to the character, so stopping the character stops it too.
+TEST_F(PopupsTest, ClosingTheLevelUpCallsOffTheCheer) {
+  PlayerLevelUpView& popup = Need(&ViewManager::GetPlayerLevelUpView, EViewId::kPlayerLevelUp);
+  popup.EnterLevelUp({});
+  ASSERT_TRUE(Play("wait 0.2\nexpect no Panel_levelup/ani_fireworks"));
+  popup.Close();
+  EXPECT_TRUE(Play("wait 1\nexpect no Panel_levelup/ani_fireworks"));
+}
+
 // Its one button must close it even when the reward has already been taken.
 TEST_F(PopupsTest, ALevelUpWithNothingLeftToTakeStillCloses) {
   PlayerLevelUpView& popup = Need(&ViewManager::GetPlayerLevelUpView, EViewId::kPlayerLevelUp);

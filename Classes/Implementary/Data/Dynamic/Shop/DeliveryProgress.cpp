@@ -11,6 +11,7 @@ void DeliveryProgress::Read() {
   std::vector<Utils::Ints> stored;
   Utils::SplitStringTo2dInt(Common::SharedRecord().GetRecord(record_, ""), stored);
   for (const Utils::Ints& row : stored) {
+    // A row cut short would be read past its end, and an index below -1 would deliver from before the list's start.
     if (row.size() >= 2) rows_.push_back({row[0], std::max(-1, row[1])});
   }
 }
@@ -28,11 +29,10 @@ const DeliveryInfo* DeliveryProgress::Find(int row_id) const {
 }
 
 bool DeliveryProgress::IsDue(int row_id, const std::vector<int>& entries) {
-  if (!Find(row_id)) {
-    rows_.push_back({.id = row_id});
-    Save();
-  }
-  return Next(row_id, entries).has_value();
+  if (Find(row_id)) return Next(row_id, entries).has_value();
+  rows_.push_back({.id = row_id});
+  Save();
+  return true;
 }
 
 std::optional<int> DeliveryProgress::Next(int row_id, const std::vector<int>& entries) const {

@@ -24,7 +24,8 @@ class DeliveryProgress {
   void Save() const;
 
   const DeliveryInfo* Find(int row_id) const;
-  // Whether the row has entries left. A row that is met for the first time is recorded.
+  // Whether the row has entries left. A row met for the first time is recorded and counts as due even when its list
+  // is empty, so that check finds nothing to deliver and stops there; the next one passes it.
   bool IsDue(int row_id, const std::vector<int>& entries);
   // The first of `rows` that has entries left; `entries_of` gives a row's entries.
   template <typename Row, typename Entries>

@@ -60,10 +60,12 @@ void PurchaseInfo::PatchPurchase() {
 float PurchaseInfo::GetPurchasePrice() const { return IsExsitLocalPrice() ? local_price_ : static_purchase_->price(); }
 
 float PurchaseInfo::GetPurchaseOldPrice() const {
+  // A free catalogue price gives no rate to turn the old price into the local currency.
   if (!IsExsitLocalPrice() || static_purchase_->price() <= 0) return static_purchase_->old_price();
   return local_price_ / static_purchase_->price() * static_purchase_->old_price();
 }
 
+// Rounded: 4.99 is a little below itself in single precision, and cutting it would report 498 cents.
 int PurchaseInfo::GetPruchasePriceCents() const {
   return static_cast<int>(std::lround(GetPurchasePrice() * kCentsPerUnit));
 }

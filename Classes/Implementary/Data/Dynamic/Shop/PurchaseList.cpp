@@ -150,6 +150,7 @@ bool PurchaseList::ProcessMissPurchase() {
     if (!product) return false;
     if (!product->static_purchase()->is_subscription_type()) {
       product->PatchPurchase();
+      // The removal of adverts is no reward of the product, so the patch alone would leave it paid for and undelivered.
       if (product->static_purchase()->is_function_type()) User().SaveNoAdsInfo(true);
       has_granted = true;
     }

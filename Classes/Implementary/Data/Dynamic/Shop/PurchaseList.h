@@ -42,7 +42,8 @@ class PurchaseList {
   // Purchases that the store still holds. Process answers whether it granted any.
   void SetMissPurchase(const std::string& sku, const std::string& transaction_id);
   bool ProcessMissPurchase();
-  // Saves what was granted, and only then lets the store forget the purchase.
+  // Sends what was granted to the remote copy, and only then lets the store forget the purchase: the store never
+  // reports a finished purchase again, and a restore from a copy that lacks the grant would take it away.
   static void FinishTransaction(const std::string& transaction_id);
 
   // The smallest gem pack that gives more than `gems`, or null.

@@ -43,7 +43,7 @@ void UnlockMap() {
 }  // namespace
 
 void AchievementMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "AchievementMenuView")) return;
+  VerifyRoot(root, "AchievementMenuView");
   works_.Bind(root, "Panel_chapter_work");
   fulfil_.Bind(root, "Panel_fulfil", "Node_bg");
   Bind(list_, works_.board(), "ScrollView_works")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);

@@ -23,7 +23,7 @@ ActivityInfo* Event() { return User().GetActivityList().GetProgressGoodsActivity
 }  // namespace
 
 void GoodsActivityMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "GoodsActivityMenuView")) return;
+  VerifyRoot(root, "GoodsActivityMenuView");
   info_.Bind(root, "Panel_info");
   help_.Bind(root, "Panel_help");
   InitMenu(GetChild(root, "Image_activity"), {&help_, &info_});

@@ -43,7 +43,7 @@ void CollectKeepChoice(const ActivityInfo* event, bool kept) {
 }  // namespace
 
 void LevelsActivityMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "LevelsActivityMenuView")) return;
+  VerifyRoot(root, "LevelsActivityMenuView");
   img_info_.InitObj(GetChild(root, "Image_info"), true);
   help_.Bind(root, "Panel_help");
   keep_.Bind(root, "Panel_keep");

@@ -16,7 +16,7 @@ ActivityInfo* PartyBeingPlayed() { return RuntimeInfo::SharedActivityManager().G
 }  // namespace
 
 void MultiplePartyGameView::InitView(Node* root) {
-  if (!VerifyRoot(root, "MultiplePartyGameView")) return;
+  VerifyRoot(root, "MultiplePartyGameView");
   results_.Bind(root);
   energy_lost_.InitAniEventObj(results_.failed().Find<Armature>("ani_energy"), true);
 }

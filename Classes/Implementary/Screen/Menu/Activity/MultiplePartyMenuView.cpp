@@ -43,7 +43,8 @@ constexpr float kAfterRefillDelay = 0.5f;
 }  // namespace
 
 void MultiplePartyMenuView::InitView(Node* root) {
-  if (VerifyRoot(root, "MultiplePartyMenuView")) InitParty(root, "Image_activity", "Image_progress/Node_reward");
+  VerifyRoot(root, "MultiplePartyMenuView");
+  InitParty(root, "Image_activity", "Image_progress/Node_reward");
 }
 
 void MultiplePartyMenuView::RefreshData() {
@@ -86,7 +87,7 @@ void MultiplePartyMenuView::RefreshInfoSubInfo(int number, Widget* cell, Activit
   if (!cell || !party) return;
   ChapterInfo* chapter = party->GetMultiplePartyChapter(GetChapterIndexFromUIIndex(number));
   const int index = GetLevelIndexFromUIIndex(number);
-  LevelInfo* level = Verify(chapter, "party chapter is null !") ? chapter->GetLevel(index) : nullptr;
+  LevelInfo* level = Verify(chapter) ? chapter->GetLevel(index) : nullptr;
   if (!level) return;
 
   const int current = chapter->cur_level_index();

@@ -13,7 +13,8 @@ void QuitWarningView::EnterQuit(const Callback& keep, const Callback& quit) {
 }
 
 void QuitWarningView::InitWarning(Node* root, std::string_view view_name) {
-  if (VerifyRoot(root, view_name)) quit_.Bind(root, "Panel_quit");
+  VerifyRoot(root, view_name);
+  quit_.Bind(root, "Panel_quit");
 }
 
 void QuitWarningView::SetWarningTexts(std::string_view title_path, EStringId title, EStringId warning) {

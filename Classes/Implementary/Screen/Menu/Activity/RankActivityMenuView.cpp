@@ -42,7 +42,7 @@ void ClaimRankReward(const Callback& done) {
 }  // namespace
 
 void RankActivityMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "RankActivityMenuView")) return;
+  VerifyRoot(root, "RankActivityMenuView");
   info_.Bind(root, "Panel_info");
   info_.set_close_path("Image_info/Image_close");
   help_.Bind(root, "Panel_help");

@@ -179,18 +179,16 @@ void RankActivityMenuView::FillRanking() {
   HidePostRankWaiting();
 }
 
-// The list starts at its top, so a row that is out of sight lies below.
+// The list starts at its top, so a row that is out of sight lies below. The band and the row are measured in the
+// list's own space: the panel swells past its size on its way in, and world positions grow with it while content
+// sizes do not, so the rows in sight next to the band's edges would seem to lie beyond it and the player's row would
+// show twice. The first row touches the band's upper edge exactly, so the measure must stay exact too.
 void RankActivityMenuView::PinUserRow(int user_index) {
   if (ranking_->children().empty()) return;
   const Node* row = ranking_->GetChildByTag(user_index);
-  // The first row is in sight at the top, but the band may miss it: world positions grow with the panel and sizes do
-  // not, so while the panel swells past its size on its way in, the row lies above the band, and the player's row
-  // would show twice: in its place and pinned at the bottom.
-  if (row && user_index == 0) return;
   const float inset = user_row_->height();
-  const Vec2 origin = ranking_->ConvertToWorldSpace({0, 0});
-  const Rect band{origin.x, origin.y + inset, ranking_->width(), ranking_->height() - 2 * inset};
-  if (row && band.Intersects({row->ConvertToWorldSpace({0, 0}), row->content_size()})) return;
+  const Rect band{0, inset, ranking_->width(), ranking_->height() - 2 * inset};
+  if (row && band.Intersects(ranking_->inner_container().NodeToParent().Apply(row->BoundingBox()))) return;
   RefreshInfoRankUserItemPos(ranking_->children().back(), kListMargin);
 }
 
@@ -200,6 +198,6 @@ void RankActivityMenuView::FillRewardRow(const RankGroup& group, int number) {
   if (!rank_cell || !prize_cell) return;
   SetText(GetChild<Text>(rank_cell, "Text_words"), group.range_str(), true, false, kRangeFont);
   const RewardInfo* reward = User().GetRewardList().reward(group.reward_id());
-  Verify(reward, "rank group reward is null !");
+  Verify(reward);
   FillPrizeIcons(prize_cell, reward);
 }

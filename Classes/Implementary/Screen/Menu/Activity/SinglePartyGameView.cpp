@@ -116,7 +116,7 @@ void FadeMarker(Node* marker, const Node& picture, bool arriving, float seconds)
 
 void SinglePartyGameView::InitView(Node* root) {
   InitWarning(root, "SinglePartyGameView");
-  if (root) results_.Bind(root);
+  results_.Bind(root);
 }
 
 void SinglePartyGameView::RefreshTexts() {

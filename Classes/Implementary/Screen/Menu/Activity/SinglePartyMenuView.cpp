@@ -35,7 +35,7 @@ int CellNumber(const LevelInfo* level) {
 }  // namespace
 
 void SinglePartyMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "SinglePartyMenuView")) return;
+  VerifyRoot(root, "SinglePartyMenuView");
   InitParty(root, "Node_activity_btns", "Node_levels/Node_reward");
   Bind(buttons_, root, "Node_activity_btns");
   Bind(button_template_, root, "Image_activity_template");

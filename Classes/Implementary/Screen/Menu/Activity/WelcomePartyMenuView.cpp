@@ -29,7 +29,7 @@ ActivityInfo* ComingParty() { return User().GetActivityList().GetComingBigParty(
 }  // namespace
 
 void WelcomePartyMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "WelcomePartyMenuView")) return;
+  VerifyRoot(root, "WelcomePartyMenuView");
   welcome_.Bind(root, "Panel_welcome");
   PlaceRoles();
 }
@@ -82,7 +82,7 @@ void WelcomePartyMenuView::PlaceRoles() {
   const auto stand = welcome_.Find("Node_role");
   stand->RemoveAllChildren();
   const ActivityInfo* party = ComingParty();
-  if (!Verify(party, "coming party is null !")) return;
+  if (!Verify(party)) return;
   const StaticActivity& row = party->static_activity();
   for (int i = 0; i < std::min<int>(row.role_size(), roles_.size()); ++i) {
     Skeleton* guest = RuntimeInfo::SharedRoleCollection().AddGuestAni(row.role_id(i));

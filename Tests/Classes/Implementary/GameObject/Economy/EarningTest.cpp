@@ -113,6 +113,8 @@ expect ScrollView_levels/#1/Image_select)"));
 TEST_F(EarningTest, SupportsDeliveriesComeOnceEachInOrderAndHaltAtAnUnknownId) {
   ASSERT_TRUE(BootMap(R"(store support_email ada@example.org
       settings {'remote_config': {'lost_orders': [{'ID': 7, 'Email': 'ada@example.org', 'PurchaseIds': '{7,99,1}'}, {'ID': 3, 'Email': 'ada@example.org', 'PurchaseIds': '{1,1}'}, {'ID': 1, 'Email': 'ada@example.org', 'PurchaseIds': '{}'}, {'ID': 2, 'Email': 'Ada@example.org', 'PurchaseIds': '{6}'}], 'redeem_gifts': [{'ID': 4, 'Email': 'ada@example.org', 'RewardIds': '{2}'}]}})"));
+  EXPECT_FALSE(economy().CheckLostOrder(Done())) << "order 1 is met first and has nothing to give";
+  EXPECT_TRUE(Play("background\nexpect record lost_orders [{1,-1}]\nforeground"));
   ASSERT_TRUE(economy().CheckLostOrder(Done()));
   for (const int expected : {120, 140, 190}) {
     EXPECT_EQ(Outcome(0), "");
@@ -128,6 +130,20 @@ TEST_F(EarningTest, SupportsDeliveriesComeOnceEachInOrderAndHaltAtAnUnknownId) {
   EXPECT_FALSE(economy().CheckLostOrder(Done()) || economy().CheckRedeemGift(Done()));
   EXPECT_THAT(Recorded(Feature::kGemEarn, Param::kGemSource), ElementsAre("20:10", "20:10", "50:10", "15:17"));
   EXPECT_TRUE(Play("background\nexpect record lost_orders [{1,-1}.{3,1}.{7,0}]\nexpect record redeem_gifts [{4,0}]"));
+}
+
+// A stored row cut short is dropped, and an index before the list's start counts as nothing delivered.
+TEST_F(EarningTest, DamagedDeliveryProgressGivesTheWholeRowAgain) {
+  ASSERT_TRUE(BootMap(R"(store support_email ada@example.org
+      store lost_orders [{3}.{7,-5}]
+      settings {'remote_config': {'lost_orders': [{'ID': 7, 'Email': 'ada@example.org', 'PurchaseIds': '{7}'}, {'ID': 3, 'Email': 'ada@example.org', 'PurchaseIds': '{1}'}]}})"));
+  ASSERT_TRUE(economy().CheckLostOrder(Done()));
+  for (const int expected : {120, 170}) {
+    ASSERT_TRUE(Collect());
+    EXPECT_EQ(gems(), expected);
+  }
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_TRUE(Play("background\nexpect record lost_orders [{7,0}.{3,0}]"));
 }
 
 TEST_F(EarningTest, APopupsRewardIsTakenOnlyWhenItIsCollected) {

@@ -12,6 +12,7 @@
 #include "Classes/Implementary/GameObject/Decoration/DecorationCollection.h"
 #include "Classes/Implementary/GameObject/Decoration/GameDecoration.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -66,6 +67,24 @@ TEST_F(SpendingTest, EveryKindOfProductIsGrantedAtOnceAndRunsDoneOnce) {
   EXPECT_TRUE(User().GetPlayerInfo().IsEnergyNoLimit());
   EXPECT_THAT(Recorded(Feature::kPurchase, Param::kProductId), ElementsAre("4:3", "7:8", "2:14"));
   EXPECT_TRUE(log().Saw("AnalyticBusinessEvent TEST 499 Gems brazelo.gems_bowl Others"));
+}
+
+// A gem pack's energy booster lets the HUD's countdown run while it flies; a gift's holds it until it lands.
+TEST_F(SpendingTest, OnlyAGiftsEnergyHoldsTheCountdownWhileItFlies) {
+  ASSERT_TRUE(BootMap());
+  const auto countdown = [] { return views().GetMenuFrameView()->text_energy_recover()->running_action_count(); };
+  economy().PurchaseForShopItem(Product(EPurchaseId::kHot), Done(), Cancelled(), nullptr);
+  EXPECT_EQ(Outcome(), "d");
+  ASSERT_GT(countdown(), 0) << "the unlimited energy counts down";
+
+  economy().PurchaseForShopItem(Product(EPurchaseId::kHot), Done(), Cancelled(), nullptr);
+  Wait(0.1f);
+  EXPECT_GT(countdown(), 0);
+  economy().PurchaseForShopItem(Product(8), Done(), Cancelled(), nullptr);
+  Wait(0.1f);
+  EXPECT_EQ(countdown(), 0);
+  Wait(3);
+  EXPECT_GT(countdown(), 0) << "it lands and counts again";
 }
 
 TEST_F(SpendingTest, ABoosterCostsItsGemsOrSendsThePlayerToTheGemTab) {
@@ -190,9 +209,15 @@ TEST_F(SpendingTest, TheCakeRisesForExactlyItsGemsUntilItsTopLevel) {
 
 TEST_F(SpendingTest, EveryOutcomeOfAVideoUnlocksTheScreenAndAnswersOnce) {
   ASSERT_TRUE(BootMap("store player {3,11,1,0,2026060115900,1,,,0,2,0}"));
-  economy().GetEnergyForFree(Done(), Cancelled());
+  // The gems the HUD shows are left alone by a refill that cost none.
+  User().GetEconomyList().EconomyForceProduce({.gems = 5});
+  bool locked_at_done = false;
+  economy().GetEnergyForFree([&] { locked_at_done = screen().IsLock(); }, Cancelled());
   EXPECT_TRUE(screen().IsLock());
-  EXPECT_EQ(Outcome(), "d");
+  Wait(3);
+  EXPECT_TRUE(locked_at_done) << "the energy is granted behind the lock";
+  EXPECT_FALSE(screen().IsLock());
+  EXPECT_TRUE(Play("expect text Node_gem/Text_gem 100"));
   for (const EAdResultCode late : {EAdResultCode::kRewarded, EAdResultCode::kClosed})
     PlatformInterface::SharedPlatformInterface().HandleVideoCallbackFunc({}, late);
   EXPECT_EQ(Outcome(), "");

@@ -17,10 +17,13 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Activity/AchievementMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/EventMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/RankActivityGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyGameView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
@@ -54,6 +57,26 @@ class EventScreensTest : public GameTest {
 
   static ActivityInfo& Event(int id) { return *User().GetActivityList().activity(id); }
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
+
+  // A view whose layout is missing says so and carries on: it binds nothing, and what the screen asks of it later
+  // falls on nothing, or on a widget that says it is missing.
+  template <class View>
+  std::string BuiltWithoutLayout() {
+    const RefPtr<View> view = Make<View>(EViewId::kNone);
+    view->InitView(nullptr);
+    view->RefreshTexts();
+    view->RefreshData();
+    view->AdjustUI();
+    view->Open();
+    view->ShowBtnsUI();
+    view->ViewResume();
+    view->IsCurUIShow();
+    view->OnBackKeyPressed();
+    view->CloseAllUI();
+    view->HideBtnsUI();
+    view->Close();
+    return log().TakeComplaints();
+  }
 
   int calls_ = 0;
   const Callback count_ = [this] { ++calls_; };
@@ -187,6 +210,21 @@ TEST_F(EventScreensTest, TheOwnRankRowIsPinnedOnlyWhileItsPlaceIsOutOfSight) {
     ASSERT_TRUE(Play("wait 1"));
   }
 
+  // Held at a stronger swell while the rows come in again: the first rows, both in sight, are not pinned.
+  for (const int index : {0, 1}) {
+    rank.set_cur_progress(score_at(index));
+    menu.EnterInfo({}, {});
+    ASSERT_TRUE(Play("wait 1"));
+    ASSERT_EQ(board.GetRankingUserInfoIndex(), index);
+    Node& panel = *FindTopmost("Panel_info/Image_bg");
+    panel.set_scale(1.3f);
+    menu.RefreshInfoRankPlayers();
+    EXPECT_FALSE(menu.is_show_img_info_rank_user()) << index;
+    panel.set_scale(1);
+    menu.ExitInfo({});
+    ASSERT_TRUE(Play("wait 1"));
+  }
+
   // The ranking tab tapped as the panel pops in: the rows come in again while it grows past its size, and the first
   // row is in sight all along.
   rank.set_cur_progress(score_at(0));
@@ -307,7 +345,7 @@ TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
 TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesEmpty) {
   BootOn("2026-03-07");
   log().Allow("RefreshInfo");
-  log().Allow("coming party is null");
+  log().Allow("WelcomePartyMenuView.cpp function:PlaceRoles");
   auto& row = const_cast<StaticActivity&>(Event(kPizzaCarnival).static_activity());
   row.set_sub_type(kNoSuchParty);
   views().GetSinglePartyMenuView()->EnterInfo(&Event(kPizzaCarnival), {});
@@ -320,8 +358,8 @@ TEST_F(EventScreensTest, APartyWithoutItsChaptersOrWithoutAPartyLeavesItsPlacesE
 
 TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty) {
   BootOn("2026-03-17");
-  log().Allow("rank group reward is null");
-  log().Allow("party chapter is null");
+  log().Allow("RankActivityMenuViewTabs.cpp function:FillRewardRow");
+  log().Allow("MultiplePartyMenuView.cpp function:RefreshInfoSubInfo");
   const std::string table = save_dir() / "rank_groups.json";
   Files::Write(table, R"([{"ID": 1, "Type": 1, "RangeStart": 1, "RangeEnd": 1, "RewardID": -1},
                           {"ID": 2, "Type": 1, "RangeStart": 2, "RangeEnd": -1, "RewardID": 9002020}])");
@@ -334,11 +372,12 @@ TEST_F(EventScreensTest, AMissingRankRewardOrPartyChapterLeavesItsRowOrCellEmpty
                       tap Panel_info/Image_close
                       expect gone Panel_info)"));
   EXPECT_EQ(calls_, 1);
+  EXPECT_TRUE(log().Saw("RankActivityMenuViewTabs.cpp function:FillRewardRow"));
 
   const_cast<StaticActivity&>(Event(kGrandTour).static_activity()).set_sub_type(kNoSuchParty);
   views().GetMultiplePartyMenuView()->EnterInfo({});
   ASSERT_TRUE(Play("wait 2\nexpect no Node_detail"));
-  EXPECT_TRUE(log().Saw("party chapter is null"));
+  EXPECT_TRUE(log().Saw("MultiplePartyMenuView.cpp function:RefreshInfoSubInfo"));
 }
 
 TEST_F(EventScreensTest, APartyLevelWithNoDishesToChooseFromStillRecordsItsLoss) {
@@ -382,6 +421,32 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   Wait(1);
   EXPECT_EQ(calls_, 1);
   root->RemoveFromParent();
+}
+
+TEST_F(EventScreensTest, AViewWithoutItsLayoutSaysSoOnceAndCarriesOn) {
+  BootOn("2026-03-07");
+  const std::pair<std::string, std::string> kViews[] = {
+      {"TutorView", BuiltWithoutLayout<TutorView>()},
+      {"GoodsActivityMenuView", BuiltWithoutLayout<GoodsActivityMenuView>()},
+      {"GoodsActivityGameView", BuiltWithoutLayout<GoodsActivityGameView>()},
+      {"AchievementMenuView", BuiltWithoutLayout<AchievementMenuView>()},
+      {"LevelsActivityMenuView", BuiltWithoutLayout<LevelsActivityMenuView>()},
+      {"LevelsActivityGameView", BuiltWithoutLayout<LevelsActivityGameView>()},
+      {"RankActivityMenuView", BuiltWithoutLayout<RankActivityMenuView>()},
+      {"RankActivityGameView", BuiltWithoutLayout<RankActivityGameView>()},
+      {"SinglePartyMenuView", BuiltWithoutLayout<SinglePartyMenuView>()},
+      {"SinglePartyGameView", BuiltWithoutLayout<SinglePartyGameView>()},
+      {"MultiplePartyMenuView", BuiltWithoutLayout<MultiplePartyMenuView>()},
+      {"MultiplePartyGameView", BuiltWithoutLayout<MultiplePartyGameView>()},
+      {"WelcomePartyMenuView", BuiltWithoutLayout<WelcomePartyMenuView>()},
+  };
+  for (const auto& [name, complaints] : kViews) {
+    // Where the view asked: its own file, or that of the quit warning it is built on.
+    EXPECT_THAT(complaints, testing::StartsWith("Assert failed: " + name + ": ui::Layout* null !\n" +
+                                                "Classes/Implementary/Screen/Menu/"))
+        << name;
+    EXPECT_THAT(complaints, testing::ContainsRegex("View.cpp function:Init(View|Warning) line:")) << name;
+  }
 }
 
 }  // namespace

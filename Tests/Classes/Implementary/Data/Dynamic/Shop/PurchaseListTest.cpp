@@ -44,6 +44,13 @@ TEST_F(PurchaseListTest, PricesComeFromTheStoreOrElseTheCatalogue) {
     purchases().RecordLocalPrice(row.sku(), rubbish, false);
     EXPECT_EQ(Product(EPurchaseId::kNewPlayerGift)->GetPurchasePrice(), row.price()) << rubbish;
   }
+
+  // A catalogue price of nothing gives no exchange rate: the old price stays as the catalogue has it.
+  purchases().RecordLocalPrice(row.sku(), "3.98", false);
+  const float price = row.price();
+  const_cast<StaticPurchase&>(row).set_price(0);
+  EXPECT_FLOAT_EQ(Product(EPurchaseId::kNewPlayerGift)->GetPurchaseOldPrice(), row.old_price());
+  const_cast<StaticPurchase&>(row).set_price(price);
 }
 
 TEST_F(PurchaseListTest, SalesAreStoredByPositionAndOrderTheGifts) {
