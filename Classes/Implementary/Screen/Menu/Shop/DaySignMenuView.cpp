@@ -30,7 +30,7 @@ void RefreshShopButton() {
 }  // namespace
 
 void DaySignMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "DaySignMenuView")) return;
+  VerifyRoot(root, "DaySignMenuView");
   held_strip_ = Bind(strip_, root, "Panel_day_sign").get();
   fireworks_.InitAniEventObj(GetChild<Armature>(root, "ani_fireworks"), true);
   for (int day = 1; auto& card : cards_) card = GetNumberedChild<Widget>(strip_, "Image_bg/Node_days/Image_day", day++);

@@ -51,7 +51,7 @@ constexpr float kClosedPropIconScale = 0.8f;
 }  // namespace
 
 void ShopView::InitView(Node* root) {
-  if (!VerifyRoot(root, "ShopView")) return;
+  VerifyRoot(root, "ShopView");
   Bind(panel_, root, "Panel_shop");
   Bind(bg_, panel_, "Image_bg");
   Bind(pages_, bg_, "Node_bg");
