@@ -751,6 +751,9 @@ TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
   Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}},
         {{"1", "{104}.{120,2}.{121,2}"}, {"1", kTool}});
   EXPECT_EQ(MonsterById(1)->armature()->FindBone("ray_line_left")->position(), Vec2(300, 150));
+  EXPECT_EQ(GameProp::monster_ani(EGameMonsterType{0}), MonsterById(1)->armature());
+  EXPECT_EQ(GameProp::monster_img(EGameMonsterType{0}), nullptr) << "a rig is no picture";
+  EXPECT_EQ(GameProp::monster_img(EGameMonsterType{2}), MonsterById(3)->node());
   MonsterById(1)->HandleFsmEvent(EMonsterEvent::kHide);
   EXPECT_FALSE(MonsterById(1)->IsVisible());
 
