@@ -39,7 +39,7 @@ void EditorLevel::EditColumn(const char* column, const std::vector<Cell>& (Stati
   if (!HasLevel(said)) return;
   std::vector<Cell> changed = (cur_level_->*cells)();
   const int slot = std::clamp(ToInt(grade()), 1, ToInt(ELevelProgressType::kGrade3)) - 1;
-  if (!Verify(slot < SizeOf(changed), "the column has no entry for this grade")) return;
+  if (!Verify(slot < SizeOf(changed))) return;
   changed[slot] = value;
   if (column) StaticLevelTbl::SharedStaticLevelTbl().ModifyDataForID(cur_level_->id(), column, CellText(changed));
   (cur_level_->*store)(std::move(changed));

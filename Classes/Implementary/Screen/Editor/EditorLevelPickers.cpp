@@ -286,7 +286,7 @@ void EditorLevel::RefreshEachItem(const Picker& picker, Widget* cell, EShopItemI
   const StaticShopItem* item = StaticShopTbl::SharedStaticShopTbl().static_shop_item(id);
   const StaticKitchenItem* object = item ? KitchenItemOf(*item) : nullptr;
   // A cell left as cloned has no id, so OK drops an id that names no shop item.
-  if (!Verify(object, "shop_item_info is null !")) return;
+  if (!Verify(object)) return;
   cell->set_tag(ToInt(id));
   MarkOf(cell).SetVisible(chosen);
 

@@ -78,7 +78,7 @@ void DaySignMenuView::RefreshDaysSign() {
 void DaySignMenuView::RefreshCard(int index, bool is_today) {
   const DaySignInfo* day = User().GetDaySignList().day_sign_info(static_cast<EDaySignType>(index));
   const auto card = cards_.at(index);
-  if (!Verify(day, "sign-in day is null !")) return;
+  if (!Verify(day)) return;
 
   SetChildText(card, "Text_name", day->GetName());
   GetChild(card, "Text_name").SetVisible(!is_today);

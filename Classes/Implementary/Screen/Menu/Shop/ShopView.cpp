@@ -269,7 +269,7 @@ void ShopView::RefreshGemShop(bool /*refresh*/) {
   HideBadges(gem_list_);
   for (const auto& row : gem_rows_) {
     PurchaseInfo* pack = User().GetPurchaseList().GetPurchaseInfo(row->tag());
-    if (!Verify(pack, "gem pack is null !")) continue;
+    if (!Verify(pack)) continue;
     ShowGemPack(row, gem_list_, *pack);
     const auto pay = GetChild<Widget>(row, "Button_pay");
     pay->set_scale(1);

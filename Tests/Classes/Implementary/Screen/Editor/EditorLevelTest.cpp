@@ -91,7 +91,7 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
     EXPECT_EQ(Level().incomes(), incomes) << text;
   }
 
-  log().Allow("no entry for this grade");
+  log().Allow("EditorLevelEdits.cpp function:EditColumn ");
   Level().set_revive_times({1});
   Editor().HandleReviveData(3);
   EXPECT_EQ(Level().revive_times(), std::vector{1});
@@ -103,7 +103,7 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
 // The marker shows the type that the level holds: a choice that the level cannot take leaves it where it was.
 TEST_F(EditorLevelTest, AnObjectiveTheLevelCannotTakeLeavesTheMarker) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  log().Allow("no entry for this grade");
+  log().Allow("EditorLevelEdits.cpp function:EditColumn ");
   Level().set_levels_objective_type({Level().levels_objective_type().front()});
   ASSERT_TRUE(Play("tap Panel_progress\nwait 1"));
   const engine::Node* marker = FindTopmost("Panel_objective/Image_select");
@@ -186,7 +186,7 @@ TEST_F(EditorLevelTest, OneUpgradeOfAnItemIsATargetAtMost) {
 // A chosen target that names no shop item keeps a bare cell, so OK drops it from the level.
 TEST_F(EditorLevelTest, OKDropsATargetThatNamesNoShopItem) {
   ASSERT_NO_FATAL_FAILURE(Open("1600x720"));
-  log().Allow("shop_item_info is null");
+  log().Allow("EditorLevelPickers.cpp function:RefreshEachItem ");
   Editor().HandleTargetData({EShopItemId{1001012}, EShopItemId{1001022}});
   auto& row = const_cast<StaticShopItem&>(*StaticShopTbl::SharedStaticShopTbl().static_shop_item(EShopItemId{1001012}));
   const int kept = row.obj_id();
