@@ -560,6 +560,22 @@ TEST_F(FieldTest, ATraceFromOneMonsterToItsPartnerHitsBoth) {
   EXPECT_EQ(MonsterById(2)->node()->opacity(), 255);
 }
 
+// A trace that never reaches the partner ends with the lift: both stop blinking and stand as they were.
+TEST_F(FieldTest, ATraceLiftedShortOfThePartnerLeavesBothStraight) {
+  Build({{kControl, "{5}.{6}.{7}.{405}.{404,2}"}, {kControl, "{404,1}"}}, {});
+  Press(MonsterPlace(1));
+  MoveTo(MonsterPlace(1) + Vec2(30, 15));
+  // Lifted while both lean and are dimmed.
+  for (int frame = 0; frame < 12 && std::abs(MonsterById(1)->node()->rotation()) < 0.5f; ++frame) driver().Frame();
+  ASSERT_GE(std::abs(MonsterById(2)->node()->rotation()), 0.5f);
+  Lift();
+  for (const int id : {1, 2}) {
+    EXPECT_EQ(MonsterById(id)->node()->rotation(), 0) << id;
+    EXPECT_EQ(MonsterById(id)->node()->opacity(), 255) << id;
+  }
+  EXPECT_TRUE(MonsterById(1)->IsOnActive());
+}
+
 TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
   Build({{kSkin, "{200}.{201}"}, {kSkin, "{200}.{201}"}},
         {{"1", "{306,2}.{308,2,3}.{308,2,0}", kImage, EPropSubType::kCells},
