@@ -105,14 +105,13 @@ bool GameControlMonster::UserTouchMove(int touch_id, Vec2 location) {
 
 bool GameControlMonster::UserTouchEnd(int touch_id, Vec2 location) {
   if (!GameMonster::UserTouchEnd(touch_id, location)) return false;
-  // First, while it still blinks: the glide stops every action.
-  monster_locusmove_cause_blinkstop();
   if (IsOnTrigger()) {
     TurnInitialPos(Guard([this] {
       Request(EState::kActive);
       OnReleaseUpdateZOrder();
     }));
   }
+  monster_locusmove_cause_blinkstop();
   return !is_locus();
 }
 

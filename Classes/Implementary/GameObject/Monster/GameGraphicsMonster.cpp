@@ -81,12 +81,12 @@ void GameGraphicsMonster::InitBoardFrom(const GameGraphicsMonster& model) {
   InitGraphics(model.image_node(), board.Param(kBoard, kBrushParam), board.Param(kBoard, kModeParam));
 }
 
-void GameGraphicsMonster::InitGraphics(const ImageView* image, int mask_res_id, int mode) {
+void GameGraphicsMonster::InitGraphics(const ImageView* image, int maskResId, int mode) {
   Node* parent = node() ? node()->parent() : nullptr;
   if (!image || !parent) return;
   if (board_) board_->RemoveFromParent();
   board_ = nullptr;
-  const StaticRes* mask = PictureById(mask_res_id, {__func__});
+  const StaticRes* mask = PictureById(maskResId, {__func__});
   if (!mask) return;
 
   const bool stack = mode == kStackMode;

@@ -18,7 +18,7 @@ class GameGraphicsMonster : public GameMonster {
 
   void InitGraphics();
   // The mask picture is also the brush.
-  void InitGraphics(const engine::ImageView* image, int mask_res_id, int mode);
+  void InitGraphics(const engine::ImageView* image, int maskResId, int mode);
   // Paints from the end of the last stroke, once the point is far enough from it.
   void DrawBoard(engine::Vec2 world_point);
   void SetBrushOrEraser(bool brush);

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Static/StaticProp.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Classes/Implementary/GameObject/Prop/PropCollection.h"
@@ -33,8 +34,8 @@ constexpr int kCollisionListeners = 3;
 }  // namespace
 
 void GameLivelyMonster::CopyFrom(Ref* other) {
-  CopyImageFrom(dynamic_cast<GameLivelyMonster*>(other));
   GameMonster::CopyFrom(other);
+  CopyImageFrom(dynamic_cast<GameLivelyMonster*>(other));
 }
 
 void GameLivelyMonster::Active() {
@@ -201,7 +202,9 @@ bool GameLivelyMonster::IsMonsterCanCollision(const GameProp* prop) const {
 }
 
 bool GameLivelyMonster::IsMonsterStateComplete(const GameProp* prop) const {
-  if (IsPropCanTriggerMonster(prop)) return ExistFsmEvent(kAlwaysComplete) || IsOnActive() || IsOnAction();
+  const StaticProp* row = prop ? prop->static_prop() : nullptr;
+  if (row && events().Names(kTriggeredByProp, row->cls_id()))
+    return ExistFsmEvent(kAlwaysComplete) || IsOnActive() || IsOnAction();
   if (!ExistFsmEvent(kTriggeredByProp) && ExistFsmEvent(kResetAfterDone)) return IsHitDone();
   return GameMonster::IsMonsterStateComplete(prop);
 }

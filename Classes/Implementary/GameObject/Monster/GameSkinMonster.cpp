@@ -19,8 +19,8 @@ void GameSkinMonster::InitMonster(EGameMonsterType type, Node* node, bool captur
 }
 
 void GameSkinMonster::CopyFrom(Ref* other) {
-  CopyImageFrom(dynamic_cast<GameSkinMonster*>(other));
   GameMonster::CopyFrom(other);
+  CopyImageFrom(dynamic_cast<GameSkinMonster*>(other));
 }
 
 bool GameSkinMonster::register_fsm() {

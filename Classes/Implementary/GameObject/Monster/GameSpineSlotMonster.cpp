@@ -81,22 +81,21 @@ int GameSpineSlotMonster::GetAttachmentSize() const {
 
 int GameSpineSlotMonster::HandleActiveByAssignedRole() const { return events().Param(kAssignedRole); }
 
-bool GameSpineSlotMonster::IsAppear() const { return HasSlot() && Tools().IsDisplaySkin(spine_ani(), slot_name_); }
+bool GameSpineSlotMonster::IsAppear() const { return Tools().IsDisplaySkin(spine_ani(), slot_name_); }
 
 bool GameSpineSlotMonster::IsAppear(int index) const {
-  return IsAppear() && Tools().GetDisplaySkinName(spine_ani(), slot_name_) == AttachmentName(index);
+  const std::string attachment = AttachmentName(index);
+  return !attachment.empty() && Tools().GetDisplaySkinName(spine_ani(), slot_name_) == attachment;
 }
 
 void GameSpineSlotMonster::Appear(int index) {
-  const std::string attachment = AttachmentName(index);
-  if (attachment.empty()) return;
-  if (HasSlot()) {
-    Tools().UpdateSlotSkin(spine_ani(), slot_name_, attachment);
-    AnimateSlot();
-  }
+  const std::vector<int> ids = GetAttachmentIds();
+  if (index < 0 || index >= std::ssize(ids)) return;
+  Tools().UpdateSlotSkin(spine_ani(), slot_name_, NameById(ids[index], {__func__}));
   OnHitFrame(EAniFramesEventId::kMonsterHitStart);
   ViewLogic::DelayTimeFunc(kAppearSeconds / 2, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitSign); }));
   ViewLogic::DelayTimeFunc(kAppearSeconds, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitEnd); }));
+  AnimateSlot();
   PlaySound(EMonsterSoundType::kTrigger);
 }
 
@@ -108,18 +107,17 @@ void GameSpineSlotMonster::AnimateSlot() {
   if (style == kPop) Tools().SlotAppearAction(spine_ani(), slot_name_, {}, 0, false);
 }
 
-void GameSpineSlotMonster::Disappear() {
-  if (HasSlot()) Tools().UpdateSlotSkin(spine_ani(), slot_name_, "");
-}
+void GameSpineSlotMonster::Disappear() { Tools().UpdateSlotSkin(spine_ani(), slot_name_, ""); }
 
+// A missing picture is told and the slot still goes back to its default attachment.
 bool GameSpineSlotMonster::ReplaceSkin(ETextureId id) {
   const StaticRes* picture = PictureById(static_cast<int>(id), {__func__});
-  return picture && ReplaceSkin(picture->res_file());
+  return ReplaceSkin(picture ? picture->res_file() : std::string());
 }
 
 bool GameSpineSlotMonster::ReplaceSkin(const std::string& file) {
-  if (!HasSlot()) return false;
   Tools().SetSlotDefaultSkin(spine_ani(), slot_name_);
+  const bool replaced = Tools().ReplaceSlotSkin(spine_ani(), file, slot_name_);
   PlaySound(EMonsterSoundType::kTrigger);
-  return Tools().ReplaceSlotSkin(spine_ani(), file, slot_name_);
+  return replaced;
 }

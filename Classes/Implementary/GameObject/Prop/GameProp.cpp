@@ -15,6 +15,7 @@
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
 #include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
+#include "Classes/Implementary/GameObject/Monster/MonsterCollection.h"
 #include "Classes/Implementary/GameObject/Prop/PropCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
@@ -100,6 +101,25 @@ void GameProp::Awake() {
 }
 
 const StaticProp* GameProp::static_prop() const { return prop_info_ ? &prop_info_->static_prop() : nullptr; }
+
+GameMonster* GameProp::monster_widget(EGameMonsterType type) {
+  return RuntimeInfo::SharedMonsterCollection().game_monster(type);
+}
+
+ImageView* GameProp::monster_img(EGameMonsterType type) {
+  const GameMonster* monster = monster_widget(type);
+  return monster ? monster->image_node() : nullptr;
+}
+
+Widget* GameProp::monster_ui(EGameMonsterType type) {
+  const GameMonster* monster = monster_widget(type);
+  return monster ? monster->widget_node() : nullptr;
+}
+
+Armature* GameProp::monster_ani(EGameMonsterType type) {
+  const GameMonster* monster = monster_widget(type);
+  return monster ? monster->armature() : nullptr;
+}
 
 void GameProp::set_lock_node(Node* lock_node) { lock_node_ = lock_node; }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/GameObject/GamePositiveObject.h"
+#include "Classes/Implementary/GameObject/Monster/EGameMonsterType.h"
 #include "Classes/Implementary/GameObject/Monster/EventList.h"
 #include "Classes/Implementary/GameObject/Prop/EGamePropType.h"
 #include "Classes/Implementary/GameObject/Prop/EPropEvent.h"
@@ -51,6 +52,11 @@ class GameProp : public GamePositiveObject {
   int id() const { return static_cast<int>(item_type_) + 1; }
   PropInfo* prop_info() const { return prop_info_; }
   const StaticProp* static_prop() const;
+  // The monster of that collection index, and its parts; each null when it lacks them.
+  static GameMonster* monster_widget(EGameMonsterType type);
+  static engine::ImageView* monster_img(EGameMonsterType type);
+  static engine::Widget* monster_ui(EGameMonsterType type);
+  static engine::Armature* monster_ani(EGameMonsterType type);
   void set_lock_node(engine::Node* lock_node);
 
   // Those of its kind's own row come before those of the prop row.

@@ -155,9 +155,8 @@ void EditorLevel::Close() {
   SpineTextureCache::SharedSpineTextureCache().RemoveUnusedTextures();
 }
 
-bool EditorLevel::HasLevel(std::source_location where) const {
-  return Verify(cur_level_ && RuntimeInfo::SharedLevelDataGenerator().IsCurCustomLevel(), "no level is selected",
-                where);
+bool EditorLevel::HasLevel(std::string_view said, std::source_location where) const {
+  return Verify(cur_level_ && RuntimeInfo::SharedLevelDataGenerator().IsCurCustomLevel(), said, where);
 }
 
 CustomLevelData& EditorLevel::level_data() { return *RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel(); }
@@ -248,7 +247,7 @@ bool EditorLevel::RefreshEachLevel(int index, Widget* item, ELevelProgressType i
 
 void EditorLevel::SelectLevel(const StaticLevel* level, ELevelProgressType level_grade) {
   LevelInfo* info = User().GetLevelList().level(level->id());
-  if (!Verify(info, "level_info is null !")) return;
+  if (!Verify(info)) return;
   if (cur_level_) levels_.ColorItem(cur_level_->id(), kItemText, Color::kWhite);
   cur_level_ = StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(level->id());
   levels_.ColorItem(level->id(), kItemText, Color::kBlack);

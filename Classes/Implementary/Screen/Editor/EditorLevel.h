@@ -148,8 +148,10 @@ class EditorLevel : public ViewLogic {
     bool bounded = true;
   };
 
-  // Asserts that a level is selected; the two after it may be used once that holds.
-  bool HasLevel(std::source_location where = std::source_location::current()) const;
+  // Asserts that a level is selected, in the name of the operation that asks; the two after it may be used once that
+  // holds.
+  bool HasLevel(std::string_view said = __builtin_FUNCTION(),
+                std::source_location where = std::source_location::current()) const;
   static CustomLevelData& level_data();
   static ELevelProgressType grade();
 
@@ -209,7 +211,9 @@ class EditorLevel : public ViewLogic {
   // The value panels and the orders (EditorLevelValues.cpp).
   static void BindValuePanel(const ValuePanel& panel);
   engine::Node* AttributeNode(std::string_view path) const;
-  std::function<int()> ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const) const;
+  // Asserts in the name of the refresh that asks for it, when it is read.
+  std::function<int()> ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const,
+                               std::string_view said = __builtin_FUNCTION()) const;
   std::function<void(int)> EditThen(void (EditorLevel::*edit)(int), void (EditorLevel::*update)());
   void RefreshLevelConfig();
   void RefreshLevelPrefabIncome();
@@ -220,7 +224,8 @@ class EditorLevel : public ViewLogic {
   // What follows an edit.
   template <class Cell>
   void EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
-                  void (StaticLevel::*store)(std::vector<Cell>), const Cell& value);
+                  void (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
+                  std::string_view said = __builtin_FUNCTION());
   void AcceptIncome(const std::string& text);
   void UpdateCurLevelData();
   void UpdateEverything();

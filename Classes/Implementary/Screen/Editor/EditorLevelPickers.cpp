@@ -221,10 +221,12 @@ void EditorLevel::EnterTargetsSelect() {
 void EditorLevel::ExitTargetsSelect() { target_picker_.Exit(false); }
 
 void EditorLevel::RefreshTargets() {
-  if (HasLevel()) FillItems(target_picker_, kFirstTargetLevel, &EditorLevel::RefreshEachTarget);
+  // The candidates are those of the level's chapter; each cell asserts the level data itself.
+  if (cur_level_) FillItems(target_picker_, kFirstTargetLevel, &EditorLevel::RefreshEachTarget);
 }
 
 bool EditorLevel::RefreshEachTarget(int /*index*/, Widget* cell, EShopItemId id) {
+  if (!HasLevel()) return true;
   RefreshEachItem(target_picker_, cell, id, Utils::ExistVectorElement(cur_level_->target_ids(grade()), id));
   return true;
 }
@@ -236,10 +238,11 @@ void EditorLevel::EnterSrcSelect() {
 void EditorLevel::ExitSrcSelect() { src_picker_.Exit(false); }
 
 void EditorLevel::RefreshSrc() {
-  if (HasLevel()) FillItems(src_picker_, kFirstSourceLevel, &EditorLevel::RefreshEachSrc);
+  if (cur_level_) FillItems(src_picker_, kFirstSourceLevel, &EditorLevel::RefreshEachSrc);
 }
 
 bool EditorLevel::RefreshEachSrc(int /*index*/, Widget* cell, EShopItemId id) {
+  if (!HasLevel()) return true;
   RefreshEachItem(src_picker_, cell, id, Utils::ExistVectorElement(cur_level_->src_ids(grade()), id));
   return true;
 }
@@ -253,7 +256,8 @@ std::vector<EShopItemId> EditorLevel::ChapterItems(int first_level) const {
 
 std::vector<EShopItemId> EditorLevel::MarkedItems(const Picker& picker, int first_level) const {
   std::vector<EShopItemId> ids;
-  if (!HasLevel()) return ids;
+  // The edit that takes them asserts a selected level in its own name.
+  if (!cur_level_) return ids;
   for (const EShopItemId id : ChapterItems(first_level)) {
     // A candidate without a cell of its own is passed over.
     const Node* cell = picker.grid->GetChildByTag(ToInt(id));
@@ -265,7 +269,7 @@ std::vector<EShopItemId> EditorLevel::MarkedItems(const Picker& picker, int firs
 void EditorLevel::FillItems(const Picker& picker, int first_level, CellFiller refresh_each) {
   const std::vector<EShopItemId> ids = ChapterItems(first_level);
   const auto fill = [this, ids, refresh_each](int index, Widget* cell) {
-    if (HasLevel()) (this->*refresh_each)(index, cell, ids[index]);
+    (this->*refresh_each)(index, cell, ids[index]);
   };
   InitScrollItemsForSubstep(picker.grid, picker.cell,
                             {.count = SizeOf(ids),
@@ -282,7 +286,7 @@ void EditorLevel::RefreshEachItem(const Picker& picker, Widget* cell, EShopItemI
   const StaticShopItem* item = StaticShopTbl::SharedStaticShopTbl().static_shop_item(id);
   const StaticKitchenItem* object = item ? KitchenItemOf(*item) : nullptr;
   // A cell left as cloned has no id, so OK drops an id that names no shop item.
-  if (!Verify(object, "shop_item_info is null !")) return;
+  if (!Verify(object)) return;
   cell->set_tag(ToInt(id));
   MarkOf(cell).SetVisible(chosen);
 

@@ -83,13 +83,14 @@ void EditorLevel::BindValuePanel(const ValuePanel& panel) {
 
 Node* EditorLevel::AttributeNode(std::string_view path) const { return GetChild(attributes_, path); }
 
-std::function<int()> EditorLevel::ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const) const {
-  return [this, getter] { return HasLevel() ? (cur_level_->*getter)(grade()) : 0; };
+std::function<int()> EditorLevel::ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const,
+                                          std::string_view said) const {
+  return [this, getter, said] { return HasLevel(said) ? (cur_level_->*getter)(grade()) : 0; };
 }
 
 std::function<void(int)> EditorLevel::EditThen(void (EditorLevel::*edit)(int), void (EditorLevel::*update)()) {
+  // Each of the two asserts a selected level in its own name.
   return [this, edit, update](int value) {
-    if (!HasLevel()) return;
     (this->*edit)(value);
     (this->*update)();
   };

@@ -319,7 +319,7 @@ void DevelopMenuView::EndDevParty() {
 void DevelopMenuView::StartLevel() {
   const LevelInfo* level = RuntimeInfo::SharedRuntimeInfo().GetEnterLevelInfo();
   ChapterInfo* chapter = level ? level->GetChapterInfo() : nullptr;
-  if (!Verify(chapter, "no level to enter")) return;
+  if (!Verify(chapter)) return;
   EnterProgressSelect();
   show_img_progress_select1();
   show_img_progress_select2();

@@ -7,8 +7,9 @@
 
 using namespace engine;
 
-void PopupView::BindPopup(const Node* root, std::string_view view, std::string_view panel, std::string_view dialog) {
-  VerifyRoot(root, view);
+void PopupView::BindPopup(const Node* root, std::string_view view, std::string_view panel, std::string_view dialog,
+                          std::source_location where) {
+  VerifyRoot(root, view, where);
   Bind(panel_, root, panel);
   Bind(dialog_, panel_, dialog);
 }

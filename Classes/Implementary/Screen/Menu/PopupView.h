@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string_view>
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
@@ -20,8 +21,9 @@ class PopupView : public ViewLogic {
   bool is_open() const { return panel_.visible(); }
 
  protected:
+  // A missing root is told as `view`'s, at the caller's place, and the popup goes on binding nothing.
   void BindPopup(const engine::Node* root, std::string_view view, std::string_view panel,
-                 std::string_view dialog = "Image_bg");
+                 std::string_view dialog = "Image_bg", std::source_location where = std::source_location::current());
   // The control that the back key presses; with none, the key passes the popup by.
   void set_back_control(engine::Widget* control) { back_control_ = control; }
   // Both hide the screen's buttons for as long as the popup shows. False when it did not open.

@@ -30,7 +30,7 @@ void RefreshShopButton() {
 }  // namespace
 
 void DaySignMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "DaySignMenuView")) return;
+  VerifyRoot(root, "DaySignMenuView");
   held_strip_ = Bind(strip_, root, "Panel_day_sign").get();
   fireworks_.InitAniEventObj(GetChild<Armature>(root, "ani_fireworks"), true);
   for (int day = 1; auto& card : cards_) card = GetNumberedChild<Widget>(strip_, "Image_bg/Node_days/Image_day", day++);
@@ -78,7 +78,7 @@ void DaySignMenuView::RefreshDaysSign() {
 void DaySignMenuView::RefreshCard(int index, bool is_today) {
   const DaySignInfo* day = User().GetDaySignList().day_sign_info(static_cast<EDaySignType>(index));
   const auto card = cards_.at(index);
-  if (!Verify(day, "sign-in day is null !")) return;
+  if (!Verify(day)) return;
 
   SetChildText(card, "Text_name", day->GetName());
   GetChild(card, "Text_name").SetVisible(!is_today);

@@ -16,8 +16,7 @@ using namespace engine;
 using namespace shop;
 
 void GiftDoubleMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "GiftDoubleMenuView")) return;
-  BindPopup(root, "Image_time/Text_time");
+  BindPopup(root, "GiftDoubleMenuView", "Image_time/Text_time");
   left_ = BindSide("Image_left");
   right_ = BindSide("Image_right");
 }

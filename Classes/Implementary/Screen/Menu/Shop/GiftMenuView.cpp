@@ -23,8 +23,7 @@ constexpr float kShadowFadeSeconds = 0.2f;
 }  // namespace
 
 void GiftMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "GiftMenuView")) return;
-  BindPopup(root, "Text_time");
+  BindPopup(root, "GiftMenuView", "Text_time");
   Bind(buy_, bg(), "Button_buy");
   Bind(discount_, bg(), "Image_discounts");
   Bind(rewards_, bg(), "Node_rewards");

@@ -11,8 +11,9 @@
 using namespace engine;
 using namespace shop;
 
-void GiftPopupView::BindPopup(Node* root, std::string_view time_path) {
-  PopupView::BindPopup(root, "GiftPopupView", "Panel_gift");
+void GiftPopupView::BindPopup(Node* root, std::string_view view, std::string_view time_path,
+                              std::source_location where) {
+  PopupView::BindPopup(root, view, "Panel_gift", "Image_bg", where);
   set_back_control(Bind(close_, dialog(), "Image_close"));
   Bind(time_, dialog(), time_path);
 }

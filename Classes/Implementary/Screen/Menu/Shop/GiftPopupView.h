@@ -21,8 +21,9 @@ class GiftPopupView : public PopupView {
  protected:
   enum class EGiftEvent : int { kShown = -1, kBought = 0, kClosed = 1 };
 
-  // The caller has checked the root.
-  void BindPopup(engine::Node* root, std::string_view time_path);
+  // A missing root is told as `view`'s, at the caller's place.
+  void BindPopup(engine::Node* root, std::string_view view, std::string_view time_path,
+                 std::source_location where = std::source_location::current());
   // Refused while another menu is open.
   bool OpenPopup();
   // Makes the close button leave and then run `report`.

@@ -33,7 +33,7 @@ enum class EFill : int { kFilling = 0, kReady = 1, kFull = 2 };
 }  // namespace
 
 void PiggyMenuView::InitView(Node* root) {
-  if (!VerifyRoot(root, "PiggyMenuView")) return;
+  VerifyRoot(root, "PiggyMenuView");
   button_object_.InitObj(Bind(button_, root, "Panel_piggy_btn"), true);
   Bind(img_btn_piggy_light_, button_, "Image_progress/Image_shadow");
   Bind(img_btn_piggy_full_, button_, "Image_full");

@@ -3,7 +3,8 @@
 #include "Classes/Implementary/Screen/ViewManager.h"
 
 void PropInfoView::InitView(engine::Node* root) {
-  if (VerifyRoot(root, "PropInfoView")) BindPanels(root);
+  VerifyRoot(root, "PropInfoView");
+  BindPanels(root);
 }
 
 ShopView* PropInfoView::shop_view() { return ViewManager::SharedViewManager().GetShopView(); }

@@ -47,7 +47,7 @@ void AfterClosing(const Callback& on_closed) {
 }  // namespace
 
 void RecommendShopView::InitView(Node* root) {
-  if (!VerifyRoot(root, "RecommendShopView")) return;
+  VerifyRoot(root, "RecommendShopView");
   Bind(panel_, root, "Panel_shop");
   Bind(bg_, panel_, "Image_bg");
   for (std::size_t index = 0; auto& slot : slots_) Bind(slot, bg_, kSlotNames.at(index++));

@@ -51,7 +51,7 @@ constexpr float kClosedPropIconScale = 0.8f;
 }  // namespace
 
 void ShopView::InitView(Node* root) {
-  if (!VerifyRoot(root, "ShopView")) return;
+  VerifyRoot(root, "ShopView");
   Bind(panel_, root, "Panel_shop");
   Bind(bg_, panel_, "Image_bg");
   Bind(pages_, bg_, "Node_bg");
@@ -269,7 +269,7 @@ void ShopView::RefreshGemShop(bool /*refresh*/) {
   HideBadges(gem_list_);
   for (const auto& row : gem_rows_) {
     PurchaseInfo* pack = User().GetPurchaseList().GetPurchaseInfo(row->tag());
-    if (!Verify(pack, "gem pack is null !")) continue;
+    if (!Verify(pack)) continue;
     ShowGemPack(row, gem_list_, *pack);
     const auto pay = GetChild<Widget>(row, "Button_pay");
     pay->set_scale(1);

@@ -88,7 +88,7 @@ void ShopView::RefreshPropShop(bool /*refresh*/, int freePropId) {
   for (const GameObject& object : prop_rows_) {
     Node* row = object.node();
     FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(PropIdOf(row));
-    if (!Verify(prop, "booster is null !")) continue;
+    if (!Verify(prop)) continue;
     const bool is_free = PropIdOf(row) == freePropId;
     prop->function_prop().is_cake_prop() ? RefreshCakeBtn(row) : RefreshPropRow(row, prop, is_free);
     if (is_free) ScrollToItem(prop_list_, row, false, 0, 0);
@@ -149,7 +149,7 @@ void ShopView::RefreshCakeBtn() {
 void ShopView::RefreshCakeBtn(Node* row) {
   const PlayerInfo& player = User().GetPlayerInfo();
   const FunctionPropInfo* cake = player.GetCurCakeProp();
-  if (!Verify(cake, "cake booster is null !")) return;
+  if (!Verify(cake)) return;
   const bool is_open = cake->CheckActive();
   const bool is_ready = is_open && player.IsCurCakeGetRewardTimeOut();
 
@@ -173,7 +173,7 @@ void ShopView::RefreshCakeBtn(Node* row) {
 void ShopView::TapCake() {
   const PlayerInfo& player = User().GetPlayerInfo();
   const FunctionPropInfo* cake = player.GetCurCakeProp();
-  if (!Verify(cake, "cake booster is null !")) return;
+  if (!Verify(cake)) return;
   if (!cake->is_unlock()) return ExplainLock(*cake);
   if (!player.IsCurCakeLvMax() || player.IsCurCakeGetRewardTimeOut()) EnterCakeMenu();
 }

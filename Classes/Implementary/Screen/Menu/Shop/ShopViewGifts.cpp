@@ -105,7 +105,7 @@ void ShopView::RefreshNoAdsRow() {
 void ShopView::RefreshGiftRow(Node* row) {
   const PurchaseList& purchases = User().GetPurchaseList();
   PurchaseInfo* product = row ? purchases.GetPurchaseInfo(row->tag()) : nullptr;
-  if (!Verify(product && product->GetShopItemInfo(), "gift pack is null !")) return;
+  if (!Verify(product && product->GetShopItemInfo())) return;
 
   const auto card = GetChild(row, "Image_bg");
   const auto contents = GetChild(card, "Panel_reward");

@@ -14,7 +14,6 @@ using namespace engine;
 using namespace shop;
 
 void SubTrialView::InitView(Node* root) {
-  if (!VerifyRoot(root, "SubTrialView")) return;
   BindPopup(root, "SubTrialView", "Panel_trial");
   host_.InitSpineObj(AddHostChef(dialog()), true);
   set_back_control(Bind(trial_, dialog(), "Button_trial"));

@@ -68,6 +68,7 @@ struct PropRow {
   ELook look = kImage;
   EPropSubType kind = EPropSubType::kLively;
   std::string move_range = "{0,0,1000,700}";
+  int id = 0;  // the next one when 0
 };
 
 MonsterCollection& Monsters() { return RuntimeInfo::SharedMonsterCollection(); }
@@ -187,14 +188,15 @@ class FieldTest : public GameTest {
           row.events));
     }
     for (const PropRow& row : props) {
+      const size_t id = row.id ? row.id : prop_rows.size() + 1;
       prop_rows.push_back(fmt::format(
           R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{2}]", "SoundID": "{{-1,-1,-1,-1}}",
                "ShopItemID": 0, "HandleEvents": "[]"}})",
-          prop_rows.size() + 1, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
+          id, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
       kind_rows.push_back(fmt::format(
           R"({{"ClassID": {}, "ConfigPos": "", "ClothType": 0, "MakeoverType": 0, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
                "MoveRange": "{}", "AniID": "{}", "HandleEvents": "[{}]"}})",
-          prop_rows.size(), row.move_range, row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
+          id, row.move_range, row.look == kRig ? kPropMoves : "{0,0,0,0,0,0}", row.events));
     }
     const std::string kinds = Write("kinds.json", kind_rows);
     StaticMonsterTbl::SharedStaticMonsterTbl().Load(Write("monsters.json", monster_rows));
@@ -454,6 +456,26 @@ TEST_F(FieldTest, OnePropRaisesAMonsterForAnotherToHit) {
   EXPECT_TRUE(MonsterById(1)->IsOnDone());
 }
 
+TEST_F(FieldTest, AMonsterIsFinishedByThePropThatItsRowNamesByTheRowsId) {
+  PropRow skipping{"1", kTool};
+  skipping.id = 3;
+  LoadRows({{kLively, "{101,3}", kRig}}, {{"1", kTool}, skipping});
+  Monsters().set_type_count(1);
+  Monsters().InitGameMonsters();
+  GameMonster* monster = MonsterById(1);
+  monster->InitMonster(EGameMonsterType{0}, AddNode(kRig, MonsterPlace(1)), true);
+  Monsters().ReadyMonsters();
+  const RefPtr<GameLivelyProp> prop = GameLivelyProp::Create();
+  prop->InitProp(EGamePropType{1}, AddNode(kImage, PropPlace(2)), nullptr, true);
+  Wait(0.1f);
+  ASSERT_EQ(prop->static_prop()->cls_id(), 3) << "the second row, whose id is not its place + 1";
+
+  EXPECT_FALSE(monster->IsMonsterStateComplete(prop.get())) << "the prop it names finishes it only once it is up";
+  monster->GoActive();
+  Wait(0.1f);
+  EXPECT_TRUE(monster->IsMonsterStateComplete(prop.get()));
+}
+
 TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
   Build({{kLively, "{107,1}", kRig}, {kLively, "{107,1}", kRig}},
         {{"1", kGrabber + ".{143}", kRig}, {"2", kGrabber + ".{115}", kRig}});
@@ -536,6 +558,22 @@ TEST_F(FieldTest, ATraceFromOneMonsterToItsPartnerHitsBoth) {
   EXPECT_TRUE(MonsterById(1)->IsOnHit());
   EXPECT_TRUE(MonsterById(2)->IsOnHit());
   EXPECT_EQ(MonsterById(2)->node()->opacity(), 255);
+}
+
+// A trace that never reaches the partner ends with the lift: both stop blinking and stand as they were.
+TEST_F(FieldTest, ATraceLiftedShortOfThePartnerLeavesBothStraight) {
+  Build({{kControl, "{5}.{6}.{7}.{405}.{404,2}"}, {kControl, "{404,1}"}}, {});
+  Press(MonsterPlace(1));
+  MoveTo(MonsterPlace(1) + Vec2(30, 15));
+  // Lifted while both lean and are dimmed.
+  for (int frame = 0; frame < 12 && std::abs(MonsterById(1)->node()->rotation()) < 0.5f; ++frame) driver().Frame();
+  ASSERT_GE(std::abs(MonsterById(2)->node()->rotation()), 0.5f);
+  Lift();
+  for (const int id : {1, 2}) {
+    EXPECT_EQ(MonsterById(id)->node()->rotation(), 0) << id;
+    EXPECT_EQ(MonsterById(id)->node()->opacity(), 255) << id;
+  }
+  EXPECT_TRUE(MonsterById(1)->IsOnActive());
 }
 
 TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
@@ -687,6 +725,10 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_FALSE(slot->IsAppear()) << "no skin chosen";
   slot->Appear(1);
   EXPECT_TRUE(slot->IsAppear(1));
+  log().Allow("function:ReplaceSkin ");
+  log().Allow(": no such picture");
+  EXPECT_FALSE(slot->ReplaceSkin(ETextureId{990}));
+  EXPECT_TRUE(slot->IsAppear(0)) << "a missing picture still puts the slot back to its default attachment";
   Props().ClearGameProps();
   Monsters().ClearGameMonsters();
   EXPECT_TRUE(Monsters().game_monsters().empty());
@@ -696,6 +738,14 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
 
 // One prop unfolds the panel of another, which folds it back into the first once its work is done and hides; the next
 // unfolding shows that panel again.
+TEST_F(FieldTest, AnAttachmentWithoutANameStillBringsTheMomentsOfItsHit) {
+  log().Allow("function:Appear ");
+  Build({{kSpineSlot, "{600,992,1}.{601,990}.{107,1}", kSkeleton}}, {{"1", kTool}});
+  Monsters().game_monster_cast<GameSpineSlotMonster>({})->RefreshSlot();
+  Use(1, 1);
+  EXPECT_TRUE(MonsterById(1)->IsHitDone()) << "counted at the sign, 0.4 s after the hit";
+}
+
 TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
   Build({}, {{"", "{138,2,0}"}, {"", "{139,1}", kWrappedImage}});
   GameProp* box = PropById(1);
@@ -717,14 +767,21 @@ TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
   Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}},
         {{"1", "{104}.{120,2}.{121,2}"}, {"1", kTool}});
   EXPECT_EQ(MonsterById(1)->armature()->FindBone("ray_line_left")->position(), Vec2(300, 150));
+  EXPECT_EQ(GameProp::monster_ani(EGameMonsterType{0}), MonsterById(1)->armature());
+  EXPECT_EQ(GameProp::monster_img(EGameMonsterType{0}), nullptr) << "a rig is no picture";
+  EXPECT_EQ(GameProp::monster_img(EGameMonsterType{2}), MonsterById(3)->node());
   MonsterById(1)->HandleFsmEvent(EMonsterEvent::kHide);
   EXPECT_FALSE(MonsterById(1)->IsVisible());
 
   MonsterById(3)->RefreshImgRes(992);
   GameMonster* copy = MonsterById(2);
+  const auto* own_look = copy->image_node();
+  const std::string own_picture = own_look->picture_path();
   copy->HandleFsmEvent(EMonsterEvent::kDelayedHit);
   copy->HandleFsmEvent(EMonsterEvent::kCopyLook);
   EXPECT_EQ(copy->id(), 3);
+  EXPECT_EQ(copy->node(), MonsterById(3)->node()) << "the copy wraps the other's picture";
+  EXPECT_EQ(own_look->picture_path(), own_picture) << "and leaves the node it had as it was";
 
   const int nodes = ground_->child_count();
   for (int twice = 0; twice < 2; ++twice) PropById(1)->HandleFsmEvent(EPropEvent::kLeaveCopy);

@@ -91,7 +91,7 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
     EXPECT_EQ(Level().incomes(), incomes) << text;
   }
 
-  log().Allow("no entry for this grade");
+  log().Allow("EditorLevelEdits.cpp function:EditColumn ");
   Level().set_revive_times({1});
   Editor().HandleReviveData(3);
   EXPECT_EQ(Level().revive_times(), std::vector{1});
@@ -103,7 +103,7 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
 // The marker shows the type that the level holds: a choice that the level cannot take leaves it where it was.
 TEST_F(EditorLevelTest, AnObjectiveTheLevelCannotTakeLeavesTheMarker) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  log().Allow("no entry for this grade");
+  log().Allow("EditorLevelEdits.cpp function:EditColumn ");
   Level().set_levels_objective_type({Level().levels_objective_type().front()});
   ASSERT_TRUE(Play("tap Panel_progress\nwait 1"));
   const engine::Node* marker = FindTopmost("Panel_objective/Image_select");
@@ -113,19 +113,40 @@ TEST_F(EditorLevelTest, AnObjectiveTheLevelCannotTakeLeavesTheMarker) {
   EXPECT_EQ(marker->position_y(), before);
 }
 
-// Without current level data a value panel logs its own name and draws nothing.
-TEST_F(EditorLevelTest, TheValuePanelsAskForALevelFirst) {
+// Without current level data each refresh logs its own name and draws nothing.
+TEST_F(EditorLevelTest, TheRefreshesAskForALevelFirstInTheirOwnNames) {
   ASSERT_NO_FATAL_FAILURE(Open());
   const std::string shown = ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text();
   RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
-  log().Allow("no level is selected");
-  for (void (EditorLevel::*refresh)() :
-       {&EditorLevel::RefreshLevelFoodSize, &EditorLevel::RefreshLevelMissionSize, &EditorLevel::RefreshLevelObjective,
-        &EditorLevel::RefreshLevelLimit, &EditorLevel::RefreshLevelRevive, &EditorLevel::RefreshLevelAppear,
-        &EditorLevel::RefreshLevelWaiting, &EditorLevel::RefreshLevelCellMax, &EditorLevel::RefreshLevelProgress})
+  const std::pair<const char*, void (EditorLevel::*)()> kPanels[] = {
+      {"RefreshLevelFoodSize", &EditorLevel::RefreshLevelFoodSize},
+      {"RefreshLevelMissionSize", &EditorLevel::RefreshLevelMissionSize},
+      {"RefreshLevelObjective", &EditorLevel::RefreshLevelObjective},
+      {"RefreshLevelLimit", &EditorLevel::RefreshLevelLimit},
+      {"RefreshLevelRevive", &EditorLevel::RefreshLevelRevive},
+      {"RefreshLevelAppear", &EditorLevel::RefreshLevelAppear},
+      {"RefreshLevelWaiting", &EditorLevel::RefreshLevelWaiting},
+      {"RefreshLevelCellMax", &EditorLevel::RefreshLevelCellMax},
+      {"RefreshLevelProgress", &EditorLevel::RefreshLevelProgress},
+  };
+  for (const auto& [name, refresh] : kPanels) {
     (Editor().*refresh)();
+    EXPECT_THAT(log().TakeComplaints(), testing::StartsWith(std::string("Assert failed: ") + name + "\n")) << name;
+  }
   EXPECT_EQ(ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text(), shown);
-  EXPECT_TRUE(Play("expect log RefreshLevelCellMax"));
+
+  // The background closes the choice menus; the target list is the last to open.
+  const std::tuple<const char*, const char*, const char*> kMenus[] = {
+      {"Panel_progress", "RefreshObjectiveSelect", "tap Panel_bg"},
+      {"Panel_limit_btn", "RefreshLimitSelect", "tap Panel_bg"},
+      {"Panel_condition_btn", "RefreshConditionSelect", "tap Panel_bg"},
+      {"Image_targets", "RefreshEachTarget", ""},
+  };
+  for (const auto& [button, name, close] : kMenus) {
+    const std::string said = fmt::format("\"Assert failed: {}\"", name);
+    EXPECT_TRUE(Play(fmt::format("allow {0}\ntap {1}\nwait 1\nexpect log {0}\n{2}\nwait 1", said, button, close)))
+        << name;
+  }
 }
 
 TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
@@ -165,7 +186,7 @@ TEST_F(EditorLevelTest, OneUpgradeOfAnItemIsATargetAtMost) {
 // A chosen target that names no shop item keeps a bare cell, so OK drops it from the level.
 TEST_F(EditorLevelTest, OKDropsATargetThatNamesNoShopItem) {
   ASSERT_NO_FATAL_FAILURE(Open("1600x720"));
-  log().Allow("shop_item_info is null");
+  log().Allow("EditorLevelPickers.cpp function:RefreshEachItem ");
   Editor().HandleTargetData({EShopItemId{1001012}, EShopItemId{1001022}});
   auto& row = const_cast<StaticShopItem&>(*StaticShopTbl::SharedStaticShopTbl().static_shop_item(EShopItemId{1001012}));
   const int kept = row.obj_id();

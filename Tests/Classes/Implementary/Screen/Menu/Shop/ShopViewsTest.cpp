@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Menu/Shop/DaySignMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftDoubleMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/GiftMenuView.h"
@@ -38,6 +39,25 @@ class ShopViewsTest : public EconomyTest {
     if (!views().ExsitLayout(id)) screen().AddDynamicLayer(id);
     Wait(0.5f);
   }
+
+  // Everything the screen may ask of a view that was built without its layout; answers what the log said.
+  template <class View>
+  std::string BuiltWithoutLayout() {
+    const engine::RefPtr<View> view = engine::Make<View>(EViewId::kNone);
+    view->InitView(nullptr);
+    view->RefreshTexts();
+    view->RefreshData();
+    view->AdjustUI();
+    view->Open();
+    view->ShowBtnsUI();
+    view->ViewResume();
+    view->IsCurUIShow();
+    view->OnBackKeyPressed();
+    view->CloseAllUI();
+    view->HideBtnsUI();
+    view->Close();
+    return log().TakeComplaints();
+  }
 };
 
 TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
@@ -72,6 +92,26 @@ TEST_F(ShopViewsTest, ABoosterMarkNoRowTakesStaysUntilTheShopCloses) {
   EXPECT_EQ(shop().GetMarkProp(), ToInt(EFunctionPropId::kCake));
   shop().ExitShop(false, {});
   EXPECT_FALSE(shop().IsMarkProp());
+}
+
+// A view without its layout says so at its own place and goes on binding nothing, so that later calls fall on nothing.
+TEST_F(ShopViewsTest, AViewWithoutItsLayoutSaysSoAndCarriesOn) {
+  ASSERT_TRUE(BootMap());
+  const std::pair<std::string, std::string> kViews[] = {
+      {"ShopView: ui::Layout* null !", BuiltWithoutLayout<ShopView>()},
+      {"PiggyMenuView: ui::Layout* null !", BuiltWithoutLayout<PiggyMenuView>()},
+      {"RecommendShopView: ui::Layout* null !", BuiltWithoutLayout<RecommendShopView>()},
+      {"GiftMenuView: ui::Layout* null !", BuiltWithoutLayout<GiftMenuView>()},
+      {"GiftDoubleMenuView: ui::Layout* null !", BuiltWithoutLayout<GiftDoubleMenuView>()},
+      {"DaySignMenuView: ui::Layout* null !", BuiltWithoutLayout<DaySignMenuView>()},
+      {"SubTrialView: ui::Layout* null !", BuiltWithoutLayout<SubTrialView>()},
+      {"PropInfoView: ui::Layout* null !", BuiltWithoutLayout<PropInfoView>()},
+  };
+  for (const auto& [message, complaints] : kViews) {
+    EXPECT_THAT(complaints, StartsWith("Assert failed: " + message + "\nClasses/Implementary/Screen/Menu/Shop/"))
+        << complaints;
+    EXPECT_THAT(complaints, ContainsRegex("View.cpp function:InitView line:")) << message;
+  }
 }
 
 TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
