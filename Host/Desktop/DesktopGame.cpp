@@ -197,7 +197,12 @@ void DesktopGame::UpdateLifeCycle() {
 void DesktopGame::CommitSave() {
   if (save_listener_) save_listener_();
   KeyValueStore& store = KeyValueStore::Shared();
-  if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
+  // Once an outage: the writer tries again by itself, and a save that lands ends it.
+  if (store.Commit()) {
+    has_warned_of_save_ = false;
+    return;
+  }
+  if (std::exchange(has_warned_of_save_, true)) return;
   // Then there is no earlier save left unharmed either.
   std::error_code error;
   const fs::path gone = !fs::is_directory(options_.save_dir, error)     ? options_.save_dir
