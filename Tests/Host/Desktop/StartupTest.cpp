@@ -136,6 +136,26 @@ TEST(StartupTest, WhatKeepsTheGameFromItsSaveIsToldInADialog) {
   EXPECT_FALSE(fs::exists(folder.path() / "save.db.damaged-1"));
 }
 
+// Under a file-size limit, as a shell's ulimit sets, a write fails as on a full disk, and the game says so instead of
+// dying of the limit's signal. Here it meets the limit as it opens the save.
+TEST(StartupTest, AFileSizeLimitIsToldAsAFullDiskIs) {
+  const ScratchFolder folder;
+  const ScratchFolder console;
+  {
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(folder.path() / "save.db"));
+    store.SetString("coin", "7000");
+    store.Flush();
+  }
+  // In blocks of 512 bytes: far less than the index that the save's log needs beside it.
+  const Outcome outcome = RunToItsEnd(
+      fmt::format("ulimit -f 16; SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 10 '{}' --save-dir '{}'",
+                  BRAZELO_PROGRAM, folder.path().string()),
+      console.path() / "console");
+  EXPECT_EQ(outcome.exit_code, EXIT_FAILURE) << outcome.console;
+  EXPECT_THAT(outcome.console, AllOf(HasSubstr("cannot be opened"), HasSubstr("Nothing has been changed")));
+}
+
 // The sound libraries keep their complaints off the console: the game's own line is in the log, and only there.
 TEST(StartupTest, AStartWithNoSoundCardLeavesTheConsoleToTheGame) {
   const ScratchFolder folder;
