@@ -228,9 +228,15 @@ std::string StoreWriter::Copy(const std::string& path) {
   const std::string draft = path + ".part";
   std::error_code error;
   std::filesystem::remove(draft, error);
-  if (Statement copy(database_, "VACUUM INTO ?"); !copy.Run({draft})) return DescribeFailure(database_);
-  std::filesystem::rename(draft, path, error);
-  return error ? error.message() : std::string();
+  std::string failure;
+  if (Statement copy(database_, "VACUUM INTO ?"); !copy.Run({draft})) {
+    failure = DescribeFailure(database_);
+  } else if (std::filesystem::rename(draft, path, error); error) {
+    failure = error.message();
+  }
+  // What a failed copy wrote is of no use, and would stay for good.
+  if (!failure.empty()) std::filesystem::remove(draft, error);
+  return failure;
 }
 
 void StoreWriter::Checkpoint() {

@@ -128,6 +128,33 @@ TEST_F(KeyValueStoreTest, ACommitLeavesTheFileToTheWriterAndABlockedOneLandsLate
   EXPECT_EQ(OnDisk("gems"), "3");
 }
 
+// A copy takes the place of the earlier one only once it is whole; one that fails leaves nothing of itself behind.
+TEST_F(KeyValueStoreTest, ACopyThatFailsLeavesTheEarlierOneAndNothingElse) {
+  const std::string copy = folder_.path() / "copy.db";
+  store_.SetInt("coins", 100);
+  store_.Flush();
+  ASSERT_TRUE(store_.Commit());
+  ASSERT_TRUE(store_.SaveCopy(copy)) << store_.error();
+  store_.SetString("upgrade", std::string(1 << 20, 'x'));
+  store_.Flush();
+  ASSERT_TRUE(store_.Commit());
+  ASSERT_TRUE(store_.WaitUntilWritten());
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{.rlim_cur = 64 << 10, .rlim_max = RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const bool is_copied = store_.SaveCopy(copy);
+  limit.rlim_cur = RLIM_INFINITY;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_FALSE(is_copied);
+  EXPECT_EQ(store_.error(), "its files may grow no larger");
+  EXPECT_FALSE(std::filesystem::exists(copy + ".part"));
+  KeyValueStore earlier;
+  ASSERT_TRUE(earlier.Open(copy)) << earlier.error();
+  EXPECT_EQ(earlier.GetInt("coins"), 100);
+  EXPECT_FALSE(earlier.Has("upgrade"));
+}
+
 // A kill may come while the writer is inside a transaction, or holds commits not yet written: the file then holds
 // the commits up to some point, each whole, and none after it.
 TEST_F(KeyValueStoreTest, AKillAtAnyMomentKeepsTheCommitsUpToAPointEachWhole) {
