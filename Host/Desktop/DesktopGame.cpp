@@ -84,7 +84,10 @@ bool DesktopGame::Launch() {
     std::string refusal = application_->refusal();
     return refusal.empty() ? GiveUp("The game could not start; its log may say why.") : Refuse(std::move(refusal));
   }
-  save_folder_->KeepCopy(KeyValueStore::Shared());
+  if (!save_folder_->KeepCopy(KeyValueStore::Shared())) {
+    KeyValueStore::Shared().Abandon();
+    return Refuse(save_folder_->message());
+  }
   CommitSave();
   return true;
 }
