@@ -92,8 +92,11 @@ bool DesktopGame::Launch() {
   return true;
 }
 
-bool DesktopGame::GiveUp(std::string reason) {
+bool DesktopGame::GiveUp(std::string reason, bool in_dialog) {
   error_ = std::move(reason);
+  // First: the dialog holds the game until it is answered.
+  if (options_.console) fmt::print(options_.console, "{}\n", error_);
+  if (in_dialog) questions_.Tell(error_);
   application_.reset();
   Close();
   return false;
@@ -101,10 +104,7 @@ bool DesktopGame::GiveUp(std::string reason) {
 
 // For what keeps the game from its save: a player who started it from the desktop sees no console. The window is not
 // open yet when the save folder refuses, and the dialog stands alone then.
-bool DesktopGame::Refuse(std::string reason) {
-  questions_.Tell(reason);
-  return GiveUp(std::move(reason));
-}
+bool DesktopGame::Refuse(std::string reason) { return GiveUp(std::move(reason), true); }
 
 bool DesktopGame::OpenSaveFolder() {
   save_folder_ = std::make_unique<SaveFolder>(options_.save_dir);
