@@ -80,7 +80,7 @@ bool KeyValueStore::Load(const std::string& path) {
   // takes the write lock once, writing nothing.
   if (!Execute("BEGIN IMMEDIATE")) return false;
   Execute("ROLLBACK");
-  // The writer meets another program's lock as it would a full disk: it tries again with the next commit.
+  // The writer meets another program's lock as it would a full disk: it tries again a moment later.
   sqlite3_busy_timeout(database_, 0);
   writer_ = std::make_unique<StoreWriter>(std::exchange(database_, nullptr), path, values_, is_new);
   return true;

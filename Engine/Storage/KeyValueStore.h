@@ -62,7 +62,8 @@ class KeyValueStore {
   // Asks that what was written be on the disk when this frame or hook ends.
   void Flush() { flush_wanted_ = true; }
   // Hands the writer what changed, if a flush was asked for, and never waits for the disk. False tells of an earlier
-  // commit that the writer could not write (the file is as it was then); it goes again with the next flush.
+  // commit that the writer could not write (the file is as it was then) and has not written since: it tries again by
+  // itself until it can, and at once at the next flush.
   // A log that was removed or cut since the last commit held commits that the file has not taken in yet: the writer
   // then writes every value again.
   bool Commit();

@@ -39,6 +39,8 @@ std::string DescribeFailure(sqlite3* database) {
   const bool is_system = kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN;
   if (kind == SQLITE_FULL || (is_system && (system_error == ENOSPC || system_error == EDQUOT)))
     return "the disk is full";
+  // A file-size limit, as the shell's ulimit sets.
+  if (is_system && system_error == EFBIG) return "its files may grow no larger";
   if (kind == SQLITE_READONLY || kind == SQLITE_PERM ||
       (is_system && (system_error == EACCES || system_error == EPERM || system_error == EROFS)))
     return "it may not be written";

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -14,6 +15,10 @@ namespace {
 
 // About the most play that a power cut can cost.
 constexpr auto kCheckpointInterval = std::chrono::seconds(10);
+// A failed commit is tried again after this, then after twice as long each time, up to the longest: a lock that a
+// backup holds for a moment is gone by the first tries, and a full disk that is cleared costs at most the longest.
+constexpr auto kFirstRetry = std::chrono::milliseconds(250);
+constexpr auto kLongestRetry = std::chrono::milliseconds(2000);
 
 void Apply(const StoreWriter::Changes& changes, StoreWriter::Values& values) {
   for (const auto& [key, value] : changes) {
@@ -91,8 +96,8 @@ void StoreWriter::Run() {
   std::unique_lock lock(mutex_);
   const auto has_work = [this] { return !handed_.empty() || copy_path_ || is_ending_; };
   while (true) {
-    if (has_commits_to_checkpoint_) {
-      changed_.wait_until(lock, next_checkpoint_, has_work);
+    if (const auto wake = NextWake()) {
+      changed_.wait_until(lock, *wake, has_work);
     } else {
       changed_.wait(lock, has_work);
     }
@@ -107,8 +112,9 @@ void StoreWriter::Run() {
       for (auto& [key, value] : changes) pending_.insert_or_assign(key, std::move(value));
     // Also when there is nothing to write: a log that was cut must not be copied into the file.
     const std::string failure = Write();
-    if (const auto now = std::chrono::steady_clock::now();
-        has_commits_to_checkpoint_ && (is_ending || now >= next_checkpoint_)) {
+    const auto now = std::chrono::steady_clock::now();
+    NoteOutcome(failure, now);
+    if (has_commits_to_checkpoint_ && (is_ending || now >= next_checkpoint_)) {
       if (failure.empty()) Checkpoint();
       next_checkpoint_ = now + kCheckpointInterval;
     }
@@ -124,6 +130,24 @@ void StoreWriter::Run() {
   }
   lock.unlock();
   Disconnect();
+}
+
+std::optional<std::chrono::steady_clock::time_point> StoreWriter::NextWake() const {
+  std::optional<std::chrono::steady_clock::time_point> wake;
+  if (has_commits_to_checkpoint_) wake = next_checkpoint_;
+  if (retry_delay_.count() > 0 && (!wake || next_retry_ < *wake)) wake = next_retry_;
+  return wake;
+}
+
+void StoreWriter::NoteOutcome(const std::string& failure, std::chrono::steady_clock::time_point now) {
+  if (failure.empty()) {
+    if (!logged_failure_.empty()) Log("The store is written again");
+    logged_failure_.clear();
+    retry_delay_ = {};
+    return;
+  }
+  retry_delay_ = retry_delay_.count() == 0 ? kFirstRetry : std::min(retry_delay_ * 2, kLongestRetry);
+  next_retry_ = now + retry_delay_;
 }
 
 std::string StoreWriter::Write() {
@@ -190,7 +214,8 @@ bool StoreWriter::Execute(const char* sql) {
 }
 
 std::string StoreWriter::Fail() {
-  LogError("The store could not be written: {}", error_);
+  if (error_ != logged_failure_) LogError("The store could not be written: {}", error_);
+  logged_failure_ = error_;
   return error_;
 }
 
@@ -203,9 +228,15 @@ std::string StoreWriter::Copy(const std::string& path) {
   const std::string draft = path + ".part";
   std::error_code error;
   std::filesystem::remove(draft, error);
-  if (Statement copy(database_, "VACUUM INTO ?"); !copy.Run({draft})) return DescribeFailure(database_);
-  std::filesystem::rename(draft, path, error);
-  return error ? error.message() : std::string();
+  std::string failure;
+  if (Statement copy(database_, "VACUUM INTO ?"); !copy.Run({draft})) {
+    failure = DescribeFailure(database_);
+  } else if (std::filesystem::rename(draft, path, error); error) {
+    failure = error.message();
+  }
+  // What a failed copy wrote is of no use, and would stay for good.
+  if (!failure.empty()) std::filesystem::remove(draft, error);
+  return failure;
 }
 
 void StoreWriter::Checkpoint() {

@@ -18,7 +18,8 @@ namespace engine {
 // has opened the file, the connection is this thread's alone: it applies each commit handed to it as one transaction,
 // in order, and several that queued up as one (so each still lands whole or not at all). It copies the log into the
 // file every ten seconds or so while there are commits, and when it ends: only then is the disk made to hold them.
-// A commit that fails stays here and goes again with the next one.
+// A commit that fails stays here and goes again by itself, soon and then every two seconds, until it lands: a player
+// who waits on the map after a win commits nothing, and a kill would lose it. The next commit tries it at once too.
 // The game thread and this one share only the queue, the failure and the spare copy's request, under one mutex.
 class StoreWriter {
  public:
@@ -35,7 +36,7 @@ class StoreWriter {
 
   // Queues one commit and returns at once, with the reason why earlier ones are not in the file yet: empty when
   // they are, or are still on their way. Nothing changed and nothing failed queues nothing; nothing changed after a
-  // failure tries that again.
+  // failure tries that again at once.
   std::string Hand(Changes changes);
   // What Hand would give.
   std::string failure();
@@ -60,6 +61,11 @@ class StoreWriter {
   };
 
   void Run();
+  // When the writer has to act though nothing is handed over: to copy the log into the file, or to try a failed
+  // commit again. Nothing while it only waits.
+  std::optional<std::chrono::steady_clock::time_point> NextWake() const;
+  // Sets the next try after `failure`, sooner after the first; forgets it when nothing failed.
+  void NoteOutcome(const std::string& failure, std::chrono::steady_clock::time_point now);
   // Empty, or what went wrong; the commits that it could not write stay pending.
   std::string Write();
   bool WriteAll();
@@ -98,6 +104,11 @@ class StoreWriter {
   bool must_write_all_ = false;
   bool has_commits_to_checkpoint_ = false;
   std::chrono::steady_clock::time_point next_checkpoint_;
+  // Zero while nothing fails.
+  std::chrono::milliseconds retry_delay_{0};
+  std::chrono::steady_clock::time_point next_retry_;
+  // The failure that the log has been told of, so that a retry that meets it again does not repeat it.
+  std::string logged_failure_;
   std::thread thread_;
 };
 

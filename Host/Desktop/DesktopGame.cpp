@@ -84,13 +84,19 @@ bool DesktopGame::Launch() {
     std::string refusal = application_->refusal();
     return refusal.empty() ? GiveUp("The game could not start; its log may say why.") : Refuse(std::move(refusal));
   }
-  save_folder_->KeepCopy(KeyValueStore::Shared());
+  if (!save_folder_->KeepCopy(KeyValueStore::Shared())) {
+    KeyValueStore::Shared().Abandon();
+    return Refuse(save_folder_->message());
+  }
   CommitSave();
   return true;
 }
 
-bool DesktopGame::GiveUp(std::string reason) {
+bool DesktopGame::GiveUp(std::string reason, bool in_dialog) {
   error_ = std::move(reason);
+  // First: the dialog holds the game until it is answered.
+  if (options_.console) fmt::print(options_.console, "{}\n", error_);
+  if (in_dialog) questions_.Tell(error_);
   application_.reset();
   Close();
   return false;
@@ -98,10 +104,7 @@ bool DesktopGame::GiveUp(std::string reason) {
 
 // For what keeps the game from its save: a player who started it from the desktop sees no console. The window is not
 // open yet when the save folder refuses, and the dialog stands alone then.
-bool DesktopGame::Refuse(std::string reason) {
-  questions_.Tell(reason);
-  return GiveUp(std::move(reason));
-}
+bool DesktopGame::Refuse(std::string reason) { return GiveUp(std::move(reason), true); }
 
 bool DesktopGame::OpenSaveFolder() {
   save_folder_ = std::make_unique<SaveFolder>(options_.save_dir);
@@ -197,7 +200,12 @@ void DesktopGame::UpdateLifeCycle() {
 void DesktopGame::CommitSave() {
   if (save_listener_) save_listener_();
   KeyValueStore& store = KeyValueStore::Shared();
-  if (store.Commit() || std::exchange(has_warned_of_save_, true)) return;
+  // Once an outage: the writer tries again by itself, and a save that lands ends it.
+  if (store.Commit()) {
+    has_warned_of_save_ = false;
+    return;
+  }
+  if (std::exchange(has_warned_of_save_, true)) return;
   // Then there is no earlier save left unharmed either.
   std::error_code error;
   const fs::path gone = !fs::is_directory(options_.save_dir, error)     ? options_.save_dir

@@ -26,7 +26,8 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
-  // False when the game cannot start; error() then says why, in words for the player.
+  // False when the game cannot start; error() then says why, in words for the player, and so does the console if the
+  // options name one.
   [[nodiscard]] bool Launch();
   const std::string& error() const { return error_; }
 
@@ -68,7 +69,7 @@ class DesktopGame {
   void WaitUntilSaved();
 
  private:
-  bool GiveUp(std::string reason);
+  bool GiveUp(std::string reason, bool in_dialog = false);
   // Gives up, and tells the player why in a dialog too.
   bool Refuse(std::string reason);
   bool OpenSaveFolder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -29,4 +30,6 @@ struct DesktopOptions {
   // The program has its build's own; a test may start the game as another build would.
   BuildFlags build = ThisBuild();
   bool verbose = false;
+  // Where a start that fails says why, before any dialog does: main's console. A test reads the game's error().
+  std::FILE* console = nullptr;
 };

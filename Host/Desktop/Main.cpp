@@ -11,11 +11,9 @@ int main(int argc, char** argv) {
   DesktopOptions options;
   if (const auto exit_code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *exit_code;
 
+  options.console = stderr;
   DesktopGame game(options);
-  if (!game.Launch()) {
-    std::cerr << game.error() << '\n';
-    return EXIT_FAILURE;
-  }
+  if (!game.Launch()) return EXIT_FAILURE;
   RunEventLoop(game);
   game.Close();
   return EXIT_SUCCESS;

@@ -54,6 +54,7 @@ void WatchProcessLife() {
   pthread_atfork(BeforeFork, nullptr, InChild);
   Catch(SIGINT);
   Catch(SIGTERM);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool IsEndAsked() { return is_end_asked != 0; }

@@ -60,10 +60,7 @@ bool SaveFolder::OpenSave(engine::KeyValueStore& store) {
   if (is_emptied || !store.Open(save)) {
     // A whole save that cannot be reached now, on a full disk or under another program's lock, is no damage: the
     // copy would take the place of newer values.
-    if (!is_emptied && !store.is_damaged()) {
-      message_ = fmt::format("The save {} cannot be opened: {}.\n{}", save.string(), store.error(), kLeftAsItIs);
-      return false;
-    }
+    if (!is_emptied && !store.is_damaged()) return CannotBeOpened(store);
     if (!Recover(store)) return false;
   }
   // A new game is not worth a copy.
@@ -71,10 +68,16 @@ bool SaveFolder::OpenSave(engine::KeyValueStore& store) {
   return true;
 }
 
-void SaveFolder::KeepCopy(engine::KeyValueStore& store) {
-  if (has_game_ && !store.SaveCopy(path_ / kCopyName)) {
-    engine::LogError("The spare copy of the save was not made: {}", store.error());
-  }
+// The logs that a kill leaves beside the save let it open on a full disk, which the start would otherwise meet in
+// making them. The copy is the start's first write, and meets it there: the start ends as it would without them.
+bool SaveFolder::KeepCopy(engine::KeyValueStore& store) {
+  if (!has_game_ || store.SaveCopy(path_ / kCopyName)) return true;
+  return CannotBeOpened(store);
+}
+
+bool SaveFolder::CannotBeOpened(const engine::KeyValueStore& store) {
+  message_ = fmt::format("The save {} cannot be opened: {}.\n{}", save_path().string(), store.error(), kLeftAsItIs);
+  return false;
 }
 
 bool SaveFolder::Recover(engine::KeyValueStore& store) {

@@ -26,8 +26,9 @@ class SaveFolder {
   // whose copy cannot take its place.
   bool OpenSave(engine::KeyValueStore& store);
   // Makes the spare copy from the save as it was opened. Only once the game has started on it: a save that the game
-  // refuses, such as one from a newer version, is no good start.
-  void KeepCopy(engine::KeyValueStore& store);
+  // refuses, such as one from a newer version, is no good start. False, with the reason in message(), where the copy
+  // cannot be written: on a full disk, the save could not take the game's writes either.
+  bool KeepCopy(engine::KeyValueStore& store);
 
   const std::string& message() const { return message_; }
   const std::filesystem::path& path() const { return path_; }
@@ -35,6 +36,8 @@ class SaveFolder {
 
  private:
   bool Recover(engine::KeyValueStore& store);
+  // Refuses a save that cannot be reached now, for the store's reason: it is left as it is.
+  bool CannotBeOpened(const engine::KeyValueStore& store);
   // Gives the new name, or an empty one with the reason in `error`.
   static std::filesystem::path SetAside(const std::filesystem::path& file, std::error_code& error);
 

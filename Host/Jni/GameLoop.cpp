@@ -23,7 +23,8 @@ namespace {
 std::unique_ptr<Application> application;
 bool has_told_of_save = false;
 
-// A commit that the store's writer could not write is told at every commit after it, until one lands.
+// A commit that the store's writer could not write is told once, and again only after a save has landed: the
+// writer tries it again by itself.
 void CommitSave() {
   if (KeyValueStore::Shared().Commit()) {
     has_told_of_save = false;

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Random.h"
@@ -91,7 +93,11 @@ Driver::Driver(std::filesystem::path save_dir) : save_dir_(std::move(save_dir)) 
   Seed(FirstSeed());
 }
 
-Driver::~Driver() { QuitStep({}); }
+Driver::~Driver() {
+  QuitStep({});
+  ReleaseStep({});
+  DiskStep({"free"});
+}
 
 bool Driver::Run(const Step& step) {
   error_.clear();
@@ -133,6 +139,16 @@ void Driver::Frame() {
 
 void Driver::Wait(float seconds) {
   for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+}
+
+void Driver::WaitPaced(float seconds) {
+  const auto frame =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameSeconds));
+  auto next = std::chrono::steady_clock::now();
+  for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) {
+    Frame();
+    std::this_thread::sleep_until(next += frame);
+  }
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {

@@ -15,6 +15,7 @@
 #include "Tests/Driver/Script.h"
 
 class Cook;
+struct sqlite3;
 namespace engine {
 class Node;
 }
@@ -59,6 +60,9 @@ class Driver {
   // Called before each save of every game that this driver launches, with what was changed still only in memory.
   void set_save_listener(std::function<void()> listener) { save_listener_ = std::move(listener); }
   void Wait(float seconds);
+  // The same at the pace of a screen, in real time: what runs beside the frames, such as the save's writer, has the
+  // time that it would have on a device.
+  void WaitPaced(float seconds);
   // Lets frames pass until the condition holds; false when it still does not after that long.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
   // Down on one frame and up on the next.
@@ -116,6 +120,9 @@ class Driver {
   bool PrintStep(const Words& words);
   bool ShotStep(const Words& words);
   bool ShotsStep(const Words& words);
+  bool HoldStep(const Words& words);
+  bool ReleaseStep(const Words& words);
+  bool DiskStep(const Words& words);
 
   LogWatch log_;
   std::filesystem::path save_dir_;
@@ -128,4 +135,6 @@ class Driver {
   std::string error_;
   bool lenient_ = false;
   bool drawing_ = false;
+  // Another program's connection to the save, which holds its write lock.
+  sqlite3* holder_ = nullptr;
 };

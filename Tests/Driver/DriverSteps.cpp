@@ -76,6 +76,9 @@ const std::map<std::string, Driver::Verb>& Driver::verbs() {
       {"print", {&Driver::PrintStep, 0, true}},
       {"shot", {&Driver::ShotStep, 1, true}},
       {"shots", {&Driver::ShotsStep, 1, false}},
+      {"hold", {&Driver::HoldStep, 0, false}},
+      {"release", {&Driver::ReleaseStep, 0, false}},
+      {"disk", {&Driver::DiskStep, 1, false}},
   };
   return table;
 }
@@ -257,7 +260,12 @@ bool Driver::BackStep(const Words&) {
 
 bool Driver::WaitStep(const Words& words) {
   if (IsNumber(words[0])) {
-    Wait(static_cast<float>(ToNumber(words[0])));
+    const auto seconds = static_cast<float>(ToNumber(words[0]));
+    if (words.size() > 1 && words[1] == "paced") {
+      WaitPaced(seconds);
+    } else {
+      Wait(seconds);
+    }
     return true;
   }
   const float seconds = words.size() > 1 ? static_cast<float>(ToNumber(words[1])) : kPatienceSeconds;

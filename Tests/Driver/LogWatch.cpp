@@ -27,6 +27,13 @@ LogWatch::~LogWatch() { engine::SetLogListener(nullptr); }
 
 bool LogWatch::Saw(std::string_view text) const { return everything_.find(text) != std::string::npos; }
 
+int LogWatch::Count(std::string_view text) const {
+  int count = 0;
+  for (size_t found = everything_.find(text); found != std::string::npos; found = everything_.find(text, found + 1))
+    ++count;
+  return count;
+}
+
 std::string LogWatch::TakeComplaints() {
   std::string unexpected;
   for (const std::string& line : complaints_) {

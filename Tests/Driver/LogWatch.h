@@ -16,6 +16,8 @@ class LogWatch {
   void Allow(std::string text) { allowed_.push_back(std::move(text)); }
   // Whether any line so far, of any level, holds the text.
   bool Saw(std::string_view text) const;
+  // How many lines so far hold it.
+  int Count(std::string_view text) const;
   // The complaints since the last call, one a line; empty when there were none.
   std::string TakeComplaints();
 

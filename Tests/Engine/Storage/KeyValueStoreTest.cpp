@@ -14,6 +14,7 @@
 
 #include "Engine/Files/Files.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/Storage/Sqlite.h"
 #include "Tests/Driver/SaveDamage.h"
 #include "Tests/Driver/ScratchFolder.h"
 
@@ -29,6 +30,17 @@ class KeyValueStoreTest : public testing::Test {
     store_.WaitUntilWritten();
     KeyValueStore other;
     return other.Open(path_) ? other.GetString(key, "absent") : "unreadable";
+  }
+
+  // Lets the writer try a failed commit again by itself while the game only commits what did not change, as on a map
+  // where the player waits: true once it has landed, within about the longest wait between two tries.
+  bool LandsByItself() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!store_.Commit()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
   }
 
   ScratchFolder folder_;
@@ -51,7 +63,8 @@ TEST_F(KeyValueStoreTest, EveryKindOfValueSurvivesReopening) {
   EXPECT_EQ(store_.GetInt("gone", 7), 7);
 }
 
-// The writer learns of a full disk; the game hears of it at its next commit, which tries again.
+// The writer learns of a full disk; the game hears of it at its next commit, and the writer tries again by itself, with
+// nothing more committed, until the disk has room.
 TEST_F(KeyValueStoreTest, FlushedValuesReachTheDiskTogetherOrNotAtAll) {
   store_.SetInt("coins", 100);
   store_.Flush();
@@ -68,18 +81,15 @@ TEST_F(KeyValueStoreTest, FlushedValuesReachTheDiskTogetherOrNotAtAll) {
   store_.Flush();
   EXPECT_TRUE(store_.Commit()) << "the commit is only handed over";
   EXPECT_FALSE(store_.WaitUntilWritten());
-  disk_full.rlim_cur = RLIM_INFINITY;
-  setrlimit(RLIMIT_FSIZE, &disk_full);
   EXPECT_EQ(OnDisk("coins"), "100");
   EXPECT_EQ(OnDisk("upgrade"), "absent");
+  EXPECT_FALSE(store_.Commit()) << "the failure is told to the game";
+  disk_full.rlim_cur = RLIM_INFINITY;
+  setrlimit(RLIMIT_FSIZE, &disk_full);
 
-  store_.Flush();
-  EXPECT_FALSE(store_.Commit()) << "the failure is told once the game commits again";
-  EXPECT_TRUE(store_.WaitUntilWritten());
+  EXPECT_TRUE(LandsByItself()) << store_.error();
   EXPECT_EQ(OnDisk("coins"), "40");
   EXPECT_NE(OnDisk("upgrade"), "absent");
-  store_.Flush();
-  EXPECT_TRUE(store_.Commit());
 }
 
 // Were a commit to reach SQLite, another program's write lock would fail it there and then.
@@ -102,15 +112,47 @@ TEST_F(KeyValueStoreTest, ACommitLeavesTheFileToTheWriterAndABlockedOneLandsLate
   store_.Flush();
   EXPECT_FALSE(store_.Commit());
   EXPECT_FALSE(store_.WaitUntilWritten()) << "still held";
+  // The writer's tries go on while the lock is held, and change nothing.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_FALSE(store_.Commit());
+  {
+    Statement coins(other, "SELECT value FROM store WHERE key = 'coins'");
+    EXPECT_EQ(coins.Step(), SQLITE_ROW);
+    EXPECT_EQ(coins.Column(0), "100");
+  }
 
   sqlite3_close(other);
-  EXPECT_EQ(OnDisk("coins"), "100");
-  store_.Flush();
-  EXPECT_FALSE(store_.Commit());
-  EXPECT_TRUE(store_.WaitUntilWritten()) << store_.error();
+  EXPECT_TRUE(LandsByItself()) << store_.error();
   EXPECT_EQ(OnDisk("coins"), "40");
   EXPECT_EQ(OnDisk("upgrade"), "oven");
   EXPECT_EQ(OnDisk("gems"), "3");
+}
+
+// A copy takes the place of the earlier one only once it is whole; one that fails leaves nothing of itself behind.
+TEST_F(KeyValueStoreTest, ACopyThatFailsLeavesTheEarlierOneAndNothingElse) {
+  const std::string copy = folder_.path() / "copy.db";
+  store_.SetInt("coins", 100);
+  store_.Flush();
+  ASSERT_TRUE(store_.Commit());
+  ASSERT_TRUE(store_.SaveCopy(copy)) << store_.error();
+  store_.SetString("upgrade", std::string(1 << 20, 'x'));
+  store_.Flush();
+  ASSERT_TRUE(store_.Commit());
+  ASSERT_TRUE(store_.WaitUntilWritten());
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{.rlim_cur = 64 << 10, .rlim_max = RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const bool is_copied = store_.SaveCopy(copy);
+  limit.rlim_cur = RLIM_INFINITY;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_FALSE(is_copied);
+  EXPECT_EQ(store_.error(), "its files may grow no larger");
+  EXPECT_FALSE(std::filesystem::exists(copy + ".part"));
+  KeyValueStore earlier;
+  ASSERT_TRUE(earlier.Open(copy)) << earlier.error();
+  EXPECT_EQ(earlier.GetInt("coins"), 100);
+  EXPECT_FALSE(earlier.Has("upgrade"));
 }
 
 // A kill may come while the writer is inside a transaction, or holds commits not yet written: the file then holds

@@ -270,6 +270,21 @@ TEST_F(DesktopGameTest, AWriteThatFailsIsReportedAndLeavesTheEarlierSave) {
   EXPECT_EQ(User().GetEconomyList().user_economy().gems, gems);
 }
 
+// The writer tries a failed save again by itself; the player hears of each outage once, and of a new one after a save
+// has landed again.
+TEST_F(DesktopGameTest, EachOutageOfTheSaveIsToldOnce) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written"));
+  for (const int outage : {1, 2}) {
+    ASSERT_TRUE(Play("hold"));
+    User().GetEconomyList().EconomyForceProduce({.gems = 50});
+    ASSERT_TRUE(Play("wait 1 paced"));
+    EXPECT_EQ(log().Count("The game cannot be saved"), outage);
+    ASSERT_TRUE(Play("release\nwait 3 paced"));
+    EXPECT_EQ(log().Count("The store is written again"), outage);
+  }
+}
+
 // The store would say only that it is "readonly", and that the earlier save is unharmed, which has gone with it.
 TEST_F(DesktopGameTest, ASaveFolderRemovedWhileThePlayerPlaysIsSaidToBeGone) {
   ASSERT_TRUE(Boot());

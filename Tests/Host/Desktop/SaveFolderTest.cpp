@@ -4,11 +4,13 @@
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "Engine/Files/Files.h"
 #include "Engine/Storage/KeyValueStore.h"
@@ -28,8 +30,7 @@ class SaveFolderTest : public Test {
   int Run(int coins) {
     SaveFolder folder(scratch_.path());
     KeyValueStore store;
-    EXPECT_TRUE(folder.Lock() && folder.OpenSave(store)) << folder.message();
-    folder.KeepCopy(store);
+    EXPECT_TRUE(folder.Lock() && folder.OpenSave(store) && folder.KeepCopy(store)) << folder.message();
     message_ = folder.message();
     const int found = store.GetInt("coins");
     store.SetInt("coins", coins);
@@ -51,16 +52,34 @@ class SaveFolderTest : public Test {
     SaveFolder folder(scratch_.path());
     KeyValueStore store;
     EXPECT_TRUE(folder.Lock());
-    EXPECT_FALSE(folder.OpenSave(store));
+    EXPECT_FALSE(folder.OpenSave(store) && folder.KeepCopy(store));
     return folder.message();
+  }
+  // A run that leaves `coins` in the save and is killed, which leaves the save's logs beside it.
+  void RunAndKill(int coins) const {
+    const pid_t child = fork();
+    if (child == 0) {
+      SaveFolder folder(scratch_.path());
+      KeyValueStore store;
+      if (!(folder.Lock() && folder.OpenSave(store) && folder.KeepCopy(store))) _exit(1);
+      store.SetInt("coins", coins);
+      store.Flush();
+      if (!(store.Commit() && store.WaitUntilWritten())) _exit(1);
+      kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the run fails before its kill";
   }
 
   // No file may grow, as on a full disk; SQLite calls that a full disk or an I/O error, by where the write stopped.
-  static void FillDisk(bool full) {
+  static void FillDisk(bool full) { LimitFiles(full ? std::optional<rlim_t>(0) : std::nullopt); }
+  // No file may grow past `bytes`: a disk that is full but for the room that its files already hold.
+  static void LimitFiles(std::optional<rlim_t> bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = full ? 0 : limit.rlim_max;
+    limit.rlim_cur = bytes.value_or(limit.rlim_max);
     setrlimit(RLIMIT_FSIZE, &limit);
   }
 
@@ -184,6 +203,28 @@ TEST_F(SaveFolderTest, ASaveThatCannotBeReachedNowIsLeftAsItIs) {
     EXPECT_EQ(Run(20), 20) << what;
     EXPECT_EQ(message_, "") << what;
   }
+}
+
+// A kill leaves the save's logs beside it, and with them the save opens on a full disk: they hold the room that opening
+// it takes. The start meets the disk at its first write instead, and ends there as it would without them.
+TEST_F(SaveFolderTest, AFullDiskEndsTheStartAlsoWithTheLogsThatAKillLeaves) {
+  {
+    SaveFolder folder(scratch_.path());
+    KeyValueStore store;
+    ASSERT_TRUE(folder.Lock() && folder.OpenSave(store));
+    // A save larger than the room left.
+    store.SetString("upgrades", std::string(200 << 10, 'x'));
+  }
+  Run(10);
+  RunAndKill(20);
+  ASSERT_TRUE(std::filesystem::exists(PathOf("save.db-wal")) && std::filesystem::exists(PathOf("save.db-shm")));
+  const auto before = Files();
+  LimitFiles(64 << 10);
+  EXPECT_THAT(RefusedStart(), AllOf(HasSubstr("cannot be opened"), HasSubstr("Nothing has been changed")));
+  LimitFiles(std::nullopt);
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Run(30), 20);
+  EXPECT_EQ(message_, "");
 }
 
 // Setting the damaged save aside while its copy cannot take its place would begin a new game, and the next start would

@@ -101,7 +101,7 @@ TEST(StartupTest, ASaveOfANewerVersionIsLeftAsItIsAndTheGameSaysWhy) {
 }
 
 // A player who started the game from the desktop sees no console: what keeps it from its save is said in a dialog,
-// here under X, and the game ends with a failure once it is dismissed.
+// here under X, and the game ends with a failure once it is dismissed. The console has it before the dialog shows.
 TEST(StartupTest, WhatKeepsTheGameFromItsSaveIsToldInADialog) {
   const ScratchFolder folder;
   {
@@ -116,13 +116,17 @@ TEST(StartupTest, WhatKeepsTheGameFromItsSaveIsToldInADialog) {
                     BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, folder.path().string());
     return std::system(command.c_str());
   };
-  std::ostringstream console;
+  const auto console = [&](const char* name) {
+    std::ostringstream text;
+    text << std::ifstream(folder.path() / name).rdbuf();
+    return text.str();
+  };
   {
     SaveFolder first(folder.path());
     ASSERT_TRUE(first.Lock());
     EXPECT_EQ(run(), 0) << "a second start";
-    console << std::ifstream(folder.path() / "console").rdbuf();
-    EXPECT_THAT(console.str(), HasSubstr("already running"));
+    EXPECT_THAT(console("console-at-dialog"), HasSubstr("already running"));
+    EXPECT_EQ(std::ranges::count(console("console"), '\n'), 1) << console("console");
   }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((folder.path() / "save.db").c_str(), &other), SQLITE_OK);
@@ -130,10 +134,28 @@ TEST(StartupTest, WhatKeepsTheGameFromItsSaveIsToldInADialog) {
             SQLITE_OK);
   EXPECT_EQ(run(), 0) << "a save that another program holds";
   sqlite3_close(other);
-  console.str("");
-  console << std::ifstream(folder.path() / "console").rdbuf();
-  EXPECT_THAT(console.str(), HasSubstr("another program is using it"));
+  EXPECT_THAT(console("console-at-dialog"), HasSubstr("another program is using it"));
   EXPECT_FALSE(fs::exists(folder.path() / "save.db.damaged-1"));
+}
+
+// Under a file-size limit, as a shell's ulimit sets, a write fails as on a full disk, and the game says so instead of
+// dying of the limit's signal. Here it meets the limit as it opens the save.
+TEST(StartupTest, AFileSizeLimitIsToldAsAFullDiskIs) {
+  const ScratchFolder folder;
+  const ScratchFolder console;
+  {
+    engine::KeyValueStore store;
+    ASSERT_TRUE(store.Open(folder.path() / "save.db"));
+    store.SetString("coin", "7000");
+    store.Flush();
+  }
+  // In blocks of 512 bytes: far less than the index that the save's log needs beside it.
+  const Outcome outcome = RunToItsEnd(
+      fmt::format("ulimit -f 16; SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout 10 '{}' --save-dir '{}'",
+                  BRAZELO_PROGRAM, folder.path().string()),
+      console.path() / "console");
+  EXPECT_EQ(outcome.exit_code, EXIT_FAILURE) << outcome.console;
+  EXPECT_THAT(outcome.console, AllOf(HasSubstr("cannot be opened"), HasSubstr("Nothing has been changed")));
 }
 
 // The sound libraries keep their complaints off the console: the game's own line is in the log, and only there.

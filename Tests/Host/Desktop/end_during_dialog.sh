@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the game under X on a save that it warns of, so that it opens with its warning dialog, and sends it a signal
 # while the dialog is up. The game must end by itself within a few seconds for SIGTERM and SIGINT, and well; for any signal, no
-# process of the game may outlive it.
+# process of the game may outlive it. The console as it was while the dialog was up is left in console-at-dialog.
 # Arguments: the program, the save folder, the signal, and the exit status the game should end with (0 by default).
 set -eu
 source "$(dirname "$0")/needs.sh"
@@ -27,6 +27,8 @@ until xwininfo -root -tree | grep -q '"Brazelo"'; do
   sleep 0.2
 done
 sleep 2
+# What the console had been told by the time the dialog was up.
+cp "$save/console" "$save/console-at-dialog"
 
 kill "-$signal" "$game"
 status=0
