@@ -42,11 +42,15 @@ void ShutDown() {
 
 extern "C" {
 
-// Without `visible` the game runs with no window and no sound. A game that is running is shut down first.
+// Without `visible` the game runs with no window and no sound. A game that is running gives way to the new one: it
+// ends once the new one holds its place, and before that one launches, since both reach the same engine.
 jboolean BRAZELO_JNI(GameLoop_launch)(JNIEnv* env, jclass, jstring resource_dir, jstring save_dir, jstring language,
                                       jint width, jint height, jboolean visible) {
-  if (application) ShutDown();
   Log("main: starting the game");
+  if (std::unique_ptr<Application> previous = std::exchange(application, CreateGameApplication())) {
+    previous.reset();
+    ShutDownEngine();
+  }
   Files& files = Files::Shared();
   files.set_resource_root(FromJava(env, resource_dir));
   files.set_writable_path(FromJava(env, save_dir));
@@ -59,7 +63,6 @@ jboolean BRAZELO_JNI(GameLoop_launch)(JNIEnv* env, jclass, jstring resource_dir,
                              .height = height,
                              .backend = is_visible ? EBackend::kWindow : EBackend::kNull};
   if (KeyValueStore::Shared().Open(files.writable_path() + "save.db") && Stage::Shared().Open(window)) {
-    application = CreateGameApplication();
     if (application->OnLaunch()) return JNI_TRUE;
     // The game may have refused the save, which keeps what it held.
     KeyValueStore::Shared().Abandon();
