@@ -225,7 +225,7 @@ class LevelInfo : public engine::Ref {
   bool IsTunable() const;
   void GradeUp(ELevelProgressType grade);
   EFunctionPropId GetSuitedProp(ELevelProgressType grade, bool fear_scorching) const;
-  // The first open target of the kind, or of either kind when there is none; `caller` names the walk in the
+  // The first open target of the kind, or of either kind when no kind is given; `caller` names the walk in the
   // assertion line of a target that has no shop item.
   GameItemEntry GetOpenTarget(ELevelProgressType grade, std::optional<EGameObjectType> kind, std::string_view caller,
                               std::source_location where) const;
