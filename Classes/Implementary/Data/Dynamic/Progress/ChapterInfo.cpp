@@ -79,6 +79,8 @@ bool ChapterInfo::CanDownload() const {
 }
 
 int ChapterInfo::GetCanDownloadSecs() const {
+  // Whole calendar days, years included: by the day of the year alone, a release in the next January would never be
+  // announced, and one a year away would be announced for tomorrow.
   constexpr int kMostDays = std::numeric_limits<int>::max() / kSecondsPerDay;
   if (!IsComingSoon()) return 0;
   return std::clamp(DaysUntilRelease(User().GetNewChapterDate(), id()).value_or(0), 0, kMostDays) * kSecondsPerDay;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <source_location>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
@@ -225,9 +224,9 @@ class LevelInfo : public engine::Ref {
   bool IsTunable() const;
   void GradeUp(ELevelProgressType grade);
   EFunctionPropId GetSuitedProp(ELevelProgressType grade, bool fear_scorching) const;
-  // The first open target of the kind, or of either kind when there is none; `caller` names the walk in the
-  // assertion line of a target that has no shop item.
-  GameItemEntry GetOpenTarget(ELevelProgressType grade, std::optional<EGameObjectType> kind, std::string_view caller,
+  // The first open target of the kind, or of either kind when no kind is given; a target that has no shop item is
+  // told at `where`, the walk that asks.
+  GameItemEntry GetOpenTarget(ELevelProgressType grade, std::optional<EGameObjectType> kind,
                               std::source_location where) const;
   GameItemEntry GetWishTarget(ELevelProgressType grade) const;
   bool HasKnownObjective(ELevelProgressType grade) const;

@@ -1,6 +1,5 @@
 #include <optional>
 #include <source_location>
-#include <string_view>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
@@ -36,11 +35,11 @@ GameItemEntry AnyUpgrade(const ChapterInfo& chapter, bool ingredient_first) {
 
 }  // namespace
 
-GameItemEntry LevelInfo::GetOpenTarget(Grade grade, std::optional<EGameObjectType> kind, std::string_view caller,
+GameItemEntry LevelInfo::GetOpenTarget(Grade grade, std::optional<EGameObjectType> kind,
                                        std::source_location where) const {
   for (const EShopItemId id : static_level_->target_ids(grade)) {
     const ShopItemInfo* target = User().GetShopItemList().shopitem_info(id);
-    if (!engine::Verify(target, caller, where)) continue;
+    if (!engine::Verify(target, {}, where)) continue;
     for (const EGameObjectType type : {EGameObjectType::kBaseFood, EGameObjectType::kMachine}) {
       if (kind && *kind != type) continue;
       const KitchenItemInfo* item = type == EGameObjectType::kMachine
@@ -55,16 +54,14 @@ GameItemEntry LevelInfo::GetOpenTarget(Grade grade, std::optional<EGameObjectTyp
 }
 
 GameItemEntry LevelInfo::GetBaseFoodUnfulfilledTarget(Grade grade) const {
-  return GetOpenTarget(grade, EGameObjectType::kBaseFood, "GetBaseFoodUnfulfilledTarget",
-                       std::source_location::current());
+  return GetOpenTarget(grade, EGameObjectType::kBaseFood, std::source_location::current());
 }
 GameItemEntry LevelInfo::GetMachineUnfulfilledTarget(Grade grade) const {
-  return GetOpenTarget(grade, EGameObjectType::kMachine, "GetMachineUnfulfilledTarget",
-                       std::source_location::current());
+  return GetOpenTarget(grade, EGameObjectType::kMachine, std::source_location::current());
 }
 
 bool LevelInfo::IsFulfilAllTargets(Grade grade) const {
-  return !GetOpenTarget(grade, std::nullopt, "IsFulfilAllTargets", std::source_location::current()).IsObjNull();
+  return !GetOpenTarget(grade, std::nullopt, std::source_location::current()).IsObjNull();
 }
 
 // Better ingredients only help with coins; then the cheaper upgrade wins. An objective of no known kind asks for none.

@@ -165,8 +165,7 @@ TEST_F(LevelListTest, ATargetWithNoShopItemIsToldByTheWalkThatMetIt) {
     SCOPED_TRACE(walk.walk);
     EXPECT_EQ(walk.finds_open_target(), std::string_view(walk.walk) != "GetBaseFoodUnfulfilledTarget");
     EXPECT_THAT(log().TakeComplaints(),
-                testing::MatchesRegex(fmt::format(
-                    "Assert failed: {0}\n[^\n]*LevelInfoAdvice.cpp function:{0} line:[0-9]+\n", walk.walk)));
+                testing::MatchesRegex(fmt::format("[^ ]*/LevelInfoAdvice.cpp function:{} line:[0-9]+\n", walk.walk)));
   }
 }
 
