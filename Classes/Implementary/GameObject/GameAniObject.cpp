@@ -178,10 +178,10 @@ bool GameAniObject::IsCurrentAni(EAniId ani_id) const {
   return armature() && Tools().IsCurrentAnimation(armature(), ani_id);
 }
 
-Bone* GameAniObject::FindBone(const std::string& bone_name) const {
+Bone* GameAniObject::FindBone(const std::string& bone_name, std::source_location where) const {
   if (!armature()) return nullptr;
   Bone* bone = armature()->FindBone(bone_name);
-  Verify(bone);
+  Verify(bone, {}, where);
   return bone;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 
 #include "Classes/Implementary/GameObject/GameObject.h"
@@ -110,7 +111,9 @@ class GameAniObject : public GameObject {
   void StopEditorAction();
 
  private:
-  engine::Bone* FindBone(const std::string& bone_name) const;
+  // A missing bone is reported at the place of the operation that asked for it.
+  engine::Bone* FindBone(const std::string& bone_name,
+                         std::source_location where = std::source_location::current()) const;
   // Routes the frame events to this object for as long as `start` has something playing.
   void RouteFrameEvents(engine::Armature& rig);
   bool StartMovement(const std::function<bool(engine::Armature*)>& start);

@@ -6,10 +6,10 @@
 
 MarkerFsm::~MarkerFsm() { Dispose(); }
 
-bool MarkerFsm::Register(int state_count, std::string_view name) {
+bool MarkerFsm::Register(int state_count, std::string_view name, std::source_location where) {
   if (fsm_) return false;
   fsm_ = FsmScheduler::SharedFsmScheduler().AddFsm();
-  if (!engine::Verify(fsm_.get(), name)) return false;
+  if (!engine::Verify(fsm_.get(), name, where)) return false;
   fsm_->set_active(false);
   for (int id = 0; id < state_count; ++id) fsm_->AddNativeState(id);
   fsm_->set_current_state_id(0);

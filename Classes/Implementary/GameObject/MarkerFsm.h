@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string_view>
 
 #include "Engine/Base/Ref.h"
@@ -16,8 +17,8 @@ class MarkerFsm {
   ~MarkerFsm();
 
   // Starts in state 0. False when it was registered already or the scheduler gave no machine, which is reported
-  // under the name of the registering operation.
-  bool Register(int state_count, std::string_view name);
+  // under the name and at the place of the registering operation.
+  bool Register(int state_count, std::string_view name, std::source_location where = std::source_location::current());
   void Dispose();
   Fsm* fsm() const { return fsm_.get(); }
 

@@ -268,6 +268,7 @@ TEST_F(GameObjectsTest, ABoneShowingAnEmitterIsHiddenAndRemovedLikeAPicture) {
   log().Allow("GameAniObject.cpp");
   log().Allow("GameControlObject.cpp");
   icon.RemoveAniRes("no_such_bone");
+  EXPECT_TRUE(log().Saw("GameAniObject.cpp function:RemoveAniRes "));
   icon.AddBoneTouchListener("no_such_bone", [](Node*, ETouchPhase, const Touch&) { return false; });
   EXPECT_TRUE(log().Saw("GameControlObject.cpp function:"));
   EXPECT_FALSE(log().Saw("no_such_bone"));
