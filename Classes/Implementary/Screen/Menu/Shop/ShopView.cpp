@@ -124,6 +124,7 @@ void ShopView::RefreshTexts() {
   for (const auto& row : gem_rows_) SetGemCardTexts(row);
   SetBadgeTexts(gem_list_);
   for (const auto& row : gift_rows_) {
+    if (!row) continue;
     SetText(row, "Image_bg/Panel_reward/Image_energy/Text_words", EStringId::kUnlimitedShort, true);
     SetText(row, "Image_bg/Image_discounts/Text_words", EStringId::kBestValue, true);
   }
@@ -248,7 +249,9 @@ void ShopView::UnlockShopBoard() { panel_->set_enabled(true); }
 
 void ShopView::EnablePurchaseButtons(bool enabled) {
   for (const auto& row : gem_rows_) GetChild<Widget>(row, "Button_pay")->set_enabled(enabled);
-  for (const auto& row : gift_rows_) GetChild<Widget>(row, "Image_bg/Button_pay")->set_enabled(enabled);
+  for (const auto& row : gift_rows_) {
+    if (row) GetChild<Widget>(row, "Image_bg/Button_pay")->set_enabled(enabled);
+  }
   if (const Node* row = no_ads_row()) GetChild<Widget>(row, "Image_bg/Button_pay")->set_enabled(enabled);
   for (const auto& button : offer_buttons_) button->set_enabled(enabled);
   GetChild<Widget>(subscription_, "Button_get")->set_enabled(enabled && IsSubscriberGiftDue());

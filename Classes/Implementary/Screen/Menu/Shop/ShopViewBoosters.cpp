@@ -90,8 +90,10 @@ void ShopView::RefreshPropShop(bool /*refresh*/, int freePropId) {
     FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(PropIdOf(row));
     if (!Verify(prop)) continue;
     const bool is_free = PropIdOf(row) == freePropId;
-    prop->function_prop().is_cake_prop() ? RefreshCakeBtn(row) : RefreshPropRow(row, prop, is_free);
-    if (is_free) ScrollToItem(prop_list_, row, false, 0, 0);
+    const bool is_cake = prop->function_prop().is_cake_prop();
+    is_cake ? RefreshCakeBtn(row) : RefreshPropRow(row, prop, is_free);
+    // A row without its free button has no free pack to scroll to.
+    if (is_free && (is_cake || GetChild(row, "Button_get", false))) ScrollToItem(prop_list_, row, false, 0, 0);
   }
 }
 

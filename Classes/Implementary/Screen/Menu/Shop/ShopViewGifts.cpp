@@ -62,11 +62,17 @@ void ShopView::BindGiftRows() {
   hide_panel_noads_template();
   if (!User().isNoAds()) append_copy("Panel_noads_template")->set_name(kNoAdsRowName);
 
+  // A pack the catalogue lacks has nothing to show nor to sell: its row is left out, and so are the rows that the
+  // catalogue gives no pack for.
+  const PurchaseList& purchases = User().GetPurchaseList();
   std::vector<int> ids;
-  User().GetPurchaseList().GetUsrShopGiftIds(ids);
+  purchases.GetUsrShopGiftIds(ids);
+  std::erase_if(ids, [&purchases](int id) { return purchases.GetPurchaseInfo(id) == nullptr; });
+  Verify(ids.size() >= gift_rows_.size());
   for (std::size_t index = 0; auto& row : gift_rows_) {
+    if (index == ids.size()) break;
     row = append_copy("Panel_gift_template");
-    row->set_tag(ids.at(index++));
+    row->set_tag(ids[index++]);
     row->set_name(fmt::format("Panel_gift{}", row->tag()));
   }
 }
@@ -84,7 +90,9 @@ Bound<Widget> ShopView::no_ads_row() const { return GetChild<Widget>(gift_list_,
 void ShopView::RefreshGiftShop(bool /*refresh*/) {
   ShowPage(EShopMenuType::kGift);
   RefreshNoAdsRow();
-  for (const auto& row : gift_rows_) RefreshGiftRow(row);
+  for (const auto& row : gift_rows_) {
+    if (row) RefreshGiftRow(row);
+  }
 }
 
 void ShopView::RefreshNoAdsRow() {

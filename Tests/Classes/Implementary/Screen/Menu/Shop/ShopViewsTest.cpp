@@ -17,6 +17,7 @@
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
+#include "Engine/UI/ListView.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/EconomyTest.h"
@@ -38,6 +39,18 @@ class ShopViewsTest : public EconomyTest {
   void AddView(EViewId id) {
     if (!views().ExsitLayout(id)) screen().AddDynamicLayer(id);
     Wait(0.5f);
+  }
+
+  // Takes the product out of the catalogue, as a catalogue without it would load.
+  bool DropProduct(int id) {
+    std::string rows = engine::Files::Shared().Read("data/purchases.json").value_or("");
+    const size_t row = rows.find(fmt::format(R"({{"ID": {},)", id));
+    if (row == std::string::npos) return false;
+    rows.erase(row, rows.find('\n', row) - row + 1);
+    StaticPurchaseTbl::SharedStaticPurchaseTbl().Clear();
+    LoadRows(StaticPurchaseTbl::SharedStaticPurchaseTbl(), rows);
+    User().GetPurchaseList().Initialize();
+    return Product(id) == nullptr;
   }
 
   // Everything the screen may ask of a view that was built without its layout; answers what the log said.
@@ -179,16 +192,35 @@ TEST_F(ShopViewsTest, WithoutItsProductTheNoAdsRowLeavesTheGiftTab) {
   shop().EnterShop(EShopMenuType::kGift, true);
   ASSERT_TRUE(Play("wait 1\nexpect EPrucahse_NoAds/Image_bg/Button_pay"));
 
-  std::string rows = engine::Files::Shared().Read("data/purchases.json").value_or("");
-  const size_t row = rows.find(R"({"ID": 19,)");
-  ASSERT_NE(row, std::string::npos);
-  rows.erase(row, rows.find('\n', row) - row + 1);
-  StaticPurchaseTbl::SharedStaticPurchaseTbl().Clear();
-  LoadRows(StaticPurchaseTbl::SharedStaticPurchaseTbl(), rows);
-  User().GetPurchaseList().Initialize();
-  ASSERT_EQ(Product(EPurchaseId::kRemoveAds), nullptr);
+  ASSERT_TRUE(DropProduct(ToInt(EPurchaseId::kRemoveAds)));
   shop().RefreshShop(EShopMenuType::kGift, false);
   EXPECT_TRUE(Play("expect no EPrucahse_NoAds\nexpect Panel_gift8/Button_pay"));
+}
+
+// A shop built over a catalogue short of a gift pack says so once and goes on with the packs it has.
+TEST_F(ShopViewsTest, AGiftPackTheCatalogueLacksHasNoRow) {
+  ASSERT_TRUE(BootMap());
+  constexpr int kLastGift = 10;
+  ASSERT_TRUE(DropProduct(kLastGift));
+  engine::Node* root = engine::LayoutLoader::Load("layouts/ShopView.json");
+  screen().AddChild(root, 1000);
+  const auto view = engine::MakeRef<ShopView>(EViewId::kShop);
+  view->InitView(root);
+  EXPECT_THAT(
+      log().TakeComplaints(),
+      MatchesRegex("Classes/Implementary/Screen/Menu/Shop/ShopViewGifts.cpp function:BindGiftRows line:[0-9]+\n"));
+
+  view->RefreshTexts();
+  view->RefreshData();
+  view->RefreshShop(EShopMenuType::kGift, false);
+  view->LockPurchaseBtn();
+  view->UnlockPurchaseBtn();
+  EXPECT_EQ(log().TakeComplaints(), "");
+  const auto gifts = ViewLogic::GetChild<engine::ListView>(root, "Panel_shop/Image_bg/Node_bg/ListView_gifts");
+  std::vector<std::string> rows;
+  for (const engine::Widget* row : gifts->items()) rows.push_back(row->name());
+  EXPECT_THAT(rows, ElementsAre("EPrucahse_NoAds", "Panel_gift7", "Panel_gift8", "Panel_gift9"));
+  root->RemoveFromParent();
 }
 
 TEST_F(ShopViewsTest, TheSubscriberGiftNeedsAnHonestClock) {
