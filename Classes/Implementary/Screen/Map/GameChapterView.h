@@ -76,7 +76,7 @@ class GameChapterView : public ViewLogic {
   void RefreshChapterLevelKey(LevelInfo* level, engine::Widget* cell, bool animate);
   void SetLevelsItemEnable(bool enable);
   void ScrollToLevelDetailProp(int prop_id);
-  void HandleChapterLevelStart(bool check_energy, engine::Callback before_start);
+  void HandleChapterLevelStart(bool checkEnergy, engine::Callback beforeStart);
   // Neither tests nor takes energy.
   void StartLevel();
 

@@ -234,15 +234,15 @@ void GameChapterView::StartHardLevel(ChapterInfo* chapter) {
   HandleChapterLevelStart(false, [chapter] { chapter->GetMapInfo()->PlayHardLevel(); });
 }
 
-void GameChapterView::HandleChapterLevelStart(bool check_energy, Callback before_start) {
-  if (check_energy && !User().GetPlayerInfo().HasEnergy()) return ExitChapterInfo([this] { OfferEnergy(); });
+void GameChapterView::HandleChapterLevelStart(bool checkEnergy, Callback beforeStart) {
+  if (checkEnergy && !User().GetPlayerInfo().HasEnergy()) return ExitChapterInfo([this] { OfferEnergy(); });
 
   const auto button = GetChild<Button>(levels_.detail, "Button_start");
   button->set_enabled(false);
   levels_.list->set_enabled(false);
   Screen().LockUi();
-  ClickEffect(button, Guard([this, before_start = std::move(before_start)] {
-                Call(before_start);
+  ClickEffect(button, Guard([this, beforeStart = std::move(beforeStart)] {
+                Call(beforeStart);
                 Screen().UnlockUi();
                 StartLevel();
               }));

@@ -26,29 +26,29 @@ void AdRewardMenuView::InitView(Node* root) {
 
 void AdRewardMenuView::RefreshTexts() { SetText(btn_ok_, "Text_words", EStringId::kGet, true); }
 
-void AdRewardMenuView::EnterFreeCoinsMenu(Callback on_close) {
-  const auto accept = [this, on_close] {
+void AdRewardMenuView::EnterFreeCoinsMenu(Callback onClose) {
+  const auto accept = [this, onClose] {
     Accept(
         EIncentiveAdPosType::kFreeCoin,
-        [this](const Callback& close) { return Economy().GetFreeCoins(close, img_icon_); }, on_close);
+        [this](const Callback& close) { return Economy().GetFreeCoins(close, img_icon_); }, onClose);
   };
-  const auto decline = [this, on_close] {
-    ExitAdRewardMenu(on_close);
+  const auto decline = [this, onClose] {
+    ExitAdRewardMenu(onClose);
     if (User().CheckFreeCoinVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeCoin);
     User().HandleFreeCoinVideo();
   };
   if (EnterOffer(accept, decline)) RefresFreeCoinsMenu();
 }
 
-void AdRewardMenuView::EnterFreeGiftMenu(Callback on_done, Callback on_close) {
-  const auto accept = [this, on_done = std::move(on_done)] {
+void AdRewardMenuView::EnterFreeGiftMenu(Callback onDone, Callback onClose) {
+  const auto accept = [this, onDone = std::move(onDone)] {
     Accept(
-        EIncentiveAdPosType::kFreeGift, [](const Callback& close) { return Economy().GetFreeGift(close); }, on_done);
+        EIncentiveAdPosType::kFreeGift, [](const Callback& close) { return Economy().GetFreeGift(close); }, onDone);
     User().GetLevelList().GetAdGiftReward();
   };
-  const auto decline = [this, on_close = std::move(on_close)] {
+  const auto decline = [this, onClose = std::move(onClose)] {
     DisableControls();
-    ExitAdRewardMenu(on_close);
+    ExitAdRewardMenu(onClose);
     if (User().CheckFreeGiftVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeGift);
     User().GetLevelList().DiscardAdGiftReward();
   };

@@ -15,10 +15,10 @@ class AdRewardMenuView : public PopupView {
   bool CloseAllUI() override { return false; }
 
   // Each is dropped, callbacks and all, while a menu is up.
-  // `on_close` runs once the popup has closed, whatever the outcome.
-  void EnterFreeCoinsMenu(engine::Callback on_close);
-  // `on_done` follows an accepted offer, even one whose video failed; `on_close` a declined one.
-  void EnterFreeGiftMenu(engine::Callback on_done, engine::Callback on_close);
+  // `onClose` runs once the popup has closed, whatever the outcome.
+  void EnterFreeCoinsMenu(engine::Callback onClose);
+  // `onDone` follows an accepted offer, even one whose video failed; `onClose` a declined one.
+  void EnterFreeGiftMenu(engine::Callback onDone, engine::Callback onClose);
   void ExitAdRewardMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefresFreeCoinsMenu();
   void RefresFreeGiftMenu();
