@@ -27,6 +27,7 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Custom/GraphicsBoard.h"
+#include "Classes/Shared/Custom/OverlayGraphicsBoard.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Input/Input.h"
@@ -682,6 +683,21 @@ TEST_F(FieldTest, ACanvasWithNewBoardsTakesTheEraserAgain) {
   canvas->set_draw_touch_last_pos(middle + Vec2(0, 150));
   canvas->DrawBoard(middle);
   EXPECT_EQ(PaintedPixels(*canvas), 0);
+}
+
+// A missing mask is reported and the boards are still built: a stack is laid, empty, and takes the boards pushed later.
+TEST_F(FieldTest, ACanvasWithoutItsMaskStillLaysItsStack) {
+  log().Allow("GameGraphicsMonster.cpp function:InitGraphics ");
+  log().Allow("OverlayGraphicsBoard.cpp function:ChangeGraphicsBoard ");
+  log().Allow(": no such picture");
+  Build({{kGraphics, "{300,5,999,992}"}}, {});
+  GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
+  canvas->InitGraphics();
+  const OverlayGraphicsBoard* stack = canvas->overlay_graphics_board();
+  ASSERT_TRUE(stack);
+  EXPECT_TRUE(stack->graphics_boards().empty());
+  canvas->ChangeGraphicsBoard("paint/top_half.png", false);
+  EXPECT_EQ(stack->graphics_boards().size(), 1);
 }
 
 TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
