@@ -41,6 +41,8 @@ void GameLivelyProp::ResetSlotTarget() {
 
 void GameLivelyProp::GoPos(Vec2 pos) {
   GameHandlerProp::GoPos(pos);
+  // Kept in range before the window is carried: carried first, a window would be left past the edge where the prop
+  // stopped.
   CheckMoveRange();
   HandleFsmEvent(kCarryWindow);
 }
