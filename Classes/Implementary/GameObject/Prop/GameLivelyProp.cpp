@@ -25,6 +25,8 @@ void GameLivelyProp::Ready() {
 }
 
 void GameLivelyProp::Clear() {
+  // A level may end while the prop waits for a shake; its trigger state is then never left, and the accelerometer
+  // would run on after it.
   StopListeningForShake();
   GameHandlerProp::Clear();
 }

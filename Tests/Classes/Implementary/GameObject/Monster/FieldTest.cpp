@@ -497,6 +497,19 @@ TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
   EXPECT_TRUE(MonsterById(2)->IsHitDone());
 }
 
+// A level that ends while a prop waits for a shake leaves no accelerometer running behind it.
+TEST_F(FieldTest, AShakerClearedOnTriggerSwitchesTheAccelerometerOff) {
+  Build({{kLively, "{107,1}", kRig}}, {{"1", kGrabber + ".{115}", kRig}});
+  auto* shaker = Props().game_prop_cast<GameLivelyProp>(EGamePropType{0});
+  shaker->OnTrigger(MonsterById(1));
+  Wait(2);
+  ASSERT_TRUE(shaker->acc_listener());
+  ASSERT_TRUE(Input::Shared().accelerometer_enabled());
+  shaker->Clear();
+  EXPECT_FALSE(shaker->acc_listener());
+  EXPECT_FALSE(Input::Shared().accelerometer_enabled());
+}
+
 // A press hits while the prop stays on its monster; the finger lifted during the hit calls off the glide home, and
 // the prop, back on trigger without a glide of its own, must still take the next press.
 TEST_F(FieldTest, APropThatHitsOnEachPressTakesThePressAfterALiftDuringItsHit) {
