@@ -793,9 +793,12 @@ TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
 }
 
 TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
-  Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}},
+  log().Allow("GameMonster.cpp function:event_monster_adjust_bone_pos ");
+  Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}, {kPlain, "{20,993}", kRig}},
         {{"1", "{104}.{120,2}.{121,2}"}, {"1", kTool}});
   EXPECT_EQ(MonsterById(1)->armature()->FindBone("ray_line_left")->position(), Vec2(300, 150));
+  EXPECT_EQ(MonsterById(4)->armature()->FindBone("ray_line_left")->position(), Vec2(300, 150))
+      << "the rig lacks the bone that the event names, and its ray is placed all the same";
   EXPECT_EQ(GameProp::monster_ani(EGameMonsterType{0}), MonsterById(1)->armature());
   EXPECT_EQ(GameProp::monster_img(EGameMonsterType{0}), nullptr) << "a rig is no picture";
   EXPECT_EQ(GameProp::monster_img(EGameMonsterType{2}), MonsterById(3)->node());
