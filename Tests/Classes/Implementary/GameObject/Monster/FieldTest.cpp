@@ -792,6 +792,32 @@ TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
   }
 }
 
+// The completion logic is switched on by the row like every other reaction: of two props with nothing left to do, only
+// the one whose row lists it shows its check mark once it is done.
+TEST_F(FieldTest, OnlyAPropWhoseRowListsItsCompletionShowsItsCheckMark) {
+  Build({}, {{"", "{0}.{53}"}, {"", "{53}"}});
+  std::vector<Node*> marks;
+  for (int id = 1; id <= 2; ++id) {
+    // Each prop gets a holder of its own, beside which its check mark is found.
+    const RefPtr<Node> body = PropById(id)->node();
+    Node* holder = Node::Create();
+    ground_->AddChild(holder);
+    body->RemoveFromParent(false);
+    holder->AddChild(body.get());
+    Node* sign = Node::Create();
+    sign->set_name("Image_fufil");
+    holder->AddChild(sign);
+    marks.push_back(Node::Create());
+    marks.back()->set_name("Image_right");
+    marks.back()->set_visible(false);
+    sign->AddChild(marks.back());
+  }
+  for (int id = 1; id <= 2; ++id) PropById(id)->OnDone();
+  Wait(2);
+  EXPECT_TRUE(marks[0]->visible());
+  EXPECT_FALSE(marks[1]->visible());
+}
+
 TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
   log().Allow("GameMonster.cpp function:event_monster_adjust_bone_pos ");
   Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}, {kPlain, "{20,993}", kRig}},
