@@ -8,6 +8,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
 #include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Input/Input.h"
@@ -75,6 +76,10 @@ void GameLivelyProp::MoveTarget(const GameNegativeObject* target, const Callback
   } else {
     Call(done);
   }
+}
+
+void GameLivelyProp::MoveTarget(EGameMonsterType type, const Callback& done) {
+  MoveTarget(MonsterById(ToInt(type) + 1), done);
 }
 
 bool GameLivelyProp::UserTouchBegin(int touch_id, Vec2 location) {
@@ -246,7 +251,7 @@ void GameLivelyProp::state_on_trigger_enter(BaseState* /*state*/) {
     follow_up();
     return;
   }
-  MoveTarget(current_target(), follow_up);
+  MoveTarget(follow_up);
   if (ExistFsmEvent(kStopOnLift)) UnLock();
 }
 

@@ -792,6 +792,27 @@ TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
   }
 }
 
+// A level may send a prop onto a monster by the monster's index; one that is not there is reported, and the prop
+// stays where it is.
+TEST_F(FieldTest, APropSentOntoAMonsterByItsIndexGlidesOntoIt) {
+  Build({{kLively, "{107,1}"}}, {{"1", kTool}});
+  auto* tool = Props().game_prop_cast<GameLivelyProp>(EGamePropType{0});
+  int arrived = 0;
+  tool->MoveTarget(EGameMonsterType{0}, [&arrived] { ++arrived; });
+  Wait(1);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(tool->GetObjAreaInWorld().center(), MonsterById(1)->GetObjAreaInWorld().center());
+
+  log().Allow("Assert failed: game_monster\n");
+  log().Allow("MonsterCollection.cpp function:game_monster ");
+  log().Allow("GameLivelyProp.cpp function:MoveTarget ");
+  const Vec2 place = tool->node()->position();
+  tool->MoveTarget(EGameMonsterType{5}, [&arrived] { ++arrived; });
+  Wait(1);
+  EXPECT_EQ(arrived, 2);
+  EXPECT_EQ(tool->node()->position(), place);
+}
+
 // The completion logic is switched on by the row like every other reaction: of two props with nothing left to do, only
 // the one whose row lists it shows its check mark once it is done.
 TEST_F(FieldTest, OnlyAPropWhoseRowListsItsCompletionShowsItsCheckMark) {
