@@ -1,6 +1,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
 
 #include <cmath>
+#include <string>
 
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
@@ -86,15 +87,17 @@ void GameGraphicsMonster::InitGraphics(const ImageView* image, int maskResId, in
   if (!image || !parent) return;
   if (board_) board_->RemoveFromParent();
   board_ = nullptr;
+  // Without its mask a stack is still laid, empty, so that later boards can be pushed on it; a single board then
+  // fails below.
   const StaticRes* mask = PictureById(maskResId, {__func__});
-  if (!mask) return;
+  const std::string mask_file = mask ? mask->res_file() : std::string();
 
   const bool stack = mode == kStackMode;
   if (stack) {
-    board_ = OverlayGraphicsBoard::Create(image->picture_path(), mask->res_file(), Color::kWhite);
+    board_ = OverlayGraphicsBoard::Create(image->picture_path(), mask_file, Color::kWhite);
   } else {
-    board_ = GraphicsBoard::Create(image->picture_path(), mask->res_file(), static_cast<EGraphicsBoardMode>(mode),
-                                   Color::kWhite);
+    board_ =
+        GraphicsBoard::Create(image->picture_path(), mask_file, static_cast<EGraphicsBoardMode>(mode), Color::kWhite);
   }
   if (!Verify(board_.get(), "InitGraphics")) return;
   // A new board starts with its brush.

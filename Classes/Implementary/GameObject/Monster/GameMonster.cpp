@@ -351,10 +351,8 @@ void GameMonster::event_monster_initial_refresh_ani() {
 }
 
 void GameMonster::event_monster_adjust_bone_pos() {
-  Bone* bone = FindEventBone(kFixBones, {__func__});
-  if (!bone) return;
-  bone->set_position(kFixedBonePlace);
-  if (Bone* ray = armature()->FindBone(kRayBone)) ray->set_position(kRayBonePlace);
+  if (Bone* bone = FindEventBone(kFixBones, {__func__})) bone->set_position(kFixedBonePlace);
+  if (Bone* ray = armature() ? armature()->FindBone(kRayBone) : nullptr) ray->set_position(kRayBonePlace);
 }
 
 void GameMonster::event_monster_replace_bone_res() {

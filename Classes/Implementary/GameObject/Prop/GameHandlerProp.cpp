@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kDebugTag = 4325435;
 
+// The shift that brings [low, high] inside the range. One wider than the range keeps its low edge on the range's:
+// pulled back by its high edge alone, it would leave the range on the other side and jump between the two.
 float ShiftInto(float low, float high, float range_low, float range_high) {
   if (low < range_low) return range_low - low;
   return high > range_high ? std::max(range_high - high, range_low - low) : 0;

@@ -8,6 +8,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
 #include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Input/Input.h"
@@ -25,6 +26,8 @@ void GameLivelyProp::Ready() {
 }
 
 void GameLivelyProp::Clear() {
+  // A level may end while the prop waits for a shake; its trigger state is then never left, and the accelerometer
+  // would run on after it.
   StopListeningForShake();
   GameHandlerProp::Clear();
 }
@@ -41,6 +44,8 @@ void GameLivelyProp::ResetSlotTarget() {
 
 void GameLivelyProp::GoPos(Vec2 pos) {
   GameHandlerProp::GoPos(pos);
+  // Kept in range before the window is carried: carried first, a window would be left past the edge where the prop
+  // stopped.
   CheckMoveRange();
   HandleFsmEvent(kCarryWindow);
 }
@@ -71,6 +76,10 @@ void GameLivelyProp::MoveTarget(const GameNegativeObject* target, const Callback
   } else {
     Call(done);
   }
+}
+
+void GameLivelyProp::MoveTarget(EGameMonsterType type, const Callback& done) {
+  MoveTarget(MonsterById(ToInt(type) + 1), done);
 }
 
 bool GameLivelyProp::UserTouchBegin(int touch_id, Vec2 location) {
@@ -242,7 +251,7 @@ void GameLivelyProp::state_on_trigger_enter(BaseState* /*state*/) {
     follow_up();
     return;
   }
-  MoveTarget(current_target(), follow_up);
+  MoveTarget(follow_up);
   if (ExistFsmEvent(kStopOnLift)) UnLock();
 }
 

@@ -20,6 +20,9 @@ class GameLivelyProp : public GameHandlerProp {
   void TurnPos(engine::Vec2 pos, const engine::Callback& done) override;
   // Glides until its area is centred on the target's; without a target `done` runs at once.
   void MoveTarget(const GameNegativeObject* target, const engine::Callback& done);
+  void MoveTarget(const engine::Callback& done) { MoveTarget(current_target(), done); }
+  // Onto the monster of that index, which must exist.
+  void MoveTarget(EGameMonsterType type, const engine::Callback& done);
 
   bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
   bool UserTouchMove(int touch_id, engine::Vec2 location) override;

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/AnimationTools.h"
+#include "Classes/Implementary/Screen/Bound.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Animation/Armature.h"
@@ -142,7 +143,9 @@ void GameLivelyProp::prop_clone_one_keep_in_situ() {
     copy->set_opacity(kOpaque);
     parent->AddChild(copy, node()->z_order() - 1, kCopyTag);
   }
-  parent->GetChildByTag(kCopyTag)->set_visible(true);
+  Node* copy = parent->GetChildByTag(kCopyTag);
+  copy->set_visible(true);
+  if (const Node* sign = GetFulfilSign()) Bound<Node>(GetFulfilSign(copy)).SetVisible(sign->visible());
 }
 
 void GameLivelyProp::prop_ontrigger_cause_monster_trigger() {

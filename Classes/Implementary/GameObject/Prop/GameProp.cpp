@@ -137,8 +137,7 @@ bool GameProp::CameFrom(EState state) const { return fsm() && fsm()->previous_st
 
 bool GameProp::register_fsm() {
   if (!GamePositiveObject::register_fsm()) return false;
-  // Every prop completes, whether or not it lists the event.
-  fsm()->state_info().AddEventInfo(static_cast<int>(kComplete), this, [this](int) { event_prop_complete_logic(); });
+  Listen(kComplete, &GameProp::event_prop_complete_logic);
   Listen(kMenuComplete, &GameProp::event_menu_complete_logic);
   Listen(kRoomComplete, &GameProp::event_room_complete_logic);
   Listen(kNeedsProp, &GameProp::event_condition_prop);

@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-MsgBoxView* MessageBox(const char* asker = "no message box on the screen") {
+MsgBoxView* MessageBox(const char* asker = "") {
   MsgBoxView* box = ViewManager::SharedViewManager().GetMsgBoxView();
   Verify(box, asker);
   return box;

@@ -39,8 +39,8 @@ void SetTextColor(const engine::Node* parent, std::string_view name, engine::Col
 void SetWrappedText(engine::Text* label, const std::string& text);
 
 // Goes back to the map, if the developer confirms it.
-// `asker` names the caller in the assertion that a missing message box logs.
-void AskToLeaveEditor(const char* asker);
+// `asker` names the caller in the assertion that a missing message box logs; without one, the line gives its place.
+void AskToLeaveEditor(const char* asker = "");
 void ShowEditorMessage(const std::string& text, engine::Callback on_ok = {});
 
 // Writes the table's kept document and offers the file to the platform's share function. A save that fails is only

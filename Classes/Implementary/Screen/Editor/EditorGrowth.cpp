@@ -118,7 +118,7 @@ void EditorGrowth::Open() {
       if (is_show_layout_strategies()) (this->*for_solution)();
     };
   };
-  on_tap(editor_root(), "Image_back", [] { AskToLeaveEditor("no message box on the screen"); });
+  on_tap(editor_root(), "Image_back", [] { AskToLeaveEditor(); });
   on_tap(editor_root(), "Image_feature", [this] { EnterFeatureList(); });
   on_tap(editor_root(), "Image_sample", [this] { EnterSampleList(); });
   on_tap(editor_root(), "Image_label", [this] { EnterLabelList(); });

@@ -55,12 +55,16 @@ void EditorLevel::HandleMissionSizeData(int missions) {
 }
 
 void EditorLevel::HandleObjectiveData(ELevelObjectiveType type, int objective) {
+  // One assertion for the edit, rather than one for each of its two columns.
+  if (!HasLevel()) return;
   EditColumn("ObjectiveType", &StaticLevel::levels_objective_type, &StaticLevel::set_levels_objective_type,
              ToInt(type));
   EditColumn("Objective", &StaticLevel::levels_objective, &StaticLevel::set_levels_objective, objective);
 }
 
 void EditorLevel::HandleLimitData(ELevelLimitType type, int limit) {
+  // One assertion for the edit, rather than one for each of its two columns.
+  if (!HasLevel()) return;
   EditColumn("LimitType", &StaticLevel::levels_limit_type, &StaticLevel::set_levels_limit_type, ToInt(type));
   EditColumn("Limit", &StaticLevel::levels_limit, &StaticLevel::set_levels_limit, limit);
 }

@@ -53,14 +53,17 @@ constexpr int kRoleChoiceZOrder = 30;
 constexpr float kRemovableRockDegrees = 4;
 constexpr float kRemovableRockSeconds = 0.1f;
 
-Bound<Node> MarkOf(const Node* cell) { return ViewLogic::GetChild(cell, "Image_select"); }
+// A role cell may lack its mark; a target or source cell must have one.
+Bound<Node> MarkOf(const Node* cell, bool required = true) {
+  return ViewLogic::GetChild(cell, "Image_select", required);
+}
 
 // The ids of the marked cells, in the order of the grid.
 template <class Id>
 std::vector<Id> MarkedIds(const Node* grid) {
   std::vector<Id> ids;
   for (const Node* cell : grid->children()) {
-    if (cell->visible() && MarkOf(cell).visible()) ids.push_back(Id{cell->tag()});
+    if (cell->visible() && MarkOf(cell, false).visible()) ids.push_back(Id{cell->tag()});
   }
   return ids;
 }
@@ -159,12 +162,14 @@ bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
     Common::SharedSpineTools().AddAnimationAndPlay(role->static_role().ani_id(ERoleAniType::kIdle), cell,
                                                    {cell->width() / 2, -kRoleFeetBelowCell}, true);
   }
-  SetChildText(cell, "Text_role_id", fmt::format("ID:{}", role_id));
-  GetChild(cell, "Text_role_id")->set_z_order(kRoleIdZOrder);
+  // The children of a role cell are optional.
+  const auto id_text = GetChild<Text>(cell, "Text_role_id", false);
+  id_text->set_text(fmt::format("ID:{}", role_id));
+  id_text->set_z_order(kRoleIdZOrder);
   for (const auto& [mark, z_order] : {std::pair{"Image_remove", kRoleMarkZOrder},
                                       {"Image_sign", kRoleMarkZOrder},
                                       {"Image_select", kRoleChoiceZOrder}}) {
-    const auto image = GetChild(cell, mark);
+    const auto image = GetChild(cell, mark, false);
     image->set_z_order(z_order);
     image.Hide();
   }
@@ -185,7 +190,7 @@ void EditorLevel::BindRoleCell(Widget* cell, int role_id) {
       HandleRoleData(EEditType::kRemove, role_id);
       RefreshLevelRoles();
     };
-    const auto remove = GetChild<Widget>(cell, "Image_remove");
+    const auto remove = GetChild<Widget>(cell, "Image_remove", false);
     remove.Show();
     Common::SharedActionCollection().RockNode(cell, kRemovableRockDegrees, true, kRemovableRockSeconds, true);
     AddTouchListener(remove, [cell, removed] {
@@ -194,9 +199,9 @@ void EditorLevel::BindRoleCell(Widget* cell, int role_id) {
       Common::SharedActionCollection().NodeCuteDisAppear(cell, removed, 0, true, true);
     });
   } else if (cur_level_->is_level_role_exist(grade(), role_id)) {
-    GetChild(cell, "Image_sign").Show();
+    GetChild(cell, "Image_sign", false).Show();
   } else if (role_edit_type_ == EEditType::kAdd) {
-    AddTouchListener(cell, [cell] { MarkOf(cell).Show(); });
+    AddTouchListener(cell, [cell] { MarkOf(cell, false).Show(); });
   } else {
     AddTouchListener(cell, [this, role_id] {
       HandleRoleData(EEditType::kReplace, role_id);

@@ -223,7 +223,8 @@ void EditorLevel::RefreshMissions() {
 
 bool EditorLevel::RefreshEachMission(int index, Widget* line) {
   const GameFoodMission* order = RuntimeInfo::SharedFoodMissionCollection().game_mission(index);
-  if (!HasLevel() || !order) return false;
+  // A line that cannot be drawn stays in the list all the same.
+  if (!HasLevel() || !order) return true;
   line->set_tag(index);
   SetChildText(line, "Text_index", fmt::format("Index:{}", index));
   SetChildText(line, "Image_income/Text_info", fmt::format("${}", order->GetMissionIncome()));
@@ -250,6 +251,7 @@ bool EditorLevel::RefreshEachMission(int index, Widget* line) {
 
 // Stacks the ingredients as they look with the upgrades that the grade is built for.
 void EditorLevel::RefreshMainFood(Node* node, MainFoodInfo* dish, bool may_be_new) {
+  if (!HasLevel() || !node || !dish) return;
   float y = 0;
   EResId topping{};
   for (const int id : dish->static_mainfood().base_food_ids()) {

@@ -27,6 +27,7 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Custom/GraphicsBoard.h"
+#include "Classes/Shared/Custom/OverlayGraphicsBoard.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Input/Input.h"
@@ -496,6 +497,19 @@ TEST_F(FieldTest, AGrabberHitsAfterItsOwnAnimationOrAShake) {
   EXPECT_TRUE(MonsterById(2)->IsHitDone());
 }
 
+// A level that ends while a prop waits for a shake leaves no accelerometer running behind it.
+TEST_F(FieldTest, AShakerClearedOnTriggerSwitchesTheAccelerometerOff) {
+  Build({{kLively, "{107,1}", kRig}}, {{"1", kGrabber + ".{115}", kRig}});
+  auto* shaker = Props().game_prop_cast<GameLivelyProp>(EGamePropType{0});
+  shaker->OnTrigger(MonsterById(1));
+  Wait(2);
+  ASSERT_TRUE(shaker->acc_listener());
+  ASSERT_TRUE(Input::Shared().accelerometer_enabled());
+  shaker->Clear();
+  EXPECT_FALSE(shaker->acc_listener());
+  EXPECT_FALSE(Input::Shared().accelerometer_enabled());
+}
+
 // A press hits while the prop stays on its monster; the finger lifted during the hit calls off the glide home, and
 // the prop, back on trigger without a glide of its own, must still take the next press.
 TEST_F(FieldTest, APropThatHitsOnEachPressTakesThePressAfterALiftDuringItsHit) {
@@ -684,6 +698,21 @@ TEST_F(FieldTest, ACanvasWithNewBoardsTakesTheEraserAgain) {
   EXPECT_EQ(PaintedPixels(*canvas), 0);
 }
 
+// A missing mask is reported and the boards are still built: a stack is laid, empty, and takes the boards pushed later.
+TEST_F(FieldTest, ACanvasWithoutItsMaskStillLaysItsStack) {
+  log().Allow("GameGraphicsMonster.cpp function:InitGraphics ");
+  log().Allow("OverlayGraphicsBoard.cpp function:ChangeGraphicsBoard ");
+  log().Allow(": no such picture");
+  Build({{kGraphics, "{300,5,999,992}"}}, {});
+  GameGraphicsMonster* canvas = MonsterById(1)->cast_graphics_monster();
+  canvas->InitGraphics();
+  const OverlayGraphicsBoard* stack = canvas->overlay_graphics_board();
+  ASSERT_TRUE(stack);
+  EXPECT_TRUE(stack->graphics_boards().empty());
+  canvas->ChangeGraphicsBoard("paint/top_half.png", false);
+  EXPECT_EQ(stack->graphics_boards().size(), 1);
+}
+
 TEST_F(FieldTest, AWindowFollowsThePropThatCarriesIt) {
   Build({{kInvisibility, "{500,1,1,1}", kWrappedImage}}, {{"1", "{53}.{54}.{55}.{135,1}"}});
   const Node* window = Monsters().game_monster_cast<GameInvisibilityMonster>({})->stencil_node().node();
@@ -763,10 +792,60 @@ TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
   }
 }
 
+// A level may send a prop onto a monster by the monster's index; one that is not there is reported, and the prop
+// stays where it is.
+TEST_F(FieldTest, APropSentOntoAMonsterByItsIndexGlidesOntoIt) {
+  Build({{kLively, "{107,1}"}}, {{"1", kTool}});
+  auto* tool = Props().game_prop_cast<GameLivelyProp>(EGamePropType{0});
+  int arrived = 0;
+  tool->MoveTarget(EGameMonsterType{0}, [&arrived] { ++arrived; });
+  Wait(1);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(tool->GetObjAreaInWorld().center(), MonsterById(1)->GetObjAreaInWorld().center());
+
+  log().Allow("Assert failed: game_monster\n");
+  log().Allow("MonsterCollection.cpp function:game_monster ");
+  log().Allow("GameLivelyProp.cpp function:MoveTarget ");
+  const Vec2 place = tool->node()->position();
+  tool->MoveTarget(EGameMonsterType{5}, [&arrived] { ++arrived; });
+  Wait(1);
+  EXPECT_EQ(arrived, 2);
+  EXPECT_EQ(tool->node()->position(), place);
+}
+
+// The completion logic is switched on by the row like every other reaction: of two props with nothing left to do, only
+// the one whose row lists it shows its check mark once it is done.
+TEST_F(FieldTest, OnlyAPropWhoseRowListsItsCompletionShowsItsCheckMark) {
+  Build({}, {{"", "{0}.{53}"}, {"", "{53}"}});
+  std::vector<Node*> marks;
+  for (int id = 1; id <= 2; ++id) {
+    // Each prop gets a holder of its own, beside which its check mark is found.
+    const RefPtr<Node> body = PropById(id)->node();
+    Node* holder = Node::Create();
+    ground_->AddChild(holder);
+    body->RemoveFromParent(false);
+    holder->AddChild(body.get());
+    Node* sign = Node::Create();
+    sign->set_name("Image_fufil");
+    holder->AddChild(sign);
+    marks.push_back(Node::Create());
+    marks.back()->set_name("Image_right");
+    marks.back()->set_visible(false);
+    sign->AddChild(marks.back());
+  }
+  for (int id = 1; id <= 2; ++id) PropById(id)->OnDone();
+  Wait(2);
+  EXPECT_TRUE(marks[0]->visible());
+  EXPECT_FALSE(marks[1]->visible());
+}
+
 TEST_F(FieldTest, EventsThatOnlyALevelRaisesDoTheirWork) {
-  Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}},
+  log().Allow("GameMonster.cpp function:event_monster_adjust_bone_pos ");
+  Build({{kPlain, "{11}.{20,992}", kRig}, {kLively, "{15,3}.{108}"}, {kLively, "{107,1}"}, {kPlain, "{20,993}", kRig}},
         {{"1", "{104}.{120,2}.{121,2}"}, {"1", kTool}});
   EXPECT_EQ(MonsterById(1)->armature()->FindBone("ray_line_left")->position(), Vec2(300, 150));
+  EXPECT_EQ(MonsterById(4)->armature()->FindBone("ray_line_left")->position(), Vec2(300, 150))
+      << "the rig lacks the bone that the event names, and its ray is placed all the same";
   EXPECT_EQ(GameProp::monster_ani(EGameMonsterType{0}), MonsterById(1)->armature());
   EXPECT_EQ(GameProp::monster_img(EGameMonsterType{0}), nullptr) << "a rig is no picture";
   EXPECT_EQ(GameProp::monster_img(EGameMonsterType{2}), MonsterById(3)->node());
