@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <string_view>
 
+#include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Engine/Base/Ref.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/ScratchFolder.h"
 
@@ -22,6 +25,27 @@ class GameTest : public testing::Test {
   DesktopGame& game() { return driver_.game(); }
   LogWatch& log() { return driver_.log(); }
   const std::filesystem::path& save_dir() const { return save_dir_.path(); }
+
+  // Builds a view whose layout is missing and asks of it everything that a screen may; answers what the log said. Such
+  // a view says so and carries on: it binds nothing, and what is asked of it later falls on nothing, or on a widget
+  // that says it is missing.
+  template <class View>
+  std::string BuiltWithoutLayout() {
+    const engine::RefPtr<View> view = engine::Make<View>(EViewId::kNone);
+    view->InitView(nullptr);
+    view->RefreshTexts();
+    view->RefreshData();
+    view->AdjustUI();
+    view->Open();
+    view->ShowBtnsUI();
+    view->ViewResume();
+    view->IsCurUIShow();
+    view->OnBackKeyPressed();
+    view->CloseAllUI();
+    view->HideBtnsUI();
+    view->Close();
+    return log().TakeComplaints();
+  }
 
   void TearDown() override;
 

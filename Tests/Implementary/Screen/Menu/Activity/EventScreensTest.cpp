@@ -58,26 +58,6 @@ class EventScreensTest : public GameTest {
   static ActivityInfo& Event(int id) { return *User().GetActivityList().activity(id); }
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
 
-  // A view whose layout is missing says so and carries on: it binds nothing, and what the screen asks of it later
-  // falls on nothing, or on a widget that says it is missing.
-  template <class View>
-  std::string BuiltWithoutLayout() {
-    const RefPtr<View> view = Make<View>(EViewId::kNone);
-    view->InitView(nullptr);
-    view->RefreshTexts();
-    view->RefreshData();
-    view->AdjustUI();
-    view->Open();
-    view->ShowBtnsUI();
-    view->ViewResume();
-    view->IsCurUIShow();
-    view->OnBackKeyPressed();
-    view->CloseAllUI();
-    view->HideBtnsUI();
-    view->Close();
-    return log().TakeComplaints();
-  }
-
   int calls_ = 0;
   const Callback count_ = [this] { ++calls_; };
 };

@@ -52,25 +52,6 @@ class ShopViewsTest : public EconomyTest {
     User().GetPurchaseList().Initialize();
     return Product(id) == nullptr;
   }
-
-  // Everything the screen may ask of a view that was built without its layout; answers what the log said.
-  template <class View>
-  std::string BuiltWithoutLayout() {
-    const engine::RefPtr<View> view = engine::Make<View>(EViewId::kNone);
-    view->InitView(nullptr);
-    view->RefreshTexts();
-    view->RefreshData();
-    view->AdjustUI();
-    view->Open();
-    view->ShowBtnsUI();
-    view->ViewResume();
-    view->IsCurUIShow();
-    view->OnBackKeyPressed();
-    view->CloseAllUI();
-    view->HideBtnsUI();
-    view->Close();
-    return log().TakeComplaints();
-  }
 };
 
 TEST_F(ShopViewsTest, TheShopKeepsTheContinuationOfTheCallThatOpenedIt) {
