@@ -12,7 +12,8 @@ printf '#!/bin/sh\n[ "$1 $2" = "-C %s" ] || exec %s "$@"\n' "$scratch/tree/build
   >"$scratch/bin/ninja"
 chmod +x "$scratch/bin/"*
 
-PATH="$scratch/bin:$PATH" "$scratch/tree/dev" build >"$scratch/console" 2>&1
+# The release build's folder whatever build runs this test: a sanitizer run sets PRESET for its own ./dev.
+PATH="$scratch/bin:$PATH" PRESET=release "$scratch/tree/dev" build >"$scratch/console" 2>&1
 if [[ -s $scratch/console ]]; then
   echo "FAILED: a fresh configure printed:" >&2
   cat "$scratch/console" >&2
