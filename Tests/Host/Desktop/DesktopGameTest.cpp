@@ -254,6 +254,8 @@ TEST_F(DesktopGameTest, AWriteThatFailsIsReportedAndLeavesTheEarlierSave) {
   ASSERT_TRUE(Play("background\nforeground"));
   const int gems = User().GetEconomyList().user_economy().gems;
   User().GetEconomyList().EconomyForceProduce({.gems = 50});
+  // Before the disk fills: the writer may meet it before the next step.
+  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written"));
 
   // No file may grow, as on a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -261,7 +263,7 @@ TEST_F(DesktopGameTest, AWriteThatFailsIsReportedAndLeavesTheEarlierSave) {
   getrlimit(RLIMIT_FSIZE, &before);
   const rlimit full{0, before.rlim_max};
   setrlimit(RLIMIT_FSIZE, &full);
-  const AssertionResult closed = Play("allow cannot be saved\nallow could not be written\nquit");
+  const AssertionResult closed = Play("quit");
   setrlimit(RLIMIT_FSIZE, &before);
   ASSERT_TRUE(closed);
   EXPECT_TRUE(log().Saw("The earlier save is unharmed"));
