@@ -5,7 +5,8 @@ set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/tree" "$scratch/bin"
-git -C "$1" ls-files -z --cached --others --exclude-standard | (cd "$1" && xargs -0 cp --parents -t "$scratch/tree")
+# The tree as a newcomer has it, from a clone or an archive: everything but what builds and git keep.
+tar -C "$1" --exclude=./build --exclude=./.git -cf - . | tar -C "$scratch/tree" -xf -
 # Every package is there, and the build of the tree is left to the real ./dev test; CMake's own checks build for real.
 printf '#!/bin/sh\necho installed\n' >"$scratch/bin/dpkg-query"
 printf '#!/bin/sh\n[ "$1 $2" = "-C %s" ] || exec %s "$@"\n' "$scratch/tree/build/release" "$(command -v ninja)" \
