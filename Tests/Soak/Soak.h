@@ -17,6 +17,8 @@ struct SoakOptions {
   // The campaign's other players: one who buys nothing, and one who does nothing.
   bool no_upgrades = false;
   bool idle = false;
+  // Rounds run at once; zero takes half the machine's cores.
+  int jobs = 0;
 };
 
 int RunCampaign(const SoakOptions& options);
@@ -39,5 +41,5 @@ ChildEnd RunInChild(const std::function<bool()>& round, int seconds);
 long RunRounds(long rounds, int jobs, int seconds, const std::function<bool(long round)>& round,
                const std::function<void(long round, const ChildEnd& end)>& on_failure);
 
-// Half the machine's cores, for a full run beside other work.
+// The rounds to run at once: as asked, or half the machine's cores, for a full run beside other work.
 int SoakJobs(const SoakOptions& options);

@@ -1,4 +1,4 @@
-// The long runs: `soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle]`.
+// The long runs: `soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]`.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,7 +34,7 @@ ChildEnd HowItEnded(int status, int seconds) {
 
 int Usage() {
   fmt::print(stderr,
-             "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle]\n");
+             "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]\n");
   return 2;
 }
 
@@ -70,6 +70,7 @@ long RunRounds(long rounds, int jobs, int seconds, const std::function<bool(long
 }
 
 int SoakJobs(const SoakOptions& options) {
+  if (options.jobs) return options.jobs;
   return options.short_form || options.has_seed ? 1 : std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
 }
 
@@ -92,6 +93,8 @@ int main(int count, char** arguments) {
       options.seed = static_cast<uint32_t>(std::strtoul(arguments[++i], nullptr, 10));
     } else if (word == "--rounds" && has_value) {
       options.rounds = std::strtol(arguments[++i], nullptr, 10);
+    } else if (word == "--jobs" && has_value) {
+      options.jobs = std::max(1, static_cast<int>(std::strtol(arguments[++i], nullptr, 10)));
     } else {
       return Usage();
     }
