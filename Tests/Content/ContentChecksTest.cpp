@@ -13,6 +13,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -23,6 +24,7 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Dynamic/ValueRange.h"
 #include "Classes/Implementary/Data/Enums/EAniType.h"
 #include "Classes/Implementary/Data/Enums/EDaySignType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
@@ -31,6 +33,8 @@
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/AniTbl.h"
+#include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
@@ -92,6 +96,17 @@ bool EveryLevelPriced(Item* item) {
   }
   item->ResetCurPartyLevel();
   return true;
+}
+
+// What the level editor asks of a generated level when it opens it at a grade, as a developer build does for every
+// shipped level.
+void AskTheEditorsRanges(CustomLevelData& level, ELevelProgressType grade) {
+  const StaticLevel& row = level.level_info()->static_level();
+  level.GetFoodsNumRange();
+  level.GetFoodsNumRange(row.mission_size(grade));
+  level.GetMissionsNumRange(row.food_size(grade));
+  level.GetObjectiveRange(row.food_size(grade));
+  level.GetLimitRange(row.food_size(grade), row.mission_size(grade));
 }
 
 // Every build ships the same tables, but each starts in its own way (the business game opens everything, the
@@ -180,7 +195,12 @@ TEST_P(ContentChecksTest, EveryRowMeetsTheChecksOfItsLookUps) {
            // The kitchen opens with the grade's count of orders, which the generator then fills.
            kitchen::Orders().InitFoodMissions(level->GetMissionSize(grade), false);
            const engine::RefPtr<CustomLevelData> generated = CustomLevelData::Create(level, grade);
-           if (generated) generated->UpdateMissions(false);
+           if (generated) {
+             generated->UpdateMissions(false);
+             // A party's level takes its dishes from the kitchen that its party borrows, which the editor sets
+             // up on choosing the party; only the main line's levels are asked as they ship.
+             if (!level->GetChapterInfo()->static_chapter().is_party_chapter()) AskTheEditorsRanges(*generated, grade);
+           }
            kitchen::Orders().ExitLevel();
            if (!generated) return false;
          }
