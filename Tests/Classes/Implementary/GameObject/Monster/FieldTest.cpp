@@ -313,6 +313,15 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   EXPECT_EQ(kept->reference_count(), holders - 1);
   EXPECT_TRUE(Monsters().game_monsters().empty());
   EXPECT_EQ(Monsters().cur_game_monster(), nullptr);
+
+  // A collection that goes lets go of its monsters as well.
+  auto level = std::make_unique<MonsterCollection>();
+  level->set_type_count(1);
+  level->InitGameMonsters();
+  const RefPtr<GameMonster> survivor = level->game_monsters()[0];
+  const int owners = survivor->reference_count();
+  level.reset();
+  EXPECT_EQ(survivor->reference_count(), owners - 1);
 }
 
 // The completion logic of a monster that lists it waits half a second on the screen, and then does nothing more.
