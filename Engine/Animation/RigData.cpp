@@ -94,6 +94,16 @@ class RigReader {
   bool ReadRig(const std::string& path, const std::string& atlas_path) {
     return ReadFile(path, atlas_path, 0) && ResolvePictures() && CheckNames();
   }
+  bool ReadSheet(const std::string& path) {
+    rapidjson::Document atlas;
+    if (!ParseObject(path, atlas)) return false;
+    if (!atlas.HasMember("frames") || !atlas["frames"].IsObject()) return Refuse(path + " lists no frames");
+    const std::string folder = std::filesystem::path(path).replace_extension();
+    for (const auto& frame : atlas["frames"].GetObject()) {
+      symbols_[frame.name.GetString()] = fmt::format("{}/{}.png", folder, frame.name.GetString());
+    }
+    return true;
+  }
   const std::string& error() const { return error_; }
 
  private:
@@ -130,17 +140,6 @@ class RigReader {
   static std::string FindBase(const std::string& path, const std::string& base) {
     const std::string beside = std::filesystem::path(path).replace_filename(base);
     return Files::Shared().Exists(beside) ? beside : base;
-  }
-
-  bool ReadSheet(const std::string& path) {
-    rapidjson::Document atlas;
-    if (!ParseObject(path, atlas)) return false;
-    if (!atlas.HasMember("frames") || !atlas["frames"].IsObject()) return Refuse(path + " lists no frames");
-    const std::string folder = std::filesystem::path(path).replace_extension();
-    for (const auto& frame : atlas["frames"].GetObject()) {
-      symbols_[frame.name.GetString()] = fmt::format("{}/{}.png", folder, frame.name.GetString());
-    }
-    return true;
   }
 
   bool ReadSection(std::string_view key, const Json& value) {
@@ -237,12 +236,25 @@ class RigReader {
 }  // namespace
 
 std::shared_ptr<const RigData> RigData::Load(const std::string& path, const std::string& atlas_path) {
+  std::string error;
+  std::shared_ptr<const RigData> rig = Load(path, atlas_path, error);
+  if (!rig) LogError("animation {}: {}", path, error);
+  return rig;
+}
+
+std::shared_ptr<const RigData> RigData::Load(const std::string& path, const std::string& atlas_path,
+                                             std::string& error) {
   auto rig = std::make_shared<RigData>();
   rig->path = path;
   RigReader reader(*rig);
   if (reader.ReadRig(path, atlas_path)) return rig;
-  LogError("animation {}: {}", path, reader.error());
+  error = reader.error();
   return nullptr;
+}
+
+bool RigData::IsSheet(const std::string& atlas_path) {
+  RigData unused;
+  return RigReader(unused).ReadSheet(atlas_path);
 }
 
 const Clip* RigData::FindClip(std::string_view name) const {

@@ -41,6 +41,11 @@ struct RigData {
   // Reads the file afresh. Its parts come from the atlas beside it, unless another is named. Logs and gives null
   // when either is missing or malformed.
   static std::shared_ptr<const RigData> Load(const std::string& path, const std::string& atlas_path = {});
+  // The same, for a caller that reports the fault itself: it is given in `error` instead of the log.
+  static std::shared_ptr<const RigData> Load(const std::string& path, const std::string& atlas_path,
+                                             std::string& error);
+  // Whether the file reads as a sheet of parts.
+  static bool IsSheet(const std::string& atlas_path);
 
   const Clip* FindClip(std::string_view name) const;
 

@@ -71,6 +71,8 @@ class Device {
   // Drawing shows only where the first `count` layers are all open.
   virtual void UseMasks(int /*count*/) {}
 
+  // Builds the material's program now instead of at its first draw, so that a set-up can check it as it goes.
+  virtual void Prepare(const Material& /*material*/) {}
   // Four vertices to a quad, going round it.
   virtual void DrawQuads(const Brush& /*brush*/, std::span<const Vertex> /*vertices*/) {}
   // Returns once the hardware has carried out everything asked of it so far.

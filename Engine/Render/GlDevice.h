@@ -30,6 +30,7 @@ class GlDevice : public Device {
   void UseMasks(int count) override;
 
   void DrawQuads(const Brush& brush, std::span<const Vertex> vertices) override;
+  void Prepare(const Material& material) override { ProgramFor(&material); }
   void Finish() override;
   unsigned TakeError() override;
 

@@ -55,12 +55,27 @@ void main() {
 })");
 }
 
+// Each step is checked as soon as it is taken, so that a driver's complaint is told at the step that caused it.
 void BlendSprite::SetShader(const std::string& body, std::source_location where) {
   Material* shader = Material::Create({}, kShaderInputs + body, "BlendSprite");
+  CheckDeviceError(where);
   set_material(shader);
   CheckDeviceError(where);
+  // Linking binds the position, colour and texture coordinate to the attribute slots 0, 1 and 2.
+  Device::Current().Prepare(*shader);
+  CheckDeviceError(where);
+  // The sprite's own picture is "u_texture", on the first unit; the layer goes on the next.
   shader->SetTexture("u_blend", layer_->texture());
   CheckDeviceError(where);
+}
+
+// Painting needs both the layer and a stamp; without either the stroke is told and skipped.
+void BlendSprite::BrushClick(Vec2 point) {
+  if (Verify(layer_) && Verify(stamp_)) Stamp({point});
+}
+
+void BlendSprite::BrushMove(Vec2 from, Vec2 to) {
+  if (Verify(layer_) && Verify(stamp_)) Stamp(StrokePoints(from, to, false));
 }
 
 void BlendSprite::SetBrush(Sprite* stamp, Color color) {

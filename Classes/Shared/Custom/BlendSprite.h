@@ -19,8 +19,8 @@ class BlendSprite : public engine::Sprite {
 
   void SetBrush(engine::Sprite* stamp, engine::Color color);
   void SetEraser(engine::Sprite* stamp);
-  void BrushClick(engine::Vec2 point) { Stamp({point}); }
-  void BrushMove(engine::Vec2 from, engine::Vec2 to) { Stamp(painting::StrokePoints(from, to, false)); }
+  void BrushClick(engine::Vec2 point);
+  void BrushMove(engine::Vec2 from, engine::Vec2 to);
 
   // Shows the whole picture.
   void ShowStencil() { layer_->Clear(engine::Color::kBlack); }

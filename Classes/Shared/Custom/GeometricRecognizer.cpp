@@ -27,6 +27,7 @@ void GeometricRecognizer::loadTemplates() {
 }
 
 void GeometricRecognizer::addTemplate(E_INPUT_KIND kind, const Path& points) {
+  // A shape of no points has no first point to resample from, nor a centre.
   if (points.empty()) return;
   templates_.push_back({kind, normalizePath(points)});
 }
@@ -67,7 +68,9 @@ Path GeometricRecognizer::resample(const Path& points) {
       here = points[next++];
     }
   }
-  // Rounding may stop the walk just short of the last point.
+  // Rounding may stop the walk just short of the last point. A path of no length stops at its first point, and is
+  // filled out all the same: a template of fewer points would be measured by those alone, and so come nearer to
+  // every stroke than any real shape.
   result.resize(kPointCount, points.back());
   return result;
 }

@@ -16,12 +16,14 @@ bool GraphicsBoardTool::Init(GraphicsBoard* board) {
 }
 
 void GraphicsBoardTool::PushRender() {
-  if (Verify(layer())) render_sprites_.emplace_back(Sprite::CreateWithTexture(Texture::Create(layer()->ReadBack())));
+  // A board without its paint layer has nothing to take a snapshot of; the stack is left as it was.
+  Sprite* snapshot = layer() ? Sprite::CreateWithTexture(Texture::Create(layer()->ReadBack())) : nullptr;
+  if (Verify(snapshot)) render_sprites_.emplace_back(snapshot);
 }
 
 void GraphicsBoardTool::PopRender() {
   if (render_sprites_.empty()) return;
-  board_->ReplaceDisplay(*render_sprites_.back());
+  if (Verify(render_sprites_.back())) board_->ReplaceDisplay(*render_sprites_.back());
   render_sprites_.pop_back();
 }
 

@@ -25,6 +25,7 @@ void ActionCollection::DelayTimeFunc(Node* node, float seconds, const Callback& 
 }
 
 void ActionCollection::DelayTimeFunc(Node* node, float seconds, Action* call) {
+  // Callers should pass a node, but a screen or a view that is already gone must not take the game down with it.
   if (node) Run(node, Delay(seconds), call);
 }
 

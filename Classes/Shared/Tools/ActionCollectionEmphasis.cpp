@@ -57,6 +57,7 @@ void ActionCollection::JeteNode2Angle(Node* node, bool forever, float delay, boo
 }
 
 void ActionCollection::RockNode(Node* node, float angle, bool forever, float step_time, bool stop) {
+  // Callers should pass a node; a missing one is passed over rather than followed into a crash.
   if (!Prepare(node, stop)) return;
   node->set_rotation(0);
   node->RunAction(forever ? Forever(RotateTo(step_time, angle), RotateTo(step_time, -angle)) : Swing(angle, step_time));

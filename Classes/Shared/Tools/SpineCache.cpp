@@ -4,7 +4,6 @@
 #include "Engine/Animation/RigData.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Files/Files.h"
 
 using namespace engine;
 
@@ -41,9 +40,10 @@ const SprineCacheValue* SpineCache::GetData(const std::string& json_path, const 
 std::shared_ptr<const RigData> SpineCache::AddData(const std::string& json_path, const std::string& atlas_path) {
   // A rig that only borrows pictures names no atlas. Without its atlas no skeleton data can be read.
   std::shared_ptr<const RigData> data;
-  if (Verify(atlas_path.empty() || Files::Shared().Exists(atlas_path), "Error reading atlas file.")) {
-    data = RigData::Load(json_path, atlas_path);
-    Verify(data, "Error reading skeleton data file.");
+  if (Verify(atlas_path.empty() || RigData::IsSheet(atlas_path), "Error reading atlas file.")) {
+    std::string error;
+    data = RigData::Load(json_path, atlas_path, error);
+    Verify(data, error.empty() ? "Error reading skeleton data file." : error);
   }
   // A pair that failed is kept too, so that it is read and reported once.
   entries_[{json_path, atlas_path}] = {data};

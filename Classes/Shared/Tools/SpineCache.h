@@ -38,7 +38,7 @@ class SpineCache {
   engine::Skeleton* AddSpineAni(const std::string& json_path, const std::string& atlas_path, bool owns_data = false);
 
   const SprineCacheValue* GetData(const std::string& json_path, const std::string& atlas_path) const;
-  // A failed read stores nothing, so that the next call tries again.
+  // A failed read is stored too, empty, so that it is not tried again; null then.
   std::shared_ptr<const engine::RigData> AddData(const std::string& json_path, const std::string& atlas_path);
   void RemoveData(const std::string& json_path, const std::string& atlas_path);
   void RemoveAllData();

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "Classes/Shared/Custom/CTouchManager.h"
 #include "Classes/Shared/Custom/SampleGestures.h"
 #include "Engine/Base/Clock.h"
@@ -46,6 +49,30 @@ TEST(RecognizerTest, SamplesHaveTheirFixedLengthsAndLoadInTheirOrder) {
   EXPECT_EQ(reversed.front(), circle.back());
   EXPECT_EQ(reversed.back(), circle[1]);
   EXPECT_EQ(SampleGestures::getGestureUpToDownLine()[14], Point2D(0, 14));
+}
+
+// A template of no points cannot be made, and one of a single point sits at the centre, where no shape is nearer to
+// a stroke than the shapes themselves.
+TEST(RecognizerTest, TemplatesOfNoLengthNeverOutrankTheShapes) {
+  GeometricRecognizer recognizer;
+  recognizer.addTemplate(kX, {});
+  recognizer.addTemplate(kW, {{40, 40}});
+  recognizer.loadTemplates();
+  Path circle;
+  for (int step = 0; step <= 12; ++step) {
+    const double turn = step * std::numbers::pi / 6;
+    circle.push_back({-100 * std::sin(turn), -100 * std::cos(turn)});
+  }
+  // Drawn by hand: near their shapes, not on them.
+  const std::pair<E_INPUT_KIND, Path> kStrokes[] = {
+      {kChevronUp, {{20, 180}, {20, 170}, {100, 20}, {180, 170}}},
+      {kCircle, circle},
+  };
+  for (const auto& [kind, stroke] : kStrokes) {
+    const RecognitionResult result = recognizer.recognize(stroke);
+    EXPECT_EQ(result.kind, kind);
+    EXPECT_LT(result.score, 0.999) << "not a sample's own points";
+  }
 }
 
 TEST(RecognizerTest, RotationInvarianceSeesThroughATurn) {

@@ -132,6 +132,16 @@ TEST_F(PaintingTest, AFramedSheetErasesUndoesAndCopies) {
   }
 }
 
+// An empty board, waiting for a copy, has no paint to take a snapshot of; the undo stack says so and stays empty.
+TEST_F(PaintingTest, AnUndoStackOverABoardWithoutPaintTakesNoSnapshot) {
+  const RefPtr<GraphicsBoardTool> undo = GraphicsBoardTool::Create(GraphicsBoard::Create());
+  undo->PushRender();
+  EXPECT_TRUE(undo->render_sprites().empty());
+  EXPECT_THAT(log_.TakeComplaints(),
+              testing::StartsWith("Classes/Shared/Custom/GraphicsBoardTool.cpp function:PushRender line:"));
+  undo->PopRender();
+}
+
 TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindIt) {
   GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create(kSheet, kBrush, kColor, Color::kRed));
   board.BrushMoveIntelligent({-350, 30}, {100, 30});

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Driver/LogWatch.h"
@@ -160,6 +161,15 @@ TEST_F(ActionCollectionTest, DelayedCallsPileUpUntilSomethingStopsTheNode) {
   actions_.DelayTimeFunc(widget_, 0.1f, widget_, &Widget::StopAllActions);
   Step(60);
   EXPECT_EQ(calls_, 2);
+}
+
+// The delayed calls and the rocking need a node; without one they do nothing instead of crashing.
+TEST_F(ActionCollectionTest, CallsThatNeedANodeAreDroppedWithoutOne) {
+  actions_.DelayTimeFunc(nullptr, 0.1f, done_);
+  actions_.DelayTimeFunc(nullptr, 0.1f, act::Do(done_));
+  actions_.RockNode(nullptr, 10, true, 0.1f, true);
+  Step(30);
+  EXPECT_EQ(calls_, 0);
 }
 
 TEST_F(ActionCollectionTest, AClickCallsOnReleaseAtOnceAndAfterClickMidBounce) {

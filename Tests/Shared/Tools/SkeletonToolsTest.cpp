@@ -94,17 +94,30 @@ TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReported
   EXPECT_NEAR(tools_.GetSlotWorldPos(puppet_, "head").y, 160, 0.1);
   EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
 
+  // An atlas that is missing or is no sheet is told as such; a skeleton that cannot be read, by the reader's words.
+  ScratchFolder scratch;
+  const std::string broken = scratch.path() / "broken.atlas";
+  ASSERT_TRUE(Files::Write(broken, R"({"pictures": []})"));
   LogWatch log;
-  for (const auto& [json, atlas] : {std::pair{"none.json", "puppet.atlas"}, {"puppet.json", "none.atlas"}}) {
+  const struct {
+    std::string json, atlas, told;
+  } kCases[] = {
+      {"none.json", "puppet.atlas", "there is no file none.json"},
+      {"puppet.json", "none.atlas", "Error reading atlas file."},
+      {"puppet.json", broken, "Error reading atlas file."},
+  };
+  for (const auto& [json, atlas, told] : kCases) {
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
-    EXPECT_NE(log.TakeComplaints(), "");
+    const std::string complaints = log.TakeComplaints();
+    EXPECT_THAT(complaints,
+                StartsWith("Assert failed: " + told + "\nClasses/Shared/Tools/SpineCache.cpp function:AddData line:"));
+    EXPECT_THAT(complaints, testing::Not(HasSubstr("animation "))) << "told once";
     // The failed pair stays in the cache, empty, and is not read again.
     EXPECT_TRUE(cache_.IsPreLoad(json, atlas));
     EXPECT_FALSE(cache_.PreloadSpineAni(json, atlas));
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
     EXPECT_THAT(log.TakeComplaints(), StartsWith("Classes/Shared/Tools/SpineCache.cpp function:AddSpineAni line:"));
   }
-  EXPECT_TRUE(log.Saw("Error reading atlas file."));
   EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, true));
 }
 

@@ -17,8 +17,10 @@
 #include "Classes/Implementary/GameObject/Monster/GameLivelyMonster.h"
 #include "Classes/Implementary/GameObject/Monster/GameSkinMonster.h"
 #include "Classes/Implementary/GameObject/Prop/GameLivelyProp.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/FSM/Fsm.h"
 #include "Classes/Shared/FSM/StateInfo.h"
+#include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/Bone.h"
@@ -49,6 +51,9 @@ constexpr int kFirstSkinDisplay = 2;
 
 // A reversed animation goes on from a frame that is a multiple of this.
 constexpr int kReverseStep = 10;
+
+// How long the completion logic waits after the monster is done, in seconds.
+constexpr float kDoneLogicDelay = 0.5f;
 
 }  // namespace
 
@@ -151,6 +156,11 @@ void GameMonster::AddEventHandler(EMonsterEvent event, Callback handler, NativeS
   (state ? state : fsm())->state_info().AddEventInfo(static_cast<int>(event), this, [=, this](int) {
     if (ExistFsmEvent(event)) handler();
   });
+}
+
+void GameMonster::event_monster_execute_monster_donelogic() {
+  Common::SharedActionCollection().DelayTimeFunc(ScreenManager::SharedSceneManager().current_scene(), kDoneLogicDelay,
+                                                 [] {});
 }
 
 void GameMonster::state_done_enter(BaseState* state) {

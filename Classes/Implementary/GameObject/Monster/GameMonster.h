@@ -135,8 +135,8 @@ class GameMonster : public GameNegativeObject {
   void event_monster_initial_refresh_ani();
   void event_monster_adjust_bone_pos();
   void event_monster_replace_bone_res();
-  // A level's completion logic; the monster has none of its own.
-  virtual void event_monster_execute_monster_donelogic() {}
+  // Waits half a second on the current screen; the monster has no completion logic of its own to run after it.
+  void event_monster_execute_monster_donelogic();
 
   EGameMonsterType monster_type_ = EGameMonsterType::kNone;
   MonsterInfo* monster_info_ = nullptr;

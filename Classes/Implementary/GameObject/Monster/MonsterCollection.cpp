@@ -37,9 +37,12 @@ GameMonster* CreateMonster(EMonsterSubType sub_type) {
 
 MonsterCollection::MonsterCollection() = default;
 
+// The monsters go with the collection: it holds the only counted references to them, and keeping them would leak
+// every monster of the last level.
 MonsterCollection::~MonsterCollection() = default;
 
 bool MonsterCollection::InitGameMonsters() {
+  // A second filling replaces the first: appended, it would leave slot t to the old monster of type t and walk both.
   ClearGameMonsters();
   for (int id = 1; id <= type_count_; ++id) {
     const StaticMonster* row = StaticMonsterTbl::SharedStaticMonsterTbl().static_monster(id);

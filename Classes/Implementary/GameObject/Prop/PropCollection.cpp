@@ -31,6 +31,7 @@ PropCollection::PropCollection() = default;
 PropCollection::~PropCollection() = default;
 
 bool PropCollection::InitGameProps() {
+  // A second filling replaces the first: appended, it would leave slot t to the old prop of type t and walk both.
   ClearGameProps();
   for (int id = 1; id <= type_count_; ++id) {
     game_props_.emplace_back(

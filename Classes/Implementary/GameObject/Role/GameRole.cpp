@@ -72,8 +72,9 @@ SkeletonListeners OnComplete(const Callback& callback) {
 
 GameRole::GameRole() : cur_role_ani_(kNoAni) { set_obj_type(EGameObjectType::kRole); }
 
+// The rest timer is the screen's, not this role's: any role that goes stops it.
 GameRole::~GameRole() {
-  if (has_rest_timer_ && Screen()) Screen()->StopActionByTag(kRestTimerTag);
+  if (Screen()) Screen()->StopActionByTag(kRestTimerTag);
 }
 
 GameRole* GameRole::Create() { return Make<GameRole>(); }
@@ -322,7 +323,6 @@ ERoleBoundingBoxType GameRole::SelectBoundingBox(Vec2 world_point) {
 
 void GameRole::CheckRoleRest() {
   if (!Screen()) return;
-  has_rest_timer_ = true;
   Screen()->StopActionByTag(kRestTimerTag);
   Screen()->RunAction(act::Tagged(kRestTimerTag, act::After(kRestSeconds, Guard([this] {
                                                               if (RuntimeInfo::SharedRuntimeInfo().IsGamePlayScreen() &&

@@ -85,5 +85,4 @@ class GameRole : public GameAniEventObject {
   EGameRoleType role_type_ = EGameRoleType::kNone;
   RoleInfo* role_info_ = nullptr;
   ERoleAniType cur_role_ani_;
-  bool has_rest_timer_ = false;
 };

@@ -45,5 +45,7 @@ class AdsController {
   AdParms gift_ad_;
   bool is_video_showing_ = false;
   bool is_pop_showing_ = false;
+  // The bridge may answer a request after the purge has destroyed the controller; such an answer is dropped, with
+  // the caller's continuation, instead of reaching a controller that is gone.
   engine::Lifetime lifetime_;
 };

@@ -168,6 +168,12 @@ TEST_F(GuestsTest, TheBodyBoxIsHitAndTheRestTimerGoesWithItsRole) {
     EXPECT_EQ(Screen()->running_action_count(), actions + 1);
   }
   EXPECT_EQ(Screen()->running_action_count(), actions);
+
+  // The timer belongs to the screen: a role that goes stops it, whoever started it.
+  const RefPtr<GameRole> resting = MakeRef<GameRole>();
+  resting->CheckRoleRest();
+  { const RefPtr<GameRole> passing = MakeRef<GameRole>(); }
+  EXPECT_EQ(Screen()->running_action_count(), actions);
 }
 
 }  // namespace

@@ -313,6 +313,34 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   EXPECT_EQ(kept->reference_count(), holders - 1);
   EXPECT_TRUE(Monsters().game_monsters().empty());
   EXPECT_EQ(Monsters().cur_game_monster(), nullptr);
+
+  // A collection that goes lets go of its monsters as well.
+  auto level = std::make_unique<MonsterCollection>();
+  level->set_type_count(1);
+  level->InitGameMonsters();
+  const RefPtr<GameMonster> survivor = level->game_monsters()[0];
+  const int owners = survivor->reference_count();
+  level.reset();
+  EXPECT_EQ(survivor->reference_count(), owners - 1);
+}
+
+// The completion logic of a monster that lists it waits half a second on the screen, and then does nothing more.
+TEST_F(FieldTest, ADoneMonstersCompletionLogicWaitsHalfASecondOnTheScreen) {
+  Build({{kPlain, "{0}"}, {kPlain, ""}}, {});
+  const Node& screen = *ScreenManager::SharedSceneManager().current_scene();
+  const int running = screen.running_action_count();
+  MonsterById(2)->GoGone();
+  Wait(0.1f);
+  EXPECT_EQ(screen.running_action_count(), running) << "without the event there is nothing to wait for";
+  MonsterById(1)->GoGone();
+  Wait(0.1f);
+  ASSERT_TRUE(MonsterById(1)->IsOnDone());
+  EXPECT_EQ(screen.running_action_count(), running + 1);
+  Wait(0.3f);
+  EXPECT_EQ(screen.running_action_count(), running + 1);
+  Wait(0.2f);
+  EXPECT_EQ(screen.running_action_count(), running);
+  EXPECT_FALSE(MonsterById(1)->IsVisible());
 }
 
 TEST_F(FieldTest, CountTipsPointAtTheFirstMonsterThatIsNotFinished) {

@@ -65,6 +65,24 @@ TEST_F(AdsControllerTest, AGiftAdvertRestartsAllThreeGates) {
   EXPECT_FALSE(ads_.video_ad().Check() || ads_.pop_ad().Check());
 }
 
+TEST_F(AdsControllerTest, AnAnswerAfterThePurgeReachesNobody) {
+  std::vector<EAdResultCode> heard;
+  const AdCallback hear = [&](EAdPlatformType, EAdResultCode result) { heard.push_back(result); };
+  AdsController& shared = AdsController::SharedAdsController();
+  shared.Tick(300);
+  ASSERT_TRUE(shared.gift_ad().Check());
+  shared.ShowPopAd(EPopAdType::kAfterLevel, true, hear);
+  shared.ShowVideoAd(hear, true);
+  shared.ShowGiftAd(hear);
+  EXPECT_THAT(TakeCalls(), SizeIs(3));
+  AdsController::PurgeAdsController();
+  for (const char* callback : {"handlePopAdCallback", "handleVideoAdCallback", "handleGiftAdCallback"})
+    Answer(callback, kOpened);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_FALSE(AdsController::SharedAdsController().IsAdsNow()) << "the next controller starts afresh";
+  AdsController::PurgeAdsController();
+}
+
 TEST_F(AdsControllerTest, BannersShowOnlyWhileAdvertsAreAllowed) {
   ads_.OpenAllAd();
   ads_.ShowBannerAd();
