@@ -142,6 +142,8 @@ void ScreenManager::FadeToNextScreen(const std::source_location& where) {
 
 void ScreenManager::BorrowLoadingView() {
   const View* loading = ViewManager::SharedViewManager().GetLayout(EViewId::kLoading, false);
+  // Before the first screen there is no game layer to lend it to: the view would be taken off its parent and then
+  // added to nothing.
   if (!loading || !current_scene_) return;
   borrowed_parent_ = loading->ui()->parent();
   loading->ui()->RemoveFromParent();

@@ -52,7 +52,12 @@ Node* Child(const Node* parent, std::string_view name) {
   return parent ? ViewLogic::GetChild(parent, name).get() : nullptr;
 }
 
-Vec2 MiddleOf(const Node& node) { return node.WorldBoundingBox().center(); }
+// The local origin in world coordinates plus half the content size, taken at the node's own scale when asked. It is
+// the middle only where no parent scales or turns the node.
+Vec2 OriginPlusHalf(const Node& node, bool own_scale) {
+  const Vec2 half = node.content_size().center();
+  return node.ConvertToWorldSpace({0, 0}) + (own_scale ? half * node.scale_xy() : half);
+}
 
 GameMapView* MapAtLeftEnd() {
   GameMapView* map = Views().GetGameMapView();
@@ -92,19 +97,24 @@ void CandyOnMap(TutorStep& step) {
   }
 }
 
-void StartButton(TutorStep& step) {
+// The start button, when the step points at it.
+const Node* PointAtStartButton(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
-  if (!panel) return;
-  step.PointAt(Child(panel->img_store_level_detail(), "Button_start"), kSnugBoxScale,
-               [panel] { panel->HandleChapterLevelStart(true, {}); });
+  if (!panel) return nullptr;
+  const Node* button = Child(panel->img_store_level_detail(), "Button_start");
+  return step.PointAt(button, kSnugBoxScale, [panel] { panel->HandleChapterLevelStart(true, {}); }) ? button : nullptr;
 }
+
+void StartButton(TutorStep& step) { PointAtStartButton(step); }
 
 // No hand shows, and any touch answers; the hidden hand is still turned, as for a tip with a hand.
 void StartButtonAndGrade(TutorStep& step) {
-  StartButton(step);
+  const Node* button = PointAtStartButton(step);
   step.tip.direction = ETipsDirection::kBelowRight;
-  const Node* grade = step.action ? Child(Views().GetChapterView()->img_store_level_detail(), "Image_grade") : nullptr;
-  if (grade) step.second_box = BoxAround(MiddleOf(*grade), kGradeBoxSize);
+  if (!button) return;
+  step.box = BoxAround(OriginPlusHalf(*button, false), step.box.size);
+  const Node* grade = Child(Views().GetChapterView()->img_store_level_detail(), "Image_grade");
+  if (grade) step.second_box = BoxAround(OriginPlusHalf(*grade, false), kGradeBoxSize);
 }
 
 template <EChapterInfoSubType Page>
@@ -112,7 +122,7 @@ void PageTab(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
   const Node* icon = panel ? Child(panel->GetMenuBtnFrame(Page), "Image_icon") : nullptr;
   const auto select = [panel] { panel->SelectChapterSubInfo(Runtime().cur_chapter_cls_id(), Page, {}, 0); };
-  if (step.PointAt(icon, kTabBoxScale, select)) step.box = BoxAround(MiddleOf(*icon), step.box.size);
+  if (step.PointAt(icon, kTabBoxScale, select)) step.box = BoxAround(OriginPlusHalf(*icon, true), step.box.size);
 }
 
 // The upgradable machine of one sub type, as the chapter panel shows it. When there is none, that is logged at

@@ -26,6 +26,12 @@ constexpr float kCoinLessCoinX = 40;
 constexpr float kCoinLessGemBesideCoinX = 210;
 constexpr float kCoinLessGemAloneX = 130;
 
+// The keys of the chapter's map. A chapter that no map lists would crash the panels that show them; it holds none.
+std::string KeysHeld(const ChapterInfo& chapter) {
+  const MapInfo* map = chapter.GetMapInfo();
+  return map ? map->GetCurKeyStr() : "0";
+}
+
 // Shows the button, on its way in, if it is wanted.
 void OfferChoice(const Bound<Button>& button, bool wanted, Callback action) {
   button.SetVisible(wanted);
@@ -65,15 +71,17 @@ void GameChapterView::RefreshChapterLockInfo(int chapter_id) {
   // One state at a time, so at most one of the three buttons shows.
   OfferChoice(panel.btn_chapter_lock_info_open, can_open, [this, chapter] { OpenLockedChapter(chapter); });
   OfferChoice(panel.btn_chapter_lock_info_download, needs_update, OpenStorePage);
-  panel.text_chapter_lock_info_comingsoon.SetVisible(coming && !needs_update);
-  panel.text_chapter_lock_info_comingsoon_tips.SetVisible(coming && !needs_update);
-  if (coming) SetText(panel.text_chapter_lock_info_comingsoon_tips, chapter->GetChapterOpenTips(), true);
+  const bool shows_dates = coming && !needs_update;
+  panel.text_chapter_lock_info_comingsoon.SetVisible(shows_dates);
+  panel.text_chapter_lock_info_comingsoon_tips.SetVisible(shows_dates);
+  if (shows_dates) SetText(panel.text_chapter_lock_info_comingsoon_tips, chapter->GetChapterOpenTips(), true);
 
   panel.node_chapter_lock_info_find.SetVisible(needs_keys);
-  SetText(panel.text_chapter_lock_info_cur, chapter->GetMapInfo()->GetCurKeyStr());
-  SetText(panel.text_chapter_lock_info_need, chapter->GetConditionNeedStr());
   OfferChoice(panel.btn_chapter_lock_info_find, needs_keys,
               [this] { ExitChapterLockInfo([this] { FindNextGoal(); }); });
+  if (!needs_keys) return;
+  SetText(panel.text_chapter_lock_info_cur, KeysHeld(*chapter));
+  SetText(panel.text_chapter_lock_info_need, chapter->GetConditionNeedStr());
 }
 
 void GameChapterView::OpenLockedChapter(ChapterInfo* chapter) {
@@ -132,11 +140,10 @@ void GameChapterView::RefreshLevelKeyInfo() {
   if (!chapter) return;
   const int needed =
       chapter->IsLastChapterGroupLevels() ? chapter->GetChapterAllKeysNum() : chapter->GetChapterLevelsOpenLimit();
-  const MapInfo* map = chapter->GetMapInfo();
-  SetText(key_info_.text_level_key_cur, map->GetCurKeyStr());
+  SetText(key_info_.text_level_key_cur, KeysHeld(*chapter));
   SetText(key_info_.text_level_key_need, "/" + std::to_string(needed));
   // The next group also waits for every open level to be won; with the keys in hand, that is what is missing.
-  const bool keys_enough = map->cur_key_num() >= needed;
+  const bool keys_enough = chapter->GetMapCurKeyNum() >= needed;
   using enum EStringId;
   SetCaptions(key_info_.img_level_key_bg, {{"Image_title/Text_title", keys_enough ? kWinLevelsFirst : kMoreKeysNeeded},
                                            {"Text_words", keys_enough ? kWinLevelsFirstTips : kCollectKeysTips}});

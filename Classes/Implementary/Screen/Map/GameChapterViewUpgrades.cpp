@@ -151,7 +151,7 @@ void GameChapterView::FillItemCell(const Page& page, ChapterInfo* chapter, int i
   const bool available = item->IsPassConditionLevel();
   const bool unveil = available && item->is_ui_new() && !item->IsAlreadyLevelUp();
   const auto icon = GetChild<ImageView>(cell, "Image_icon");
-  if (const ShopItemInfo* look = item->GetCurShopItem()) RefreshImageRes(icon, look->GetIconStaticRes());
+  if (const ShopItemInfo* look = item->GetCurShopItem()) RefreshImageRes(icon, look->GetIconStaticRes(), true);
   icon.SetVisible(available && !unveil);
   GetChild(cell, "Image_lock").SetVisible(!icon.visible());
   GetChild(cell, "Image_recommend").SetVisible(recommend && !item->is_ui_new());

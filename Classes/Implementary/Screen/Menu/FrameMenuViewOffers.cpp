@@ -70,6 +70,7 @@ void FrameMenuView::RefreshGiftBtn() {
   if (products.CanPurchaseNewUserGift(false)) {
     const PurchaseInfo* pack = products.GetNewUserGiftPurchase();
     const StrategyTag* window = products.GetNewUserGiftStrategyTag();
+    // A catalogue without the starter pack or its shop item has no picture to show, and would crash here.
     if (!pack || !pack->GetShopItemInfo() || !window) return;
     return ShowGiftOffer(pack->GetShopItemInfo()->GetIconStaticRes(), pack, window->GetActiveTimeStr(),
                          window->GetActiveTimeUpdateDelta());

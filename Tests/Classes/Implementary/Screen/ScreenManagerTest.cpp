@@ -196,6 +196,23 @@ TEST_F(ScreenManagerTest, AGameStartedAgainInTheSameProcessBuildsItsViewsAfresh)
   EXPECT_NE(Views().GetGameMapView(), nullptr);
 }
 
+// Without a screen to lend it to, the loading view stays where it is, and is given back there.
+TEST_F(ScreenManagerTest, TheLoadingViewIsLentOnlyToAScreen) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  Screens().Clear();
+  ASSERT_EQ(Screens().current_scene(), nullptr);
+  const View* loading = Views().AddLayout(EViewId::kLoading);
+  ASSERT_NE(loading, nullptr);
+  const RefPtr<Node> owner = Node::Create();
+  owner->AddChild(loading->ui());
+  Screens().BorrowLoadingView();
+  EXPECT_EQ(loading->ui()->parent(), owner.get());
+  Screens().ReverLoadingView();
+  EXPECT_EQ(loading->ui()->parent(), nullptr) << "nothing was lent, so there is no one to give it back to";
+  Views().Clear();
+}
+
 // No chapter has a background layer, and the decorate screen says so as it comes in.
 TEST_F(ScreenManagerTest, TheDecorateScreenNamesItsMissingBackgroundAndComesInWithoutIt) {
   ASSERT_TRUE(Play("include veteran\nallow \"is null\""));

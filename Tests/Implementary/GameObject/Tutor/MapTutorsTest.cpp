@@ -85,6 +85,45 @@ TEST_F(MapTutorsTest, AWonLevelIsReplayedForItsNextStar) {
   EXPECT_TRUE(WaitForLevel());
 }
 
+// The tabs' and the start button's boxes stand on the local origin plus half the size (the tab's at its own scale),
+// which leaves the middle where a parent scales the tab or the button is scaled itself.
+TEST_F(MapTutorsTest, TheTabAndStartBoxesStandOnTheOriginPlusHalfTheSize) {
+  ASSERT_TRUE(Arrive(109, {}));
+  GameChapterView& panel = *tutor::Views().GetChapterView();
+  panel.EnterChapterInfo(1, EChapterInfoSubType::kLevels, 0);
+  ASSERT_TRUE(Play("expect enabled Button_start\nwait 1"));
+  const auto centre_of_box = [](ETutorId id, ETutorStepIndex step) {
+    Screens().HandleTutor(id, step, {}, {}, false);
+    const engine::Vec2 centre = Overlay()->target_rect().center();
+    Overlay()->EndForceTips();
+    return centre;
+  };
+  const auto origin_plus_half = [](const engine::Node& node, engine::Vec2 scale) {
+    return node.ConvertToWorldSpace({0, 0}) + node.content_size().center() * scale;
+  };
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+  };
+
+  for (const EChapterInfoSubType page : {EChapterInfoSubType::kMachines, EChapterInfoSubType::kLevels}) {
+    engine::Node* icon = ViewLogic::GetChild(panel.GetMenuBtnFrame(page), "Image_icon").get();
+    ASSERT_NE(icon, nullptr);
+    icon->parent()->set_scale(0.5f);
+    icon->set_scale(1.5f, 1.2f);
+    const ETutorStepIndex step =
+        page == EChapterInfoSubType::kMachines ? ETutorStepIndex::kMachinesTab : ETutorStepIndex::kLevelsTab;
+    const engine::Vec2 centre = centre_of_box(kMachineUpgrade, step);
+    EXPECT_TRUE(near(centre, origin_plus_half(*icon, icon->scale_xy())));
+    EXPECT_FALSE(near(centre, icon->WorldBoundingBox().center()));
+  }
+
+  engine::Node* start = ViewLogic::GetChild(panel.img_store_level_detail(), "Button_start").get();
+  start->set_scale(0.5f);
+  const engine::Vec2 centre = centre_of_box(kHigherGrade, ETutorStepIndex::kReplayLevel);
+  EXPECT_TRUE(near(centre, origin_plus_half(*start, {1, 1})));
+  EXPECT_FALSE(near(centre, start->WorldPosition()));
+}
+
 TEST_F(MapTutorsTest, TheCakeAndTheCandyAreCollected) {
   ASSERT_TRUE(Arrive(121, {kGetCake, kGetFreeze}, {}, kNoBoosters));
   Follow(kGetCake, "oo");

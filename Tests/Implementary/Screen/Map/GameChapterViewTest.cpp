@@ -6,6 +6,7 @@
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/UI/CheckBox.h"
+#include "Engine/UI/ImageView.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
@@ -302,6 +303,24 @@ TEST_F(GameChapterViewTest, NewItemsAreUnveiledInTurnAndTheLastUnlocksTheTabs) {
   EXPECT_TRUE(Play("expect disabled Panel_store/Image_machine"));
   ASSERT_TRUE(ExpectPanelFree());
   EXPECT_EQ(unveiled, 2);
+}
+
+// The cell takes its picture's own size, so a level whose picture is drawn larger or smaller shows it so.
+TEST_F(GameChapterViewTest, AnItemCellShowsItsPictureAtThePicturesOwnSize) {
+  ASSERT_TRUE(OpenChapter(1, kBaseFoods));
+  for (const EChapterInfoSubType page : {kBaseFoods, kMachines}) {
+    if (page == kMachines) {
+      ASSERT_TRUE(Play("tap Node_btns/Image_machine\nwait 1"));
+    }
+    const int items = page == kMachines ? chapter(1).GetMachinesNum(true) : chapter(1).GetBaseFoodsNum();
+    for (int index = 0; index < items; ++index) {
+      Widget* cell = page == kMachines ? chapter_view().RefreshChapterMachineRecommend(&chapter(1), index)
+                                       : chapter_view().RefreshChapterBaseFoodRecommend(&chapter(1), index);
+      ASSERT_NE(cell, nullptr) << index;
+      const auto icon = ViewLogic::GetChild<ImageView>(cell, "Image_icon");
+      EXPECT_EQ(icon->content_size(), icon->natural_size()) << icon->picture_path();
+    }
+  }
 }
 
 TEST_F(GameChapterViewTest, AnItemPageOpenedOnANamedItemOnlyScrollsToIt) {

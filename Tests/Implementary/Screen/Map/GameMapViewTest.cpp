@@ -2,6 +2,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMapTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
 #include "Engine/UI/ScrollView.h"
@@ -32,6 +33,22 @@ TEST_F(GameMapViewTest, ALockedChapterShowsItsKeysOnceAndLeadsToTheNextKey) {
                       tap Panel_chapter_info/Button_find
                       expect enabled Button_start)"));
   EXPECT_EQ(Runtime().cur_enter_level_id(), 9);
+}
+
+// A chapter that no map lists holds no keys: its lock panel and the key panel say 0 and still lead on.
+TEST_F(GameMapViewTest, AChapterThatNoMapListsShowsNoKeys) {
+  auto& listed = const_cast<std::vector<int>&>(map(1).static_map().chapter_ids());
+  const std::vector<int> shipped = listed;
+  std::erase(listed, 2);
+  ASSERT_EQ(chapter(2).GetMapInfo(), nullptr);
+  chapter_view().EnterChapterLockInfo(2, {});
+  EXPECT_TRUE(
+      Play("expect enabled Panel_chapter_info/Image_close\nexpect text Node_find/Text_cur 0\n"
+           "expect Node_find/Button_find\nback\nexpect gone Panel_chapter_info"));
+  Runtime().set_cur_chapter_cls_id(2);
+  chapter_view().EnterLevelKeyInfo();
+  EXPECT_TRUE(Play("expect enabled Panel_level_key/Image_close\nexpect text Panel_level_key/Image_key/Text_cur 0"));
+  listed = shipped;
 }
 
 using NarrowMapTest = HubTest;

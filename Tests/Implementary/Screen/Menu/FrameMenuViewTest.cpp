@@ -7,11 +7,15 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
+#include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
 #include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
+#include "Engine/Files/Files.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/ImageView.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -214,6 +218,32 @@ TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
   ASSERT_TRUE(player().UnlockCake());
   hud().CheckShopMark();
   EXPECT_TRUE(Play("expect Image_shop/Image_mark"));
+}
+
+// A starter pack that the catalogue lacks, or whose shop item is missing, has no picture to show: while the offer runs
+// the gift button stays hidden instead.
+TEST_F(FrameMenuViewTest, AStarterPackWithoutItsProductOrShopItemLeavesTheGiftButtonHidden) {
+  ASSERT_TRUE(User().GetPurchaseList().CanPurchaseNewUserGift(false));
+  ASSERT_TRUE(Play("expect Panel_gift_btn"));
+  const std::string shipped = Files::Shared().Read("data/purchases.json").value_or("");
+  const std::string starter = fmt::format(R"({{"ID": {},)", ToInt(EPurchaseId::kNewPlayerGift));
+  const size_t row = shipped.find(starter);
+  ASSERT_NE(row, std::string::npos);
+  const size_t row_end = shipped.find('\n', row) + 1;
+  std::string without_product = shipped;
+  without_product.erase(row, row_end - row);
+  std::string without_item = shipped;
+  const size_t item = without_item.find(R"("ShopItemID": )", row);
+  without_item.replace(item, without_item.find(',', item) - item, R"("ShopItemID": 999999)");
+
+  for (const std::string& rows : {without_product, without_item}) {
+    const std::string file = save_dir() / "purchases.json";
+    StaticPurchaseTbl::SharedStaticPurchaseTbl().Clear();
+    ASSERT_TRUE(Files::Write(file, rows) && StaticPurchaseTbl::SharedStaticPurchaseTbl().Load(file));
+    User().GetPurchaseList().Initialize();
+    hud().RefreshGiftBtn();
+    EXPECT_TRUE(Play("expect no Panel_gift_btn"));
+  }
 }
 
 TEST_F(FrameMenuViewTest, TheSideButtonsOpenTheirOffers) {

@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/Growth/EGrowthStrategyId.h"
@@ -18,6 +19,7 @@
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/GrowthRecords.h"
 
 using namespace engine;
 
@@ -72,6 +74,25 @@ TEST_F(GameResultTest, AClickDuringTheVideoLeavesTheOfferToItsEnd) {
       shot play_clicked_video_doubles)",
                                total)));
   EXPECT_EQ(Level().GetLevelFinalIncome(), total * 2);
+}
+
+// A continue that the panel refuses, still coming in, leaves the panel usable and records nothing: the one that
+// leaves records the declined double offer once.
+TEST_F(GameResultTest, ARefusedContinueCanBeRepeatedAndTheDeclinedOfferCountsOnce) {
+  ASSERT_TRUE(Play("cook win\nexpect enabled Button_double"));
+  const auto declines = [] { return Recorded(EGrowthFeatureId::kVideoAd, EGrowthParamId::kVideoPosition); };
+  const std::size_t before = declines().size();
+  Node* bg = FindTopmost("result_success/Image_bg");
+  ASSERT_NE(bg, nullptr);
+  ASSERT_TRUE(Play("tap result_success/Button_continue"));
+  bg->set_scale(0.9f);
+  ASSERT_TRUE(Play("wait 1\nexpect enabled result_success/Button_continue"));
+  EXPECT_EQ(declines().size(), before);
+  bg->set_scale(1);
+  ASSERT_TRUE(Play("tap result_success/Button_continue\nexpect Image_player_info"));
+  ASSERT_EQ(declines().size(), before + 1);
+  EXPECT_EQ(declines().back(),
+            fmt::format("0:{}", UserInfo::VideoAdPos2FeatureParamValue(EIncentiveAdPosType::kLevelReward)));
 }
 
 class InterstitialTest : public GameResultTest, public testing::WithParamInterface<const char*> {};
