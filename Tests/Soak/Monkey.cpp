@@ -23,6 +23,7 @@
 #include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Driver/Script.h"
 #include "Tests/Driver/WidgetPath.h"
+#include "Tests/Soak/MonkeyEditors.h"
 #include "Tests/Soak/Soak.h"
 
 using namespace engine;
@@ -276,6 +277,7 @@ bool ReturnToMap(Driver& driver, float seconds) {
       continue;
     }
     if (LeaveTheLevel(driver, taps_in_level)) continue;
+    if (LeaveTheEditor(driver)) continue;
     if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);
@@ -324,6 +326,7 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
     monkey.Act();
     const std::string where = fmt::format("deed {} ({})", deed, monkey.last_deed());
     if (!RelaunchIfQuit(driver)) return fail(where, driver.error());
+    if (!RestartForTheEditorSwitches(driver)) return fail(where, driver.error());
     if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
     if (std::string negative = NegativeBalance(); !negative.empty()) return fail(where, "below zero: " + negative);
     if (deed % kDeedsBetweenReturns != 0 && deed != deeds) continue;

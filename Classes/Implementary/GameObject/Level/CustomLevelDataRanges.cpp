@@ -109,6 +109,8 @@ ValueRange CustomLevelData::GetTimeLimitRange(int missions) const {
   if (!Verify(speed > 0 && !src_foods_.empty(), "GetLimitRange")) return unchanged;
   float busiest_machine = 0;
   for (MainFoodInfo* food : src_foods_) {
+    // A dish put together from ready parts, such as a waffle with its topping, waits for no machine.
+    if (!food->GetMakingTimeMachine()) continue;
     const int machine_level = food->GetMakingMachineLevel(row().target_ids(level_progress_type_));
     const int batch = food->GetMakingNum(machine_level);
     if (!Verify(batch > 0, "GetLimitRange")) return unchanged;

@@ -2,6 +2,7 @@
 
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -114,6 +115,26 @@ TEST_F(CustomLevelDataTest, TheEditorsRangesFollowTheRow) {
   Row().set_revive_times(Thrice(0));
   Row().set_appears(Thrice(10));
   EXPECT_EQ(data.GetLimitRange(12, 9).min, data.GetLimitRange(12, 8).min + 10);
+}
+
+TEST_F(CustomLevelDataTest, ADishPutTogetherFromReadyPartsAddsNoMakingTimeToTheLimit) {
+  // Once the waffle lodge is open that far, its pool holds a waffle with cream, which no machine makes.
+  BootToMap();
+  LevelInfo& info = *User().GetLevelList().level(4, 11);
+  User().GetChapterList().ForcePassTilLevel(info);
+  StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(info.cls_id());
+  row.set_levels_limit_type(Thrice(ToInt(ELevelLimitType::kDuration)));
+  row.set_revive_times(Thrice(0));
+  row.set_appears(Thrice(10));
+  Orders().ClearFoodMissions();
+  Orders().InitFoodMissions(row.mission_size(kGrade1), true);
+  CustomLevelData& data = *RuntimeInfo::SharedLevelDataGenerator().AddCustomLevel(&info, kGrade1, true);
+  data.UpdateMissions(true);
+  bool machineless = false;
+  for (int i = 0; i < data.GetSrcFoodsSize(); ++i) machineless |= !data.GetSrcFood(i)->GetMakingTimeMachine();
+  ASSERT_TRUE(machineless);
+  // Thirty orders ten seconds apart outlast any machine, so one more order is ten seconds more.
+  EXPECT_EQ(data.GetLimitRange(0, 31).min, data.GetLimitRange(0, 30).min + 10);
 }
 
 TEST_F(CustomLevelDataTest, RangesThatCannotBeWorkedOutKeepTheRowAsItIs) {

@@ -1,0 +1,68 @@
+#include "Tests/Soak/MonkeyEditors.h"
+
+#include <array>
+
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/Widget.h"
+#include "Tests/Driver/Driver.h"
+#include "Tests/Driver/Script.h"
+#include "Tests/Driver/WidgetPath.h"
+
+using namespace engine;
+
+namespace {
+
+// Time for what a tap opens or closes to come in.
+constexpr float kSettleSeconds = 0.7f;
+
+bool IsInAnEditor() {
+  const EGameScreenID screen = ScreenManager::SharedSceneManager().current_scene_id();
+  return screen == EGameScreenID::kEditorLevel || screen == EGameScreenID::kEditorGrowth;
+}
+
+// Taps the named widget if it is shown and a touch on its middle would reach it.
+bool TapIfReachable(Driver& driver, const char* name) {
+  const Node* node = FindTopmost(name);
+  const Widget* taker = node ? Input::Shared().WidgetAt(node->WorldBoundingBox().center()) : nullptr;
+  if (!taker || !(IsWithin(taker, node) || IsWithin(node, taker))) return false;
+  driver.Tap(node->WorldBoundingBox().center());
+  driver.Wait(kSettleSeconds);
+  return true;
+}
+
+// A browser or a picker that covers the back button closes on a tap on its backdrop, which is what takes a touch
+// there.
+bool TapOverTheBackButton(Driver& driver) {
+  const Node* back = FindTopmost("Image_back");
+  if (!back || !Input::Shared().WidgetAt(back->WorldBoundingBox().center())) return false;
+  driver.Tap(back->WorldBoundingBox().center());
+  driver.Wait(kSettleSeconds);
+  return true;
+}
+
+}  // namespace
+
+bool RestartForTheEditorSwitches(Driver& driver) {
+  if (!driver.launched()) return true;
+  const UserInfo& user = UserInfo::SharedUserInfo();
+  const bool levels_unwritable = user.is_edit() && !StaticLevelTbl::SharedStaticLevelTbl().doc();
+  const bool growth_unwritable = user.is_growth() && (!GrowthLabelTbl::SharedGrowthLabelTbl().doc() ||
+                                                      !GrowthSolutionTbl::SharedGrowthSolutionTbl().doc());
+  if (!user.is_dev() || (!levels_unwritable && !growth_unwritable)) return true;
+  return driver.Run({"relaunch", {}, "the developer's restart for the editor's switch: "});
+}
+
+bool LeaveTheEditor(Driver& driver) {
+  if (!IsInAnEditor()) return false;
+  // The question to leave first, then the editors' messages and the OK of a dialog, which a backdrop does not close.
+  static constexpr std::array kWayOut = {"Button_yes", "Button_ok", "Panel_ok", "Image_ok", "Image_back"};
+  for (const char* name : kWayOut) {
+    if (TapIfReachable(driver, name)) return true;
+  }
+  return TapOverTheBackButton(driver);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class Driver;
+
+// The developer build's editors, used as a developer uses them: the level and growth editors save their tables only
+// when their switch was on as the game started, and are left by their own back button, which asks first.
+
+// A developer who has just turned an editor's switch on starts the game again, as the switch's message asks, so that
+// the editor's tables are read for writing. False if the game cannot be started.
+bool RestartForTheEditorSwitches(Driver& driver);
+
+// One step out of an editor screen: closes what covers its back button, answers its question, or taps the button.
+// False when no editor is open, or nothing there would take a tap.
+bool LeaveTheEditor(Driver& driver);
