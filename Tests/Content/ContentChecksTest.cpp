@@ -72,6 +72,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/AnimationTools.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/SpineTools.h"
 #include "Classes/Implementary/Screen/View.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -366,7 +367,7 @@ TEST_P(ContentChecksTest, EveryRowMeetsTheChecksOfItsLookUps) {
          stage->RemoveAllChildren();
          return true;
        }},
-      {"views", "the layout loads and holds every widget that its view binds",
+      {"views", "what the view loads is listed, and its layout holds every widget that its view binds",
        [](int id) {
          // The welcome greets the coming big party, and is added only when one is; the event tests build it so.
          if (id == ToInt(EViewId::kWelcomePartyMenu)) return true;
@@ -377,6 +378,9 @@ TEST_P(ContentChecksTest, EveryRowMeetsTheChecksOfItsLookUps) {
          const auto shown = std::ranges::find_if(
              maps.maps(), [id](const MapInfo* map) { return ToInt(map->static_map().view_id()) == id; });
          if (shown != maps.maps().end()) maps.GoMap((*shown)->id());
+         // The loading screen first gathers what the view's row lists to load.
+         std::vector<LoadingMsg> to_load;
+         ScreenManager::GetViewLoadRes(static_cast<EViewId>(id), to_load, true);
          const bool built = View::Create(static_cast<EViewId>(id)) != nullptr;
          if (maps.cur_map_id() != was_on) maps.GoMap(was_on);
          return built;
