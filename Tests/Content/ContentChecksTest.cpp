@@ -7,35 +7,64 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/EAchievementType.h"
+#include "Classes/Implementary/Data/Dynamic/Events/RankPlayerInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MainFoodList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RoleInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/RoleList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Dynamic/ValueRange.h"
+#include "Classes/Implementary/Data/Enums/EActivityType.h"
 #include "Classes/Implementary/Data/Enums/EAniType.h"
 #include "Classes/Implementary/Data/Enums/EDaySignType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Enums/ERoleAniType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/AniTbl.h"
+#include "Classes/Implementary/Data/Static/CakeGradeTbl.h"
+#include "Classes/Implementary/Data/Static/NotificationTbl.h"
+#include "Classes/Implementary/Data/Static/PiggyGradeTbl.h"
+#include "Classes/Implementary/Data/Static/PlayerGradeTbl.h"
+#include "Classes/Implementary/Data/Static/RankGroupTbl.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
+#include "Classes/Implementary/Data/Static/StaticRoleTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
@@ -43,6 +72,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/AnimationTools.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/SpineTools.h"
 #include "Classes/Implementary/Screen/View.h"
 #include "Classes/Shared/Tools/EnumCast.h"
@@ -206,6 +236,125 @@ TEST_P(ContentChecksTest, EveryRowMeetsTheChecksOfItsLookUps) {
          }
          return true;
        }},
+      {"maps", "the map holds its chapters, and prices the hard levels' wait",
+       [](int id) {
+         const MapInfo* map = User().GetMapList().map(id);
+         if (!map || map->GetChapterSize() == 0) return false;
+         map->GetMapOpenTips();
+         map->GetResetHardLevelCoollingDownGem();
+         return true;
+       }},
+      {"chapters", "the chapter is on its map, and its reward has its row",
+       [](int id) {
+         const ChapterInfo* chapter = User().GetChapterList().chapter(id);
+         if (!chapter || !chapter->GetMapInfo()) return false;
+         chapter->GetChapterName();
+         chapter->GetChapterIcon();
+         return chapter->static_chapter().is_party_chapter() || chapter->GetRewardInfo();
+       }},
+      {"boosters", "the booster is sold, and its texts and opening level are there",
+       [](int id) {
+         const FunctionPropInfo* booster = User().GetFunctionPropList().function_prop_info_for_id(id);
+         if (!booster || !booster->GetShopItemInfo()) return false;
+         booster->GetPropName();
+         booster->GetPropDescribe();
+         booster->GetPropLevelOpenStr();
+         return true;
+       }},
+      {"achievements", "the achievement is in its slot and describes itself",
+       [](int id) {
+         const AchievementInfo* achievement =
+             User().GetAchievementList().achievement_info(static_cast<EAchievementType>(id - 1));
+         if (!achievement) return false;
+         achievement->GetDescribe();
+         achievement->GetProgressStr();
+         return true;
+       }},
+      {"activities", "every objective has its reward, and a party its chapters",
+       [](int id) {
+         const ActivityInfo* activity = User().GetActivityList().activity(id);
+         if (!activity) return false;
+         activity->GetActivityName();
+         for (int step = 0; step < activity->static_activity().objectives_size(); ++step) {
+           if (!activity->GetRewardInfo(step)) return false;
+         }
+         switch (activity->type()) {
+           case EActivityType::kSingleParty:
+             return activity->GetSinglePartyChapter() != nullptr;
+           case EActivityType::kBranchParty:
+             return activity->GetBranchPartyMainChapter() != nullptr;
+           case EActivityType::kMultipleParty:
+             for (int index = 0; index < activity->GetMultiplePartyChapterNum(); ++index) {
+               if (!activity->GetMultiplePartyChapter(index)) return false;
+             }
+             return activity->GetMultiplePartyChapterNum() > 0;
+           default:
+             return true;
+         }
+       }},
+      {"daily_tasks", "the task describes itself and names a map or a dish that is there",
+       [](int id) {
+         const DayWorkInfo* task = User().GetDayWorkList().daywork_info(id);
+         if (!task) return false;
+         task->GetDescribe();
+         task->GetWorkLevel();
+         return true;
+       }},
+      {"dishes", "the dish has its ingredients, and its making time a machine where one makes it",
+       [](int id) {
+         const MainFoodInfo* dish = User().GetMainFoodList().mainfood_info(id);
+         if (!dish) return false;
+         dish->GetSubTypeName();
+         dish->GetMakingTime(1);
+         return !dish->GetBaseFoods().empty();
+       }},
+      {"purchases", "the product has its shop item and its reward",
+       [](int id) {
+         const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfo(id);
+         if (!product || !product->GetShopItemInfo()) return false;
+         product->GetPruchasePriceStr();
+         return true;
+       }},
+      {"piggy_levels", "the piggy bank's level has its product",
+       [](int id) {
+         const PiggyGrade* level = PiggyGradeTbl::SharedPiggyGradeTbl().piggy_grade(id);
+         return level && User().GetPurchaseList().GetPurchaseInfo(level->purchase_id());
+       }},
+      {"cake_levels", "every level that the cake is raised to has its price",
+       [](int id) {
+         // The first level is where the cake starts, and is never bought.
+         const CakeGrade* level = CakeGradeTbl::SharedCakeGradeTbl().cake_grade(id);
+         return level && (id == 1 || User().GetEconomyList().GetEconomyInfo(level->economy_id()));
+       }},
+      {"player_levels", "the player's level pays an economy",
+       [](int id) {
+         const PlayerGrade* level = PlayerGradeTbl::SharedPlayerGradeTbl().player_grade(id);
+         return level && User().GetEconomyList().GetEconomyInfo(level->economy_id());
+       }},
+      {"rank_groups", "the rank's reward is there",
+       [](int id) {
+         const RankGroup* group = RankGroupTbl::SharedRankGroupTbl().rank_group(id);
+         return group && User().GetRewardList().reward(group->reward_id());
+       }},
+      {"rank_players", "the rival has a name",
+       [](int id) {
+         const RankPlayerInfo* rival = User().GetRankPlayerList().rank_player_info(id);
+         return rival && !rival->GetPlayerName().empty();
+       }},
+      {"roles", "the guest's rig plays its idle clip",
+       [stage](int id) {
+         const RoleInfo* role = User().GetRoleList().role(id);
+         if (!role) return false;
+         SpineTools::SharedSpineTools().AddAnimationAndPlay(role->static_role().ani_id(ERoleAniType::kIdle), stage, {},
+                                                            false);
+         stage->RemoveAllChildren();
+         return true;
+       }},
+      {"notifications", "the notice has a text",
+       [](int id) {
+         const Notification* notice = NotificationTbl::SharedNotificationTbl().notification(id);
+         return notice && !notice->text().body.empty();
+       }},
       {"animations", "the rig loads and plays its clip",
        [stage](int id) {
          const Ani* row = AniTbl::SharedAniTbl().ani(static_cast<EAniId>(id));
@@ -218,7 +367,7 @@ TEST_P(ContentChecksTest, EveryRowMeetsTheChecksOfItsLookUps) {
          stage->RemoveAllChildren();
          return true;
        }},
-      {"views", "the layout loads and holds every widget that its view binds",
+      {"views", "what the view loads is listed, and its layout holds every widget that its view binds",
        [](int id) {
          // The welcome greets the coming big party, and is added only when one is; the event tests build it so.
          if (id == ToInt(EViewId::kWelcomePartyMenu)) return true;
@@ -229,6 +378,9 @@ TEST_P(ContentChecksTest, EveryRowMeetsTheChecksOfItsLookUps) {
          const auto shown = std::ranges::find_if(
              maps.maps(), [id](const MapInfo* map) { return ToInt(map->static_map().view_id()) == id; });
          if (shown != maps.maps().end()) maps.GoMap((*shown)->id());
+         // The loading screen first gathers what the view's row lists to load.
+         std::vector<LoadingMsg> to_load;
+         ScreenManager::GetViewLoadRes(static_cast<EViewId>(id), to_load, true);
          const bool built = View::Create(static_cast<EViewId>(id)) != nullptr;
          if (maps.cur_map_id() != was_on) maps.GoMap(was_on);
          return built;
