@@ -24,6 +24,7 @@
 #include "Tests/Driver/Script.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Soak/MonkeyEditors.h"
+#include "Tests/Soak/MonkeyLessons.h"
 #include "Tests/Soak/Soak.h"
 
 using namespace engine;
@@ -276,8 +277,7 @@ bool ReturnToMap(Driver& driver, float seconds) {
       if (!driver.Run({"relaunch", {}, "the monkey's restart: "})) return false;
       continue;
     }
-    if (LeaveTheLevel(driver, taps_in_level)) continue;
-    if (LeaveTheEditor(driver)) continue;
+    if (FollowTheLessonsHand(driver) || LeaveTheLevel(driver, taps_in_level) || LeaveTheEditor(driver)) continue;
     if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);
@@ -330,7 +330,8 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
     if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
     if (std::string negative = NegativeBalance(); !negative.empty()) return fail(where, "below zero: " + negative);
     if (deed % kDeedsBetweenReturns != 0 && deed != deeds) continue;
-    if (!ReturnToMap(driver, kReturnSeconds)) return fail(where, "no way back to the map: " + WhereItStands());
+    if (!ReturnToMap(driver, kReturnSeconds))
+      return fail(where, "no way back to the map: " + WhereItStands() + WhatTheLessonHolds());
     if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
   }
   return true;

@@ -68,8 +68,9 @@ class GameMenu : public ViewLogic {
   void EffectConditionFailed(ELevelConditionType condition, const engine::Rect& world_rect, float delay,
                              engine::Callback done = {});
 
-  // The revive offer: exactly one of the two runs, after the sheet has closed.
-  void EnterLevelRevive(engine::Callback revived, engine::Callback declined);
+  // The revive offer: exactly one of the two runs, after the sheet has closed. False, and neither ever runs, when the
+  // sheet cannot open now.
+  bool EnterLevelRevive(engine::Callback revived, engine::Callback declined);
   bool ExitLevelRevive(engine::Callback done);
   void RefreshLevelRevive();
   // The booster offer, on the same sheet.

@@ -184,8 +184,8 @@ void GameMenu::EaseInOfferControls(Button* confirm) {
   EaseInClose(offer_.close);
 }
 
-void GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
-  if (!EnterOffer(true)) return;
+bool GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
+  if (!EnterOffer(true)) return false;
   const Callback paid = Guard([this, revived] {
     RefreshReviveTotalGem(0);
     ExitLevelRevive(revived);
@@ -198,6 +198,7 @@ void GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
   AddTouchListener(offer_.close, [this, declined] { DeclineRevive(declined, [] { CollectReviveChoice(false); }); });
   RefreshLevelRevive();
   EaseInOfferControls(offer_.revive_ok);
+  return true;
 }
 
 void GameMenu::DeclineRevive(const Callback& declined, const Callback& on_closing) {
