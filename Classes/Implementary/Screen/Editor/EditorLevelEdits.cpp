@@ -35,11 +35,12 @@ int Restrain(int value, const ValueRange& range, const std::function<void(int)>&
 // `column` is null for one that stays out of the document.
 template <class Cell>
 void EditorLevel::EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
-                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value, std::string_view said) {
-  if (!HasLevel(said)) return;
+                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value, std::string_view said,
+                             std::source_location where) {
+  if (!HasLevel(said, where)) return;
   std::vector<Cell> changed = (cur_level_->*cells)();
   const int slot = std::clamp(ToInt(grade()), 1, ToInt(ELevelProgressType::kGrade3)) - 1;
-  if (!Verify(slot < SizeOf(changed))) return;
+  if (!Verify(slot < SizeOf(changed), {}, where)) return;
   changed[slot] = value;
   if (column) StaticLevelTbl::SharedStaticLevelTbl().ModifyDataForID(cur_level_->id(), column, CellText(changed));
   (cur_level_->*store)(std::move(changed));
