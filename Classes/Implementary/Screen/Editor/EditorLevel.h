@@ -102,6 +102,8 @@ class EditorLevel : public ViewLogic {
   void HandleSrcData(const std::vector<EShopItemId>& ids);
   // Changes the record only: the saved file keeps the roles it was loaded with.
   void HandleRoleData(EEditType edit, int role_id);
+  // Nothing while no level is selected, or while its line is not in the list.
+  void UpdateCurLevelData();
 
   // The values that a pass pulls into range.
   struct Clamped {
@@ -228,7 +230,6 @@ class EditorLevel : public ViewLogic {
                   std::string_view said = __builtin_FUNCTION(),
                   std::source_location where = std::source_location::current());
   void AcceptIncome(const std::string& text);
-  void UpdateCurLevelData();
   void UpdateEverything();
   void UpdateLevelTargets() { UpdateEverything(); }
   void UpdateLevelSrc() { UpdateEverything(); }

@@ -115,10 +115,11 @@ void EditorLevel::HandleRoleData(EEditType edit, int role_id) {
 }
 
 void EditorLevel::UpdateCurLevelData() {
+  if (!cur_level_ || !cur_chapter_) return;
   auto* line = dynamic_cast<Widget*>(levels_.view->GetChildByTag(cur_level_->id()));
-  if (!line || !cur_chapter_) return;
-  const bool is_hard = cur_level_->id() == cur_chapter_->hard_level_id();
-  const int index = is_hard ? cur_chapter_->level_size() : cur_chapter_->level_index(cur_level_->id());
+  if (!line) return;
+  int index = cur_chapter_->level_index(cur_level_->id());
+  if (index < 0 && cur_level_->id() == cur_chapter_->hard_level_id()) index = cur_chapter_->level_size();
   if (index >= 0) RefreshEachLevel(index, line, grade());
 }
 

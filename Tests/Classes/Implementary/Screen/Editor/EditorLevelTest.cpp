@@ -338,8 +338,10 @@ TEST_F(EditorLevelTest, ASecondVisitStartsWithNothingSelected) {
     tap Image_select
     wait 1
     expect no ListView_level
-    expect calls sendTxt 0
-    tap ListView_chapter/#101
+    expect calls sendTxt 0)"));
+  // With no level selected there is no line to redraw.
+  Editor().UpdateCurLevelData();
+  ASSERT_TRUE(Play(R"(tap ListView_chapter/#101
     touch 500,710
     tap Image_src
     expect ScrollView_src/Image_select)"));
