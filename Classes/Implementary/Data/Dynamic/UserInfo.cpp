@@ -97,7 +97,7 @@ void ClearInOrder(Lists&... lists) {
 }  // namespace
 
 UserInfo::UserInfo() : lists_(std::make_unique<Lists>()) {}
-UserInfo::~UserInfo() = default;
+UserInfo::~UserInfo() { Clear(); }
 
 UserInfo& UserInfo::SharedUserInfo() {
   static UserInfo user;

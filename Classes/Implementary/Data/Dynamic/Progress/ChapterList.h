@@ -11,6 +11,11 @@ class LevelInfo;
 // Every chapter. It also knows what kind of chapter is being played, which decides whose kitchen the items belong to.
 class ChapterList {
  public:
+  ChapterList() = default;
+  ChapterList(const ChapterList&) = delete;
+  ChapterList& operator=(const ChapterList&) = delete;
+  ~ChapterList() { Clear(); }
+
   bool Initialize();
   void Clear() { chapters_.Clear(); }
   void ReadChapterInfo();
