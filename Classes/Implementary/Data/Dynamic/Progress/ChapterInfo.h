@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,8 @@ class ChapterInfo : public engine::Ref {
 
  private:
   bool HasGroupAfter(int group) const;
+  // The levels in play order up to the first that fails the test, or that the level list lacks.
+  std::vector<LevelInfo*> GetLeadingLevels(const std::function<bool(const LevelInfo&)>& test) const;
   // Both stop at the first level that is not.
   std::vector<LevelInfo*> GetOpenLevels() const;
   std::vector<LevelInfo*> GetPassedLevels() const;
