@@ -29,6 +29,8 @@ class ChapterInfo : public engine::Ref {
 
   static ChapterInfo* Create(int id);
   bool Init(int id);
+  // The chapter list calls it every frame; nothing of a chapter runs on the clock.
+  void Tick(float /*seconds*/) {}
   // The last of them that the player has reached, else the first.
   static ChapterInfo* FindProgressChapter(const std::vector<ChapterInfo*>& chapters);
 

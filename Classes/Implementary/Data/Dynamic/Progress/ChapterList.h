@@ -18,6 +18,9 @@ class ChapterList {
 
   bool Initialize();
   void Clear() { chapters_.Clear(); }
+  void Tick(float seconds) {
+    for (ChapterInfo* chapter : chapters()) chapter->Tick(seconds);
+  }
   void ReadChapterInfo();
   void SaveChapterInfo() const;
 
