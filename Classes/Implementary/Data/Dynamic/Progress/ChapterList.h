@@ -30,6 +30,9 @@ class ChapterList {
   void EnterLevel(int chapter_id, int level_id, bool update_index);
   void PassLevel(int chapter_id, int level_id, bool update_index);
   void ExitLevel() { party_type_ = EChapterPartyType::kMain; }
+  // A chapter keeps nothing of a play that was failed or quit.
+  void FailedLevel(int /*chapter_id*/, int /*level_id*/) {}
+  void QuitLevel(int /*chapter_id*/, int /*level_id*/) {}
 
   EChapterPartyType enter_chapter_party_type() const { return party_type_; }
   void set_enter_chapter_party_type(EChapterPartyType type) { party_type_ = type; }
