@@ -25,6 +25,8 @@ class MachineInfo : public KitchenItemInfo {
   const StaticRes* GetCurRes() const;
   EAniId GetAniID(EMachineAniIndex index) const;
   EAniId GetOneAniID() const;
+  // Unlike an ingredient's, it answers none without an assertion when the shop item has no economy entry.
+  EconomyInfo* GetCurEconomy() const { return GetEconomy(cur_level_index()); }
 
   // At the top level a next value is 0, but its text repeats the current one.
   float GetLevelMakingTime(int level) const;
