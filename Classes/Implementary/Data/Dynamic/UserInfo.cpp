@@ -97,7 +97,7 @@ void ClearInOrder(Lists&... lists) {
 }  // namespace
 
 UserInfo::UserInfo() : lists_(std::make_unique<Lists>()) {}
-UserInfo::~UserInfo() = default;
+UserInfo::~UserInfo() { Clear(); }
 
 UserInfo& UserInfo::SharedUserInfo() {
   static UserInfo user;
@@ -158,11 +158,13 @@ void UserInfo::InitializeLists() {
 }
 
 void UserInfo::Tick(float seconds) {
+  lists_->economy.Tick(seconds);
   lists_->player.Tick(seconds);
   lists_->decorations.Tick(seconds);
   lists_->maps.Tick(seconds);
   lists_->strategies.Tick(seconds);
   lists_->activities.Tick(seconds);
+  lists_->chapters.Tick(seconds);
   lists_->day_works.Tick(seconds);
   lists_->rank_players.Tick(seconds);
 }

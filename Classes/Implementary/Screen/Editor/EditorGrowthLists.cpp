@@ -114,6 +114,7 @@ void EditorGrowth::RefreshSampleLabelList() {
   if (!cur_sample_) return;
   Fill(sample_labels_, cur_sample_->real_labels_size(), [this, sample = cur_sample_](int index, Widget* item) {
     LabelInfo* label = sample->GetLabel(index);
+    // A sample row, or its override, may name a label that the label table lacks: it has no name to show.
     if (!label) return false;
     item->set_tag(index);
     SetChildText(item, "Text_name", LabelText(label, "\n"));

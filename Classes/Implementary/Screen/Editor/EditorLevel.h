@@ -102,6 +102,8 @@ class EditorLevel : public ViewLogic {
   void HandleSrcData(const std::vector<EShopItemId>& ids);
   // Changes the record only: the saved file keeps the roles it was loaded with.
   void HandleRoleData(EEditType edit, int role_id);
+  // Nothing while no level is selected, or while its line is not in the list.
+  void UpdateCurLevelData();
 
   // The values that a pass pulls into range.
   struct Clamped {
@@ -225,9 +227,9 @@ class EditorLevel : public ViewLogic {
   template <class Cell>
   void EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
                   void (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
-                  std::string_view said = __builtin_FUNCTION());
+                  std::string_view said = __builtin_FUNCTION(),
+                  std::source_location where = std::source_location::current());
   void AcceptIncome(const std::string& text);
-  void UpdateCurLevelData();
   void UpdateEverything();
   void UpdateLevelTargets() { UpdateEverything(); }
   void UpdateLevelSrc() { UpdateEverything(); }

@@ -35,11 +35,12 @@ int Restrain(int value, const ValueRange& range, const std::function<void(int)>&
 // `column` is null for one that stays out of the document.
 template <class Cell>
 void EditorLevel::EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
-                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value, std::string_view said) {
-  if (!HasLevel(said)) return;
+                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value, std::string_view said,
+                             std::source_location where) {
+  if (!HasLevel(said, where)) return;
   std::vector<Cell> changed = (cur_level_->*cells)();
   const int slot = std::clamp(ToInt(grade()), 1, ToInt(ELevelProgressType::kGrade3)) - 1;
-  if (!Verify(slot < SizeOf(changed))) return;
+  if (!Verify(slot < SizeOf(changed), {}, where)) return;
   changed[slot] = value;
   if (column) StaticLevelTbl::SharedStaticLevelTbl().ModifyDataForID(cur_level_->id(), column, CellText(changed));
   (cur_level_->*store)(std::move(changed));
@@ -114,10 +115,11 @@ void EditorLevel::HandleRoleData(EEditType edit, int role_id) {
 }
 
 void EditorLevel::UpdateCurLevelData() {
+  if (!cur_level_ || !cur_chapter_) return;
   auto* line = dynamic_cast<Widget*>(levels_.view->GetChildByTag(cur_level_->id()));
-  if (!line || !cur_chapter_) return;
-  const bool is_hard = cur_level_->id() == cur_chapter_->hard_level_id();
-  const int index = is_hard ? cur_chapter_->level_size() : cur_chapter_->level_index(cur_level_->id());
+  if (!line) return;
+  int index = cur_chapter_->level_index(cur_level_->id());
+  if (index < 0 && cur_level_->id() == cur_chapter_->hard_level_id()) index = cur_chapter_->level_size();
   if (index >= 0) RefreshEachLevel(index, line, grade());
 }
 

@@ -8,7 +8,8 @@
 LabelInfo* LabelInfo::Create(int labelId) { return CreateInfo<LabelInfo>(labelId); }
 
 bool LabelInfo::Init(int labelId) {
-  return SetRow(GrowthLabelTbl::SharedGrowthLabelTbl().GetUsedGrowthLabel(EGrowthLabelID{labelId}));
+  return SetRow(GrowthLabelTbl::SharedGrowthLabelTbl().GetUsedGrowthLabel(EGrowthLabelID{labelId}),
+                "growth_label_ is null !");
 }
 
 bool LabelInfo::LabelConditionFulfil() const { return std::ranges::any_of(conditions(), CheckConditions); }

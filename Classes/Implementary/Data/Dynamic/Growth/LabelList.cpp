@@ -26,7 +26,7 @@ const Family* FamilyOf(EGrowthLabelID id) {
 }  // namespace
 
 void LabelList::Initialize() {
-  infos_.FillCount(ToInt(EGrowthLabelID::kLast), "growth_label_ is null !");
+  infos_.FillCount(ToInt(EGrowthLabelID::kLast));
   ApplyOverrides();
   engine::Log("----c++-----LabelList::Initialize");
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/Implementary/Data/Static/RowReader.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Ref.h"
 
 // A saved override is "+field*field*...-". A field may hold a "-" itself, so only the last character closes it.
@@ -30,9 +33,11 @@ class OverridableInfo : public engine::Ref {
   std::string SaveOnline() const { return JoinOnlineEntry(real().ToEntry()); }
 
  protected:
-  bool SetRow(const Row* row) {
+  // A missing row is told with the message, at the caller's place.
+  bool SetRow(const Row* row, std::string_view missing_message,
+              std::source_location where = std::source_location::current()) {
     row_ = row;
-    return row != nullptr;
+    return engine::Verify(row, missing_message, where);
   }
   const Row& row() const { return *row_; }
   // The record whose settings are in force.

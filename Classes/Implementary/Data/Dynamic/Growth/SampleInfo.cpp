@@ -47,7 +47,8 @@ const char* TriggerText(ELabelTriggerType type) {
 SampleInfo* SampleInfo::Create(int sample_id) { return CreateInfo<SampleInfo>(sample_id); }
 
 bool SampleInfo::Init(int sample_id) {
-  return SetRow(GrowthSampleTbl::SharedGrowthSampleTbl().GetUsedGrowthSample(EGrowthSampleID{sample_id}));
+  return SetRow(GrowthSampleTbl::SharedGrowthSampleTbl().GetUsedGrowthSample(EGrowthSampleID{sample_id}),
+                "growth_sample_ is null !");
 }
 
 int SampleInfo::real_label_cls_id(int index) const {

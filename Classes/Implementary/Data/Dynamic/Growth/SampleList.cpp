@@ -6,7 +6,7 @@
 #include "Classes/Shared/Tools/Utils.h"
 
 void SampleList::Initialize() {
-  infos_.FillCount(ToInt(EGrowthSampleID::kReferral), "growth_sample_ is null !");
+  infos_.FillCount(ToInt(EGrowthSampleID::kReferral));
   ApplyOverrides();
   ReadSamples();
   engine::Log("----c++-----SampleList::Initialize");

@@ -8,7 +8,8 @@
 SolutionInfo* SolutionInfo::Create(int solution_id) { return CreateInfo<SolutionInfo>(solution_id); }
 
 bool SolutionInfo::Init(int solution_id) {
-  return SetRow(GrowthSolutionTbl::SharedGrowthSolutionTbl().GetUsedGrowthSolution(solution_id));
+  return SetRow(GrowthSolutionTbl::SharedGrowthSolutionTbl().GetUsedGrowthSolution(solution_id),
+                "growth_solution_ is null !");
 }
 
 bool SolutionInfo::SolutionConditionFulfil() const {

@@ -3,7 +3,7 @@
 void SolutionList::Initialize() {
   std::map<int, const GrowthSolution*> used;
   GrowthSolutionTbl::SharedGrowthSolutionTbl().GetUsedGrowthSolutions(used);
-  infos_.Fill(used, "growth_solution_ is null !");
+  infos_.Fill(used);
   ApplyOverrides();
   engine::Log("----c++-----SolutionList::Initialize");
 }

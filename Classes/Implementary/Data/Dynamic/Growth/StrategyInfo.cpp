@@ -23,7 +23,8 @@ std::string Amount(int data, EGrowthStrategyUnit unit, const char* without_unit 
 StrategyInfo* StrategyInfo::Create(int strategy_id) { return CreateInfo<StrategyInfo>(strategy_id); }
 
 bool StrategyInfo::Init(int strategy_id) {
-  return SetRow(GrowthStrategyTbl::SharedGrowthStrategyTbl().GetUsedGrowthStrategy(EGrowthStrategyId{strategy_id}));
+  return SetRow(GrowthStrategyTbl::SharedGrowthStrategyTbl().GetUsedGrowthStrategy(EGrowthStrategyId{strategy_id}),
+                "growth_strategy_ is null !");
 }
 
 SolutionInfo* StrategyInfo::GetSolutionInfo(int index) const {

@@ -26,7 +26,7 @@ struct GateLog {
 
 void StrategyList::Initialize() {
   tags_.clear();
-  infos_.FillCount(ToInt(EGrowthStrategyId::kSubscribeMenuPop), "growth_strategy_ is null !");
+  infos_.FillCount(ToInt(EGrowthStrategyId::kSubscribeMenuPop));
   ApplyOverrides();
   ReadStrategies();
   engine::Log("----c++-----StrategyList::Initialize");

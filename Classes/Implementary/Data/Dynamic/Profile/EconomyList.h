@@ -19,6 +19,8 @@ class EconomyList {
 
   bool Initialize();
   void Clear();
+  // The player model calls it every frame; nothing of the wallet runs on the clock.
+  bool Tick(float /*seconds*/) { return true; }
 
   WealthPackage user_economy() const { return user_economy_; }
   // No cap, no listener and no save.

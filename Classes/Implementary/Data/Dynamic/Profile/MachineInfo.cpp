@@ -52,7 +52,7 @@ EAniId MachineInfo::GetOneAniID() const { return static_machine_->ani_init_id(Ge
 float MachineInfo::GetLevelMakingTime(int level) const {
   return static_cast<float>(static_machine_->making_time(level - 1));
 }
-int MachineInfo::GetLevelMakingMaxNum(int level) const { return static_machine_->making_max_num(level - 1); }
+int MachineInfo::MakingMaxNum(int level) const { return static_machine_->making_max_num(level - 1); }
 std::string MachineInfo::GetCurMakingTimeStr() const {
   return std::to_string(static_machine_->making_time(cur_level_index()));
 }

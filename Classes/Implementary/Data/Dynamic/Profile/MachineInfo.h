@@ -25,6 +25,8 @@ class MachineInfo : public KitchenItemInfo {
   const StaticRes* GetCurRes() const;
   EAniId GetAniID(EMachineAniIndex index) const;
   EAniId GetOneAniID() const;
+  // Unlike an ingredient's, it answers none without an assertion when the shop item has no economy entry.
+  EconomyInfo* GetCurEconomy() const { return GetEconomy(cur_level_index()); }
 
   // At the top level a next value is 0, but its text repeats the current one.
   float GetLevelMakingTime(int level) const;
@@ -32,10 +34,10 @@ class MachineInfo : public KitchenItemInfo {
   float GetNextMakingTime() const { return IsLevelMax() ? 0 : GetLevelMakingTime(GetCurLv() + 1); }
   std::string GetCurMakingTimeStr() const;
   std::string GetNextMakingTimeStr() const;
-  int GetLevelMakingMaxNum(int level) const;
-  int GetCurMakingMaxNum() const { return GetLevelMakingMaxNum(GetCurLv()); }
-  int GetNextMakingMaxNum() const { return IsLevelMax() ? 0 : GetLevelMakingMaxNum(GetCurLv() + 1); }
-  int GetMaxLevelMakingMaxNum() const { return GetLevelMakingMaxNum(level_max()); }
+  float GetLevelMakingMaxNum(int level) const { return static_cast<float>(MakingMaxNum(level)); }
+  int GetCurMakingMaxNum() const { return MakingMaxNum(GetCurLv()); }
+  int GetNextMakingMaxNum() const { return IsLevelMax() ? 0 : MakingMaxNum(GetCurLv() + 1); }
+  int GetMaxLevelMakingMaxNum() const { return MakingMaxNum(level_max()); }
   std::string GetCurMakingMaxNumStr() const { return std::to_string(GetCurMakingMaxNum()); }
   std::string GetNextMakingMaxNumStr() const;
 
@@ -55,6 +57,7 @@ class MachineInfo : public KitchenItemInfo {
   void SaveLevels() const override;
   SpendCodes spend_codes() const override;
 
+  int MakingMaxNum(int level) const;
   bool AssemblesDishes() const;
   bool MakesDishes() const;
   int GetFirstFoodId() const;

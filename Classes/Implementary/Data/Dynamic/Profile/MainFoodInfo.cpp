@@ -159,7 +159,7 @@ float MainFoodInfo::GetMakingTime(int machine_level) const {
 
 int MainFoodInfo::GetMakingNum(int machine_level) const {
   const MachineInfo* machine = GetMakingTimeMachine();
-  return machine ? machine->GetLevelMakingMaxNum(machine_level) : 0;
+  return machine ? static_cast<int>(machine->GetLevelMakingMaxNum(machine_level)) : 0;
 }
 
 int MainFoodInfo::GetMakingMachineLevel(const std::vector<EShopItemId>& owned) const {

@@ -158,7 +158,7 @@ bool ChapterInfo::IsLastChapterGroupLevels() const {
 }
 
 bool ChapterInfo::IsChapterLevelsAllOpen() const { return std::ranges::none_of(GetLevels(), &LevelInfo::IsLevelClose); }
-int ChapterInfo::GetChapterLevelsUnlockNum() const { return SizeOf(Leading(GetLevels(), &LevelInfo::IsLevelUnlock)); }
+int ChapterInfo::GetChapterLevelsUnlockNum() const { return SizeOf(GetLeadingLevels(&LevelInfo::IsLevelUnlock)); }
 int ChapterInfo::GetChapterLevelsPassNum() const { return SizeOf(GetPassedLevels()); }
 int ChapterInfo::GetChapterCurLevelsNum() const { return SizeOf(GetOpenLevels()); }
 int ChapterInfo::GetChapterLevelsGradePassNum() const { return SumOf(GetPassedLevels(), &LevelInfo::GetStars); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class ChapterInfo : public engine::Ref {
 
   static ChapterInfo* Create(int id);
   bool Init(int id);
+  // The chapter list calls it every frame; nothing of a chapter runs on the clock.
+  void Tick(float /*seconds*/) {}
   // The last of them that the player has reached, else the first.
   static ChapterInfo* FindProgressChapter(const std::vector<ChapterInfo*>& chapters);
 
@@ -234,6 +237,8 @@ class ChapterInfo : public engine::Ref {
 
  private:
   bool HasGroupAfter(int group) const;
+  // The levels in play order up to the first that fails the test, or that the level list lacks.
+  std::vector<LevelInfo*> GetLeadingLevels(const std::function<bool(const LevelInfo&)>& test) const;
   // Both stop at the first level that is not.
   std::vector<LevelInfo*> GetOpenLevels() const;
   std::vector<LevelInfo*> GetPassedLevels() const;

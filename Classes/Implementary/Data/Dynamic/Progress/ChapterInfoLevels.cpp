@@ -36,12 +36,20 @@ std::vector<LevelInfo*> ChapterInfo::GetLevels() const {
   return LookUpAll(static_chapter_->level_ids(), [](int cls_id) { return User().GetLevelList().level(cls_id); });
 }
 
+std::vector<LevelInfo*> ChapterInfo::GetLeadingLevels(const std::function<bool(const LevelInfo&)>& test) const {
+  std::vector<LevelInfo*> levels;
+  for (const int cls_id : static_chapter_->level_ids()) {
+    LevelInfo* level = User().GetLevelList().level(cls_id);
+    if (!level || !test(*level)) break;
+    levels.push_back(level);
+  }
+  return levels;
+}
+
 std::vector<LevelInfo*> ChapterInfo::GetOpenLevels() const {
-  return Leading(GetLevels(), std::not_fn(&LevelInfo::IsLevelClose));
+  return GetLeadingLevels(std::not_fn(&LevelInfo::IsLevelClose));
 }
-std::vector<LevelInfo*> ChapterInfo::GetPassedLevels() const {
-  return Leading(GetLevels(), &LevelInfo::IsLevelOncePass);
-}
+std::vector<LevelInfo*> ChapterInfo::GetPassedLevels() const { return GetLeadingLevels(&LevelInfo::IsLevelOncePass); }
 
 int ChapterInfo::GetLevelSize() const { return static_chapter_->level_size(); }
 LevelInfo* ChapterInfo::GetLevel(int index) const { return User().GetLevelList().level(GetLevelClsId(index)); }

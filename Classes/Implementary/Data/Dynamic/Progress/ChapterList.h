@@ -11,8 +11,16 @@ class LevelInfo;
 // Every chapter. It also knows what kind of chapter is being played, which decides whose kitchen the items belong to.
 class ChapterList {
  public:
+  ChapterList() = default;
+  ChapterList(const ChapterList&) = delete;
+  ChapterList& operator=(const ChapterList&) = delete;
+  ~ChapterList() { Clear(); }
+
   bool Initialize();
   void Clear() { chapters_.Clear(); }
+  void Tick(float seconds) {
+    for (ChapterInfo* chapter : chapters()) chapter->Tick(seconds);
+  }
   void ReadChapterInfo();
   void SaveChapterInfo() const;
 
@@ -22,6 +30,9 @@ class ChapterList {
   void EnterLevel(int chapter_id, int level_id, bool update_index);
   void PassLevel(int chapter_id, int level_id, bool update_index);
   void ExitLevel() { party_type_ = EChapterPartyType::kMain; }
+  // A chapter keeps nothing of a play that was failed or quit.
+  void FailedLevel(int /*chapter_id*/, int /*level_id*/) {}
+  void QuitLevel(int /*chapter_id*/, int /*level_id*/) {}
 
   EChapterPartyType enter_chapter_party_type() const { return party_type_; }
   void set_enter_chapter_party_type(EChapterPartyType type) { party_type_ = type; }

@@ -192,6 +192,7 @@ void LevelList::FailedLevel(int cls_id, Grade grade, int reached, int best_food_
   LevelInfo* info = level(cls_id);
   if (!engine::Verify(info)) return;
   info->FailLevel(grade, reached, best_food_income);
+  User().GetChapterList().FailedLevel(info->chapter_id(), info->level_id());
   streaks_ = {.failed = streaks_.failed + 1};
   UpdateUserLevelsFlow(*info, grade, IsContinuousFailed() ? Flow::kFailAgain : Flow::kFail, false);
   SaveLevelsGlobalInfo();
@@ -201,6 +202,7 @@ void LevelList::FailedLevel(int cls_id, Grade grade, int reached, int best_food_
 void LevelList::QuitLevel(int cls_id, Grade grade) {
   const LevelInfo* info = level(cls_id);
   if (!engine::Verify(info)) return;
+  User().GetChapterList().QuitLevel(info->chapter_id(), info->level_id());
   streaks_ = {.quit = streaks_.quit + 1};
   UpdateUserLevelsFlow(*info, grade, IsContinuousQuit() ? Flow::kQuitAgain : Flow::kQuit, false);
   SaveLevelsGlobalInfo();

@@ -19,12 +19,13 @@ std::string NameOf(const Names& names, int type) {
 
 }  // namespace
 
+// In the table's order of columns, so that a broken row is told by the first cell it lacks.
 void GrowthResource::Read(RowReader& row) {
-  GrowthFeatureFilter::Read(row);
   set_flow_type(row.Enum<EFlowType>("FlowType"));
   set_resource_type(row.Enum<EResourceType>("ResourceType"));
   set_attribute_type(row.Enum<EAttributeType>("AttributeType"));
   set_attribute_code(row.Text("AttributeCode"));
+  GrowthFeatureFilter::Read(row);
 }
 
 GrowthResourceTbl& GrowthResourceTbl::SharedGrowthResourceTbl() {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthSampleTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
 #include "Engine/UI/ListView.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
@@ -93,6 +94,20 @@ TEST_F(EditorGrowthTest, AStrategySlotOfIdZeroIsLeftOut) {
   const auto* strategies = dynamic_cast<const engine::ListView*>(FindTopmost("Panel_labels/ListView_strategies"));
   ASSERT_NE(strategies, nullptr);
   EXPECT_EQ(strategies->item_count(), 2);
+}
+
+TEST_F(EditorGrowthTest, ASampleLabelThatNamesNoLabelIsLeftOut) {
+  ASSERT_NO_FATAL_FAILURE(Open("1280x720"));
+  // An override read over the row adds a label that the label table lacks.
+  GrowthSample& referral = *GrowthSampleTbl::SharedGrowthSampleTbl().growth_sample_modify(3);
+  referral.ReadEntry({"1", "16", "{99}"});
+  ASSERT_EQ(referral.label_ids(), (std::vector{14, 15, 16, 99}));
+  ASSERT_EQ(GrowthLabelTbl::SharedGrowthLabelTbl().growth_label(99), nullptr);
+  ASSERT_TRUE(
+      Play("tap Image_sample\nwait 1\ntap ListView_samples/#3\nexpect Panel_samples/ListView_labels/#0\nwait 1"));
+  const auto* labels = dynamic_cast<const engine::ListView*>(FindTopmost("Panel_samples/ListView_labels"));
+  ASSERT_NE(labels, nullptr);
+  EXPECT_EQ(labels->item_count(), 3);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
     EXPECT_EQ(Level().incomes(), incomes) << text;
   }
 
-  log().Allow("EditorLevelEdits.cpp function:EditColumn ");
+  log().Allow("EditorLevelEdits.cpp function:HandleReviveData ");
   Level().set_revive_times({1});
   Editor().HandleReviveData(3);
   EXPECT_EQ(Level().revive_times(), std::vector{1});
@@ -103,7 +103,7 @@ TEST_F(EditorLevelTest, WhatCannotBeAppliedLeavesTheLevelAlone) {
 // The marker shows the type that the level holds: a choice that the level cannot take leaves it where it was.
 TEST_F(EditorLevelTest, AnObjectiveTheLevelCannotTakeLeavesTheMarker) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  log().Allow("EditorLevelEdits.cpp function:EditColumn ");
+  log().Allow("EditorLevelEdits.cpp function:HandleObjectiveData ");
   Level().set_levels_objective_type({Level().levels_objective_type().front()});
   ASSERT_TRUE(Play("tap Panel_progress\nwait 1"));
   const engine::Node* marker = FindTopmost("Panel_objective/Image_select");
@@ -147,6 +147,42 @@ TEST_F(EditorLevelTest, TheRefreshesAskForALevelFirstInTheirOwnNames) {
     EXPECT_TRUE(Play(fmt::format("allow {0}\ntap {1}\nwait 1\nexpect log {0}\n{2}\nwait 1", said, button, close)))
         << name;
   }
+}
+
+// Without current level data an edit changes nothing, and its assertion names the edit in both its lines.
+TEST_F(EditorLevelTest, TheEditsAskForALevelFirstInTheirOwnNames) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const auto foods = Level().foods_size();
+  const auto targets = Level().targets_ids();
+  const auto limits = Level().levels_limit();
+  RuntimeInfo::SharedLevelDataGenerator().ClearCustomLevels();
+  const std::pair<const char*, std::function<void(EditorLevel&)>> kEdits[] = {
+      {"HandleFoodSizeData", [](EditorLevel& editor) { editor.HandleFoodSizeData(3); }},
+      {"HandleMissionSizeData", [](EditorLevel& editor) { editor.HandleMissionSizeData(3); }},
+      {"HandleContitionData",
+       [](EditorLevel& editor) { editor.HandleContitionData(ELevelConditionType::kDustbinGuest); }},
+      {"HandleReviveData", [](EditorLevel& editor) { editor.HandleReviveData(3); }},
+      {"HandleAppearData", [](EditorLevel& editor) { editor.HandleAppearData(3); }},
+      {"HandleWaitingData", [](EditorLevel& editor) { editor.HandleWaitingData(3); }},
+      {"HandleCellMaxData", [](EditorLevel& editor) { editor.HandleCellMaxData(3); }},
+      {"HandlePrefabIncomeData", [](EditorLevel& editor) { editor.HandlePrefabIncomeData(3); }},
+      {"HandleTargetData", [](EditorLevel& editor) { editor.HandleTargetData({EShopItemId{1001012}}); }},
+      {"HandleSrcData", [](EditorLevel& editor) { editor.HandleSrcData({EShopItemId{1001012}}); }},
+      {"HandleObjectiveData",
+       [](EditorLevel& editor) { editor.HandleObjectiveData(Level().level_objective_type(kGrade2), 3); }},
+      {"HandleLimitData", [](EditorLevel& editor) { editor.HandleLimitData(ELevelLimitType::kDuration, 3); }},
+      {"HandleRoleData", [](EditorLevel& editor) { editor.HandleRoleData(EEditType::kAdd, 3); }},
+  };
+  for (const auto& [name, edit] : kEdits) {
+    edit(Editor());
+    const std::string complaints = log().TakeComplaints();
+    EXPECT_THAT(complaints, testing::StartsWith(std::string("Assert failed: ") + name + "\n")) << name;
+    EXPECT_THAT(complaints, testing::HasSubstr(std::string("Editor/EditorLevelEdits.cpp function:") + name + " "))
+        << name;
+  }
+  EXPECT_EQ(Level().foods_size(), foods);
+  EXPECT_EQ(Level().targets_ids(), targets);
+  EXPECT_EQ(Level().levels_limit(), limits);
 }
 
 TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
@@ -302,8 +338,10 @@ TEST_F(EditorLevelTest, ASecondVisitStartsWithNothingSelected) {
     tap Image_select
     wait 1
     expect no ListView_level
-    expect calls sendTxt 0
-    tap ListView_chapter/#101
+    expect calls sendTxt 0)"));
+  // With no level selected there is no line to redraw.
+  Editor().UpdateCurLevelData();
+  ASSERT_TRUE(Play(R"(tap ListView_chapter/#101
     touch 500,710
     tap Image_src
     expect ScrollView_src/Image_select)"));

@@ -107,7 +107,8 @@ TEST_F(SampleTest, TheEditorTextOfAGroupNamesEachConditionWithItsRangesAndSkipsA
   }
 }
 
-// The tables must hold every sample; one they lack is told by the list that could not make it, and left out.
+// The tables must hold every sample; one they lack is told by the sample that has no row, then by the list that could
+// not make it, and left out.
 TEST_F(SampleTest, ASampleThatTheTableLacksIsToldByTheListAndLeftOut) {
   GrowthSampleTbl& samples = GrowthSampleTbl::SharedGrowthSampleTbl();
   samples.Clear();
@@ -115,9 +116,15 @@ TEST_F(SampleTest, ASampleThatTheTableLacksIsToldByTheListAndLeftOut) {
       samples.Load(File("[{'ID': 10, 'Name': '', 'SampleID': 1, 'GroupType': 0, 'Priority': 1, 'DefaultLabelID': 1, "
                         "'LabelsIds': '{}'}]")));
   Start();
-  EXPECT_THAT(log_.TakeComplaints(), HasSubstr("Assert failed: growth_sample_ is null !\n"
-                                               "Classes/Implementary/Data/Dynamic/Growth/SampleList.cpp "
-                                               "function:Initialize line:"));
+  // Once for each of the two samples that have no row: the message at the sample, the place at the list.
+  EXPECT_THAT(
+      log_.TakeComplaints(),
+      testing::MatchesRegex("Assert failed: growth_sample_ is null !\n"
+                            "Classes/Implementary/Data/Dynamic/Growth/SampleInfo.cpp function:Init line:[0-9]+\n"
+                            "Classes/Implementary/Data/Dynamic/Growth/SampleList.cpp function:Initialize "
+                            "line:[0-9]+\n"));
+  EXPECT_EQ(log_.Count("growth_sample_ is null !"), 2);
+  EXPECT_EQ(log_.Count("SampleList.cpp function:Initialize "), 2);
   EXPECT_NE(Samples().GetActivationSample(), nullptr);
   EXPECT_EQ(Samples().GetRevenueSample(), nullptr);
   EXPECT_EQ(Samples().samples_size(), 1);

@@ -189,6 +189,11 @@ TEST_F(KitchenItemTest, AMachineFindsItsFoodsAndItsFirstAnimation) {
   EXPECT_EQ(machine(2).GetBaseFoodsMinSize(), 1);
   EXPECT_EQ(machine(2).GetOneAniID(), EAniId{1000031});
   EXPECT_EQ(machine(1).GetOneAniID(), EAniId::kNone);
+  // Neither has a price: the machine answers none quietly, an ingredient says so first.
+  EXPECT_EQ(machine(1).GetCurEconomy(), nullptr);
+  EXPECT_EQ(log().TakeComplaints(), "");
+  EXPECT_EQ(food(1).GetCurEconomy(), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("function:GetCurEconomy "));
 
   // A random dish is the C library's draw among the machine's listed ones; a machine that makes none answers none.
   for (const unsigned seed : {1U, 2U, 3U, 7U}) {

@@ -7,7 +7,9 @@
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
+#include "Classes/Implementary/Data/Dynamic/Queries.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
@@ -150,6 +152,29 @@ TEST_F(ChapterInfoTest, ARepairClosesTheLevelsBeyondTheGroupReached) {
   EXPECT_TRUE(beyond.IsLevelClose());
   EXPECT_FALSE(first.GetLevel(0)->IsLevelClose());
   EXPECT_FALSE(first.CheckChapterLevelsVerify());
+}
+
+// A chapter row that names a level the level table lacks: the counts over the leading levels end there, as a play
+// through the chapter would.
+TEST_F(ChapterInfoTest, TheCountsOfTheLeadingLevelsStopAtALevelThatIsNotThere) {
+  AddRows(StaticChapterTbl::SharedStaticChapterTbl(), R"([{"ID": 1, "Type": 0, "MapID": 1, "ChapterID": 1,
+    "ChapterNameID": 1010000, "IconID": 8000101, "ElementID": 8000111, "BGMID": 211, "ViewID": 24, "AniID": 8000100,
+    "IsOpen": 0, "OpenTips": "{-,-}", "LevelIds": "{101,102,103,9999,104}", "HardLevelID": 122,
+    "HardLevelProgress": "{30,60,100}", "HardLevelRewards": "{50,100,200}", "OpenLimit": 0, "ComboParams": "{4,8,15}",
+    "ComboMax": 5, "TrashAniIds": "{1000036,1000037}", "OpenLevelsLimit": "{0}", "OpenLevelsNum": "{5}",
+    "ReplayGroupLevelsNum": 7, "RewardID": 1000001, "DishValue": 11, "LoveValue": 20}])");
+  Restart();
+  for (const int cls_id : {101, 102, 103, 104}) {
+    User().GetLevelList().level(cls_id)->set_cur_progress(ELevelProgressType::kGrade2);
+  }
+  const ChapterInfo& first = chapter(1);
+  EXPECT_EQ(first.GetChapterLevelsUnlockNum(), 3);
+  EXPECT_EQ(first.GetChapterLevelsPassNum(), 3);
+  EXPECT_EQ(first.GetChapterCurLevelsNum(), 3);
+  EXPECT_EQ(first.GetChapterLevelsGradePassNum(), 6);
+  EXPECT_EQ(first.GetPassedLevelsExp(), SumOf(std::vector{101, 102, 103}, [](int cls_id) {
+              return User().GetLevelList().level(cls_id)->GetPassedLevelExp();
+            }));
 }
 
 TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {

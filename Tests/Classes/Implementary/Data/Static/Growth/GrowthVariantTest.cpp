@@ -7,6 +7,7 @@
 
 #include "Classes/Implementary/Data/Static/Growth/GrowthAreaTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
+#include "Classes/Implementary/Data/Static/Growth/GrowthResourceTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSampleTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthStrategyTbl.h"
@@ -144,6 +145,17 @@ TEST_F(GrowthVariantTest, AnAreaRowWithoutAllItsCellsIsSkipped) {
   EXPECT_THAT(log_.TakeComplaints(), AllOf(HasSubstr("row 1 "), HasSubstr("row 2 "), HasSubstr("row 3 ")));
   EXPECT_EQ(areas.areas().size(), 2u);
   EXPECT_EQ(IdOf(areas.GetAreaFromCode("FR")), 5) << "of two rows for a code, the one with the lower id";
+}
+
+// Of the cells that a row lacks, the first in the order of the table's columns is told.
+TEST_F(GrowthVariantTest, AResourceRowIsToldByTheFirstCellItLacks) {
+  GrowthResourceTbl& resources = GrowthResourceTbl::SharedGrowthResourceTbl();
+  resources.Clear();
+  ASSERT_TRUE(resources.Load(File("[{'ID': 1, 'AttributeCode': '', 'ParamsValues': '{}'}]")));
+  const std::string complaints = log_.TakeComplaints();
+  EXPECT_THAT(complaints, HasSubstr("row 1 is skipped, as it needs an integer under \"FlowType\""));
+  EXPECT_EQ(std::count(complaints.begin(), complaints.end(), '\n'), 1) << complaints;
+  EXPECT_EQ(resources.growth_resources_size(), 0);
 }
 
 }  // namespace
