@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/GameApplication.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
@@ -53,7 +54,9 @@ bool RestartForTheEditorSwitches(Driver& driver) {
   const bool levels_unwritable = user.is_edit() && !StaticLevelTbl::SharedStaticLevelTbl().doc();
   const bool growth_unwritable = user.is_growth() && (!GrowthLabelTbl::SharedGrowthLabelTbl().doc() ||
                                                       !GrowthSolutionTbl::SharedGrowthSolutionTbl().doc());
-  if (!user.is_dev() || (!levels_unwritable && !growth_unwritable)) return true;
+  // Not the developer flag: a developer who has turned it off may still open an editor before the menu closes, and
+  // the restart turns the flag back on.
+  if (!ThisBuild().developer || (!levels_unwritable && !growth_unwritable)) return true;
   return driver.Run({"relaunch", {}, "the developer's restart for the editor's switch: "});
 }
 
