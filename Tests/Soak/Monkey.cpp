@@ -277,7 +277,7 @@ bool ReturnToMap(Driver& driver, float seconds) {
       continue;
     }
     if (LeaveTheLevel(driver, taps_in_level)) continue;
-    if (LeaveTheEditor(driver)) continue;
+    if (LeaveTheEditor(driver) || AnswerTheSavedGameQuestion(driver)) continue;
     if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);

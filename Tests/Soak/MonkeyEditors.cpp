@@ -4,11 +4,14 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/Script.h"
@@ -68,4 +71,10 @@ bool LeaveTheEditor(Driver& driver) {
     if (TapIfReachable(driver, name)) return true;
   }
   return TapOverTheBackButton(driver);
+}
+
+bool AnswerTheSavedGameQuestion(Driver& driver) {
+  const auto* question = dynamic_cast<const Text*>(FindTopmost("Text_content"));
+  const std::string& asked = GameStringTbl::SharedGameStringTbl().str(EStringId::kChooseSavedGame);
+  return question && question->text() == asked && TapIfReachable(driver, "Button_yes");
 }
