@@ -16,3 +16,6 @@ bool LeaveTheEditor(Driver& driver);
 // A developer who has picked a test user starts the game again as that user, and the start finds that user's saved
 // game beside the one on the device: the developer loads it. False when that question is not asked.
 bool AnswerTheSavedGameQuestion(Driver& driver);
+
+// The assertions that the developer build makes, by design, on a developer's own bad edit in an editor.
+void AllowTheDevelopersOwnMistakes(Driver& driver);
