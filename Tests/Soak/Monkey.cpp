@@ -277,7 +277,8 @@ bool ReturnToMap(Driver& driver, float seconds) {
       if (!driver.Run({"relaunch", {}, "the monkey's restart: "})) return false;
       continue;
     }
-    if (FollowTheLessonsHand(driver) || LeaveTheLevel(driver, taps_in_level) || LeaveTheEditor(driver)) continue;
+    if (FollowTheLessonsHand(driver) || LeaveTheLevel(driver, taps_in_level)) continue;
+    if (LeaveTheEditor(driver) || AnswerTheSavedGameQuestion(driver)) continue;
     if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);
@@ -321,6 +322,7 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
     if (!driver.Run(step)) return fail("the start", driver.error());
   }
 
+  AllowTheDevelopersOwnMistakes(driver);
   Monkey monkey(driver, seed);
   for (long deed = 1; deed <= deeds; ++deed) {
     monkey.Act();

@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include "Classes/GameApplication.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/Script.h"
@@ -53,7 +57,9 @@ bool RestartForTheEditorSwitches(Driver& driver) {
   const bool levels_unwritable = user.is_edit() && !StaticLevelTbl::SharedStaticLevelTbl().doc();
   const bool growth_unwritable = user.is_growth() && (!GrowthLabelTbl::SharedGrowthLabelTbl().doc() ||
                                                       !GrowthSolutionTbl::SharedGrowthSolutionTbl().doc());
-  if (!user.is_dev() || (!levels_unwritable && !growth_unwritable)) return true;
+  // Not the developer flag: a developer who has turned it off may still open an editor before the menu closes, and
+  // the restart turns the flag back on.
+  if (!ThisBuild().developer || (!levels_unwritable && !growth_unwritable)) return true;
   return driver.Run({"relaunch", {}, "the developer's restart for the editor's switch: "});
 }
 
@@ -65,4 +71,20 @@ bool LeaveTheEditor(Driver& driver) {
     if (TapIfReachable(driver, name)) return true;
   }
   return TapOverTheBackButton(driver);
+}
+
+bool AnswerTheSavedGameQuestion(Driver& driver) {
+  const auto* question = dynamic_cast<const Text*>(FindTopmost("Text_content"));
+  const std::string& asked = GameStringTbl::SharedGameStringTbl().str(EStringId::kChooseSavedGame);
+  return question && question->text() == asked && TapIfReachable(driver, "Button_yes");
+}
+
+void AllowTheDevelopersOwnMistakes(Driver& driver) {
+  if (!ThisBuild().developer) return;
+  // The level editor offers at least the grade's dishes over the order size as the count of orders, but a first grade
+  // gives each dish that its level brings in an order of one: a developer who asks for fewer orders than that leaves
+  // dishes that no order hands out, which debug mode reports as the orders are filled. Shipped rows never do (the
+  // content test fills every grade of every level). The order-count check beside it keeps its named line, which stays
+  // a failure.
+  driver.log().Allow("Classes/Implementary/GameObject/Level/CustomLevelData.cpp function:FillOrders line:");
 }

@@ -12,3 +12,10 @@ bool RestartForTheEditorSwitches(Driver& driver);
 // One step out of an editor screen: closes what covers its back button, answers its question, or taps the button.
 // False when no editor is open, or nothing there would take a tap.
 bool LeaveTheEditor(Driver& driver);
+
+// A developer who has picked a test user starts the game again as that user, and the start finds that user's saved
+// game beside the one on the device: the developer loads it. False when that question is not asked.
+bool AnswerTheSavedGameQuestion(Driver& driver);
+
+// The assertions that the developer build makes, by design, on a developer's own bad edit in an editor.
+void AllowTheDevelopersOwnMistakes(Driver& driver);

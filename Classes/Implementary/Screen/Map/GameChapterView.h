@@ -37,6 +37,10 @@ class GameChapterView : public ViewLogic {
 
   // Navigation. `level_id` names the cell to scroll to; 0 leaves the choice to the page.
   void EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id);
+  // Makes the level the one to enter and opens its chapter's levels page on it. A panel that is already open stays as
+  // it is, its selection too, so that its cells and its start button keep to the chapter that it shows: a search that
+  // ends as a message or another panel goes out may find the player in a chapter by then. False in that case.
+  bool EnterChapterInfoOnLevel(const LevelInfo& level);
   void ExitChapterInfo(engine::Callback done);
   void RefreshChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id);
   void SelectChapterSubInfo(int chapter_id, EChapterInfoSubType page, engine::Callback done, int level_id);

@@ -209,9 +209,7 @@ bool GameChapterView::FindChapterLevelKey(bool from_first) {
 }
 
 void GameChapterView::PointAtKeyLevel(LevelInfo* level) {
-  ChooseLevel(*level);
-  EnterChapterInfo(level->chapter_id(), EChapterInfoSubType::kLevels, level->level_id());
-  if (!is_show_store_bg()) return;
+  if (!EnterChapterInfoOnLevel(*level) || !is_show_store_bg()) return;
   constexpr float kAfterEnterSeconds = 0.5f;
   Delay(kAfterEnterSeconds, [this, level] {
     // A grade-up that is using the effect must not lose its end.

@@ -42,6 +42,13 @@ void GameChapterView::EnterChapterInfo(int chapter_id, EChapterInfoSubType page,
   ResetCloseCoinLessMenuNum();
 }
 
+bool GameChapterView::EnterChapterInfoOnLevel(const LevelInfo& level) {
+  if (is_show_store_bg()) return false;
+  ChooseLevel(level);
+  EnterChapterInfo(level.chapter_id(), EChapterInfoSubType::kLevels, level.level_id());
+  return true;
+}
+
 void GameChapterView::ExitChapterInfo(Callback done) {
   const auto closed = [this, done = std::move(done)] {
     StopChapterLevelHardItemAllActions();

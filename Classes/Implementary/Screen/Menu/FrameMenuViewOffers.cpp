@@ -55,9 +55,7 @@ void PlayTowards(ActivityInfo* activity) {
   if (Runtime().FindChapterLevelKey(true, true)) return;
   const LevelInfo* level = CurMap() ? CurMap()->GetCanPlayLevel() : nullptr;
   GameChapterView* chapters = Views().GetChapterView();
-  if (!level || !chapters) return;
-  ChooseLevel(*level);
-  chapters->EnterChapterInfo(level->chapter_id(), EChapterInfoSubType::kLevels, level->level_id());
+  if (level && chapters) chapters->EnterChapterInfoOnLevel(*level);
 }
 
 }  // namespace

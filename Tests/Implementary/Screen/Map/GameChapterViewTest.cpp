@@ -40,6 +40,20 @@ TEST_F(GameChapterViewTest, LevelsUpToTheFrontierCanBeSelected) {
   EXPECT_EQ(selected->position_y(), neighbour->position_y());
 }
 
+// A key looked for as another panel closes (its find button) may come when the player has already opened another
+// chapter: the open chapter keeps its selection, so that its cells and its start button stay its own.
+TEST_F(GameChapterViewTest, AKeyLookedForUnderAnOpenChapterLeavesThatChapterSelected) {
+  for (LevelInfo* level : chapter(2).GetChapterGroupLevels(-1)) level->LevelOpen();
+  ASSERT_TRUE(OpenChapter(2));
+  ASSERT_TRUE(Play("wait 1"));
+  const int entered = Runtime().cur_enter_level_id();
+  ASSERT_NE(CurMap()->GetCurProgressChapter()->id(), 2);
+  EXPECT_TRUE(chapter_view().FindChapterLevelKey(true));
+  EXPECT_EQ(Runtime().cur_chapter_cls_id(), 2);
+  EXPECT_EQ(Runtime().cur_enter_level_id(), entered);
+  ASSERT_TRUE(Play("tap ScrollView_levels/#1\nwait 1\nexpect Panel_store"));
+}
+
 TEST_F(GameChapterViewTest, GoalIconsExplainThemselvesUntilTheNextTouch) {
   ASSERT_TRUE(OpenChapter(1));
   ASSERT_TRUE(Play(R"(tap Image_objective
