@@ -176,7 +176,9 @@ int ChapterInfo::GetMapCurKeyNum() const {
 }
 
 bool ChapterInfo::IsChapterCurKeyGet() const { return std::ranges::any_of(GetLevels(), &LevelInfo::is_key_get); }
-int ChapterInfo::GetChapterCurKeysNum() const { return CountOf(GetLevels(), &LevelInfo::IsLevelShouldGetKey); }
+int ChapterInfo::GetChapterCurKeysNum() const {
+  return CountOf(GetLeadingLevels([](const LevelInfo&) { return true; }), &LevelInfo::IsLevelShouldGetKey);
+}
 int ChapterInfo::GetTotalKeysNum() const { return static_chapter_->GetRewardKeysNum(); }
 
 std::string ChapterInfo::GetChapterRewardLimitStr() const {

@@ -105,6 +105,7 @@ class ChapterInfo : public engine::Ref {
   // Leaves out a key that is still flying to the counter.
   int GetMapCurKeyNumDisplay() const { return GetMapCurKeyNum() - (IsChapterCurKeyGet() ? 1 : 0); }
   bool IsChapterCurKeyGet() const;
+  // Like the counts of the leading levels, it ends at a level that the level list lacks.
   int GetChapterCurKeysNum() const;
   int GetTotalKeysNum() const;
   int GetChapterAllKeysNum() const { return GetTotalKeysNum(); }

@@ -175,6 +175,11 @@ TEST_F(ChapterInfoTest, TheCountsOfTheLeadingLevelsStopAtALevelThatIsNotThere) {
   EXPECT_EQ(first.GetPassedLevelsExp(), SumOf(std::vector{101, 102, 103}, [](int cls_id) {
               return User().GetLevelList().level(cls_id)->GetPassedLevelExp();
             }));
+  // The keys are counted so too: the map's count leaves out the level after the gap.
+  for (const int cls_id : {101, 102, 103, 104}) {
+    User().GetLevelList().level(cls_id)->set_cur_progress(ELevelProgressType::kGrade3);
+  }
+  EXPECT_EQ(first.GetChapterCurKeysNum(), 3);
 }
 
 TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
