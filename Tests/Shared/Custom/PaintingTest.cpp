@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Shared/Custom/BlendSprite.h"
 #include "Classes/Shared/Custom/FragmentGraphicBoard.h"
 #include "Classes/Shared/Custom/GraphicsBoardTool.h"
@@ -5,6 +7,8 @@
 #include "Classes/Shared/Custom/OverlayGraphicsBoard.h"
 #include "Classes/Shared/Custom/PaletteNode.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Render/Device.h"
+#include "Engine/Render/Material.h"
 #include "Tests/Engine/StageTest.h"
 
 using namespace engine;
@@ -240,6 +244,61 @@ TEST_F(PaintingTest, ABlendSpriteShowsOnlyWhereItIsPainted) {
   EXPECT_TRUE(sprite.SaveBlendTex());
   PlaceAt(BlendSprite::Create(kBrush, Color::kRed, {0, 0, 20, 20}), {150, 150});
   EXPECT_THAT(ColorAt(150, 150), LooksLike(Color{128, 128, 128}));
+}
+
+// Stands in for the graphics hardware while it lives: it notes each program it is asked to build, and what `describe`
+// tells whenever the driver's error is read. The read numbered `failing_read` (from 1) finds an error.
+class SetUpRecorder : public Device {
+ public:
+  SetUpRecorder() { Device::set_current(this); }
+  ~SetUpRecorder() override { Device::set_current(nullptr); }
+
+  void Prepare(const Material& material) override {
+    built = &material;
+    steps.push_back("build");
+  }
+  unsigned TakeError() override {
+    steps.push_back("read: " + describe());
+    return ++reads == failing_read ? kInvalidOperation : 0;
+  }
+
+  static constexpr unsigned kInvalidOperation = 0x0502;
+  std::function<std::string()> describe = [] { return std::string(); };
+  std::vector<std::string> steps;
+  const Material* built = nullptr;
+  int reads = 0;
+  int failing_read = 0;
+};
+
+// A shader's set-up asks the driver after it is installed, after its program is built with the attribute slots bound,
+// and after the layer is given to it; an error found on the way is told against the effect, and the set-up goes on.
+TEST(BlendSpriteSetUpTest, TheDriverIsAskedAfterEachStepAndAnErrorDoesNotStopTheSetUp) {
+  UseTestResources();
+  SetUpRecorder device;
+  LogWatch log;
+  RefPtr<BlendSprite> sprite = BlendSprite::Create(kBrush, kSheet);
+  ASSERT_NE(sprite, nullptr);
+  const Material* before = sprite->material();
+  device.describe = [&] {
+    const Material* now = sprite->material();
+    if (now == before) return std::string("old shader");
+    std::string told = "new shader";
+    if (device.built == now) told += ", built";
+    if (std::ranges::any_of(now->uniforms(), [](const auto& uniform) { return uniform.name == "u_blend"; }))
+      told += ", u_blend";
+    return told;
+  };
+  device.steps.clear();
+  device.reads = 0;
+  device.failing_read = 3;
+  sprite->SetColorShader();
+  EXPECT_THAT(device.steps, testing::ElementsAre("read: old shader", "read: new shader", "build",
+                                                 "read: new shader, built", "read: new shader, built, u_blend"));
+  EXPECT_THAT(log.TakeComplaints(),
+              testing::AllOf(testing::StartsWith("OpenGL error 0x0502 in "),
+                             testing::HasSubstr("Classes/Shared/Custom/BlendSprite.cpp SetColorShader ")));
+  sprite.reset();
+  DrainAutoreleasePool();
 }
 
 TEST_F(PaintingTest, AFillStopsAtOutlinesKeepsSoftEdgesAndEndsWhateverItsAlpha) {

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/GameObject/Monster/MonsterCollection.h"
 
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/GameObject/Monster/GameControlMonster.h"
 #include "Classes/Implementary/GameObject/Monster/GameGraphicsMonster.h"
@@ -42,8 +44,6 @@ MonsterCollection::MonsterCollection() = default;
 MonsterCollection::~MonsterCollection() = default;
 
 bool MonsterCollection::InitGameMonsters() {
-  // A second filling replaces the first: appended, it would leave slot t to the old monster of type t and walk both.
-  ClearGameMonsters();
   for (int id = 1; id <= type_count_; ++id) {
     const StaticMonster* row = StaticMonsterTbl::SharedStaticMonsterTbl().static_monster(id);
     game_monsters_.emplace_back(Verify(row, "InitGameMonsters") ? CreateMonster(row->sub_type()) : nullptr);
@@ -58,7 +58,7 @@ void MonsterCollection::ClearGameMonsters() {
 
 GameMonster* MonsterCollection::game_monster(EGameMonsterType type) const {
   const auto index = static_cast<size_t>(type);
-  return Verify(index < game_monsters_.size(), "game_monster") ? game_monsters_[index].get() : nullptr;
+  return Verify(index < TypeSlots(), "game_monster") ? game_monsters_[index].get() : nullptr;
 }
 
 int MonsterCollection::MonstersClear() { return ForEach(&GameMonster::Clear, {__func__}); }
@@ -67,13 +67,19 @@ int MonsterCollection::MonstersGoReady() { return ForEach(&GameMonster::GoReady,
 
 int MonsterCollection::MonstersGoActive() { return ForEach(&GameMonster::GoActive, {__func__}); }
 
-void MonsterCollection::ReadyMonsters() { ForEach(&GameMonster::GoReady, {__func__}); }
+void MonsterCollection::ReadyMonsters() { ForEach(&GameMonster::GoReady, {__func__}, TypeSlots()); }
 
-void MonsterCollection::ActivateMonsters() { ForEach(&GameMonster::GoActive, {__func__}); }
+void MonsterCollection::ActivateMonsters() { ForEach(&GameMonster::GoActive, {__func__}, TypeSlots()); }
 
-int MonsterCollection::ForEach(void (GameMonster::*operation)(), const field::Asker& asker) {
-  for (GameMonster* monster : game_monsters_) {
+size_t MonsterCollection::TypeSlots() const {
+  return std::min(game_monsters_.size(), static_cast<size_t>(std::max(type_count_, 0)));
+}
+
+int MonsterCollection::ForEach(void (GameMonster::*operation)(), const field::Asker& asker, size_t count) {
+  count = std::min(count, game_monsters_.size());
+  for (size_t slot = 0; slot < count; ++slot) {
+    GameMonster* monster = game_monsters_[slot];
     if (Verify(monster, asker.said, asker.where)) (monster->*operation)();
   }
-  return static_cast<int>(game_monsters_.size());
+  return static_cast<int>(count);
 }

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/GameObject/Prop/PropCollection.h"
 
+#include <algorithm>
+
 #include "Classes/Implementary/Data/Enums/EPropSubType.h"
 #include "Classes/Implementary/Data/Static/StaticPropTbl.h"
 #include "Classes/Implementary/GameObject/Monster/GameMonster.h"
@@ -31,8 +33,6 @@ PropCollection::PropCollection() = default;
 PropCollection::~PropCollection() = default;
 
 bool PropCollection::InitGameProps() {
-  // A second filling replaces the first: appended, it would leave slot t to the old prop of type t and walk both.
-  ClearGameProps();
   for (int id = 1; id <= type_count_; ++id) {
     game_props_.emplace_back(
         CreateProp(StaticPropTbl::SharedStaticPropTbl().static_prop(id), std::source_location::current()));
@@ -47,7 +47,7 @@ void PropCollection::ClearGameProps() {
 
 GameProp* PropCollection::game_prop(EGamePropType type) const {
   const auto index = static_cast<size_t>(type);
-  return Verify(index < game_props_.size()) ? game_props_[index].get() : nullptr;
+  return Verify(index < TypeSlots()) ? game_props_[index].get() : nullptr;
 }
 
 int PropCollection::PropsClear() { return ForEach(EPropSubType::kAll, &GameProp::Clear); }
@@ -65,24 +65,34 @@ void PropCollection::ResetPropsSlotTarget(EPropSubType sub_type) {
 }
 
 void PropCollection::LockProps(EGamePropType held) {
-  ForEach(EPropSubType::kAll, [held](GameProp& prop) { EnableWidget(prop, prop.item_type() == held); });
+  ForEach(
+      EPropSubType::kAll, [held](GameProp& prop) { EnableWidget(prop, prop.item_type() == held); }, TypeSlots());
 }
 
 void PropCollection::UnLockProps() {
-  ForEach(EPropSubType::kAll, [](GameProp& prop) { EnableWidget(prop, true); });
+  ForEach(
+      EPropSubType::kAll, [](GameProp& prop) { EnableWidget(prop, true); }, TypeSlots());
 }
 
 void PropCollection::NotifyMonsterOnHitEnd(GameMonster* monster) {
   if (!monster) return;
-  ForEach(EPropSubType::kAll, [monster](GameProp& prop) { prop.ResetTargetInfo(monster->obj_type(), monster->id()); });
+  ForEach(
+      EPropSubType::kAll, [monster](GameProp& prop) { prop.ResetTargetInfo(monster->obj_type(), monster->id()); },
+      TypeSlots());
 }
 
-int PropCollection::ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation,
+size_t PropCollection::TypeSlots() const {
+  return std::min(game_props_.size(), static_cast<size_t>(std::max(type_count_, 0)));
+}
+
+int PropCollection::ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation, size_t count,
                             std::source_location where) {
-  for (GameProp* prop : game_props_) {
+  count = std::min(count, game_props_.size());
+  for (size_t slot = 0; slot < count; ++slot) {
+    GameProp* prop = game_props_[slot];
     if (!Verify(prop, {}, where)) continue;
     const StaticProp* row = prop->static_prop();
     if (sub_type == EPropSubType::kAll || (row && row->sub_type() == sub_type)) operation(*prop);
   }
-  return static_cast<int>(game_props_.size());
+  return static_cast<int>(count);
 }

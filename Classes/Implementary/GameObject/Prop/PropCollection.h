@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <source_location>
 #include <vector>
@@ -19,12 +20,13 @@ class PropCollection {
   ~PropCollection();
 
   void set_type_count(int count) { type_count_ = count; }
-  // A row of an unknown sub type leaves its slot null.
+  // A row of an unknown sub type leaves its slot null. The props are added after those already held: a level clears
+  // the collection before it fills it again.
   bool InitGameProps();
   void ClearGameProps();
 
   const std::vector<engine::RefPtr<GameProp>>& game_props() const { return game_props_; }
-  // Null, after an assertion, for a type that has no slot.
+  // Null, after an assertion, for an index that is no prop type or has no slot yet.
   GameProp* game_prop(EGamePropType type) const;
   template <class T>
   T* game_prop_cast(EGamePropType type) const {
@@ -34,7 +36,7 @@ class PropCollection {
   GameProp* current_game_prop() const { return current_game_prop_; }
   void set_current_game_prop(GameProp* prop) { current_game_prop_ = prop; }
 
-  // Each answers the number of slots walked.
+  // Each walks every slot and answers the number walked.
   int PropsClear();
   int PropsGoReady(EPropSubType sub_type);
   int PropsGoActive(EPropSubType sub_type);
@@ -42,6 +44,7 @@ class PropCollection {
   // Only the props of exactly that kind: unlike the walks above, kAll selects none.
   void ResetPropsSlotTarget(EPropSubType sub_type);
 
+  // These three walk only the slots of the prop types.
   // Leaves only the held prop open to touches.
   void LockProps(EGamePropType held);
   void UnLockProps();
@@ -52,8 +55,10 @@ class PropCollection {
   void NotifyMonsterOnTriggerEnd(GameMonster* /*monster*/) {}
 
  private:
-  // An empty slot is skipped, and logged at `where`.
-  int ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation,
+  // The slots that the prop types reach.
+  size_t TypeSlots() const;
+  // Walks the first `count` slots. An empty slot is skipped, and logged at `where`.
+  int ForEach(EPropSubType sub_type, const std::function<void(GameProp&)>& operation, size_t count = SIZE_MAX,
               std::source_location where = std::source_location::current());
 
   int type_count_ = 0;

@@ -1,21 +1,23 @@
 #include "Classes/Shared/Tools/Platform/AdsController.h"
 
-#include "Classes/Shared/Tools/SharedInstance.h"
 #include "Engine/Base/Log.h"
 
 using namespace engine;
 
 namespace {
 
-SharedInstance<AdsController> instance;
+RefPtr<AdsController> instance;
 
 PlatformInterface& Bridge() { return PlatformInterface::SharedPlatformInterface(); }
 
 }  // namespace
 
-AdsController& AdsController::SharedAdsController() { return instance.Get(); }
+AdsController& AdsController::SharedAdsController() {
+  if (!instance) instance = MakeRef<AdsController>();
+  return *instance;
+}
 
-void AdsController::PurgeAdsController() { instance.Purge(); }
+void AdsController::PurgeAdsController() { instance.reset(); }
 
 void AdsController::Initial(const PlatformInterface::BoolCallback& done, const PlatformInterface::BoolCallback& consent,
                             bool debug) {
@@ -61,15 +63,15 @@ void AdsController::ShowPopAd(EPopAdType type, bool force, const AdCallback& don
   const bool is_second = type == EPopAdType::kAfterLevelSecond;
   if (!force && (is_second ? pop_ad_.can_ad_show() : !pop_ad_.Check())) return;
 
-  Bridge().ShowPopAD(type, lifetime_.Guard([this, is_second, done](EAdPlatformType network, EAdResultCode result) {
+  Bridge().ShowPopAD(type, [self = RefPtr(this), is_second, done](EAdPlatformType network, EAdResultCode result) {
     if (result == EAdResultCode::kOpened) {
-      if (!is_second || pop_ad_.can_ad_show()) pop_ad_.Reset();
-      is_pop_showing_ = true;
+      if (!is_second || self->pop_ad_.can_ad_show()) self->pop_ad_.Reset();
+      self->is_pop_showing_ = true;
     } else if (result == EAdResultCode::kClosed) {
-      is_pop_showing_ = false;
+      self->is_pop_showing_ = false;
     }
     Call(done, network, result);
-  }));
+  });
 }
 
 bool AdsController::IsVideoAdEnable(bool force) { return (force || video_ad_.Check()) && Bridge().CanPlayVideo(); }
@@ -77,12 +79,12 @@ bool AdsController::IsVideoAdEnable(bool force) { return (force || video_ad_.Che
 void AdsController::ShowVideoAd(const AdCallback& done, bool force) {
   if (!force && !video_ad_.can_ad_show()) return;
 
-  Bridge().PlayVideoAD(lifetime_.Guard([this, done](EAdPlatformType network, EAdResultCode result) {
+  Bridge().PlayVideoAD([self = RefPtr(this), done](EAdPlatformType network, EAdResultCode result) {
     using enum EAdResultCode;
-    if (result == kOpened) is_video_showing_ = true;
-    if (result == kClosed || result == kRewarded || result == kUnavailable) is_video_showing_ = false;
+    if (result == kOpened) self->is_video_showing_ = true;
+    if (result == kClosed || result == kRewarded || result == kUnavailable) self->is_video_showing_ = false;
     Call(done, network, result);
-  }));
+  });
   video_ad_.Reset();
 }
 
@@ -91,12 +93,12 @@ bool AdsController::IsGiftAdEnable() { return gift_ad_.Check() && Bridge().HasGi
 void AdsController::ShowGiftAd(const AdCallback& done) {
   if (!gift_ad_.can_ad_show()) return;
 
-  Bridge().ShowGiftAD(lifetime_.Guard([this, done](EAdPlatformType network, EAdResultCode result) {
+  Bridge().ShowGiftAD([self = RefPtr(this), done](EAdPlatformType network, EAdResultCode result) {
     if (result == EAdResultCode::kOpened) {
-      pop_ad_.Reset();
-      video_ad_.Reset();
+      self->pop_ad_.Reset();
+      self->video_ad_.Reset();
     }
     Call(done, network, result);
-  }));
+  });
   gift_ad_.Reset();
 }

@@ -2,10 +2,13 @@
 
 #include "Classes/Shared/Tools/Platform/AdParms.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Engine/Base/Ref.h"
 
 // Stands between the game and the bridge's adverts: it keeps a cool-down gate for each kind that the game
-// shows by itself, and knows whether one is on screen. A request that its gate refuses never answers.
-class AdsController {
+// shows by itself, and knows whether one is on screen. A request that its gate refuses never answers. A request
+// that the bridge took holds the controller until it is answered, so an answer that comes after the purge still
+// reaches its caller.
+class AdsController : public engine::Ref {
  public:
   static AdsController& SharedAdsController();
   static void PurgeAdsController();
@@ -45,7 +48,4 @@ class AdsController {
   AdParms gift_ad_;
   bool is_video_showing_ = false;
   bool is_pop_showing_ = false;
-  // The bridge may answer a request after the purge has destroyed the controller; such an answer is dropped, with
-  // the caller's continuation, instead of reaching a controller that is gone.
-  engine::Lifetime lifetime_;
 };

@@ -299,12 +299,20 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   log().Allow("Assert failed: MonstersGoReady\n");
   log().Allow("function:PropsGoReady ");
   log().Allow("function:InitGameProps ");
-  // Filled again, slot t still holds type t: a second filling replaces the first instead of following it.
+  // Filled again without a clear, the new ones follow the old: the types still find the first, and only the walks of
+  // every slot reach the rest.
   const RefPtr<GameMonster> first = Monsters().game_monsters()[0];
+  const RefPtr<GameProp> first_prop = Props().game_props()[0];
   Monsters().InitGameMonsters();
   Props().InitGameProps();
-  EXPECT_EQ(std::pair(Monsters().MonstersGoReady(), Props().PropsGoReady(EPropSubType::kAll)), std::pair(2, 2));
-  EXPECT_NE(Monsters().game_monsters()[0], first);
+  EXPECT_EQ(std::pair(Monsters().MonstersGoReady(), Props().PropsGoReady(EPropSubType::kAll)), std::pair(4, 4));
+  EXPECT_EQ(Monsters().game_monster(EGameMonsterType{0}), first);
+  EXPECT_EQ(Props().game_prop(EGamePropType{0}), first_prop);
+  log().Allow("function:game_monster ");
+  log().Allow("Assert failed: game_monster\n");
+  log().Allow("function:game_prop ");
+  EXPECT_EQ(Monsters().game_monster(EGameMonsterType{2}), nullptr);
+  EXPECT_EQ(Props().game_prop(EGamePropType{2}), nullptr);
 
   const RefPtr<GameMonster> kept = Monsters().game_monsters()[0];
   const int holders = kept->reference_count();
