@@ -85,8 +85,8 @@ TEST_F(MapTutorsTest, AWonLevelIsReplayedForItsNextStar) {
   EXPECT_TRUE(WaitForLevel());
 }
 
-// The tabs' and the start button's boxes stand on the local origin plus half the size (the tab's at its own scale),
-// which leaves the middle where a parent scales the tab or the button is scaled itself.
+// The tabs' boxes and the start button's and the grade's stand on the local origin plus half the size (the tab's at its
+// own scale), which leaves the middle where a parent scales the tab or the button or the grade is scaled itself.
 TEST_F(MapTutorsTest, TheTabAndStartBoxesStandOnTheOriginPlusHalfTheSize) {
   ASSERT_TRUE(Arrive(109, {}));
   GameChapterView& panel = *tutor::Views().GetChapterView();
@@ -118,10 +118,18 @@ TEST_F(MapTutorsTest, TheTabAndStartBoxesStandOnTheOriginPlusHalfTheSize) {
   }
 
   engine::Node* start = ViewLogic::GetChild(panel.img_store_level_detail(), "Button_start").get();
+  engine::Node* grade = ViewLogic::GetChild(panel.img_store_level_detail(), "Image_grade").get();
+  ASSERT_TRUE(start && grade);
   start->set_scale(0.5f);
-  const engine::Vec2 centre = centre_of_box(kHigherGrade, ETutorStepIndex::kReplayLevel);
+  grade->set_scale(0.5f);
+  Screens().HandleTutor(kHigherGrade, ETutorStepIndex::kReplayLevel, {}, {}, false);
+  const engine::Vec2 centre = Overlay()->target_rect().center();
+  const engine::Vec2 grade_centre = FindTopmost("ani_stencil_add_frame")->WorldPosition();
+  Overlay()->EndForceTips();
   EXPECT_TRUE(near(centre, origin_plus_half(*start, {1, 1})));
   EXPECT_FALSE(near(centre, start->WorldPosition()));
+  EXPECT_TRUE(near(grade_centre, origin_plus_half(*grade, {1, 1})));
+  EXPECT_FALSE(near(grade_centre, grade->WorldBoundingBox().center()));
 }
 
 TEST_F(MapTutorsTest, TheCakeAndTheCandyAreCollected) {
