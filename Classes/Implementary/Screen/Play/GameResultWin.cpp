@@ -343,7 +343,6 @@ void GameResult::OnVideoResult(EAdResultCode result) {
   const Callback finish = Guard([this] { EndDoubleOffer(); });
   // Opening and a click are reports while the video plays: only its end decides.
   if (result == EAdResultCode::kRewarded) {
-    Level().HandleAdIncome();
     ShowDoubledIncome();
     finish();
   } else if (result == EAdResultCode::kClosed) {
@@ -378,6 +377,8 @@ void GameResult::EndDoubleOffer() {
   CentreOnWinPanel(go_on);
   RefreshBtnMoreObviousSkin(go_on.btn_node());
   EnableWinControls(true);
+  // Every answer that ends the offer doubles the coins, a video watched to the end or not.
+  Level().HandleAdIncome();
 }
 
 // A slide-out refused while the panel still comes in would leave every control disabled, and the player stuck there;

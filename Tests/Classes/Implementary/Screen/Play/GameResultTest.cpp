@@ -35,14 +35,13 @@ class GameResultTest : public GameTest {
 
 struct Video {
   const char* answer;
-  int factor;
   // Only a video that cannot play is answered with the box that says so.
   const char* box_step = "dismiss";
 };
 
 class DoubleRewardTest : public GameResultTest, public testing::WithParamInterface<Video> {};
 
-TEST_P(DoubleRewardTest, OnlyAWatchedVideoDoublesAndEveryAnswerLeavesAWayOn) {
+TEST_P(DoubleRewardTest, EveryAnswerThatEndsTheOfferDoublesAndLeavesAWayOn) {
   ASSERT_TRUE(Play("cook win"));
   const int total = Level().GetTotalReward();
   ASSERT_TRUE(Play(fmt::format(R"(
@@ -53,11 +52,11 @@ TEST_P(DoubleRewardTest, OnlyAWatchedVideoDoublesAndEveryAnswerLeavesAWayOn) {
       expect text Image_total/Text_value {}
       expect enabled result_success/Button_continue)",
                                GetParam().answer, GetParam().box_step, total)));
-  EXPECT_EQ(Level().GetLevelFinalIncome(), total * GetParam().factor);
+  EXPECT_EQ(Level().GetLevelFinalIncome(), total * 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DoubleRewardTest,
-                         testing::Values(Video{"watched", 2}, Video{"closed", 1}, Video{"unavailable", 1, "tap"}));
+                         testing::Values(Video{"watched"}, Video{"closed"}, Video{"unavailable", "tap"}));
 
 // A click while the video plays is only reported: no box says that there was no video, and its end pays.
 TEST_F(GameResultTest, AClickDuringTheVideoLeavesTheOfferToItsEnd) {
