@@ -211,17 +211,6 @@ void Monkey::ChooseAnAnswer() {
 
 namespace {
 
-// Taps the named widget if it is shown and a touch on its middle would reach it.
-bool TapIfOpen(Driver& driver, const char* name) {
-  const Node* node = FindTopmost(name);
-  const Vec2 middle = node ? node->WorldBoundingBox().center() : Vec2{};
-  const Widget* taker = node ? Input::Shared().WidgetAt(middle) : nullptr;
-  if (!taker || !(IsWithin(taker, node) || IsWithin(node, taker))) return false;
-  driver.Tap(middle);
-  driver.Wait(kSettleSeconds);
-  return true;
-}
-
 // A player who has waited long enough for the store closes the game and starts it again.
 class StoreWatch {
  public:
@@ -261,10 +250,21 @@ bool LeaveTheLevel(Driver& driver, int& taps_in_level) {
 
 }  // namespace
 
+bool TapIfOpen(Driver& driver, const char* name) {
+  const Node* node = FindTopmost(name);
+  const Vec2 middle = node ? node->WorldBoundingBox().center() : Vec2{};
+  const Widget* taker = node ? Input::Shared().WidgetAt(middle) : nullptr;
+  if (!taker || !(IsWithin(taker, node) || IsWithin(node, taker))) return false;
+  driver.Tap(middle);
+  driver.Wait(kSettleSeconds);
+  return true;
+}
+
 bool ReturnToMap(Driver& driver, float seconds) {
   // Closing comes before going on, and taking a gift last: a button that buys opens more than it closes.
-  static constexpr std::array kWayOut = {"Image_close", "Image_back",      "Button_close", "Button_later", "Button_ok",
-                                         "Button_back", "Button_continue", "Panel_touch",  "Button_get",   "Image_map"};
+  static constexpr std::array kWayOut = {"Image_close", "Image_back",    "Button_close",    "Button_later",
+                                         "Button_ok",   "Button_back",   "Button_continue", "Panel_touch",
+                                         "Button_get",  "Button_reward", "Image_map"};
   const auto tap_if_open = [&](const char* name) { return TapIfOpen(driver, name); };
   const int64_t end = Clock::NowMilliseconds() + static_cast<int64_t>(seconds * 1000);
   int taps_in_level = 0;
@@ -278,7 +278,7 @@ bool ReturnToMap(Driver& driver, float seconds) {
       continue;
     }
     if (FollowTheLessonsHand(driver) || LeaveTheLevel(driver, taps_in_level)) continue;
-    if (LeaveTheEditor(driver) || AnswerTheSavedGameQuestion(driver)) continue;
+    if (LeaveTheEditor(driver) || AnswerTheSavedGameQuestion(driver) || CloseTheDevelopersPanels(driver)) continue;
     if (TapAnOpenMap(driver) || std::ranges::any_of(kWayOut, tap_if_open) || DragTheWorldRow(driver)) continue;
     driver.game().ChooseNextAnswer("exit", "stay");
     Input::Shared().PressKey(EKey::kBack);

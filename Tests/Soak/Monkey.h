@@ -33,6 +33,9 @@ class Monkey {
   std::string last_deed_;
 };
 
+// Taps the named widget if it is shown and a touch on its middle would reach it, and waits for what that opens.
+bool TapIfOpen(Driver& driver, const char* name);
+
 // Leads the running game back to the map, as a player who wants to get there would: quits a level, closes what is
 // open, goes back. False when the map's buttons are still out of reach after that long.
 bool ReturnToMap(Driver& driver, float seconds);

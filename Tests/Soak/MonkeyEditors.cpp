@@ -1,6 +1,7 @@
 #include "Tests/Soak/MonkeyEditors.h"
 
 #include <array>
+#include <optional>
 
 #include "Classes/GameApplication.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -16,6 +17,7 @@
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/Script.h"
 #include "Tests/Driver/WidgetPath.h"
+#include "Tests/Soak/Monkey.h"
 
 using namespace engine;
 
@@ -29,16 +31,6 @@ bool IsInAnEditor() {
   return screen == EGameScreenID::kEditorLevel || screen == EGameScreenID::kEditorGrowth;
 }
 
-// Taps the named widget if it is shown and a touch on its middle would reach it.
-bool TapIfReachable(Driver& driver, const char* name) {
-  const Node* node = FindTopmost(name);
-  const Widget* taker = node ? Input::Shared().WidgetAt(node->WorldBoundingBox().center()) : nullptr;
-  if (!taker || !(IsWithin(taker, node) || IsWithin(node, taker))) return false;
-  driver.Tap(node->WorldBoundingBox().center());
-  driver.Wait(kSettleSeconds);
-  return true;
-}
-
 // A browser or a picker that covers the back button closes on a tap on its backdrop, which is what takes a touch
 // there.
 bool TapOverTheBackButton(Driver& driver) {
@@ -47,6 +39,19 @@ bool TapOverTheBackButton(Driver& driver) {
   driver.Tap(back->WorldBoundingBox().center());
   driver.Wait(kSettleSeconds);
   return true;
+}
+
+// A point of the node where a touch reaches the node itself and none of its controls, or none. The grid is fine
+// enough for the gaps between a panel's buttons.
+std::optional<Vec2> AFreePlaceOn(const Node& node) {
+  constexpr float kStep = 40;
+  const Rect box = node.WorldBoundingBox();
+  for (float y = box.min_y() + kStep / 2; y < box.max_y(); y += kStep) {
+    for (float x = box.min_x() + kStep / 2; x < box.max_x(); x += kStep) {
+      if (Input::Shared().WidgetAt({x, y}) == &node) return Vec2{x, y};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ bool LeaveTheEditor(Driver& driver) {
   // The question to leave first, then the editors' messages and the OK of a dialog, which a backdrop does not close.
   static constexpr std::array kWayOut = {"Button_yes", "Button_ok", "Panel_ok", "Image_ok", "Image_back"};
   for (const char* name : kWayOut) {
-    if (TapIfReachable(driver, name)) return true;
+    if (TapIfOpen(driver, name)) return true;
   }
   return TapOverTheBackButton(driver);
 }
@@ -76,7 +81,7 @@ bool LeaveTheEditor(Driver& driver) {
 bool AnswerTheSavedGameQuestion(Driver& driver) {
   const auto* question = dynamic_cast<const Text*>(FindTopmost("Text_content"));
   const std::string& asked = GameStringTbl::SharedGameStringTbl().str(EStringId::kChooseSavedGame);
-  return question && question->text() == asked && TapIfReachable(driver, "Button_yes");
+  return question && question->text() == asked && TapIfOpen(driver, "Button_yes");
 }
 
 void AllowTheDevelopersOwnMistakes(Driver& driver) {
@@ -87,4 +92,26 @@ void AllowTheDevelopersOwnMistakes(Driver& driver) {
   // content test fills every grade of every level). The order-count check beside it keeps its named line, which stays
   // a failure.
   driver.log().Allow("Classes/Implementary/GameObject/Level/CustomLevelData.cpp function:FillOrders line:");
+}
+
+bool CloseTheDevelopersPanels(Driver& driver) {
+  if (!ThisBuild().developer) return false;
+  // The menu, the level's shortcuts and the day's tasks close on a tap on their backdrop, outside their controls.
+  for (const char* name : {"Panel_dev_menu", "Panel_level_process_select", "Panel_daywork_select"}) {
+    const Node* panel = FindTopmost(name);
+    const std::optional<Vec2> place = panel ? AFreePlaceOn(*panel) : std::nullopt;
+    if (!place) continue;
+    driver.Tap(*place);
+    driver.Wait(kSettleSeconds);
+    return true;
+  }
+  // The floating button dragged over the map's settings button goes back to where it first stood.
+  const Node* button = FindTopmost("Panel_dev");
+  const Node* settings = FindTopmost("Image_setting");
+  if (!button || !settings || !IsWithin(Input::Shared().WidgetAt(settings->WorldBoundingBox().center()), button))
+    return false;
+  driver.Drag(button->WorldBoundingBox().center(), button->parent()->ConvertToWorldSpace(UserInfo::kDevButtonStart),
+              0.3f);
+  driver.Wait(kSettleSeconds);
+  return true;
 }

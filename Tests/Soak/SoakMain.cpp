@@ -1,4 +1,5 @@
-// The long runs: `soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]`.
+// The long runs:
+// `soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]`.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,8 +34,9 @@ ChildEnd HowItEnded(int status, int seconds) {
 }
 
 int Usage() {
-  fmt::print(stderr,
-             "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]\n");
+  fmt::print(
+      stderr,
+      "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]\n");
   return 2;
 }
 

@@ -157,6 +157,8 @@ class UserInfo {
   void set_is_ai_submit(bool on) { dev_.is_ai_submit = on; }
   int cur_dev_party_id() const { return dev_.cur_dev_party_id; }
   engine::Vec2 dev_btn_pos() const { return dev_.dev_btn_pos; }
+  // Where the developer's button stands until it is dragged.
+  static constexpr engine::Vec2 kDevButtonStart{100, 100};
   const std::string& dev_info() const { return dev_info_; }
 
   // Outside a developer build this resets the stored switches instead of reading them.
@@ -487,9 +489,6 @@ class UserInfo {
 
  private:
   struct Lists;
-
-  // Where the developer's button stands until it is dragged.
-  static constexpr engine::Vec2 kDevButtonStart{100, 100};
 
   struct DevSettings {
     bool is_free = false;
