@@ -273,8 +273,10 @@ void GameMenu::EnterLevelProp(EFunctionPropId id) {
   if (!booster || !EnterOffer(false)) return;
   const Callback bought = Guard([this, booster] {
     RefreshReviveTotalGem(0);
+    // The sale ends when the booster's flight lands, perhaps after its sheet has gone; its button is then the
+    // HUD's own, which uses a moment booster rather than offers it.
     if (Widget* button = booster->widget_node()) {
-      booster->RefreshPropRes(button, booster->info()->function_prop().is_moment_type());
+      booster->RefreshPropRes(button, booster->info()->function_prop().is_moment_type() && booster->routes_to_attach());
     }
     ExitLevelProp();
   });
