@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
@@ -163,6 +164,7 @@ GameApplication::~GameApplication() {
   Common::SharedAudio().StopAll();
   // The exit path has stopped it already, and a second stop would write an assertion at every quit.
   if (GlobalSchedule::IsStarted()) GlobalSchedule::Stop();
+  RuntimeInfo::SharedTutorManager().EndWithTheGame();
   ScreenManager::SharedSceneManager().Clear();
   FsmScheduler::SharedFsmScheduler().Clear();
   User().Clear();

@@ -51,6 +51,8 @@ class GameFunctionProp : public GameControlObject {
   // Draws the button and listens to it. With `route_to_attach` a tap on any kind goes to the attach handler, which
   // offers a moment booster for sale.
   void RefreshPropRes(engine::Widget* button, bool route_to_attach);
+  // The route of the button that it was drawn on last.
+  bool routes_to_attach() const { return routes_to_attach_; }
   void HandleAttachPropTouchListener(engine::Widget* button);
   void HandleMomentPropTouchListener(engine::Widget* button);
   void HandleRevivePropTouchListener(engine::Widget* /*button*/) {}
@@ -74,6 +76,7 @@ class GameFunctionProp : public GameControlObject {
   bool is_attach_ = false;
   bool is_used_ = false;
   bool is_trigger_ = false;
+  bool routes_to_attach_ = false;
   // The button on which the sugar's end is scheduled, while it is.
   engine::RefPtr<engine::Widget> sugar_button_;
 };

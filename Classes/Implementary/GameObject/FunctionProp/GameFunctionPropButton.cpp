@@ -63,6 +63,7 @@ void SetGrey(Widget* button, bool grey) {
 
 void GameFunctionProp::RefreshPropRes(Widget* button, bool route_to_attach) {
   if (!button) return;
+  routes_to_attach_ = route_to_attach;
   button->set_tag(row().id());
   RefreshRes(button);
   const bool is_open = CheckActive();

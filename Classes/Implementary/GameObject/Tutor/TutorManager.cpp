@@ -83,6 +83,11 @@ void TutorManager::Abandon(int turn) {
   if (IsTutorRunning()) CancelTutor();
 }
 
+void TutorManager::EndWithTheGame() {
+  Abandon(turn_);
+  ClearTutorNewFoodIds();
+}
+
 void TutorManager::FulfilTutor(ETutorId id) {
   if (User().FulfilTutor(id)) CancelTutor();
 }

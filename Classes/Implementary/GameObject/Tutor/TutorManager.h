@@ -46,6 +46,9 @@ class TutorManager {
   // Stores the pass. If it is a new one, whatever tutorial is running ends.
   void FulfilTutor(ETutorId id);
   void CancelTutor();
+  // The game ends, and the manager, which lives for the process, may serve a game launched in it again: a tutorial
+  // under way is given up as if its screen had gone, for the engine stops before its waits could tell of that.
+  void EndWithTheGame();
   // The step script tells that the player has done the running step, before it acts on that.
   void NoteStepAnswered() { step_answered_ = true; }
   // True when the tutorial must not start now.

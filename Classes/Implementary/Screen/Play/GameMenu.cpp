@@ -46,8 +46,6 @@ constexpr float kAdWaitSeconds = 3;
 constexpr int kHardestDifficulty = 7;
 // After a loss the revive offer settles before its tutorial may start (seconds).
 constexpr float kReviveTutorDelay = 0.5f;
-// How often a revive offer that cannot open yet tries again (seconds).
-constexpr float kReviveRetrySeconds = 0.5f;
 // A declined revive lets the kitchen be seen a while before the result (seconds).
 constexpr float kGiveUpPause = 2;
 
@@ -250,16 +248,8 @@ void GameMenu::GameSuccess() {
 }
 
 void GameMenu::GameFaild(bool condition_failed) {
-  // The booster offer shares the revive offer's sheet and may be open when play ends, with a shop over it perhaps: a
-  // pause sheet's booster still takes a touch while the sheet goes out, and play goes on beneath. Dropped, the revive
-  // offer would leave the level ended with no way on, so it waits for the player to close them.
-  if (!EnterLevelRevive([condition_failed] { Revive(condition_failed); },
-                        [this, condition_failed] { GiveUp(condition_failed); })) {
-    Delay(kReviveRetrySeconds, [this, condition_failed] {
-      if (Level().is_level_state_faild()) GameFaild(condition_failed);
-    });
-    return;
-  }
+  EnterLevelRevive([condition_failed] { Revive(condition_failed); },
+                   [this, condition_failed] { GiveUp(condition_failed); });
   LockUi();
   Delay(kReviveTutorDelay, [condition_failed] {
     UnlockUi();

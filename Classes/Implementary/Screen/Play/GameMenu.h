@@ -68,9 +68,8 @@ class GameMenu : public ViewLogic {
   void EffectConditionFailed(ELevelConditionType condition, const engine::Rect& world_rect, float delay,
                              engine::Callback done = {});
 
-  // The revive offer: exactly one of the two runs, after the sheet has closed. False, and neither ever runs, when the
-  // sheet cannot open now.
-  bool EnterLevelRevive(engine::Callback revived, engine::Callback declined);
+  // The revive offer: exactly one of the two runs, after the sheet has closed.
+  void EnterLevelRevive(engine::Callback revived, engine::Callback declined);
   bool ExitLevelRevive(engine::Callback done);
   void RefreshLevelRevive();
   // The booster offer, on the same sheet.
@@ -281,6 +280,8 @@ class GameMenu : public ViewLogic {
   void InitSheets(engine::Node* root);
   void InitDebugPanel(engine::Node* root);
   void BindSheetControls();
+  // The pause sheet's way on was chosen: nothing more on it may be touched.
+  void LeavePause();
   void BindDifficultySlider();
   void ShowPlayButtons(bool show);
   void RefreshHardLevelInfo(const ChapterInfo& chapter);

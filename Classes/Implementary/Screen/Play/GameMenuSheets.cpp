@@ -134,7 +134,7 @@ void GameMenu::BindSheetControls() {
   AddTouchListener(info_.img_pause.widget_node(), [this] { GamePause(); });
   AddClickListener(pause_.btn_pause_back, [this] { CheckQuit(); });
   AddClickListener(pause_.btn_pause_continue, [this] {
-    pause_.btn_pause_continue->set_enabled(false);
+    LeavePause();
     ClickEffect(pause_.btn_pause_continue, Guard([this] { GameResume(); }));
   });
 
@@ -143,11 +143,20 @@ void GameMenu::BindSheetControls() {
   AddClickListener(energy_lost_.back, [this] { Quit(); });
   AddClickListener(energy_lost_.resume, [this] {
     energy_lost_.resume->set_enabled(false);
+    LeavePause();
     ClickEffect(energy_lost_.resume, Guard([this] {
                   ExitEnergyLost();
                   GameResume();
                 }));
   });
+}
+
+void GameMenu::LeavePause() {
+  // From the choice on, the sheet takes no touch: a booster tapped while the click effect plays would open its offer
+  // over the level that resumes beneath it, and a level that ends under that offer cannot offer its revive. Leaving
+  // the sheet enables it again.
+  pause_.btn_pause_continue->set_enabled(false);
+  pause_.panel->set_enabled(false);
 }
 
 bool GameMenu::OnBackKeyPressed() {
@@ -184,8 +193,8 @@ void GameMenu::EaseInOfferControls(Button* confirm) {
   EaseInClose(offer_.close);
 }
 
-bool GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
-  if (!EnterOffer(true)) return false;
+void GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
+  if (!EnterOffer(true)) return;
   const Callback paid = Guard([this, revived] {
     RefreshReviveTotalGem(0);
     ExitLevelRevive(revived);
@@ -198,7 +207,6 @@ bool GameMenu::EnterLevelRevive(Callback revived, Callback declined) {
   AddTouchListener(offer_.close, [this, declined] { DeclineRevive(declined, [] { CollectReviveChoice(false); }); });
   RefreshLevelRevive();
   EaseInOfferControls(offer_.revive_ok);
-  return true;
 }
 
 void GameMenu::DeclineRevive(const Callback& declined, const Callback& on_closing) {
@@ -265,8 +273,10 @@ void GameMenu::EnterLevelProp(EFunctionPropId id) {
   if (!booster || !EnterOffer(false)) return;
   const Callback bought = Guard([this, booster] {
     RefreshReviveTotalGem(0);
+    // The sale ends when the booster's flight lands, perhaps after its sheet has gone; its button is then the
+    // HUD's own, which uses a moment booster rather than offers it.
     if (Widget* button = booster->widget_node()) {
-      booster->RefreshPropRes(button, booster->info()->function_prop().is_moment_type());
+      booster->RefreshPropRes(button, booster->info()->function_prop().is_moment_type() && booster->routes_to_attach());
     }
     ExitLevelProp();
   });

@@ -208,6 +208,21 @@ TEST_F(MapTutorsTest, AScreenChangeGivesATutorialUpAndLeavesNothingLocked) {
   }
 }
 
+// The manager lives on in the process, where the game may be launched again: what it held must not hold the new game.
+TEST_F(MapTutorsTest, AGameThatEndsUnderATutorialLeavesNoneRunningForTheNextLaunch) {
+  ASSERT_TRUE(Arrive(109, {kWelcome, kEnergy}));
+  Wait(3);
+  Screens().current_scene()->CloseAllUI();
+  Wait(1);
+  ASSERT_TRUE(Tutors().CheckTutor(kWelcome, {.on_end = [] { ADD_FAILURE(); }}));
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch));
+  ASSERT_TRUE(Play("relaunch\nwait 3"));
+  EXPECT_FALSE(Tutors().IsTutorRunning());
+  EXPECT_FALSE(User().IsPassTutor(kWelcome));
+  EXPECT_TRUE(Tutors().CheckTutor(kEnergy, {.delay = 5}));
+  Tutors().CancelTutor();
+}
+
 // A tutorial given up while it waited to start must not start later inside another one.
 TEST_F(MapTutorsTest, AGivenUpTutorialStaysOutOfTheOneThatFollows) {
   ASSERT_TRUE(Arrive(109, {kWelcome, kEnergy}));
