@@ -136,14 +136,21 @@ TEST_F(PaintingTest, AFramedSheetErasesUndoesAndCopies) {
   }
 }
 
-// An empty board, waiting for a copy, has no paint to take a snapshot of; the undo stack says so and stays empty.
+// An empty board, waiting for a copy, has no paint to take a snapshot of, and neither has a missing board; the undo
+// stack says so, stays empty, and its other steps do nothing.
 TEST_F(PaintingTest, AnUndoStackOverABoardWithoutPaintTakesNoSnapshot) {
-  const RefPtr<GraphicsBoardTool> undo = GraphicsBoardTool::Create(GraphicsBoard::Create());
-  undo->PushRender();
-  EXPECT_TRUE(undo->render_sprites().empty());
-  EXPECT_THAT(log_.TakeComplaints(),
-              testing::StartsWith("Classes/Shared/Custom/GraphicsBoardTool.cpp function:PushRender line:"));
-  undo->PopRender();
+  const std::string place = "Classes/Shared/Custom/GraphicsBoardTool.cpp function:";
+  for (GraphicsBoard* board : {GraphicsBoard::Create(), static_cast<GraphicsBoard*>(nullptr)}) {
+    const RefPtr<GraphicsBoardTool> undo = GraphicsBoardTool::Create(board);
+    ASSERT_NE(undo, nullptr);
+    undo->PushRender();
+    undo->PopRender();
+    undo->ClearRenders(true);
+    EXPECT_TRUE(undo->render_sprites().empty());
+    EXPECT_EQ(undo->CountDrawRate(), 0);
+    EXPECT_THAT(log_.TakeComplaints(), testing::MatchesRegex((board ? "" : place + "Init line:[0-9]+\n") + place +
+                                                             "PushRender line:[0-9]+\n"));
+  }
 }
 
 TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindIt) {
