@@ -153,6 +153,19 @@ TEST_F(PaintingTest, AnUndoStackOverABoardWithoutPaintTakesNoSnapshot) {
   }
 }
 
+// A board made empty for a copy has neither its paint layer nor its stamp: every stroke tells both, by its own name.
+TEST_F(PaintingTest, AStrokeOnAnEmptyBoardTellsBothMissingPieces) {
+  const RefPtr<GraphicsBoard> board = GraphicsBoard::Create();
+  board->BrushClick({30, 30});
+  board->BrushMove({30, 30}, {40, 30});
+  board->BrushMoveIntelligent({30, 30}, {400, 30});
+  EXPECT_TRUE(board->IsBrushIntelligentDone());
+  for (const std::string stroke : {"BrushClick", "BrushMove", "BrushMoveIntelligent"}) {
+    EXPECT_EQ(log_.Count("Classes/Shared/Custom/GraphicsBoard.cpp function:" + stroke + " line:"), 2) << stroke;
+  }
+  log_.TakeComplaints();
+}
+
 TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindIt) {
   GraphicsBoard& board = PlaceByCorner(GraphicsBoard::Create(kSheet, kBrush, kColor, Color::kRed));
   board.BrushMoveIntelligent({-350, 30}, {100, 30});
