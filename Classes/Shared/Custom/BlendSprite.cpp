@@ -69,13 +69,15 @@ void BlendSprite::SetShader(const std::string& body, std::source_location where)
   CheckDeviceError(where);
 }
 
-// Painting needs both the layer and a stamp; without either the stroke is told and skipped.
+// Painting needs both the layer and a stamp; each one missing is told, and the stroke is skipped.
 void BlendSprite::BrushClick(Vec2 point) {
-  if (Verify(layer_) && Verify(stamp_)) Stamp({point});
+  const bool has_layer = Verify(layer_);
+  if (Verify(stamp_) && has_layer) Stamp({point});
 }
 
 void BlendSprite::BrushMove(Vec2 from, Vec2 to) {
-  if (Verify(layer_) && Verify(stamp_)) Stamp(StrokePoints(from, to, false));
+  const bool has_layer = Verify(layer_);
+  if (Verify(stamp_) && has_layer) Stamp(StrokePoints(from, to, false));
 }
 
 void BlendSprite::SetBrush(Sprite* stamp, Color color) {

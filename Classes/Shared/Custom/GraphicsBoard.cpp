@@ -86,7 +86,7 @@ bool GraphicsBoard::InitWithFile(Sprite* picture, Sprite* brush, EGraphicsBoardM
 }
 
 void GraphicsBoard::CopyFrom(const GraphicsBoard* other) {
-  if (!Verify(other) || other == this || !other->CanPaint()) return;
+  if (!Verify(other) || other == this || !Verify(other->layer_ && other->stamp_)) return;
   if (!picture_) AddChild(picture_ = Sprite::Create());
   picture_->set_picture(other->picture_->picture());
   picture_->set_anchor_point(other->picture_->anchor_point());
@@ -129,13 +129,22 @@ void GraphicsBoard::SetEraser(Sprite* stamp, bool fillBlack) {
 
 bool GraphicsBoard::IsBrushOrEraser() const { return stamp_ && stamp_->blend().source == EBlendFactor::kOne; }
 
-void GraphicsBoard::BrushClick(Vec2 point) { Stamp({point}); }
+// Painting needs both the layer and a stamp, and each one missing is told: a board made empty for a copy is told twice.
+void GraphicsBoard::BrushClick(Vec2 point) {
+  const bool has_layer = Verify(layer_);
+  if (Verify(stamp_) && has_layer) Stamp({point});
+}
 
-void GraphicsBoard::BrushMove(Vec2 from, Vec2 to) { Stamp(StrokePoints(from, to, true)); }
+void GraphicsBoard::BrushMove(Vec2 from, Vec2 to) {
+  const bool has_layer = Verify(layer_);
+  if (Verify(stamp_) && has_layer) Stamp(StrokePoints(from, to, true));
+}
 
 void GraphicsBoard::BrushMoveIntelligent(Vec2 from, Vec2 to) {
+  const bool has_layer = Verify(layer_);
+  if (!Verify(stamp_) || !has_layer) return;
   float length = glm::distance(from, to);
-  if (!CanPaint() || length < 1) return;
+  if (length < 1) return;
   if (pending_strokes().empty() && length <= kLongestSegment) return BrushMove(from, to);
   while (length > kLongestSegment) {
     const Vec2 end = from + (to - from) * (kLongestSegment / length);
@@ -202,10 +211,7 @@ Vec2 GraphicsBoard::CornerWithin(const Node& holder) const {
   return holder.position() - (picture_ ? picture_->content_size() : Size()).vec() * holder.anchor_point();
 }
 
-bool GraphicsBoard::CanPaint() const { return Verify(layer_) && Verify(stamp_); }
-
 void GraphicsBoard::Stamp(const std::vector<Vec2>& points) {
-  if (!CanPaint()) return;
   // A copy does the stamping, so that the caller's sprite stays where it is.
   Sprite* copy = Sprite::Create(stamp_->picture());
   copy->set_color(stamp_->color());

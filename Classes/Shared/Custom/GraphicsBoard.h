@@ -74,7 +74,6 @@ class GraphicsBoard : public engine::Node {
   const std::deque<Segment>& pending_strokes() const { return pending_strokes_; }
 
   bool InitWithFile(engine::Sprite* picture, engine::Sprite* brush, EGraphicsBoardMode mode, engine::Color color);
-  bool CanPaint() const;
   void Stamp(const std::vector<engine::Vec2>& points);
   // The hooks around every click and stroke, inside the layer's drawing; the two outer ones do nothing.
   void renderBrushBefore() {}

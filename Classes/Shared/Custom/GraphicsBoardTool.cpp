@@ -9,10 +9,12 @@ GraphicsBoardTool* GraphicsBoardTool::Create(GraphicsBoard* board) {
   return tool->Init(board) ? tool : nullptr;
 }
 
+// A tool without its board is told and still made: every step below then finds no paint layer and does nothing.
 bool GraphicsBoardTool::Init(GraphicsBoard* board) {
+  Verify(board);
   ClearRenders(false);
   board_ = board;
-  return Verify(board);
+  return true;
 }
 
 void GraphicsBoardTool::PushRender() {

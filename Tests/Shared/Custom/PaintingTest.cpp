@@ -136,14 +136,34 @@ TEST_F(PaintingTest, AFramedSheetErasesUndoesAndCopies) {
   }
 }
 
-// An empty board, waiting for a copy, has no paint to take a snapshot of; the undo stack says so and stays empty.
+// An empty board, waiting for a copy, has no paint to take a snapshot of, and neither has a missing board; the undo
+// stack says so, stays empty, and its other steps do nothing.
 TEST_F(PaintingTest, AnUndoStackOverABoardWithoutPaintTakesNoSnapshot) {
-  const RefPtr<GraphicsBoardTool> undo = GraphicsBoardTool::Create(GraphicsBoard::Create());
-  undo->PushRender();
-  EXPECT_TRUE(undo->render_sprites().empty());
-  EXPECT_THAT(log_.TakeComplaints(),
-              testing::StartsWith("Classes/Shared/Custom/GraphicsBoardTool.cpp function:PushRender line:"));
-  undo->PopRender();
+  const std::string place = "Classes/Shared/Custom/GraphicsBoardTool.cpp function:";
+  for (GraphicsBoard* board : {GraphicsBoard::Create(), static_cast<GraphicsBoard*>(nullptr)}) {
+    const RefPtr<GraphicsBoardTool> undo = GraphicsBoardTool::Create(board);
+    ASSERT_NE(undo, nullptr);
+    undo->PushRender();
+    undo->PopRender();
+    undo->ClearRenders(true);
+    EXPECT_TRUE(undo->render_sprites().empty());
+    EXPECT_EQ(undo->CountDrawRate(), 0);
+    EXPECT_THAT(log_.TakeComplaints(), testing::MatchesRegex((board ? "" : place + "Init line:[0-9]+\n") + place +
+                                                             "PushRender line:[0-9]+\n"));
+  }
+}
+
+// A board made empty for a copy has neither its paint layer nor its stamp: every stroke tells both, by its own name.
+TEST_F(PaintingTest, AStrokeOnAnEmptyBoardTellsBothMissingPieces) {
+  const RefPtr<GraphicsBoard> board = GraphicsBoard::Create();
+  board->BrushClick({30, 30});
+  board->BrushMove({30, 30}, {40, 30});
+  board->BrushMoveIntelligent({30, 30}, {400, 30});
+  EXPECT_TRUE(board->IsBrushIntelligentDone());
+  for (const std::string stroke : {"BrushClick", "BrushMove", "BrushMoveIntelligent"}) {
+    EXPECT_EQ(log_.Count("Classes/Shared/Custom/GraphicsBoard.cpp function:" + stroke + " line:"), 2) << stroke;
+  }
+  log_.TakeComplaints();
 }
 
 TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindIt) {

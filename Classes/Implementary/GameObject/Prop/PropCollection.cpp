@@ -81,6 +81,21 @@ void PropCollection::NotifyMonsterOnHitEnd(GameMonster* monster) {
       TypeSlots());
 }
 
+void PropCollection::NotifyMonsterAppear(GameMonster* /*monster*/) {
+  ForEach(
+      EPropSubType::kAll, [](GameProp& /*prop*/) {}, TypeSlots());
+}
+
+void PropCollection::NotifyMonsterOnTriggerEnd(GameMonster* /*monster*/) {
+  ForEach(
+      EPropSubType::kAll, [](GameProp& /*prop*/) {}, TypeSlots());
+}
+
+void PropCollection::NotifyMonsterSleep(GameMonster* /*monster*/) {
+  ForEach(
+      EPropSubType::kAll, [](GameProp& /*prop*/) {}, TypeSlots());
+}
+
 size_t PropCollection::TypeSlots() const {
   return std::min(game_props_.size(), static_cast<size_t>(std::max(type_count_, 0)));
 }

@@ -44,15 +44,17 @@ class PropCollection {
   // Only the props of exactly that kind: unlike the walks above, kAll selects none.
   void ResetPropsSlotTarget(EPropSubType sub_type);
 
-  // These three walk only the slots of the prop types.
+  // These walk only the slots of the prop types.
   // Leaves only the held prop open to touches.
   void LockProps(EGamePropType held);
   void UnLockProps();
   // Lets every prop hit the monster again.
   void NotifyMonsterOnHitEnd(GameMonster* monster);
-  // A monster that appears or ends a trigger: no prop reacts to these yet, so nothing changes.
-  void NotifyMonsterAppear(GameMonster* /*monster*/) {}
-  void NotifyMonsterOnTriggerEnd(GameMonster* /*monster*/) {}
+  // A monster that appears, ends a trigger or falls asleep: no prop reacts to these yet, so the walks only tell the
+  // empty slots.
+  void NotifyMonsterAppear(GameMonster* monster);
+  void NotifyMonsterOnTriggerEnd(GameMonster* monster);
+  void NotifyMonsterSleep(GameMonster* monster);
 
  private:
   // The slots that the prop types reach.

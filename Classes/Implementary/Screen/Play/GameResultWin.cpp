@@ -384,8 +384,10 @@ void GameResult::EndDoubleOffer() {
 // A slide-out refused while the panel still comes in would leave every control disabled, and the player stuck there;
 // the declined offer is recorded by the continue that leaves, or a refused one and its repeat would count it twice.
 void GameResult::Continue() {
-  const int level_id = RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id();
-  if (ExitResultSuccess([level_id] { LeaveLevel({EScreenAppointStateType::kSuccessContinue, level_id, -1}); })) {
+  ScreenManager& screens = ScreenManager::SharedSceneManager();
+  screens.SetScreenAppointState(EScreenAppointStateType::kSuccessContinue,
+                                RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id());
+  if (ExitResultSuccess([&screens] { LeaveLevel(screens.screen_appoint_state()); })) {
     CollectOfferDeclined();
   } else {
     EnableWinControls(true);

@@ -10,6 +10,11 @@ class ShopItemInfo;
 // Every decoration, stored by position. The list is empty unless a decoration table was loaded.
 class DecorateList {
  public:
+  DecorateList() = default;
+  DecorateList(const DecorateList&) = delete;
+  DecorateList& operator=(const DecorateList&) = delete;
+  ~DecorateList() { Clear(); }
+
   bool Initialize();
   void Clear() { decorate_infos_.Clear(); }
   void Reset();

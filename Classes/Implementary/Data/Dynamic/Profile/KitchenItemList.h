@@ -27,6 +27,9 @@ class KitchenItemList {
 
  protected:
   explicit KitchenItemList(ERecordId record) : record_(record) {}
+  KitchenItemList(const KitchenItemList&) = delete;
+  KitchenItemList& operator=(const KitchenItemList&) = delete;
+  ~KitchenItemList() { Clear(); }
 
   void ReadLevels();
   void SaveLevels() const;

@@ -10,6 +10,11 @@ class BaseFoodInfo;
 // Every dish. Nothing about dishes is stored.
 class MainFoodList {
  public:
+  MainFoodList() = default;
+  MainFoodList(const MainFoodList&) = delete;
+  MainFoodList& operator=(const MainFoodList&) = delete;
+  ~MainFoodList() { Clear(); }
+
   bool Initialize();
   void Clear() { dishes_.Clear(); }
 

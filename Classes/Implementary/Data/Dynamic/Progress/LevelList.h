@@ -16,6 +16,11 @@ enum class EUserLevelsFlowType : int;
 // that drives the adaptive difficulty.
 class LevelList {
  public:
+  LevelList() = default;
+  LevelList(const LevelList&) = delete;
+  LevelList& operator=(const LevelList&) = delete;
+  ~LevelList() { Clear(); }
+
   bool Initialize();
   void Clear();
   void Reset();

@@ -11,6 +11,11 @@ class LevelInfo;
 // Every map, those of the parties included, and which one the player is on.
 class MapList {
  public:
+  MapList() = default;
+  MapList(const MapList&) = delete;
+  MapList& operator=(const MapList&) = delete;
+  ~MapList() { Clear(); }
+
   bool Initialize();
   void Clear();
   void Tick(float seconds);

@@ -286,6 +286,11 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   EXPECT_EQ(Monsters().MonstersGoReady(), 2);
   Monsters().ActivateMonsters();
   EXPECT_EQ(Props().PropsGoReady(EPropSubType::kAll), 2);
+  // The monster notifications change no prop, and walk them all the same.
+  GameMonster* monster = Monsters().game_monsters()[0];
+  Props().NotifyMonsterAppear(monster);
+  Props().NotifyMonsterOnTriggerEnd(monster);
+  Props().NotifyMonsterSleep(monster);
   // A monster's walk says its own name; a prop's is told by its place alone.
   const std::string monsters = "Classes/Implementary/GameObject/Monster/MonsterCollection.cpp function:";
   const std::string props = "\nClasses/Implementary/GameObject/Prop/PropCollection.cpp function:";
@@ -294,7 +299,10 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
       testing::AllOf(testing::StartsWith(props + "InitGameProps line:"),
                      testing::HasSubstr("Assert failed: MonstersGoReady\n" + monsters + "MonstersGoReady line:"),
                      testing::HasSubstr("Assert failed: ActivateMonsters\n" + monsters + "ActivateMonsters line:"),
-                     testing::HasSubstr(props + "PropsGoReady line:")));
+                     testing::HasSubstr(props + "PropsGoReady line:"),
+                     testing::HasSubstr(props + "NotifyMonsterAppear line:"),
+                     testing::HasSubstr(props + "NotifyMonsterOnTriggerEnd line:"),
+                     testing::HasSubstr(props + "NotifyMonsterSleep line:")));
   log().Allow("MonsterCollection.cpp function:MonstersGoReady ");
   log().Allow("Assert failed: MonstersGoReady\n");
   log().Allow("function:PropsGoReady ");

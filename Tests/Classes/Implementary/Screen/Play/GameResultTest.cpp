@@ -9,6 +9,7 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Play/GameResult.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/AdsController.h"
@@ -76,17 +77,21 @@ TEST_F(GameResultTest, AClickDuringTheVideoLeavesTheOfferToItsEnd) {
 }
 
 // A continue that the panel refuses, still coming in, leaves the panel usable and records nothing: the one that
-// leaves records the declined double offer once.
+// leaves records the declined double offer once. The map's hand-over is set as the continue is asked for.
 TEST_F(GameResultTest, ARefusedContinueCanBeRepeatedAndTheDeclinedOfferCountsOnce) {
   ASSERT_TRUE(Play("cook win\nexpect enabled Button_double"));
   const auto declines = [] { return Recorded(EGrowthFeatureId::kVideoAd, EGrowthParamId::kVideoPosition); };
   const std::size_t before = declines().size();
   Node* bg = FindTopmost("result_success/Image_bg");
   ASSERT_NE(bg, nullptr);
+  ScreenManager& screens = ScreenManager::SharedSceneManager();
+  screens.ResetScreenAppointState();
   ASSERT_TRUE(Play("tap result_success/Button_continue"));
   bg->set_scale(0.9f);
   ASSERT_TRUE(Play("wait 1\nexpect enabled result_success/Button_continue"));
   EXPECT_EQ(declines().size(), before);
+  EXPECT_EQ(screens.screen_appoint_state().state_type(), EScreenAppointStateType::kSuccessContinue);
+  EXPECT_EQ(screens.screen_appoint_state().obj_id(), RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id());
   bg->set_scale(1);
   ASSERT_TRUE(Play("tap result_success/Button_continue\nexpect Image_player_info"));
   ASSERT_EQ(declines().size(), before + 1);
