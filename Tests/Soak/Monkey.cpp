@@ -322,7 +322,6 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
     if (!driver.Run(step)) return fail("the start", driver.error());
   }
 
-  AllowTheDevelopersOwnMistakes(driver);
   Monkey monkey(driver, seed);
   for (long deed = 1; deed <= deeds; ++deed) {
     monkey.Act();

@@ -84,16 +84,6 @@ bool AnswerTheSavedGameQuestion(Driver& driver) {
   return question && question->text() == asked && TapIfOpen(driver, "Button_yes");
 }
 
-void AllowTheDevelopersOwnMistakes(Driver& driver) {
-  if (!ThisBuild().developer) return;
-  // The level editor offers at least the grade's dishes over the order size as the count of orders, but a first grade
-  // gives each dish that its level brings in an order of one: a developer who asks for fewer orders than that leaves
-  // dishes that no order hands out, which debug mode reports as the orders are filled. Shipped rows never do (the
-  // content test fills every grade of every level). The order-count check beside it keeps its named line, which stays
-  // a failure.
-  driver.log().Allow("Classes/Implementary/GameObject/Level/CustomLevelData.cpp function:FillOrders line:");
-}
-
 bool CloseTheDevelopersPanels(Driver& driver) {
   if (!ThisBuild().developer) return false;
   // The menu, the level's shortcuts and the day's tasks close on a tap on their backdrop, outside their controls.

@@ -20,6 +20,3 @@ bool AnswerTheSavedGameQuestion(Driver& driver);
 // One step out of what the developer menu opens over the map: a tap on a panel's backdrop, which closes it, or the
 // floating button dragged off the map's settings button. False when none of them is in the way.
 bool CloseTheDevelopersPanels(Driver& driver);
-
-// The assertions that the developer build makes, by design, on a developer's own bad edit in an editor.
-void AllowTheDevelopersOwnMistakes(Driver& driver);

@@ -110,14 +110,18 @@ int CustomLevelData::UpdateMissionsFood() {
 int CustomLevelData::UpdateMissionFoodNum() {
   const int foods = row().food_size(level_progress_type_);
   const int missions = row().mission_size(level_progress_type_);
-  int new_dishes = GetSrcLevelNewFoodsNum();
-  if (new_dishes > std::min(foods, missions)) new_dishes = 0;
+  const int new_dishes = GetOneDishMissions(foods, missions);
   food_counts_.assign(new_dishes, 1);
   std::vector<int> choices;
   for (int count = 1; count <= GetLevelCellMaxSize(); ++count) choices.push_back(count);
   Utils::DistributeAvgWorth(choices, {}, food_counts_, missions - new_dishes, foods - new_dishes,
                             [](int count) { return count; }, {});
   return new_dishes;
+}
+
+int CustomLevelData::GetOneDishMissions(int foods, int missions) const {
+  const int new_dishes = GetSrcLevelNewFoodsNum();
+  return new_dishes <= std::min(foods, missions) ? new_dishes : 0;
 }
 
 void CustomLevelData::RandomSortMissionsFood(bool regenerate, bool shuffle) {

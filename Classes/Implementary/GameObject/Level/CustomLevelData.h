@@ -84,6 +84,11 @@ class CustomLevelData : public engine::Ref {
   ValueRange GetTimeLimitRange(int missions) const;
   int GetReviveAllowance(EConstantID per_revive) const;
   ValueRange GetFoodsRangeByIncome() const;
+  // A first grade gives each dish that its level brings in an order of its own, when there are orders and dishes
+  // enough for all of them: their number, else 0.
+  int GetOneDishMissions(int foods, int missions) const;
+  int GetFewestMissionsFor(int foods) const;
+  int GetMostFoodsFor(int missions) const;
 
   LevelInfo* level_info_ = nullptr;
   ELevelProgressType level_progress_type_{};

@@ -56,7 +56,7 @@ ValueRange CustomLevelData::GetFoodsNumRange(int missions) {
   if (!Verify(CanDivideByIncomes(), "GetFoodsNumRange")) return Exactly(row().food_size(level_progress_type_));
   ValueRange range = GetFoodsRangeByIncome();
   if (level_info_->IsObjectiveLoveType(level_progress_type_)) {
-    const ValueRange fits_orders{missions, missions * GetLevelCellMaxSize()};
+    const ValueRange fits_orders{missions, GetMostFoodsFor(missions)};
     const ValueRange both{std::max(range.min, fits_orders.min), std::min(range.max, fits_orders.max)};
     range = both.min <= both.max ? both : fits_orders;
   }
@@ -84,7 +84,19 @@ ValueRange CustomLevelData::GetMissionsNumRange(int foods) const {
     return Exactly(row().mission_size(level_progress_type_));
   }
   const ValueRange dishes = by_income ? GetFoodsRangeByIncome() : Exactly(foods);
-  return Checked({DivideUp(dishes.min, GetLevelCellMaxSize()), dishes.max}, "GetMissionsNumRange");
+  return Checked({GetFewestMissionsFor(dishes.min), dishes.max}, "GetMissionsNumRange");
+}
+
+// The orders of one that a first grade's new dishes take hold one dish each. Counted as full orders, the editor would
+// offer, and pull the row into, counts whose orders leave dishes over, and with them income that no guest pays.
+int CustomLevelData::GetFewestMissionsFor(int foods) const {
+  const int alone = GetOneDishMissions(foods, foods);
+  return alone + DivideUp(foods - alone, GetLevelCellMaxSize());
+}
+
+int CustomLevelData::GetMostFoodsFor(int missions) const {
+  const int alone = GetOneDishMissions(missions, missions);
+  return alone + (missions - alone) * GetLevelCellMaxSize();
 }
 
 ValueRange CustomLevelData::GetLimitRange(int /*foods*/, int missions) const {

@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Dynamic/ValueRange.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Enums/ELevelObjectiveType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
@@ -115,6 +116,34 @@ TEST_F(CustomLevelDataTest, TheEditorsRangesFollowTheRow) {
   Row().set_revive_times(Thrice(0));
   Row().set_appears(Thrice(10));
   EXPECT_EQ(data.GetLimitRange(12, 9).min, data.GetLimitRange(12, 8).min + 10);
+}
+
+// The editor offers these counts, and pulls the row into them after every edit: whatever it offers, the orders must
+// hand out every dish of the row, also on a first grade, where the dish that the level brings in has an order alone.
+TEST_F(CustomLevelDataTest, TheEditorsFewestOrdersAndMostDishesStillHandOutEveryDish) {
+  const auto handed_out = [] {
+    int foods = 0;
+    for (int i = 0; i < Orders().game_mission_size(); ++i) foods += Order(i).GetMissionFoodsSize();
+    return foods;
+  };
+  BootToMap();
+  const std::vector<int> objective = Row().levels_objective_type();
+  for (const ELevelProgressType grade : {kGrade1, kGrade2}) {
+    Row().set_levels_objective_type(objective);
+    for (const int foods : {6, 8, 13, 14}) {
+      const int orders = Generate(grade, foods, foods, 100).GetMissionsNumRange(foods).min;
+      Generate(grade, foods, orders, 100);
+      EXPECT_EQ(handed_out(), foods) << foods << " dishes in " << orders << " orders, grade " << ToInt(grade);
+    }
+    // Served orders are the goal here, so the orders bound the dishes.
+    Row().set_levels_objective_type(Thrice(ToInt(ELevelObjectiveType::kFee)));
+    for (const int orders : {2, 4, 5}) {
+      const int foods = Generate(grade, orders, orders, 300).GetFoodsNumRange(orders).max;
+      Generate(grade, foods, orders, 300);
+      EXPECT_EQ(handed_out(), foods) << foods << " dishes in " << orders << " orders, grade " << ToInt(grade);
+    }
+  }
+  Row().set_levels_objective_type(objective);
 }
 
 TEST_F(CustomLevelDataTest, ADishPutTogetherFromReadyPartsAddsNoMakingTimeToTheLimit) {
