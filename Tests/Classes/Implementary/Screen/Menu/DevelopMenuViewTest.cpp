@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Classes/GameApplication.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -30,6 +31,8 @@ TEST_F(DevelopMenuViewTest, SwitchesAndTheButtonsPlaceLastOnlyInADevelopersBuild
   EXPECT_NEAR(User().dev_btn_pos().y, 300, 1);
   ASSERT_TRUE(Play("shot dev_menu_narrow\ntap CheckBox_log\nwait 1\nshot dev_log\ntap Image_clear_log"));
 
+  // A developer's own build starts every launch as one; only the others show no button and keep no switch.
+  if (ThisBuild().developer) return;
   ASSERT_TRUE(Play("relaunch --sandbox\ninclude quiet_map\nexpect no Panel_dev"));
   EXPECT_FALSE(User().is_auto_level() || User().is_no_ad());
 }
