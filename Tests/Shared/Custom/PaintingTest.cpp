@@ -266,6 +266,28 @@ TEST_F(PaintingTest, ABlendSpriteShowsOnlyWhereItIsPainted) {
   EXPECT_THAT(ColorAt(150, 150), LooksLike(Color{128, 128, 128}));
 }
 
+// A brush file that is missing leaves the sprite without a stamp, not without the sprite: it shows its picture, each
+// stroke says what it lacks, and a stamp set later paints.
+TEST_F(PaintingTest, ABlendSpriteWhoseBrushIsMissingShowsAndPaintsOnceItHasAStamp) {
+  BlendSprite* made = BlendSprite::Create("paint/gone.png", kSheet);
+  ASSERT_NE(made, nullptr);
+  BlendSprite& sprite = PlaceByCorner(made);
+  sprite.ShowStencil();
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kGreen));
+  sprite.ClearRenderTexture();
+  sprite.BrushClick({40, 90});
+  sprite.BrushMove({10, 90}, {50, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kBlack));
+  const std::string complaints = log_.TakeComplaints();
+  for (const std::string step : {"SetBrush", "BrushClick", "BrushMove"}) {
+    EXPECT_THAT(complaints, testing::HasSubstr("Classes/Shared/Custom/BlendSprite.cpp function:" + step + " line:"));
+  }
+
+  sprite.SetBrush(Sprite::Create(kBrush), Color::kWhite);
+  sprite.BrushClick({40, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kGreen));
+}
+
 // Stands in for the graphics hardware while it lives: it notes each program it is asked to build, and what `describe`
 // tells whenever the driver's error is read. The read numbered `failing_read` (from 1) finds an error.
 class SetUpRecorder : public Device {
