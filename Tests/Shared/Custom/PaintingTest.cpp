@@ -153,17 +153,27 @@ TEST_F(PaintingTest, AnUndoStackOverABoardWithoutPaintTakesNoSnapshot) {
   }
 }
 
-// A board made empty for a copy has neither its paint layer nor its stamp: every stroke tells both, by its own name.
-TEST_F(PaintingTest, AStrokeOnAnEmptyBoardTellsBothMissingPieces) {
-  const RefPtr<GraphicsBoard> board = GraphicsBoard::Create();
-  board->BrushClick({30, 30});
-  board->BrushMove({30, 30}, {40, 30});
-  board->BrushMoveIntelligent({30, 30}, {400, 30});
-  EXPECT_TRUE(board->IsBrushIntelligentDone());
+// A board made empty for a copy has neither its paint layer nor its stamp: every stroke tells both, by its own name. A
+// long stroke waits in the queue all the same, and is drawn once the copy has given the board its paint.
+TEST_F(PaintingTest, AStrokeOnAnEmptyBoardTellsBothMissingPiecesAndALongOneWaitsForTheCopy) {
+  GraphicsBoard& board = PlaceAt(GraphicsBoard::Create(), {20, 20});
+  board.BrushClick({30, 30});
+  board.BrushMove({30, 30}, {40, 30});
+  board.BrushMoveIntelligent({30, 30}, {400, 30});
+  EXPECT_FALSE(board.IsBrushIntelligentDone());
   for (const std::string stroke : {"BrushClick", "BrushMove", "BrushMoveIntelligent"}) {
     EXPECT_EQ(log_.Count("Classes/Shared/Custom/GraphicsBoard.cpp function:" + stroke + " line:"), 2) << stroke;
   }
   log_.TakeComplaints();
+
+  const RefPtr<GraphicsBoard> original = GraphicsBoard::Create(kSheet, kBrush, kStencil, Color::kWhite);
+  original->set_anchor_point({0, 0});
+  board.CopyFrom(original.get());
+  EXPECT_THAT(ColorAt(60, 30), LooksLike(Color::kBlack));
+  Step(2);
+  EXPECT_TRUE(board.IsBrushIntelligentDone());
+  EXPECT_THAT(ColorAt(60, 30), LooksLike(Color::kGreen));
+  EXPECT_THAT(ColorAt(60, 60), LooksLike(Color::kBlack));
 }
 
 TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindIt) {
