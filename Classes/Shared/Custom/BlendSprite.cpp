@@ -36,12 +36,12 @@ BlendSprite* BlendSprite::Create(const std::string& brushFile, const std::string
   return sprite;
 }
 
+// A brush that does not load is told by SetBrush and the sprite is made all the same, without a stamp: it shows, and
+// each stroke says what it lacks until a stamp is set.
 bool BlendSprite::InitWithFile(const std::string& brushFile, Color color) {
-  Sprite* brush = Sprite::Create(brushFile);
+  SetBrush(Sprite::Create(brushFile), color);
   layer_ = CreateLayer(content_size());
-  if (!brush || !layer_) return false;
-  SetBrush(brush, color);
-  return true;
+  return layer_ != nullptr;
 }
 
 void BlendSprite::SetColorShader() { SetShader("void main() { gl_FragColor = v_fragmentColor * 0.5; }"); }

@@ -10,7 +10,7 @@
 // the layer's lower left corner whatever the anchor.
 class BlendSprite : public engine::Sprite {
  public:
-  // Null when a picture is missing or the rectangle is empty.
+  // Null when the picture is missing or the rectangle is empty; a missing brush leaves it without a stamp.
   static BlendSprite* Create(const std::string& brushFile, engine::Color color, const engine::Rect& rect);
   static BlendSprite* Create(const std::string& brushFile, const std::string& pictureFile);
 

@@ -140,9 +140,11 @@ void GraphicsBoard::BrushMove(Vec2 from, Vec2 to) {
   if (Verify(stamp_) && has_layer) Stamp(StrokePoints(from, to, true));
 }
 
+// A board without paint still queues the stroke: each segment is told again when its frame comes, and one that waits
+// for a copy is drawn once the copy has given the board its paint.
 void GraphicsBoard::BrushMoveIntelligent(Vec2 from, Vec2 to) {
-  const bool has_layer = Verify(layer_);
-  if (!Verify(stamp_) || !has_layer) return;
+  Verify(layer_);
+  Verify(stamp_);
   float length = glm::distance(from, to);
   if (length < 1) return;
   if (pending_strokes().empty() && length <= kLongestSegment) return BrushMove(from, to);

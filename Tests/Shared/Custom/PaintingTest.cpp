@@ -153,17 +153,27 @@ TEST_F(PaintingTest, AnUndoStackOverABoardWithoutPaintTakesNoSnapshot) {
   }
 }
 
-// A board made empty for a copy has neither its paint layer nor its stamp: every stroke tells both, by its own name.
-TEST_F(PaintingTest, AStrokeOnAnEmptyBoardTellsBothMissingPieces) {
-  const RefPtr<GraphicsBoard> board = GraphicsBoard::Create();
-  board->BrushClick({30, 30});
-  board->BrushMove({30, 30}, {40, 30});
-  board->BrushMoveIntelligent({30, 30}, {400, 30});
-  EXPECT_TRUE(board->IsBrushIntelligentDone());
+// A board made empty for a copy has neither its paint layer nor its stamp: every stroke tells both, by its own name. A
+// long stroke waits in the queue all the same, and is drawn once the copy has given the board its paint.
+TEST_F(PaintingTest, AStrokeOnAnEmptyBoardTellsBothMissingPiecesAndALongOneWaitsForTheCopy) {
+  GraphicsBoard& board = PlaceAt(GraphicsBoard::Create(), {20, 20});
+  board.BrushClick({30, 30});
+  board.BrushMove({30, 30}, {40, 30});
+  board.BrushMoveIntelligent({30, 30}, {400, 30});
+  EXPECT_FALSE(board.IsBrushIntelligentDone());
   for (const std::string stroke : {"BrushClick", "BrushMove", "BrushMoveIntelligent"}) {
     EXPECT_EQ(log_.Count("Classes/Shared/Custom/GraphicsBoard.cpp function:" + stroke + " line:"), 2) << stroke;
   }
   log_.TakeComplaints();
+
+  const RefPtr<GraphicsBoard> original = GraphicsBoard::Create(kSheet, kBrush, kStencil, Color::kWhite);
+  original->set_anchor_point({0, 0});
+  board.CopyFrom(original.get());
+  EXPECT_THAT(ColorAt(60, 30), LooksLike(Color::kBlack));
+  Step(2);
+  EXPECT_TRUE(board.IsBrushIntelligentDone());
+  EXPECT_THAT(ColorAt(60, 30), LooksLike(Color::kGreen));
+  EXPECT_THAT(ColorAt(60, 60), LooksLike(Color::kBlack));
 }
 
 TEST_F(PaintingTest, ALongStrokeTakesAFrameForEachSegmentAndShortOnesWaitBehindIt) {
@@ -264,6 +274,28 @@ TEST_F(PaintingTest, ABlendSpriteShowsOnlyWhereItIsPainted) {
   EXPECT_TRUE(sprite.SaveBlendTex());
   PlaceAt(BlendSprite::Create(kBrush, Color::kRed, {0, 0, 20, 20}), {150, 150});
   EXPECT_THAT(ColorAt(150, 150), LooksLike(Color{128, 128, 128}));
+}
+
+// A brush file that is missing leaves the sprite without a stamp, not without the sprite: it shows its picture, each
+// stroke says what it lacks, and a stamp set later paints.
+TEST_F(PaintingTest, ABlendSpriteWhoseBrushIsMissingShowsAndPaintsOnceItHasAStamp) {
+  BlendSprite* made = BlendSprite::Create("paint/gone.png", kSheet);
+  ASSERT_NE(made, nullptr);
+  BlendSprite& sprite = PlaceByCorner(made);
+  sprite.ShowStencil();
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kGreen));
+  sprite.ClearRenderTexture();
+  sprite.BrushClick({40, 90});
+  sprite.BrushMove({10, 90}, {50, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kBlack));
+  const std::string complaints = log_.TakeComplaints();
+  for (const std::string step : {"SetBrush", "BrushClick", "BrushMove"}) {
+    EXPECT_THAT(complaints, testing::HasSubstr("Classes/Shared/Custom/BlendSprite.cpp function:" + step + " line:"));
+  }
+
+  sprite.SetBrush(Sprite::Create(kBrush), Color::kWhite);
+  sprite.BrushClick({40, 90});
+  EXPECT_THAT(ColorAt(40, 90), LooksLike(Color::kGreen));
 }
 
 // Stands in for the graphics hardware while it lives: it notes each program it is asked to build, and what `describe`

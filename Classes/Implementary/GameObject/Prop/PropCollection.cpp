@@ -75,9 +75,13 @@ void PropCollection::UnLockProps() {
 }
 
 void PropCollection::NotifyMonsterOnHitEnd(GameMonster* monster) {
-  if (!monster) return;
+  const std::source_location here = std::source_location::current();
   ForEach(
-      EPropSubType::kAll, [monster](GameProp& prop) { prop.ResetTargetInfo(monster->obj_type(), monster->id()); },
+      EPropSubType::kAll,
+      [monster, here](GameProp& prop) {
+        // The entry is named by the monster's kind and id, so a null monster is told here rather than read.
+        if (Verify(monster, {}, here)) prop.ResetTargetInfo(monster->obj_type(), monster->id());
+      },
       TypeSlots());
 }
 

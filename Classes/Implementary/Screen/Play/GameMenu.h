@@ -250,6 +250,8 @@ class GameMenu : public ViewLogic {
     Bound<engine::Button> revive_ok;
     Bound<engine::ImageView> img_level_prop_prop;
     Bound<engine::Button> prop_get;
+    // Counts the offers opened on the sheet, so that a late answer can tell whether its own is still the one shown.
+    int opened = 0;
   };
   struct PauseSheet {
     Bound<engine::Panel> panel;

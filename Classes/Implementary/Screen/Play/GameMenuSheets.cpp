@@ -179,6 +179,7 @@ bool GameMenu::OnBackKeyPressed() {
 bool GameMenu::EnterOffer(bool revive) {
   // A refused offer must not turn the open one's page over.
   if (!OpenSheet(offer_.panel, offer_.bg)) return false;
+  ++offer_.opened;
   revive ? show_img_level_prop_revive() : hide_img_level_prop_revive();
   revive ? hide_img_level_prop_prop() : show_img_level_prop_prop();
   ResetControl(revive ? offer_.revive_ok : offer_.prop_get);
@@ -271,14 +272,15 @@ void GameMenu::RefreshReviveTotalGemAdd(int gems) {
 void GameMenu::EnterLevelProp(EFunctionPropId id) {
   GameFunctionProp* booster = Boosters().game_prop(id);
   if (!booster || !EnterOffer(false)) return;
-  const Callback bought = Guard([this, booster] {
+  const Callback bought = Guard([this, booster, offer = offer_.opened] {
     RefreshReviveTotalGem(0);
     // The sale ends when the booster's flight lands, perhaps after its sheet has gone; its button is then the
     // HUD's own, which uses a moment booster rather than offers it.
     if (Widget* button = booster->widget_node()) {
       booster->RefreshPropRes(button, booster->info()->function_prop().is_moment_type() && booster->routes_to_attach());
     }
-    ExitLevelProp();
+    // By then the player may have closed this offer and opened another on the sheet, which is not this sale's to close.
+    if (offer == offer_.opened) ExitLevelProp();
   });
   AddClickListener(offer_.prop_get, [this, booster, bought] {
     const Callback failed = Guard([this] { offer_.prop_get->set_enabled(true); });

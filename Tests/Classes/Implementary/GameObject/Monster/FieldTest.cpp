@@ -291,6 +291,8 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
   Props().NotifyMonsterAppear(monster);
   Props().NotifyMonsterOnTriggerEnd(monster);
   Props().NotifyMonsterSleep(monster);
+  // A null monster is told at each prop whose entry it would name, and the empty slot is told as on every walk.
+  Props().NotifyMonsterOnHitEnd(nullptr);
   // A monster's walk says its own name; a prop's is told by its place alone.
   const std::string monsters = "Classes/Implementary/GameObject/Monster/MonsterCollection.cpp function:";
   const std::string props = "\nClasses/Implementary/GameObject/Prop/PropCollection.cpp function:";
@@ -302,7 +304,8 @@ TEST_F(FieldTest, ARowOfAnUnknownKindLeavesAnEmptySlotThatTheWalksSkip) {
                      testing::HasSubstr(props + "PropsGoReady line:"),
                      testing::HasSubstr(props + "NotifyMonsterAppear line:"),
                      testing::HasSubstr(props + "NotifyMonsterOnTriggerEnd line:"),
-                     testing::HasSubstr(props + "NotifyMonsterSleep line:")));
+                     testing::HasSubstr(props + "NotifyMonsterSleep line:"),
+                     testing::ContainsRegex("(" + props + "NotifyMonsterOnHitEnd line:[0-9]+){2}")));
   log().Allow("MonsterCollection.cpp function:MonstersGoReady ");
   log().Allow("Assert failed: MonstersGoReady\n");
   log().Allow("function:PropsGoReady ");
