@@ -176,7 +176,14 @@ void EditorLevel::UpdateLevelMissionSize() {
   RefreshMissions();
 }
 
-void EditorLevel::UpdateLevelObjectiveSelect() { UpdateLevelCore({.objective = true}); }
+// With served orders as the goal the dishes are bound to the orders and the orders to the income, otherwise the orders
+// to the dishes. Panels left with the old objective's ranges would offer counts whose orders leave dishes over, or
+// lack them.
+void EditorLevel::UpdateLevelObjectiveSelect() {
+  UpdateLevelCore({.objective = true});
+  RefreshLevelFoodSize();
+  RefreshLevelMissionSize();
+}
 
 void EditorLevel::UpdateLevelLimit() {
   UpdateLevelCore({.limit = true});

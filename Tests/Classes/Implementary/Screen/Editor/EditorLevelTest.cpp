@@ -206,6 +206,47 @@ TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
   EXPECT_EQ(Level().level_limit(kGrade2), missions);
 }
 
+// With served orders as the goal the dishes are bound to the orders and the orders to the income, otherwise the orders
+// to the dishes: a new objective redraws both panels, so that their ends still give orders that hand out every dish.
+TEST_F(EditorLevelTest, AChangedObjectiveRedrawsTheFoodAndOrderRanges) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  CustomLevelData& data = *RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
+  const auto shown = [](const char* panel, const char* slider) {
+    const engine::Node* node = FindTopmost(panel);
+    return fmt::format("{}..{}", ViewLogic::GetChild<engine::Text>(node, std::string(slider) + "/Text_min")->text(),
+                       ViewLogic::GetChild<engine::Text>(node, std::string(slider) + "/Text_max")->text());
+  };
+  const auto handed_out = [] {
+    const FoodMissionCollection& orders = RuntimeInfo::SharedFoodMissionCollection();
+    int foods = 0;
+    for (int i = 0; i < orders.game_mission_size(); ++i) foods += orders.game_mission(i)->GetMissionFoodsSize();
+    return foods;
+  };
+  const auto text = [](const ValueRange& range) { return fmt::format("{}..{}", range.min, range.max); };
+  const auto choose = [this](const char* objective) {
+    return Play(fmt::format("tap Panel_progress\ntap Panel_objective/{}\ntap Panel_bg\nwait 1", objective));
+  };
+  const char* const kObjectives[] = {"Image_fee", "Image_food", "Image_turnover"};
+  for (const char* before : kObjectives) {
+    for (const char* objective : kObjectives) {
+      if (objective == before) continue;
+      for (const char* move :
+           {"Slider_mission by 600,0", "Slider_mission by -600,0", "Slider_food by 600,0", "Slider_food by -600,0"}) {
+        ASSERT_TRUE(choose(before));
+        ASSERT_TRUE(choose(objective));
+        const std::string from = fmt::format("{} after {}", objective, before);
+        EXPECT_EQ(shown("Node_food", "Slider_food"), text(data.GetFoodsNumRange())) << from;
+        EXPECT_EQ(shown("Node_mission", "Slider_mission"), text(data.GetMissionsNumRange(Level().food_size(kGrade2))))
+            << from;
+        ASSERT_TRUE(Play(fmt::format("drag {}\nwait 1", move)));
+        EXPECT_EQ(handed_out(), Level().food_size(kGrade2))
+            << Level().food_size(kGrade2) << " dishes in " << Level().mission_size(kGrade2) << " orders, " << from
+            << ", " << move;
+      }
+    }
+  }
+}
+
 TEST_F(EditorLevelTest, OneUpgradeOfAnItemIsATargetAtMost) {
   ASSERT_NO_FATAL_FAILURE(Open("1600x720"));
   Editor().HandleTargetData({EShopItemId{1001012}});
