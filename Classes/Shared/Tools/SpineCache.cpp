@@ -38,11 +38,13 @@ const SprineCacheValue* SpineCache::GetData(const std::string& json_path, const 
 }
 
 std::shared_ptr<const RigData> SpineCache::AddData(const std::string& json_path, const std::string& atlas_path) {
-  // A rig that only borrows pictures names no atlas. Without its atlas no skeleton data can be read.
-  std::shared_ptr<const RigData> data;
-  if (Verify(atlas_path.empty() || RigData::IsSheet(atlas_path), "Error reading atlas file.")) {
-    std::string error;
-    data = RigData::Load(json_path, atlas_path, error);
+  // A rig that only borrows pictures names no atlas. Without its atlas no skeleton data can be read; the atlas is read
+  // a second time only after a failure, to tell which of the two files was at fault.
+  std::string error;
+  std::shared_ptr<const RigData> data = RigData::Load(json_path, atlas_path, error);
+  if (!data && !atlas_path.empty() && !RigData::IsSheet(atlas_path)) {
+    Verify(false, "Error reading atlas file.");
+  } else {
     Verify(data, error.empty() ? "Error reading skeleton data file." : error);
   }
   // A pair that failed is kept too, so that it is read and reported once.
