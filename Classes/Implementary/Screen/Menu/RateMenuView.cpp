@@ -15,7 +15,10 @@ void RateMenuView::InitView(Node* root) {
   Bind(btn_low_, dialog(), "Button_low");
   set_back_control(Bind(img_close_, dialog(), "Image_close"));
   AddChef(ani_npc_, GetChild(dialog(), "Node_npc"), EAniId::kChefEncourage);
-  GetChild<ImageView>(dialog(), "Image_logo")->LoadPicture(User().GetCurLangueLogo());
+  // Each language's logo is drawn at its own size; the layout scales the widget, not the picture.
+  const auto logo = GetChild<ImageView>(dialog(), "Image_logo");
+  logo->set_auto_size(true);
+  logo->LoadPicture(User().GetCurLangueLogo());
 }
 
 void RateMenuView::RefreshTexts() {

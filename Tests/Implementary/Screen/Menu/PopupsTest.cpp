@@ -13,6 +13,8 @@
 #include "Classes/Implementary/Screen/Menu/RewardMenuView.h"
 #include "Classes/Implementary/Screen/Menu/WelcomeView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Render/Picture.h"
+#include "Engine/UI/ImageView.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 #include "Tests/Support/GrowthRecords.h"
 
@@ -141,6 +143,10 @@ TEST_F(PopupsTest, ALevelUpWithNothingLeftToTakeStillCloses) {
 
 TEST_F(PopupsTest, ARatingLeadsToTheStoreOrToTheContactForm) {
   RateMenuView& popup = Need(&ViewManager::GetRateMenuView, EViewId::kRateMenu);
+  // The logo keeps its picture's own size.
+  const auto* logo = dynamic_cast<const ImageView*>(popup.editor_root()->FindDescendant("Image_logo"));
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->content_size(), Picture::Load(User().GetCurLangueLogo()).size());
   const struct {
     std::string_view steps;
     int store_visits;
