@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Screen/Menu/WelcomeView.h"
 
+#include <optional>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
@@ -25,13 +27,16 @@ struct Greeting {
   bool (EconomyManager::*pay)(const Callback& done, Node* from);
 };
 
-Greeting GreetingFor(EUIWelcomeType type) {
+// A type that is neither greeting has none: no words, no gift.
+std::optional<Greeting> GreetingFor(EUIWelcomeType type) {
   using enum EStringId;
   if (type == EUIWelcomeType::kSpacialDay)
-    return {RewardList::kSpecialDayReward, kNone, kNone, &EconomyManager::GetSpacialDayReward};
+    return Greeting{RewardList::kSpecialDayReward, kNone, kNone, &EconomyManager::GetSpacialDayReward};
+  if (type != EUIWelcomeType::kVersionUpdate) return std::nullopt;
   if (User().NeedThankUser())
-    return {RewardList::kThanksReward, kThanksTitle, kThanksTips, &EconomyManager::GetUserThanksReward};
-  return {RewardList::kVersionReward, kUpdateWelcomeTitle, kUpdateWelcomeTips, &EconomyManager::GetVersionReward};
+    return Greeting{RewardList::kThanksReward, kThanksTitle, kThanksTips, &EconomyManager::GetUserThanksReward};
+  return Greeting{RewardList::kVersionReward, kUpdateWelcomeTitle, kUpdateWelcomeTips,
+                  &EconomyManager::GetVersionReward};
 }
 
 }  // namespace
@@ -39,6 +44,8 @@ Greeting GreetingFor(EUIWelcomeType type) {
 void WelcomeView::InitView(Node* root) {
   BindPopup(root, "WelcomeView", "Panel_welcome");
   Bind(img_info_, dialog(), "Image_info");
+  Bind(text_title_, img_info_, "Text_title");
+  Bind(text_tips_, img_info_, "Text_tips");
   Bind(node_reward_, img_info_, "Node_reward");
   set_back_control(Bind(btn_start_, img_info_, "Button_start"));
   Bind(text_date_, img_info_, "Text_date");
@@ -58,11 +65,14 @@ void WelcomeView::EnterWelcomeMenu(EUIWelcomeType type, Callback done, const Cal
 void WelcomeView::RefreshWelcomeMenu(EUIWelcomeType type) {
   SetChildrenVisible(node_reward_, {"Image_energy", "Image_gem", "Image_prop1", "Image_prop2"}, false);
   hide_text_welcome_date();
-  const Greeting greeting = GreetingFor(type);
+  const std::optional<Greeting> greeting = GreetingFor(type);
+  if (!greeting) return;
   // Their rows say whether these texts may shrink to their boxes.
-  if (greeting.title != EStringId::kNone)
-    SetCaptions(img_info_, {{"Text_title", greeting.title, false}, {"Text_tips", greeting.tips, false}});
-  if (const RewardInfo* gift = User().GetRewardList().reward(greeting.reward_id)) ShowGift(*gift);
+  if (greeting->title != EStringId::kNone) {
+    SetText(text_title_, greeting->title, false);
+    SetText(text_tips_, greeting->tips, false);
+  }
+  if (const RewardInfo* gift = User().GetRewardList().reward(greeting->reward_id)) ShowGift(*gift);
 }
 
 void WelcomeView::ShowGift(const RewardInfo& gift) {
@@ -100,5 +110,7 @@ void WelcomeView::TakeGift(EUIWelcomeType type, const Callback& done) {
       Runtime().FindChapterLevelKey(false, true);
     });
   });
-  if (!(Economy().*GreetingFor(type).pay)(close, node_reward_)) close();
+  // Nothing pays a greeting of no known type, and a start button that does nothing would hold the player here.
+  const std::optional<Greeting> greeting = GreetingFor(type);
+  if (!greeting || !(Economy().*greeting->pay)(close, node_reward_)) close();
 }

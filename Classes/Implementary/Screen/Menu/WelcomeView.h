@@ -29,6 +29,8 @@ class WelcomeView : public PopupView {
   void TakeGift(EUIWelcomeType type, const engine::Callback& done);
 
   Bound<engine::Node> img_info_;
+  Bound<engine::Text> text_title_;
+  Bound<engine::Text> text_tips_;
   Bound<engine::Node> node_reward_;
   Bound<engine::Button> btn_start_;
   Bound<engine::Text> text_date_;

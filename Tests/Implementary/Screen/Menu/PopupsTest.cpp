@@ -215,6 +215,19 @@ TEST_F(PopupsTest, AWelcomeWithoutItsGiftStillClosesAndHandsBack) {
   EXPECT_EQ(wallet().gems, gems);
 }
 
+// A greeting of no known type shows no gift and pays none, and its start button still closes it.
+TEST_F(PopupsTest, AGreetingOfNoKnownTypeClosesWithoutAGift) {
+  WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
+  const WealthPackage before = wallet();
+  popup.EnterWelcomeMenu(static_cast<EUIWelcomeType>(2), Counting(runs_), {});
+  ASSERT_TRUE(
+      Play("wait 2\nexpect gone Node_reward/Image_gem\ntap Panel_welcome/Button_start\nwait 1\n"
+           "expect gone Panel_welcome"));
+  EXPECT_EQ(runs_, 1);
+  EXPECT_EQ(wallet().gems, before.gems);
+  EXPECT_EQ(wallet().coins, before.coins);
+}
+
 // A row that does not allow shrinking keeps the layout's size, even for words too long for their box.
 TEST_F(PopupsTest, AGreetingShrinksOnlyWhereItsRowAllowsIt) {
   WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
