@@ -54,17 +54,20 @@ void GameMapSelectView::InitView(Node* root) {
   Bind(card_template_, scroll_, "Panel_map_content").Hide();
   side_ = GetChild(scroll_, "Node_map_1")->position();
   middle_ = GetChild(scroll_, "Node_map_2")->position();
+  // The row is even on both sides: the right anchor only has to be there, the left one sets the spacing.
+  GetChild(scroll_, "Node_map_3");
   spacing_ = std::abs(middle_.x - side_.x);
 }
 
 void GameMapSelectView::RefreshData() {
-  for (Widget* card : std::exchange(cards_, {})) card->RemoveFromParent();
   const MapList& maps = User().GetMapList();
   for (MapInfo* map : maps.maps()) {
     if (map->IsMainMap()) AddMapCard(map);
   }
   AddMapComingView();
 
+  // The current map may have no card (a party's map, or a save from a build with more maps): the row would then rest
+  // beyond its cards, where no drag can bring a card back to the middle.
   cur_index_ = target_index_ = std::clamp(maps.cur_map_id() - 1, 0, static_cast<int>(cards_.size()) - 1);
   offset_ = static_cast<float>(cur_index_) * spacing_;
   drag_ = 0;
@@ -123,10 +126,14 @@ void GameMapSelectView::RefreshView() {
 
 void GameMapSelectView::OnDrag(ETouchPhase phase, const Touch& touch) {
   if (touch.id != 0) return;
-  if (phase == ETouchPhase::kBegan) dragged_ = false;
+  if (phase == ETouchPhase::kBegan) {
+    dragged_ = false;
+    EnableCards();
+  }
   if (phase == ETouchPhase::kMoved) drag_ = touch.location.x - touch.start.x;
   dragged_ |= std::abs(drag_) > kTapSlack;
   if (phase == ETouchPhase::kEnded || phase == ETouchPhase::kCancelled) EndDrag();
+  if (phase == ETouchPhase::kEnded) EnableCards();
 }
 
 // The row stays where the finger left it, and slides on from there.
@@ -135,6 +142,12 @@ void GameMapSelectView::EndDrag() {
   const int next = cur_index_ + (drag_ > 0 ? -1 : 1);
   if (std::abs(drag_) > kTurnDistance && next >= 0 && next < std::ssize(cards_)) target_index_ = next;
   offset_ -= std::exchange(drag_, 0);
+}
+
+void GameMapSelectView::EnableCards() const {
+  for (const Widget* card : cards_) {
+    for (const char* name : {"Layout_title", "Image_map"}) GetChild<Widget>(card, name)->set_enabled(true);
+  }
 }
 
 void GameMapSelectView::Slide() {
@@ -153,6 +166,8 @@ void GameMapSelectView::Slide() {
 void GameMapSelectView::GoToMap(MapInfo* map, bool show_task) {
   if (going_ || dragged_ || !(map->is_open() || IsLockBypassed())) return;
   going_ = true;
+  // A map without a chapter task has no task to show: its title travels as its picture does, rather than naming a
+  // task that is not there.
   const ChapterWorkInfo* task = show_task ? map->GetMapChapterWorkInfo() : nullptr;
   if (task)
     Screens().SetScreenAppointState(EScreenAppointStateType::kChapterTask, task->static_chapter_work().cls_id());

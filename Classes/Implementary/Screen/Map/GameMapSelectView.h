@@ -31,6 +31,8 @@ class GameMapSelectView : public ViewLogic {
   void GoToMap(MapInfo* map, bool show_task);
   void OnDrag(engine::ETouchPhase phase, const engine::Touch& touch);
   void EndDrag();
+  // Whatever disabled a card's title or picture, the next touch that begins or ends on the row wakes it again.
+  void EnableCards() const;
   void Slide();
 
   Bound<engine::ScrollView> scroll_;

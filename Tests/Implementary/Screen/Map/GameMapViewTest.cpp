@@ -175,6 +175,38 @@ TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
   EXPECT_EQ(User().GetMapList().cur_map_id(), 2);
 }
 
+// Each visit to the world screen lays the row afresh: one card a main map and one for the maps to come. A current map
+// that has no card of its own leaves the row on its last card, from where the others are a drag away.
+TEST_F(GameMapViewTest, TheWorldRowRestsOnACardWhateverMapIsCurrent) {
+  const auto main_maps = std::ranges::count_if(User().GetMapList().maps(), &MapInfo::IsMainMap);
+  for (const int current : {1, 101}) {
+    User().GetMapList().GoMap(current);
+    Screens().LoadingAndGoToScreen(EGameScreenID::kMapSelect, false);
+    ASSERT_TRUE(Play("wait 3\nexpect Image_map"));
+    const GameMapSelectView& row = *Views().GetGameMapSelectView();
+    ASSERT_EQ(std::ssize(row.cards()), main_maps + 1);
+    const int last = static_cast<int>(row.cards().size()) - 1;
+    EXPECT_EQ(row.cur_index(), current == 1 ? 0 : last) << current;
+    ASSERT_TRUE(Play("drag 640,400 by 300,0\nwait 1"));
+    EXPECT_EQ(row.cur_index(), current == 1 ? 0 : last - 1) << current;
+  }
+}
+
+// A map with no chapter task of its own travels from its title as from its picture.
+TEST_F(GameMapViewTest, ATitleWithoutATaskLeadsToItsMap) {
+  ASSERT_EQ(map(2).GetMapChapterWorkInfo(), nullptr);
+  User().set_is_all_open(true);
+  ASSERT_TRUE(Play("tap Image_world\nwait 3\ndrag 640,400 by -300,0\nwait 1"));
+  GameMapSelectView& row = *Views().GetGameMapSelectView();
+  ASSERT_EQ(row.cur_index(), 1);
+  // Whatever disabled a card, the next touch wakes it.
+  for (Widget* card : row.cards()) card->GetChild<Widget>("Image_map")->set_enabled(false);
+  ASSERT_TRUE(Play("drag 640,400 by 10,0\nwait 1"));
+  for (const Widget* card : row.cards()) EXPECT_TRUE(card->GetChild<Widget>("Image_map")->enabled());
+  ASSERT_TRUE(Play("tap Layout_title[2]\nwait 3\nexpect Image_chapter3"));
+  EXPECT_EQ(User().GetMapList().cur_map_id(), 2);
+}
+
 // The second map's first restaurant bears the number of this map's first: the map is not moved for it.
 TEST_F(GameMapViewTest, TheMapScrollsOnlyToItsOwnRestaurants) {
   const ScrollView& scroll = *map_view().scroll_map();
