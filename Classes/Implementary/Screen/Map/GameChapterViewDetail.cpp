@@ -159,7 +159,9 @@ void GameChapterView::ShowBoosterRow() {
   const auto list = GetChild<ListView>(row, "ListView_props");
   const auto bubble = GetChild(row, "Image_tips");
   row.Show();
-  // The booster that the level recommends puts its id here.
+  // The booster that the level recommends puts its id here. A level that recommends none must not inherit the last
+  // level's id: the list would scroll to that booster, and the bubble would come back over it as soon as the list
+  // moved.
   bubble->set_tag(0);
   boosters.RefreshLevelBoosters(list);
 
@@ -211,6 +213,8 @@ void GameChapterView::FindLevelToPlay() {
   ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
   if (!chapter) return;
   if (LevelInfo* level = chapter->FindLevel()) {
+    GetChild<Button>(levels_.detail, "Button_find")->set_enabled(false);
+    UnselectEffectCellItem(GetChapterLevelItem(Runtime().cur_enter_level_id()));
     SelectAndCentreLevel(chapter, level);
   } else if (chapter->CheckReplayLevels()) {
     hide_node_store_levels_bg();
@@ -261,6 +265,8 @@ void GameChapterView::StartLevel() {
   const LevelInfo* level = Runtime().GetEnterLevelInfo();
   GameLevel& game = RuntimeInfo::SharedGameLevel();
   if (!Verify(level) || !level->IsLevelUnlock() || game.is_level_state_enter()) return;
+  // The developer's switches hand the start to the developer menu's choice of grade. Where that menu is not loaded
+  // there is nothing to hand it to: the level starts as for a player, rather than calling on a menu that is not there.
   DevelopMenuView* developer_menu = Views().GetDevelopMenuView();
   if (developer_menu && (User().is_edit() || User().is_all_open())) return developer_menu->StartLevel();
   if (!level->CanLevelPlay()) return;

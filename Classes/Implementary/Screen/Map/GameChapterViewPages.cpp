@@ -132,7 +132,9 @@ void GameChapterView::BuildLevelsPage(ChapterInfo* chapter, const Callback& done
   InitScrollItemsForSubstep(levels_.list, levels_.cell_template, std::move(grid));
 }
 
-// After the levels comes the chapter's next goal: more levels, then its reward, then its hard level.
+// After the levels comes the chapter's next goal: more levels, then its reward, then its hard level. The taken reward
+// is asked first, as it is what chose the extra cell's template: a record whose reward is taken while its progress is
+// short of the last group would otherwise fill the hard level's cell as a cell that opens more levels.
 void GameChapterView::FillLevelsCell(ChapterInfo* chapter, int index, Widget* cell) {
   if (index < chapter->GetChapterCurLevelsNum()) {
     RefreshChapterLevelInfo(chapter, index, cell);

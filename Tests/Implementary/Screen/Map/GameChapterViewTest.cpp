@@ -1,12 +1,15 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/ImageView.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
@@ -189,6 +192,11 @@ TEST_P(NothingToProposeTest, TheCelebratedLevelOffersToFindAnother) {
             chapter_view().GetChapterLevelItem(4)->position_y() - 5)
       << "the celebrated level's cell is the one selected";
   EXPECT_TRUE(ExpectPanelFree());
+  if (!unlisted_level) return;
+
+  // A level proposed beyond the list has no cell to go to: the find button is spent, and the selection let go.
+  ASSERT_TRUE(Play("tap Node_level/Button_find\nwait 1\nexpect disabled Node_level/Button_find"));
+  EXPECT_EQ(chapter_view().GetChapterLevelItem(5)->position_y(), chapter_view().GetChapterLevelItem(4)->position_y());
 }
 
 INSTANTIATE_TEST_SUITE_P(GameChapterView, NothingToProposeTest, testing::Bool(),
@@ -220,6 +228,43 @@ TEST_F(GameChapterViewTest, StartingALevelTakesNoEnergyAndNamesItForCrashReports
   EXPECT_TRUE(RuntimeInfo::SharedGameLevel().is_level_state_enter());
   EXPECT_TRUE(log().Saw(fmt::format("SetCrashlyStringValue StartLevel {}-0", frontier.GetLevelCode())));
   EXPECT_EQ(player().cur_energy_num(), energy);
+}
+
+// The developer's switches hand a start to the developer menu; a build that has not loaded it starts the level.
+TEST_F(GameChapterViewTest, ASwitchWithoutTheDeveloperMenuStartsTheLevelAsForAPlayer) {
+  ASSERT_EQ(Views().GetDevelopMenuView(), nullptr);
+  User().set_is_edit(true);
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play("tap ScrollView_levels/#2\ntap Button_start\nwait 1"));
+  EXPECT_TRUE(RuntimeInfo::SharedGameLevel().is_level_state_enter());
+}
+
+// A level that recommends no booster leaves the bubble untagged, so that neither the list nor the bubble go back to
+// the booster of the level shown before.
+TEST_F(GameChapterViewTest, ALevelWithoutARecommendationForgetsTheLastOne) {
+  ASSERT_TRUE(OpenChapter(1));
+  Node* row = chapter_view().img_store_level_detail()->GetChildByName("Image_prop");
+  Node* bubble = row->GetChildByName("Image_tips");
+  auto* list = dynamic_cast<ScrollView*>(row->GetChildByName("ListView_props"));
+  ASSERT_TRUE(bubble && list);
+  bubble->set_tag(ToInt(EFunctionPropId::kMomentCookFinish));
+  ASSERT_TRUE(Play("tap ScrollView_levels/#2\nwait 1"));
+  ASSERT_EQ(RuntimeInfo::SharedFunctionPropCollection().game_prop(bubble->tag()), nullptr);
+  EXPECT_EQ(list->inner_position().x, 0);
+  list->ScrollToPercent(50, 0.2f);
+  Wait(0.5f);
+  EXPECT_FALSE(bubble->visible());
+}
+
+// A record whose reward is taken before its last group of levels still ends the list with the hard level.
+TEST_F(GameChapterViewTest, ATakenRewardEndsTheListWithTheHardLevelWhereverTheProgressIs) {
+  ChapterInfo& one = chapter(1);
+  ASSERT_TRUE(one.ExistHardLevel());
+  ASSERT_FALSE(one.IsLastChapterGroupLevels());
+  one.set_is_get_reward(true);
+  ASSERT_TRUE(OpenChapter(1));
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_NE(chapter_view().GetChapterLevelHardItem(), nullptr);
 }
 
 TEST_F(GameChapterViewTest, AnUpgradeIsPaidInCoinsAndAtTheTopMovesOnToTheNextItem) {
