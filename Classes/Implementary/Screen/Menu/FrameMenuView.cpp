@@ -43,7 +43,7 @@ void OpenShopOverChapter(EShopMenuType tab) {
 
 void FrameMenuView::InitView(Node* root) {
   VerifyRoot(root, "FrameMenuView");
-  SettingMenuView::InitView(root);
+  BindPanels(root);
   BindStrip(root);
   BindTaskPanels(root);
   BindDayWork(root);
@@ -153,8 +153,6 @@ void FrameMenuView::ListenToMenuColumn() {
   AddTouchListener(menu_.img_shop,
                    [] { OpenShopOverChapter(IsDaySignReady() ? EShopMenuType::kGift : EShopMenuType::kProp); });
   AddTouchListener(menu_.img_vip, [] { OpenShopOverChapter(EShopMenuType::kSubscription); });
-  AddTouchListenerNormal(
-      menu_.img_gift, [] { OpenShopOverChapter(EShopMenuType::kGift); }, false);
   AddTouchListener(menu_.img_world, [] { Screens().LoadingAndGoToScreen(EGameScreenID::kMapSelect, false); });
 }
 
@@ -205,7 +203,7 @@ void FrameMenuView::AdjustUI() {
 void FrameMenuView::RefreshTexts() {
   const LoadTimer timer("FrameMenuView::RefreshTexts");
   using enum EStringId;
-  SettingMenuView::RefreshTexts();
+  RefreshPanelTexts();
   SetText(tasks_.img_chapter_work_bg, "Image_title/Text_title", kAchievements, true);
   SetCaptions(tasks_.img_chapter_work_template,
               {{"Button_reward/Text_words", kCollect}, {"Image_done/Text_done", kDone}});
@@ -340,7 +338,7 @@ CheckBox* FrameMenuView::GetLastEnergyItem() const {
 void FrameMenuView::ConsumeEnergy(Callback done) {
   PlayerInfo& player = User().GetPlayerInfo();
   const int shown = player.ui_energy_num();
-  if (player.IsEnergyNoLimit() || player.GetUIEnergyDifferNum() <= 0) return Call(std::move(done));
+  if (player.IsEnergyNoLimit() || player.IsUIEnergyReal()) return Call(std::move(done));
 
   // A tutorial that starts takes `done` over.
   if (RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kEnergy, {.on_end = done})) done = nullptr;

@@ -89,13 +89,62 @@ class FrameMenuView : public SettingMenuView {
   engine::ImageView* img_achievement() const { return menu_.img_achievement; }
   engine::Widget* btn_daywork() const { return daywork_.btn_daywork; }
 
+  // The strip.
   bool is_show_node_player_info() const { return strip_.node_player_info.visible(); }
-  void show_node_player_info() { strip_.node_player_info.Show(); }
-  void show_img_achievement() { menu_.img_achievement.Show(); }
-  void show_img_setting() { menu_.img_setting.Show(); }
+  void show_node_player_info() const { strip_.node_player_info.Show(); }
+  void hide_node_player_info() const { strip_.node_player_info.Hide(); }
+  void show_node_energy_limit() const { strip_.node_energy_limit.Show(); }
+  void hide_node_energy_limit() const { strip_.node_energy_limit.Hide(); }
+  void show_node_energy_nolimit() const { strip_.node_energy_nolimit.Show(); }
+  void hide_node_energy_nolimit() const { strip_.node_energy_nolimit.Hide(); }
+  void show_img_energy_add() const { strip_.img_energy_add.Show(); }
+  void hide_img_energy_add() const { strip_.img_energy_add.Hide(); }
+  bool is_show_img_player_lv_tips() const { return strip_.img_player_lv_tips.visible(); }
+  void hide_img_player_lv_tips() const { strip_.img_player_lv_tips.Hide(); }
+  // The menu column.
+  void show_node_btns() { menu_.node_btns.SetVisible(true); }
+  void hide_node_btns() { menu_.node_btns.SetVisible(false); }
+  void show_img_gift() const { menu_.img_gift.Show(); }
+  void hide_img_gift() const { menu_.img_gift.Hide(); }
+  void show_img_shop_light() const { menu_.img_shop_light.Show(); }
+  void hide_img_shop_light() const { menu_.img_shop_light.Hide(); }
+  void show_img_vip() const { menu_.img_vip.Show(); }
+  void hide_img_vip() const { menu_.img_vip.Hide(); }
+  void show_img_vip_light() const { menu_.img_vip_light.Show(); }
+  void hide_img_vip_light() const { menu_.img_vip_light.Hide(); }
+  void show_img_achievement() const { menu_.img_achievement.Show(); }
+  void show_img_setting() const { menu_.img_setting.Show(); }
+  // The task panels.
+  bool is_show_chapter_work() const { return tasks_.chapter_work.visible(); }
+  void hide_chapter_work() const { tasks_.chapter_work.Hide(); }
+  void hide_img_chapter_work_template() const { tasks_.img_chapter_work_template.Hide(); }
+  void show_ani_chapter_work_grade() { tasks_.ani_chapter_work_grade.SetVisible(true); }
+  void hide_ani_chapter_work_grade() { tasks_.ani_chapter_work_grade.SetVisible(false); }
+  void show_effect_chapter_work_icon() const { tasks_.effect_chapter_work_icon.Show(); }
+  void hide_effect_chapter_work_icon() const { tasks_.effect_chapter_work_icon.Hide(); }
+  bool is_show_fulfil() const { return tasks_.fulfil.visible(); }
+  void hide_fulfil() const { tasks_.fulfil.Hide(); }
+  // The offers.
+  bool is_show_btn_gift() const { return offers_.btn_gift.IsVisible(); }
+  void show_btn_gift() { offers_.btn_gift.SetVisible(true); }
+  void hide_btn_gift() { offers_.btn_gift.SetVisible(false); }
+  void show_img_gift_discount() const { offers_.img_gift_discount.Show(); }
+  void hide_img_gift_discount() const { offers_.img_gift_discount.Hide(); }
+  void show_node_activity_tips() { offers_.node_activity_tips.SetVisible(true); }
+  void hide_node_activity_tips() { offers_.node_activity_tips.SetVisible(false); }
+  void show_img_free_gems() { offers_.img_free_gems.SetVisible(true); }
+  void hide_img_free_gems() { offers_.img_free_gems.SetVisible(false); }
+  // The daily task.
   bool is_show_layout_daywork() const { return daywork_.layout_daywork.IsVisible(); }
   void show_layout_daywork() { daywork_.layout_daywork.SetVisible(true); }
   void hide_layout_daywork() { daywork_.layout_daywork.SetVisible(false); }
+  void show_img_daywork_gift() const { daywork_.img_daywork_gift.Show(); }
+  void hide_img_daywork_gift() const { daywork_.img_daywork_gift.Hide(); }
+  void show_img_daywork_progress() const { daywork_.img_daywork_progress.Show(); }
+  void hide_img_daywork_progress() const { daywork_.img_daywork_progress.Hide(); }
+  bool is_show_img_daywork_menu_bg() const { return daywork_.img_daywork_menu_bg.visible(); }
+  void show_img_daywork_menu_bg() const { daywork_.img_daywork_menu_bg.Show(); }
+  void hide_img_daywork_menu_bg() const { daywork_.img_daywork_menu_bg.Hide(); }
 
  private:
   void BindStrip(const engine::Node* root);

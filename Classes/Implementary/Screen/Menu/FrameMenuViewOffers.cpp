@@ -148,6 +148,12 @@ void FrameMenuView::RefreshShopGift() {
     if (IsDaySignReady()) Breathe(badge);
   };
   DelayTimeFunc(kSignInBubbleSeconds, shrink, menu_.node_btns.node());
+  AddTouchListenerNormal(
+      bubble,
+      [] {
+        if (ShopView* shop = Views().GetShopView()) shop->EnterShop(EShopMenuType::kGift, true);
+      },
+      false);
 }
 
 void FrameMenuView::CheckShopMark() {

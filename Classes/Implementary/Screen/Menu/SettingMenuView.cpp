@@ -58,6 +58,10 @@ void RestartGame() {
 
 void SettingMenuView::InitView(Node* root) {
   VerifyRoot(root, "SettingMenuView");
+  BindPanels(root);
+}
+
+void SettingMenuView::BindPanels(const Node* root) {
   setting_ = BindSheet(root, "Panel_setting");
   Bind(img_vibrate_, setting_.bg, "Image_vibrate");
   Bind(btn_language_, setting_.bg, "Button_language");
@@ -150,6 +154,10 @@ void SettingMenuView::Close() { Common::SharedRecord().SetUserDatabaseCheckListe
 
 void SettingMenuView::RefreshTexts() {
   const LoadTimer timer("SettingMenuView::RefreshTexts");
+  RefreshPanelTexts();
+}
+
+void SettingMenuView::RefreshPanelTexts() {
   using enum EStringId;
   SetCaptions(setting_.bg, {{"Image_title/Text_title", kSettings, false},
                             {"Button_language/Text_words", kLanguage},

@@ -55,6 +55,10 @@ class SettingMenuView : public ViewLogic {
  protected:
   // Whether the player is to be told of a newer version.
   static bool HasUpdate();
+  // What a view that carries these panels shares, without this view's own checks and timings: a view that builds on
+  // this one reports a missing layout and its load time under its own name.
+  void BindPanels(const engine::Node* root);
+  void RefreshPanelTexts();
 
  private:
   // A panel that dims the screen, the board on it, and the board's close button.

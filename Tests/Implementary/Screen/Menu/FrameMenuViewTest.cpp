@@ -1,3 +1,6 @@
+#include <functional>
+#include <ranges>
+
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkInfo.h"
@@ -70,6 +73,100 @@ TEST_F(FrameMenuViewTest, LostEnergyLeavesTheStripAndHandsBackOnce) {
   Wait(3);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(player().ui_energy_num(), 3);
+}
+
+// Each of the frame's show, hide and query operations drives its own widget.
+TEST_F(FrameMenuViewTest, EachVisibilitySwitchDrivesItsOwnWidget) {
+  FrameMenuView& frame = hud();
+  const auto find = [&frame](std::string_view path) {
+    const Node* node = frame.editor_root();
+    for (const auto part : std::views::split(path, '/')) {
+      node = node ? node->FindDescendant(std::string_view(part.begin(), part.end())) : nullptr;
+    }
+    return node;
+  };
+  using Action = std::function<void()>;
+  const struct {
+    std::string_view path;
+    Action show;  // None where the frame only ever hides the widget.
+    Action hide;
+    std::function<bool()> shown;  // None where nobody asks.
+  } kSwitches[] = {
+      {"Image_player_info", [&] { frame.show_node_player_info(); }, [&] { frame.hide_node_player_info(); },
+       [&] { return frame.is_show_node_player_info(); }},
+      {"Node_energy/Node_limit", [&] { frame.show_node_energy_limit(); }, [&] { frame.hide_node_energy_limit(); }, {}},
+      {"Node_energy/Node_nolimit",
+       [&] { frame.show_node_energy_nolimit(); },
+       [&] { frame.hide_node_energy_nolimit(); },
+       {}},
+      {"Node_limit/Image_add", [&] { frame.show_img_energy_add(); }, [&] { frame.hide_img_energy_add(); }, {}},
+      {"Image_lv_tips",
+       {},
+       [&] { frame.hide_img_player_lv_tips(); },
+       [&] { return frame.is_show_img_player_lv_tips(); }},
+      {"Node_menu_btns", [&] { frame.show_node_btns(); }, [&] { frame.hide_node_btns(); }, {}},
+      {"Node_menu_btns/Image_gift", [&] { frame.show_img_gift(); }, [&] { frame.hide_img_gift(); }, {}},
+      {"Image_shop_light", [&] { frame.show_img_shop_light(); }, [&] { frame.hide_img_shop_light(); }, {}},
+      {"Image_vip", [&] { frame.show_img_vip(); }, [&] { frame.hide_img_vip(); }, {}},
+      {"Image_vip_light", [&] { frame.show_img_vip_light(); }, [&] { frame.hide_img_vip_light(); }, {}},
+      {"Image_achievement", [&] { frame.show_img_achievement(); }, {}, {}},
+      {"Image_setting", [&] { frame.show_img_setting(); }, {}, {}},
+      {"Panel_chapter_work", {}, [&] { frame.hide_chapter_work(); }, [&] { return frame.is_show_chapter_work(); }},
+      {"Panel_chapter_work/Image_template", {}, [&] { frame.hide_img_chapter_work_template(); }, {}},
+      {"Panel_chapter_work/ani_grade",
+       [&] { frame.show_ani_chapter_work_grade(); },
+       [&] { frame.hide_ani_chapter_work_grade(); },
+       {}},
+      {"Panel_chapter_work/effect_icon",
+       [&] { frame.show_effect_chapter_work_icon(); },
+       [&] { frame.hide_effect_chapter_work_icon(); },
+       {}},
+      {"Panel_fulfil", {}, [&] { frame.hide_fulfil(); }, [&] { return frame.is_show_fulfil(); }},
+      {"Panel_gift_btn", [&] { frame.show_btn_gift(); }, [&] { frame.hide_btn_gift(); },
+       [&] { return frame.is_show_btn_gift(); }},
+      {"Panel_gift_btn/Image_discounts",
+       [&] { frame.show_img_gift_discount(); },
+       [&] { frame.hide_img_gift_discount(); },
+       {}},
+      {"Node_activity_btns", [&] { frame.show_node_activity_tips(); }, [&] { frame.hide_node_activity_tips(); }, {}},
+      {"Image_free_gems", [&] { frame.show_img_free_gems(); }, [&] { frame.hide_img_free_gems(); }, {}},
+      {"Panel_daywork", [&] { frame.show_layout_daywork(); }, [&] { frame.hide_layout_daywork(); },
+       [&] { return frame.is_show_layout_daywork(); }},
+      {"Panel_btn/Image_gift", [&] { frame.show_img_daywork_gift(); }, [&] { frame.hide_img_daywork_gift(); }, {}},
+      {"Panel_btn/Image_progress_bg",
+       [&] { frame.show_img_daywork_progress(); },
+       [&] { frame.hide_img_daywork_progress(); },
+       {}},
+      {"Panel_menu/Image_menu", [&] { frame.show_img_daywork_menu_bg(); }, [&] { frame.hide_img_daywork_menu_bg(); },
+       [&] { return frame.is_show_img_daywork_menu_bg(); }},
+  };
+  for (const auto& [path, show, hide, shown] : kSwitches) {
+    Node* node = const_cast<Node*>(find(path));
+    ASSERT_NE(node, nullptr) << path;
+    for (const bool on : {true, false}) {
+      node->set_visible(!on);
+      const Action& action = on ? show : hide;
+      if (!action) continue;
+      action();
+      EXPECT_EQ(node->visible(), on) << path;
+      if (shown) {
+        EXPECT_EQ(shown(), on) << path;
+      }
+    }
+  }
+}
+
+// The frame carries the settings panels, but what it tells the log it tells under its own name.
+TEST_F(FrameMenuViewTest, TheFrameReportsUnderItsOwnName) {
+  const std::string complaints = BuiltWithoutLayout<FrameMenuView>();
+  EXPECT_THAT(complaints, testing::StartsWith("Assert failed: FrameMenuView: ui::Layout* null !"));
+  EXPECT_THAT(complaints, testing::Not(testing::HasSubstr("SettingMenuView"))) << complaints;
+
+  User().set_is_dev(true);
+  hud().RefreshTexts();
+  User().set_is_dev(false);
+  EXPECT_TRUE(log().Saw("FrameMenuView::RefreshTexts-LOAD- Time = "));
+  EXPECT_FALSE(log().Saw("SettingMenuView::RefreshTexts-LOAD-"));
 }
 
 TEST_F(FrameMenuViewTest, NoticesChainIntoTheTaskListWhereAStepIsClaimed) {
