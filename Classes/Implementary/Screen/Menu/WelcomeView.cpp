@@ -104,13 +104,13 @@ void WelcomeView::ShowGift(const RewardInfo& gift) {
 
 void WelcomeView::TakeGift(EUIWelcomeType type, const Callback& done) {
   btn_start_->set_enabled(false);
+  const std::optional<Greeting> greeting = GreetingFor(type);
+  if (!greeting) return;
   const Callback close = Guard([this, done] {
     ExitWelcomeMenu([done] {
       Call(done);
       Runtime().FindChapterLevelKey(false, true);
     });
   });
-  // Nothing pays a greeting of no known type, and a start button that does nothing would hold the player here.
-  const std::optional<Greeting> greeting = GreetingFor(type);
-  if (!greeting || !(Economy().*greeting->pay)(close, node_reward_)) close();
+  if (!(Economy().*greeting->pay)(close, node_reward_)) close();
 }

@@ -215,17 +215,22 @@ TEST_F(PopupsTest, AWelcomeWithoutItsGiftStillClosesAndHandsBack) {
   EXPECT_EQ(wallet().gems, gems);
 }
 
-// A greeting of no known type shows no gift and pays none, and its start button still closes it.
-TEST_F(PopupsTest, AGreetingOfNoKnownTypeClosesWithoutAGift) {
+// A type that is neither greeting has no words, no gift and no payer: the start button is spent and nothing follows.
+TEST_F(PopupsTest, AGreetingOfNoKnownTypeShowsAndPaysNothing) {
   WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
+  auto* title = dynamic_cast<Text*>(popup.editor_root()->FindDescendant("Image_info")->FindDescendant("Text_title"));
+  ASSERT_NE(title, nullptr);
+  title->set_text("layout");
   const WealthPackage before = wallet();
   popup.EnterWelcomeMenu(static_cast<EUIWelcomeType>(2), Counting(runs_), {});
   ASSERT_TRUE(
-      Play("wait 2\nexpect gone Node_reward/Image_gem\ntap Panel_welcome/Button_start\nwait 1\n"
-           "expect gone Panel_welcome"));
-  EXPECT_EQ(runs_, 1);
+      Play("wait 2\nexpect gone Node_reward/Image_gem\ntap Panel_welcome/Button_start\nwait 2\n"
+           "expect disabled Panel_welcome/Button_start"));
+  EXPECT_EQ(title->text(), "layout");
+  EXPECT_EQ(runs_, 0);
   EXPECT_EQ(wallet().gems, before.gems);
   EXPECT_EQ(wallet().coins, before.coins);
+  popup.CloseAllUI();
 }
 
 // A row that does not allow shrinking keeps the layout's size, even for words too long for their box.
