@@ -265,8 +265,9 @@ void GameChapterView::StartLevel() {
   const LevelInfo* level = Runtime().GetEnterLevelInfo();
   GameLevel& game = RuntimeInfo::SharedGameLevel();
   if (!Verify(level) || !level->IsLevelUnlock() || game.is_level_state_enter()) return;
-  // The developer's switches hand the start to the developer menu's choice of grade. Where that menu is not loaded
-  // there is nothing to hand it to: the level starts as for a player, rather than calling on a menu that is not there.
+  // The developer's switches hand the start to the developer menu's choice of grade. The switches are kept in the
+  // save, but the menu is loaded only for a developer: without it the level starts as for a player, where handing it
+  // over would call on a menu that is not there.
   DevelopMenuView* developer_menu = Views().GetDevelopMenuView();
   if (developer_menu && (User().is_edit() || User().is_all_open())) return developer_menu->StartLevel();
   if (!level->CanLevelPlay()) return;

@@ -66,8 +66,9 @@ void GameMapSelectView::RefreshData() {
   }
   AddMapComingView();
 
-  // The current map may have no card (a party's map, or a save from a build with more maps): the row would then rest
-  // beyond its cards, where no drag can bring a card back to the middle.
+  // The map id is the card's index only while the main maps hold the ids from 1 up. A current map without a card of
+  // its own (a party's map, or a map table with a gap in its ids) would leave the row resting beyond its cards, where
+  // no drag can bring a card back to the middle.
   cur_index_ = target_index_ = std::clamp(maps.cur_map_id() - 1, 0, static_cast<int>(cards_.size()) - 1);
   offset_ = static_cast<float>(cur_index_) * spacing_;
   drag_ = 0;
@@ -166,8 +167,8 @@ void GameMapSelectView::Slide() {
 void GameMapSelectView::GoToMap(MapInfo* map, bool show_task) {
   if (going_ || dragged_ || !(map->is_open() || IsLockBypassed())) return;
   going_ = true;
-  // A map without a chapter task has no task to show: its title travels as its picture does, rather than naming a
-  // task that is not there.
+  // Not every map has a chapter task: then its title travels as its picture does, where handing over the task's id
+  // would read a task that is not there.
   const ChapterWorkInfo* task = show_task ? map->GetMapChapterWorkInfo() : nullptr;
   if (task)
     Screens().SetScreenAppointState(EScreenAppointStateType::kChapterTask, task->static_chapter_work().cls_id());
