@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
 #include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
@@ -204,6 +205,14 @@ TEST_F(EditorLevelTest, AnOrderRefreshsCompletionRunsOnceTheListIsFull) {
   Editor().RefreshMissions([&lines, list] { lines.push_back(list->item_count()); });
   Wait(1);
   EXPECT_THAT(lines, testing::ElementsAre(Level().mission_size(kGrade2)));
+
+  // A dish whose pictures have no rows is drawn without them, each missing one asserted at the dish's refresh.
+  StaticResTbl::SharedStaticResTbl().Clear();
+  Editor().RefreshMissions({});
+  Wait(1);
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("(Classes/Implementary/Screen/Editor/EditorLevelValues\\.cpp "
+                                    "function:RefreshMainFood line:[0-9]+\n)+"));
 }
 
 TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
