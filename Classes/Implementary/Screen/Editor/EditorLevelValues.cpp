@@ -1,9 +1,10 @@
 #include <fmt/format.h>
 
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
-#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
@@ -261,7 +262,9 @@ void EditorLevel::RefreshMainFood(Node* node, MainFoodInfo* dish, bool may_be_ne
   for (const int id : dish->static_mainfood().base_food_ids()) {
     const StaticBaseFood* food = StaticBaseFoodTbl::SharedStaticBaseFoodTbl().static_basefood(id);
     if (!food) continue;
-    const int level = MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, id, cur_level_->target_ids(grade()));
+    // The highest upgrade of the ingredient among the targets, whatever their order.
+    const BaseFoodInfo* held = User().GetBaseFoodList().basefood_info(id);
+    const int level = held ? MainFoodInfo::GetLevelForBaseFood(*held, cur_level_->target_ids(grade())) : 1;
     const StaticRes* picture = AddPicture(node, food->res_id(level - 1, EBaseFoodResType::kPlated), y, here);
     if (picture && food->is_vector() && picture->is_relevancy_id()) topping = picture->relevancy_id();
     y += static_cast<float>(food->thickness());

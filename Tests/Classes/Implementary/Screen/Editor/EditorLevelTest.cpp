@@ -11,6 +11,7 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/UI/ListView.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
@@ -213,6 +214,27 @@ TEST_F(EditorLevelTest, AnOrderRefreshsCompletionRunsOnceTheListIsFull) {
   EXPECT_THAT(log().TakeComplaints(),
               testing::MatchesRegex("(Classes/Implementary/Screen/Editor/EditorLevelValues\\.cpp "
                                     "function:RefreshMainFood line:[0-9]+\n)+"));
+}
+
+// An ingredient is drawn at its highest upgrade among the grade's targets, also when a lower one is listed first.
+TEST_F(EditorLevelTest, ADishShowsTheHighestUpgradeAmongItsTargets) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Editor().HandleTargetData({EShopItemId{1001022}, EShopItemId{1001023}});
+  Editor().RefreshMissions({});
+  Wait(1);
+  const auto file_of = [](int res) { return StaticResTbl::SharedStaticResTbl().static_res(EResId{res})->res_file(); };
+  std::vector<std::string> shown;
+  const auto* list = dynamic_cast<const engine::ListView*>(FindTopmost("ListView_mission"));
+  ASSERT_NE(list, nullptr);
+  for (int line = 0; line < list->item_count(); ++line) {
+    for (const char* dish : {"Panel_food1", "Panel_food2", "Panel_food3"}) {
+      for (const engine::Node* child : ViewLogic::GetChild(list->GetItem(line), dish)->children()) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child)) shown.push_back(sprite->picture().path);
+      }
+    }
+  }
+  EXPECT_THAT(shown, Contains(file_of(1010019)));
+  EXPECT_THAT(shown, Not(Contains(file_of(1010014))));
 }
 
 TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
