@@ -179,6 +179,7 @@ std::vector<int> GameCellsProp::UpdateSwitchProp() const {
   for (const std::vector<int>& link : own_events().Entries(kLinkedCell)) {
     const GameCellsProp* cell = CellById(EventList<EPropEvent>::At(link, 1));
     const int divisor = EventList<EPropEvent>::At(link, 2);
+    // A row that gives no divisor, or 0, would divide by zero: the link is asserted and left out.
     if (!cell || !Verify(divisor > 0)) continue;
     combined.push_back(cell->current_icon_index_ % divisor + current_icon_index_ * divisor);
   }

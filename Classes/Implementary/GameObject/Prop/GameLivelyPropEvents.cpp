@@ -248,8 +248,7 @@ void GameLivelyProp::prop_onhit_moveover_target_range() {
 }
 
 void GameLivelyProp::prop_ontrigger_touchend_cause_onrelease() {
-  if (!current_target()) return;
-  GameHandlerProp::CollisionTargetComplete(current_target());
+  if (GameNegativeObject* target = current_target()) GameHandlerProp::CollisionTargetComplete(target);
   if (IsOnTrigger()) GlideHomeAndRelease();
   OnHitStop();
 }

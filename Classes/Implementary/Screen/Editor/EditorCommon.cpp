@@ -57,6 +57,8 @@ void ShowEditorMessage(const std::string& text, Callback on_ok) {
 }
 
 void SaveAndShareTable(const StaticData& table, const std::string& path) {
+  // A save that wrote nothing shares nothing: the file at the path is an earlier save's, or none at all, and handing
+  // it out would pass it off as the edits just made.
   if (table.SaveJson(path)) return Common::SharedPlatform().ShareFile(path);
   LogError("{} was not saved: {}", path, table.doc() ? "it cannot be written" : "restart with the editor's switch on");
 }

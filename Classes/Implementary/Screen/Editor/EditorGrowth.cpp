@@ -113,10 +113,7 @@ void EditorGrowth::Open() {
     AddTouchListener(GetChild<Widget>(parent, name), std::move(action));
   };
   const auto by_browser = [this](void (EditorGrowth::*for_label)(), void (EditorGrowth::*for_solution)()) {
-    return [=, this] {
-      if (is_show_layout_labels()) return (this->*for_label)();
-      if (is_show_layout_strategies()) (this->*for_solution)();
-    };
+    return [=, this] { ByMode([=, this] { (this->*for_label)(); }, [=, this] { (this->*for_solution)(); }); };
   };
   on_tap(editor_root(), "Image_back", [] { AskToLeaveEditor(); });
   on_tap(editor_root(), "Image_feature", [this] { EnterFeatureList(); });

@@ -133,10 +133,14 @@ class EditorGrowth : public ViewLogic {
   void RefreshStrategyList();
   void RefreshStrategySolutionList();
 
-  // Labels mode while the labels browser shows, else solutions mode.
-  bool IsLabelsMode() const;
-  int& cur_group();
-  int& cur_condition();
+  // The conditions actions work on the selected label while the labels browser shows (it wins while it is still
+  // closing), else on the selected solution while the strategies browser shows. With neither browser there is no
+  // rule in sight, and the step that depends on the mode is skipped.
+  template <class ForLabel, class ForSolution>
+  void ByMode(ForLabel for_label, ForSolution for_solution) {
+    if (is_show_layout_labels()) return for_label();
+    if (is_show_layout_strategies()) for_solution();
+  }
   void RefreshLabelConditionList();
   void RefreshSolutionConditionList();
   void RefreshGroups(const GroupList& list, const RuleEditor& rule);

@@ -39,13 +39,6 @@ bool IsWholeNumber(std::string_view text) {
 
 }  // namespace
 
-bool EditorGrowth::IsLabelsMode() const { return is_show_layout_labels(); }
-
-// The open group and entry of the mode that shows; each mode keeps its own.
-int& EditorGrowth::cur_group() { return IsLabelsMode() ? cur_label_group_ : cur_solution_group_; }
-
-int& EditorGrowth::cur_condition() { return IsLabelsMode() ? cur_label_condition_ : cur_solution_condition_; }
-
 void EditorGrowth::RefreshLabelConditionList() {
   if (cur_label_) RefreshGroups(label_groups_, RuleEditor(*cur_label_));
 }
@@ -92,7 +85,7 @@ void EditorGrowth::CheckSolutionConditionsGroup(int group) {
 }
 
 void EditorGrowth::CheckConditionsGroup(int group) {
-  IsLabelsMode() ? CheckLabelConditionsGroup(group) : CheckSolutionConditionsGroup(group);
+  ByMode([this, group] { CheckLabelConditionsGroup(group); }, [this, group] { CheckSolutionConditionsGroup(group); });
 }
 
 void EditorGrowth::EnterConditionsEdit() {
@@ -102,8 +95,7 @@ void EditorGrowth::EnterConditionsEdit() {
 
 void EditorGrowth::ExitConditionsEdit() {
   group_dialog_.Exit();
-  if (IsLabelsMode()) return RefreshLabelConditionList();
-  RefreshSolutionConditionList();
+  ByMode([this] { RefreshLabelConditionList(); }, [this] { RefreshSolutionConditionList(); });
 }
 
 void EditorGrowth::RefreshLabelConditionsGroup() {
@@ -115,7 +107,7 @@ void EditorGrowth::RefreshSolutionConditionsGroup() {
 }
 
 void EditorGrowth::RefreshConditionsGroup() {
-  IsLabelsMode() ? RefreshLabelConditionsGroup() : RefreshSolutionConditionsGroup();
+  ByMode([this] { RefreshLabelConditionsGroup(); }, [this] { RefreshSolutionConditionsGroup(); });
 }
 
 void EditorGrowth::RefreshConditionsDialog(const RuleEditor& rule, int group) {
@@ -144,7 +136,8 @@ void EditorGrowth::RefreshEntries(const RuleEditor& rule, int group) {
     SetChildText(item, "Text_name",
                  EntryText(holder.GetConditionInfo(group, entry), holder.GetGrowthCondition(group, entry)));
     AddTouchListener(item, [this, entry] {
-      cur_condition() = entry;
+      // Each mode keeps its own open entry.
+      ByMode([this, entry] { cur_label_condition_ = entry; }, [this, entry] { cur_solution_condition_ = entry; });
       EnterConditionInfoEdit();
     });
     AddTouchListener(GetChild<Widget>(item, "Image_close"), [this, entry] {
@@ -157,7 +150,7 @@ void EditorGrowth::RefreshEntries(const RuleEditor& rule, int group) {
 
 void EditorGrowth::EnterConditionInfoEdit() {
   bounds_dialog_.Enter();
-  IsLabelsMode() ? RefreshLabelCondition() : RefreshSolutionCondition();
+  ByMode([this] { RefreshLabelCondition(); }, [this] { RefreshSolutionCondition(); });
 }
 
 void EditorGrowth::RefreshLabelCondition() {
@@ -185,13 +178,15 @@ void EditorGrowth::ExitConditionInfoEdit() {
   std::ranges::transform(fields_, bounds.begin(),
                          [](const auto& field) { return Utils::toIntFromString(field->text()); });
   const auto [a, b, c, d, e, f] = bounds;
-  if (IsLabelsMode()) {
-    HandleLabelConditionInfo(a, b, c, d, e, f);
-    RefreshLabelConditionsGroup();
-  } else {
-    HandleSolutionConditionInfo(a, b, c, d, e, f);
-    RefreshSolutionConditionsGroup();
-  }
+  ByMode(
+      [&, this] {
+        HandleLabelConditionInfo(a, b, c, d, e, f);
+        RefreshLabelConditionsGroup();
+      },
+      [&, this] {
+        HandleSolutionConditionInfo(a, b, c, d, e, f);
+        RefreshSolutionConditionsGroup();
+      });
 }
 
 // The five edits of a rule, in the label form and the solution form; each writes the row and the table's document.
@@ -238,19 +233,20 @@ void EditorGrowth::HandleSolutionConditionInfo(int a, int b, int c, int d, int e
 }
 
 void EditorGrowth::HandleConditionAddGroup() {
-  IsLabelsMode() ? HandleLabelConditionAddGroup() : HandleSolutionConditionAddGroup();
+  ByMode([this] { HandleLabelConditionAddGroup(); }, [this] { HandleSolutionConditionAddGroup(); });
 }
 
 void EditorGrowth::HandleConditionRemoveGroup(int group) {
-  IsLabelsMode() ? HandleLabelConditionRemoveGroup(group) : HandleSolutionConditionRemoveGroup(group);
+  ByMode([this, group] { HandleLabelConditionRemoveGroup(group); },
+         [this, group] { HandleSolutionConditionRemoveGroup(group); });
 }
 
 void EditorGrowth::HandleConditionAdd(int id) {
-  IsLabelsMode() ? HandleLabelConditionAdd(id) : HandleSolutionConditionAdd(id);
+  ByMode([this, id] { HandleLabelConditionAdd(id); }, [this, id] { HandleSolutionConditionAdd(id); });
 }
 
 void EditorGrowth::HandleConditionRemove(int entry) {
-  IsLabelsMode() ? HandleLabelConditionRemove(entry) : HandleSolutionConditionRemove(entry);
+  ByMode([this, entry] { HandleLabelConditionRemove(entry); }, [this, entry] { HandleSolutionConditionRemove(entry); });
 }
 
 void EditorGrowth::RefreshCondtition() {

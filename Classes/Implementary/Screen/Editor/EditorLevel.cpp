@@ -155,8 +155,8 @@ void EditorLevel::Close() {
   SpineTextureCache::SharedSpineTextureCache().RemoveUnusedTextures();
 }
 
-bool EditorLevel::HasLevel(std::string_view said, std::source_location where) const {
-  return Verify(cur_level_ && RuntimeInfo::SharedLevelDataGenerator().IsCurCustomLevel(), said, where);
+bool EditorLevel::HasLevel(std::source_location where) const {
+  return Verify(cur_level_ && RuntimeInfo::SharedLevelDataGenerator().IsCurCustomLevel(), {}, where);
 }
 
 CustomLevelData& EditorLevel::level_data() { return *RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel(); }

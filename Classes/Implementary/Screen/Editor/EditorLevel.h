@@ -124,6 +124,12 @@ class EditorLevel : public ViewLogic {
   void RefreshLevelWaiting();
   void RefreshLevelCellMax();
   void RefreshLevelProgress();
+  // Makes the orders of the grade anew and lists them; `done`, when set, runs once the list is filled.
+  void RefreshMissions(const std::function<void()>& done);
+
+  // Around the choice menus' animations.
+  void LockUI();
+  void UnlockUI();
 
  private:
   // A grid of candidates over a backdrop.
@@ -150,10 +156,9 @@ class EditorLevel : public ViewLogic {
     bool bounded = true;
   };
 
-  // Asserts that a level is selected, in the name of the operation that asks; the two after it may be used once that
+  // Asserts that a level is selected, at the place of the operation that asks; the two after it may be used once that
   // holds.
-  bool HasLevel(std::string_view said = __builtin_FUNCTION(),
-                std::source_location where = std::source_location::current()) const;
+  bool HasLevel(std::source_location where = std::source_location::current()) const;
   static CustomLevelData& level_data();
   static ELevelProgressType grade();
 
@@ -213,13 +218,12 @@ class EditorLevel : public ViewLogic {
   // The value panels and the orders (EditorLevelValues.cpp).
   static void BindValuePanel(const ValuePanel& panel);
   engine::Node* AttributeNode(std::string_view path) const;
-  // Asserts in the name of the refresh that asks for it, when it is read.
+  // Asserts at the place of the refresh that asks for it, when it is read.
   std::function<int()> ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const,
-                               std::string_view said = __builtin_FUNCTION()) const;
+                               std::source_location where = std::source_location::current()) const;
   std::function<void(int)> EditThen(void (EditorLevel::*edit)(int), void (EditorLevel::*update)());
   void RefreshLevelConfig();
   void RefreshLevelPrefabIncome();
-  void RefreshMissions();
   bool RefreshEachMission(int index, engine::Widget* line);
   void RefreshMainFood(engine::Node* node, MainFoodInfo* dish, bool may_be_new);
 
@@ -227,7 +231,6 @@ class EditorLevel : public ViewLogic {
   template <class Cell>
   void EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
                   void (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
-                  std::string_view said = __builtin_FUNCTION(),
                   std::source_location where = std::source_location::current());
   void AcceptIncome(const std::string& text);
   void UpdateEverything();

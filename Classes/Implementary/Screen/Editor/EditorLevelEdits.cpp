@@ -35,9 +35,9 @@ int Restrain(int value, const ValueRange& range, const std::function<void(int)>&
 // `column` is null for one that stays out of the document.
 template <class Cell>
 void EditorLevel::EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
-                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value, std::string_view said,
+                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
                              std::source_location where) {
-  if (!HasLevel(said, where)) return;
+  if (!HasLevel(where)) return;
   std::vector<Cell> changed = (cur_level_->*cells)();
   const int slot = std::clamp(ToInt(grade()), 1, ToInt(ELevelProgressType::kGrade3)) - 1;
   if (!Verify(slot < SizeOf(changed), {}, where)) return;
@@ -163,17 +163,17 @@ void EditorLevel::UpdateLevelCore(const Clamped& clamped) {
 // After a change of the targets, the sources, the preview level or the income.
 void EditorLevel::UpdateEverything() {
   UpdateLevelCore({.foods = true, .missions = true, .objective = true, .limit = true});
-  RefreshMissions();
+  RefreshMissions({});
 }
 
 void EditorLevel::UpdateLevelFoodSize() {
   UpdateLevelCore({.missions = true, .objective = true, .limit = true});
-  RefreshMissions();
+  RefreshMissions({});
 }
 
 void EditorLevel::UpdateLevelMissionSize() {
   UpdateLevelCore({.foods = true, .objective = true, .limit = true});
-  RefreshMissions();
+  RefreshMissions({});
 }
 
 // With served orders as the goal the dishes are bound to the orders and the orders to the income, otherwise the orders
@@ -198,7 +198,7 @@ void EditorLevel::UpdateLevelRevive() {
 void EditorLevel::UpdateLevelAppear() {
   UpdateLevelCore({.limit = true});
   RefreshLevelAppear();
-  RefreshMissions();
+  RefreshMissions({});
 }
 
 void EditorLevel::UpdateLevelCellMax() {

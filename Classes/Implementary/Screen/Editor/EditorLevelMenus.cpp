@@ -102,15 +102,22 @@ void EditorLevel::ExitLevelConditionSelectMenu() {
   ShrinkChoiceMenu(condition_menu_, &EditorLevel::hide_layout_level_info_condition_select);
 }
 
+// Nothing to lock: a menu refuses to close until it has grown to its full size, and the menus' background, shown
+// before a menu grows and hidden only after the last one has shrunk, takes every tap meant for the screen behind.
+void EditorLevel::LockUI() {}
+
+void EditorLevel::UnlockUI() {}
+
 // A menu that is open already stays as it is.
 void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
   const Bound<Widget> shown = menu;
   if (shown.visible()) return;
+  LockUI();
   show_layout_level_info_bg();
   shown.Show();
-  if (!menu) return;
-  Common::SharedActionCollection().MenuIn(menu, {0, 0}, menu->position(), {1, 1}, menu->position(), nullptr, 0,
-                                          kMenuGrowSeconds);
+  if (!menu) return UnlockUI();
+  Common::SharedActionCollection().MenuIn(
+      menu, {0, 0}, menu->position(), {1, 1}, menu->position(), [this] { UnlockUI(); }, 0, kMenuGrowSeconds);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
   (this->*refresh)();
 }
@@ -118,11 +125,13 @@ void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
 // A menu that is still growing, or shrunk already, stays as it is.
 void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
   if (!menu || menu->scale_x() < 1) return;
+  LockUI();
   const auto hidden = [this, hide] {
     (this->*hide)();
     if (!is_show_layout_level_info_objective_select() && !is_show_layout_level_info_limit_select() &&
         !is_show_layout_level_info_condition_select())
       hide_layout_level_info_bg();
+    UnlockUI();
   };
   Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), hidden, 0, false,
                                            kMenuShrinkSeconds);

@@ -1,9 +1,10 @@
 #include <fmt/format.h>
 
+#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
-#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
@@ -41,10 +42,10 @@ const char* PrefixOf(const std::array<const char*, kCount>& prefixes, int type) 
   return prefixes[type > 0 && type < static_cast<int>(kCount) ? type : 0];
 }
 
-// Returns the picture's row.
-const StaticRes* AddPicture(Node* node, EResId id, float y) {
+// Returns the picture's row. A missing one is asserted at the place of the dish's refresh.
+const StaticRes* AddPicture(Node* node, EResId id, float y, std::source_location where) {
   const StaticRes* picture = StaticResTbl::SharedStaticResTbl().static_res(id);
-  if (!Verify(picture, "RefreshMainFood")) return nullptr;
+  if (!Verify(picture, {}, where)) return nullptr;
   Sprite* sprite = ViewLogic::CreateSprite(picture);
   sprite->set_position_y(y);
   node->AddChild(sprite);
@@ -84,8 +85,8 @@ void EditorLevel::BindValuePanel(const ValuePanel& panel) {
 Node* EditorLevel::AttributeNode(std::string_view path) const { return GetChild(attributes_, path); }
 
 std::function<int()> EditorLevel::ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const,
-                                          std::string_view said) const {
-  return [this, getter, said] { return HasLevel(said) ? (cur_level_->*getter)(grade()) : 0; };
+                                          std::source_location where) const {
+  return [this, getter, where] { return HasLevel(where) ? (cur_level_->*getter)(grade()) : 0; };
 }
 
 std::function<void(int)> EditorLevel::EditThen(void (EditorLevel::*edit)(int), void (EditorLevel::*update)()) {
@@ -98,7 +99,7 @@ std::function<void(int)> EditorLevel::EditThen(void (EditorLevel::*edit)(int), v
 
 void EditorLevel::RefreshLevelConfig() {
   if (!HasLevel()) return;
-  RefreshMissions();
+  RefreshMissions({});
   RefreshLevelFoodSize();
   RefreshLevelMissionSize();
   RefreshLevelObjective();
@@ -203,7 +204,7 @@ void EditorLevel::RefreshLevelPrefabIncome() {
   if (HasLevel()) income_->set_text(std::to_string(level_data().GetLevelPrefabIncome()));
 }
 
-void EditorLevel::RefreshMissions() {
+void EditorLevel::RefreshMissions(const std::function<void()>& done) {
   if (!HasLevel()) return;
   FoodMissionCollection& orders = RuntimeInfo::SharedFoodMissionCollection();
   orders.ClearFoodMissions();
@@ -216,7 +217,10 @@ void EditorLevel::RefreshMissions() {
        .per_step = orders.game_mission_size(),
        .margin = kWidestOrderGap * Share(cur_level_->appear(grade()), level_data().GetAppearRange()),
        .fill = std::bind_front(&EditorLevel::RefreshEachMission, this),
-       .target_index = [] { return 0; }});
+       .target_index = [done] {
+         Call(done);
+         return 0;
+       }});
   RefreshLevelPrefabIncome();
   SetChildText(missions_panel_, "Image_combo/Text_info", fmt::format("Combo : ${}", level_data().GetLevelComboMax()));
 }
@@ -252,16 +256,19 @@ bool EditorLevel::RefreshEachMission(int index, Widget* line) {
 // Stacks the ingredients as they look with the upgrades that the grade is built for.
 void EditorLevel::RefreshMainFood(Node* node, MainFoodInfo* dish, bool may_be_new) {
   if (!HasLevel() || !node || !dish) return;
+  const std::source_location here = std::source_location::current();
   float y = 0;
   EResId topping{};
   for (const int id : dish->static_mainfood().base_food_ids()) {
     const StaticBaseFood* food = StaticBaseFoodTbl::SharedStaticBaseFoodTbl().static_basefood(id);
     if (!food) continue;
-    const int level = MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, id, cur_level_->target_ids(grade()));
-    const StaticRes* picture = AddPicture(node, food->res_id(level - 1, EBaseFoodResType::kPlated), y);
+    // The highest upgrade of the ingredient among the targets, whatever their order.
+    const BaseFoodInfo* held = User().GetBaseFoodList().basefood_info(id);
+    const int level = held ? MainFoodInfo::GetLevelForBaseFood(*held, cur_level_->target_ids(grade())) : 1;
+    const StaticRes* picture = AddPicture(node, food->res_id(level - 1, EBaseFoodResType::kPlated), y, here);
     if (picture && food->is_vector() && picture->is_relevancy_id()) topping = picture->relevancy_id();
     y += static_cast<float>(food->thickness());
   }
-  if (topping != EResId{}) AddPicture(node, topping, y);
+  if (topping != EResId{}) AddPicture(node, topping, y, here);
   node->set_color(may_be_new && level_data().IsSrcLevelNewFood(dish, false) ? kEditorOrange : Color::kWhite);
 }

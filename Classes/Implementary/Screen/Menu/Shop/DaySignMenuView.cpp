@@ -42,9 +42,13 @@ void DaySignMenuView::RefreshTexts() {
   for (const auto& card : cards_) SetText(card, "Button_get/Text_words", EStringId::kGet, true);
 }
 
+// The strip is shown only inside the shop's gift list, and the map adds the strip's view before the shop's. Without
+// a shop on the screen there is no list to lend the strip to: this answers false, and AddDaysSign does nothing,
+// rather than reach through the missing shop.
 bool DaySignMenuView::EnterDaysSign(const Callback& on_closed) {
+  if (!User().GetDaySignList().CheckDaySignPop()) return false;
   ShopView* shop_view = Views().GetShopView();
-  if (!shop_view || !User().GetDaySignList().CheckDaySignPop()) return false;
+  if (!shop_view) return false;
   if (!shop_view->IsDaySignReady()) AddDaysSign();
   shop_view->EnterShop(EShopMenuType::kGift, false, on_closed);
   User().GetDaySignList().HandleDaySignPop();

@@ -272,6 +272,8 @@ void ShopView::RefreshGemShop(bool /*refresh*/) {
   HideBadges(gem_list_);
   for (const auto& row : gem_rows_) {
     PurchaseInfo* pack = User().GetPurchaseList().GetPurchaseInfo(row->tag());
+    // A catalogue without this pack has no gems, price or product for the row: drawing it would read through null,
+    // so the row is left as it is.
     if (!Verify(pack)) continue;
     ShowGemPack(row, gem_list_, *pack);
     const auto pay = GetChild<Widget>(row, "Button_pay");

@@ -138,8 +138,8 @@ void ShowGemPack(Node* card, Node* board, const PurchaseInfo& pack) {
   if (!pack.IsHotPurchase() && !pack.IsDiscountPurchase()) return;
   const auto badge = ViewLogic::GetChild(board, kBadges.at(pack.IsHotPurchase() ? 0 : 1));
   badge.Show();
-  // Through the card and not through the screen, since the panel may be at no size as it pops in.
-  const Vec2 pay = card->NodeToParent().Apply(ViewLogic::GetChild(card, "Button_pay")->position());
+  if (!badge->parent()) return;
+  const Vec2 pay = badge->parent()->ConvertToNodeSpace(ViewLogic::GetChild(card, "Button_pay")->WorldPosition());
   badge->set_position_x(pay.x);
 }
 

@@ -637,6 +637,23 @@ TEST_F(FieldTest, ATraceLiftedShortOfThePartnerLeavesBothStraight) {
   EXPECT_TRUE(MonsterById(1)->IsOnActive());
 }
 
+// A prop that stops on the lift does so with no target too: lifted in the hand it goes home as ever, and lifted on
+// trigger it goes home and comes to rest.
+TEST_F(FieldTest, APropThatStopsOnTheLiftNeedsNoTarget) {
+  Build({}, {{"", "{53}.{54}.{55}.{130}"}});
+  Press(PropPlace(1));
+  MoveTo({500, 400});
+  Lift();
+  EXPECT_TRUE(IsHome(1));
+  EXPECT_TRUE(PropById(1)->IsOnActive());
+
+  ASSERT_TRUE(PropById(1)->OnTrigger(nullptr));
+  Press(PropPlace(1));
+  Lift();
+  EXPECT_TRUE(IsHome(1));
+  EXPECT_TRUE(PropById(1)->IsOnActive());
+}
+
 TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
   Build({{kSkin, "{200}.{201}"}, {kSkin, "{200}.{201}"}},
         {{"1", "{306,2}.{308,2,3}.{308,2,0}", kImage, EPropSubType::kCells},

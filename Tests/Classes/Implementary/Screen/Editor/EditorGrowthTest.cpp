@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Static/Growth/GrowthLabelTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSampleTbl.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSolutionTbl.h"
+#include "Classes/Implementary/Screen/Editor/EditorGrowth.h"
 #include "Engine/UI/ListView.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -68,6 +69,32 @@ TEST_F(EditorGrowthTest, ASaveThatWritesNothingSharesNothing) {
     wait 1
     expect log SaveStrategyTbl
     expect calls sendFile 0)"));
+}
+
+// The conditions dialogs work on the rule of the browser that shows; with neither browser there is none to change,
+// not even the solution that was open last.
+TEST_F(EditorGrowthTest, WithNeitherBrowserShownTheDialogsChangeNoRule) {
+  ASSERT_NO_FATAL_FAILURE(Open("1280x720"));
+  const GrowthSolution& solution = *GrowthSolutionTbl::SharedGrowthSolutionTbl().growth_solution(130);
+  const ConditionRule solution_rule = solution.conditions();
+  const ConditionRule label_rule = Label().conditions();
+  EditorGrowth& editor = *ViewManager::SharedViewManager().GetEditorGrowthView();
+  ASSERT_TRUE(Play(R"(tap Image_strategy
+    tap Panel_strategies/ListView_strategies/#13
+    tap ListView_solutions/#130
+    tap Panel_strategies/ListView_contidions/#0
+    wait 1
+    tap Panel_conditions_edit/Panel_ok
+    wait 1)"));
+  editor.hide_layout_strategies();
+  ASSERT_TRUE(Play(R"(tap Image_label
+    tap ListView_labels/#3
+    tap Panel_labels/ListView_contidions/#0
+    wait 1)"));
+  editor.hide_layout_labels();
+  ASSERT_TRUE(Play("tap ListView_select/#0/Image_close\nwait 1\ntap ListView_conditions/#0\nwait 1"));
+  EXPECT_EQ(solution.conditions(), solution_rule);
+  EXPECT_EQ(Label().conditions(), label_rule);
 }
 
 TEST_F(EditorGrowthTest, AShortEntryIsPaddedAndAGroupRemoved) {

@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
 #include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
@@ -10,6 +11,8 @@
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/UI/ListView.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -113,7 +116,7 @@ TEST_F(EditorLevelTest, AnObjectiveTheLevelCannotTakeLeavesTheMarker) {
   EXPECT_EQ(marker->position_y(), before);
 }
 
-// Without current level data each refresh logs its own name and draws nothing.
+// Without current level data each refresh logs its own place, which names it, and draws nothing.
 TEST_F(EditorLevelTest, TheRefreshesAskForALevelFirstInTheirOwnNames) {
   ASSERT_NO_FATAL_FAILURE(Open());
   const std::string shown = ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text();
@@ -129,10 +132,18 @@ TEST_F(EditorLevelTest, TheRefreshesAskForALevelFirstInTheirOwnNames) {
       {"RefreshLevelCellMax", &EditorLevel::RefreshLevelCellMax},
       {"RefreshLevelProgress", &EditorLevel::RefreshLevelProgress},
   };
+  const auto names_itself = [](const std::string& name) {
+    return testing::MatchesRegex("Classes/Implementary/Screen/Editor/EditorLevel[A-Za-z]*\\.cpp function:" + name +
+                                 " line:[0-9]+\n");
+  };
   for (const auto& [name, refresh] : kPanels) {
     (Editor().*refresh)();
-    EXPECT_THAT(log().TakeComplaints(), testing::StartsWith(std::string("Assert failed: ") + name + "\n")) << name;
+    EXPECT_THAT(log().TakeComplaints(), names_itself(name));
   }
+  int completions = 0;
+  Editor().RefreshMissions([&completions] { ++completions; });
+  EXPECT_THAT(log().TakeComplaints(), names_itself("RefreshMissions"));
+  EXPECT_EQ(completions, 0);
   EXPECT_EQ(ViewLogic::GetChild<engine::Text>(FindTopmost("Node_food"), "Text_info")->text(), shown);
 
   // The background closes the choice menus; the target list is the last to open.
@@ -143,13 +154,13 @@ TEST_F(EditorLevelTest, TheRefreshesAskForALevelFirstInTheirOwnNames) {
       {"Image_targets", "RefreshEachTarget", ""},
   };
   for (const auto& [button, name, close] : kMenus) {
-    const std::string said = fmt::format("\"Assert failed: {}\"", name);
+    const std::string said = fmt::format("\"function:{} \"", name);
     EXPECT_TRUE(Play(fmt::format("allow {0}\ntap {1}\nwait 1\nexpect log {0}\n{2}\nwait 1", said, button, close)))
         << name;
   }
 }
 
-// Without current level data an edit changes nothing, and its assertion names the edit in both its lines.
+// Without current level data an edit changes nothing, and its assertion is its one place line, which names the edit.
 TEST_F(EditorLevelTest, TheEditsAskForALevelFirstInTheirOwnNames) {
   ASSERT_NO_FATAL_FAILURE(Open());
   const auto foods = Level().foods_size();
@@ -176,13 +187,54 @@ TEST_F(EditorLevelTest, TheEditsAskForALevelFirstInTheirOwnNames) {
   for (const auto& [name, edit] : kEdits) {
     edit(Editor());
     const std::string complaints = log().TakeComplaints();
-    EXPECT_THAT(complaints, testing::StartsWith(std::string("Assert failed: ") + name + "\n")) << name;
-    EXPECT_THAT(complaints, testing::HasSubstr(std::string("Editor/EditorLevelEdits.cpp function:") + name + " "))
-        << name;
+    EXPECT_THAT(complaints,
+                testing::MatchesRegex(std::string("Classes/Implementary/Screen/Editor/EditorLevelEdits\\.cpp "
+                                                  "function:") +
+                                      name + " line:[0-9]+\n"));
   }
   EXPECT_EQ(Level().foods_size(), foods);
   EXPECT_EQ(Level().targets_ids(), targets);
   EXPECT_EQ(Level().levels_limit(), limits);
+}
+
+// The completion of an order refresh runs once the list holds every order, and the list then stands at its first line.
+TEST_F(EditorLevelTest, AnOrderRefreshsCompletionRunsOnceTheListIsFull) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const auto* list = dynamic_cast<const engine::ListView*>(FindTopmost("ListView_mission"));
+  ASSERT_NE(list, nullptr);
+  std::vector<int> lines;
+  Editor().RefreshMissions([&lines, list] { lines.push_back(list->item_count()); });
+  Wait(1);
+  EXPECT_THAT(lines, testing::ElementsAre(Level().mission_size(kGrade2)));
+
+  // A dish whose pictures have no rows is drawn without them, each missing one asserted at the dish's refresh.
+  StaticResTbl::SharedStaticResTbl().Clear();
+  Editor().RefreshMissions({});
+  Wait(1);
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("(Classes/Implementary/Screen/Editor/EditorLevelValues\\.cpp "
+                                    "function:RefreshMainFood line:[0-9]+\n)+"));
+}
+
+// An ingredient is drawn at its highest upgrade among the grade's targets, also when a lower one is listed first.
+TEST_F(EditorLevelTest, ADishShowsTheHighestUpgradeAmongItsTargets) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Editor().HandleTargetData({EShopItemId{1001022}, EShopItemId{1001023}});
+  Editor().RefreshMissions({});
+  Wait(1);
+  const auto file_of = [](int res) { return StaticResTbl::SharedStaticResTbl().static_res(EResId{res})->res_file(); };
+  std::vector<std::string> shown;
+  const auto* list = dynamic_cast<const engine::ListView*>(FindTopmost("ListView_mission"));
+  ASSERT_NE(list, nullptr);
+  for (int line = 0; line < list->item_count(); ++line) {
+    for (const char* dish : {"Panel_food1", "Panel_food2", "Panel_food3"}) {
+      for (const engine::Node* child : ViewLogic::GetChild(list->GetItem(line), dish)->children()) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child)) shown.push_back(sprite->picture().path);
+      }
+    }
+  }
+  EXPECT_THAT(shown, Contains(file_of(1010019)));
+  EXPECT_THAT(shown, Not(Contains(file_of(1010014))));
 }
 
 TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {

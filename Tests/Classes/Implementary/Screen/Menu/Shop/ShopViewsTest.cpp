@@ -1,4 +1,5 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
@@ -12,6 +13,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/SubTrialView.h"
+#include "Classes/Implementary/Screen/View.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
 #include "Engine/Scene/Node.h"
@@ -106,6 +108,44 @@ TEST_F(ShopViewsTest, AViewWithoutItsLayoutSaysSoAndCarriesOn) {
         << complaints;
     EXPECT_THAT(complaints, ContainsRegex("View.cpp function:InitView line:")) << message;
   }
+}
+
+// Each badge stands over the pay button of its pack. A pack that the catalogue lacks leaves its row as it was, and
+// the badge that it would carry hidden.
+TEST_F(ShopViewsTest, TheGemBadgesStandOverTheirPacks) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kGem, true);
+  ASSERT_TRUE(Play("wait 2\nshot shop_gem_badges"));
+  const auto x = [](const char* path) { return FindTopmost(path)->WorldPosition().x; };
+  EXPECT_FLOAT_EQ(x("ScrollView_gems/Image_hot"), x("Image_gem3/Button_pay"));
+  EXPECT_FLOAT_EQ(x("ScrollView_gems/Image_discounts"), x("Image_gem6/Button_pay"));
+
+  const std::string price = ViewLogic::GetChild<engine::Text>(FindTopmost("Image_gem3"), "Button_pay/Text_pay")->text();
+  ASSERT_TRUE(DropProduct(ToInt(EPurchaseId::kHot)));
+  shop().RefreshShop(EShopMenuType::kGem, false);
+  EXPECT_THAT(log().TakeComplaints(),
+              MatchesRegex("Classes/Implementary/Screen/Menu/Shop/ShopView.cpp function:RefreshGemShop line:[0-9]+\n"));
+  EXPECT_TRUE(
+      Play("expect no ScrollView_gems/Image_hot\nexpect ScrollView_gems/Image_discounts\n"
+           "expect text Image_gem3/Button_pay/Text_pay \"" +
+           price + "\""));
+}
+
+// The sign-in strip is lent only to the shop's gift list: while the screen has no shop, the sign-in neither pops up
+// nor lends its strip.
+TEST_F(ShopViewsTest, WithoutTheShopTheSignInKeepsItsStrip) {
+  ASSERT_TRUE(BootMap());
+  AddView(EViewId::kDaySignMenu);
+  DaySignMenuView& sign_in = *views().GetDaySignMenuView();
+  ASSERT_TRUE(User().GetDaySignList().CheckDaySignPop());
+  View* shop_view = views().GetLayout(EViewId::kShop, false);
+  shop_view->set_is_added(false);
+  EXPECT_FALSE(sign_in.EnterDaysSign(Done()));
+  sign_in.AddDaysSign();
+  shop_view->set_is_added(true);
+  EXPECT_FALSE(shop().IsDaySignReady());
+  EXPECT_FALSE(shop().is_show_shop());
+  EXPECT_EQ(Outcome(), "");
 }
 
 TEST_F(ShopViewsTest, AFullPurseBuysNoGems) {
