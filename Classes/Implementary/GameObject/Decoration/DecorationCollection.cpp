@@ -18,6 +18,7 @@ bool DecorationCollection::InitGameDecorations(int /*chapter_id*/) {
 }
 
 void DecorationCollection::ClearGameDecorations() {
+  // The current decoration is borrowed from the list: kept, it would point at one released here.
   current_ = nullptr;
   decorations_.clear();
 }
