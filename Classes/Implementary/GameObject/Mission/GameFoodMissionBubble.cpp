@@ -107,12 +107,19 @@ void GameFoodMission::ClearFoodPanels() {
 }
 
 void GameFoodMission::RefreshMission(const std::vector<MainFoodInfo*>& foods) {
-  ClearFoodPanels();
-  mission_food_signs_.fill(ESign::kVacant);
-  for (int place = 0; place < std::min(kMaxFoods, SizeOf(foods)); ++place) {
-    mission_food_signs_[place] = ESign::kWaiting;
-    RefreshMissionFood(GetMissionTipsDetail(place), foods[place]);
-    SetShown(GetMissionTipsDetail(place), true);
+  for (int place = 0; place < kMaxFoods; ++place) {
+    Widget* panel = GetMissionTipsDetail(place);
+    Widget* tick = GetMissionTipsDetailRight(place);
+    const bool wanted = place < SizeOf(foods);
+    if (panel) {
+      panel->RemoveAllChildren();
+      panel->set_scale(1);
+    }
+    if (tick) tick->set_scale(1);
+    if (wanted) RefreshMissionFood(panel, foods[place]);
+    SetShown(panel, wanted);
+    mission_food_signs_[place] = wanted ? ESign::kWaiting : ESign::kVacant;
+    SetShown(tick, false);
   }
 }
 
