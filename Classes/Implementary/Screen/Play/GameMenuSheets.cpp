@@ -399,6 +399,8 @@ void GameMenu::ViewResume() {
 }
 
 void GameMenu::EnterEnergyLost() {
+  // Left disabled by the last way off the pause sheet.
+  energy_lost_.panel->set_enabled(true);
   OpenSheet(energy_lost_.panel, energy_lost_.bg, [this] { energy_lost_.ani.PlayAni(EAniId::kEnergyWarningCrack); });
   energy_lost_.ani.PlayAni(EAniId::kEnergyWarningIdle);
   ResetControl(energy_lost_.resume);
