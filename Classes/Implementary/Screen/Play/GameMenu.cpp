@@ -317,8 +317,10 @@ void GameMenu::Quit() {
   User().GetLevelList().QuitLevel(level->cls_id(), Level().GetCurLevelPlayProgressType());
   CollectLevelEnd(ELevelEnd::kQuit);
   PayEnergy();
-  ExitLevelTo({EScreenAppointStateType::kPauseQuit, RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id(), -1});
+  Level().ExitLevel();
   node_level_info_->StopAllActions();
+  GoToScreenAfterLevel(
+      {EScreenAppointStateType::kPauseQuit, RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id(), -1});
 }
 
 bool GameMenu::IsShowResult() const {
