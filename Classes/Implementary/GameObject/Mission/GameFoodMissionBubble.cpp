@@ -97,14 +97,9 @@ std::vector<Node*> GameFoodMission::GetAnimatedNodes() const {
 void GameFoodMission::ClearFoodPanels() {
   for (int place = 0; place < kMaxFoods; ++place) {
     Widget* panel = GetMissionTipsDetail(place);
-    Widget* tick = GetMissionTipsDetailRight(place);
-    if (!panel || !tick) continue;
+    if (!panel) continue;
     panel->RemoveAllChildren();
-    for (Widget* widget : {panel, tick}) {
-      widget->StopAllActions();
-      widget->set_scale(1);
-      widget->set_visible(false);
-    }
+    panel->set_visible(false);
   }
 }
 
