@@ -17,11 +17,7 @@ bool DecorationCollection::InitGameDecorations(int /*chapter_id*/) {
   return true;
 }
 
-void DecorationCollection::ClearGameDecorations() {
-  // The current decoration is borrowed from the list: kept, it would point at one released here.
-  current_ = nullptr;
-  decorations_.clear();
-}
+void DecorationCollection::ClearGameDecorations() { decorations_.clear(); }
 
 int DecorationCollection::DecorationsClear() {
   return ForEachEntry(decorations_, &GameDecoration::Clear, "DecorationsClear");

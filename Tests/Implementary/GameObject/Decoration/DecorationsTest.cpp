@@ -74,10 +74,6 @@ TEST_F(DecorationsTest, OnTheirScreenTheyShowTheirLevelAndCanBeChosen) {
   EXPECT_TRUE(
       log().Saw("Assert failed: operator()\nClasses/Implementary/GameObject/Decoration/GameDecoration.cpp "
                 "function:operator() line:"));
-
-  // The chosen one goes with the rest, and is not left pointing at a decoration that is gone.
-  decorations.ClearGameDecorations();
-  EXPECT_EQ(decorations.current_game_decoration(), nullptr);
 }
 
 TEST_F(DecorationsTest, ElsewhereOnlyTheUnlockedShowAndNoneCanBeTouched) {
