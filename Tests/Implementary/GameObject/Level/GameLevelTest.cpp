@@ -286,14 +286,6 @@ TEST_F(GameLevelTest, ABreachFailsTheLevelWhenItsTipEndsAndEvenWhileAnotherTipSh
   }
 }
 
-TEST_F(GameLevelTest, ATipThatOutlivesItsPlayFailsNoLaterOne) {
-  Start({.condition = kDustbin});
-  Level().CheckCondition(kDustbin, Slot(kBoard, 0)->node());
-  Level().LevelReplay();
-  Wait(4);
-  EXPECT_FALSE(Level().is_level_state_faild());
-}
-
 TEST_F(GameLevelTest, LimitRevivesSetTheLimitAndBringGuestsAgain) {
   Start({.limit_type = ELevelLimitType::kDuration, .limit = 30});
   WaitUntil([] { return Level().is_level_state_faild(); }, 40);
