@@ -133,6 +133,17 @@ void AppendItems(const std::vector<Pointer>& items, std::vector<Out*>& out, Test
   }
 }
 
+// As ForEachItem, for a list that ought to hold no empty entry: each one found is asserted, with the message, and
+// passed over.
+template <typename Pointer, typename Operation>
+int ForEachEntry(const std::vector<Pointer>& items, Operation operation, std::string_view message,
+                 std::source_location where = std::source_location::current()) {
+  for (const auto& item : items) {
+    if (engine::Verify(item != nullptr, message, where)) std::invoke(operation, *item);
+  }
+  return SizeOf(items);
+}
+
 // Returns the number of items.
 template <typename Pointer, typename Operation>
 int ForEachItem(const std::vector<Pointer>& items, Operation operation) {

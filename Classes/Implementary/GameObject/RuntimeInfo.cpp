@@ -147,7 +147,10 @@ TutorManager& RuntimeInfo::tutor_manager() { return members_->tutor_manager; }
 ActivityManager& RuntimeInfo::activity_manager() { return members_->activity_manager; }
 
 bool RuntimeInfo::Initialize() {
-  // The game starts over when a saved game is restored; what is left then points into the old player model.
+  // Runs at every reading of the player, not only the first: restoring a saved game clears the player and reads it
+  // again in the same process. Built once and kept, the boosters, the level and the kitchen would go on pointing into
+  // the records of the player that is gone, and the next level would play, and pay, on them. So a second reading
+  // starts them anew.
   if (cur_level().level_info()) {
     members_ = std::make_unique<Members>();
     // What the old level had not yet paid is gone with it.

@@ -1,13 +1,18 @@
 #include "Classes/Shared/FSM/FsmScheduler.h"
 
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
 
 FsmScheduler& FsmScheduler::SharedFsmScheduler() {
   static FsmScheduler scheduler;
   return scheduler;
 }
 
-Fsm* FsmScheduler::AddFsm() { return machines_.emplace_back(Fsm::Create(true)); }
+Fsm* FsmScheduler::AddFsm() {
+  engine::RefPtr<Fsm> machine = Fsm::Create(true);
+  if (!engine::Verify(machine)) return nullptr;
+  return machines_.emplace_back(std::move(machine));
+}
 
 bool FsmScheduler::RemoveFsm(const Fsm* fsm) {
   const int index = Utils::GetVectorElementIndex(machines_, fsm);
@@ -22,10 +27,14 @@ bool FsmScheduler::RemoveFsm(const Fsm* fsm) {
 bool FsmScheduler::ExistFsm(const Fsm* fsm) const { return Utils::ExistVectorElement(machines_, fsm); }
 
 void FsmScheduler::Clear() {
-  for (const auto& machine : std::exchange(machines_, {})) machine->Retire();
+  for (const auto& machine : std::exchange(machines_, {})) {
+    if (engine::Verify(machine)) machine->Retire();
+  }
 }
 
 void FsmScheduler::Tick(float dt) {
   const auto pass = machines_;
-  for (const auto& machine : pass) machine->Tick(dt);
+  for (const auto& machine : pass) {
+    if (engine::Verify(machine)) machine->Tick(dt);
+  }
 }

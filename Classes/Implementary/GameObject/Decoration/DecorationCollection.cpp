@@ -17,20 +17,22 @@ bool DecorationCollection::InitGameDecorations(int /*chapter_id*/) {
   return true;
 }
 
-void DecorationCollection::ClearGameDecorations() {
-  current_ = nullptr;
-  decorations_.clear();
-}
+void DecorationCollection::ClearGameDecorations() { decorations_.clear(); }
 
-int DecorationCollection::DecorationsClear() { return ForEachItem(decorations_, &GameDecoration::Clear); }
+int DecorationCollection::DecorationsClear() {
+  return ForEachEntry(decorations_, &GameDecoration::Clear, "DecorationsClear");
+}
 
 int DecorationCollection::UpdateRecommendFlag() {
   const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo();
   const int recommended = chapter ? chapter->GetNeedLevelUpDecorateIndex() : -1;
-  return ForEachItem(decorations_, [recommended](GameDecoration& decoration) {
-    const DecorateInfo* info = decoration.decoratation_info();
-    decoration.SetRecommendVisible(info && info->static_decorate().index() == recommended);
-  });
+  return ForEachEntry(
+      decorations_,
+      [recommended](GameDecoration& decoration) {
+        const DecorateInfo* info = decoration.decoratation_info();
+        decoration.SetRecommendVisible(info && info->static_decorate().index() == recommended);
+      },
+      "UpdateRecommendFlag");
 }
 
 std::vector<GameDecoration*> DecorationCollection::game_decorations() const {

@@ -109,11 +109,12 @@ void GameLevel::ShowConditionTip(ELevelConditionType type, Node& node) {
   TutorView* tips = ViewManager::SharedViewManager().GetTutorView();
   const bool can_tip = Verify(tips, "CheckCondition") && !tips->is_show_tips();
   if (can_tip) {
-    tips->AutoForceTips(place, kTipSeconds, texts ? texts->tip : EStringId::kBreachDustbinTip,
-                        play_lifetime_.Guard([this](ETipsCallBackType result) {
-                          if (result == ETipsCallBackType::kTimeout) LevelFaild(true);
-                        }),
-                        dustbin, false);
+    tips->AutoForceTips(
+        place, kTipSeconds, texts ? texts->tip : EStringId::kBreachDustbinTip,
+        [this](ETipsCallBackType result) {
+          if (result == ETipsCallBackType::kTimeout) LevelFaild(true);
+        },
+        dustbin, false);
   }
   if (GameMenu* hud = Hud()) hud->EffectConditionFailed(type, place, kTipSeconds);
   // A tip that could not be shown never reports its end, so the level keeps the time itself.

@@ -34,7 +34,8 @@ class ClockedMachine : public GameMachine {
   void AddClock(engine::Node* node);
   void AddEffect(engine::Node* node);
   void StopClocks();
-  // Hides every effect and stops it.
+  // Sets every effect back to its kind's look at rest (SetAniEffectVisible false: hidden, or in its idle pose where
+  // the kind has an idle animation) and stops it.
   void StopEffects();
   ClockReading ReadElapsed(int index, float full_seconds) const;
   ClockReading ReadLeft(int index, float full_seconds) const;

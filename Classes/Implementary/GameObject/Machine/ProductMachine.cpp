@@ -277,7 +277,7 @@ bool ProductMachine::RunEffect(int index, EMachineAniIndex ani) {
 }
 
 bool ProductMachine::CheckHelperMatch() {
-  if (!IsAutoMatch() || !static_machine().is_product_match_machine()) return false;
+  if (!IsAutoMatch()) return false;
   const BaseFoodInfo* base = machine_info()->GetVectorBaseFoodInfo();
   if (!base) return false;
   std::vector<MainFoodInfo*> wanted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
@@ -22,6 +23,7 @@ class GameFoodMission : public GameAniEventObject {
   static constexpr int kMaxFoods = 3;
 
   GameFoodMission();
+  ~GameFoodMission() override;
   static GameFoodMission* Create();
 
   void InitFoodMission();
@@ -167,6 +169,8 @@ class GameFoodMission : public GameAniEventObject {
 
   std::vector<engine::Node*> GetAnimatedNodes() const;
   void ClearFoodPanels();
+  // The bar's picture for a patience band, made when first shown and kept for the order's life.
+  engine::Sprite* BarPicture(EResId id);
   void PrepareBar();
   void RefillBar(float seconds, const engine::Callback& on_end);
   // Only a love objective ever shows the heart.
@@ -185,4 +189,5 @@ class GameFoodMission : public GameAniEventObject {
   std::array<ESign, kMaxFoods> mission_food_signs_;
   engine::WeakPtr<GameGuest> guest_;
   engine::WeakPtr<engine::ProgressTimer> mission_timer_;
+  std::map<EResId, engine::RefPtr<engine::Sprite>> bar_pictures_;
 };

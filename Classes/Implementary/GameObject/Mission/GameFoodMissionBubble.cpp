@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/MakingFood/GameMakingFood.h"
@@ -20,6 +21,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Panel.h"
 #include "Engine/UI/Text.h"
@@ -95,24 +97,26 @@ std::vector<Node*> GameFoodMission::GetAnimatedNodes() const {
 void GameFoodMission::ClearFoodPanels() {
   for (int place = 0; place < kMaxFoods; ++place) {
     Widget* panel = GetMissionTipsDetail(place);
-    Widget* tick = GetMissionTipsDetailRight(place);
-    if (!panel || !tick) continue;
+    if (!panel) continue;
     panel->RemoveAllChildren();
-    for (Widget* widget : {panel, tick}) {
-      widget->StopAllActions();
-      widget->set_scale(1);
-      widget->set_visible(false);
-    }
+    panel->set_visible(false);
   }
 }
 
 void GameFoodMission::RefreshMission(const std::vector<MainFoodInfo*>& foods) {
-  ClearFoodPanels();
-  mission_food_signs_.fill(ESign::kVacant);
-  for (int place = 0; place < std::min(kMaxFoods, SizeOf(foods)); ++place) {
-    mission_food_signs_[place] = ESign::kWaiting;
-    RefreshMissionFood(GetMissionTipsDetail(place), foods[place]);
-    SetShown(GetMissionTipsDetail(place), true);
+  for (int place = 0; place < kMaxFoods; ++place) {
+    Widget* panel = GetMissionTipsDetail(place);
+    Widget* tick = GetMissionTipsDetailRight(place);
+    const bool wanted = place < SizeOf(foods);
+    if (panel) {
+      panel->RemoveAllChildren();
+      panel->set_scale(1);
+    }
+    if (tick) tick->set_scale(1);
+    if (wanted) RefreshMissionFood(panel, foods[place]);
+    SetShown(panel, wanted);
+    mission_food_signs_[place] = wanted ? ESign::kWaiting : ESign::kVacant;
+    SetShown(tick, false);
   }
 }
 
@@ -182,14 +186,29 @@ void GameFoodMission::SetLoveVisible(bool visible) {
   SetShown(GetMissionLoveImg(), visible && Level().IsLevelObjectiveLove());
 }
 
-void GameFoodMission::RefreshProgress(EResId picture) {
-  if (!mission_timer_ || mission_timer_->tag() == ToInt(picture)) return;
-  if (picture == EResId::kPatienceBarLow) {
+GameFoodMission::~GameFoodMission() = default;
+
+Sprite* GameFoodMission::BarPicture(EResId id) {
+  RefPtr<Sprite>& picture = bar_pictures_[id];
+  if (picture) return picture.get();
+  const StaticRes* res = StaticResTbl::SharedStaticResTbl().static_res(id);
+  if (!Verify(res, "operator()")) return nullptr;
+  picture = ViewLogic::CreateSprite(res);
+  // A progress timer fills its picture from the picture's corner.
+  if (picture) picture->set_anchor_point({0, 0});
+  return picture.get();
+}
+
+void GameFoodMission::RefreshProgress(EResId id) {
+  if (!mission_timer_ || mission_timer_->tag() == ToInt(id)) return;
+  Sprite* picture = BarPicture(id);
+  if (!Verify(picture, "RefreshProgress")) return;
+  if (id == EResId::kPatienceBarLow) {
     Common::SharedShaderCollection().SetOutLineShader(GetMissionBoard(), Color::kRed, true, kLowOutlineRadius,
                                                       kLowOutlineThreshold);
   }
-  ViewLogic::RefreshProgressTimerResId(mission_timer_, picture);
-  mission_timer_->set_tag(ToInt(picture));
+  mission_timer_->set_sprite(picture);
+  mission_timer_->set_tag(ToInt(id));
 }
 
 bool GameFoodMission::IsTimerChanging() const { return mission_timer_ && mission_timer_->GetActionByTag(kRefillTag); }

@@ -38,7 +38,7 @@ void RoleCollection::InitGuests() {
 }
 
 void RoleCollection::ClearGuests() {
-  ForEachItem(game_guests_, &GameGuest::Clear);
+  ForEachEntry(game_guests_, &GameGuest::Clear, {});
   game_guests_.clear();
 }
 
@@ -67,6 +67,8 @@ GameGuest* RoleCollection::GetFreeGuest() const { return FindItem(game_guests_, 
 GameGuest* RoleCollection::AddGuest() { return game_guests_.emplace_back(GameGuest::Create()); }
 
 bool RoleCollection::RemoveGuest(GameGuest* guest) { return std::erase(game_guests_, guest) > 0; }
+
+bool RoleCollection::HasUsedRole(int role_id) const { return HasNoGaps(game_guests_) && GetActiveGuest(role_id); }
 
 GameGuest* RoleCollection::GetActiveGuest(int role_id) const {
   return FindItem(game_guests_, [&](const GameGuest& guest) {

@@ -28,7 +28,7 @@ class RoleCollection : public engine::Ref {
   GameGuest* AddGuest();
   bool RemoveGuest(GameGuest* guest);
   GameGuest* GetActiveGuest(int role_id) const;
-  bool HasUsedRole(int role_id) const { return GetActiveGuest(role_id) != nullptr; }
+  bool HasUsedRole(int role_id) const;
   // In the order they were made; free ones are reused before a new one is made.
   const std::vector<engine::RefPtr<GameGuest>>& game_guests() const { return game_guests_; }
 

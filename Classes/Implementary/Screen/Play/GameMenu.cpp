@@ -310,13 +310,17 @@ void GameMenu::Quit() {
   constexpr int kLeftByQuitting = 1;
   const LevelInfo* level = LevelRecord();
   if (!level) return;
+  // Nothing locks the screen during the fade that follows; the sheets stop answering instead.
+  LeavePause();
   CollectFeature(EGrowthFeatureId::kPauseLeft,
                  LevelAndEventFeatureValues().With(EGrowthParamId::kPauseChoice, kLeftByQuitting));
   User().GetLevelList().QuitLevel(level->cls_id(), Level().GetCurLevelPlayProgressType());
   CollectLevelEnd(ELevelEnd::kQuit);
   PayEnergy();
+  Level().ExitLevel();
   node_level_info_->StopAllActions();
-  LeaveLevel({EScreenAppointStateType::kPauseQuit, RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id(), -1});
+  GoToScreenAfterLevel(
+      {EScreenAppointStateType::kPauseQuit, RuntimeInfo::SharedRuntimeInfo().cur_enter_level_id(), -1});
 }
 
 bool GameMenu::IsShowResult() const {

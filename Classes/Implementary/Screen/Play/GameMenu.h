@@ -282,8 +282,9 @@ class GameMenu : public ViewLogic {
   void InitSheets(engine::Node* root);
   void InitDebugPanel(engine::Node* root);
   void BindSheetControls();
-  // The pause sheet's way on was chosen: nothing more on it may be touched.
+  // The pause sheet's way on was chosen: nothing more on it, or on the energy warning over it, may be touched.
   void LeavePause();
+  bool IsLeavingPause() const;
   void BindDifficultySlider();
   void ShowPlayButtons(bool show);
   void RefreshHardLevelInfo(const ChapterInfo& chapter);

@@ -152,15 +152,24 @@ void GameMenu::BindSheetControls() {
 }
 
 void GameMenu::LeavePause() {
-  // From the choice on, the sheet takes no touch: a booster tapped while the click effect plays would open its offer
-  // over the level that resumes beneath it, and a level that ends under that offer cannot offer its revive. Leaving
-  // the sheet enables it again.
+  // From the choice on, nothing on the sheets answers: a booster tapped while the click effect plays would open its
+  // offer over the level that resumes beneath it (and a level that ends under that offer cannot offer its revive),
+  // and a second choice would quit a level that is resuming, or resume one that is being left. The dim backdrops stay
+  // enabled and so take every touch until the sheet has gone: disabled, they let it through to the HUD and the
+  // kitchen of a level that is still paused, and a sugar would be spent under the sheet. Opening the sheets enables
+  // their controls again.
   pause_.btn_pause_continue->set_enabled(false);
-  pause_.panel->set_enabled(false);
+  pause_.img_pause_bg->set_enabled(false);
+  // The warning's backdrop would close it at a touch; the pause sheet's beneath takes the touch instead.
+  energy_lost_.panel->set_enabled(false);
 }
+
+bool GameMenu::IsLeavingPause() const { return is_show_pause() && !pause_.img_pause_bg->enabled(); }
 
 bool GameMenu::OnBackKeyPressed() {
   Bound<Widget> control = info_.img_pause.widget_node();
+  // The way off the sheets is chosen already.
+  if (IsLeavingPause()) return true;
   if (is_show_energy_lost()) {
     control = energy_lost_.close.get();
   } else if (is_show_level_prop()) {
@@ -333,6 +342,7 @@ void GameMenu::GamePause(Callback entered) {
 }
 
 void GameMenu::EnterGamePause(Callback entered) {
+  pause_.img_pause_bg->set_enabled(true);
   ResetControl(pause_.btn_pause_back);
   ResetControl(pause_.btn_pause_continue);
   if (Level().is_pause()) {
@@ -389,6 +399,8 @@ void GameMenu::ViewResume() {
 }
 
 void GameMenu::EnterEnergyLost() {
+  // Left disabled by the last way off the pause sheet.
+  energy_lost_.panel->set_enabled(true);
   OpenSheet(energy_lost_.panel, energy_lost_.bg, [this] { energy_lost_.ani.PlayAni(EAniId::kEnergyWarningCrack); });
   energy_lost_.ani.PlayAni(EAniId::kEnergyWarningIdle);
   ResetControl(energy_lost_.resume);

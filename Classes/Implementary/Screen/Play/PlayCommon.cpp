@@ -67,11 +67,15 @@ void Rock(Node* sign) {
   Actions().RockNode(sign, kDegrees, true, kSwingSeconds, true);
 }
 
+void GoToScreenAfterLevel(const ScreenAppointState& hand_over, EGameScreenID screen) {
+  ScreenManager::SharedSceneManager().screen_appoint_state() = hand_over;
+  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(screen, false);
+}
+
 void LeaveLevel(const ScreenAppointState& hand_over, EGameScreenID screen) {
   LockUi();
   Level().ExitLevel();
-  ScreenManager::SharedSceneManager().screen_appoint_state() = hand_over;
-  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(screen, false);
+  GoToScreenAfterLevel(hand_over, screen);
 }
 
 FeatureValues LevelFeatureValues() {

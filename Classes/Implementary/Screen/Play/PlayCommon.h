@@ -45,7 +45,9 @@ void PlayChef(GameAniObject& chef, EAniId pose, bool loop);
 // Rocks a sign to and fro for good, the way the play screen points at something new.
 void Rock(engine::Node* sign);
 
-// Locks the UI, ends the level and loads the next screen, which opens what the hand-over says.
+// Loads the next screen once the level has been left; it opens what the hand-over says.
+void GoToScreenAfterLevel(const ScreenAppointState& hand_over, EGameScreenID screen = EGameScreenID::kGameMap);
+// Locks the UI, ends the level and goes on to the next screen, as the result panels leave.
 void LeaveLevel(const ScreenAppointState& hand_over, EGameScreenID screen = EGameScreenID::kGameMap);
 
 // The chapter, level and grade being played.

@@ -3,6 +3,7 @@
 
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
@@ -90,6 +91,10 @@ TEST_F(GameLevelTest, AfterARestoreTheNextLevelPlaysOnTheNewPlayer) {
   ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kLogo, true);
   WaitUntil([] { return Screens().current_scene_id() == EGameScreenID::kGameMap && User().is_loaded(); }, 60);
   EXPECT_EQ(Level().level_info(), nullptr);
+  // The boosters are those of the player read again, not of the one cleared.
+  const FunctionPropList& boosters = User().GetFunctionPropList();
+  for (int i = 0; i < boosters.function_prop_size(); ++i)
+    EXPECT_EQ(Boosters().game_prop_for_index(i)->info(), boosters.function_prop_info(i)) << i;
   // The map settles in before a level is opened over it.
   Wait(3);
   Start({.orders = {{kBurger}}, .limit_type = ELevelLimitType::kDuration, .limit = 30});

@@ -26,6 +26,7 @@
 #include "Classes/Implementary/GameObject/Role/RoleCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -100,6 +101,19 @@ TEST_F(OrdersTest, AFullRefillTintsTheBarUntilItsPictureChanges) {
   EXPECT_EQ(tint(), (Color{103, 239, 14}));
   WaitUntil([&] { return order.IsTimeLow(); });
   EXPECT_EQ(tint(), Color::kWhite);
+}
+
+TEST_F(OrdersTest, EachBandOfTheBarKeepsItsOwnPicture) {
+  Start({.orders = {{kBurger, kJuice}}, .patience = 20});
+  GameFoodMission& order = Order(0);
+  const auto picture = [&] { return order.GetMissionTimer()->sprite(); };
+  WaitUntil([&] { return order.IsTimeLow(); });
+  const Sprite* low = picture();
+  order.RecoverMissionFullTime();
+  WaitUntil([&] { return !order.IsTimerChanging(); });
+  EXPECT_NE(picture(), low);
+  WaitUntil([&] { return order.IsTimeLow(); });
+  EXPECT_EQ(picture(), low);
 }
 
 TEST_F(OrdersTest, ADishInFlightBeatsTheLastSecond) {
