@@ -253,7 +253,8 @@ class ActivityInfo : public engine::Ref {
   ChapterInfo* GetBranchPartySubChapter(int index) const;
   int GetMultiplePartyChapterNum() const;
   ChapterInfo* GetMultiplePartyChapter(int index) const;
-  std::vector<ChapterInfo*> GetMultiplePartyChapters() const;
+  // Appends every chapter of the party's map.
+  void GetMultiplePartyChapters(std::vector<ChapterInfo*>& chapters) const;
   // The unfinished chapter that is furthest behind.
   ChapterInfo* GetMultiplePartyCanPlayChapter() const;
   LevelInfo* GetMultiplePartyCurLevel(const LevelInfo* level) const;
