@@ -103,7 +103,8 @@ class ActivityInfo : public engine::Ref {
   bool IsBigParty(int levels = kBigPartyLevels) const;
   // Starts the life when the date has come.
   bool CheckBigPartyComing(int hours = kBigPartyNoticeHours, int levels = kBigPartyLevels);
-  int GetBigPartyCommingSecs(int levels = kBigPartyLevels) const;
+  // The seconds until a fixed date's midnight, however far off: `hours` is not read.
+  long GetBigPartyCommingSecs(int hours = kBigPartyNoticeHours, int levels = kBigPartyLevels) const;
   float GetBigPartyComingTimeUpdateDelta() const;
   std::string GetBigPartyComingTimeStr() const;
   bool IsComingAfterSomeLevels(int levels) const;
