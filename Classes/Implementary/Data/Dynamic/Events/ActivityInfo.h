@@ -219,22 +219,24 @@ class ActivityInfo : public engine::Ref {
 
   // Rewards, by objective; "current" is the highest objective reached.
 
+  // An index outside the objectives is a caller's mistake, and logged. The current and the next reward are null,
+  // quietly, while there is none.
   RewardInfo* GetRewardInfo(int index) const;
   RewardInfo* GetFinalRewardInfo() const { return GetRewardInfo(GetObjectiveSize() - 1); }
-  RewardInfo* GetCurRewardInfo() const { return GetRewardInfo(GetCurProgressOverIndex()); }
-  RewardInfo* GetNextRewardInfo() const { return GetRewardInfo(GetNextRewardIndex()); }
+  RewardInfo* GetCurRewardInfo() const { return RewardInfoOrNull(GetCurProgressOverIndex()); }
+  RewardInfo* GetNextRewardInfo() const { return RewardInfoOrNull(GetNextRewardIndex()); }
   EconomyInfo* GetRewardEconomy(int index) const;
   int GetRewardGem(int index) const;
   int GetRewardPropSize(int index) const;
   int GetRewardPropId(int index, int prop) const;
   FunctionPropInfo* GetRewardProp(int index, int prop) const;
   int GetRewardPropNum(int index, int prop) const;
-  EconomyInfo* GetCurRewardEconomy() const { return GetRewardEconomy(GetCurProgressOverIndex()); }
-  int GetCurRewardGem() const { return GetRewardGem(GetCurProgressOverIndex()); }
-  int GetCurRewardPropsSize() const { return GetRewardPropSize(GetCurProgressOverIndex()); }
-  int GetCurRewardPropId(int prop) const { return GetRewardPropId(GetCurProgressOverIndex(), prop); }
-  FunctionPropInfo* GetCurRewardProp(int prop) const { return GetRewardProp(GetCurProgressOverIndex(), prop); }
-  int GetCurRewardPropNum(int prop) const { return GetRewardPropNum(GetCurProgressOverIndex(), prop); }
+  EconomyInfo* GetCurRewardEconomy() const;
+  int GetCurRewardGem() const;
+  int GetCurRewardPropsSize() const;
+  int GetCurRewardPropId(int prop) const;
+  FunctionPropInfo* GetCurRewardProp(int prop) const;
+  int GetCurRewardPropNum(int prop) const;
   FunctionPropInfo* GetCurRewardEnergyProp() const;
   std::vector<int> GetCurRewardPropsIds() const;
   std::vector<int> GetCurRewardPropsNum() const;
@@ -273,6 +275,7 @@ class ActivityInfo : public engine::Ref {
   static void Save();
   void ResetRun();
   void CollectProgressFeature(int objective) const;
+  RewardInfo* RewardInfoOrNull(int index) const { return index == -1 ? nullptr : GetRewardInfo(index); }
   std::vector<ChapterInfo*> GetPartyChapters() const;
   std::vector<ChapterInfo*> GetPartyChapters(EActivityType kind) const;
 

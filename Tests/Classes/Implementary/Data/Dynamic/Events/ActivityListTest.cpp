@@ -74,6 +74,13 @@ TEST_F(ActivityListTest, ALevelsEventPaysOnceOrRisksItForMore) {
   StartOn("2026-03-06");
   ActivityInfo& streak = event(kLevels);
   streak.StartActivity();
+  // Before the first objective there is quietly no reward of its own, and asking for one before the first is a
+  // caller's mistake.
+  EXPECT_EQ(streak.GetCurRewardInfo(), nullptr);
+  EXPECT_EQ(streak.GetCurRewardGem(), 0);
+  EXPECT_EQ(log().TakeComplaints(), "");
+  EXPECT_EQ(streak.GetRewardInfo(-1), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), HasSubstr("reward_id"));
   Add(kLevels, objective(kLevels, 0));
   EXPECT_TRUE(streak.CanGetNormalReward());
   streak.ContinueRun();
