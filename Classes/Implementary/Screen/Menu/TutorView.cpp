@@ -181,6 +181,7 @@ void TutorView::EndHandTips() {
 }
 
 void TutorView::StartForceTips(const ForceTip& tip) {
+  // An automatic hand that was up leaves it to these words to end it, and would otherwise point past them for good.
   hide_ani_hand();
   show_tip_bg();
   show_touch();
@@ -193,6 +194,7 @@ void TutorView::StartForceTips(const ForceTip& tip) {
 }
 
 void TutorView::StartForceTips(Node* target, const ForceTip& tip) {
+  // Without the widget there is no place to take the rectangle from: its words alone still let the step be answered.
   if (!Verify(target)) return StartForceTips(tip);
   const Rect rect(target->ConvertToWorldSpace({0, 0}), Size(target->content_size().vec() * target->scale_xy()));
   // The hole has the outline of what draws the widget's own picture; a widget without one opens no hole.
@@ -220,11 +222,13 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
   Common::SharedAudio().PlayEffect(EAudioId::kTutorTip);
 
   hole_.stencil.StopAni();
+  // The opening is this tip's: one that has taken over since would get this tip's hand, frame and touches.
   const bool opens = hole_.stencil.PlayMovementEventAni(
       EAniId::kTutorHoleOpen, tip_lifetime_.Guard([this, hand = tip.hand](EMovementEvent event) {
         if (event == EMovementEvent::kComplete) OnHoleOpened(hand);
       }));
   hole_.stencil.SetOpacity(0);
+  // An opening that cannot play never ends, and the tip would never take a touch.
   if (!opens) OnHoleOpened(tip.hand);
 }
 
@@ -351,6 +355,7 @@ bool TutorView::is_awaiting_touch() const { return touch_panel_.visible() && tou
 void TutorView::OnPanelTouch(ETouchPhase phase) {
   if (phase == ETouchPhase::kCancelled) ResetTaps();
   if (phase != ETouchPhase::kBegan || (touch_double_ && ++tap_count_ < 2)) return;
+  // Before the answer, which may start the next tip with taps and a double tap of its own.
   ResetTaps();
   Answer(touch_panel_->touch_began_position());
 }
@@ -360,8 +365,8 @@ void TutorView::Answer(Vec2 point) {
   const bool hit = !checks_target_ || target_rect_.Contains(point);
   if (!hit && !outside_allowed_) return;
   touch_panel_->set_enabled(false);
+  // The answer may start the next tip, which sets its own target check and may want a double tap again.
   if (hit) touch_double_ = false;
-  // The answer may start the next tip, which sets its own target check.
   const bool sounds = hit && checks_target_;
   Call(tip_callback_, hit ? ETipsCallBackType::kTarget : ETipsCallBackType::kOutside);
   if (sounds) Common::SharedAudio().PlayEffect(EAudioId::kTutorEffect);

@@ -1,6 +1,10 @@
+#include <filesystem>
+#include <fstream>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/AniTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Engine/Scene/Stage.h"
@@ -207,6 +211,57 @@ TEST_F(TutorViewTest, TheRoundHoleShowsItsHandAtOnceButTakesTouchesOnlyOnceOpen)
   overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
   EXPECT_TRUE(overlay().is_show_ani_hand());
   EXPECT_FALSE(overlay().is_awaiting_touch());
+}
+
+TEST_F(TutorViewTest, AHoleThatOpensUnderANewerTipLeavesThatTipAlone) {
+  overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
+  overlay().StartForceTips(Tip(false));
+  Wait(1);
+  EXPECT_FALSE(overlay().is_show_ani_hand()) << "a hand points past words that ask for a touch anywhere";
+}
+
+TEST_F(TutorViewTest, AHoleWhoseOpeningCannotPlayTakesTouchesAtOnce) {
+  const auto open_with = [this](const char* clip) {
+    const std::filesystem::path file = save_dir() / "hole.json";
+    std::ofstream(file) << R"([{"ID": 3, "Name": "tutorial hole opens", "Type": 1, "AniFilePath": "tutor/hole.json", )"
+                        << R"("AniFileName": "hole", "AniName": ")" << clip << R"("}])";
+    return AniTbl::SharedAniTbl().Load(file.string());
+  };
+  ASSERT_TRUE(open_with("no such clip"));
+  log().Allow("no such clip");
+  overlay().StartForceTips(hole_, Tip(false));
+  const bool awaits_touch = overlay().is_awaiting_touch();
+  ASSERT_TRUE(open_with("open"));
+  EXPECT_TRUE(awaits_touch) << "the tip could never be answered";
+}
+
+// Words that are answered by a touch anywhere, where the widget to point at is missing.
+TEST_F(TutorViewTest, ATipOnAMissingWidgetShowsItsWordsAlone) {
+  overlay().StartForceTips(static_cast<engine::Node*>(nullptr), Tip(false));
+  EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("TutorView.cpp"));
+  ASSERT_TRUE(overlay().is_awaiting_touch());
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre(kTarget));
+}
+
+// The answer to a double tap can start the next tip at once, and that one may want two taps of its own.
+TEST_F(TutorViewTest, TheTipAfterADoubleTapAsksForItsOwnTwoTaps) {
+  const auto answer_and_go_on = [this](ETipsCallBackType answer) {
+    answers_.push_back(answer);
+    overlay().EndForceTips();
+    overlay().SetTouchDouble(true);
+    overlay().StartForceTips(Tip(false));
+  };
+  overlay().SetTouchDouble(true);
+  overlay().StartForceTips({.text = EStringId::kTutorOpenChapter, .callback = answer_and_go_on});
+  driver().Tap({5, 5});
+  driver().Tap({5, 5});
+  ASSERT_THAT(answers_, ElementsAre(kTarget));
+  Wait(0.5f);
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre(kTarget)) << "one tap answered a tip that wants two";
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre(kTarget, kTarget));
 }
 
 TEST_F(TutorViewTest, MessagesStackFourHighAndFadeAway) {
