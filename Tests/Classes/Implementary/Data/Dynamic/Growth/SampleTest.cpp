@@ -203,6 +203,22 @@ TEST_F(SampleTest, ALabelWithoutAnOverrideFollowsItsShippedRowAfterAnUpdate) {
   EXPECT_FALSE(Label(15).LabelConditionFulfil());
 }
 
+// The editor's copies: a group replaces what the list held, and an entry is copied only out of a group that has some.
+TEST_F(SampleTest, TheEditorCopiesAGroupAndAnEntryOnlyFromAGroupWithEntries) {
+  SetTopLabel("[{}.{(3;1;-1;2;-1)}]");
+  Start();
+  ConditionGroup group = {{9}};
+  ConditionEntry entry = {9};
+  Label(14).GetGrowthConditions(0, group);
+  Label(14).GetGrowthCondition(0, 0, entry);
+  EXPECT_TRUE(group.empty());
+  EXPECT_THAT(entry, testing::ElementsAre(9));
+  Label(14).GetGrowthConditions(1, group);
+  Label(14).GetGrowthCondition(1, 0, entry);
+  EXPECT_EQ(group.size(), 1u);
+  EXPECT_THAT(entry, testing::ElementsAre(3, 1, -1, 2, -1));
+}
+
 TEST_F(SampleTest, ASavedSampleOrLabelEntryWithoutAllItsFieldsIsIgnored) {
   Common::SharedRecord().SetRecord(ERecordId::kOnlineSamples, "<+9*16-|+9*16*{14,16}->");
   Common::SharedRecord().SetRecord(ERecordId::kOnlineLabels, "<+0*[{}]*{}-|+0*[{}]*{}*{}->");
