@@ -70,7 +70,10 @@ class ActivityList {
   bool AddPartyProgress(ActivityInfo* party);
 
   int cur_play_party_id() const { return cur_play_party_id_; }
-  void set_cur_play_party_id(int id) { cur_play_party_id_ = id; }
+  ActivityList& set_cur_play_party_id(int id) {
+    cur_play_party_id_ = id;
+    return *this;
+  }
   bool IsCurPlayParty() const { return cur_play_party_id_ != 0; }
   ActivityInfo* GetCurPlayParty() const { return activity(cur_play_party_id_); }
   LevelInfo* GetCurPlayPartyProgressLevel(const ChapterInfo* chapter) const;
