@@ -119,8 +119,8 @@ bool ActivityList::Initialize() {
 }
 
 // The game can start again in the same process, after a saved game was replaced. The played parties are read again
-// only from a stored list that is not empty, and a party in play belongs to the game that was left: kept, either
-// would decide the next single party of the new game, and the party id would pay its levels as the party's.
+// only from a stored list that is not empty, and a party in play belongs to the game that was left. Kept, the old
+// list would choose the new game's next single party, and the old party id would pay its levels as that party's.
 void ActivityList::Clear() {
   activities_.Clear();
   played_main_line_single_parties_.clear();
