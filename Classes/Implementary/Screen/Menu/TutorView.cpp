@@ -354,10 +354,11 @@ bool TutorView::is_awaiting_touch() const { return touch_panel_.visible() && tou
 
 void TutorView::OnPanelTouch(ETouchPhase phase) {
   if (phase == ETouchPhase::kCancelled) ResetTaps();
-  if (phase != ETouchPhase::kBegan || (touch_double_ && ++tap_count_ < 2)) return;
-  // Before the answer, which may start the next tip with taps and a double tap of its own.
-  ResetTaps();
+  if (phase != ETouchPhase::kBegan) return;
+  if (!touch_double_) return Answer(touch_panel_->touch_began_position());
+  if (++tap_count_ < 2) return;
   Answer(touch_panel_->touch_began_position());
+  ResetTaps();
 }
 
 void TutorView::Answer(Vec2 point) {
@@ -365,10 +366,11 @@ void TutorView::Answer(Vec2 point) {
   const bool hit = !checks_target_ || target_rect_.Contains(point);
   if (!hit && !outside_allowed_) return;
   touch_panel_->set_enabled(false);
-  // The answer may start the next tip, which sets its own target check and may want a double tap again.
-  if (hit) touch_double_ = false;
+  const bool double_tapped = touch_double_;
+  // The answer may start the next tip, which sets its own target check.
   const bool sounds = hit && checks_target_;
   Call(tip_callback_, hit ? ETipsCallBackType::kTarget : ETipsCallBackType::kOutside);
+  if (hit && double_tapped) touch_double_ = false;
   if (sounds) Common::SharedAudio().PlayEffect(EAudioId::kTutorEffect);
 }
 

@@ -244,8 +244,9 @@ TEST_F(TutorViewTest, ATipOnAMissingWidgetShowsItsWordsAlone) {
   EXPECT_THAT(answers_, ElementsAre(kTarget));
 }
 
-// The answer to a double tap can start the next tip at once, and that one may want two taps of its own.
-TEST_F(TutorViewTest, TheTipAfterADoubleTapAsksForItsOwnTwoTaps) {
+// A double tap that is answered ends the wish for two taps once its answer has run, so a tip that the answer starts
+// at once takes a single tap.
+TEST_F(TutorViewTest, ADoubleTapEndsTheWishForTwoAfterItsAnswer) {
   const auto answer_and_go_on = [this](ETipsCallBackType answer) {
     answers_.push_back(answer);
     overlay().EndForceTips();
@@ -255,11 +256,10 @@ TEST_F(TutorViewTest, TheTipAfterADoubleTapAsksForItsOwnTwoTaps) {
   overlay().SetTouchDouble(true);
   overlay().StartForceTips({.text = EStringId::kTutorOpenChapter, .callback = answer_and_go_on});
   driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre());
   driver().Tap({5, 5});
   ASSERT_THAT(answers_, ElementsAre(kTarget));
   Wait(0.5f);
-  driver().Tap({5, 5});
-  EXPECT_THAT(answers_, ElementsAre(kTarget)) << "one tap answered a tip that wants two";
   driver().Tap({5, 5});
   EXPECT_THAT(answers_, ElementsAre(kTarget, kTarget));
 }
