@@ -181,7 +181,8 @@ void TutorView::EndHandTips() {
 }
 
 void TutorView::StartForceTips(const ForceTip& tip) {
-  // An automatic hand that was up leaves it to these words to end it, and would otherwise point past them for good.
+  // An automatic hand that was up leaves it to these words to end it, and would otherwise point past them for as long
+  // as they show.
   hide_ani_hand();
   show_tip_bg();
   show_touch();
@@ -222,14 +223,10 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
   Common::SharedAudio().PlayEffect(EAudioId::kTutorTip);
 
   hole_.stencil.StopAni();
-  // The opening is this tip's: one that has taken over since would get this tip's hand, frame and touches.
-  const bool opens = hole_.stencil.PlayMovementEventAni(
-      EAniId::kTutorHoleOpen, tip_lifetime_.Guard([this, hand = tip.hand](EMovementEvent event) {
-        if (event == EMovementEvent::kComplete) OnHoleOpened(hand);
-      }));
+  hole_.stencil.PlayMovementEventAni(EAniId::kTutorHoleOpen, Guard([this, hand = tip.hand](EMovementEvent event) {
+                                       if (event == EMovementEvent::kComplete) OnHoleOpened(hand);
+                                     }));
   hole_.stencil.SetOpacity(0);
-  // An opening that cannot play never ends, and the tip would never take a touch.
-  if (!opens) OnHoleOpened(tip.hand);
 }
 
 // Returns what cuts the hole.

@@ -1,10 +1,6 @@
-#include <filesystem>
-#include <fstream>
-
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
-#include "Classes/Implementary/Data/Static/AniTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Engine/Scene/Stage.h"
@@ -213,26 +209,13 @@ TEST_F(TutorViewTest, TheRoundHoleShowsItsHandAtOnceButTakesTouchesOnlyOnceOpen)
   EXPECT_FALSE(overlay().is_awaiting_touch());
 }
 
-TEST_F(TutorViewTest, AHoleThatOpensUnderANewerTipLeavesThatTipAlone) {
+// The opening belongs to the overlay, not to its tip: it ends with the hand of the tip that started it.
+TEST_F(TutorViewTest, AHoleOpensWithItsHandEvenUnderANewerTip) {
   overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
   overlay().StartForceTips(Tip(false));
+  EXPECT_FALSE(overlay().is_show_ani_hand());
   Wait(1);
-  EXPECT_FALSE(overlay().is_show_ani_hand()) << "a hand points past words that ask for a touch anywhere";
-}
-
-TEST_F(TutorViewTest, AHoleWhoseOpeningCannotPlayTakesTouchesAtOnce) {
-  const auto open_with = [this](const char* clip) {
-    const std::filesystem::path file = save_dir() / "hole.json";
-    std::ofstream(file) << R"([{"ID": 3, "Name": "tutorial hole opens", "Type": 1, "AniFilePath": "tutor/hole.json", )"
-                        << R"("AniFileName": "hole", "AniName": ")" << clip << R"("}])";
-    return AniTbl::SharedAniTbl().Load(file.string());
-  };
-  ASSERT_TRUE(open_with("no such clip"));
-  log().Allow("no such clip");
-  overlay().StartForceTips(hole_, Tip(false));
-  const bool awaits_touch = overlay().is_awaiting_touch();
-  ASSERT_TRUE(open_with("open"));
-  EXPECT_TRUE(awaits_touch) << "the tip could never be answered";
+  EXPECT_TRUE(overlay().is_show_ani_hand());
 }
 
 // Words that are answered by a touch anywhere, where the widget to point at is missing.
