@@ -80,9 +80,7 @@ void RoleCollection::GetMissionGuestIds(std::vector<int>& role_ids) const {
   role_ids.clear();
   if (const LevelInfo* level = Level().level_info())
     role_ids = level->GetGuestIds(Level().GetCurLevelPlayProgressType());
-  for (const int id : User().GetActivityList().GetActivityRoleIds()) {
-    if (!Utils::existVectorElement(role_ids, id)) role_ids.push_back(id);
-  }
+  User().GetActivityList().GetActivityRoleIds(role_ids);
 }
 
 void RoleCollection::GetMissionFreeGuestIds(std::vector<int>& role_ids) const {

@@ -69,8 +69,9 @@ class TutorManager {
 
   // The walkthrough of a new dish.
   bool CheckNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish);
+  // The text is not read: every step of the walkthrough passes it empty.
   void HandleNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish, const engine::Callback& on_end,
-                          EGameNewFoodTutorId kind);
+                          EGameNewFoodTutorId kind, const std::string& text);
   EGameNewFoodTutorId GetNewFoodCurTutorID(MainFoodInfo* dish) const;
   bool is_new_food_tutor_running() const { return new_food_running_; }
   MainFoodInfo* cur_tutor_cur_food() const { return new_food_; }

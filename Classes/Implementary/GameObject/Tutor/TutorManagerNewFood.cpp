@@ -63,13 +63,13 @@ bool TutorManager::CheckNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish)
   LockScreen();
   EnablePauseButton(false);
   HandleNewFoodTutor(
-      order, dish, [this, dish] { EndNewFoodTutor(dish); }, FirstStep(*dish, *chapter, level_id));
+      order, dish, [this, dish] { EndNewFoodTutor(dish); }, FirstStep(*dish, *chapter, level_id), "");
   new_food_running_ = true;
   return true;
 }
 
 void TutorManager::HandleNewFoodTutor(GameFoodMission* order, MainFoodInfo* dish, const Callback& on_end,
-                                      EGameNewFoodTutorId kind) {
+                                      EGameNewFoodTutorId kind, const std::string& /*text*/) {
   NewFoodGuide(*this, order, dish, on_end).Run(kind);
 }
 

@@ -46,6 +46,8 @@ struct MapOffer {
   Callback prepare;
 };
 
+// The chapter panel is looked up each time it is needed: the map's panel can be built anew while a tutorial goes
+// on (the way to the next map), and one taken as the tutorial was offered would be a panel already freed.
 void OpenChapterPanel(int level_id) {
   if (GameChapterView* panel = Views().GetChapterView()) {
     panel->EnterChapterInfo(Runtime().cur_chapter_cls_id(), EChapterInfoSubType::kLevels, level_id);
@@ -66,6 +68,7 @@ void ScrollToProp(EFunctionPropId prop) {
   });
 }
 
+// Both are offered only with a chapter selected: their tutorials' gates ask for one.
 void ShowLastPlayableLevel() {
   const LevelInfo* level = Runtime().GetSelectChapterInfo()->GetLastPlayLevel();
   OpenChapterPanel(level ? level->level_id() : 0);
@@ -113,7 +116,8 @@ std::vector<MapOffer> MapOffers(const Callback& next, std::source_location check
     ReleaseMap(next);
     UnlockChapterPanel();
   };
-  // The daily tasks are open by then, so the other pop-ups of the map do not follow.
+  // The daily tasks are open by then, so the other pop-ups of the map do not follow. With the map view there, its
+  // screen is the current one.
   const Callback stop_there = [] {
     ReleaseMap([] { Screens().current_scene()->ShowBtnsUI(); });
     UnlockChapterPanel();

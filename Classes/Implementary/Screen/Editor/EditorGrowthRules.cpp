@@ -130,11 +130,11 @@ void EditorGrowth::RefreshCatalogue() {
 }
 
 void EditorGrowth::RefreshEntries(const RuleEditor& rule, int group) {
-  Fill(entries_, SizeOf(rule.holder().GetGrowthConditions(group)), [this, rule, group](int entry, Widget* item) {
-    const RuleHolder& holder = rule.holder();
+  ConditionGroup entries;
+  rule.holder().GetGrowthConditions(group, entries);
+  Fill(entries_, SizeOf(entries), [this, rule, group, entries](int entry, Widget* item) {
     item->set_tag(entry);
-    SetChildText(item, "Text_name",
-                 EntryText(holder.GetConditionInfo(group, entry), holder.GetGrowthCondition(group, entry)));
+    SetChildText(item, "Text_name", EntryText(rule.holder().GetConditionInfo(group, entry), entries[entry]));
     AddTouchListener(item, [this, entry] {
       // Each mode keeps its own open entry.
       ByMode([this, entry] { cur_label_condition_ = entry; }, [this, entry] { cur_solution_condition_ = entry; });
@@ -162,7 +162,8 @@ void EditorGrowth::RefreshSolutionCondition() {
 }
 
 void EditorGrowth::RefreshConditionDialog(const RuleEditor& rule, int group, int entry) {
-  const ConditionEntry& values = rule.holder().GetGrowthCondition(group, entry);
+  ConditionEntry values;
+  rule.holder().GetGrowthCondition(group, entry, values);
   const ConditionInfo* condition = rule.holder().GetConditionInfo(group, entry);
   SetChildText(bounds_dialog_.content, "Text_name", Title(condition));
   for (size_t i = 0; i < fields_.size(); ++i) {

@@ -284,7 +284,8 @@ void DevelopMenuView::RefreshParties() {
 }
 
 void DevelopMenuView::FillParties() {
-  const std::vector<ActivityInfo*> parties = User().GetActivityList().GetAllParties();
+  std::vector<ActivityInfo*> parties;
+  User().GetActivityList().GetAllParties(parties);
   const auto fill = [this, parties](int index, Widget* row) {
     ActivityInfo* party = parties[index];
     row->set_tag(party->id());

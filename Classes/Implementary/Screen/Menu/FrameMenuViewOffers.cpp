@@ -170,7 +170,8 @@ void FrameMenuView::RefreshVipBtn() {
 // The tips stand above the buttons of the events that are running.
 void FrameMenuView::RefreshActivityTips() {
   ActivityList& activities = User().GetActivityList();
-  const std::vector<ActivityInfo*> coming = activities.GetComingActivityAfterLevels(kActivityNoticeLevels);
+  std::vector<ActivityInfo*> coming;
+  activities.GetComingActivityAfterLevels(coming, kActivityNoticeLevels);
   const Bound<Node> column = offers_.node_activity_tips.node();
   column.SetVisible(!coming.empty());
   // Not the count alone: when an event goes and another comes, the gone one's tip would stay under the new one's.

@@ -181,6 +181,8 @@ void TutorView::EndHandTips() {
 }
 
 void TutorView::StartForceTips(const ForceTip& tip) {
+  // An automatic hand that was up leaves it to these words to end it, and would otherwise point past them for as long
+  // as they show.
   hide_ani_hand();
   show_tip_bg();
   show_touch();
@@ -193,6 +195,7 @@ void TutorView::StartForceTips(const ForceTip& tip) {
 }
 
 void TutorView::StartForceTips(Node* target, const ForceTip& tip) {
+  // Without the widget there is no place to take the rectangle from: its words alone still let the step be answered.
   if (!Verify(target)) return StartForceTips(tip);
   const Rect rect(target->ConvertToWorldSpace({0, 0}), Size(target->content_size().vec() * target->scale_xy()));
   // The hole has the outline of what draws the widget's own picture; a widget without one opens no hole.
@@ -220,12 +223,10 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
   Common::SharedAudio().PlayEffect(EAudioId::kTutorTip);
 
   hole_.stencil.StopAni();
-  const bool opens = hole_.stencil.PlayMovementEventAni(
-      EAniId::kTutorHoleOpen, tip_lifetime_.Guard([this, hand = tip.hand](EMovementEvent event) {
-        if (event == EMovementEvent::kComplete) OnHoleOpened(hand);
-      }));
+  hole_.stencil.PlayMovementEventAni(EAniId::kTutorHoleOpen, Guard([this, hand = tip.hand](EMovementEvent event) {
+                                       if (event == EMovementEvent::kComplete) OnHoleOpened(hand);
+                                     }));
   hole_.stencil.SetOpacity(0);
-  if (!opens) OnHoleOpened(tip.hand);
 }
 
 // Returns what cuts the hole.
@@ -350,9 +351,11 @@ bool TutorView::is_awaiting_touch() const { return touch_panel_.visible() && tou
 
 void TutorView::OnPanelTouch(ETouchPhase phase) {
   if (phase == ETouchPhase::kCancelled) ResetTaps();
-  if (phase != ETouchPhase::kBegan || (touch_double_ && ++tap_count_ < 2)) return;
-  ResetTaps();
+  if (phase != ETouchPhase::kBegan) return;
+  if (!touch_double_) return Answer(touch_panel_->touch_began_position());
+  if (++tap_count_ < 2) return;
   Answer(touch_panel_->touch_began_position());
+  ResetTaps();
 }
 
 void TutorView::Answer(Vec2 point) {
@@ -360,10 +363,11 @@ void TutorView::Answer(Vec2 point) {
   const bool hit = !checks_target_ || target_rect_.Contains(point);
   if (!hit && !outside_allowed_) return;
   touch_panel_->set_enabled(false);
-  if (hit) touch_double_ = false;
+  const bool double_tapped = touch_double_;
   // The answer may start the next tip, which sets its own target check.
   const bool sounds = hit && checks_target_;
   Call(tip_callback_, hit ? ETipsCallBackType::kTarget : ETipsCallBackType::kOutside);
+  if (hit && double_tapped) touch_double_ = false;
   if (sounds) Common::SharedAudio().PlayEffect(EAudioId::kTutorEffect);
 }
 

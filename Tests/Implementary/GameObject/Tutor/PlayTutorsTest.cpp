@@ -206,7 +206,7 @@ TEST_F(NewDishTest, AStepWithNothingToPointAtEndsTheWalkthroughOnce) {
   int ends = 0;
   for (const auto kind : {EGameNewFoodTutorId::kToppingHint, EGameNewFoodTutorId::kTakeStoredTopping}) {
     Tutors().HandleNewFoodTutor(
-        nullptr, Tutors().cur_tutor_cur_food(), [&] { ++ends; }, kind);
+        nullptr, Tutors().cur_tutor_cur_food(), [&] { ++ends; }, kind, "");
   }
   EXPECT_EQ(ends, 0);
   Wait(1);

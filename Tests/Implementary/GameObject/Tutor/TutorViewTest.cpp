@@ -209,6 +209,44 @@ TEST_F(TutorViewTest, TheRoundHoleShowsItsHandAtOnceButTakesTouchesOnlyOnceOpen)
   EXPECT_FALSE(overlay().is_awaiting_touch());
 }
 
+// The opening belongs to the overlay, not to its tip: it ends with the hand of the tip that started it.
+TEST_F(TutorViewTest, AHoleOpensWithItsHandEvenUnderANewerTip) {
+  overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
+  overlay().StartForceTips(Tip(false));
+  EXPECT_FALSE(overlay().is_show_ani_hand());
+  Wait(1);
+  EXPECT_TRUE(overlay().is_show_ani_hand());
+}
+
+// Words that are answered by a touch anywhere, where the widget to point at is missing.
+TEST_F(TutorViewTest, ATipOnAMissingWidgetShowsItsWordsAlone) {
+  overlay().StartForceTips(static_cast<engine::Node*>(nullptr), Tip(false));
+  EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("TutorView.cpp"));
+  ASSERT_TRUE(overlay().is_awaiting_touch());
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre(kTarget));
+}
+
+// A double tap that is answered ends the wish for two taps once its answer has run, so a tip that the answer starts
+// at once takes a single tap.
+TEST_F(TutorViewTest, ADoubleTapEndsTheWishForTwoAfterItsAnswer) {
+  const auto answer_and_go_on = [this](ETipsCallBackType answer) {
+    answers_.push_back(answer);
+    overlay().EndForceTips();
+    overlay().SetTouchDouble(true);
+    overlay().StartForceTips(Tip(false));
+  };
+  overlay().SetTouchDouble(true);
+  overlay().StartForceTips({.text = EStringId::kTutorOpenChapter, .callback = answer_and_go_on});
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre());
+  driver().Tap({5, 5});
+  ASSERT_THAT(answers_, ElementsAre(kTarget));
+  Wait(0.5f);
+  driver().Tap({5, 5});
+  EXPECT_THAT(answers_, ElementsAre(kTarget, kTarget));
+}
+
 TEST_F(TutorViewTest, MessagesStackFourHighAndFadeAway) {
   for (int i = 1; i <= 5; ++i) overlay().RefreshFunctionTips(EStringId::kTutorSelectProcessMachine, i);
   Wait(0.5f);

@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
+#include "Classes/Implementary/Data/Enums/EActivityType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
@@ -278,8 +279,14 @@ TEST_F(FrameMenuViewTest, TheFreeGemsButtonIsPutAwayWhenNoPopupCanShowTheGems) {
 // The running events' buttons take the first places of the column; the tips of those to come stand above them.
 TEST_F(FrameMenuViewTest, ComingEventsKeepTheirTipsAboveTheRunningOnes) {
   ActivityList& events = User().GetActivityList();
-  const std::vector<ActivityInfo*> coming = events.GetComingActivityAfterLevels(5);
+  std::vector<ActivityInfo*> coming;
+  events.GetComingActivityAfterLevels(coming, 5);
   ASSERT_FALSE(coming.empty());
+  // Those listed already hold back a similar one: only a levels event, which has none, comes twice.
+  std::vector<ActivityInfo*> again = coming;
+  events.GetComingActivityAfterLevels(again, 5);
+  EXPECT_EQ(std::ssize(again),
+            std::ssize(coming) + std::ranges::count(coming, EActivityType::kLevels, &ActivityInfo::type));
   hud().RefreshActivityTips();
   std::vector<Widget*> tips;
   for (int place = events.GetRunningActivityNum(); ActivityInfo * event : coming) {

@@ -239,7 +239,7 @@ bool ActivityInfo::CheckBigPartyComing(int hours, int levels) {
   return true;
 }
 
-int ActivityInfo::GetBigPartyCommingSecs(int levels) const {
+long ActivityInfo::GetBigPartyCommingSecs(int /*hours*/, int levels) const {
   return IsOpen() && !IsRunning() && IsBigParty(levels) && IsUntouched() ? SecondsUntilYearlyStart(*static_activity_)
                                                                          : 0;
 }

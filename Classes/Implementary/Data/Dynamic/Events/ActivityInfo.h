@@ -103,7 +103,8 @@ class ActivityInfo : public engine::Ref {
   bool IsBigParty(int levels = kBigPartyLevels) const;
   // Starts the life when the date has come.
   bool CheckBigPartyComing(int hours = kBigPartyNoticeHours, int levels = kBigPartyLevels);
-  int GetBigPartyCommingSecs(int levels = kBigPartyLevels) const;
+  // The seconds until a fixed date's midnight, however far off: `hours` is not read.
+  long GetBigPartyCommingSecs(int hours = kBigPartyNoticeHours, int levels = kBigPartyLevels) const;
   float GetBigPartyComingTimeUpdateDelta() const;
   std::string GetBigPartyComingTimeStr() const;
   bool IsComingAfterSomeLevels(int levels) const;
@@ -218,22 +219,24 @@ class ActivityInfo : public engine::Ref {
 
   // Rewards, by objective; "current" is the highest objective reached.
 
+  // An index outside the objectives is a caller's mistake, and logged. The current and the next reward are null,
+  // quietly, while there is none.
   RewardInfo* GetRewardInfo(int index) const;
   RewardInfo* GetFinalRewardInfo() const { return GetRewardInfo(GetObjectiveSize() - 1); }
-  RewardInfo* GetCurRewardInfo() const { return GetRewardInfo(GetCurProgressOverIndex()); }
-  RewardInfo* GetNextRewardInfo() const { return GetRewardInfo(GetNextRewardIndex()); }
+  RewardInfo* GetCurRewardInfo() const { return RewardInfoOrNull(GetCurProgressOverIndex()); }
+  RewardInfo* GetNextRewardInfo() const { return RewardInfoOrNull(GetNextRewardIndex()); }
   EconomyInfo* GetRewardEconomy(int index) const;
   int GetRewardGem(int index) const;
   int GetRewardPropSize(int index) const;
   int GetRewardPropId(int index, int prop) const;
   FunctionPropInfo* GetRewardProp(int index, int prop) const;
   int GetRewardPropNum(int index, int prop) const;
-  EconomyInfo* GetCurRewardEconomy() const { return GetRewardEconomy(GetCurProgressOverIndex()); }
-  int GetCurRewardGem() const { return GetRewardGem(GetCurProgressOverIndex()); }
-  int GetCurRewardPropsSize() const { return GetRewardPropSize(GetCurProgressOverIndex()); }
-  int GetCurRewardPropId(int prop) const { return GetRewardPropId(GetCurProgressOverIndex(), prop); }
-  FunctionPropInfo* GetCurRewardProp(int prop) const { return GetRewardProp(GetCurProgressOverIndex(), prop); }
-  int GetCurRewardPropNum(int prop) const { return GetRewardPropNum(GetCurProgressOverIndex(), prop); }
+  EconomyInfo* GetCurRewardEconomy() const;
+  int GetCurRewardGem() const;
+  int GetCurRewardPropsSize() const;
+  int GetCurRewardPropId(int prop) const;
+  FunctionPropInfo* GetCurRewardProp(int prop) const;
+  int GetCurRewardPropNum(int prop) const;
   FunctionPropInfo* GetCurRewardEnergyProp() const;
   std::vector<int> GetCurRewardPropsIds() const;
   std::vector<int> GetCurRewardPropsNum() const;
@@ -253,7 +256,8 @@ class ActivityInfo : public engine::Ref {
   ChapterInfo* GetBranchPartySubChapter(int index) const;
   int GetMultiplePartyChapterNum() const;
   ChapterInfo* GetMultiplePartyChapter(int index) const;
-  std::vector<ChapterInfo*> GetMultiplePartyChapters() const;
+  // Appends every chapter of the party's map.
+  void GetMultiplePartyChapters(std::vector<ChapterInfo*>& chapters) const;
   // The unfinished chapter that is furthest behind.
   ChapterInfo* GetMultiplePartyCanPlayChapter() const;
   LevelInfo* GetMultiplePartyCurLevel(const LevelInfo* level) const;
@@ -271,6 +275,7 @@ class ActivityInfo : public engine::Ref {
   static void Save();
   void ResetRun();
   void CollectProgressFeature(int objective) const;
+  RewardInfo* RewardInfoOrNull(int index) const { return index == -1 ? nullptr : GetRewardInfo(index); }
   std::vector<ChapterInfo*> GetPartyChapters() const;
   std::vector<ChapterInfo*> GetPartyChapters(EActivityType kind) const;
 

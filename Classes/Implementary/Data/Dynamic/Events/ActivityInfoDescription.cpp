@@ -162,7 +162,7 @@ float ActivityInfo::GetRewardLastRatio() const {
 }
 
 RewardInfo* ActivityInfo::GetRewardInfo(int index) const {
-  return index == -1 ? nullptr : User().GetRewardList().reward(static_activity_->reward_id(index));
+  return User().GetRewardList().reward(static_activity_->reward_id(index));
 }
 
 EconomyInfo* ActivityInfo::GetRewardEconomy(int index) const {
@@ -180,6 +180,22 @@ int ActivityInfo::GetRewardPropNum(int index, int prop) const {
 }
 FunctionPropInfo* ActivityInfo::GetRewardProp(int index, int prop) const {
   return AskReward(GetRewardInfo(index), &RewardInfo::GetRewardProp, prop, kSkipEnergy);
+}
+EconomyInfo* ActivityInfo::GetCurRewardEconomy() const {
+  return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardEconomy);
+}
+int ActivityInfo::GetCurRewardGem() const { return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardGem); }
+int ActivityInfo::GetCurRewardPropsSize() const {
+  return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardPropsSize, kSkipEnergy);
+}
+int ActivityInfo::GetCurRewardPropId(int prop) const {
+  return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardPropId, prop, kSkipEnergy);
+}
+int ActivityInfo::GetCurRewardPropNum(int prop) const {
+  return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardPropNum, prop, kSkipEnergy);
+}
+FunctionPropInfo* ActivityInfo::GetCurRewardProp(int prop) const {
+  return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardProp, prop, kSkipEnergy);
 }
 FunctionPropInfo* ActivityInfo::GetCurRewardEnergyProp() const {
   return AskReward(GetCurRewardInfo(), &RewardInfo::GetRewardEnergyProp);

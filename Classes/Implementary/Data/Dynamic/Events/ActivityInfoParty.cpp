@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
@@ -49,22 +50,22 @@ ChapterInfo* ActivityInfo::GetBranchPartySubChapter(int index) const {
   return AtOrNull(GetPartyChapters(EActivityType::kBranchParty), index + 1);
 }
 
-std::vector<ChapterInfo*> ActivityInfo::GetMultiplePartyChapters() const {
-  return GetPartyChapters(EActivityType::kMultipleParty);
+void ActivityInfo::GetMultiplePartyChapters(std::vector<ChapterInfo*>& chapters) const {
+  std::ranges::copy(GetPartyChapters(EActivityType::kMultipleParty), std::back_inserter(chapters));
 }
-int ActivityInfo::GetMultiplePartyChapterNum() const { return SizeOf(GetMultiplePartyChapters()); }
+int ActivityInfo::GetMultiplePartyChapterNum() const { return SizeOf(GetPartyChapters(EActivityType::kMultipleParty)); }
 ChapterInfo* ActivityInfo::GetMultiplePartyChapter(int index) const {
-  return AtOrNull(GetMultiplePartyChapters(), index);
+  return AtOrNull(GetPartyChapters(EActivityType::kMultipleParty), index);
 }
 
 ChapterInfo* ActivityInfo::GetMultiplePartyCanPlayChapter() const {
-  const auto unfinished =
-      Filter(GetMultiplePartyChapters(), [](const ChapterInfo* chapter) { return chapter->cur_level_index() != -1; });
+  const auto unfinished = Filter(GetPartyChapters(EActivityType::kMultipleParty),
+                                 [](const ChapterInfo* chapter) { return chapter->cur_level_index() != -1; });
   return unfinished.empty() ? nullptr : std::ranges::min(unfinished, {}, &ChapterInfo::cur_level_index);
 }
 
 LevelInfo* ActivityInfo::GetMultiplePartyCurLevel(const LevelInfo* level) const {
-  for (const ChapterInfo* chapter : GetMultiplePartyChapters()) {
+  for (const ChapterInfo* chapter : GetPartyChapters(EActivityType::kMultipleParty)) {
     if (level && level->chapter_id() == chapter->id()) continue;
     if (LevelInfo* just_won = chapter->GetChapterGradeUpLevel()) return just_won;
   }
@@ -87,7 +88,8 @@ bool ActivityInfo::IsNeedUseChapterCurIndexParty() const {
 LevelInfo* ActivityInfo::GetPartyProgressLevel(const ChapterInfo* chapter) const {
   if (!chapter) return nullptr;
   if (chapter == GetSinglePartyChapter()) return chapter->GetPartyChapterProgressLevel(*this);
-  return Utils::ExistVectorElement(GetMultiplePartyChapters(), chapter) ? chapter->GetCurLevel() : nullptr;
+  return Utils::ExistVectorElement(GetPartyChapters(EActivityType::kMultipleParty), chapter) ? chapter->GetCurLevel()
+                                                                                             : nullptr;
 }
 
 void ActivityInfo::CheckPartyChapterLevelsInfo(bool reset_index) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -117,6 +118,9 @@ bool ActivityList::Initialize() {
   return true;
 }
 
+// The game can start again in the same process, after a saved game was replaced. The played parties are read again
+// only from a stored list that is not empty, and a party in play belongs to the game that was left. Kept, the old
+// list would choose the new game's next single party, and the old party id would pay its levels as that party's.
 void ActivityList::Clear() {
   activities_.Clear();
   played_main_line_single_parties_.clear();
@@ -155,15 +159,19 @@ void ActivityList::SaveActivities() const {
 
 // Ends come first, so that a life that is over no longer holds a similar one back.
 void ActivityList::CheckActivityLife() {
-  const Activities in_order = GetPriorityActivities();
+  const Activities in_order = PriorityOrder();
   DoForAll(in_order, &ActivityInfo::CheckLifeEnd);
   DoForAll(in_order, &ActivityInfo::CheckLifeStart);
 }
 
-Activities ActivityList::GetPriorityActivities() const {
+Activities ActivityList::PriorityOrder() const {
   Activities in_order = activities_.all();
   std::ranges::stable_sort(in_order, {}, PriorityOf);
   return in_order;
+}
+
+void ActivityList::GetPriorityActivities(Activities& activities) const {
+  std::ranges::copy(PriorityOrder(), std::back_inserter(activities));
 }
 
 Activities ActivityList::OfType(EActivityType type) const {
@@ -171,7 +179,9 @@ Activities ActivityList::OfType(EActivityType type) const {
                 [type](const ActivityInfo* info) { return type == EActivityType::kAny || info->type() == type; });
 }
 
-Activities ActivityList::GetAllParties() const { return Filter(activities_, IsParty); }
+void ActivityList::GetAllParties(Activities& parties) const {
+  std::ranges::copy_if(activities_, std::back_inserter(parties), IsParty);
+}
 
 bool ActivityList::HasLife(EActivityType type, bool running_only) const {
   return std::ranges::any_of(
@@ -196,10 +206,13 @@ ActivityInfo* ActivityList::GetProgressGoodsActivity(bool goods_only) const {
   });
 }
 
-Activities ActivityList::GetProgressSingleParties() const {
-  return Filter(OfType(EActivityType::kSingleParty), &ActivityInfo::IsActivityProgress);
+void ActivityList::GetProgressSingleParties(Activities& parties) const {
+  std::ranges::copy_if(OfType(EActivityType::kSingleParty), std::back_inserter(parties),
+                       &ActivityInfo::IsActivityProgress);
 }
-ActivityInfo* ActivityList::GetProgressParty(int map_id) const { return PartyOfMap(GetAllParties(), map_id); }
+ActivityInfo* ActivityList::GetProgressParty(int map_id) const {
+  return PartyOfMap(Filter(activities_, IsParty), map_id);
+}
 ActivityInfo* ActivityList::GetProgressSingleParty(int map_id) const {
   return PartyOfMap(OfType(EActivityType::kSingleParty), map_id);
 }
@@ -214,7 +227,7 @@ ActivityInfo* ActivityList::GetRunningActivity() const {
   return FindFirst(Filter(activities_, &ActivityInfo::IsOpen), &ActivityInfo::is_runnning);
 }
 bool ActivityList::ExistRunningPartyAtivities() const {
-  return std::ranges::any_of(GetAllParties(), &ActivityInfo::IsRunning);
+  return std::ranges::any_of(Filter(activities_, IsParty), &ActivityInfo::IsRunning);
 }
 
 bool ActivityList::ExsitRunningSimilarActivity(const ActivityInfo& activity) const {
@@ -227,44 +240,46 @@ ActivityInfo* ActivityList::GetComingBigParty(int hours, int levels) {
   return FindFirst(activities_, [&](ActivityInfo* info) { return info->CheckBigPartyComing(hours, levels); });
 }
 
-Activities ActivityList::GetComingActivityAfterLevels(int levels) {
-  Activities coming;
-  for (ActivityInfo* info : GetPriorityActivities()) {
+void ActivityList::GetComingActivityAfterLevels(Activities& coming, int levels) {
+  for (ActivityInfo* info : PriorityOrder()) {
     if (!info->IsComingAfterSomeLevels(levels) && !info->CheckBigPartyComing()) continue;
     const auto is_similar = [info](const ActivityInfo* other) { return AreSimilar(*info, *other); };
     if (info->type() == EActivityType::kLevels || std::ranges::none_of(coming, is_similar)) coming.push_back(info);
   }
-  return coming;
 }
 
 ActivityInfo* ActivityList::GetRunningGiftActivity(bool two_packs) const {
-  return FindFirst(Filter(GetPriorityActivities(), &ActivityInfo::IsOpen),
+  return FindFirst(Filter(PriorityOrder(), &ActivityInfo::IsOpen),
                    two_packs ? &ActivityInfo::HasGift2 : &ActivityInfo::HasGift);
 }
 
 ActivityInfo* ActivityList::CheckNewRunningActivity() {
   ActivityInfo* chosen = nullptr;
-  for (ActivityInfo* info : GetPriorityActivities()) {
+  for (ActivityInfo* info : PriorityOrder()) {
     if (info->CheckLife() && info->CheckNewActivity() && (!chosen || IsParty(info))) chosen = info;
   }
   return chosen;
 }
 
-Activities ActivityList::CheckLifeRunningActivities() {
-  return Filter(activities_, [](ActivityInfo* info) {
+void ActivityList::CheckLifeRunningActivities(Activities& activities) {
+  std::ranges::copy_if(activities_, std::back_inserter(activities), [](ActivityInfo* info) {
     return info->CheckLife() && (info->IsRunning() || info->CheckNewActivity());
   });
 }
 
-Activities ActivityList::GetRunningActivities(bool sort) const {
-  Activities running = Filter(activities_, &ActivityInfo::IsRunning);
-  if (sort) std::ranges::stable_sort(running, {}, ButtonOrderOf);
-  return running;
+// Only what this call appended is put in order.
+void ActivityList::GetRunningActivities(Activities& running, bool sort) const {
+  const std::ptrdiff_t before = std::ssize(running);
+  std::ranges::copy_if(activities_, std::back_inserter(running), &ActivityInfo::IsRunning);
+  if (sort) std::ranges::stable_sort(running.begin() + before, running.end(), {}, ButtonOrderOf);
 }
 
 int ActivityList::GetRunningActivitySortIndex(ActivityInfo& activity) const {
-  if (activity.sort_index() == -1)
-    activity.set_sort_index(Utils::GetVectorElementIndex(GetRunningActivities(true), &activity));
+  if (activity.sort_index() == -1) {
+    Activities running;
+    GetRunningActivities(running, true);
+    activity.set_sort_index(Utils::GetVectorElementIndex(running, &activity));
+  }
   return activity.sort_index();
 }
 
@@ -274,10 +289,8 @@ void ActivityList::ClearActivitySortIndex() {
   for (ActivityInfo* info : activities_) info->set_sort_index(-1);
 }
 
-std::vector<int> ActivityList::GetActivityRoleIds() const {
-  std::vector<int> ids;
+void ActivityList::GetActivityRoleIds(std::vector<int>& ids) const {
   for (const ActivityInfo* info : activities_) info->GetRoleIds(ids);
-  return ids;
 }
 
 void ActivityList::CheckActivityNotification() const {
@@ -310,16 +323,16 @@ LevelInfo* ActivityList::GetCurPlayPartyProgressLevel(const ChapterInfo* chapter
   return party ? party->GetPartyProgressLevel(chapter) : nullptr;
 }
 
-Activities ActivityList::GetMainLineSingleParties(const ActivityInfo* party) const {
-  Activities parties =
-      party ? GetMainLineSimilarSingleParties(*party) : Filter(activities_, &ActivityInfo::IsMainLineParty);
-  std::erase(parties, party);
-  return parties;
+void ActivityList::GetMainLineSingleParties(Activities& parties, const ActivityInfo* party) const {
+  std::ranges::copy_if(activities_, std::back_inserter(parties), [party](const ActivityInfo* other) {
+    return other != party && other->IsMainLineParty() && (!party || ShareGroup(*party, *other));
+  });
 }
 
-Activities ActivityList::GetMainLineSimilarSingleParties(const ActivityInfo& party) const {
-  return Filter(activities_,
-                [&](const ActivityInfo* other) { return other->IsMainLineParty() && ShareGroup(party, *other); });
+void ActivityList::GetMainLineSimilarSingleParties(Activities& parties, const ActivityInfo& party) const {
+  std::ranges::copy_if(activities_, std::back_inserter(parties), [&party](const ActivityInfo* other) {
+    return other->IsMainLineParty() && ShareGroup(party, *other);
+  });
 }
 
 ActivityInfo* ActivityList::FindNotPlayed(const Activities& parties) const {
@@ -327,10 +340,14 @@ ActivityInfo* ActivityList::FindNotPlayed(const Activities& parties) const {
 }
 
 ActivityInfo* ActivityList::GetNotPlayedMainLineSingleParty(const ActivityInfo& party) const {
-  return FindNotPlayed(GetMainLineSingleParties(&party));
+  Activities others;
+  GetMainLineSingleParties(others, &party);
+  return FindNotPlayed(others);
 }
 bool ActivityList::HasNotPlayedMainLineSingleParty(const ActivityInfo& party) const {
-  return FindNotPlayed(GetMainLineSimilarSingleParties(party)) != nullptr;
+  Activities group;
+  GetMainLineSimilarSingleParties(group, party);
+  return FindNotPlayed(group) != nullptr;
 }
 bool ActivityList::ExistPlayedMainLineSingleParty(int id) const {
   return Utils::existVectorElement(played_main_line_single_parties(), id);

@@ -23,8 +23,9 @@ class ActivityList {
 
   ActivityInfo* activity(int id) const { return activities_.Find(id); }
   const std::vector<ActivityInfo*>& activities() const { return activities_.all(); }
-  std::vector<ActivityInfo*> GetPriorityActivities() const;
-  std::vector<ActivityInfo*> GetAllParties() const;
+  // Those that append to a list take the caller's, which they do not empty first.
+  void GetPriorityActivities(std::vector<ActivityInfo*>& activities) const;
+  void GetAllParties(std::vector<ActivityInfo*>& parties) const;
   bool HasLife(EActivityType type, bool running_only) const;
 
   // The first of a kind that is in progress.
@@ -36,7 +37,7 @@ class ActivityList {
   ActivityInfo* GetProgressSingleParty() const;
   ActivityInfo* GetProgressBranchParty() const;
   ActivityInfo* GetProgressMultipleParty() const;
-  std::vector<ActivityInfo*> GetProgressSingleParties() const;
+  void GetProgressSingleParties(std::vector<ActivityInfo*>& parties) const;
   // The party of a map, in progress or not.
   ActivityInfo* GetProgressParty(int map_id) const;
   ActivityInfo* GetProgressSingleParty(int map_id) const;
@@ -47,19 +48,20 @@ class ActivityList {
   bool ExsitRunningSimilarActivity(const ActivityInfo& activity) const;
   ActivityInfo* GetComingBigParty(int hours = ActivityInfo::kBigPartyNoticeHours,
                                   int levels = ActivityInfo::kBigPartyLevels);
-  std::vector<ActivityInfo*> GetComingActivityAfterLevels(int levels);
+  // Leaves out one similar to an event that the list holds already.
+  void GetComingActivityAfterLevels(std::vector<ActivityInfo*>& coming, int levels);
   ActivityInfo* GetRunningGiftActivity(bool two_packs) const;
   // Checks every life, and returns one that the player has not joined.
   ActivityInfo* CheckNewRunningActivity();
-  std::vector<ActivityInfo*> CheckLifeRunningActivities();
+  void CheckLifeRunningActivities(std::vector<ActivityInfo*>& activities);
 
   // `sort` gives the order of the side buttons on the map.
-  std::vector<ActivityInfo*> GetRunningActivities(bool sort) const;
+  void GetRunningActivities(std::vector<ActivityInfo*>& running, bool sort) const;
   int GetRunningActivitySortIndex(ActivityInfo& activity) const;
   int GetRunningActivityNum() const;
   void ClearActivitySortIndex();
 
-  std::vector<int> GetActivityRoleIds() const;
+  void GetActivityRoleIds(std::vector<int>& ids) const;
   void CheckActivityNotification() const;
   bool CheckActivityResourcePath() const;
 
@@ -68,7 +70,10 @@ class ActivityList {
   bool AddPartyProgress(ActivityInfo* party);
 
   int cur_play_party_id() const { return cur_play_party_id_; }
-  void set_cur_play_party_id(int id) { cur_play_party_id_ = id; }
+  ActivityList& set_cur_play_party_id(int id) {
+    cur_play_party_id_ = id;
+    return *this;
+  }
   bool IsCurPlayParty() const { return cur_play_party_id_ != 0; }
   ActivityInfo* GetCurPlayParty() const { return activity(cur_play_party_id_); }
   LevelInfo* GetCurPlayPartyProgressLevel(const ChapterInfo* chapter) const;
@@ -76,8 +81,8 @@ class ActivityList {
   // Main-line parties of one kind and one slot form a group, whose members take turns.
 
   // The others of its group; every main-line party for null.
-  std::vector<ActivityInfo*> GetMainLineSingleParties(const ActivityInfo* party) const;
-  std::vector<ActivityInfo*> GetMainLineSimilarSingleParties(const ActivityInfo& party) const;
+  void GetMainLineSingleParties(std::vector<ActivityInfo*>& parties, const ActivityInfo* party) const;
+  void GetMainLineSimilarSingleParties(std::vector<ActivityInfo*>& parties, const ActivityInfo& party) const;
   ActivityInfo* GetNotPlayedMainLineSingleParty(const ActivityInfo& party) const;
   bool HasNotPlayedMainLineSingleParty(const ActivityInfo& party) const;
   // The main-line parties of a group already played, so that the next one offered is a new one.
@@ -91,6 +96,7 @@ class ActivityList {
   void SavePlayedMainLineSingleParty() const;
 
  private:
+  std::vector<ActivityInfo*> PriorityOrder() const;
   ActivityInfo* FindNotPlayed(const std::vector<ActivityInfo*>& parties) const;
   std::vector<ActivityInfo*> OfType(EActivityType type) const;
 

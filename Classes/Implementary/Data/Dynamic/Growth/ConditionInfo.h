@@ -11,6 +11,8 @@ class ConditionInfo : public engine::Ref {
  public:
   static ConditionInfo* Create(int id);
   bool Init(int id);
+  // Nothing to reset: a condition keeps no state between checks.
+  void Reset() {}
 
   const GrowthCondition& growth_condition() const { return *growth_condition_; }
   FeatureInfo* GetFeatureInfo() const;

@@ -30,6 +30,8 @@ class FeatureInfo : public engine::Ref {
 
   static FeatureInfo* Create(int id);
   bool Init(int id);
+  // Nothing to reset: occurrences are kept for the whole game and dropped only as they are saved.
+  void Reset() {}
 
   const GrowthFeature& growth_feature() const { return *growth_feature_; }
   const std::vector<GrowthFeatureData>& occurrences() const { return occurrences_; }

@@ -29,8 +29,13 @@ class OverridableInfo : public engine::Ref {
     const std::vector<std::string> fields = SplitOnlineEntry(entry);
     if (fields.size() >= Row::kEntryFields) Override().ReadEntry(fields);
   }
-  // The settings in force, so that reading them back changes nothing even where there was no override.
-  std::string SaveOnline() const { return JoinOnlineEntry(real().ToEntry()); }
+  // A record without an override is saved as an entry with no fields, which reading ignores, so that it goes on
+  // with its shipped row. Empty settings would read back as an override that leaves a label no conditions and no
+  // strategies; the row's own values would read back as one that holds the old row over a table that an update
+  // has changed since.
+  std::string SaveOnline() const {
+    return JoinOnlineEntry(is_online() ? online_->ToEntry() : std::vector<std::string>());
+  }
 
  protected:
   // A missing row is told with the message, at the caller's place.

@@ -10,6 +10,8 @@ class ParamInfo : public engine::Ref {
  public:
   static ParamInfo* Create(int id);
   bool Init(int id);
+  // Nothing to reset: a parameter is its row and nothing more.
+  void Reset() {}
 
   const GrowthParam& growth_param() const { return *growth_param_; }
   EGrowthParamId id() const;

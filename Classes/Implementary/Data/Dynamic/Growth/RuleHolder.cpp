@@ -8,19 +8,21 @@
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Base/Log.h"
 
-const ConditionGroup& RuleHolder::GetGrowthConditions(int group) const { return ItemOrNone(conditions(), group); }
+const ConditionGroup& RuleHolder::GroupOf(int group) const { return ItemOrNone(conditions(), group); }
 
-const ConditionEntry& RuleHolder::GetGrowthCondition(int group, int entry) const {
-  return ItemOrNone(GetGrowthConditions(group), entry);
+const ConditionEntry& RuleHolder::EntryOf(int group, int entry) const { return ItemOrNone(GroupOf(group), entry); }
+
+void RuleHolder::GetGrowthConditions(int group, ConditionGroup& out) const { out = GroupOf(group); }
+
+void RuleHolder::GetGrowthCondition(int group, int entry, ConditionEntry& out) const {
+  if (!GroupOf(group).empty()) out = EntryOf(group, entry);
 }
 
-ConditionInfo* RuleHolder::GetConditionInfo(int group, int entry) const {
-  return ConditionOf(GetGrowthCondition(group, entry));
-}
+ConditionInfo* RuleHolder::GetConditionInfo(int group, int entry) const { return ConditionOf(EntryOf(group, entry)); }
 
 std::string RuleHolder::GetConditionInfoStr(int group) const {
   std::string text;
-  for (const ConditionEntry& entry : GetGrowthConditions(group)) {
+  for (const ConditionEntry& entry : GroupOf(group)) {
     const ConditionInfo* condition = ConditionOf(entry);
     if (!condition) continue;
     std::string words = condition->growth_condition().name();

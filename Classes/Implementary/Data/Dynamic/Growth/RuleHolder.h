@@ -15,9 +15,9 @@ class RuleHolder {
   // The rule in force.
   virtual const ConditionRule& conditions() const = 0;
 
-  // Empty when there is no such group or entry.
-  const ConditionGroup& GetGrowthConditions(int group) const;
-  const ConditionEntry& GetGrowthCondition(int group, int entry) const;
+  // Copies of a group, empty when there is none, and of an entry, copied only from a group that has entries.
+  void GetGrowthConditions(int group, ConditionGroup& out) const;
+  void GetGrowthCondition(int group, int entry, ConditionEntry& out) const;
   ConditionInfo* GetConditionInfo(int group, int entry) const;
   // Each entry of the group in words.
   std::string GetConditionInfoStr(int group) const;
@@ -39,4 +39,7 @@ class RuleHolder {
   enum EField : int { kIdField = 0, kGameDaysField = 1, kJudgeField = 3, kJudge2Field = 5 };
 
   static ValueRange RangeAt(const ConditionEntry& entry, size_t first);
+  // Empty when there is no such group or entry.
+  const ConditionGroup& GroupOf(int group) const;
+  const ConditionEntry& EntryOf(int group, int entry) const;
 };

@@ -61,7 +61,8 @@ LevelInfo* ChapterInfo::GetPartyChapterLevelInfo(int step) const {
 }
 
 RewardInfo* ChapterInfo::GetPartyChapterGiftReward(const ActivityInfo& party, int step) const {
-  return party.GetRewardInfo(GetPartyChapterGiftIndex(step));
+  const int gift = GetPartyChapterGiftIndex(step);
+  return gift == -1 ? nullptr : party.GetRewardInfo(gift);
 }
 
 bool ChapterInfo::CanPartyChapterGetGift(const ActivityInfo& party, int step) const {

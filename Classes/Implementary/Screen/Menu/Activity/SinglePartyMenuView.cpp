@@ -24,7 +24,11 @@ constexpr float kInfoTextOverProgressY = 360;
 constexpr float kInfoTextAloneY = 220;
 constexpr float kInfoTitleOutlineWidth = 2;
 
-std::vector<ActivityInfo*> Parties() { return User().GetActivityList().GetProgressSingleParties(); }
+std::vector<ActivityInfo*> Parties() {
+  std::vector<ActivityInfo*> parties;
+  User().GetActivityList().GetProgressSingleParties(parties);
+  return parties;
+}
 
 // The number of the level's cell in the grid; -1 without a level.
 int CellNumber(const LevelInfo* level) {

@@ -74,6 +74,13 @@ TEST_F(ActivityListTest, ALevelsEventPaysOnceOrRisksItForMore) {
   StartOn("2026-03-06");
   ActivityInfo& streak = event(kLevels);
   streak.StartActivity();
+  // Before the first objective there is quietly no reward of its own, and asking for one before the first is a
+  // caller's mistake.
+  EXPECT_EQ(streak.GetCurRewardInfo(), nullptr);
+  EXPECT_EQ(streak.GetCurRewardGem(), 0);
+  EXPECT_EQ(log().TakeComplaints(), "");
+  EXPECT_EQ(streak.GetRewardInfo(-1), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), HasSubstr("reward_id"));
   Add(kLevels, objective(kLevels, 0));
   EXPECT_TRUE(streak.CanGetNormalReward());
   streak.ContinueRun();
@@ -93,7 +100,12 @@ TEST_F(ActivityListTest, APartyFallsBackToItsLastGift) {
   ActivityInfo& party = event(kNineLevelParty);
   party.StartActivity();
   for (int win = 0; win < 3; ++win) list().AddPartyProgress(&party);
-  EXPECT_TRUE(party.GetSinglePartyChapter()->CanPartyChapterGetGift(party, 3));
+  const ChapterInfo& chapter = *party.GetSinglePartyChapter();
+  EXPECT_TRUE(chapter.CanPartyChapterGetGift(party, 3));
+  // A level's cell has no gift, which is no mistake to ask about.
+  EXPECT_NE(chapter.GetPartyChapterGiftReward(party, 3), nullptr);
+  EXPECT_EQ(chapter.GetPartyChapterGiftReward(party, 0), nullptr);
+  EXPECT_EQ(log().TakeComplaints(), "");
   party.GetReward();
   list().AddPartyProgress(&party);
   party.GiveUpProgress();
@@ -103,9 +115,19 @@ TEST_F(ActivityListTest, APartyFallsBackToItsLastGift) {
 
 TEST_F(ActivityListTest, ATourLeadsToTheChapterFurthestBehind) {
   StartOn("2026-03-14");
-  for (ActivityInfo* activity : list().CheckLifeRunningActivities()) activity->StartActivity();
-  EXPECT_THAT(list().GetRunningActivities(true), ElementsAre(&event(kLevels), &event(kNineLevelParty), &event(kTour)));
+  std::vector<ActivityInfo*> joined;
+  list().CheckLifeRunningActivities(joined);
+  for (ActivityInfo* activity : joined) activity->StartActivity();
   const ActivityInfo& tour = event(kTour);
+
+  // A list is added to, and only what is added is put in order.
+  std::vector<ActivityInfo*> running = {&event(kTour)};
+  list().GetRunningActivities(running, true);
+  EXPECT_THAT(running, ElementsAre(&event(kTour), &event(kLevels), &event(kNineLevelParty), &event(kTour)));
+  std::vector<ChapterInfo*> chapters = {nullptr};
+  tour.GetMultiplePartyChapters(chapters);
+  EXPECT_EQ(std::ssize(chapters), 1 + tour.GetMultiplePartyChapterNum());
+
   for (int id = 10501; id <= 10505; ++id) Win(id);
   Win(10601);
   EXPECT_EQ(tour.GetMultiplePartyChapter(0)->cur_level_index(), -1);
@@ -157,9 +179,14 @@ TEST_F(ActivityListTest, ABranchPartyNamesItsChaptersButTakesNoProgress) {
   Start();
   AddRows(
       StaticActivityTbl::SharedStaticActivityTbl(),
-      R"([{"ID": 99, "Type": 4, "SubType": 105, "IsOpen": 0, "DateType": 0, "Date": "0|1", "Duration": 86400, "Objectives": "{5}"}])");
+      R"([{"ID": 99, "Type": 4, "SubType": 105, "IsOpen": 0, "DateType": 0, "Date": "0|1", "Duration": 86400, "Objectives": "{5}", "RoleIds": "{7,8}"}])");
   Restart();
+  std::vector<int> guests = {8, 2};
+  list().GetActivityRoleIds(guests);
+  EXPECT_THAT(guests, ElementsAre(8, 2)) << "its guests come only while it runs";
   EXPECT_TRUE(event(99).StartActivity());
+  list().GetActivityRoleIds(guests);
+  EXPECT_THAT(guests, ElementsAre(8, 2, 7));
   EXPECT_FALSE(Add(99, 1));
   EXPECT_EQ(event(99).GetBranchPartySubChapterNum(), 2);
   EXPECT_EQ(event(99).GetBranchPartySubChapter(0)->id(), 106);

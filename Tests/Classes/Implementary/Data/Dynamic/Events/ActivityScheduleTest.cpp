@@ -109,6 +109,7 @@ TEST_F(ActivityScheduleTest, ABigPartyIsAnnouncedThreeDaysAhead) {
   ActivityInfo* party = list.GetComingBigParty();
   ASSERT_NE(party, nullptr);
   EXPECT_EQ(party->GetBigPartyCommingSecs(), 71 * kHour);
+  EXPECT_EQ(party->GetBigPartyCommingSecs(1, ActivityInfo::kBigPartyLevels), 71 * kHour) << "however far off";
   party->CheckActivityNotification();
   EXPECT_TRUE(log().Saw(fmt::format("AddCountdownNotification: id = {} ", party->static_activity().date_notify_id())));
 

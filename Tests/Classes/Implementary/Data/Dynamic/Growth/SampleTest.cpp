@@ -184,6 +184,41 @@ TEST_F(SampleTest, OverridesAreSavedAndLeaveTheOtherRowsAsTheyWere) {
   EXPECT_FALSE(Label(14).is_online());
 }
 
+// An update can change a shipped label and keep the growth version: a start without the remote table then takes the
+// new row for every label that the table left alone, and the saved override for the one it changed.
+TEST_F(SampleTest, ALabelWithoutAnOverrideFollowsItsShippedRowAfterAnUpdate) {
+  SetRemote("growth_config_version", "2");
+  SetRemote("growth_labels",
+            "[{'LabelID': 15, 'TriggerType': 0, 'Conditions': '[]', 'StrategiesIds': '{}', 'SolutionsIndexes': '{}'}]");
+  Start();
+  EXPECT_THAT(Stored(ERecordId::kOnlineLabels), testing::StartsWith("<+-|+-|"));
+
+  java_.remote_config.clear();
+  SetTopLabel("[{}]");
+  Start();
+  EXPECT_FALSE(Label(14).is_online());
+  ASSERT_EQ(Label(14).real_label_conditions_size(), 1);
+  EXPECT_EQ(Label(14).real_label_condition_size(0), 0);
+  EXPECT_TRUE(Label(15).is_online());
+  EXPECT_FALSE(Label(15).LabelConditionFulfil());
+}
+
+// The editor's copies: a group replaces what the list held, and an entry is copied only out of a group that has some.
+TEST_F(SampleTest, TheEditorCopiesAGroupAndAnEntryOnlyFromAGroupWithEntries) {
+  SetTopLabel("[{}.{(3;1;-1;2;-1)}]");
+  Start();
+  ConditionGroup group = {{9}};
+  ConditionEntry entry = {9};
+  Label(14).GetGrowthConditions(0, group);
+  Label(14).GetGrowthCondition(0, 0, entry);
+  EXPECT_TRUE(group.empty());
+  EXPECT_THAT(entry, testing::ElementsAre(9));
+  Label(14).GetGrowthConditions(1, group);
+  Label(14).GetGrowthCondition(1, 0, entry);
+  EXPECT_EQ(group.size(), 1u);
+  EXPECT_THAT(entry, testing::ElementsAre(3, 1, -1, 2, -1));
+}
+
 TEST_F(SampleTest, ASavedSampleOrLabelEntryWithoutAllItsFieldsIsIgnored) {
   Common::SharedRecord().SetRecord(ERecordId::kOnlineSamples, "<+9*16-|+9*16*{14,16}->");
   Common::SharedRecord().SetRecord(ERecordId::kOnlineLabels, "<+0*[{}]*{}-|+0*[{}]*{}*{}->");
