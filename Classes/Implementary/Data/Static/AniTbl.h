@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EAniType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One bone animation, skeleton animation or layout timeline.
-class Ani : public engine::Ref {
+class Ani : public engine::Ref, public RecordFactory<Ani, EAniId> {
  public:
   explicit Ani(EAniId id) : id_(id) {}
 

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EAudioPlayType.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One music track or sound effect.
-class Audio : public engine::Ref {
+class Audio : public engine::Ref, public RecordFactory<Audio, EAudioId> {
  public:
   explicit Audio(EAudioId id) : id_(id) {}
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One level of the cake producer.
-class CakeGrade : public engine::Ref {
+class CakeGrade : public engine::Ref, public RecordFactory<CakeGrade> {
  public:
   explicit CakeGrade(int id) : id_(id) {}
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One day of the sign-in week.
-class DaySign : public engine::Ref {
+class DaySign : public engine::Ref, public RecordFactory<DaySign> {
  public:
   explicit DaySign(int id) : id_(id) {}
 

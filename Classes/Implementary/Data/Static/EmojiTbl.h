@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The characters for which one emoji code of a notification stands.
-class Emoji : public engine::Ref {
+class Emoji : public engine::Ref, public RecordFactory<Emoji> {
  public:
   explicit Emoji(int id) : id_(id) {}
 

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Ids/EAniFramesEventId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The name under which animations fire one event.
-class FramEvent : public engine::Ref {
+class FramEvent : public engine::Ref, public RecordFactory<FramEvent, EAniFramesEventId> {
  public:
   explicit FramEvent(EAniFramesEventId id) : id_(id) {}
 

@@ -10,11 +10,12 @@
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 
 // One booster.
-class FunctionProp : public engine::Ref {
+class FunctionProp : public engine::Ref, public RecordFactory<FunctionProp> {
  public:
   explicit FunctionProp(int id) : id_(id) {}
 

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EGameRandomGroupType.h"
 #include "Classes/Implementary/Data/Ids/EGameRandomId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A weighted choice whose weight falls with use, and is refilled to the maximum when it passes the minimum.
-class GameRandom : public engine::Ref {
+class GameRandom : public engine::Ref, public RecordFactory<GameRandom, EGameRandomId> {
  public:
   explicit GameRandom(EGameRandomId id) : id_(id) {}
 

@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One text in the current language. A sign is one character that stands for a value.
-class GameString : public engine::Ref {
+class GameString : public engine::Ref, public RecordFactory<GameString, EStringId> {
  public:
   explicit GameString(EStringId id) : id_(id) {}
 

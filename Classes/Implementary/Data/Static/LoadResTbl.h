@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Enums/ELoadResType.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One item of a loading list.
-class LoadRes : public engine::Ref {
+class LoadRes : public engine::Ref, public RecordFactory<LoadRes> {
  public:
   explicit LoadRes(int id) : id_(id) {}
 

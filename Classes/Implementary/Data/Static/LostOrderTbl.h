@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Store products that the player who saved a certain e-mail address paid for and did not get.
-class LostOrder : public StaticEvent {
+class LostOrder : public StaticEvent, public RecordFactory<LostOrder> {
  public:
   explicit LostOrder(int id) : id_(id) {}
 

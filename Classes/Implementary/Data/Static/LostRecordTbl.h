@@ -4,11 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Progress to restore for one player, once for each version.
-class LostRecord : public StaticEvent {
+class LostRecord : public StaticEvent, public RecordFactory<LostRecord> {
  public:
   explicit LostRecord(int id) : id_(id) {}
 

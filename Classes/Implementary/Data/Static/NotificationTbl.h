@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Enums/ENotifyTimeType.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One notification, ready for the device.
@@ -15,7 +16,7 @@ struct NotifyText {
 };
 
 // The template of a device notification: pairs of title and body, in which "^" and two digits stand for an emoji.
-class Notification : public engine::Ref {
+class Notification : public engine::Ref, public RecordFactory<Notification> {
  public:
   explicit Notification(int id) : id_(id) {}
 

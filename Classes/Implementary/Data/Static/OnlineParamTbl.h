@@ -9,10 +9,11 @@
 
 #include "Classes/Implementary/Data/Enums/EOnlineParamSubType.h"
 #include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The name and type under which one remote value is looked up.
-class OnlineParam : public engine::Ref {
+class OnlineParam : public engine::Ref, public RecordFactory<OnlineParam, EOnlineParamId> {
  public:
   explicit OnlineParam(EOnlineParamId id) : id_(id) {}
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One particle effect.
-class Particle : public engine::Ref {
+class Particle : public engine::Ref, public RecordFactory<Particle> {
  public:
   explicit Particle(int id) : id_(id) {}
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One level of the piggy bank.
-class PiggyGrade : public engine::Ref {
+class PiggyGrade : public engine::Ref, public RecordFactory<PiggyGrade> {
  public:
   explicit PiggyGrade(int id) : id_(id) {}
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One player level.
-class PlayerGrade : public engine::Ref {
+class PlayerGrade : public engine::Ref, public RecordFactory<PlayerGrade> {
  public:
   explicit PlayerGrade(int id) : id_(id) {}
 

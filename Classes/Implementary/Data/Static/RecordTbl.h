@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/ERecordType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Where and how one player record is stored.
-class Record : public engine::Ref {
+class Record : public engine::Ref, public RecordFactory<Record, ERecordId> {
  public:
   explicit Record(ERecordId id) : id_(id) {}
 

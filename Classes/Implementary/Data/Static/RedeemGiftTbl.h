@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Rewards owed to the player who saved a certain e-mail address.
-class RedeemGift : public StaticEvent {
+class RedeemGift : public StaticEvent, public RecordFactory<RedeemGift> {
  public:
   explicit RedeemGift(int id) : id_(id) {}
 

@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A named character, and the role it is drawn as.
-class RoleCharacter : public engine::Ref {
+class RoleCharacter : public engine::Ref, public RecordFactory<RoleCharacter> {
  public:
   explicit RoleCharacter(int id) : id_(id) {}
 

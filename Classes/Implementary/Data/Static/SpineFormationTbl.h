@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/ESpineFormationSubType.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A dress-up rule: the attachment of a skeleton that a picture replaces.
-class SpineFormation : public engine::Ref {
+class SpineFormation : public engine::Ref, public RecordFactory<SpineFormation> {
  public:
   explicit SpineFormation(int id) : id_(id) {}
 

@@ -6,12 +6,13 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 class StaticRes;
 
 // One achievement: a ladder of thresholds with a payout each.
-class StaticAchievement : public engine::Ref {
+class StaticAchievement : public engine::Ref, public RecordFactory<StaticAchievement> {
  public:
   explicit StaticAchievement(int id) : id_(id) {}
 

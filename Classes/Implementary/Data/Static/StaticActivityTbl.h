@@ -10,13 +10,14 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Color.h"
 
 // One timed event: when it runs, what it asks and pays, and how it looks. Only "ID" is required, so a row can also
 // patch a record.
-class StaticActivity : public engine::Ref {
+class StaticActivity : public engine::Ref, public RecordFactory<StaticActivity> {
  public:
   explicit StaticActivity(int id) : id_(id) {}
 

@@ -6,11 +6,12 @@
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A chapter task: a ladder of steps, each an object id and a parameter. A number task counts up to the parameter; a
 // grade task waits for one event that carries it.
-class StaticChapterWork : public engine::Ref {
+class StaticChapterWork : public engine::Ref, public RecordFactory<StaticChapterWork> {
  public:
   explicit StaticChapterWork(int id) : id_(id) {}
 

@@ -7,12 +7,13 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 class StaticRes;
 
 // One daily task.
-class StaticDayWork : public engine::Ref {
+class StaticDayWork : public engine::Ref, public RecordFactory<StaticDayWork> {
  public:
   explicit StaticDayWork(int id) : id_(id) {}
 

@@ -6,10 +6,11 @@
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One decoration of a restaurant. Its lists have an entry for each upgrade level.
-class StaticDecorate : public engine::Ref {
+class StaticDecorate : public engine::Ref, public RecordFactory<StaticDecorate> {
  public:
   explicit StaticDecorate(int id) : id_(id) {}
 

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EEconomySubType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A price, a payout, or both.
-class StaticEconomy : public engine::Ref {
+class StaticEconomy : public engine::Ref, public RecordFactory<StaticEconomy, EGameEconomyId> {
  public:
   explicit StaticEconomy(EGameEconomyId id) : id_(id) {}
 

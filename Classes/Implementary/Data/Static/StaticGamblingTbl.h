@@ -8,10 +8,11 @@
 #include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One prize of the lucky draw.
-class StaticGambling : public engine::Ref {
+class StaticGambling : public engine::Ref, public RecordFactory<StaticGambling> {
  public:
   explicit StaticGambling(int id) : id_(id) {}
 

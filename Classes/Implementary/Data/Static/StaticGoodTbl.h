@@ -11,13 +11,14 @@
 #include "Classes/Implementary/Data/Ids/EGameRandomId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Geometry.h"
 
 // A scene object that is tied to a weighted choice and a shop item.
-class StaticGood : public StaticEvent {
+class StaticGood : public StaticEvent, public RecordFactory<StaticGood> {
  public:
   explicit StaticGood(int id) : id_(id) {}
 

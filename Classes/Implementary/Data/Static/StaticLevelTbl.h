@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
@@ -19,7 +20,7 @@ class StaticRes;
 
 // One level. Most cells are lists with an entry for each of its grades, of which there are up to three. These are base
 // values, which the player's progress adjusts. Only "ID" is required, so a row can also patch a record.
-class StaticLevel : public StaticEvent {
+class StaticLevel : public StaticEvent, public RecordFactory<StaticLevel> {
  public:
   explicit StaticLevel(int id) : id_(id) {}
 

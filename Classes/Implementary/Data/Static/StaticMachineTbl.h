@@ -9,11 +9,12 @@
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticKitchenItem.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One kitchen machine.
-class StaticMachine : public StaticKitchenItem {
+class StaticMachine : public StaticKitchenItem, public RecordFactory<StaticMachine> {
  public:
   using StaticKitchenItem::StaticKitchenItem;
 

@@ -7,11 +7,12 @@
 #include "Classes/Implementary/Data/Enums/EMainFoodSubType.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One dish. It is available when its ingredients are.
-class StaticMainFood : public StaticEvent {
+class StaticMainFood : public StaticEvent, public RecordFactory<StaticMainFood> {
  public:
   explicit StaticMainFood(int id) : id_(id) {}
 

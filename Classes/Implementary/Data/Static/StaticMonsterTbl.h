@@ -11,13 +11,14 @@
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Geometry.h"
 
 // A scene object that reacts to touches and to field props.
-class StaticMonster : public StaticEvent {
+class StaticMonster : public StaticEvent, public RecordFactory<StaticMonster> {
  public:
   explicit StaticMonster(int id) : id_(id) {}
 

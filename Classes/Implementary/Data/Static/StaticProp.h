@@ -10,13 +10,14 @@
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/RowReader.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Geometry.h"
 
 // A field prop: something that the player touches, or drags onto its targets.
-class StaticProp : public StaticEvent {
+class StaticProp : public StaticEvent, public RecordFactory<StaticProp> {
  public:
   explicit StaticProp(int id) : id_(id) {}
 
@@ -49,7 +50,7 @@ class StaticProp : public StaticEvent {
 };
 
 // The details of a prop that can be dragged.
-class StaticHandlerProp : public StaticEvent {
+class StaticHandlerProp : public StaticEvent, public RecordFactory<StaticHandlerProp> {
  public:
   explicit StaticHandlerProp(int id) : id_(id) {}
 
@@ -81,7 +82,7 @@ class StaticHandlerProp : public StaticEvent {
 };
 
 // The details of a dress-up prop.
-class StaticCellProp : public StaticEvent {
+class StaticCellProp : public StaticEvent, public RecordFactory<StaticCellProp> {
  public:
   explicit StaticCellProp(int id) : id_(id) {}
 

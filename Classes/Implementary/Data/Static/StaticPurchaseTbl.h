@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EPurchaseSubType.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One store product. It pays what its shop item's economy entry produces, and its reward's boosters.
-class StaticPurchase : public engine::Ref {
+class StaticPurchase : public engine::Ref, public RecordFactory<StaticPurchase> {
  public:
   explicit StaticPurchase(int id) : id_(id) {}
 

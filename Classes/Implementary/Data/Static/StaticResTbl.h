@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One picture.
-class StaticRes : public engine::Ref {
+class StaticRes : public engine::Ref, public RecordFactory<StaticRes, EResId> {
  public:
   explicit StaticRes(EResId id) : id_(id) {}
 

@@ -5,10 +5,11 @@
 #include "Classes/Implementary/Data/Enums/ERewardType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A reward bundle: what an economy entry produces, and boosters with a count each.
-class StaticReward : public engine::Ref {
+class StaticReward : public engine::Ref, public RecordFactory<StaticReward> {
  public:
   explicit StaticReward(int id) : id_(id) {}
 

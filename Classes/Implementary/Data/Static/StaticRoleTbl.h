@@ -9,11 +9,12 @@
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One guest character: an animation and a sound for each situation.
-class StaticRole : public StaticEvent {
+class StaticRole : public StaticEvent, public RecordFactory<StaticRole> {
  public:
   explicit StaticRole(int id) : id_(id) {}
 

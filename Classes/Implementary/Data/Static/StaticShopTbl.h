@@ -9,13 +9,14 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 class StaticRes;
 
 // Something to own, unlock or stack: one level of an ingredient, machine or decoration, a booster, or a store
 // product's content.
-class StaticShopItem : public engine::Ref {
+class StaticShopItem : public engine::Ref, public RecordFactory<StaticShopItem, EShopItemId> {
  public:
   explicit StaticShopItem(EShopItemId id) : id_(id) {}
 

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // What one view needs loaded. Its ids are items of the loading table.
-class StaticView : public engine::Ref {
+class StaticView : public engine::Ref, public RecordFactory<StaticView, EViewId> {
  public:
   explicit StaticView(EViewId id) : id_(id) {}
 

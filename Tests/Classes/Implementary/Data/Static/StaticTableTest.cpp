@@ -42,6 +42,17 @@ TEST_F(TableTest, ABadRowIsNamedAndSkipped) {
               testing::AllOf(HasSubstr(path + ": row 3 "), HasSubstr("\"RewardID\""), HasSubstr("row 7 ")));
 }
 
+TEST_F(TableTest, ARowIsMadeByItsRecordsFactoryAndKeptByTheTableAlone) {
+  const engine::RefPtr<StaticGood> made = StaticGood::Create(4);
+  EXPECT_EQ(made->cls_id(), 4);
+  EXPECT_EQ(made->reference_count(), 2) << "the pool gives up its count at the end of the frame";
+  DaySignTbl table;
+  ASSERT_TRUE(table.Load(File("[{'ID': 1, 'NameID': 1, 'RewardID': 1}]")));
+  EXPECT_EQ(table.day_sign(1)->reference_count(), 2);
+  engine::DrainAutoreleasePool();
+  EXPECT_EQ(table.day_sign(1)->reference_count(), 1);
+}
+
 TEST_F(TableTest, AFailedLoadChangesNothingAndCanBeRetried) {
   DaySignTbl table;
   EXPECT_TRUE(table.Load(File("[{'ID': 1, 'NameID': 1, 'RewardID': 1}]")));
