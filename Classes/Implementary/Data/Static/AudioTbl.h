@@ -23,10 +23,22 @@ class Audio : public engine::Ref, public RecordFactory<Audio, EAudioId> {
 
   std::string GetFullFilePath() const { return "sound/android/" + file_ + ".ogg"; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_file(std::string value) { file_ = std::move(value); }
-  void set_play_type(EAudioPlayType value) { play_type_ = value; }
-  void set_is_loop(bool value) { is_loop_ = value; }
+  Audio& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  Audio& set_file(std::string value) {
+    file_ = std::move(value);
+    return *this;
+  }
+  Audio& set_play_type(EAudioPlayType value) {
+    play_type_ = value;
+    return *this;
+  }
+  Audio& set_is_loop(bool value) {
+    is_loop_ = value;
+    return *this;
+  }
 
  private:
   EAudioId id_;

@@ -20,8 +20,14 @@ class Emoji : public engine::Ref, public RecordFactory<Emoji> {
   // The ones for this platform.
   std::string emoji_str() const;
 
-  void set_emoji_ios(std::string value) { emoji_ios_ = std::move(value); }
-  void set_emoji_android(std::string value) { emoji_android_ = std::move(value); }
+  Emoji& set_emoji_ios(std::string value) {
+    emoji_ios_ = std::move(value);
+    return *this;
+  }
+  Emoji& set_emoji_android(std::string value) {
+    emoji_android_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

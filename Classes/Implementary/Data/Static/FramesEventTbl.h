@@ -17,7 +17,10 @@ class FramEvent : public engine::Ref, public RecordFactory<FramEvent, EAniFrames
   EAniFramesEventId id() const { return id_; }
   const std::string& frame_name() const { return frame_name_; }
 
-  void set_frame_name(std::string value) { frame_name_ = std::move(value); }
+  FramEvent& set_frame_name(std::string value) {
+    frame_name_ = std::move(value);
+    return *this;
+  }
 
  private:
   EAniFramesEventId id_;

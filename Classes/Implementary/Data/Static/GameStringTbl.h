@@ -28,8 +28,14 @@ class GameString : public engine::Ref, public RecordFactory<GameString, EStringI
   std::string GetSign4String(View value1, View value2, View value3, View value4, View sign1, View sign2, View sign3,
                              View sign4) const;
 
-  void set_text(std::string value) { text_ = std::move(value); }
-  void set_is_fit(bool value) { is_fit_ = value; }
+  GameString& set_text(std::string value) {
+    text_ = std::move(value);
+    return *this;
+  }
+  GameString& set_is_fit(bool value) {
+    is_fit_ = value;
+    return *this;
+  }
 
  private:
   EStringId id_;

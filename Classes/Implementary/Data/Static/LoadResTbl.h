@@ -22,9 +22,18 @@ class LoadRes : public engine::Ref, public RecordFactory<LoadRes> {
   // The label under which analytics count the item.
   std::string res_type_name() const;
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_type(ELoadResType value) { type_ = value; }
-  void set_file(std::string value) { file_ = std::move(value); }
+  LoadRes& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  LoadRes& set_type(ELoadResType value) {
+    type_ = value;
+    return *this;
+  }
+  LoadRes& set_file(std::string value) {
+    file_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

@@ -23,7 +23,10 @@ class LostOrder : public StaticEvent, public RecordFactory<LostOrder> {
   int purchase_ids_size() const { return SizeOf(purchase_ids_); }
   int purchase_id(int index) const { return ItemAt(purchase_ids_, index); }
 
-  void set_email(std::string value) { email_ = std::move(value); }
+  LostOrder& set_email(std::string value) {
+    email_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

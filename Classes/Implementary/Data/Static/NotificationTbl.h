@@ -39,8 +39,14 @@ class Notification : public engine::Ref, public RecordFactory<Notification> {
   // Replaces the emoji codes, and then the sign. A "^" that starts no known code stays.
   static void GetEmojiString(std::string& text, const std::string& sign, const std::string& value);
 
-  void set_type(ENotifyTimeType value) { type_ = value; }
-  void set_time_data(int value) { time_data_ = value; }
+  Notification& set_type(ENotifyTimeType value) {
+    type_ = value;
+    return *this;
+  }
+  Notification& set_time_data(int value) {
+    time_data_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -18,8 +18,14 @@ class Particle : public engine::Ref, public RecordFactory<Particle> {
   const std::string& name() const { return name_; }
   const std::string& res_file() const { return res_file_; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_res_file(std::string value) { res_file_ = std::move(value); }
+  Particle& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  Particle& set_res_file(std::string value) {
+    res_file_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

@@ -17,8 +17,14 @@ class PlayerGrade : public engine::Ref, public RecordFactory<PlayerGrade> {
   // Its gems reward reaching this level.
   EGameEconomyId economy_id() const { return economy_id_; }
 
-  void set_exp(int value) { exp_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
+  PlayerGrade& set_exp(int value) {
+    exp_ = value;
+    return *this;
+  }
+  PlayerGrade& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -23,7 +23,10 @@ class RedeemGift : public StaticEvent, public RecordFactory<RedeemGift> {
   int reward_ids_size() const { return SizeOf(reward_ids_); }
   int reward_id(int index) const { return ItemAt(reward_ids_, index); }
 
-  void set_email(std::string value) { email_ = std::move(value); }
+  RedeemGift& set_email(std::string value) {
+    email_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

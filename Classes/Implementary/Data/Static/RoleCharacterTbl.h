@@ -20,8 +20,14 @@ class RoleCharacter : public engine::Ref, public RecordFactory<RoleCharacter> {
   // Takes everything but the id.
   void CopyFrom(const RoleCharacter* other);
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_role_id(int value) { role_id_ = value; }
+  RoleCharacter& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  RoleCharacter& set_role_id(int value) {
+    role_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -30,9 +30,18 @@ class StaticAchievement : public engine::Ref, public RecordFactory<StaticAchieve
   int reward(int step) const { return ItemAt(reward_vlaues_, step); }
   const StaticRes* GetIconRes() const;
 
-  void set_describe_id(EStringId value) { describe_id_ = value; }
-  void set_icon_res_id(EResId value) { icon_res_id_ = value; }
-  void set_reward_type(EAchievementRewardType value) { reward_type_ = value; }
+  StaticAchievement& set_describe_id(EStringId value) {
+    describe_id_ = value;
+    return *this;
+  }
+  StaticAchievement& set_icon_res_id(EResId value) {
+    icon_res_id_ = value;
+    return *this;
+  }
+  StaticAchievement& set_reward_type(EAchievementRewardType value) {
+    reward_type_ = value;
+    return *this;
+  }
 
  private:
   int id_;

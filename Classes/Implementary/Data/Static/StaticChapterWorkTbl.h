@@ -39,9 +39,18 @@ class StaticChapterWork : public engine::Ref, public RecordFactory<StaticChapter
   EStringId name_id(int step) const { return ItemAt(name_ids_, step, progress_size()); }
   EGameEconomyId reward_economy_for_index(int step) const { return ItemAt(reward_economy_, step, progress_size()); }
 
-  void set_type(EChapterSubType value) { type_ = value; }
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_describe_id(EStringId value) { describe_id_ = value; }
+  StaticChapterWork& set_type(EChapterSubType value) {
+    type_ = value;
+    return *this;
+  }
+  StaticChapterWork& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticChapterWork& set_describe_id(EStringId value) {
+    describe_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -35,10 +35,22 @@ class StaticDayWork : public engine::Ref, public RecordFactory<StaticDayWork> {
   int progress_param() const { return ItemOrNone(progress_, 1); }
   const StaticRes* GetIconRes() const;
 
-  void set_grade_type(DayWorkGradeType value) { grade_type_ = value; }
-  void set_logic_type(DayWorkLogicType value) { logic_type_ = value; }
-  void set_describe_id(EStringId value) { describe_id_ = value; }
-  void set_icon_id(EResId value) { icon_id_ = value; }
+  StaticDayWork& set_grade_type(DayWorkGradeType value) {
+    grade_type_ = value;
+    return *this;
+  }
+  StaticDayWork& set_logic_type(DayWorkLogicType value) {
+    logic_type_ = value;
+    return *this;
+  }
+  StaticDayWork& set_describe_id(EStringId value) {
+    describe_id_ = value;
+    return *this;
+  }
+  StaticDayWork& set_icon_id(EResId value) {
+    icon_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

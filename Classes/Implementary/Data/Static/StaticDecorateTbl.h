@@ -36,10 +36,22 @@ class StaticDecorate : public engine::Ref, public RecordFactory<StaticDecorate> 
   EShopItemId shop_item_id(int index) const { return ItemAt(shop_item_ids_, index, level_size()); }
   EResId res_id(int index) const { return ItemAt(res_ids_, index, level_size()); }
 
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_index(int value) { index_ = value; }
-  void set_name_id(EStringId value) { name_id_ = value; }
-  void set_condition_level_id(int value) { condition_level_id_ = value; }
+  StaticDecorate& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticDecorate& set_index(int value) {
+    index_ = value;
+    return *this;
+  }
+  StaticDecorate& set_name_id(EStringId value) {
+    name_id_ = value;
+    return *this;
+  }
+  StaticDecorate& set_condition_level_id(int value) {
+    condition_level_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

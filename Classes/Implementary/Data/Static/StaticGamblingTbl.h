@@ -31,8 +31,14 @@ class StaticGambling : public engine::Ref, public RecordFactory<StaticGambling> 
   }
   int gamebling_weight(EGamblingWeightType tier) const { return ItemAt(gamebling_weights_, tier, kGamblingTierCount); }
 
-  void set_sub_type(EGamblingSubType value) { sub_type_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
+  StaticGambling& set_sub_type(EGamblingSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticGambling& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

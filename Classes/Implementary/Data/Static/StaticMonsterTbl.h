@@ -40,9 +40,18 @@ class StaticMonster : public StaticEvent, public RecordFactory<StaticMonster> {
   int hit_num() const { return GetEventParm(kHitNumEvent, EGameProcessParmIndex::kFirst); }
   int trigger_num() const { return GetEventParm(kTriggerNumEvent, EGameProcessParmIndex::kFirst); }
 
-  void set_sub_type(EMonsterSubType value) { sub_type_ = value; }
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_trigger_rect(engine::Rect value) { trigger_rect_ = value; }
+  StaticMonster& set_sub_type(EMonsterSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticMonster& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  StaticMonster& set_trigger_rect(engine::Rect value) {
+    trigger_rect_ = value;
+    return *this;
+  }
 
  private:
   // EMonsterEvent::kHits and kTriggers; the tables sit below the monsters, so the enumeration is not theirs to see.

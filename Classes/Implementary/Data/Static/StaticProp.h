@@ -36,9 +36,18 @@ class StaticProp : public StaticEvent, public RecordFactory<StaticProp> {
   bool exist_target(EGameObjectType type, int id) const;
   EAudioId sound_id(EItemSoundType slot) const { return ItemAt(sound_ids_, slot, ToInt(EItemSoundType::kRelease) + 1); }
 
-  void set_sub_type(EPropSubType value) { sub_type_ = value; }
-  void set_sub_type_id(int value) { sub_type_id_ = value; }
-  void set_shop_item_id(EShopItemId value) { shop_item_id_ = value; }
+  StaticProp& set_sub_type(EPropSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticProp& set_sub_type_id(int value) {
+    sub_type_id_ = value;
+    return *this;
+  }
+  StaticProp& set_shop_item_id(EShopItemId value) {
+    shop_item_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;
@@ -68,9 +77,18 @@ class StaticHandlerProp : public StaticEvent, public RecordFactory<StaticHandler
   EAniId ani_id(EItemAniType slot) const { return ItemAt(ani_ids_, slot); }
   EShopItemId skin_item_id(int index) const { return ItemAt(skin_item_ids_, index); }
 
-  void set_trigger_range(engine::Rect value) { trigger_range_ = value; }
-  void set_display_rect(engine::Rect value) { display_rect_ = value; }
-  void set_move_range(engine::Rect value) { move_range_ = value; }
+  StaticHandlerProp& set_trigger_range(engine::Rect value) {
+    trigger_range_ = value;
+    return *this;
+  }
+  StaticHandlerProp& set_display_rect(engine::Rect value) {
+    display_rect_ = value;
+    return *this;
+  }
+  StaticHandlerProp& set_move_range(engine::Rect value) {
+    move_range_ = value;
+    return *this;
+  }
 
  private:
   int id_;

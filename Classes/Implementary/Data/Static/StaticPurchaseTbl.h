@@ -36,13 +36,34 @@ class StaticPurchase : public engine::Ref, public RecordFactory<StaticPurchase> 
     return sub_type_ >= EPurchaseSubType::kWeekSubscription && sub_type_ <= EPurchaseSubType::kYearSubscription;
   }
 
-  void set_sub_type(EPurchaseSubType value) { sub_type_ = value; }
-  void set_price(float value) { price_ = value; }
-  void set_old_price(float value) { old_price_ = value; }
-  void set_discount(int value) { discount_ = value; }
-  void set_shop_item_id(EShopItemId value) { shop_item_id_ = value; }
-  void set_sku(std::string value) { sku_ = std::move(value); }
-  void set_reward_id(int value) { reward_id_ = value; }
+  StaticPurchase& set_sub_type(EPurchaseSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticPurchase& set_price(float value) {
+    price_ = value;
+    return *this;
+  }
+  StaticPurchase& set_old_price(float value) {
+    old_price_ = value;
+    return *this;
+  }
+  StaticPurchase& set_discount(int value) {
+    discount_ = value;
+    return *this;
+  }
+  StaticPurchase& set_shop_item_id(EShopItemId value) {
+    shop_item_id_ = value;
+    return *this;
+  }
+  StaticPurchase& set_sku(std::string value) {
+    sku_ = std::move(value);
+    return *this;
+  }
+  StaticPurchase& set_reward_id(int value) {
+    reward_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -28,8 +28,14 @@ class StaticReward : public engine::Ref, public RecordFactory<StaticReward> {
   // -1 when absent.
   int reward_prop_index(int prop_id) const;
 
-  void set_sub_type(ERewardType value) { sub_type_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
+  StaticReward& set_sub_type(ERewardType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticReward& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -35,8 +35,8 @@ int Restrain(int value, const ValueRange& range, const std::function<void(int)>&
 // `column` is null for one that stays out of the document.
 template <class Cell>
 void EditorLevel::EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
-                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value, std::string_view said,
-                             std::source_location where) {
+                             StaticLevel& (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
+                             std::string_view said, std::source_location where) {
   if (!HasLevel(said, where)) return;
   std::vector<Cell> changed = (cur_level_->*cells)();
   const int slot = std::clamp(ToInt(grade()), 1, ToInt(ELevelProgressType::kGrade3)) - 1;

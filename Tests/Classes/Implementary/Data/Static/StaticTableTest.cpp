@@ -1,5 +1,6 @@
 #include "Classes/Implementary/Data/ConfigManager.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/AudioTbl.h"
 #include "Classes/Implementary/Data/Static/ConfigTbl.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/DaySignTbl.h"
@@ -12,8 +13,10 @@
 #include "Classes/Implementary/Data/Static/RedeemGiftTbl.h"
 #include "Classes/Implementary/Data/Static/RoleCharacterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Classes/Implementary/Data/Static/StaticEconomyTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticPropTbl.h"
@@ -51,6 +54,18 @@ TEST_F(TableTest, ARowIsMadeByItsRecordsFactoryAndKeptByTheTableAlone) {
   EXPECT_EQ(table.day_sign(1)->reference_count(), 2);
   engine::DrainAutoreleasePool();
   EXPECT_EQ(table.day_sign(1)->reference_count(), 1);
+}
+
+// A loader may set a row's cells in one chain, through any kind of record.
+TEST_F(TableTest, ARecordsSettersChain) {
+  const engine::RefPtr<Audio> audio = Audio::Create(EAudioId::kNone);
+  EXPECT_TRUE(audio->set_name("tap").set_file("tap_01").set_is_loop(true).is_loop());
+  EXPECT_EQ(audio->file(), "tap_01");
+  const engine::RefPtr<StaticEconomy> economy = StaticEconomy::Create(EGameEconomyId{});
+  EXPECT_EQ(economy->set_consume_coin(3).set_produce_gem(4).consume_coin(), 3);
+  const engine::RefPtr<StaticMachine> machine = StaticMachine::Create(1);
+  EXPECT_EQ(machine->set_keep_time(9).set_sub_type(EMachineSubType{}).keep_time(), 9);
+  EXPECT_EQ(machine->set_chapter_id(2).chapter_id(), 2) << "also the setters that kitchen items share";
 }
 
 TEST_F(TableTest, AFailedLoadChangesNothingAndCanBeRetried) {
