@@ -61,11 +61,11 @@ class StaticProp : public StaticEvent, public RecordFactory<StaticProp> {
 // The details of a prop that can be dragged.
 class StaticHandlerProp : public StaticEvent, public RecordFactory<StaticHandlerProp> {
  public:
-  explicit StaticHandlerProp(int id) : id_(id) {}
+  // The map's key is its id: the record keeps none of its own.
+  explicit StaticHandlerProp(int /*id*/) {}
 
   void Read(RowReader& row);
 
-  int cls_id() const { return id_; }
   engine::Rect trigger_range() const { return trigger_range_; }
   // What must stay inside the move range.
   engine::Rect display_rect() const { return display_rect_; }
@@ -91,7 +91,6 @@ class StaticHandlerProp : public StaticEvent, public RecordFactory<StaticHandler
   }
 
  private:
-  int id_;
   engine::Rect trigger_range_;
   engine::Rect display_rect_;
   engine::Rect move_range_;
@@ -102,12 +101,8 @@ class StaticHandlerProp : public StaticEvent, public RecordFactory<StaticHandler
 // The details of a dress-up prop.
 class StaticCellProp : public StaticEvent, public RecordFactory<StaticCellProp> {
  public:
-  explicit StaticCellProp(int id) : id_(id) {}
+  // As a handler prop, it keeps no id of its own.
+  explicit StaticCellProp(int /*id*/) {}
 
   void Read(RowReader& row);
-
-  int cls_id() const { return id_; }
-
- private:
-  int id_;
 };
