@@ -1,3 +1,5 @@
+#include <rapidjson/document.h>
+
 #include "Classes/Implementary/Data/ConfigManager.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/AudioTbl.h"
@@ -92,11 +94,20 @@ TEST_F(TableTest, ADocumentIsEditedInPlaceAndSavedOnOneLine) {
   // A column the row lacks is not added, and the edit still answers true; a row that is not there answers false.
   EXPECT_TRUE(data.ModifyDataForID(2, "C", 1));
   EXPECT_FALSE(data.ModifyDataForID(9, "A", 1));
+  rapidjson::Value& not_a_row = (*data.doc())[0];
+  EXPECT_FALSE(data.ModifyMemberData(not_a_row, "ID", StaticData::EJsonType::kNumber, "1"));
   ASSERT_TRUE(data.SaveJson(path));
   EXPECT_EQ(engine::Files::Shared().Read(path), R"([3,{"ID":"2"},{"ID":2,"A":"{1}","B":7}])");
   EXPECT_FALSE(data.SaveJson(path + "/below_a_file.json"));
   EXPECT_TRUE(StaticData::CreateDirectory(scratch_.path()));
   EXPECT_FALSE(StaticData::CreateDirectory(path));
+
+  // A row held outside any open document cannot take a text: the edit says so and leaves the row as it was.
+  ASSERT_TRUE(data.DestroyJson());
+  rapidjson::Document detached;
+  detached.Parse(R"({"A": 1})");
+  EXPECT_FALSE(data.ModifyMemberData(detached, "A", StaticData::EJsonType::kString, "two"));
+  EXPECT_EQ(detached["A"].GetInt(), 1);
 }
 
 TEST_F(TableTest, AStageStopsAtItsFirstFailureAndMayRunAgain) {
