@@ -20,10 +20,11 @@ class StaticAchievement : public engine::Ref, public RecordFactory<StaticAchieve
 
   int cls_id() const { return id_; }
   EStringId describe_id() const { return describe_id_; }
-  const std::vector<int>& progresses() const { return progresses_; }
+  // The load fills it.
+  std::vector<int>& progresses() { return progresses_; }
   EAchievementRewardType reward_type() const { return reward_type_; }
   // Amounts, or shop item ids.
-  const std::vector<int>& reward_vlaues() const { return reward_vlaues_; }
+  std::vector<int>& reward_vlaues() { return reward_vlaues_; }
 
   int progress_size() const { return SizeOf(progresses_); }
   int progress(int step) const { return ItemAt(progresses_, step); }

@@ -22,11 +22,12 @@ class StaticDayWork : public engine::Ref, public RecordFactory<StaticDayWork> {
   int cls_id() const { return id_; }
   DayWorkGradeType grade_type() const { return grade_type_; }
   DayWorkLogicType logic_type() const { return logic_type_; }
-  const std::vector<int>& progress() const { return progress_; }
+  // For the load to fill; readers ask progress_id() and progress_param().
+  std::vector<int>& progress() { return progress_; }
   EStringId describe_id() const { return describe_id_; }
   EResId icon_id() const { return icon_id_; }
-  // One of them is drawn.
-  const std::vector<int>& reward_ids() const { return reward_ids_; }
+  // One of them is drawn. The load fills it; readers take the view.
+  std::vector<int>& reward_ids() { return reward_ids_; }
   const std::vector<int>& reward_ids_const() const { return reward_ids_; }
 
   // The map or dish that an event must concern, or 0.

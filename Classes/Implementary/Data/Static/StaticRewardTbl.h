@@ -17,9 +17,10 @@ class StaticReward : public engine::Ref, public RecordFactory<StaticReward> {
 
   int cls_id() const { return id_; }
   EGameEconomyId economy_id() const { return economy_id_; }
-  const std::vector<int>& reward_props_ids() const { return reward_props_ids_; }
+  // The load fills these two; readers copy the views that end in _const.
+  std::vector<int>& reward_props_ids() { return reward_props_ids_; }
   const std::vector<int>& reward_props_ids_const() const { return reward_props_ids_; }
-  const std::vector<int>& reward_props_num() const { return reward_props_num_; }
+  std::vector<int>& reward_props_num() { return reward_props_num_; }
   const std::vector<int>& reward_props_num_const() const { return reward_props_num_; }
 
   int reward_props_size() const { return SizeOf(reward_props_ids_); }
