@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Engine/Base/Callback.h"
+#include "Engine/Base/Ref.h"
 
 class ActivityInfo;
 
 // Decides which menu of the timed events is due, and opens it. It keeps no state of its own.
 // A Check returns true when it opened a menu, which then owns the continuations; on false it called none of them.
 // Of a pair, `on_button` runs from the menu's main button and `on_close` from its close image.
-class ActivityManager {
+class ActivityManager : public engine::Ref {
  public:
   using Callback = engine::Callback;
 

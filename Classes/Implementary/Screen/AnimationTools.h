@@ -4,6 +4,7 @@
 
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Geometry.h"
+#include "Engine/Base/Ref.h"
 
 namespace engine {
 class Armature;
@@ -20,7 +21,7 @@ enum class EViewId : int;
 
 // Plays bone animations, layout timelines and particles by their table ids. A null object logs an assertion, and the
 // result is then false, 0 or null. Most operations also make the object visible.
-class AnimationTools {
+class AnimationTools : public engine::Ref {
  public:
   static AnimationTools& SharedAnimationTools();
   static void PurgeAnimationTools();

@@ -22,10 +22,10 @@ enum class EViewId : int;
 
 // Switches screens. It knows which views each screen shows and what they need loaded, fades from one GameScreen to
 // the next, and carries the hand-over state between them. The game switches through LoadingAndGoToScreen.
-class ScreenManager {
+class ScreenManager : public engine::Ref {
  public:
   static ScreenManager& SharedSceneManager();
-  ~ScreenManager();
+  ~ScreenManager() override;
   void Clear();
 
   // Null only before the first switch and after Clear.

@@ -5,6 +5,7 @@
 #include "Engine/Animation/SkeletonListeners.h"
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Geometry.h"
+#include "Engine/Base/Ref.h"
 
 namespace engine {
 class Bone;
@@ -18,7 +19,7 @@ enum class EAniId : int;
 // Makes skeletons from rows of the animation table, plays and chains their animations, dresses their slots and
 // tweens single slots. A slot is an engine::Bone and an attachment one of its displays. Every operation logs and
 // does nothing when its skeleton is null.
-class SpineTools {
+class SpineTools : public engine::Ref {
  public:
   using Bone = engine::Bone;
   using Callback = engine::Callback;

@@ -3,9 +3,11 @@
 #include <map>
 #include <string>
 
+#include "Engine/Base/Ref.h"
+
 // Plays one music track and any number of effects, by path, behind the player's switches. The GameAudioManager above
 // it knows about audio ids, stored switches and screens.
-class AudioManager {
+class AudioManager : public engine::Ref {
  public:
   struct AudioSaveInfo {
     unsigned sound_id = 0;

@@ -13,7 +13,7 @@ constexpr const char* kInstanceMessage = "p_schedule_instance_ is null !";
 
 }  // namespace
 
-std::unique_ptr<GlobalSchedule> GlobalSchedule::p_schedule_instance_;
+RefPtr<GlobalSchedule> GlobalSchedule::p_schedule_instance_;
 
 GlobalSchedule::GlobalSchedule(float interval, float delay) {
   Verify(!IsStarted(), kInstanceMessage);
@@ -22,7 +22,7 @@ GlobalSchedule::GlobalSchedule(float interval, float delay) {
 
 // A second start replaces the schedule rather than adding one, which would tick every machine twice a frame.
 void GlobalSchedule::Start(float interval, float delay) {
-  auto schedule = std::make_unique<GlobalSchedule>(interval, delay);
+  RefPtr<GlobalSchedule> schedule = MakeRef<GlobalSchedule>(interval, delay);
   Dispose();
   p_schedule_instance_ = std::move(schedule);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
+#include "Engine/Base/Ref.h"
 
 // The game's one per-frame schedule: it ticks the state machines, and then the advert cool-downs.
-class GlobalSchedule {
+class GlobalSchedule : public engine::Ref {
  public:
   // An interval of 0 means every frame.
   static void Start(float interval, float delay);
@@ -14,11 +14,9 @@ class GlobalSchedule {
   static bool IsStarted() { return p_schedule_instance_ != nullptr; }
 
   GlobalSchedule(float interval, float delay);
-  GlobalSchedule(const GlobalSchedule&) = delete;
-  GlobalSchedule& operator=(const GlobalSchedule&) = delete;
 
  private:
   static void globalUpdate(float dt);
 
-  static std::unique_ptr<GlobalSchedule> p_schedule_instance_;
+  static engine::RefPtr<GlobalSchedule> p_schedule_instance_;
 };

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Engine/Base/Ref.h"
+
 // The game's one door to the engine's key/value store. It checks no types and caches nothing: player data goes through
 // the GameRecordManager, which does both.
-class RecordManager {
+class RecordManager : public engine::Ref {
  public:
   static RecordManager& SharedRecordManager();
   static void PurgeRecordManager();

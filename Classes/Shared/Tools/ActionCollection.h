@@ -18,7 +18,7 @@ class Widget;
 // The game's vocabulary of motion. Each operation builds one chain of tweens and starts it on the node at once.
 // Unless it has a `stop` flag or says otherwise, it first stops whatever the node was running, and a stopped chain
 // never calls back. A null node does nothing; any callback may be empty. Times are seconds.
-class ActionCollection {
+class ActionCollection : public engine::Ref {
  public:
   using Callback = engine::Callback;
   using Node = engine::Node;

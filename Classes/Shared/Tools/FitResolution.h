@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Geometry.h"
+#include "Engine/Base/Ref.h"
 
 namespace engine {
 class Node;
@@ -8,7 +9,7 @@ class Node;
 
 // Layouts are made on a fixed editor canvas. This sets a design resolution of the editor's height and the screen's
 // shape, and carries scales and positions from the one canvas to the other.
-class FitResolution {
+class FitResolution : public engine::Ref {
  public:
   // What a coordinate keeps when it is carried over: its proportion, or its distance to the centre or to an edge.
   enum class FitType : int { kProportional = 1, kCenter, kTop, kBottom, kLeft, kRight };

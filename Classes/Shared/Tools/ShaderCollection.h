@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Color.h"
+#include "Engine/Base/Ref.h"
 
 namespace engine {
 class Node;
@@ -8,7 +9,7 @@ class Node;
 
 // Puts picture effects on nodes, and takes them off again. An effect goes on the node that really draws the
 // picture, and stays until another replaces it.
-class ShaderCollection {
+class ShaderCollection : public engine::Ref {
  public:
   static ShaderCollection& SharedShaderCollection();
   static void PurgeShaderCollection();

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Base/Ref.h"
+
 namespace engine {
 class Skeleton;
 struct RigData;
@@ -26,7 +28,7 @@ struct SprineCacheValue {
 };
 
 // Reads each skeleton's files once, normally behind the loading screen, and makes any number of nodes from them.
-class SpineCache {
+class SpineCache : public engine::Ref {
  public:
   static SpineCache& SharedSpineCache();
   static void PurgeSpineCache();

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EAniType.h"
 #include "Classes/Implementary/Data/Ids/EAniId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One bone animation, skeleton animation or layout timeline.
-class Ani : public engine::Ref {
+class Ani : public engine::Ref, public RecordFactory<Ani, EAniId> {
  public:
   explicit Ani(EAniId id) : id_(id) {}
 
@@ -23,11 +24,26 @@ class Ani : public engine::Ref {
   // The clip to play; for a timeline, "null" means all of it.
   const std::string& ani_name() const { return ani_name_; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_type(EAniType value) { type_ = value; }
-  void set_ani_file_path(std::string value) { ani_file_path_ = std::move(value); }
-  void set_ani_file_name(std::string value) { ani_file_name_ = std::move(value); }
-  void set_ani_name(std::string value) { ani_name_ = std::move(value); }
+  Ani& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  Ani& set_type(EAniType value) {
+    type_ = value;
+    return *this;
+  }
+  Ani& set_ani_file_path(std::string value) {
+    ani_file_path_ = std::move(value);
+    return *this;
+  }
+  Ani& set_ani_file_name(std::string value) {
+    ani_file_name_ = std::move(value);
+    return *this;
+  }
+  Ani& set_ani_name(std::string value) {
+    ani_name_ = std::move(value);
+    return *this;
+  }
 
  private:
   EAniId id_;

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EAudioPlayType.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One music track or sound effect.
-class Audio : public engine::Ref {
+class Audio : public engine::Ref, public RecordFactory<Audio, EAudioId> {
  public:
   explicit Audio(EAudioId id) : id_(id) {}
 
@@ -22,10 +23,22 @@ class Audio : public engine::Ref {
 
   std::string GetFullFilePath() const { return "sound/android/" + file_ + ".ogg"; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_file(std::string value) { file_ = std::move(value); }
-  void set_play_type(EAudioPlayType value) { play_type_ = value; }
-  void set_is_loop(bool value) { is_loop_ = value; }
+  Audio& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  Audio& set_file(std::string value) {
+    file_ = std::move(value);
+    return *this;
+  }
+  Audio& set_play_type(EAudioPlayType value) {
+    play_type_ = value;
+    return *this;
+  }
+  Audio& set_is_loop(bool value) {
+    is_loop_ = value;
+    return *this;
+  }
 
  private:
   EAudioId id_;

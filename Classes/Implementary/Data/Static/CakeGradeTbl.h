@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One level of the cake producer.
-class CakeGrade : public engine::Ref {
+class CakeGrade : public engine::Ref, public RecordFactory<CakeGrade> {
  public:
   explicit CakeGrade(int id) : id_(id) {}
 
@@ -20,10 +21,22 @@ class CakeGrade : public engine::Ref {
   // Its gems are the price of this level.
   EGameEconomyId economy_id() const { return economy_id_; }
 
-  void set_get(int value) { get_ = value; }
-  void set_max(int value) { max_ = value; }
-  void set_reward_duration(int value) { reward_duration_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
+  CakeGrade& set_get(int value) {
+    get_ = value;
+    return *this;
+  }
+  CakeGrade& set_max(int value) {
+    max_ = value;
+    return *this;
+  }
+  CakeGrade& set_reward_duration(int value) {
+    reward_duration_ = value;
+    return *this;
+  }
+  CakeGrade& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

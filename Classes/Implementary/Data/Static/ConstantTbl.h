@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One tuning number.
-class Constant : public engine::Ref {
+class Constant : public engine::Ref, public RecordFactory<Constant, EConstantID> {
  public:
   explicit Constant(EConstantID id) : id_(id) {}
 

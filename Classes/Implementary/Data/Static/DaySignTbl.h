@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One day of the sign-in week.
-class DaySign : public engine::Ref {
+class DaySign : public engine::Ref, public RecordFactory<DaySign> {
  public:
   explicit DaySign(int id) : id_(id) {}
 
@@ -14,8 +15,14 @@ class DaySign : public engine::Ref {
   EStringId name_id() const { return name_id_; }
   int reward_id() const { return reward_id_; }
 
-  void set_name_id(EStringId value) { name_id_ = value; }
-  void set_reward_id(int value) { reward_id_ = value; }
+  DaySign& set_name_id(EStringId value) {
+    name_id_ = value;
+    return *this;
+  }
+  DaySign& set_reward_id(int value) {
+    reward_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The characters for which one emoji code of a notification stands.
-class Emoji : public engine::Ref {
+class Emoji : public engine::Ref, public RecordFactory<Emoji> {
  public:
   explicit Emoji(int id) : id_(id) {}
 
@@ -19,8 +20,14 @@ class Emoji : public engine::Ref {
   // The ones for this platform.
   std::string emoji_str() const;
 
-  void set_emoji_ios(std::string value) { emoji_ios_ = std::move(value); }
-  void set_emoji_android(std::string value) { emoji_android_ = std::move(value); }
+  Emoji& set_emoji_ios(std::string value) {
+    emoji_ios_ = std::move(value);
+    return *this;
+  }
+  Emoji& set_emoji_android(std::string value) {
+    emoji_android_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

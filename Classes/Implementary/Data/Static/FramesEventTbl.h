@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Ids/EAniFramesEventId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The name under which animations fire one event.
-class FramEvent : public engine::Ref {
+class FramEvent : public engine::Ref, public RecordFactory<FramEvent, EAniFramesEventId> {
  public:
   explicit FramEvent(EAniFramesEventId id) : id_(id) {}
 
@@ -16,7 +17,10 @@ class FramEvent : public engine::Ref {
   EAniFramesEventId id() const { return id_; }
   const std::string& frame_name() const { return frame_name_; }
 
-  void set_frame_name(std::string value) { frame_name_ = std::move(value); }
+  FramEvent& set_frame_name(std::string value) {
+    frame_name_ = std::move(value);
+    return *this;
+  }
 
  private:
   EAniFramesEventId id_;

@@ -10,11 +10,12 @@
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 
 // One booster.
-class FunctionProp : public engine::Ref {
+class FunctionProp : public engine::Ref, public RecordFactory<FunctionProp> {
  public:
   explicit FunctionProp(int id) : id_(id) {}
 
@@ -49,13 +50,34 @@ class FunctionProp : public engine::Ref {
   bool exsit_ani_trigger_id() const { return ani_trigger_id() != EAniId{}; }
   bool exsit_ani_scene_id() const { return ani_scene_id() != EAniId{}; }
 
-  void set_sub_type(EFunctionPropSubType value) { sub_type_ = value; }
-  void set_shop_item_id(EShopItemId value) { shop_item_id_ = value; }
-  void set_buy_num(int value) { buy_num_ = value; }
-  void set_default_num(int value) { default_num_ = value; }
-  void set_level_id_limit(int value) { level_id_limit_ = value; }
-  void set_describe_id(EStringId value) { describe_id_ = value; }
-  void set_tips_id(EStringId value) { tips_id_ = value; }
+  FunctionProp& set_sub_type(EFunctionPropSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  FunctionProp& set_shop_item_id(EShopItemId value) {
+    shop_item_id_ = value;
+    return *this;
+  }
+  FunctionProp& set_buy_num(int value) {
+    buy_num_ = value;
+    return *this;
+  }
+  FunctionProp& set_default_num(int value) {
+    default_num_ = value;
+    return *this;
+  }
+  FunctionProp& set_level_id_limit(int value) {
+    level_id_limit_ = value;
+    return *this;
+  }
+  FunctionProp& set_describe_id(EStringId value) {
+    describe_id_ = value;
+    return *this;
+  }
+  FunctionProp& set_tips_id(EStringId value) {
+    tips_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EGameRandomGroupType.h"
 #include "Classes/Implementary/Data/Ids/EGameRandomId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A weighted choice whose weight falls with use, and is refilled to the maximum when it passes the minimum.
-class GameRandom : public engine::Ref {
+class GameRandom : public engine::Ref, public RecordFactory<GameRandom, EGameRandomId> {
  public:
   explicit GameRandom(EGameRandomId id) : id_(id) {}
 
@@ -21,12 +22,30 @@ class GameRandom : public engine::Ref {
   int weight_consume() const { return weight_consume_; }
   int weight_default() const { return weight_default_; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_group_type(EGameRandomGroupType value) { group_type_ = value; }
-  void set_weight_min(int value) { weight_min_ = value; }
-  void set_weight_max(int value) { weight_max_ = value; }
-  void set_weight_consume(int value) { weight_consume_ = value; }
-  void set_weight_default(int value) { weight_default_ = value; }
+  GameRandom& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  GameRandom& set_group_type(EGameRandomGroupType value) {
+    group_type_ = value;
+    return *this;
+  }
+  GameRandom& set_weight_min(int value) {
+    weight_min_ = value;
+    return *this;
+  }
+  GameRandom& set_weight_max(int value) {
+    weight_max_ = value;
+    return *this;
+  }
+  GameRandom& set_weight_consume(int value) {
+    weight_consume_ = value;
+    return *this;
+  }
+  GameRandom& set_weight_default(int value) {
+    weight_default_ = value;
+    return *this;
+  }
 
  private:
   EGameRandomId id_;

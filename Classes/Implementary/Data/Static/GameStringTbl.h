@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One text in the current language. A sign is one character that stands for a value.
-class GameString : public engine::Ref {
+class GameString : public engine::Ref, public RecordFactory<GameString, EStringId> {
  public:
   explicit GameString(EStringId id) : id_(id) {}
 
@@ -27,8 +28,14 @@ class GameString : public engine::Ref {
   std::string GetSign4String(View value1, View value2, View value3, View value4, View sign1, View sign2, View sign3,
                              View sign4) const;
 
-  void set_text(std::string value) { text_ = std::move(value); }
-  void set_is_fit(bool value) { is_fit_ = value; }
+  GameString& set_text(std::string value) {
+    text_ = std::move(value);
+    return *this;
+  }
+  GameString& set_is_fit(bool value) {
+    is_fit_ = value;
+    return *this;
+  }
 
  private:
   EStringId id_;

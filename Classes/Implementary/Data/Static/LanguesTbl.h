@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A language, and the money of a store currency. Its id is the engine's language code plus 1.
-class Langue : public engine::Ref {
+class Langue : public engine::Ref, public RecordFactory<Langue> {
  public:
   explicit Langue(int id) : id_(id) {}
 

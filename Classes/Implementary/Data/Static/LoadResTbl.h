@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Enums/ELoadResType.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One item of a loading list.
-class LoadRes : public engine::Ref {
+class LoadRes : public engine::Ref, public RecordFactory<LoadRes> {
  public:
   explicit LoadRes(int id) : id_(id) {}
 
@@ -21,9 +22,18 @@ class LoadRes : public engine::Ref {
   // The label under which analytics count the item.
   std::string res_type_name() const;
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_type(ELoadResType value) { type_ = value; }
-  void set_file(std::string value) { file_ = std::move(value); }
+  LoadRes& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  LoadRes& set_type(ELoadResType value) {
+    type_ = value;
+    return *this;
+  }
+  LoadRes& set_file(std::string value) {
+    file_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Store products that the player who saved a certain e-mail address paid for and did not get.
-class LostOrder : public StaticEvent {
+class LostOrder : public StaticEvent, public RecordFactory<LostOrder> {
  public:
   explicit LostOrder(int id) : id_(id) {}
 
@@ -22,7 +23,10 @@ class LostOrder : public StaticEvent {
   int purchase_ids_size() const { return SizeOf(purchase_ids_); }
   int purchase_id(int index) const { return ItemAt(purchase_ids_, index); }
 
-  void set_email(std::string value) { email_ = std::move(value); }
+  LostOrder& set_email(std::string value) {
+    email_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

@@ -4,11 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Progress to restore for one player, once for each version.
-class LostRecord : public StaticEvent {
+class LostRecord : public StaticEvent, public RecordFactory<LostRecord> {
  public:
   explicit LostRecord(int id) : id_(id) {}
 
@@ -23,11 +24,26 @@ class LostRecord : public StaticEvent {
   int cur_coin() const { return cur_coin_; }
   int cur_gem() const { return cur_gem_; }
 
-  void set_version_num(int value) { version_num_ = value; }
-  void set_uid(std::string value) { uid_ = std::move(value); }
-  void set_level_progress_id(int value) { level_progress_id_ = value; }
-  void set_cur_coin(int value) { cur_coin_ = value; }
-  void set_cur_gem(int value) { cur_gem_ = value; }
+  LostRecord& set_version_num(int value) {
+    version_num_ = value;
+    return *this;
+  }
+  LostRecord& set_uid(std::string value) {
+    uid_ = std::move(value);
+    return *this;
+  }
+  LostRecord& set_level_progress_id(int value) {
+    level_progress_id_ = value;
+    return *this;
+  }
+  LostRecord& set_cur_coin(int value) {
+    cur_coin_ = value;
+    return *this;
+  }
+  LostRecord& set_cur_gem(int value) {
+    cur_gem_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Enums/ENotifyTimeType.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One notification, ready for the device.
@@ -15,7 +16,7 @@ struct NotifyText {
 };
 
 // The template of a device notification: pairs of title and body, in which "^" and two digits stand for an emoji.
-class Notification : public engine::Ref {
+class Notification : public engine::Ref, public RecordFactory<Notification> {
  public:
   explicit Notification(int id) : id_(id) {}
 
@@ -38,8 +39,14 @@ class Notification : public engine::Ref {
   // Replaces the emoji codes, and then the sign. A "^" that starts no known code stays.
   static void GetEmojiString(std::string& text, const std::string& sign, const std::string& value);
 
-  void set_type(ENotifyTimeType value) { type_ = value; }
-  void set_time_data(int value) { time_data_ = value; }
+  Notification& set_type(ENotifyTimeType value) {
+    type_ = value;
+    return *this;
+  }
+  Notification& set_time_data(int value) {
+    time_data_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -9,10 +9,11 @@
 
 #include "Classes/Implementary/Data/Enums/EOnlineParamSubType.h"
 #include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The name and type under which one remote value is looked up.
-class OnlineParam : public engine::Ref {
+class OnlineParam : public engine::Ref, public RecordFactory<OnlineParam, EOnlineParamId> {
  public:
   explicit OnlineParam(EOnlineParamId id) : id_(id) {}
 
@@ -24,9 +25,18 @@ class OnlineParam : public engine::Ref {
   // Whether the value may be read at all.
   bool is_read() const { return is_read_; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_sub_type(EOnlineParamSubType value) { sub_type_ = value; }
-  void set_is_read(bool value) { is_read_ = value; }
+  OnlineParam& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  OnlineParam& set_sub_type(EOnlineParamSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  OnlineParam& set_is_read(bool value) {
+    is_read_ = value;
+    return *this;
+  }
 
  private:
   EOnlineParamId id_;

@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One particle effect.
-class Particle : public engine::Ref {
+class Particle : public engine::Ref, public RecordFactory<Particle> {
  public:
   explicit Particle(int id) : id_(id) {}
 
@@ -17,8 +18,14 @@ class Particle : public engine::Ref {
   const std::string& name() const { return name_; }
   const std::string& res_file() const { return res_file_; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_res_file(std::string value) { res_file_ = std::move(value); }
+  Particle& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  Particle& set_res_file(std::string value) {
+    res_file_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One level of the piggy bank.
-class PiggyGrade : public engine::Ref {
+class PiggyGrade : public engine::Ref, public RecordFactory<PiggyGrade> {
  public:
   explicit PiggyGrade(int id) : id_(id) {}
 
@@ -17,9 +18,18 @@ class PiggyGrade : public engine::Ref {
   // Gems it must hold before it can be bought.
   int limit_gem() const { return limit_gem_; }
 
-  void set_purchase_id(int value) { purchase_id_ = value; }
-  void set_level_gem(int value) { level_gem_ = value; }
-  void set_limit_gem(int value) { limit_gem_ = value; }
+  PiggyGrade& set_purchase_id(int value) {
+    purchase_id_ = value;
+    return *this;
+  }
+  PiggyGrade& set_level_gem(int value) {
+    level_gem_ = value;
+    return *this;
+  }
+  PiggyGrade& set_limit_gem(int value) {
+    limit_gem_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One player level.
-class PlayerGrade : public engine::Ref {
+class PlayerGrade : public engine::Ref, public RecordFactory<PlayerGrade> {
  public:
   explicit PlayerGrade(int id) : id_(id) {}
 
@@ -16,8 +17,14 @@ class PlayerGrade : public engine::Ref {
   // Its gems reward reaching this level.
   EGameEconomyId economy_id() const { return economy_id_; }
 
-  void set_exp(int value) { exp_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
+  PlayerGrade& set_exp(int value) {
+    exp_ = value;
+    return *this;
+  }
+  PlayerGrade& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/ERankSubType.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Engine/Base/Ref.h"
 
 // A range of ranks that share one reward.
-class RankGroup : public engine::Ref {
+class RankGroup : public engine::Ref, public RecordFactory<RankGroup> {
  public:
   // The end of a range that goes on for ever.
   static constexpr int kNoEnd = -1;

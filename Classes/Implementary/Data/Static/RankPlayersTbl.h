@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Engine/Base/Ref.h"
 
 // The habits of one simulated opponent in the rank event. Times are in seconds.
-class RankPlayer : public engine::Ref {
+class RankPlayer : public engine::Ref, public RecordFactory<RankPlayer> {
  public:
   explicit RankPlayer(int id) : id_(id) {}
 

@@ -7,7 +7,7 @@
 #include "Classes/Implementary/Data/Static/RowReader.h"
 #include "Engine/Base/Ref.h"
 
-// The records of one table in ascending id order. A record is made from its id and fills itself with
+// The records of one table in ascending id order. A record is made by its `Create(id)` and fills itself with
 // `Read(RowReader&)`; a row that the reader rejects changes nothing.
 template <class Record, class Id = int>
 class RecordMap {
@@ -65,7 +65,7 @@ class RecordMap {
 
  private:
   static engine::RefPtr<Record> ReadRecord(Id id, RowReader& row) {
-    auto record = engine::MakeRef<Record>(id);
+    engine::RefPtr<Record> record = Record::Create(id);
     record->Read(row);
     if (!row.ok()) record.reset();
     return record;

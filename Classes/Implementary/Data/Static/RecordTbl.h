@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/ERecordType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Where and how one player record is stored.
-class Record : public engine::Ref {
+class Record : public engine::Ref, public RecordFactory<Record, ERecordId> {
  public:
   explicit Record(ERecordId id) : id_(id) {}
 
@@ -20,9 +21,18 @@ class Record : public engine::Ref {
   ERecordType type() const { return type_; }
   bool allow_upload() const { return allow_upload_; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_type(ERecordType value) { type_ = value; }
-  void set_allow_upload(bool value) { allow_upload_ = value; }
+  Record& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  Record& set_type(ERecordType value) {
+    type_ = value;
+    return *this;
+  }
+  Record& set_allow_upload(bool value) {
+    allow_upload_ = value;
+    return *this;
+  }
 
  private:
   ERecordId id_;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // Rewards owed to the player who saved a certain e-mail address.
-class RedeemGift : public StaticEvent {
+class RedeemGift : public StaticEvent, public RecordFactory<RedeemGift> {
  public:
   explicit RedeemGift(int id) : id_(id) {}
 
@@ -22,7 +23,10 @@ class RedeemGift : public StaticEvent {
   int reward_ids_size() const { return SizeOf(reward_ids_); }
   int reward_id(int index) const { return ItemAt(reward_ids_, index); }
 
-  void set_email(std::string value) { email_ = std::move(value); }
+  RedeemGift& set_email(std::string value) {
+    email_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

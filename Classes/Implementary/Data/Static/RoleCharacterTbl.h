@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A named character, and the role it is drawn as.
-class RoleCharacter : public engine::Ref {
+class RoleCharacter : public engine::Ref, public RecordFactory<RoleCharacter> {
  public:
   explicit RoleCharacter(int id) : id_(id) {}
 
@@ -19,8 +20,14 @@ class RoleCharacter : public engine::Ref {
   // Takes everything but the id.
   void CopyFrom(const RoleCharacter* other);
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_role_id(int value) { role_id_ = value; }
+  RoleCharacter& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  RoleCharacter& set_role_id(int value) {
+    role_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/ESpineFormationSubType.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A dress-up rule: the attachment of a skeleton that a picture replaces.
-class SpineFormation : public engine::Ref {
+class SpineFormation : public engine::Ref, public RecordFactory<SpineFormation> {
  public:
   explicit SpineFormation(int id) : id_(id) {}
 
@@ -19,9 +20,18 @@ class SpineFormation : public engine::Ref {
   const std::string& slot_name() const { return slot_name_; }
   const std::string& attachment_name() const { return attachment_name_; }
 
-  void set_type(ESpineFormationSubType value) { type_ = value; }
-  void set_slot_name(std::string value) { slot_name_ = std::move(value); }
-  void set_attachment_name(std::string value) { attachment_name_ = std::move(value); }
+  SpineFormation& set_type(ESpineFormationSubType value) {
+    type_ = value;
+    return *this;
+  }
+  SpineFormation& set_slot_name(std::string value) {
+    slot_name_ = std::move(value);
+    return *this;
+  }
+  SpineFormation& set_attachment_name(std::string value) {
+    attachment_name_ = std::move(value);
+    return *this;
+  }
 
  private:
   int id_;

@@ -5,9 +5,9 @@
 void StaticAchievement::Read(RowReader& row) {
   set_describe_id(row.Enum<EStringId>("DescribeID"));
   set_icon_res_id(row.Enum<EResId>("IconID"));
-  progresses_ = row.List<int>("Progress");
+  progresses() = row.List<int>("Progress");
   set_reward_type(row.Enum<EAchievementRewardType>("RewardType"));
-  reward_vlaues_ = row.List<int>("RewardValue");
+  reward_vlaues() = row.List<int>("RewardValue");
 }
 
 const StaticRes* StaticAchievement::GetIconRes() const {

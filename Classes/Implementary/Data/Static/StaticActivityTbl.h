@@ -10,13 +10,14 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Color.h"
 
 // One timed event: when it runs, what it asks and pays, and how it looks. Only "ID" is required, so a row can also
 // patch a record.
-class StaticActivity : public engine::Ref {
+class StaticActivity : public engine::Ref, public RecordFactory<StaticActivity> {
  public:
   explicit StaticActivity(int id) : id_(id) {}
 
@@ -113,21 +114,66 @@ class StaticActivity : public engine::Ref {
   EResId gift2_open_res_id() const { return ItemOrNone(res_ids_, 13); }
   EResId loading_img_res_id() const { return ItemOrNone(res_ids_, 14); }
 
-  void set_type(EActivityType value) { type_ = value; }
-  void set_sub_type(EActivitySubType value) { sub_type_ = value; }
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_is_open(bool value) { is_open_ = value; }
-  void set_progress_level_limit(int value) { progress_level_limit_ = value; }
-  void set_date_type(EActivityDateType value) { date_type_ = value; }
-  void set_date(std::string value) { date_ = std::move(value); }
-  void set_duration(int value) { duration_ = value; }
-  void set_icon_id(EResId value) { icon_id_ = value; }
-  void set_element_res_id(EResId value) { element_res_id_ = value; }
-  void set_gift_icon_id(EResId value) { gift_icon_id_ = value; }
-  void set_activity_name_id(EStringId value) { activity_name_id_ = value; }
-  void set_activity_tips_id(EStringId value) { activity_tips_id_ = value; }
-  void set_gift_name_id(EStringId value) { gift_name_id_ = value; }
-  void set_font_outline_color(engine::Color value) { font_outline_color_ = value; }
+  StaticActivity& set_type(EActivityType value) {
+    type_ = value;
+    return *this;
+  }
+  StaticActivity& set_sub_type(EActivitySubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticActivity& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  StaticActivity& set_is_open(bool value) {
+    is_open_ = value;
+    return *this;
+  }
+  StaticActivity& set_progress_level_limit(int value) {
+    progress_level_limit_ = value;
+    return *this;
+  }
+  StaticActivity& set_date_type(EActivityDateType value) {
+    date_type_ = value;
+    return *this;
+  }
+  StaticActivity& set_date(std::string value) {
+    date_ = std::move(value);
+    return *this;
+  }
+  StaticActivity& set_duration(int value) {
+    duration_ = value;
+    return *this;
+  }
+  StaticActivity& set_icon_id(EResId value) {
+    icon_id_ = value;
+    return *this;
+  }
+  StaticActivity& set_element_res_id(EResId value) {
+    element_res_id_ = value;
+    return *this;
+  }
+  StaticActivity& set_gift_icon_id(EResId value) {
+    gift_icon_id_ = value;
+    return *this;
+  }
+  StaticActivity& set_activity_name_id(EStringId value) {
+    activity_name_id_ = value;
+    return *this;
+  }
+  StaticActivity& set_activity_tips_id(EStringId value) {
+    activity_tips_id_ = value;
+    return *this;
+  }
+  StaticActivity& set_gift_name_id(EStringId value) {
+    gift_name_id_ = value;
+    return *this;
+  }
+  StaticActivity& set_font_outline_color(engine::Color value) {
+    font_outline_color_ = value;
+    return *this;
+  }
 
  private:
   int id_;

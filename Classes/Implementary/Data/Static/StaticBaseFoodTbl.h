@@ -9,11 +9,12 @@
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticKitchenItem.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One ingredient.
-class StaticBaseFood : public StaticKitchenItem {
+class StaticBaseFood : public StaticKitchenItem, public RecordFactory<StaticBaseFood> {
  public:
   using StaticKitchenItem::StaticKitchenItem;
 
@@ -51,9 +52,18 @@ class StaticBaseFood : public StaticKitchenItem {
     return sub_type_ == EBaseFoodSubType::kAuxiliary || is_finished_auxiliary() || is_process_auxiliary();
   }
 
-  void set_sub_type(EBaseFoodSubType value) { sub_type_ = value; }
-  void set_audio_id(EAudioId value) { audio_id_ = value; }
-  void set_thickness(int value) { thickness_ = value; }
+  StaticBaseFood& set_sub_type(EBaseFoodSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticBaseFood& set_audio_id(EAudioId value) {
+    audio_id_ = value;
+    return *this;
+  }
+  StaticBaseFood& set_thickness(int value) {
+    thickness_ = value;
+    return *this;
+  }
 
  private:
   EBaseFoodSubType sub_type_{};

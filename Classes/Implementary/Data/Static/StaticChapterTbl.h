@@ -11,10 +11,11 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One kitchen: its levels, which open group by group as the map's keys grow, its hard level, and its looks.
-class StaticChapter : public engine::Ref {
+class StaticChapter : public engine::Ref, public RecordFactory<StaticChapter> {
  public:
   explicit StaticChapter(int id) : id_(id) {}
 

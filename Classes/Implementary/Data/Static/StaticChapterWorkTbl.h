@@ -6,11 +6,12 @@
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A chapter task: a ladder of steps, each an object id and a parameter. A number task counts up to the parameter; a
 // grade task waits for one event that carries it.
-class StaticChapterWork : public engine::Ref {
+class StaticChapterWork : public engine::Ref, public RecordFactory<StaticChapterWork> {
  public:
   explicit StaticChapterWork(int id) : id_(id) {}
 
@@ -38,9 +39,18 @@ class StaticChapterWork : public engine::Ref {
   EStringId name_id(int step) const { return ItemAt(name_ids_, step, progress_size()); }
   EGameEconomyId reward_economy_for_index(int step) const { return ItemAt(reward_economy_, step, progress_size()); }
 
-  void set_type(EChapterSubType value) { type_ = value; }
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_describe_id(EStringId value) { describe_id_ = value; }
+  StaticChapterWork& set_type(EChapterSubType value) {
+    type_ = value;
+    return *this;
+  }
+  StaticChapterWork& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticChapterWork& set_describe_id(EStringId value) {
+    describe_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

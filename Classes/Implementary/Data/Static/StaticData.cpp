@@ -73,6 +73,8 @@ rapidjson::Value* StaticData::GetMember(const std::string& key, int id) const {
 
 bool StaticData::ModifyMemberData(rapidjson::Value& row, const std::string& key, EJsonType type,
                                   const std::string& text) {
+  // Without an open document there is no allocator to own a new text, and a row that is not an object has no cells:
+  // nothing can be changed, so the edit says it failed rather than let an editor believe its change was made.
   if (!doc_ || !row.IsObject()) return false;
   // A column the row lacks is never added.
   if (!row.HasMember(key.c_str())) return true;

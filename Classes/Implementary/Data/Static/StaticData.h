@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Base/Ref.h"
+
 // The JSON document behind a table. It is open only while a file is read, unless an editor keeps it to change rows in
 // it and write it back.
-class StaticData {
+class StaticData : public engine::Ref {
  public:
   using RootReader = std::function<void(const rapidjson::Value& root)>;
 
   enum class EJsonType : int { kNull, kFalse, kTrue, kObject, kArray, kString, kNumber };
 
   StaticData();
-  StaticData(const StaticData&) = delete;
-  StaticData& operator=(const StaticData&) = delete;
-  ~StaticData();
+  ~StaticData() override;
 
   // Also true when the directory is there already. Anyone may read and write in it.
   static bool CreateDirectory(const std::string& path);

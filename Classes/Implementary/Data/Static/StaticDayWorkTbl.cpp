@@ -5,10 +5,10 @@
 void StaticDayWork::Read(RowReader& row) {
   set_grade_type(row.Enum<DayWorkGradeType>("GradeType"));
   set_logic_type(row.Enum<DayWorkLogicType>("LogicType"));
-  progress_ = row.List<int>("Progress");
+  progress() = row.List<int>("Progress");
   set_describe_id(row.Enum<EStringId>("DescribeID"));
   set_icon_id(row.Enum<EResId>("IconID"));
-  reward_ids_ = row.List<int>("RewardIds");
+  reward_ids() = row.List<int>("RewardIds");
 }
 
 const StaticRes* StaticDayWork::GetIconRes() const { return StaticResTbl::SharedStaticResTbl().static_res(icon_id_); }

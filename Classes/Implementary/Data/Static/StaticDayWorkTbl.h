@@ -7,12 +7,13 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 class StaticRes;
 
 // One daily task.
-class StaticDayWork : public engine::Ref {
+class StaticDayWork : public engine::Ref, public RecordFactory<StaticDayWork> {
  public:
   explicit StaticDayWork(int id) : id_(id) {}
 
@@ -21,11 +22,12 @@ class StaticDayWork : public engine::Ref {
   int cls_id() const { return id_; }
   DayWorkGradeType grade_type() const { return grade_type_; }
   DayWorkLogicType logic_type() const { return logic_type_; }
-  const std::vector<int>& progress() const { return progress_; }
+  // For the load to fill; readers ask progress_id() and progress_param().
+  std::vector<int>& progress() { return progress_; }
   EStringId describe_id() const { return describe_id_; }
   EResId icon_id() const { return icon_id_; }
-  // One of them is drawn.
-  const std::vector<int>& reward_ids() const { return reward_ids_; }
+  // One of them is drawn. The load fills it; readers take the view.
+  std::vector<int>& reward_ids() { return reward_ids_; }
   const std::vector<int>& reward_ids_const() const { return reward_ids_; }
 
   // The map or dish that an event must concern, or 0.
@@ -34,10 +36,22 @@ class StaticDayWork : public engine::Ref {
   int progress_param() const { return ItemOrNone(progress_, 1); }
   const StaticRes* GetIconRes() const;
 
-  void set_grade_type(DayWorkGradeType value) { grade_type_ = value; }
-  void set_logic_type(DayWorkLogicType value) { logic_type_ = value; }
-  void set_describe_id(EStringId value) { describe_id_ = value; }
-  void set_icon_id(EResId value) { icon_id_ = value; }
+  StaticDayWork& set_grade_type(DayWorkGradeType value) {
+    grade_type_ = value;
+    return *this;
+  }
+  StaticDayWork& set_logic_type(DayWorkLogicType value) {
+    logic_type_ = value;
+    return *this;
+  }
+  StaticDayWork& set_describe_id(EStringId value) {
+    describe_id_ = value;
+    return *this;
+  }
+  StaticDayWork& set_icon_id(EResId value) {
+    icon_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -6,10 +6,11 @@
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One decoration of a restaurant. Its lists have an entry for each upgrade level.
-class StaticDecorate : public engine::Ref {
+class StaticDecorate : public engine::Ref, public RecordFactory<StaticDecorate> {
  public:
   explicit StaticDecorate(int id) : id_(id) {}
 
@@ -35,10 +36,22 @@ class StaticDecorate : public engine::Ref {
   EShopItemId shop_item_id(int index) const { return ItemAt(shop_item_ids_, index, level_size()); }
   EResId res_id(int index) const { return ItemAt(res_ids_, index, level_size()); }
 
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_index(int value) { index_ = value; }
-  void set_name_id(EStringId value) { name_id_ = value; }
-  void set_condition_level_id(int value) { condition_level_id_ = value; }
+  StaticDecorate& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticDecorate& set_index(int value) {
+    index_ = value;
+    return *this;
+  }
+  StaticDecorate& set_name_id(EStringId value) {
+    name_id_ = value;
+    return *this;
+  }
+  StaticDecorate& set_condition_level_id(int value) {
+    condition_level_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EEconomySubType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A price, a payout, or both.
-class StaticEconomy : public engine::Ref {
+class StaticEconomy : public engine::Ref, public RecordFactory<StaticEconomy, EGameEconomyId> {
  public:
   explicit StaticEconomy(EGameEconomyId id) : id_(id) {}
 
@@ -25,12 +26,30 @@ class StaticEconomy : public engine::Ref {
   int consume_crystal() const { return 0; }
   int produce_crystal() const { return 0; }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_type(EEconomySubType value) { type_ = value; }
-  void set_consume_coin(int value) { consume_coin_ = value; }
-  void set_produce_coin(int value) { produce_coin_ = value; }
-  void set_consume_gem(int value) { consume_gem_ = value; }
-  void set_produce_gem(int value) { produce_gem_ = value; }
+  StaticEconomy& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  StaticEconomy& set_type(EEconomySubType value) {
+    type_ = value;
+    return *this;
+  }
+  StaticEconomy& set_consume_coin(int value) {
+    consume_coin_ = value;
+    return *this;
+  }
+  StaticEconomy& set_produce_coin(int value) {
+    produce_coin_ = value;
+    return *this;
+  }
+  StaticEconomy& set_consume_gem(int value) {
+    consume_gem_ = value;
+    return *this;
+  }
+  StaticEconomy& set_produce_gem(int value) {
+    produce_gem_ = value;
+    return *this;
+  }
 
  private:
   EGameEconomyId id_;

@@ -8,10 +8,11 @@
 #include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One prize of the lucky draw.
-class StaticGambling : public engine::Ref {
+class StaticGambling : public engine::Ref, public RecordFactory<StaticGambling> {
  public:
   explicit StaticGambling(int id) : id_(id) {}
 
@@ -30,8 +31,14 @@ class StaticGambling : public engine::Ref {
   }
   int gamebling_weight(EGamblingWeightType tier) const { return ItemAt(gamebling_weights_, tier, kGamblingTierCount); }
 
-  void set_sub_type(EGamblingSubType value) { sub_type_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
+  StaticGambling& set_sub_type(EGamblingSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticGambling& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -11,13 +11,14 @@
 #include "Classes/Implementary/Data/Ids/EGameRandomId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Geometry.h"
 
 // A scene object that is tied to a weighted choice and a shop item.
-class StaticGood : public StaticEvent {
+class StaticGood : public StaticEvent, public RecordFactory<StaticGood> {
  public:
   explicit StaticGood(int id) : id_(id) {}
 
@@ -34,11 +35,26 @@ class StaticGood : public StaticEvent {
   EAniId ani_id(EGoodAniType slot) const { return ItemAt(ani_ids_, slot, ToInt(EGoodAniType::kLast) + 1); }
   EAudioId sound_id(EGoodSoundType slot) const { return ItemAt(sound_ids_, slot, ToInt(EGoodSoundType::kLast) + 1); }
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_trigger_rect(engine::Rect value) { trigger_rect_ = value; }
-  void set_random_id(EGameRandomId value) { random_id_ = value; }
-  void set_shop_item_id(EShopItemId value) { shop_item_id_ = value; }
-  void set_mission_id(int value) { mission_id_ = value; }
+  StaticGood& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  StaticGood& set_trigger_rect(engine::Rect value) {
+    trigger_rect_ = value;
+    return *this;
+  }
+  StaticGood& set_random_id(EGameRandomId value) {
+    random_id_ = value;
+    return *this;
+  }
+  StaticGood& set_shop_item_id(EShopItemId value) {
+    shop_item_id_ = value;
+    return *this;
+  }
+  StaticGood& set_mission_id(int value) {
+    mission_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -35,14 +35,38 @@ class StaticKitchenItem : public StaticEvent {
   int exp_total() const { return Sum(get_exp_); }
   EShopItemId shop_item_id(int index) const { return ItemAt(shop_item_ids_, index, level_size()); }
 
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_party5_chapter_id(int value) { party5_chapter_id_ = value; }
-  void set_party5e_chapter_id(int value) { party5e_chapter_id_ = value; }
-  void set_party9_chapter_id(int value) { party9_chapter_id_ = value; }
-  void set_name_id(EStringId value) { name_id_ = value; }
-  void set_condition_level_id(int value) { condition_level_id_ = value; }
-  void set_party5_condition_level_id(int value) { party5_condition_level_id_ = value; }
-  void set_party9_condition_level_id(int value) { party9_condition_level_id_ = value; }
+  StaticKitchenItem& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticKitchenItem& set_party5_chapter_id(int value) {
+    party5_chapter_id_ = value;
+    return *this;
+  }
+  StaticKitchenItem& set_party5e_chapter_id(int value) {
+    party5e_chapter_id_ = value;
+    return *this;
+  }
+  StaticKitchenItem& set_party9_chapter_id(int value) {
+    party9_chapter_id_ = value;
+    return *this;
+  }
+  StaticKitchenItem& set_name_id(EStringId value) {
+    name_id_ = value;
+    return *this;
+  }
+  StaticKitchenItem& set_condition_level_id(int value) {
+    condition_level_id_ = value;
+    return *this;
+  }
+  StaticKitchenItem& set_party5_condition_level_id(int value) {
+    party5_condition_level_id_ = value;
+    return *this;
+  }
+  StaticKitchenItem& set_party9_condition_level_id(int value) {
+    party9_condition_level_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Ids/EOnlineParamId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
@@ -19,7 +20,7 @@ class StaticRes;
 
 // One level. Most cells are lists with an entry for each of its grades, of which there are up to three. These are base
 // values, which the player's progress adjusts. Only "ID" is required, so a row can also patch a record.
-class StaticLevel : public StaticEvent {
+class StaticLevel : public StaticEvent, public RecordFactory<StaticLevel> {
  public:
   explicit StaticLevel(int id) : id_(id) {}
 
@@ -115,25 +116,82 @@ class StaticLevel : public StaticEvent {
   std::string level_data_str(Grade grade) const;
   std::string level_limit_str(Grade grade) const;
 
-  void set_level_id(int value) { level_id_ = value; }
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_levels_waiting_time(std::vector<int> value) { levels_waiting_time_ = std::move(value); }
-  void set_recover_time(int value) { recover_time_ = value; }
-  void set_fee_waiting_weight(int value) { fee_waiting_weight_ = value; }
-  void set_levels_objective_type(std::vector<int> value) { levels_objective_type_ = std::move(value); }
-  void set_levels_objective(std::vector<int> value) { levels_objective_ = std::move(value); }
-  void set_levels_limit_type(std::vector<int> value) { levels_limit_type_ = std::move(value); }
-  void set_levels_limit(std::vector<int> value) { levels_limit_ = std::move(value); }
-  void set_levels_condition_type(std::vector<int> value) { levels_condition_type_ = std::move(value); }
-  void set_role_ids(std::vector<std::vector<int>> value) { role_ids_ = std::move(value); }
-  void set_incomes(std::vector<int> value) { incomes_ = std::move(value); }
-  void set_foods_size(std::vector<int> value) { foods_size_ = std::move(value); }
-  void set_missions_size(std::vector<int> value) { missions_size_ = std::move(value); }
-  void set_src_ids(std::vector<std::vector<EShopItemId>> value) { src_ids_ = std::move(value); }
-  void set_targets_ids(std::vector<std::vector<EShopItemId>> value) { targets_ids_ = std::move(value); }
-  void set_revive_times(std::vector<int> value) { revive_times_ = std::move(value); }
-  void set_appears(std::vector<int> value) { appears_ = std::move(value); }
-  void set_cell_max_num(std::vector<int> value) { cell_max_num_ = std::move(value); }
+  StaticLevel& set_level_id(int value) {
+    level_id_ = value;
+    return *this;
+  }
+  StaticLevel& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticLevel& set_levels_waiting_time(std::vector<int> value) {
+    levels_waiting_time_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_recover_time(int value) {
+    recover_time_ = value;
+    return *this;
+  }
+  StaticLevel& set_fee_waiting_weight(int value) {
+    fee_waiting_weight_ = value;
+    return *this;
+  }
+  StaticLevel& set_levels_objective_type(std::vector<int> value) {
+    levels_objective_type_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_levels_objective(std::vector<int> value) {
+    levels_objective_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_levels_limit_type(std::vector<int> value) {
+    levels_limit_type_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_levels_limit(std::vector<int> value) {
+    levels_limit_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_levels_condition_type(std::vector<int> value) {
+    levels_condition_type_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_role_ids(std::vector<std::vector<int>> value) {
+    role_ids_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_incomes(std::vector<int> value) {
+    incomes_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_foods_size(std::vector<int> value) {
+    foods_size_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_missions_size(std::vector<int> value) {
+    missions_size_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_src_ids(std::vector<std::vector<EShopItemId>> value) {
+    src_ids_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_targets_ids(std::vector<std::vector<EShopItemId>> value) {
+    targets_ids_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_revive_times(std::vector<int> value) {
+    revive_times_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_appears(std::vector<int> value) {
+    appears_ = std::move(value);
+    return *this;
+  }
+  StaticLevel& set_cell_max_num(std::vector<int> value) {
+    cell_max_num_ = std::move(value);
+    return *this;
+  }
 
  private:
   template <class T>

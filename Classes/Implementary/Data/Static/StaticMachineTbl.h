@@ -9,11 +9,12 @@
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticKitchenItem.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One kitchen machine.
-class StaticMachine : public StaticKitchenItem {
+class StaticMachine : public StaticKitchenItem, public RecordFactory<StaticMachine> {
  public:
   using StaticKitchenItem::StaticKitchenItem;
 
@@ -69,8 +70,14 @@ class StaticMachine : public StaticKitchenItem {
   bool is_vector_machine() const { return Is(EMachineSubType::kVector); }
   bool is_transfer_machine() const { return Is(EMachineSubType::kTransfer); }
 
-  void set_sub_type(EMachineSubType value) { sub_type_ = value; }
-  void set_keep_time(int value) { keep_time_ = value; }
+  StaticMachine& set_sub_type(EMachineSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticMachine& set_keep_time(int value) {
+    keep_time_ = value;
+    return *this;
+  }
 
  private:
   bool Is(EMachineSubType type) const { return sub_type_ == type; }

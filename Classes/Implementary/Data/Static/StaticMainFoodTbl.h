@@ -7,11 +7,12 @@
 #include "Classes/Implementary/Data/Enums/EMainFoodSubType.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One dish. It is available when its ingredients are.
-class StaticMainFood : public StaticEvent {
+class StaticMainFood : public StaticEvent, public RecordFactory<StaticMainFood> {
  public:
   explicit StaticMainFood(int id) : id_(id) {}
 
@@ -35,15 +36,42 @@ class StaticMainFood : public StaticEvent {
   int base_food_ids_size() const { return SizeOf(base_food_ids_); }
   int base_food_id(int index) const { return ItemAt(base_food_ids_, index); }
 
-  void set_sub_type(EMainFoodSubType value) { sub_type_ = value; }
-  void set_chapter_id(int value) { chapter_id_ = value; }
-  void set_party5_chapter_id(int value) { party5_chapter_id_ = value; }
-  void set_party5e_chapter_id(int value) { party5e_chapter_id_ = value; }
-  void set_party9_chapter_id(int value) { party9_chapter_id_ = value; }
-  void set_replace_id(int value) { replace_id_ = value; }
-  void set_name_id(EStringId value) { name_id_ = value; }
-  void set_base_food_ids(std::vector<int> value) { base_food_ids_ = std::move(value); }
-  void set_level_src_num(int value) { level_src_num_ = value; }
+  StaticMainFood& set_sub_type(EMainFoodSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticMainFood& set_chapter_id(int value) {
+    chapter_id_ = value;
+    return *this;
+  }
+  StaticMainFood& set_party5_chapter_id(int value) {
+    party5_chapter_id_ = value;
+    return *this;
+  }
+  StaticMainFood& set_party5e_chapter_id(int value) {
+    party5e_chapter_id_ = value;
+    return *this;
+  }
+  StaticMainFood& set_party9_chapter_id(int value) {
+    party9_chapter_id_ = value;
+    return *this;
+  }
+  StaticMainFood& set_replace_id(int value) {
+    replace_id_ = value;
+    return *this;
+  }
+  StaticMainFood& set_name_id(EStringId value) {
+    name_id_ = value;
+    return *this;
+  }
+  StaticMainFood& set_base_food_ids(std::vector<int> value) {
+    base_food_ids_ = std::move(value);
+    return *this;
+  }
+  StaticMainFood& set_level_src_num(int value) {
+    level_src_num_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -10,10 +10,11 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One world of the map screen and its chapters. The main maps form a chain.
-class StaticMap : public engine::Ref {
+class StaticMap : public engine::Ref, public RecordFactory<StaticMap> {
  public:
   explicit StaticMap(int id) : id_(id) {}
 

@@ -11,13 +11,14 @@
 #include "Classes/Implementary/Data/Ids/EAniId.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Geometry.h"
 
 // A scene object that reacts to touches and to field props.
-class StaticMonster : public StaticEvent {
+class StaticMonster : public StaticEvent, public RecordFactory<StaticMonster> {
  public:
   explicit StaticMonster(int id) : id_(id) {}
 
@@ -39,9 +40,18 @@ class StaticMonster : public StaticEvent {
   int hit_num() const { return GetEventParm(kHitNumEvent, EGameProcessParmIndex::kFirst); }
   int trigger_num() const { return GetEventParm(kTriggerNumEvent, EGameProcessParmIndex::kFirst); }
 
-  void set_sub_type(EMonsterSubType value) { sub_type_ = value; }
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_trigger_rect(engine::Rect value) { trigger_rect_ = value; }
+  StaticMonster& set_sub_type(EMonsterSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticMonster& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  StaticMonster& set_trigger_rect(engine::Rect value) {
+    trigger_rect_ = value;
+    return *this;
+  }
 
  private:
   // EMonsterEvent::kHits and kTriggers; the tables sit below the monsters, so the enumeration is not theirs to see.

@@ -10,13 +10,14 @@
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/RowReader.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Base/Geometry.h"
 
 // A field prop: something that the player touches, or drags onto its targets.
-class StaticProp : public StaticEvent {
+class StaticProp : public StaticEvent, public RecordFactory<StaticProp> {
  public:
   explicit StaticProp(int id) : id_(id) {}
 
@@ -35,9 +36,18 @@ class StaticProp : public StaticEvent {
   bool exist_target(EGameObjectType type, int id) const;
   EAudioId sound_id(EItemSoundType slot) const { return ItemAt(sound_ids_, slot, ToInt(EItemSoundType::kRelease) + 1); }
 
-  void set_sub_type(EPropSubType value) { sub_type_ = value; }
-  void set_sub_type_id(int value) { sub_type_id_ = value; }
-  void set_shop_item_id(EShopItemId value) { shop_item_id_ = value; }
+  StaticProp& set_sub_type(EPropSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticProp& set_sub_type_id(int value) {
+    sub_type_id_ = value;
+    return *this;
+  }
+  StaticProp& set_shop_item_id(EShopItemId value) {
+    shop_item_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;
@@ -49,13 +59,13 @@ class StaticProp : public StaticEvent {
 };
 
 // The details of a prop that can be dragged.
-class StaticHandlerProp : public StaticEvent {
+class StaticHandlerProp : public StaticEvent, public RecordFactory<StaticHandlerProp> {
  public:
-  explicit StaticHandlerProp(int id) : id_(id) {}
+  // The map's key is its id: the record keeps none of its own.
+  explicit StaticHandlerProp(int /*id*/) {}
 
   void Read(RowReader& row);
 
-  int cls_id() const { return id_; }
   engine::Rect trigger_range() const { return trigger_range_; }
   // What must stay inside the move range.
   engine::Rect display_rect() const { return display_rect_; }
@@ -67,12 +77,20 @@ class StaticHandlerProp : public StaticEvent {
   EAniId ani_id(EItemAniType slot) const { return ItemAt(ani_ids_, slot); }
   EShopItemId skin_item_id(int index) const { return ItemAt(skin_item_ids_, index); }
 
-  void set_trigger_range(engine::Rect value) { trigger_range_ = value; }
-  void set_display_rect(engine::Rect value) { display_rect_ = value; }
-  void set_move_range(engine::Rect value) { move_range_ = value; }
+  StaticHandlerProp& set_trigger_range(engine::Rect value) {
+    trigger_range_ = value;
+    return *this;
+  }
+  StaticHandlerProp& set_display_rect(engine::Rect value) {
+    display_rect_ = value;
+    return *this;
+  }
+  StaticHandlerProp& set_move_range(engine::Rect value) {
+    move_range_ = value;
+    return *this;
+  }
 
  private:
-  int id_;
   engine::Rect trigger_range_;
   engine::Rect display_rect_;
   engine::Rect move_range_;
@@ -81,14 +99,10 @@ class StaticHandlerProp : public StaticEvent {
 };
 
 // The details of a dress-up prop.
-class StaticCellProp : public StaticEvent {
+class StaticCellProp : public StaticEvent, public RecordFactory<StaticCellProp> {
  public:
-  explicit StaticCellProp(int id) : id_(id) {}
+  // As a handler prop, it keeps no id of its own.
+  explicit StaticCellProp(int /*id*/) {}
 
   void Read(RowReader& row);
-
-  int cls_id() const { return id_; }
-
- private:
-  int id_;
 };

@@ -5,10 +5,11 @@
 
 #include "Classes/Implementary/Data/Enums/EPurchaseSubType.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One store product. It pays what its shop item's economy entry produces, and its reward's boosters.
-class StaticPurchase : public engine::Ref {
+class StaticPurchase : public engine::Ref, public RecordFactory<StaticPurchase> {
  public:
   explicit StaticPurchase(int id) : id_(id) {}
 
@@ -35,13 +36,34 @@ class StaticPurchase : public engine::Ref {
     return sub_type_ >= EPurchaseSubType::kWeekSubscription && sub_type_ <= EPurchaseSubType::kYearSubscription;
   }
 
-  void set_sub_type(EPurchaseSubType value) { sub_type_ = value; }
-  void set_price(float value) { price_ = value; }
-  void set_old_price(float value) { old_price_ = value; }
-  void set_discount(int value) { discount_ = value; }
-  void set_shop_item_id(EShopItemId value) { shop_item_id_ = value; }
-  void set_sku(std::string value) { sku_ = std::move(value); }
-  void set_reward_id(int value) { reward_id_ = value; }
+  StaticPurchase& set_sub_type(EPurchaseSubType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticPurchase& set_price(float value) {
+    price_ = value;
+    return *this;
+  }
+  StaticPurchase& set_old_price(float value) {
+    old_price_ = value;
+    return *this;
+  }
+  StaticPurchase& set_discount(int value) {
+    discount_ = value;
+    return *this;
+  }
+  StaticPurchase& set_shop_item_id(EShopItemId value) {
+    shop_item_id_ = value;
+    return *this;
+  }
+  StaticPurchase& set_sku(std::string value) {
+    sku_ = std::move(value);
+    return *this;
+  }
+  StaticPurchase& set_reward_id(int value) {
+    reward_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "Classes/Implementary/Data/Ids/EResId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One picture.
-class StaticRes : public engine::Ref {
+class StaticRes : public engine::Ref, public RecordFactory<StaticRes, EResId> {
  public:
   explicit StaticRes(EResId id) : id_(id) {}
 
@@ -23,10 +24,22 @@ class StaticRes : public engine::Ref {
   bool is_relevancy_id() const { return relevancy_id_ != EResId{}; }
   const StaticRes* relevancy_res() const;
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_res_file(std::string value) { res_file_ = std::move(value); }
-  void set_res_type(int value) { res_type_ = value; }
-  void set_relevancy_id(EResId value) { relevancy_id_ = value; }
+  StaticRes& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  StaticRes& set_res_file(std::string value) {
+    res_file_ = std::move(value);
+    return *this;
+  }
+  StaticRes& set_res_type(int value) {
+    res_type_ = value;
+    return *this;
+  }
+  StaticRes& set_relevancy_id(EResId value) {
+    relevancy_id_ = value;
+    return *this;
+  }
 
  private:
   EResId id_;

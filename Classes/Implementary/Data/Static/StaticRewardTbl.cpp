@@ -5,8 +5,8 @@
 void StaticReward::Read(RowReader& row) {
   set_sub_type(row.Enum<ERewardType>("Type"));
   set_economy_id(row.Enum<EGameEconomyId>("EconomyID"));
-  reward_props_ids_ = row.List<int>("RewardPropIds");
-  reward_props_num_ = row.List<int>("RewardPropNum");
+  reward_props_ids() = row.List<int>("RewardPropIds");
+  reward_props_num() = row.List<int>("RewardPropNum");
 }
 
 int StaticReward::reward_prop_index(int prop_id) const {

@@ -5,10 +5,11 @@
 #include "Classes/Implementary/Data/Enums/ERewardType.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A reward bundle: what an economy entry produces, and boosters with a count each.
-class StaticReward : public engine::Ref {
+class StaticReward : public engine::Ref, public RecordFactory<StaticReward> {
  public:
   explicit StaticReward(int id) : id_(id) {}
 
@@ -16,9 +17,10 @@ class StaticReward : public engine::Ref {
 
   int cls_id() const { return id_; }
   EGameEconomyId economy_id() const { return economy_id_; }
-  const std::vector<int>& reward_props_ids() const { return reward_props_ids_; }
+  // The load fills these two; readers copy the views that end in _const.
+  std::vector<int>& reward_props_ids() { return reward_props_ids_; }
   const std::vector<int>& reward_props_ids_const() const { return reward_props_ids_; }
-  const std::vector<int>& reward_props_num() const { return reward_props_num_; }
+  std::vector<int>& reward_props_num() { return reward_props_num_; }
   const std::vector<int>& reward_props_num_const() const { return reward_props_num_; }
 
   int reward_props_size() const { return SizeOf(reward_props_ids_); }
@@ -27,8 +29,14 @@ class StaticReward : public engine::Ref {
   // -1 when absent.
   int reward_prop_index(int prop_id) const;
 
-  void set_sub_type(ERewardType value) { sub_type_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
+  StaticReward& set_sub_type(ERewardType value) {
+    sub_type_ = value;
+    return *this;
+  }
+  StaticReward& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
 
  private:
   int id_;

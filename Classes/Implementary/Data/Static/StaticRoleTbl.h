@@ -9,11 +9,12 @@
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticEvent.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One guest character: an animation and a sound for each situation.
-class StaticRole : public StaticEvent {
+class StaticRole : public StaticEvent, public RecordFactory<StaticRole> {
  public:
   explicit StaticRole(int id) : id_(id) {}
 
@@ -32,9 +33,18 @@ class StaticRole : public StaticEvent {
   bool is_orientation_left() const { return orientation_type_ == ERoleOrientationType::kLeft; }
   bool is_orientation_right() const { return orientation_type_ == ERoleOrientationType::kRight; }
 
-  void set_character_id(int value) { character_id_ = value; }
-  void set_res_id(EResId value) { res_id_ = value; }
-  void set_orientation_type(ERoleOrientationType value) { orientation_type_ = value; }
+  StaticRole& set_character_id(int value) {
+    character_id_ = value;
+    return *this;
+  }
+  StaticRole& set_res_id(EResId value) {
+    res_id_ = value;
+    return *this;
+  }
+  StaticRole& set_orientation_type(ERoleOrientationType value) {
+    orientation_type_ = value;
+    return *this;
+  }
 
  private:
   static constexpr int kSituations = 10;

@@ -9,13 +9,14 @@
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 class StaticRes;
 
 // Something to own, unlock or stack: one level of an ingredient, machine or decoration, a booster, or a store
 // product's content.
-class StaticShopItem : public engine::Ref {
+class StaticShopItem : public engine::Ref, public RecordFactory<StaticShopItem, EShopItemId> {
  public:
   explicit StaticShopItem(EShopItemId id) : id_(id) {}
 
@@ -49,15 +50,42 @@ class StaticShopItem : public engine::Ref {
   bool is_source_from_paper() const { return Is(EShopItemUnlockType::kPaper); }
   bool is_source_from_shopping() const { return is_source_from_gameshopping() || is_source_from_competitionshopping(); }
 
-  void set_obj_type(EGameObjectType value) { obj_type_ = value; }
-  void set_name_id(EStringId value) { name_id_ = value; }
-  void set_obj_id(int value) { obj_id_ = value; }
-  void set_obj_index(int value) { obj_index_ = value; }
-  void set_obj_overlap(int value) { obj_overlap_ = value; }
-  void set_unlock_type(EShopItemUnlockType value) { unlock_type_ = value; }
-  void set_limit_type(EShopItemLimitType value) { limit_type_ = value; }
-  void set_economy_id(EGameEconomyId value) { economy_id_ = value; }
-  void set_icon_tex_id(EResId value) { icon_tex_id_ = value; }
+  StaticShopItem& set_obj_type(EGameObjectType value) {
+    obj_type_ = value;
+    return *this;
+  }
+  StaticShopItem& set_name_id(EStringId value) {
+    name_id_ = value;
+    return *this;
+  }
+  StaticShopItem& set_obj_id(int value) {
+    obj_id_ = value;
+    return *this;
+  }
+  StaticShopItem& set_obj_index(int value) {
+    obj_index_ = value;
+    return *this;
+  }
+  StaticShopItem& set_obj_overlap(int value) {
+    obj_overlap_ = value;
+    return *this;
+  }
+  StaticShopItem& set_unlock_type(EShopItemUnlockType value) {
+    unlock_type_ = value;
+    return *this;
+  }
+  StaticShopItem& set_limit_type(EShopItemLimitType value) {
+    limit_type_ = value;
+    return *this;
+  }
+  StaticShopItem& set_economy_id(EGameEconomyId value) {
+    economy_id_ = value;
+    return *this;
+  }
+  StaticShopItem& set_icon_tex_id(EResId value) {
+    icon_tex_id_ = value;
+    return *this;
+  }
 
  private:
   bool Is(EShopItemUnlockType type) const { return unlock_type_ == type; }

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // What one view needs loaded. Its ids are items of the loading table.
-class StaticView : public engine::Ref {
+class StaticView : public engine::Ref, public RecordFactory<StaticView, EViewId> {
  public:
   explicit StaticView(EViewId id) : id_(id) {}
 
@@ -28,10 +29,22 @@ class StaticView : public engine::Ref {
   std::string GetViewEditPath() const;
   std::string GetViewBgResPath() const;
 
-  void set_name(std::string value) { name_ = std::move(value); }
-  void set_view_edit_id(int value) { view_edit_id_ = value; }
-  void set_view_bg_id(int value) { view_bg_id_ = value; }
-  void set_can_keep(bool value) { can_keep_ = value; }
+  StaticView& set_name(std::string value) {
+    name_ = std::move(value);
+    return *this;
+  }
+  StaticView& set_view_edit_id(int value) {
+    view_edit_id_ = value;
+    return *this;
+  }
+  StaticView& set_view_bg_id(int value) {
+    view_bg_id_ = value;
+    return *this;
+  }
+  StaticView& set_can_keep(bool value) {
+    can_keep_ = value;
+    return *this;
+  }
 
  private:
   EViewId id_;

@@ -5,6 +5,7 @@
 
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Geometry.h"
+#include "Engine/Base/Ref.h"
 
 namespace engine {
 class Node;
@@ -30,7 +31,7 @@ enum class EWealthType : int;
 // `done` runs when a flow has had its effect, after its fly-in; `cancelled` when it gave up. Either may be
 // empty and no flow runs both. Rewards fly from `from`, which may be null. An operation that answers false
 // without having a `cancelled` runs no continuation.
-class EconomyManager {
+class EconomyManager : public engine::Ref {
  public:
   using Then = const engine::Callback&;
 

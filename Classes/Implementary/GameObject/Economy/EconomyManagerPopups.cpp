@@ -91,7 +91,7 @@ bool Show(EconomyManager& manager, const PopupReward& popup, Then done) {
   };
   view->EnterRewards(popup.coins ? reward.GetRewardCoin() : 0,
                      popup.shown_gems.value_or(popup.gems ? reward.GetRewardGem() : 0),
-                     reward.static_reward()->reward_props_ids(), reward.static_reward()->reward_props_num(),
+                     reward.static_reward()->reward_props_ids_const(), reward.static_reward()->reward_props_num_const(),
                      std::bind_front(GrantCell, std::ref(manager), popup), collected, popup.doubling);
   return true;
 }

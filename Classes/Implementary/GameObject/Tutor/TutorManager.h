@@ -9,6 +9,7 @@
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorStepIndex.h"
 #include "Engine/Base/Callback.h"
+#include "Engine/Base/Ref.h"
 
 class GameBaseFood;
 class GameFoodMission;
@@ -38,7 +39,7 @@ struct TutorOptions {
 
 // Decides whether a guided tutorial may start, walks it through the step script with the UI locked, and stores it as
 // passed. It also leads the walkthrough of a new dish inside a level, which is no tutorial in that sense.
-class TutorManager {
+class TutorManager : public engine::Ref {
  public:
   // True when the tutorial was scheduled. On false nothing has changed and no callback will come.
   bool CheckTutor(ETutorId id, TutorOptions options = {});

@@ -230,7 +230,7 @@ class EditorLevel : public ViewLogic {
   // What follows an edit.
   template <class Cell>
   void EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
-                  void (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
+                  StaticLevel& (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
                   std::source_location where = std::source_location::current());
   void AcceptIncome(const std::string& text);
   void UpdateEverything();

@@ -35,7 +35,7 @@ int Restrain(int value, const ValueRange& range, const std::function<void(int)>&
 // `column` is null for one that stays out of the document.
 template <class Cell>
 void EditorLevel::EditColumn(const char* column, const std::vector<Cell>& (StaticLevel::*cells)() const,
-                             void (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
+                             StaticLevel& (StaticLevel::*store)(std::vector<Cell>), const Cell& value,
                              std::source_location where) {
   if (!HasLevel(where)) return;
   std::vector<Cell> changed = (cur_level_->*cells)();

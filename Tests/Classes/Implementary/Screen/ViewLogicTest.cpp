@@ -466,7 +466,7 @@ TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {
   EXPECT_EQ(bubble->child_count(), 3);
 
   // A booster that the player's list does not know has no icon or kind to show, and is left out.
-  auto& ids = const_cast<std::vector<int>&>(event->GetRewardInfo(stage)->static_reward()->reward_props_ids());
+  auto& ids = const_cast<std::vector<int>&>(event->GetRewardInfo(stage)->static_reward()->reward_props_ids_const());
   const auto second = std::ranges::find(ids, event->GetRewardPropId(stage, 1));
   ASSERT_NE(second, ids.end());
   const int known = std::exchange(*second, 987654);

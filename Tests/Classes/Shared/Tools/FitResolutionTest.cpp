@@ -29,3 +29,15 @@ TEST(FitResolution, CarriesPositionsFromTheEditorCanvas) {
   EXPECT_EQ(node->WorldPosition(), Vec2(1360, 700));
   Stage::Shared().Close();
 }
+
+// The service is counted: one who holds it keeps it, and its settings, past a purge, while the next use begins afresh.
+TEST(FitResolution, AHolderKeepsTheServicePastAPurge) {
+  FitResolution::SharedFitResolution().SetEditorResolution({800, 600});
+  const RefPtr<FitResolution> kept = &FitResolution::SharedFitResolution();
+  FitResolution::PurgeFitResolution();
+  EXPECT_EQ(kept->reference_count(), 1);
+  EXPECT_EQ(kept->editor_resolution(), Size(800, 600));
+  EXPECT_NE(&FitResolution::SharedFitResolution(), kept.get());
+  EXPECT_EQ(FitResolution::SharedFitResolution().editor_resolution(), FitResolution::kEditorSize);
+  FitResolution::PurgeFitResolution();
+}

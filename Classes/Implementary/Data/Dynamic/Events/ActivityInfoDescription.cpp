@@ -203,12 +203,12 @@ FunctionPropInfo* ActivityInfo::GetCurRewardEnergyProp() const {
 
 std::vector<int> ActivityInfo::GetCurRewardPropsIds() const {
   const StaticReward* row = AskReward(GetCurRewardInfo(), &RewardInfo::static_reward);
-  return row ? row->reward_props_ids() : std::vector<int>();
+  return row ? row->reward_props_ids_const() : std::vector<int>();
 }
 
 std::vector<int> ActivityInfo::GetCurRewardPropsNum() const {
   const StaticReward* row = AskReward(GetCurRewardInfo(), &RewardInfo::static_reward);
-  return row ? row->reward_props_num() : std::vector<int>();
+  return row ? row->reward_props_num_const() : std::vector<int>();
 }
 
 int ActivityInfo::GetTotalRewardGem() const {

@@ -194,7 +194,7 @@ bool DayWorkList::IsCurDayWorkComplete() const { return GetCurDayWorkInfo() && p
 
 RewardInfo* DayWorkList::GetCurDayWorkRewardInfo() const {
   const DayWorkInfo* work = GetCurDayWorkInfo();
-  return work ? User().GetRewardList().reward(PickAtRandom(work->static_daywork().reward_ids())) : nullptr;
+  return work ? User().GetRewardList().reward(PickAtRandom(work->static_daywork().reward_ids_const())) : nullptr;
 }
 
 EconomyInfo* DayWorkList::GetChangeWorkEconomy() const {

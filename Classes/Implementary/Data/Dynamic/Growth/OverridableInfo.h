@@ -50,7 +50,7 @@ class OverridableInfo : public engine::Ref {
 
  private:
   Row& Override() {
-    if (!is_online()) online_ = engine::MakeRef<Row>(row_->cls_id());
+    if (!is_online()) online_ = Row::Create(row_->cls_id());
     return *online_;
   }
 

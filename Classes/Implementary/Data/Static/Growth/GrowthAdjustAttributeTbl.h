@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The attribution label that an install from one campaign gets.
-class GrowthAdjustAttribute : public engine::Ref {
+class GrowthAdjustAttribute : public engine::Ref, public RecordFactory<GrowthAdjustAttribute> {
  public:
   explicit GrowthAdjustAttribute(int id) : id_(id) {}
 

@@ -6,10 +6,11 @@
 
 #include "Classes/Implementary/Data/Static/Growth/EGrowthFeatureId.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthFeatureFilter.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // An event that is sent to the attribution service.
-class GrowthAdjustEvent : public GrowthFeatureFilter {
+class GrowthAdjustEvent : public GrowthFeatureFilter, public RecordFactory<GrowthAdjustEvent> {
  public:
   using GrowthFeatureFilter::GrowthFeatureFilter;
 

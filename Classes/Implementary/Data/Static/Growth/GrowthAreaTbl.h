@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The variants of the samples and of the levels that the players of one country get.
-class GrowthArea : public engine::Ref {
+class GrowthArea : public engine::Ref, public RecordFactory<GrowthArea> {
  public:
   explicit GrowthArea(int id) : id_(id) {}
 

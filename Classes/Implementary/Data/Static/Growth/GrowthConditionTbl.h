@@ -8,10 +8,11 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthFeatureId.h"
 #include "Classes/Implementary/Data/Static/Growth/EGrowthParamId.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A test over the occurrences of one feature. The rule that uses it gives the ranges.
-class GrowthCondition : public engine::Ref {
+class GrowthCondition : public engine::Ref, public RecordFactory<GrowthCondition> {
  public:
   explicit GrowthCondition(int id) : id_(id) {}
 

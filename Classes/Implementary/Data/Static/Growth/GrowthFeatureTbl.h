@@ -9,10 +9,11 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthParamId.h"
 #include "Classes/Implementary/Data/Static/Growth/EGrowthSampleID.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A kind of player event: what is recorded with it, how long it is kept and where it is reported.
-class GrowthFeature : public engine::Ref {
+class GrowthFeature : public engine::Ref, public RecordFactory<GrowthFeature, EGrowthFeatureId> {
  public:
   explicit GrowthFeature(EGrowthFeatureId id) : id_(id) {}
 

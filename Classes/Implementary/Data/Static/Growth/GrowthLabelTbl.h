@@ -10,10 +10,11 @@
 #include "Classes/Implementary/Data/Static/Growth/ELabelTriggerType.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthVariant.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A player segment: the rule that places a player in it, and the solution it picks for each of its strategies.
-class GrowthLabel : public GrowthVariant {
+class GrowthLabel : public GrowthVariant, public RecordFactory<GrowthLabel> {
  public:
   static constexpr size_t kEntryFields = 4;
 

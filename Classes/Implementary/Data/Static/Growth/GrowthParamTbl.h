@@ -7,10 +7,11 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthParamId.h"
 #include "Classes/Implementary/Data/Static/Growth/EGrowthParamSubType.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One dimension of a recorded event.
-class GrowthParam : public engine::Ref {
+class GrowthParam : public engine::Ref, public RecordFactory<GrowthParam, EGrowthParamId> {
  public:
   explicit GrowthParam(EGrowthParamId id) : id_(id) {}
 

@@ -9,10 +9,11 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthFeatureId.h"
 #include "Classes/Implementary/Data/Static/Growth/EResourceType.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthFeatureFilter.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // A gain or spend of a resource that is reported to analytics, with an occurrence's sum as its amount.
-class GrowthResource : public GrowthFeatureFilter {
+class GrowthResource : public GrowthFeatureFilter, public RecordFactory<GrowthResource> {
  public:
   using GrowthFeatureFilter::GrowthFeatureFilter;
 

@@ -8,10 +8,11 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthSampleID.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthVariant.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One way of segmenting players: a list of labels, of which an earlier one outranks a later one.
-class GrowthSample : public GrowthVariant {
+class GrowthSample : public GrowthVariant, public RecordFactory<GrowthSample> {
  public:
   static constexpr size_t kEntryFields = 3;
 

@@ -10,10 +10,11 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthStrategyUnit.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthVariant.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // One variant of a strategy: the rule under which it runs, and an interval that may replace the strategy's.
-class GrowthSolution : public GrowthVariant {
+class GrowthSolution : public GrowthVariant, public RecordFactory<GrowthSolution> {
  public:
   // A saved entry sets the settings that it has, in order, however few.
   static constexpr size_t kEntryFields = 1;

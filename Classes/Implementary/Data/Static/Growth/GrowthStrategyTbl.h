@@ -8,11 +8,12 @@
 #include "Classes/Implementary/Data/Static/Growth/EGrowthStrategyUnit.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthVariant.h"
 #include "Classes/Implementary/Data/Static/ListCells.h"
+#include "Classes/Implementary/Data/Static/RecordFactory.h"
 #include "Classes/Implementary/Data/Static/StaticTable.h"
 
 // The timing of one offer. A run is an active window, in which the trigger spaces the uses, and then an interval. A
 // count of -1 is unlimited.
-class GrowthStrategy : public GrowthVariant {
+class GrowthStrategy : public GrowthVariant, public RecordFactory<GrowthStrategy> {
  public:
   // A saved entry sets the settings that it has, in order, however few.
   static constexpr size_t kEntryFields = 1;

@@ -103,7 +103,7 @@ void GiftMenuView::ShowPack(PurchaseInfo* pack, ActivityInfo* activity, const Ca
   SetChildText(discount_, "Text_discount", discount);
   if (const RewardInfo* reward = pack->GetRewardInfo()) {
     const StaticReward& row = *reward->static_reward();
-    RefreshRewardNode(rewards_, 0, reward->GetRewardGem(), row.reward_props_ids(), row.reward_props_num());
+    RefreshRewardNode(rewards_, 0, reward->GetRewardGem(), row.reward_props_ids_const(), row.reward_props_num_const());
   }
 
   const int activity_id = activity ? activity->id() : 0;

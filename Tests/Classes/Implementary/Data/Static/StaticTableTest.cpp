@@ -1,5 +1,8 @@
+#include <rapidjson/document.h>
+
 #include "Classes/Implementary/Data/ConfigManager.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Static/AudioTbl.h"
 #include "Classes/Implementary/Data/Static/ConfigTbl.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/DaySignTbl.h"
@@ -12,8 +15,10 @@
 #include "Classes/Implementary/Data/Static/RedeemGiftTbl.h"
 #include "Classes/Implementary/Data/Static/RoleCharacterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
+#include "Classes/Implementary/Data/Static/StaticEconomyTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMonsterTbl.h"
 #include "Classes/Implementary/Data/Static/StaticPropTbl.h"
@@ -42,6 +47,29 @@ TEST_F(TableTest, ABadRowIsNamedAndSkipped) {
               testing::AllOf(HasSubstr(path + ": row 3 "), HasSubstr("\"RewardID\""), HasSubstr("row 7 ")));
 }
 
+TEST_F(TableTest, ARowIsMadeByItsRecordsFactoryAndKeptByTheTableAlone) {
+  const engine::RefPtr<StaticGood> made = StaticGood::Create(4);
+  EXPECT_EQ(made->cls_id(), 4);
+  EXPECT_EQ(made->reference_count(), 2) << "the pool gives up its count at the end of the frame";
+  DaySignTbl table;
+  ASSERT_TRUE(table.Load(File("[{'ID': 1, 'NameID': 1, 'RewardID': 1}]")));
+  EXPECT_EQ(table.day_sign(1)->reference_count(), 2);
+  engine::DrainAutoreleasePool();
+  EXPECT_EQ(table.day_sign(1)->reference_count(), 1);
+}
+
+// A loader may set a row's cells in one chain, through any kind of record.
+TEST_F(TableTest, ARecordsSettersChain) {
+  const engine::RefPtr<Audio> audio = Audio::Create(EAudioId::kNone);
+  EXPECT_TRUE(audio->set_name("tap").set_file("tap_01").set_is_loop(true).is_loop());
+  EXPECT_EQ(audio->file(), "tap_01");
+  const engine::RefPtr<StaticEconomy> economy = StaticEconomy::Create(EGameEconomyId{});
+  EXPECT_EQ(economy->set_consume_coin(3).set_produce_gem(4).consume_coin(), 3);
+  const engine::RefPtr<StaticMachine> machine = StaticMachine::Create(1);
+  EXPECT_EQ(machine->set_keep_time(9).set_sub_type(EMachineSubType{}).keep_time(), 9);
+  EXPECT_EQ(machine->set_chapter_id(2).chapter_id(), 2) << "also the setters that kitchen items share";
+}
+
 TEST_F(TableTest, AFailedLoadChangesNothingAndCanBeRetried) {
   DaySignTbl table;
   EXPECT_TRUE(table.Load(File("[{'ID': 1, 'NameID': 1, 'RewardID': 1}]")));
@@ -66,11 +94,20 @@ TEST_F(TableTest, ADocumentIsEditedInPlaceAndSavedOnOneLine) {
   // A column the row lacks is not added, and the edit still answers true; a row that is not there answers false.
   EXPECT_TRUE(data.ModifyDataForID(2, "C", 1));
   EXPECT_FALSE(data.ModifyDataForID(9, "A", 1));
+  rapidjson::Value& not_a_row = (*data.doc())[0];
+  EXPECT_FALSE(data.ModifyMemberData(not_a_row, "ID", StaticData::EJsonType::kNumber, "1"));
   ASSERT_TRUE(data.SaveJson(path));
   EXPECT_EQ(engine::Files::Shared().Read(path), R"([3,{"ID":"2"},{"ID":2,"A":"{1}","B":7}])");
   EXPECT_FALSE(data.SaveJson(path + "/below_a_file.json"));
   EXPECT_TRUE(StaticData::CreateDirectory(scratch_.path()));
   EXPECT_FALSE(StaticData::CreateDirectory(path));
+
+  // A row held outside any open document cannot take a text: the edit says so and leaves the row as it was.
+  ASSERT_TRUE(data.DestroyJson());
+  rapidjson::Document detached;
+  detached.Parse(R"({"A": 1})");
+  EXPECT_FALSE(data.ModifyMemberData(detached, "A", StaticData::EJsonType::kString, "two"));
+  EXPECT_EQ(detached["A"].GetInt(), 1);
 }
 
 TEST_F(TableTest, AStageStopsAtItsFirstFailureAndMayRunAgain) {
