@@ -81,7 +81,7 @@ void CustomLevelData::SortSrcFoods(bool reload) {
     src_foods_ = User().GetMainFoodList().GetChapterConditionMainFoods(row().chapter_id(), row().level_id(),
                                                                        GetPreviewProgress(), true);
   }
-  for (MainFoodInfo* food : src_foods_) food->GetIncomeForTarget(row().target_ids(level_progress_type_), false);
+  for (MainFoodInfo* food : src_foods_) food->GetIncomeForTarget(row().target_ids(level_progress_type_), 0, false);
   std::ranges::stable_sort(src_foods_, {}, &MainFoodInfo::income);
 }
 

@@ -133,7 +133,7 @@ int MainFoodInfo::CompleteTutor() {
 
 int MainFoodInfo::GetTurnover() const { return SumOf(GetBaseFoods(), &BaseFoodInfo::GetCurAttrubution); }
 
-int MainFoodInfo::GetIncomeForTarget(const std::vector<EShopItemId>& owned, bool force) {
+int MainFoodInfo::GetIncomeForTarget(const std::vector<EShopItemId>& owned, int /*unused*/, bool force) {
   if (force || !HasIncome()) {
     income_ = SumOf(GetBaseFoods(), [&](const BaseFoodInfo* food) {
       return food->GetLvAttrubution(GetLevelForBaseFood(*food, owned));

@@ -16,6 +16,8 @@ bool MainFoodList::Initialize() {
   return true;
 }
 
+void MainFoodList::Reset() { std::ranges::for_each(dishes_, &MainFoodInfo::Reset); }
+
 std::vector<MainFoodInfo*> MainFoodList::GetChapterMainFoods(int chapter_id, bool reset_income) const {
   std::vector<MainFoodInfo*> dishes =
       Filter(dishes_, [chapter_id](const MainFoodInfo* dish) { return dish->GetChapterID() == chapter_id; });

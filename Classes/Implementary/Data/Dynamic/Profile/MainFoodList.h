@@ -17,6 +17,8 @@ class MainFoodList {
 
   bool Initialize();
   void Clear() { dishes_.Clear(); }
+  // No dish has anything to put back (see MainFoodInfo::Reset); nothing is stored either.
+  void Reset();
 
   MainFoodInfo* mainfood_info(int id) const { return dishes_.Find(id); }
   std::vector<MainFoodInfo*> GetChapterMainFoods(int chapter_id, bool reset_income) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
@@ -70,10 +71,27 @@ TEST_F(EconomyListTest, APaymentForAnUnknownPriceIsToldByItsName) {
 }
 
 TEST_F(EconomyListTest, APayoutStopsAtTheCap) {
-  wallet().set_user_economy({.coins = 99'999'990});
-  EXPECT_EQ(wallet().EconomyProduce(kMixed).coins, 9);
-  wallet().EconomyForceProduce({.coins = std::numeric_limits<int>::max()});
-  EXPECT_EQ(wallet().user_economy().coins, 99'999'999);
+  struct Case {
+    int held;
+    int added;
+    int after;
+  };
+  for (const Case& each : std::vector<Case>{
+           {99'999'990, 9, 99'999'999},
+           {-5, 20, 15},
+           {99'999'999, 0, 99'999'999},
+           {100'000'050, 0, 100'000'050},
+       }) {
+    SCOPED_TRACE(each.held);
+    wallet().set_user_economy({.coins = each.held});
+    EXPECT_EQ(wallet().EconomyProduce(kMixed).coins, each.added);
+    EXPECT_EQ(wallet().user_economy().coins, each.after);
+  }
+  for (const int held : {99'999'990, -5}) {
+    wallet().set_user_economy({.coins = held});
+    wallet().EconomyForceProduce({.coins = std::numeric_limits<int>::max()});
+    EXPECT_EQ(wallet().user_economy().coins, 99'999'999) << held;
+  }
 }
 
 TEST_F(EconomyListTest, GemsCoverAShortfallRoundedUp) {
