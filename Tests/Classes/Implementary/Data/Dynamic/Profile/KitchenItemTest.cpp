@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Enums/EMachineSubType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
@@ -221,6 +223,15 @@ TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThe
   EXPECT_FALSE(dish(kLettuceBurger).IsNeedForceTutor(unlock)) << "only a topping";
   Win(100 + unlock);
   EXPECT_TRUE(food(kLettuce).CheckCondition(1));
+}
+
+TEST_F(KitchenItemTest, ADishIsMadeAsFastAsItsMachineAtTheOwnedLevel) {
+  ASSERT_EQ(dish(kPlainBurger).GetMakingTimeMachine(), &machine(kGrill));
+  EXPECT_FLOAT_EQ(dish(kPlainBurger).GetSpeedForTarget({EShopItemId{1001522}}), 3.0f / 5);
+  AddRows(StaticMachineTbl::SharedStaticMachineTbl(), R"([
+    {"ID": 152, "ChapterID": 1, "Party5ChapterID": 101, "Party5eChapterID": 105, "Party9ChapterID": 0, "NameID": 1010017, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0, "Type": 3, "FoodIds": "{102}", "MakingTime": "{0,5,4}", "MakingMaxNum": "{2,3,4}", "KeepTime": 9, "GetExp": "{0,5,45}", "ShopItemIds": "{1001521,1001522,1001523}", "ResIds": "{1010048,1010049,1010050}", "AniIds": "[{0,1000031,1000032,1000033}.{0,1000031,1000032,1000033}.{0,1000031,1000032,1000033}]", "AudioIds": "{403,406,407}"}])");
+  Restart();
+  EXPECT_TRUE(std::isinf(dish(kPlainBurger).GetSpeedForTarget({})));
 }
 
 TEST_F(KitchenItemTest, ACycleOfStandInsEnds) {
