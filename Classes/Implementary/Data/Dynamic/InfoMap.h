@@ -8,8 +8,8 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Ref.h"
 
-// Makes an auto-released entity of the player model over the table row `id`, or null when its Init fails. Every Init
-// fails on a missing row, also where reporting it would be enough: the entity would read through the row at once.
+// Makes an auto-released entity of the player model over the table row `id`, or null when its Init fails. An Init
+// whose entity cannot do without its row fails on a missing one; the others report it and go on.
 template <typename Info>
 Info* CreateInfo(int id) {
   Info* info = engine::Make<Info>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
@@ -240,6 +241,11 @@ TEST_F(PlayerInfoTest, ThePiggyFillsToTwiceItsSizeAndHandsOnTheOverflow) {
   Restart();
   EXPECT_EQ(player().cur_piggy_lv(), 2);
   EXPECT_EQ(player().cur_piggy_progress(), most);
+}
+
+TEST_F(PlayerInfoTest, ABoosterWithoutItsRowIsNotMade) {
+  EXPECT_EQ(FunctionPropInfo::Create(9999), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("function_prop_ is null !"));
 }
 
 TEST_F(PlayerInfoTest, ABoughtFirstPiggyStoresTheThirdEvenAboveAShortTable) {
