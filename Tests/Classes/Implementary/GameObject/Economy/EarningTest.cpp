@@ -56,6 +56,14 @@ TEST_F(EarningTest, APackageIsCreditedAtOnceAndRunsOneContinuation) {
     EXPECT_EQ(User().GetEconomyList().user_economy(), each.paid);
     EXPECT_EQ(Outcome(), each.outcome);
   }
+  // One currency at a time: whatever pays nothing hands back cancelled.
+  for (const EWealthType type : {kGem, kCrystal, kNone, kCoinGem, EWealthType{8}}) {
+    SCOPED_TRACE(ToInt(type));
+    SetWallet(0, 0);
+    EXPECT_EQ(economy().ProduceEconomy(type, 5, Done(), Cancelled(), false, nullptr), type == kGem);
+    EXPECT_EQ(gems(), type == kGem ? 5 : 0);
+    EXPECT_EQ(Outcome(), type == kGem ? "d" : "c");
+  }
 
   EXPECT_TRUE(economy().ProduceEconomy(EGameEconomyId::kFacebookReward, Done(), Cancelled(), false, nullptr));
   SpareItem(EShopItemUnlockType::kLevelReward);
