@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
 #include "Tests/Support/ShippedEvents.h"
@@ -216,6 +217,27 @@ TEST_F(EarningTest, AnEventStepThatPaysNothingIsTakenAndHandsBack) {
   EXPECT_FALSE(levels.CanGetReward());
   EXPECT_EQ(Outcome(), "d");
   EXPECT_EQ(gems(), held);
+}
+
+// Only an energy booster's landing sets the HUD's countdown going again, so no other booster may stop it.
+TEST_F(EarningTest, AnEventBoosterOtherThanEnergyLeavesTheCountdownRunning) {
+  ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
+  const auto countdown = [] { return views().GetMenuFrameView()->text_energy_recover()->running_action_count(); };
+  ASSERT_TRUE(User().GetPlayerInfo().ConsumeEnergy());
+  views().GetMenuFrameView()->RefreshPlayerEnergy();
+  ASSERT_GT(countdown(), 0);
+  ActivityInfo& levels = RunningEvent(events::kHotStreak);
+  LoadRows(
+      StaticRewardTbl::SharedStaticRewardTbl(),
+      fmt::format(R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{{}}}", "RewardPropNum": "{{1}}"}}])",
+                  levels.static_activity().reward_id(0), ToInt(EFunctionPropId::kSugar)));
+  User().GetRewardList().Initialize();
+  levels.set_cur_progress(levels.static_activity().objective(0));
+  ASSERT_EQ(levels.GetCurRewardPropsSize(), 1);
+  EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
+  Wait(0.1f);
+  EXPECT_GT(countdown(), 0);
+  EXPECT_EQ(Outcome(), "d");
 }
 
 TEST_F(EarningTest, FreeRewardsStayInTheirRangesAndAVideoDoublesTheGems) {
