@@ -240,6 +240,20 @@ TEST_F(EarningTest, AnEventBoosterOtherThanEnergyLeavesTheCountdownRunning) {
   EXPECT_EQ(Outcome(), "d");
 }
 
+TEST_F(EarningTest, AWelcomeBoosterTheGameLacksIsPassedOver) {
+  ASSERT_TRUE(BootMap());
+  LoadRows(
+      StaticRewardTbl::SharedStaticRewardTbl(),
+      fmt::format(
+          R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{999,{}}}", "RewardPropNum": "{{2,1}}"}}])",
+          RewardList::kVersionReward, ToInt(EFunctionPropId::kSugar)));
+  User().GetRewardList().Initialize();
+  const int sugar = Held(EFunctionPropId::kSugar);
+  EXPECT_TRUE(economy().GetVersionReward(Done(), nullptr));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(Held(EFunctionPropId::kSugar), sugar + 1);
+}
+
 TEST_F(EarningTest, FreeRewardsStayInTheirRangesAndAVideoDoublesTheGems) {
   ASSERT_TRUE(BootMap());
   SetWallet(0, 0);
