@@ -7,6 +7,7 @@
 #include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EPurchaseId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGamblingTbl.h"
 #include "Classes/Implementary/GameObject/Decoration/DecorationCollection.h"
@@ -274,6 +275,22 @@ TEST_F(SpendingTest, AShopItemIsSoldAfterItsQuestion) {
   EXPECT_EQ(Outcome(), "dccd");
   EXPECT_EQ(std::pair(stacked.cur_stack(), gems()), std::pair(3, 5));
   EXPECT_TRUE(views().GetShopView()->is_show_shop());
+}
+
+// Without the message box, what needs no box still happens.
+TEST_F(SpendingTest, AShopItemSellsWithoutTheMessageBoxWhereItNeedsNone) {
+  ASSERT_TRUE(BootMap());
+  ASSERT_TRUE(views().RemoveLayout(EViewId::kMsgBox));
+  log().Allow("EconomyManagerShopItems.cpp function:ConsumeEconomyForShop ");
+  SpareItem(Unlock::kVideo);
+  EXPECT_FALSE(economy().ConsumeEconomyForShop(kSpare, Done(), Cancelled(), {0, 0}));
+  EXPECT_EQ(Outcome(), "d") << "the video needs no box";
+  for (const Unlock unlock : {Unlock::kCoin, Unlock::kNotForSale}) {
+    SpareItem(unlock);
+    SetWallet(1000, 5);
+    EXPECT_FALSE(economy().ConsumeEconomyForShop(kSpare, Done(), Cancelled(), {0, 0}));
+    EXPECT_EQ(Outcome(), "");
+  }
 }
 
 TEST_F(SpendingTest, TheLuckyDrawTakesItsStakeAndPaysItsPrize) {
