@@ -142,18 +142,22 @@ ChapterWorkInfo* ChapterWorkList::GetChapterWorkReward(int cls_id) const {
   return work && work->CanGetCurReward() ? work : nullptr;
 }
 
-std::vector<ChapterWorkInfo*> ChapterWorkList::GetChapterWorks(int chapter_id) const {
-  return Filter(chapter_work_infos(), [chapter_id](const ChapterWorkInfo* work) {
+void ChapterWorkList::GetChapterWorks(int chapter_id, std::vector<ChapterWorkInfo*>& out) const {
+  std::ranges::copy_if(chapter_work_infos(), std::back_inserter(out), [chapter_id](const ChapterWorkInfo* work) {
     return work->static_chapter_work().chapter_id() == chapter_id;
   });
 }
 
 int ChapterWorkList::GetChapterWorkGetRewardIndex(int chapter_id) const {
-  return FindIndex(GetChapterWorks(chapter_id), &ChapterWorkInfo::CanGetCurReward);
+  std::vector<ChapterWorkInfo*> works;
+  GetChapterWorks(chapter_id, works);
+  return FindIndex(works, &ChapterWorkInfo::CanGetCurReward);
 }
 
-std::vector<ChapterWorkInfo*> ChapterWorkList::GetAllWorks(int focus_cls_id) const {
-  std::vector<ChapterWorkInfo*> works = Filter(chapter_work_infos(), IsOnShow);
+void ChapterWorkList::GetAllWorks(std::vector<ChapterWorkInfo*>& out, int focus_cls_id) const {
+  const auto first = static_cast<std::ptrdiff_t>(out.size());
+  std::ranges::copy_if(chapter_work_infos(), std::back_inserter(out), IsOnShow);
+  const auto works = std::ranges::subrange(out.begin() + first, out.end());
   std::ranges::stable_sort(works,
                            [](const ChapterWorkInfo* a, const ChapterWorkInfo* b) { return ShowsBefore(*a, *b); });
   // The focus goes first, whatever the other rules say. Were it only one more rule between neighbours, a task with a
@@ -162,11 +166,12 @@ std::vector<ChapterWorkInfo*> ChapterWorkList::GetAllWorks(int focus_cls_id) con
   std::ranges::stable_partition(works, [focus_cls_id](const ChapterWorkInfo* work) {
     return work->static_chapter_work().cls_id() == focus_cls_id;
   });
-  return works;
 }
 
 int ChapterWorkList::GetAllWorksGetRewardIndex() const {
-  return FindIndex(GetAllWorks(), &ChapterWorkInfo::CanGetCurReward);
+  std::vector<ChapterWorkInfo*> works;
+  GetAllWorks(works, 0);
+  return FindIndex(works, &ChapterWorkInfo::CanGetCurReward);
 }
 ChapterWorkInfo* ChapterWorkList::GetCompleteTipsChapterWork() const {
   return FindFirst(chapter_work_infos(), &ChapterWorkInfo::is_new_complete);

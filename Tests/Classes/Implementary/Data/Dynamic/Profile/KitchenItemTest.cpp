@@ -155,10 +155,13 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
     EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kMachine, kGrill, owned), level);
   }
   EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, kGrill, {grill_levels[2]}), 1);
-  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(grill::kChapter, false),
-              testing::Contains(&dish(kPlainBurger)));
-  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(noodles::kChapter, false),
-              testing::Not(testing::Contains(&dish(kPlainBurger))));
+  std::vector<MainFoodInfo*> dishes;
+  User().GetMainFoodList().GetChapterMainFoods(noodles::kChapter, dishes, false);
+  EXPECT_THAT(dishes, testing::Not(testing::Contains(&dish(kPlainBurger))));
+  const std::vector<MainFoodInfo*> noodle_dishes = dishes;
+  User().GetMainFoodList().GetChapterMainFoods(grill::kChapter, dishes, false);
+  EXPECT_THAT(dishes, testing::Contains(&dish(kPlainBurger)));
+  EXPECT_TRUE(std::equal(noodle_dishes.begin(), noodle_dishes.end(), dishes.begin())) << "the grill's come after";
 }
 
 // A plate that no machine row stands for holds no dish that could need another ingredient.
@@ -212,8 +215,12 @@ TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThe
   WinAll(101, 100 + unlock - 2);
   EXPECT_FALSE(food(kLettuce).CheckNew(false));
   EXPECT_EQ(dish(kLettuceBurger).GetConditionMainFood(unlock - 1, 0), &dish(kPlainBurger));
-  const auto menu = User().GetMainFoodList().GetChapterConditionMainFoods(grill::kChapter, unlock - 1, 0, false);
-  EXPECT_EQ(std::ranges::count(menu, &dish(kPlainBurger)), dish(kPlainBurger).static_mainfood().level_src_num());
+  std::vector<MainFoodInfo*> menu;
+  for (int ask = 0; ask < 2; ++ask) {
+    User().GetMainFoodList().GetChapterConditionMainFoods(grill::kChapter, menu, unlock - 1, 0, false);
+    EXPECT_EQ(std::ranges::count(menu, &dish(kPlainBurger)), dish(kPlainBurger).static_mainfood().level_src_num())
+        << "a stand-in already listed is not listed again";
+  }
 
   Win(100 + unlock - 1);
   EXPECT_TRUE(food(kLettuce).CheckNew(/*game_only=*/true));

@@ -58,9 +58,11 @@ TEST_F(ChapterWorkListTest, ShowsTheFocusThenRewardsAndTheFinishedLast) {
   task(1).ForceFulfill();
   EXPECT_TRUE(task(1).IsCurIndexMax());
   task(12).set_cur_progress(1'000'000);
-  const std::vector<ChapterWorkInfo*> shown = works().GetAllWorks(7);
-  EXPECT_EQ(shown[0], &task(7));
-  EXPECT_EQ(shown[1], &task(12));
+  std::vector<ChapterWorkInfo*> shown{&task(2)};
+  works().GetAllWorks(shown, 7);
+  EXPECT_EQ(shown[0], &task(2)) << "what the list held stays in front";
+  EXPECT_EQ(shown[1], &task(7));
+  EXPECT_EQ(shown[2], &task(12));
   EXPECT_EQ(shown.back(), &task(1));
 }
 
