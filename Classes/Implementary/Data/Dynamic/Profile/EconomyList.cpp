@@ -177,6 +177,8 @@ bool EconomyList::EconomyConsumeForCrystal(EGameEconomyId id, int count, WealthP
 }
 
 bool EconomyList::EconomyForceConsume(const WealthPackage& package) {
+  // Only a currency that the package takes is tested against its balance, as a payment by id does: a coin balance
+  // that has fallen below 0 would otherwise refuse every payment in gems, however many gems there are.
   WealthPackage paid;
   return Pay({.coins = package.coins, .gems = package.gems}, paid);
 }

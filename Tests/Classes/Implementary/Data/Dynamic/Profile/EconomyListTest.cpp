@@ -46,6 +46,11 @@ TEST_F(EconomyListTest, APaymentTakesAllOrNothing) {
   EXPECT_EQ(paid, (WealthPackage{-50, -10, 0}));
   Restart();
   EXPECT_EQ(wallet().user_economy(), (WealthPackage{50, 0, 0}));
+
+  wallet().set_user_economy({.coins = -5, .gems = 10});
+  EXPECT_TRUE(wallet().EconomyForceConsume({.gems = 4})) << "the coins are not asked for";
+  EXPECT_FALSE(wallet().EconomyForceConsume({.coins = 1, .gems = 4}));
+  EXPECT_EQ(wallet().user_economy(), (WealthPackage{-5, 6, 0}));
 }
 
 // Each payment that meets an economy id with no entry is told by its own name, and takes nothing.
