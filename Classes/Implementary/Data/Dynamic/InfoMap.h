@@ -8,16 +8,17 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Ref.h"
 
-// Makes an auto-released entity of the player model over the table row `id`, or null when its Init fails. Every Init
-// fails on a missing row, also where reporting it would be enough: the entity would read through the row at once.
+// Makes an auto-released entity of the player model over the table row `id`, or null when its Init fails. An Init
+// whose entity cannot do without its row fails on a missing one; the others report it and go on.
 template <typename Info>
 Info* CreateInfo(int id) {
   Info* info = engine::Make<Info>();
   return info->Init(id) ? info : nullptr;
 }
 
-// The entities of one list, owned and kept in ascending order of their ids.
-template <typename Info>
+// The entities of one list, owned and kept in ascending order of their ids. `Id` is what the entity's Create takes:
+// an int, or the id enumeration of its table.
+template <typename Info, typename Id = int>
 class InfoMap {
  public:
   // Makes one entity for each key of a table. One that cannot be made is told at the caller's place, with the
@@ -63,7 +64,7 @@ class InfoMap {
 
  private:
   void Add(int id, std::string_view missing_message, std::source_location where) {
-    Info* info = Info::Create(id);
+    Info* info = Info::Create(static_cast<Id>(id));
     if (!engine::Verify(info, missing_message, where)) return;
     by_id_.emplace(id, info);
     in_order_.push_back(info);

@@ -65,6 +65,9 @@ void EconomyManager::RefreshUIEconomy() {
 bool EconomyManager::IsShopItemUnlock(EShopItemId id) { return !User().GetShopItemList().IsLock(id); }
 
 bool EconomyManager::ProduceEconomy(EWealthType type, int amount, Then done, Then cancelled, bool quiet, Node* from) {
+  // Only coins and gems are paid one currency at a time. Any other type pays nothing, crystals or not, and so ends as
+  // the empty crystal step does, with cancelled and false: answering a payout with no continuation to follow it would
+  // leave the caller waiting for ever, whichever type it named.
   const bool is_single = type == EWealthType::kCoin || type == EWealthType::kGem;
   return ProduceEconomy({amount, amount}, is_single ? type : EWealthType::kCrystal, done, cancelled, quiet, from);
 }

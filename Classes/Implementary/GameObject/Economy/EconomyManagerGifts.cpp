@@ -44,6 +44,8 @@ bool GrantWelcome(EconomyManager& manager, const Welcome& welcome, Then done, No
   }
   for (int index = 0; index < reward->GetRewardPropsSize(false); ++index) {
     reward->GetPropRewardForIndex(index, false, welcome.props_from, kNoSource);
+    // A booster that the row names but the game lacks grants nothing and has no tip: there is no booster to ask
+    // whether it is energy, and an icon would fly for a gift that was not given.
     const FunctionPropInfo* prop = reward->GetRewardProp(index, false);
     if (!prop) continue;
     // The energy is shown again once, when the popup's flights are over.

@@ -29,7 +29,8 @@ struct Sale {
   void Finish(bool paid) const { paid ? CelebrateUnlock(position, done) : Call(cancelled); }
 };
 
-// Null for an item that has no price.
+// Null for an item that has no price. An id that names no item, or an economy id without its entry, is reported and
+// sells nothing: every step after it reads the item's row or its price.
 ShopItemInfo* PricedItem(EShopItemId id) {
   ShopItemInfo* item = User().GetShopItemList().shopitem_info(id);
   if (!Verify(item) || item->static_shop_item()->economy_id() == EGameEconomyId::kNone) return nullptr;
@@ -44,7 +45,7 @@ bool IsShort(const ShopItemInfo& item, EWealthType currency, int count) {
   return held < std::int64_t{item.GetEconomyInfo()->GetConsume(currency)} * count;
 }
 
-void AskPrice(MsgBoxView& box, const Sale& sale, EWealthType currency) {
+void AskPrice(MsgBoxView* box, const Sale& sale, EWealthType currency) {
   const bool for_gems = currency == EWealthType::kGem;
   const auto buy = [sale, currency, for_gems] {
     if (!IsShort(*sale.item, currency, 1)) return sale.Finish(sale.Unlock());
@@ -53,9 +54,10 @@ void AskPrice(MsgBoxView& box, const Sale& sale, EWealthType currency) {
   };
   // An item with an icon shows its price even to a player who cannot pay it.
   if (sale.row().icon_tex_id() == EResId{} && IsShort(*sale.item, currency, 1)) return buy();
-  box.EnterMsgWithYN(for_gems ? EStringId::kGemPriceQuestion : EStringId::kCoinPriceQuestion,
-                     sale.item->GetEconomyInfo()->GetConsume(currency),
-                     {.on_yes = buy, .on_no = for_gems ? Callback() : sale.cancelled});
+  if (!box) return;
+  box->EnterMsgWithYN(for_gems ? EStringId::kGemPriceQuestion : EStringId::kCoinPriceQuestion,
+                      sale.item->GetEconomyInfo()->GetConsume(currency),
+                      {.on_yes = buy, .on_no = for_gems ? Callback() : sale.cancelled});
 }
 
 void SellForVideo(const Sale& sale) {
@@ -118,16 +120,21 @@ bool EconomyManager::ConsumeEconomyForShop(EShopItemId id, Then done, Then cance
     Call(done);
     return true;
   }
+  // Without the message box only the steps that would show it are left out: a video still sells, and a price that
+  // cannot be paid still cancels.
   MsgBoxView* box = Views().GetMsgBoxView();
-  if (!Verify(box)) return false;
+  Verify(box);
+  const auto tell = [box](EStringId text) {
+    if (box) box->EnterMsgWithOk(text);
+  };
 
   const UnlockType type = sale.row().unlock_type();
-  if (type == UnlockType::kCoin) AskPrice(*box, sale, EWealthType::kCoin);
-  if (type == UnlockType::kGem) AskPrice(*box, sale, EWealthType::kGem);
+  if (type == UnlockType::kCoin) AskPrice(box, sale, EWealthType::kCoin);
+  if (type == UnlockType::kGem) AskPrice(box, sale, EWealthType::kGem);
   if (type == UnlockType::kVideo) SellForVideo(sale);
-  if (type == UnlockType::kNotForSale) box->EnterMsgWithOk(EStringId::kNotForSale);
-  if (type == UnlockType::kNotForSaleYet) box->EnterMsgWithOk(EStringId::kNotForSaleYet);
-  if (type == UnlockType::kBoutiqueGift) box->EnterMsgWithOk(EStringId::kOnlyAsGift);
+  if (type == UnlockType::kNotForSale) tell(EStringId::kNotForSale);
+  if (type == UnlockType::kNotForSaleYet) tell(EStringId::kNotForSaleYet);
+  if (type == UnlockType::kBoutiqueGift) tell(EStringId::kOnlyAsGift);
   return false;
 }
 
@@ -143,6 +150,7 @@ bool EconomyManager::ConsumeTokenForItem(EShopItemId id, int count, Then done, T
     return false;
   }
 
+  // The collector counts a collectible once it is bought: an unlock that the list refused bought nothing.
   const bool is_new_collectible = !sale.item->is_unlock() && row.obj_type() == EGameObjectType::kCollectible;
   const bool paid = PayTokens(row, count);
   if (paid && is_new_collectible) RuntimeInfo::SharedRuntimeInfo().HandleAchievement(EAchievementType::kCollector, 1);

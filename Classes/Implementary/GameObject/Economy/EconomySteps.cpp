@@ -74,6 +74,8 @@ void HoldHudEnergyTimer() {
 }
 
 void FlyProp(const FunctionPropInfo& prop, int count, Node* from, float delay, bool holds_timer) {
+  // Only an energy booster holds the countdown: the refresh that sets it going again runs when an energy booster
+  // lands, so a countdown held for any other would stand still on the HUD.
   if (holds_timer && prop.IsEnergyProp()) HoldHudEnergyTimer();
   const Callback arrived = prop.IsEnergyProp() ? RefreshHudEnergy : Callback();
   RuntimeInfo::SharedEconomyManager().GetPropRewardTips(prop.function_prop().id(), count, arrived, from, delay);

@@ -78,10 +78,11 @@ bool CustomLevelData::IsFirstGrade() const { return level_progress_type_ == ELev
 
 void CustomLevelData::SortSrcFoods(bool reload) {
   if (reload || src_foods_.empty()) {
-    src_foods_ = User().GetMainFoodList().GetChapterConditionMainFoods(row().chapter_id(), row().level_id(),
-                                                                       GetPreviewProgress(), true);
+    src_foods_.clear();
+    User().GetMainFoodList().GetChapterConditionMainFoods(row().chapter_id(), src_foods_, row().level_id(),
+                                                          GetPreviewProgress(), true);
   }
-  for (MainFoodInfo* food : src_foods_) food->GetIncomeForTarget(row().target_ids(level_progress_type_), false);
+  for (MainFoodInfo* food : src_foods_) food->GetIncomeForTarget(row().target_ids(level_progress_type_), 0, false);
   std::ranges::stable_sort(src_foods_, {}, &MainFoodInfo::income);
 }
 

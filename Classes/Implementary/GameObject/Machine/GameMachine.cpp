@@ -166,8 +166,9 @@ GameMakingFood* GameMachine::GetTutorSlot() const {
 
 void GameMachine::GetCompanionToppings(const GameBaseFood& topping, std::vector<GameBaseFood*>& sources) {
   const int chapter_id = RuntimeInfo::SharedRuntimeInfo().cur_chapter_cls_id();
-  for (const BaseFoodInfo* info :
-       User().GetMainFoodList().GetChapterIncludeAuxiliaryBaseFoods(chapter_id, topping.cls_id())) {
+  std::vector<BaseFoodInfo*> partners;
+  User().GetMainFoodList().GetChapterIncludeAuxiliaryBaseFoods(chapter_id, topping.cls_id(), partners);
+  for (const BaseFoodInfo* info : partners) {
     if (GameBaseFood* source = Sources().game_basefood(info->cls_id())) sources.push_back(source);
   }
 }

@@ -87,7 +87,8 @@ void FrameMenuView::ExitChapterWork(Callback done) {
 
 void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
   RuntimeInfo::SharedTutorManager().FulfilTutor(ETutorId::kChapterTask);
-  const std::vector<ChapterWorkInfo*> tasks = User().GetChapterWorkList().GetAllWorks(focus_class_id);
+  std::vector<ChapterWorkInfo*> tasks;
+  User().GetChapterWorkList().GetAllWorks(tasks, focus_class_id);
   tasks_.scroll_chapter_works->set_enabled(true);
   InitScrollDaynamicItemsList(tasks_.scroll_chapter_works, tasks_.img_chapter_work_template,
                               {.count = static_cast<int>(tasks.size()), .fill = [this, tasks](int index, Widget* row) {

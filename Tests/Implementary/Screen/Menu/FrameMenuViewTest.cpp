@@ -39,8 +39,14 @@ class FrameMenuViewTest : public MapHubTest {
     while (allowance.VipChangeDayWorkCount() > 0) allowance.UpdateVipChangeDayWorkCount();
   }
 
+  static std::vector<ChapterWorkInfo*> ShownTasks() {
+    std::vector<ChapterWorkInfo*> shown;
+    User().GetChapterWorkList().GetAllWorks(shown, 0);
+    return shown;
+  }
+
   static ChapterWorkInfo& CompleteTask(int index) {
-    ChapterWorkInfo& task = *User().GetChapterWorkList().GetAllWorks().at(index);
+    ChapterWorkInfo& task = *ShownTasks().at(index);
     task.set_cur_progress(task.GetProgressMax());
     task.set_is_new_complete(true);
     return task;
@@ -184,7 +190,7 @@ TEST_F(FrameMenuViewTest, NoticesChainIntoTheTaskListWhereAStepIsClaimed) {
                       tap Button_go
                       expect enabled Panel_chapter_work/Image_close
                       shot hub_tasks)"));
-  const ChapterWorkInfo* first = User().GetChapterWorkList().GetAllWorks().front();
+  const ChapterWorkInfo* first = ShownTasks().front();
   const int step = first->cur_index();
   ASSERT_TRUE(Play("tap Button_reward[1]\nwait 4\nshot hub_task_claimed\nexpect enabled Button_reward"));
   EXPECT_EQ(first->cur_index(), step + 1);

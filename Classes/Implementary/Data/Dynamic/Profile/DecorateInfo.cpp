@@ -39,7 +39,8 @@ DecorateInfo* DecorateInfo::Create(int id) { return CreateInfo<DecorateInfo>(id)
 
 bool DecorateInfo::Init(int id) {
   static_decorate_ = StaticDecorateTbl::SharedStaticDecorateTbl().static_decorate(id);
-  return engine::Verify(static_decorate_, "static_decorate_ is null !");
+  engine::Verify(static_decorate_, "static_decorate_ is null !");
+  return true;
 }
 
 void DecorateInfo::Reset() {
@@ -92,7 +93,7 @@ WealthPackage DecorateInfo::GetNextPrice() const {
 int DecorateInfo::GetNextCoinCost() const { return GetNextPrice().coins; }
 int DecorateInfo::GetNextGemCost() const { return GetNextPrice().gems; }
 int DecorateInfo::GetLevelUpExp() const { return static_decorate_->get_exp(next_level_index()); }
-int DecorateInfo::GetCurRewardExp() const { return IsUnlock() ? static_decorate_->get_exp(cur_level_index()) : 0; }
+int DecorateInfo::GetCurRewardExp() const { return static_decorate_->get_exp(cur_level_index()); }
 std::string DecorateInfo::GetLevelUpExpStr() const { return ExpGainText(GetLevelUpExp()); }
 std::string DecorateInfo::GetName() const { return GameText(static_decorate_->name_id()); }
 int DecorateInfo::GetFee() const { return IsUnlock() ? static_decorate_->fee_buff(cur_level_index()) : 0; }

@@ -19,7 +19,7 @@ int WorthInCoins(const WealthPackage& amount) {
 
 }  // namespace
 
-EconomyInfo* EconomyInfo::Create(int id) { return CreateInfo<EconomyInfo>(id); }
+EconomyInfo* EconomyInfo::Create(EGameEconomyId id) { return CreateInfo<EconomyInfo>(static_cast<int>(id)); }
 
 bool EconomyInfo::Init(int id) {
   static_economy_ = StaticEconomyTbl::SharedStaticEconomyTbl().static_economy(static_cast<EGameEconomyId>(id));

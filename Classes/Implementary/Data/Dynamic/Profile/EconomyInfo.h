@@ -4,11 +4,12 @@
 #include "Engine/Base/Ref.h"
 
 class StaticEconomy;
+enum class EGameEconomyId : int;
 
 // One entry of the economy table: a price and a payout in each currency.
 class EconomyInfo : public engine::Ref {
  public:
-  static EconomyInfo* Create(int id);
+  static EconomyInfo* Create(EGameEconomyId id);
   bool Init(int id);
 
   const StaticEconomy& static_economy() const { return *static_economy_; }
@@ -21,6 +22,8 @@ class EconomyInfo : public engine::Ref {
   int GetConsumeValue() const;
   int GetProduceValue() const;
   bool IsRepeatConsume() const;
+  // An entry is only its row, which nothing changes: there is nothing to put back.
+  void Reset() {}
 
  private:
   const StaticEconomy* static_economy_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "Classes/Implementary/Common/Common.h"
@@ -54,6 +55,8 @@ void EconomyList::Clear() {
   on_coin_change_ = nullptr;
 }
 
+void EconomyList::Reset() { std::ranges::for_each(entries_, &EconomyInfo::Reset); }
+
 bool EconomyList::IsUserCoinLow() const { return user_economy_.coins < kLowCoins; }
 bool EconomyList::IsUserGemLow() const { return user_economy_.gems < kLowGems; }
 int EconomyList::GetCurUserCoinTrack() const { return Bucket(user_economy_.coins, kCoinTrackBounds); }
@@ -104,19 +107,23 @@ WealthPackage EconomyList::GetEconomyProducePackage(EGameEconomyId id) const {
   return entry ? entry->GetPayout() : WealthPackage{};
 }
 
-WealthPackage EconomyList::EconomyProduce(EGameEconomyId id) {
-  return EconomyForceProduce(GetEconomyProducePackage(id));
-}
+WealthPackage EconomyList::EconomyProduce(EGameEconomyId id) { return Grant(GetEconomyProducePackage(id)); }
 
-WealthPackage EconomyList::EconomyForceProduce(const WealthPackage& package) {
+void EconomyList::EconomyForceProduce(const WealthPackage& package) { Grant(package); }
+
+WealthPackage EconomyList::Grant(const WealthPackage& package) {
   WealthPackage added;
   bool any = false;
   for (const Currency currency : kCurrencies) {
     if (package.*currency <= 0) continue;
-    added.*currency =
-        std::min(package.*currency, kCap.*currency - std::clamp(user_economy_.*currency, 0, kCap.*currency));
-    user_economy_.*currency += added.*currency;
     any = true;
+    // A balance already above its cap (a restore of lost records sets it uncapped) is kept and granted nothing:
+    // pulling it down to the cap would make a payout take from the player, and answer a negative amount.
+    if (user_economy_.*currency >= kCap.*currency) continue;
+    // Summed in 64 bits, where two large amounts cannot wrap round.
+    const std::int64_t sum = std::int64_t{user_economy_.*currency} + package.*currency;
+    added.*currency = static_cast<int>(std::min<std::int64_t>(sum, kCap.*currency) - user_economy_.*currency);
+    user_economy_.*currency += added.*currency;
   }
   if (package.coins > 0) HandleUserCoinChangeFunc();
   if (any) SetRecordUserEconomy();
@@ -142,6 +149,8 @@ bool EconomyList::PayRepeatedly(EGameEconomyId id, Currency currency, int count,
                                 std::source_location where) {
   const EconomyInfo* entry = GetEconomyInfo(id);
   if (!engine::Verify(entry, {}, where)) return false;
+  // Taken in 64 bits, where a large count would wrap round to a small or negative amount. A negative amount (a
+  // negative price or count) is refused in every currency: taking it would pay the player for a payment.
   const std::int64_t amount = std::int64_t{entry->GetPrice().*currency} * count;
   const std::int64_t least = currency == &WealthPackage::gems ? 1 : 0;
   if (amount < least || amount > user_economy_.*currency) return false;
@@ -168,6 +177,8 @@ bool EconomyList::EconomyConsumeForCrystal(EGameEconomyId id, int count, WealthP
 }
 
 bool EconomyList::EconomyForceConsume(const WealthPackage& package) {
+  // Only a currency that the package takes is tested against its balance, as a payment by id does: a coin balance
+  // that has fallen below 0 would otherwise refuse every payment in gems, however many gems there are.
   WealthPackage paid;
   return Pay({.coins = package.coins, .gems = package.gems}, paid);
 }

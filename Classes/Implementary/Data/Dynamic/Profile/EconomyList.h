@@ -19,6 +19,8 @@ class EconomyList {
 
   bool Initialize();
   void Clear();
+  // The entries have nothing to put back (see EconomyInfo::Reset); the balance is not theirs.
+  void Reset();
   // The player model calls it every frame; nothing of the wallet runs on the clock.
   bool Tick(float /*seconds*/) { return true; }
 
@@ -61,9 +63,9 @@ class EconomyList {
   WealthPackage GetEconomyConsumePackage(EGameEconomyId id) const;
   WealthPackage GetEconomyProducePackage(EGameEconomyId id) const;
 
-  // Payouts stop at the caps and return what was really added.
+  // Payouts stop at the caps; the one by id answers what was really added.
   WealthPackage EconomyProduce(EGameEconomyId id);
-  WealthPackage EconomyForceProduce(const WealthPackage& package);
+  void EconomyForceProduce(const WealthPackage& package);
   // A payment takes all or nothing. What it takes goes into `paid`, negated; the other fields stay.
   bool EconomyConsume(EGameEconomyId id, WealthPackage& paid);
   bool EconomyConsumeForCoin(EGameEconomyId id, int count, WealthPackage& paid);
@@ -84,6 +86,7 @@ class EconomyList {
   int GetFreeGemsRewardMax() const;
 
  private:
+  WealthPackage Grant(const WealthPackage& package);
   bool Pay(const WealthPackage& price, WealthPackage& paid);
   // `where` is the payment the caller offers, which a missing entry is told under.
   bool PayRepeatedly(EGameEconomyId id, int WealthPackage::*currency, int count, WealthPackage& paid,
@@ -93,6 +96,6 @@ class EconomyList {
 
   WealthPackage user_economy_;
   float value_ratio_ = 1;
-  InfoMap<EconomyInfo> entries_;
+  InfoMap<EconomyInfo, EGameEconomyId> entries_;
   CoinListener on_coin_change_;
 };

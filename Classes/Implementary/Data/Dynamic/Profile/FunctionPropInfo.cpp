@@ -47,6 +47,7 @@ FunctionPropInfo* FunctionPropInfo::Create(int id) { return CreateInfo<FunctionP
 
 bool FunctionPropInfo::Init(int id) {
   function_prop_ = FunctionPropTbl::SharedFunctionPropTbl().function_prop(id);
+  // Without its row the booster cannot go on to Reset, which reads the row's unlock level and first stock.
   if (!engine::Verify(function_prop_, "function_prop_ is null !")) return false;
   Reset();
   return true;

@@ -133,7 +133,7 @@ int MainFoodInfo::CompleteTutor() {
 
 int MainFoodInfo::GetTurnover() const { return SumOf(GetBaseFoods(), &BaseFoodInfo::GetCurAttrubution); }
 
-int MainFoodInfo::GetIncomeForTarget(const std::vector<EShopItemId>& owned, bool force) {
+int MainFoodInfo::GetIncomeForTarget(const std::vector<EShopItemId>& owned, int /*unused*/, bool force) {
   if (force || !HasIncome()) {
     income_ = SumOf(GetBaseFoods(), [&](const BaseFoodInfo* food) {
       return food->GetLvAttrubution(GetLevelForBaseFood(*food, owned));
@@ -168,9 +168,10 @@ int MainFoodInfo::GetMakingMachineLevel(const std::vector<EShopItemId>& owned) c
 }
 
 float MainFoodInfo::GetSpeedForTarget(const std::vector<EShopItemId>& owned) const {
+  if (!GetMakingTimeMachine()) return 0;
+  // A making time of 0 is an endless speed.
   const int level = GetMakingMachineLevel(owned);
-  const float seconds = GetMakingTime(level);
-  return seconds > 0 ? static_cast<float>(GetMakingNum(level)) / seconds : 0;
+  return static_cast<float>(GetMakingNum(level)) / GetMakingTime(level);
 }
 
 int MainFoodInfo::GetLevelForBaseFood(const BaseFoodInfo& food, const std::vector<EShopItemId>& owned) {

@@ -17,6 +17,9 @@ class MainFoodInfo : public engine::Ref {
  public:
   static MainFoodInfo* Create(int id);
   bool Init(int id);
+  // The cached income and the tutorial mark live as long as the process, and nothing else of a dish changes, so
+  // there is nothing to put back.
+  void Reset() {}
 
   const StaticMainFood& static_mainfood() const { return *static_mainfood_; }
   int cls_id() const;
@@ -47,8 +50,8 @@ class MainFoodInfo : public engine::Ref {
   bool is_tutor_done() const { return is_tutor_done_; }
 
   int GetTurnover() const;
-  // Without `force`, repeats the last answer until ResetIncome.
-  int GetIncomeForTarget(const std::vector<EShopItemId>& owned, bool force);
+  // Without `force`, repeats the last answer until ResetIncome. The int is not read.
+  int GetIncomeForTarget(const std::vector<EShopItemId>& owned, int /*unused*/, bool force);
   int income() const { return income_; }
   void set_income(int income) { income_ = income; }
   bool HasIncome() const { return income_ > 0; }

@@ -16,33 +16,37 @@ bool MainFoodList::Initialize() {
   return true;
 }
 
-std::vector<MainFoodInfo*> MainFoodList::GetChapterMainFoods(int chapter_id, bool reset_income) const {
-  std::vector<MainFoodInfo*> dishes =
-      Filter(dishes_, [chapter_id](const MainFoodInfo* dish) { return dish->GetChapterID() == chapter_id; });
-  if (reset_income) std::ranges::for_each(dishes, &MainFoodInfo::ResetIncome);
-  return dishes;
+void MainFoodList::Reset() { std::ranges::for_each(dishes_, &MainFoodInfo::Reset); }
+
+void MainFoodList::GetChapterMainFoods(int chapter_id, std::vector<MainFoodInfo*>& out, bool reset_income) const {
+  for (MainFoodInfo* dish : dishes_) {
+    if (dish->GetChapterID() != chapter_id) continue;
+    out.push_back(dish);
+    if (reset_income) dish->ResetIncome();
+  }
 }
 
-std::vector<MainFoodInfo*> MainFoodList::GetChapterConditionMainFoods(int chapter_id, int level_id,
-                                                                      int progress_level_id, bool reset_income) const {
-  std::vector<MainFoodInfo*> sources;
-  for (MainFoodInfo* dish : GetChapterMainFoods(chapter_id, false)) {
+void MainFoodList::GetChapterConditionMainFoods(int chapter_id, std::vector<MainFoodInfo*>& out, int level_id,
+                                                int progress_level_id, bool reset_income) const {
+  std::vector<MainFoodInfo*> dishes;
+  GetChapterMainFoods(chapter_id, dishes, false);
+  for (MainFoodInfo* dish : dishes) {
     MainFoodInfo* served = dish->GetConditionMainFood(level_id, progress_level_id);
-    if (Utils::ExistVectorElement(sources, served)) continue;
-    sources.insert(sources.end(), std::max(served->static_mainfood().level_src_num(), 0), served);
+    if (Utils::ExistVectorElement(out, served)) continue;
+    out.insert(out.end(), std::max(served->static_mainfood().level_src_num(), 0), served);
     if (reset_income) served->ResetIncome();
   }
-  return sources;
 }
 
-std::vector<BaseFoodInfo*> MainFoodList::GetChapterIncludeAuxiliaryBaseFoods(int chapter_id, int basefood_id) const {
-  std::vector<BaseFoodInfo*> toppings;
-  for (const MainFoodInfo* dish : GetChapterMainFoods(chapter_id, false)) {
+void MainFoodList::GetChapterIncludeAuxiliaryBaseFoods(int chapter_id, int basefood_id,
+                                                       std::vector<BaseFoodInfo*>& out) const {
+  std::vector<MainFoodInfo*> dishes;
+  GetChapterMainFoods(chapter_id, dishes, false);
+  for (const MainFoodInfo* dish : dishes) {
     if (!dish->ExistBaseFood(basefood_id)) continue;
     for (BaseFoodInfo* food : dish->GetBaseFoods()) {
       const bool is_partner = food->cls_id() != basefood_id && food->static_basefood().is_auxiliary();
-      if (is_partner && !Utils::ExistVectorElement(toppings, food)) toppings.push_back(food);
+      if (is_partner && !Utils::ExistVectorElement(out, food)) out.push_back(food);
     }
   }
-  return toppings;
 }

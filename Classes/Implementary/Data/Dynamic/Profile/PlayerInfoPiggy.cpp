@@ -41,10 +41,12 @@ void PlayerInfo::PromotePiggy() {
   const PurchaseInfo* first_sold = GetDefaultPiggyPurchaseInfo();
   int earned = User().IsPassTutor(ETutorId::kPiggyBank) ? kFirstSoldPiggy : kTutorialPiggy;
   if (first_sold && first_sold->HadPurchased()) earned = kFirstSoldPiggy + 1;
-  earned = std::min(earned, TopPiggy());
-  if (piggy_level_ >= earned) return;
-  piggy_level_ = earned;
-  SavePlayerInfo();
+  if (piggy_level_ < earned) {
+    piggy_level_ = earned;
+    SavePlayerInfo();
+  }
+  // The stored level may stand above a shorter table; the piggy is shown at the table's top until it grows.
+  piggy_level_ = std::min(piggy_level_, TopPiggy());
 }
 
 PurchaseInfo* PlayerInfo::GetDefaultPiggyPurchaseInfo() const { return ProductOf(kFirstSoldPiggy); }

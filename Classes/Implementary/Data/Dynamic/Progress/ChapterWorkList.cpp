@@ -67,15 +67,18 @@ void ChapterWorkList::ReadChapterWorkInfo() {
     int index = 0;
     int progress = 0;
     bool is_taken = false;
-    // A step before the first names no step of the table.
-    if (!row.Read(index, progress, is_taken) || index < 0) continue;
     bool is_new = false;
-    const bool is_whole = row.Read(is_new);
-    work->set_cur_index(index);
-    work->set_cur_progress(progress);
-    work->set_is_cur_get_reward(is_taken && !is_new);
+    const bool has_step = row.Read(index, progress, is_taken);
+    const bool is_whole = has_step && row.Read(is_new);
+    // A group of too few values holds no state, and a step before the first names no step of the table: either
+    // leaves its task alone. The reading ends after any group without a fourth value, as it does for an older build's.
+    if (has_step && index >= 0) {
+      work->set_cur_index(index);
+      work->set_cur_progress(progress);
+      work->set_is_cur_get_reward(is_taken && !is_new);
+      if (is_whole) work->set_is_new_complete(is_new);
+    }
     if (!is_whole) break;
-    work->set_is_new_complete(is_new);
   }
 }
 
@@ -139,28 +142,36 @@ ChapterWorkInfo* ChapterWorkList::GetChapterWorkReward(int cls_id) const {
   return work && work->CanGetCurReward() ? work : nullptr;
 }
 
-std::vector<ChapterWorkInfo*> ChapterWorkList::GetChapterWorks(int chapter_id) const {
-  return Filter(chapter_work_infos(), [chapter_id](const ChapterWorkInfo* work) {
+void ChapterWorkList::GetChapterWorks(int chapter_id, std::vector<ChapterWorkInfo*>& out) const {
+  std::ranges::copy_if(chapter_work_infos(), std::back_inserter(out), [chapter_id](const ChapterWorkInfo* work) {
     return work->static_chapter_work().chapter_id() == chapter_id;
   });
 }
 
 int ChapterWorkList::GetChapterWorkGetRewardIndex(int chapter_id) const {
-  return FindIndex(GetChapterWorks(chapter_id), &ChapterWorkInfo::CanGetCurReward);
+  std::vector<ChapterWorkInfo*> works;
+  GetChapterWorks(chapter_id, works);
+  return FindIndex(works, &ChapterWorkInfo::CanGetCurReward);
 }
 
-std::vector<ChapterWorkInfo*> ChapterWorkList::GetAllWorks(int focus_cls_id) const {
-  std::vector<ChapterWorkInfo*> works = Filter(chapter_work_infos(), IsOnShow);
+void ChapterWorkList::GetAllWorks(std::vector<ChapterWorkInfo*>& out, int focus_cls_id) const {
+  const auto first = static_cast<std::ptrdiff_t>(out.size());
+  std::ranges::copy_if(chapter_work_infos(), std::back_inserter(out), IsOnShow);
+  const auto works = std::ranges::subrange(out.begin() + first, out.end());
   std::ranges::stable_sort(works,
                            [](const ChapterWorkInfo* a, const ChapterWorkInfo* b) { return ShowsBefore(*a, *b); });
+  // The focus goes first, whatever the other rules say. Were it only one more rule between neighbours, a task with a
+  // reward waiting would pass a focused one without, and the focus would land among the rewards, wherever the list
+  // order happened to leave it.
   std::ranges::stable_partition(works, [focus_cls_id](const ChapterWorkInfo* work) {
     return work->static_chapter_work().cls_id() == focus_cls_id;
   });
-  return works;
 }
 
 int ChapterWorkList::GetAllWorksGetRewardIndex() const {
-  return FindIndex(GetAllWorks(), &ChapterWorkInfo::CanGetCurReward);
+  std::vector<ChapterWorkInfo*> works;
+  GetAllWorks(works, 0);
+  return FindIndex(works, &ChapterWorkInfo::CanGetCurReward);
 }
 ChapterWorkInfo* ChapterWorkList::GetCompleteTipsChapterWork() const {
   return FindFirst(chapter_work_infos(), &ChapterWorkInfo::is_new_complete);

@@ -35,10 +35,11 @@ class ChapterWorkList {
   ChapterWorkInfo* GetChapterWorkInfoForKey(EChapterSubType type, int key) const;
   // The task, if its reward can be taken.
   ChapterWorkInfo* GetChapterWorkReward(int cls_id) const;
-  std::vector<ChapterWorkInfo*> GetChapterWorks(int chapter_id) const;
+  // Appends the chapter's tasks to `out`.
+  void GetChapterWorks(int chapter_id, std::vector<ChapterWorkInfo*>& out) const;
   int GetChapterWorkGetRewardIndex(int chapter_id) const;
-  // The tasks on show: the focused one, then rewards, then those under way, then the finished.
-  std::vector<ChapterWorkInfo*> GetAllWorks(int focus_cls_id = 0) const;
+  // Appends the tasks on show to `out`: the focused one, then rewards, then those under way, then the finished.
+  void GetAllWorks(std::vector<ChapterWorkInfo*>& out, int focus_cls_id) const;
   int GetAllWorksGetRewardIndex() const;
   ChapterWorkInfo* GetCompleteTipsChapterWork() const;
   bool HasMoreCompleteTipsCjapterWork(int except_cls_id) const;

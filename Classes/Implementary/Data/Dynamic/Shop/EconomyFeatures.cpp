@@ -28,6 +28,8 @@ void ReportGemsSpent(int gems, int sink) {
   CollectFeature(Feature::kGemSpend, LastLevelValues().With(Param::kGemSink, sink), gems);
 }
 
+// A booster gain carries no answers of the level last played, wherever it is made (a reward, the store, the shop, an
+// event's step), so that the growth rules count every gain of a booster alike.
 void ReportPropEarned(int prop_id, int count, int source, int granted) {
   CollectFeature(Feature::kPropGet,
                  {{Param::kPropId, prop_id}, {Param::kPropSource, source}, {Param::kPropCount, granted}}, count);

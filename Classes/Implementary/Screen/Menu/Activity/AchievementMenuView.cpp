@@ -83,7 +83,8 @@ void AchievementMenuView::EnterChapterWork(const Callback& done, int mode) {
 
 void AchievementMenuView::RefreshChapterWorks(int mode) {
   RuntimeInfo::SharedTutorManager().FulfilTutor(ETutorId::kChapterTask);
-  const std::vector<ChapterWorkInfo*> works = User().GetChapterWorkList().GetAllWorks(mode);
+  std::vector<ChapterWorkInfo*> works;
+  User().GetChapterWorkList().GetAllWorks(works, mode);
   list_->set_enabled(true);
   InitScrollDaynamicItemsList(list_, works_.Find<Widget>("Image_template"),
                               {.count = static_cast<int>(works.size()),

@@ -12,6 +12,7 @@
 #include "Classes/Implementary/Data/Static/StaticDayWorkTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/EconomyTest.h"
 #include "Tests/Support/ShippedEvents.h"
@@ -55,6 +56,14 @@ TEST_F(EarningTest, APackageIsCreditedAtOnceAndRunsOneContinuation) {
               each.outcome[0] == 'd');
     EXPECT_EQ(User().GetEconomyList().user_economy(), each.paid);
     EXPECT_EQ(Outcome(), each.outcome);
+  }
+  // One currency at a time: whatever pays nothing hands back cancelled.
+  for (const EWealthType type : {kGem, kCrystal, kNone, kCoinGem, EWealthType{8}}) {
+    SCOPED_TRACE(ToInt(type));
+    SetWallet(0, 0);
+    EXPECT_EQ(economy().ProduceEconomy(type, 5, Done(), Cancelled(), false, nullptr), type == kGem);
+    EXPECT_EQ(gems(), type == kGem ? 5 : 0);
+    EXPECT_EQ(Outcome(), type == kGem ? "d" : "c");
   }
 
   EXPECT_TRUE(economy().ProduceEconomy(EGameEconomyId::kFacebookReward, Done(), Cancelled(), false, nullptr));
@@ -208,6 +217,41 @@ TEST_F(EarningTest, AnEventStepThatPaysNothingIsTakenAndHandsBack) {
   EXPECT_FALSE(levels.CanGetReward());
   EXPECT_EQ(Outcome(), "d");
   EXPECT_EQ(gems(), held);
+}
+
+// Only an energy booster's landing sets the HUD's countdown going again, so no other booster may stop it.
+TEST_F(EarningTest, AnEventBoosterOtherThanEnergyLeavesTheCountdownRunning) {
+  ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
+  const auto countdown = [] { return views().GetMenuFrameView()->text_energy_recover()->running_action_count(); };
+  ASSERT_TRUE(User().GetPlayerInfo().ConsumeEnergy());
+  views().GetMenuFrameView()->RefreshPlayerEnergy();
+  ASSERT_GT(countdown(), 0);
+  ActivityInfo& levels = RunningEvent(events::kHotStreak);
+  LoadRows(
+      StaticRewardTbl::SharedStaticRewardTbl(),
+      fmt::format(R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{{}}}", "RewardPropNum": "{{1}}"}}])",
+                  levels.static_activity().reward_id(0), ToInt(EFunctionPropId::kSugar)));
+  User().GetRewardList().Initialize();
+  levels.set_cur_progress(levels.static_activity().objective(0));
+  ASSERT_EQ(levels.GetCurRewardPropsSize(), 1);
+  EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
+  Wait(0.1f);
+  EXPECT_GT(countdown(), 0);
+  EXPECT_EQ(Outcome(), "d");
+}
+
+TEST_F(EarningTest, AWelcomeBoosterTheGameLacksIsPassedOver) {
+  ASSERT_TRUE(BootMap());
+  LoadRows(
+      StaticRewardTbl::SharedStaticRewardTbl(),
+      fmt::format(
+          R"([{{"ID": {}, "Type": 0, "EconomyID": 0, "RewardPropIds": "{{999,{}}}", "RewardPropNum": "{{2,1}}"}}])",
+          RewardList::kVersionReward, ToInt(EFunctionPropId::kSugar)));
+  User().GetRewardList().Initialize();
+  const int sugar = Held(EFunctionPropId::kSugar);
+  EXPECT_TRUE(economy().GetVersionReward(Done(), nullptr));
+  EXPECT_EQ(Outcome(), "d");
+  EXPECT_EQ(Held(EFunctionPropId::kSugar), sugar + 1);
 }
 
 TEST_F(EarningTest, FreeRewardsStayInTheirRangesAndAVideoDoublesTheGems) {

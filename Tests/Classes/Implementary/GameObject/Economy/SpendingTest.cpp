@@ -1,12 +1,19 @@
+#include <tuple>
+
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/AchievementList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DayWorkList.h"
+#include "Classes/Implementary/Data/Dynamic/Events/EAchievementType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/DecorateList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EPurchaseId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
 #include "Classes/Implementary/Data/Static/StaticGamblingTbl.h"
 #include "Classes/Implementary/GameObject/Decoration/DecorationCollection.h"
@@ -274,6 +281,36 @@ TEST_F(SpendingTest, AShopItemIsSoldAfterItsQuestion) {
   EXPECT_EQ(Outcome(), "dccd");
   EXPECT_EQ(std::pair(stacked.cur_stack(), gems()), std::pair(3, 5));
   EXPECT_TRUE(views().GetShopView()->is_show_shop());
+}
+
+// The collector counts a collectible only once it is bought: here the first sale is refused, its stack holding none.
+TEST_F(SpendingTest, OnlyABoughtCollectibleCountsForTheCollector) {
+  ASSERT_TRUE(BootMap());
+  const AchievementInfo& collector = *User().GetAchievementList().achievement_info(EAchievementType::kCollector);
+  const int before = collector.cur_progress();
+  for (const auto& [overlap, outcome, counted] : {std::tuple(0, "c", 0), std::tuple(1, "d", 1)}) {
+    ShopItemInfo& item = SpareItem(Unlock::kCoin, EShopItemLimitType::kByUnlockType, overlap);
+    const_cast<StaticShopItem&>(*item.static_shop_item()).set_obj_type(EGameObjectType::kCollectible);
+    EXPECT_EQ(economy().ConsumeTokenForItem(kSpare, 1, Done(), Cancelled(), {0, 0}), outcome[0] == 'd');
+    EXPECT_EQ(Outcome(), outcome);
+    EXPECT_EQ(collector.cur_progress(), before + counted);
+  }
+}
+
+// Without the message box, what needs no box still happens.
+TEST_F(SpendingTest, AShopItemSellsWithoutTheMessageBoxWhereItNeedsNone) {
+  ASSERT_TRUE(BootMap());
+  ASSERT_TRUE(views().RemoveLayout(EViewId::kMsgBox));
+  log().Allow("EconomyManagerShopItems.cpp function:ConsumeEconomyForShop ");
+  SpareItem(Unlock::kVideo);
+  EXPECT_FALSE(economy().ConsumeEconomyForShop(kSpare, Done(), Cancelled(), {0, 0}));
+  EXPECT_EQ(Outcome(), "d") << "the video needs no box";
+  for (const Unlock unlock : {Unlock::kCoin, Unlock::kNotForSale}) {
+    SpareItem(unlock);
+    SetWallet(1000, 5);
+    EXPECT_FALSE(economy().ConsumeEconomyForShop(kSpare, Done(), Cancelled(), {0, 0}));
+    EXPECT_EQ(Outcome(), "");
+  }
 }
 
 TEST_F(SpendingTest, TheLuckyDrawTakesItsStakeAndPaysItsPrize) {

@@ -382,7 +382,9 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   EXPECT_FALSE(menu->CheckChapterWorkTips(count_));
 
   // Not the first, a map's task, which would be checked again and found unearned.
-  ChapterWorkInfo& work = *User().GetChapterWorkList().GetAllWorks().at(1);
+  std::vector<ChapterWorkInfo*> shown;
+  User().GetChapterWorkList().GetAllWorks(shown, 0);
+  ChapterWorkInfo& work = *shown.at(1);
   work.set_cur_progress(work.GetProgressMax());
   work.set_is_new_complete(true);
   ASSERT_TRUE(menu->CheckChapterWorkTips(count_));

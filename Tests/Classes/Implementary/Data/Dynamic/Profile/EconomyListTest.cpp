@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/WealthPackage.h"
@@ -45,6 +46,11 @@ TEST_F(EconomyListTest, APaymentTakesAllOrNothing) {
   EXPECT_EQ(paid, (WealthPackage{-50, -10, 0}));
   Restart();
   EXPECT_EQ(wallet().user_economy(), (WealthPackage{50, 0, 0}));
+
+  wallet().set_user_economy({.coins = -5, .gems = 10});
+  EXPECT_TRUE(wallet().EconomyForceConsume({.gems = 4})) << "the coins are not asked for";
+  EXPECT_FALSE(wallet().EconomyForceConsume({.coins = 1, .gems = 4}));
+  EXPECT_EQ(wallet().user_economy(), (WealthPackage{-5, 6, 0}));
 }
 
 // Each payment that meets an economy id with no entry is told by its own name, and takes nothing.
@@ -70,10 +76,27 @@ TEST_F(EconomyListTest, APaymentForAnUnknownPriceIsToldByItsName) {
 }
 
 TEST_F(EconomyListTest, APayoutStopsAtTheCap) {
-  wallet().set_user_economy({.coins = 99'999'990});
-  EXPECT_EQ(wallet().EconomyProduce(kMixed).coins, 9);
-  wallet().EconomyForceProduce({.coins = std::numeric_limits<int>::max()});
-  EXPECT_EQ(wallet().user_economy().coins, 99'999'999);
+  struct Case {
+    int held;
+    int added;
+    int after;
+  };
+  for (const Case& each : std::vector<Case>{
+           {99'999'990, 9, 99'999'999},
+           {-5, 20, 15},
+           {99'999'999, 0, 99'999'999},
+           {100'000'050, 0, 100'000'050},
+       }) {
+    SCOPED_TRACE(each.held);
+    wallet().set_user_economy({.coins = each.held});
+    EXPECT_EQ(wallet().EconomyProduce(kMixed).coins, each.added);
+    EXPECT_EQ(wallet().user_economy().coins, each.after);
+  }
+  for (const int held : {99'999'990, -5}) {
+    wallet().set_user_economy({.coins = held});
+    wallet().EconomyForceProduce({.coins = std::numeric_limits<int>::max()});
+    EXPECT_EQ(wallet().user_economy().coins, 99'999'999) << held;
+  }
 }
 
 TEST_F(EconomyListTest, GemsCoverAShortfallRoundedUp) {

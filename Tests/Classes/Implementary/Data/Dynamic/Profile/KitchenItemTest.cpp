@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Enums/EMachineSubType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
+#include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
@@ -153,10 +155,13 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
     EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kMachine, kGrill, owned), level);
   }
   EXPECT_EQ(MainFoodInfo::GetLevelForTarget(EGameObjectType::kBaseFood, kGrill, {grill_levels[2]}), 1);
-  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(grill::kChapter, false),
-              testing::Contains(&dish(kPlainBurger)));
-  EXPECT_THAT(User().GetMainFoodList().GetChapterMainFoods(noodles::kChapter, false),
-              testing::Not(testing::Contains(&dish(kPlainBurger))));
+  std::vector<MainFoodInfo*> dishes;
+  User().GetMainFoodList().GetChapterMainFoods(noodles::kChapter, dishes, false);
+  EXPECT_THAT(dishes, testing::Not(testing::Contains(&dish(kPlainBurger))));
+  const std::vector<MainFoodInfo*> noodle_dishes = dishes;
+  User().GetMainFoodList().GetChapterMainFoods(grill::kChapter, dishes, false);
+  EXPECT_THAT(dishes, testing::Contains(&dish(kPlainBurger)));
+  EXPECT_TRUE(std::equal(noodle_dishes.begin(), noodle_dishes.end(), dishes.begin())) << "the grill's come after";
 }
 
 // A plate that no machine row stands for holds no dish that could need another ingredient.
@@ -210,8 +215,12 @@ TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThe
   WinAll(101, 100 + unlock - 2);
   EXPECT_FALSE(food(kLettuce).CheckNew(false));
   EXPECT_EQ(dish(kLettuceBurger).GetConditionMainFood(unlock - 1, 0), &dish(kPlainBurger));
-  const auto menu = User().GetMainFoodList().GetChapterConditionMainFoods(grill::kChapter, unlock - 1, 0, false);
-  EXPECT_EQ(std::ranges::count(menu, &dish(kPlainBurger)), dish(kPlainBurger).static_mainfood().level_src_num());
+  std::vector<MainFoodInfo*> menu;
+  for (int ask = 0; ask < 2; ++ask) {
+    User().GetMainFoodList().GetChapterConditionMainFoods(grill::kChapter, menu, unlock - 1, 0, false);
+    EXPECT_EQ(std::ranges::count(menu, &dish(kPlainBurger)), dish(kPlainBurger).static_mainfood().level_src_num())
+        << "a stand-in already listed is not listed again";
+  }
 
   Win(100 + unlock - 1);
   EXPECT_TRUE(food(kLettuce).CheckNew(/*game_only=*/true));
@@ -221,6 +230,15 @@ TEST_F(KitchenItemTest, ANewIngredientComesWithItsLevelAndAStandInServesUntilThe
   EXPECT_FALSE(dish(kLettuceBurger).IsNeedForceTutor(unlock)) << "only a topping";
   Win(100 + unlock);
   EXPECT_TRUE(food(kLettuce).CheckCondition(1));
+}
+
+TEST_F(KitchenItemTest, ADishIsMadeAsFastAsItsMachineAtTheOwnedLevel) {
+  ASSERT_EQ(dish(kPlainBurger).GetMakingTimeMachine(), &machine(kGrill));
+  EXPECT_FLOAT_EQ(dish(kPlainBurger).GetSpeedForTarget({EShopItemId{1001522}}), 3.0f / 5);
+  AddRows(StaticMachineTbl::SharedStaticMachineTbl(), R"([
+    {"ID": 152, "ChapterID": 1, "Party5ChapterID": 101, "Party5eChapterID": 105, "Party9ChapterID": 0, "NameID": 1010017, "ConditionLevelID": 0, "Party5ConditionLevelID": 0, "Party9ConditionLevelID": 0, "Type": 3, "FoodIds": "{102}", "MakingTime": "{0,5,4}", "MakingMaxNum": "{2,3,4}", "KeepTime": 9, "GetExp": "{0,5,45}", "ShopItemIds": "{1001521,1001522,1001523}", "ResIds": "{1010048,1010049,1010050}", "AniIds": "[{0,1000031,1000032,1000033}.{0,1000031,1000032,1000033}.{0,1000031,1000032,1000033}]", "AudioIds": "{403,406,407}"}])");
+  Restart();
+  EXPECT_TRUE(std::isinf(dish(kPlainBurger).GetSpeedForTarget({})));
 }
 
 TEST_F(KitchenItemTest, ACycleOfStandInsEnds) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Classes/Implementary/Data/Dynamic/Profile/DecorateInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/DecorateList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/GoodInfo.h"
@@ -87,6 +88,17 @@ TEST_F(DecorationTest, AStoredDecorationStaysWithinItsLevels) {
   Restart();
   decoration()->LevelUpComplete();
   EXPECT_EQ(decoration()->cur_level(), 2);
+}
+
+// Before its first level a decoration asks its table for level 0, which the table reports; a decoration without a row
+// is still made, and reported.
+TEST_F(DecorationTest, WhatIsMissingIsReportedByTheTableAndTheRow) {
+  EXPECT_EQ(decoration()->GetCurRewardExp(), 0);
+  EXPECT_THAT(log().TakeComplaints(), MatchesRegex("[^ ]*/StaticDecorateTbl.h function:get_exp line:[0-9]+\n"));
+  decoration()->set_cur_level(2);
+  EXPECT_EQ(decoration()->GetCurRewardExp(), 9);
+  EXPECT_NE(DecorateInfo::Create(99), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("static_decorate_ is null !"));
 }
 
 TEST_F(DecorationTest, ABuildOfNoTimeWaitsAtOnceAndShowsNoProgress) {

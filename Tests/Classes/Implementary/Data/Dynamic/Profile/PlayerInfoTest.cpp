@@ -1,12 +1,16 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/VipDaySignInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
@@ -14,6 +18,7 @@
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
+#include "Classes/Implementary/Data/Static/PiggyGradeTbl.h"
 #include "Classes/Implementary/Data/Static/PlayerGradeTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Tests/Support/ModelTest.h"
@@ -236,6 +241,27 @@ TEST_F(PlayerInfoTest, ThePiggyFillsToTwiceItsSizeAndHandsOnTheOverflow) {
   Restart();
   EXPECT_EQ(player().cur_piggy_lv(), 2);
   EXPECT_EQ(player().cur_piggy_progress(), most);
+}
+
+TEST_F(PlayerInfoTest, ABoosterWithoutItsRowIsNotMade) {
+  EXPECT_EQ(FunctionPropInfo::Create(9999), nullptr);
+  EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("function_prop_ is null !"));
+}
+
+TEST_F(PlayerInfoTest, ABoughtFirstPiggyStoresTheThirdEvenAboveAShortTable) {
+  player().GetDefaultPiggyPurchaseInfo()->set_purchase_count(1);
+  User().GetPurchaseList().SavePurchaseInfos();
+  PiggyGradeTbl& piggies = PiggyGradeTbl::SharedPiggyGradeTbl();
+  piggies.Clear();
+  AddRows(piggies, R"([
+    {"ID": 1, "PurchaseId": 15, "LevelGem": 2, "LimitGem": 24},
+    {"ID": 2, "PurchaseId": 16, "LevelGem": 6, "LimitGem": 60}])");
+  Restart();
+  EXPECT_EQ(player().cur_piggy_lv(), 2);
+  EXPECT_THAT(Stored(ERecordId::kPlayer), testing::EndsWith(",3,0}"));
+  AddRows(piggies, R"([{"ID": 3, "PurchaseId": 17, "LevelGem": 10, "LimitGem": 140}])");
+  Restart();
+  EXPECT_EQ(player().cur_piggy_lv(), 3);
 }
 
 TEST_F(PlayerInfoTest, ASubscribersDayIsArmedAgainAcrossNewYear) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
@@ -54,9 +58,11 @@ TEST_F(ChapterWorkListTest, ShowsTheFocusThenRewardsAndTheFinishedLast) {
   task(1).ForceFulfill();
   EXPECT_TRUE(task(1).IsCurIndexMax());
   task(12).set_cur_progress(1'000'000);
-  const std::vector<ChapterWorkInfo*> shown = works().GetAllWorks(7);
-  EXPECT_EQ(shown[0], &task(7));
-  EXPECT_EQ(shown[1], &task(12));
+  std::vector<ChapterWorkInfo*> shown{&task(2)};
+  works().GetAllWorks(shown, 7);
+  EXPECT_EQ(shown[0], &task(2)) << "what the list held stays in front";
+  EXPECT_EQ(shown[1], &task(7));
+  EXPECT_EQ(shown[2], &task(12));
   EXPECT_EQ(shown.back(), &task(1));
 }
 
@@ -68,12 +74,18 @@ TEST_F(ChapterWorkListTest, ADescriptionWithNoTextIsToldByItsPlace) {
   EXPECT_EQ(log().TakeComplaints(), "");
 }
 
+// Reading ends after a group without a fourth value: an older build's, or one too short to hold a state.
 TEST_F(ChapterWorkListTest, ABrokenGroupLeavesItsTaskAlone) {
-  Store(ERecordId::kChapterWorks, "[{-1,3,1,1}.{1}.{1,12,1}.{1,12,1,1}]");
-  Restart();
-  EXPECT_EQ(task(1).GetProgressStr(), "0 / 5");
-  EXPECT_EQ(task(3).cur_progress(), 12);
-  EXPECT_EQ(task(4).cur_progress(), 0) << "reading ends at an older build's group";
+  for (const auto& [stored, third] : std::vector<std::pair<std::string, int>>{
+           {"[{-1,3,1,1}.{0,0,1,1}.{1,12,1}.{1,12,1,1}]", 12},
+           {"[{-1,3,1,1}.{1}.{1,12,1}.{1,12,1,1}]", 0},
+       }) {
+    Store(ERecordId::kChapterWorks, stored);
+    Restart();
+    EXPECT_EQ(task(1).GetProgressStr(), "0 / 5") << stored;
+    EXPECT_EQ(task(3).cur_progress(), third) << stored;
+    EXPECT_EQ(task(4).cur_progress(), 0) << stored;
+  }
 }
 
 }  // namespace
