@@ -251,9 +251,17 @@ class ViewLogic : public engine::Ref {
 
   // Menus: a full-screen `panel` whose visibility says whether the menu is open, and `content` that pops in and out.
   // False means that nothing happened.
-  static bool MenuIn(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
-  static bool MenuInSlowly(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
-  static bool MenuOut(engine::Widget* panel, engine::Node* content, const MenuOutOptions& options = {});
+  // Opening: `done` runs mid-entrance, when the panel takes touches again, `after` at the end of the entrance;
+  // `refuse` turns it down while another menu is open, `close_others` closes the others first.
+  static bool MenuIn(engine::Widget* panel, engine::Node* content, const engine::Callback& done = {},
+                     const EAudioId& sound = kMenuInSound, bool refuse = false, bool close_others = false,
+                     const engine::Callback& after = {}, bool hide_buttons = false);
+  static bool MenuInSlowly(engine::Widget* panel, engine::Node* content, const engine::Callback& done = {},
+                           const EAudioId& sound = kMenuInSound, bool refuse = false, bool close_others = false,
+                           const engine::Callback& after = {}, bool hide_buttons = false);
+  // Closing: `done` runs once the panel is hidden; `only_at_rest` refuses while the content is still scaling.
+  static bool MenuOut(engine::Widget* panel, engine::Node* content, const engine::Callback& done = {},
+                      const EAudioId& sound = kMenuOutSound, bool only_at_rest = true, bool show_buttons = false);
 
   // Progress timers, centred on `position`.
   static engine::ProgressTimer* AddProgressTimer(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,

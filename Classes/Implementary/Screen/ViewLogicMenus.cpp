@@ -94,21 +94,26 @@ void StartStars(Node* node, bool reset_scale, void (*motion)(Node&)) {
 
 }  // namespace
 
-bool ViewLogic::MenuIn(Widget* panel, Node* content, const MenuInOptions& options) {
-  return OpenMenu(panel, content, options, &ActionCollection::UIMenuEaseIn);
+bool ViewLogic::MenuIn(Widget* panel, Node* content, const Callback& done, const EAudioId& sound, bool refuse,
+                       bool close_others, const Callback& after, bool hide_buttons) {
+  return OpenMenu(panel, content, {done, sound, refuse, close_others, after, hide_buttons},
+                  &ActionCollection::UIMenuEaseIn);
 }
 
-bool ViewLogic::MenuInSlowly(Widget* panel, Node* content, const MenuInOptions& options) {
-  return OpenMenu(panel, content, options, &ActionCollection::UIMenuEaseInSlowly);
+bool ViewLogic::MenuInSlowly(Widget* panel, Node* content, const Callback& done, const EAudioId& sound, bool refuse,
+                             bool close_others, const Callback& after, bool hide_buttons) {
+  return OpenMenu(panel, content, {done, sound, refuse, close_others, after, hide_buttons},
+                  &ActionCollection::UIMenuEaseInSlowly);
 }
 
-bool ViewLogic::MenuOut(Widget* panel, Node* content, const MenuOutOptions& options) {
-  if (options.only_at_rest && content && content->scale_x() != 1 && content->scale_y() != 1) return false;
+bool ViewLogic::MenuOut(Widget* panel, Node* content, const Callback& done, const EAudioId& sound, bool only_at_rest,
+                        bool show_buttons) {
+  if (only_at_rest && content && content->scale_x() != 1 && content->scale_y() != 1) return false;
   if (panel) {
     if (!panel->visible()) return false;
     panel->set_enabled(false);
   }
-  Common::SharedActionCollection().UIMenuEaseOut(panel, content, [panel, content, options] {
+  Common::SharedActionCollection().UIMenuEaseOut(panel, content, [panel, content, done, show_buttons] {
     GameScreen* screen = current_scene_world();
     if (panel) {
       panel->set_enabled(true);
@@ -116,10 +121,10 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const MenuOutOptions& opti
       if (screen) screen->RefreshCurMenusBgShadow();
     }
     if (content) content->set_visible(false);
-    if (screen && options.show_buttons) screen->ShowBtnsUI();
-    Call(options.done);
+    if (screen && show_buttons) screen->ShowBtnsUI();
+    Call(done);
   });
-  Common::SharedAudio().PlayEffect(options.sound);
+  Common::SharedAudio().PlayEffect(sound);
   return true;
 }
 

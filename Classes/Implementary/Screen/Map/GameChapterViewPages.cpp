@@ -32,7 +32,7 @@ constexpr Vec2 kBoardOffset = {0, -10};
 void GameChapterView::EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
   store_.need_show_chapter = false;
   if (!Verify(User().GetChapterList().chapter(chapter_id))) return;
-  if (!MenuIn(store_.store_bg, store_.img_store_bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  if (!MenuIn(store_.store_bg, store_.img_store_bg, {}, kMenuInSound, true, false, {}, true)) return;
 
   for (const Page* each : {&levels_, &basefoods_, &machines_}) each->node.Hide();
   levels_.list->RemoveAllChildren();
@@ -54,7 +54,7 @@ void GameChapterView::ExitChapterInfo(Callback done) {
     StopChapterLevelHardItemAllActions();
     Call(done);
   };
-  MenuOut(store_.store_bg, store_.img_store_bg, {.done = closed, .show_buttons = true});
+  MenuOut(store_.store_bg, store_.img_store_bg, closed, kMenuOutSound, true, true);
 }
 
 void GameChapterView::AfterPanelClosed(Callback then) {

@@ -73,8 +73,7 @@ void OfferPaidDayWorkChange(const Callback& changed) {
 }  // namespace
 
 void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
-  if (!MenuIn(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.refuse_if_menu_open = true, .hide_buttons = true}))
-    return;
+  if (!MenuIn(tasks_.chapter_work, tasks_.img_chapter_work_bg, {}, kMenuInSound, true, false, {}, true)) return;
   const auto close = [this, done = std::move(done)] { ExitChapterWork(done); };
   AddTouchListenerNormal(tasks_.chapter_work, close);
   OfferClose(tasks_.img_chapter_work_close, close);
@@ -82,7 +81,7 @@ void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
 }
 
 void FrameMenuView::ExitChapterWork(Callback done) {
-  MenuOut(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.done = std::move(done), .show_buttons = true});
+  MenuOut(tasks_.chapter_work, tasks_.img_chapter_work_bg, std::move(done), kMenuOutSound, true, true);
 }
 
 void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
@@ -150,7 +149,7 @@ bool FrameMenuView::CheckChapterWorkTips(Callback done) {
 }
 
 void FrameMenuView::EnterFulfil(EGameObjectType kind, int class_id, Callback done) {
-  if (!MenuIn(tasks_.fulfil, tasks_.node_fulfil_bg, {.sound = EAudioId::kNone, .hide_buttons = true})) return;
+  if (!MenuIn(tasks_.fulfil, tasks_.node_fulfil_bg, {}, EAudioId::kNone, false, false, {}, true)) return;
   RefreshFulfil(kind, class_id, std::move(done));
   for (int star = 1; star <= chapter_works::kNoticeStars; ++star)
     EaseInButton(GetNumberedChild<Widget>(tasks_.node_fulfil_bg, "Image_star", star));
@@ -194,7 +193,7 @@ void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback d
 }
 
 void FrameMenuView::ExitFulfil(Callback done) {
-  MenuOut(tasks_.fulfil, tasks_.node_fulfil_bg, {.done = std::move(done), .show_buttons = true});
+  MenuOut(tasks_.fulfil, tasks_.node_fulfil_bg, std::move(done), kMenuOutSound, true, true);
 }
 
 void FrameMenuView::RefreshDayWorkBtn() {

@@ -127,7 +127,7 @@ TEST_F(ViewLogicTest, AMenuOpensOnceAndRefusesToLeaveWhileItIsStillComingIn) {
   panel->AddChild(content);
   panel->set_visible(false);
 
-  ASSERT_TRUE(ViewLogic::MenuIn(panel, content, {.done = Note("done"), .after = Note("after")}));
+  ASSERT_TRUE(ViewLogic::MenuIn(panel, content, Note("done"), kMenuInSound, false, false, Note("after")));
   EXPECT_FALSE(ViewLogic::MenuIn(panel, content));
   Wait(0.1f);
   EXPECT_FALSE(ViewLogic::MenuOut(panel, content));
@@ -136,7 +136,7 @@ TEST_F(ViewLogicTest, AMenuOpensOnceAndRefusesToLeaveWhileItIsStillComingIn) {
   Wait(1);
   EXPECT_EQ(notes_, "done after ");
 
-  ASSERT_TRUE(ViewLogic::MenuOut(panel, content, {.done = Note("out")}));
+  ASSERT_TRUE(ViewLogic::MenuOut(panel, content, Note("out")));
   Wait(1);
   EXPECT_EQ(notes_, "done after out ");
   EXPECT_FALSE(panel->visible());
