@@ -10,6 +10,7 @@
 #include "Classes/Implementary/Screen/Menu/ETipsDirection.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Actions/Actions.h"
 
 using namespace engine;
 using namespace hub;
@@ -209,8 +210,7 @@ void GameChapterView::FadeInDetail(const Page& page, bool sound) {
 }
 
 void GameChapterView::FadeOutDetail(const Page& page) {
-  Tweens().FadeOutNode(
-      page.detail, kDetailFadeSeconds, [&page] { page.detail.Hide(); }, true);
+  Tweens().FadeOutNode(page.detail, kDetailFadeSeconds, act::Do([&page] { page.detail.Hide(); }), true);
 }
 
 ImageView* GameChapterView::GetMenuBtn(EChapterInfoSubType page) const {

@@ -20,6 +20,7 @@
 #include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/LoadingBar.h"
@@ -239,9 +240,8 @@ void FrameMenuView::PressDayWork() {
 void FrameMenuView::EnterDayWorkMenu() {
   daywork_.btn_daywork->set_enabled(false);
   const Vec2 home = daywork_.daywork_menu.initial_pos();
-  Tweens().MenuIn(
-      daywork_.daywork_menu.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
-      [this] { daywork_.btn_daywork->set_enabled(true); }, 0, kDayWorkCardInSeconds);
+  Tweens().MenuIn(daywork_.daywork_menu.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
+                  act::Do([this] { daywork_.btn_daywork->set_enabled(true); }), 0, kDayWorkCardInSeconds);
   daywork_.img_daywork_menu_bg.Show();
   RefreshDayWorkMenu();
 }
@@ -254,8 +254,8 @@ void FrameMenuView::ExitDayWorkMenu() {
     daywork_.btn_daywork->set_enabled(true);
     daywork_.img_daywork_menu_bg.Hide();
   };
-  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(), back_home, 0,
-                   false, kDayWorkCardOutSeconds);
+  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(),
+                   act::Do(back_home), 0, false, kDayWorkCardOutSeconds);
 }
 
 void FrameMenuView::RefreshDayWorkMenu() {
