@@ -277,14 +277,14 @@ class ViewLogic : public engine::Ref {
   static void RefreshProgressTimerResId(engine::ProgressTimer* timer, EResId id);
 
   // Rewards. `node` is a reward node: Image_coin, Image_gem, Image_energy, Image_props and Image_prop1 to 3.
-  static void RefreshRewardNode(engine::Node* node, int coins, int gems);
-  static void RefreshRewardNode(engine::Node* node, int coins, int gems, int prop_id, int prop_count);
-  static void RefreshRewardNode(engine::Node* node, int coins, int gems, const std::vector<int>& prop_ids,
-                                const std::vector<int>& prop_counts);
+  void RefreshRewardNode(engine::Node* node, int coins, int gems);
+  void RefreshRewardNode(engine::Node* node, int coins, int gems, int prop_id, int prop_count);
+  void RefreshRewardNode(engine::Node* node, int coins, int gems, const std::vector<int>& prop_ids,
+                         const std::vector<int>& prop_counts);
   static void RefreshRewardTips(ActivityInfo* activity, engine::Node* tips, engine::ImageView* bubble,
                                 engine::ImageView* item_template, int stage, engine::Vec2 position,
                                 ERewardTipsPosType placement);
-  static void RefreshPropNode(engine::ImageView* icon, engine::Text* count_text, FunctionPropInfo* prop, int count);
+  void RefreshPropNode(engine::ImageView* icon, engine::Text* count_text, FunctionPropInfo* prop, int count);
 
   // Skins and idle effects.
   static void RefreshBtnMoreObviousSkin(engine::Button* button, std::string_view label = "Text_words",

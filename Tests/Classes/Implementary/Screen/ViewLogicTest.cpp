@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
@@ -343,12 +344,13 @@ TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
   };
   Node* root = LayoutLoader::Load("layouts/RewardMenuView.json");
   screen().AddChild(root);
+  const RefPtr<ViewLogic> view = MakeRef<ViewLogic>(EViewId::kRewardMenu);
   Node* node = ViewLogic::GetChild(root, "Panel_reward/Image_bg/Node_rewards");
   ASSERT_TRUE(node);
   for (const Case& test : cases) {
     std::vector<int> prop_ids;
     for (const EFunctionPropId id : test.props) prop_ids.push_back(static_cast<int>(id));
-    ViewLogic::RefreshRewardNode(node, test.coins, test.gems, prop_ids, std::vector(prop_ids.size(), 2));
+    view->RefreshRewardNode(node, test.coins, test.gems, prop_ids, std::vector(prop_ids.size(), 2));
     Wait(2);
     std::map<float, std::string> shown;
     for (const Node* item : node->children()) {
