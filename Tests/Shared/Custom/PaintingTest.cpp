@@ -213,6 +213,8 @@ TEST_F(PaintingTest, AnOverlayPaintsItsTopBoardAndFadesAway) {
   overlay.BrushMove({60, 70}, {80, 70});
   OverlayGraphicsBoard& copy = PlaceAt(OverlayGraphicsBoard::Create(kLineArt, kBrush, Color::kWhite), {150, 60});
   copy.CopyFrom(&overlay);
+  copy.CopyFrom(&copy);
+  EXPECT_EQ(copy.graphics_boards().size(), 2u);
   EXPECT_TRUE(copy.IsCurrentNative(kTopHalf));
   EXPECT_THAT(ColorAt(140, 70), LooksLike(Color::kGreen));
   EXPECT_THAT(ColorAt(160, 70), LooksLike(Color::kWhite));
