@@ -110,12 +110,14 @@ void ActionCollection::MenuOut2(Node* node, Vec2 start_scale, Vec2 start, Vec2 e
 }
 
 void ActionCollection::UIMenuIn(Node* background, Node* panel, const Callback& done) {
+  // The panel pops where it stands, so it must be there: reading the place of a missing one would crash.
   if (!panel) return;
   if (background) background->set_visible(true);
   MenuIn(panel, kPoppedScale, panel->position(), {1, 1}, panel->position(), Do(done), 0, kPopSeconds);
 }
 
 void ActionCollection::UIMenuOut(Node* background, Node* panel, const Callback& done) {
+  // As UIMenuIn: nothing to shrink, and no place to read, without a panel.
   if (!panel) return;
   const auto finish = [hide = Hider(background), done] {
     hide();

@@ -164,11 +164,13 @@ TEST_F(ActionCollectionTest, DelayedCallsPileUpUntilSomethingStopsTheNode) {
   EXPECT_EQ(calls_, 2);
 }
 
-// The delayed calls and the rocking need a node; without one they do nothing instead of crashing.
+// The delayed calls, the rocking and the plain menu pops need a node; without one they do nothing instead of crashing.
 TEST_F(ActionCollectionTest, CallsThatNeedANodeAreDroppedWithoutOne) {
   actions_.DelayTimeFunc(nullptr, 0.1f, done_);
   actions_.DelayTimeFunc(nullptr, 0.1f, act::Do(done_));
   actions_.RockNode(nullptr, 10, true, 0.1f, true);
+  actions_.UIMenuIn(widget_, nullptr, done_);
+  actions_.UIMenuOut(widget_, nullptr, done_);
   Step(30);
   EXPECT_EQ(calls_, 0);
 }
