@@ -5,6 +5,7 @@
 #include "Classes/Shared/Tools/SpineTextureCache.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Files/Files.h"
+#include "Tests/Driver/LogWatch.h"
 #include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Engine/StageTest.h"
 
@@ -140,6 +141,13 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   EXPECT_TRUE(textures.RemoveTexture(texture));
   EXPECT_FALSE(textures.RemoveTexture(texture));
 
+  // Nothing takes the picture, so nothing holds it.
+  const RefPtr<Texture> unused = textures.AddImage("paint/sheet.png");
+  EXPECT_FALSE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "no_such_attachment", "paint/sheet.png"));
+  EXPECT_FALSE(tools_.ReplaceSlotAttachmentSkin(puppet_, "no_such_slot", "glad", "paint/sheet.png"));
+  textures.RemoveUnusedTextures();
+  EXPECT_FALSE(textures.RemoveTexture(unused));
+
   EXPECT_TRUE(tools_.ReplaceSlotSkin(puppet_, "paint/sheet.png", "head"));
   EXPECT_THAT(ColorAt(135, 130), LooksLike(Color::kGreen));
   Skeleton* bald = cache_.AddSpineAni("puppet.json", "puppet.atlas");
@@ -167,6 +175,16 @@ TEST_F(SkeletonToolsTest, SlotTweensEndWhereTheySay) {
   EXPECT_EQ(calls_, 3);
   tools_.SlotFadeIn(puppet_, "missing", 1, done_);
   EXPECT_EQ(puppet_->running_action_count(), 0);
+}
+
+// A missing skeleton is told, and so is the slot that it therefore lacks.
+TEST_F(SkeletonToolsTest, ASlotOperationTellsAMissingSkeletonAndItsSlot) {
+  LogWatch log;
+  tools_.UpdateSlotAlpha(nullptr, "head", 1);
+  EXPECT_EQ(log.Count("function:UpdateSlotAlpha"), 2);
+  tools_.UpdateSlotAlpha(puppet_, "missing", 1);
+  EXPECT_EQ(log.Count("function:UpdateSlotAlpha"), 3);
+  log.TakeComplaints();
 }
 
 TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {
