@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
@@ -16,9 +17,12 @@
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/View.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Animation/Timeline.h"
+#include "Engine/Files/Files.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/Text.h"
+#include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/DataTest.h"
 #include "Tests/Support/GameTest.h"
@@ -154,6 +158,39 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_EQ(Views().GetSubTrialView(), nullptr);
   EXPECT_EQ(Views().GetGameMapView(), nullptr);
   EXPECT_NE(Views().GetChapterView(), nullptr);
+}
+
+// A layout is read from disk once: the view's timeline is made from those bytes too, even when the file has changed
+// since, and a timeline that cannot be read stops the view.
+TEST_F(ScreenManagerTest, AViewTakesItsTimelineFromTheBytesReadBefore) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  const std::string path = Views().GetLayerFilePath(EViewId::kSubTrial);
+  ASSERT_EQ(Views().GetLayoutData(EViewId::kSubTrial), nullptr);
+  const std::string shipped = Files::Shared().Read(path).value_or("");
+  ASSERT_EQ(shipped.front(), '{');
+  const auto with_timeline = [&](const std::string& timeline) {
+    return "{\"timeline\": " + timeline + ", " + shipped.substr(1);
+  };
+  const ScratchFolder folder;
+  const std::string copy = folder.path() / path;
+  std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+  ASSERT_TRUE(Files::Write(copy, with_timeline(R"({"pop": {"frames": 4, "Panel_main.x": "0:0 4:10"}})")));
+  Files::Shared().AddSearchPath(folder.path().string(), true);
+  Views().AddLayoutData(EViewId::kSubTrial);
+  ASSERT_TRUE(Files::Write(copy, with_timeline("5")));
+  const RefPtr<View> view = View::Create(EViewId::kSubTrial);
+  Files::Shared().RemoveSearchPath(folder.path().string());
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->action()->HasClip("pop"));
+
+  log().Allow("the timeline is not an object");
+  log().Allow("Screen/View.cpp function:Init ");
+  Views().RemoveLayoutData(EViewId::kSubTrial);
+  Files::Shared().AddSearchPath(folder.path().string(), true);
+  EXPECT_FALSE(View::Create(EViewId::kSubTrial));
+  Files::Shared().RemoveSearchPath(folder.path().string());
+  EXPECT_TRUE(log().Saw("Screen/View.cpp function:Init "));
 }
 
 // A switch that cannot show the loading view over the fade says so at the switch, and still arrives.
