@@ -306,6 +306,14 @@ TEST_F(ScreenManagerTest, ABackdropIsScaledToThePlayAreaAndDoesNotScrollThere) {
   view->RefreshBg(false);
   EXPECT_LT(ViewLogic::GetChild(root, "Node_bg")->scale_x(), 0.6f);
   EXPECT_FALSE(ViewLogic::GetChild<Widget>(root, "Node_bg/ScrollView_bg")->enabled());
+
+  // A picture of no width leaves the scale alone, and with no chapter chosen there is no music to start.
+  ViewLogic::GetChild(root, "Node_bg")->set_scale(1);
+  ViewLogic::GetChild(root, "Node_bg/ScrollView_bg/Image_bg")->set_content_size({0, 720});
+  view->RefreshBg(false);
+  EXPECT_EQ(ViewLogic::GetChild(root, "Node_bg")->scale_x(), 1);
+  RuntimeInfo::SharedRuntimeInfo().set_cur_chapter_cls_id(0);
+  BackgroundView::PlayBgm();
 }
 
 TEST_F(ScreenManagerTest, AnUnsupportedVersionStopsAtTheLogoAndIsToldSoOnce) {
