@@ -31,6 +31,8 @@ using Entrance = void (ActionCollection::*)(Node*, Node*, const Callback&, const
 
 bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entrance entrance) {
   GameScreen* screen = ViewLogic::current_scene_world();
+  // A menu opens over the running screen, whose other menus and buttons it asks and hides: with no screen yet there
+  // is nothing to ask, and following the missing one would crash, so the menu stays shut.
   if (!screen) return false;
   if (options.close_others) screen->CloseAllUI();
   if (options.refuse_if_menu_open && screen->IsCurUIShow()) return false;
@@ -130,7 +132,7 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const Callback& done, cons
 
 ProgressTimer* ViewLogic::AddProgressTimer(Node* parent, EResId id, Vec2 position, bool reverse, float percentage) {
   const StaticRes* res = StaticResTbl::SharedStaticResTbl().static_res(id);
-  if (!Verify(res) || !parent) return nullptr;
+  if (!Verify(res)) return nullptr;
   return Common::SharedActionCollection().AddProgressTimer(parent, TimerPicture(res), position, reverse, percentage);
 }
 

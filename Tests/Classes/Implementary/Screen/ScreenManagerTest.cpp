@@ -5,6 +5,7 @@
 
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
@@ -16,6 +17,7 @@
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/View.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Animation/Timeline.h"
 #include "Engine/Files/Files.h"
@@ -109,6 +111,18 @@ TEST_F(LoadListTest, AViewOrResourceWithoutARowIsLoggedByItsPlaceAndLeftOut) {
   ScreenManager::GetViewLoadRes(static_cast<EViewId>(9999), list, true);
   EXPECT_EQ(list.size(), 2u);
   EXPECT_THAT(log_.TakeComplaints(), testing::StartsWith(place + "GetViewLoadRes line:"));
+}
+
+// Before the first screen a menu has nothing to open over, and a progress timer without its parent is told.
+TEST_F(LoadListTest, AMenuStaysShutWithoutAScreenAndATimerNeedsItsParent) {
+  const RefPtr<Widget> panel = Widget::Create();
+  panel->set_visible(false);
+  EXPECT_FALSE(ViewLogic::MenuIn(panel.get(), nullptr, {}, kMenuInSound, true, true, {}, true));
+  EXPECT_FALSE(panel->visible());
+
+  log_.Allow("function:AddProgressTimer ");
+  EXPECT_EQ(ViewLogic::AddProgressTimer(nullptr, EResId::kButtonBlue, {0, 0}, false, 0), nullptr);
+  EXPECT_TRUE(log_.Saw("ActionCollectionTravel.cpp function:AddProgressTimer "));
 }
 
 TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
