@@ -95,24 +95,31 @@ TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReported
   EXPECT_NEAR(tools_.GetSlotWorldPos(puppet_, "head").y, 160, 0.1);
   EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
 
-  // An atlas that is missing or is no sheet is told as such; a skeleton that cannot be read, by the reader's words.
+  // An atlas that is missing or is no sheet is told as such, and then the skeleton that needed it; a skeleton that
+  // cannot be read, by the reader's words.
   ScratchFolder scratch;
   const std::string broken = scratch.path() / "broken.atlas";
   ASSERT_TRUE(Files::Write(broken, R"({"pictures": []})"));
   LogWatch log;
   const struct {
     std::string json, atlas, told;
+    int lines;
   } kCases[] = {
-      {"none.json", "puppet.atlas", "there is no file none.json"},
-      {"puppet.json", "none.atlas", "Error reading atlas file."},
-      {"puppet.json", broken, "Error reading atlas file."},
+      {"none.json", "puppet.atlas", "there is no file none.json", 1},
+      {"puppet.json", "none.atlas", "Error reading atlas file.", 2},
+      {"puppet.json", broken, "Error reading atlas file.", 2},
   };
-  for (const auto& [json, atlas, told] : kCases) {
+  for (const auto& [json, atlas, told, lines] : kCases) {
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
     const std::string complaints = log.TakeComplaints();
     EXPECT_THAT(complaints,
                 StartsWith("Assert failed: " + told + "\nClasses/Shared/Tools/SpineCache.cpp function:AddData line:"));
-    EXPECT_THAT(complaints, testing::Not(HasSubstr("animation "))) << "told once";
+    EXPECT_THAT(complaints, testing::Not(HasSubstr("animation "))) << "told by the cache alone";
+    int told_lines = 0;
+    for (size_t at = complaints.find("Assert failed: "); at != std::string::npos;
+         at = complaints.find("Assert failed: ", at + 1))
+      ++told_lines;
+    EXPECT_EQ(told_lines, lines) << complaints;
     // The failed pair stays in the cache, empty, and is not read again.
     EXPECT_TRUE(cache_.IsPreLoad(json, atlas));
     EXPECT_FALSE(cache_.PreloadSpineAni(json, atlas));
