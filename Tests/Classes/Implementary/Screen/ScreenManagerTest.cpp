@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
@@ -13,6 +14,7 @@
 #include "Classes/Implementary/Data/Static/StaticViewTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/AnimationTools.h"
 #include "Classes/Implementary/Screen/Background/BackgroundView.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
@@ -189,7 +191,7 @@ TEST_F(ScreenManagerTest, AViewTakesItsTimelineFromTheBytesReadBefore) {
   const ScratchFolder folder;
   const std::string copy = folder.path() / path;
   std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
-  ASSERT_TRUE(Files::Write(copy, with_timeline(R"({"pop": {"frames": 4, "Panel_main.x": "0:0 4:10"}})")));
+  ASSERT_TRUE(Files::Write(copy, with_timeline(R"({"pop": {"frames": 4, "Panel_trial.x": "0:0 4:10"}})")));
   Files::Shared().AddSearchPath(folder.path().string(), true);
   Views().AddLayoutData(EViewId::kSubTrial);
   ASSERT_TRUE(Files::Write(copy, with_timeline("5")));
@@ -197,6 +199,21 @@ TEST_F(ScreenManagerTest, AViewTakesItsTimelineFromTheBytesReadBefore) {
   Files::Shared().RemoveSearchPath(folder.path().string());
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->action()->HasClip("pop"));
+
+  // The clip is found, and played, only while a view of the layout is built.
+  const AnimationTools& tools = Common::SharedAnimationTools();
+  EXPECT_EQ(tools.GetUIAnimation(EViewId::kSubTrial, "pop"), nullptr);
+  const View* added = Views().AddLayout(EViewId::kSubTrial);
+  ASSERT_TRUE(added);
+  Screens().current_scene()->AddChild(added->ui());
+  EXPECT_NE(tools.GetUIAnimation(EViewId::kSubTrial, "pop"), nullptr);
+  int played = 0;
+  tools.PlayUIAnimation(EViewId::kSubTrial, "pop", [&] { ++played; });
+  Wait(1);
+  EXPECT_EQ(played, 1);
+  Views().RemoveLayout(EViewId::kSubTrial);
+  Wait(1);
+  EXPECT_EQ(tools.GetUIAnimation(EViewId::kSubTrial, "pop"), nullptr);
 
   log().Allow("the timeline is not an object");
   log().Allow("Screen/View.cpp function:Init ");
