@@ -126,6 +126,11 @@ TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReported
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
     EXPECT_THAT(log.TakeComplaints(), StartsWith("Classes/Shared/Tools/SpineCache.cpp function:AddSpineAni line:"));
   }
+
+  // A pair that names no atlas is told for it, and the skeleton is still read.
+  EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", ""));
+  EXPECT_THAT(log.TakeComplaints(), StartsWith("Assert failed: Error reading atlas file.\n"
+                                               "Classes/Shared/Tools/SpineCache.cpp function:AddData line:"));
   EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, true));
 }
 
