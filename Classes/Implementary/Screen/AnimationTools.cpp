@@ -179,8 +179,12 @@ Timeline* AnimationTools::GetUIAnimation(EViewId view, const std::string& name) 
   return built && built->action()->HasClip(name) ? built->action() : nullptr;
 }
 
+// The layout's clips share one timeline, so another clip that it plays is left running.
 void AnimationTools::StopUIAnimation(EViewId view, const std::string& name) const {
-  if (GetUIAnimation(view, name)) ViewManager::SharedViewManager().GetLayout(view, false)->logic()->StopEditorAction();
+  const Timeline* timeline = GetUIAnimation(view, name);
+  if (timeline && timeline->IsOnClip(name)) {
+    ViewManager::SharedViewManager().GetLayout(view, false)->logic()->StopEditorAction();
+  }
 }
 
 void AnimationTools::PlayUIAnimation(EViewId view, const std::string& name, Callback done) const {

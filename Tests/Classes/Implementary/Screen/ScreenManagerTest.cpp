@@ -191,7 +191,8 @@ TEST_F(ScreenManagerTest, AViewTakesItsTimelineFromTheBytesReadBefore) {
   const ScratchFolder folder;
   const std::string copy = folder.path() / path;
   std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
-  ASSERT_TRUE(Files::Write(copy, with_timeline(R"({"pop": {"frames": 4, "Panel_trial.x": "0:0 4:10"}})")));
+  ASSERT_TRUE(Files::Write(copy, with_timeline(R"({"pop": {"frames": 4, "Panel_trial.x": "0:0 4:10"},
+                                                  "sink": {"frames": 120, "Panel_trial.y": "0:0 120:10"}})")));
   Files::Shared().AddSearchPath(folder.path().string(), true);
   Views().AddLayoutData(EViewId::kSubTrial);
   ASSERT_TRUE(Files::Write(copy, with_timeline("5")));
@@ -211,6 +212,12 @@ TEST_F(ScreenManagerTest, AViewTakesItsTimelineFromTheBytesReadBefore) {
   tools.PlayUIAnimation(EViewId::kSubTrial, "pop", [&] { ++played; });
   Wait(1);
   EXPECT_EQ(played, 1);
+  // Stopping a clip leaves another that the layout plays running.
+  tools.PlayUIAnimation(EViewId::kSubTrial, "sink", {});
+  tools.StopUIAnimation(EViewId::kSubTrial, "pop");
+  EXPECT_TRUE(added->action()->is_playing());
+  tools.StopUIAnimation(EViewId::kSubTrial, "sink");
+  EXPECT_FALSE(added->action()->is_playing());
   Views().RemoveLayout(EViewId::kSubTrial);
   Wait(1);
   EXPECT_EQ(tools.GetUIAnimation(EViewId::kSubTrial, "pop"), nullptr);
