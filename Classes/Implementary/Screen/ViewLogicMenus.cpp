@@ -31,9 +31,11 @@ using Entrance = void (ActionCollection::*)(Node*, Node*, const Callback&, const
 
 bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entrance entrance) {
   GameScreen* screen = ViewLogic::current_scene_world();
-  // A menu opens over the running screen, whose other menus and buttons it asks and hides: with no screen yet there
-  // is nothing to ask, and following the missing one would crash, so the menu stays shut.
-  if (!screen) return false;
+  // A menu opens over the running screen, which closes or counts its other menus, hides its buttons and darkens the
+  // topmost panel: with no screen yet, a menu that needs any of that would follow the missing one and crash, so it
+  // stays shut.
+  const bool needs_screen = panel || options.close_others || options.refuse_if_menu_open || options.hide_buttons;
+  if (!screen && needs_screen) return false;
   if (options.close_others) screen->CloseAllUI();
   if (options.refuse_if_menu_open && screen->IsCurUIShow()) return false;
   if (options.hide_buttons) screen->HideBtnsUI();

@@ -119,8 +119,15 @@ TEST_F(LoadListTest, AViewOrResourceWithoutARowIsLoggedByItsPlaceAndLeftOut) {
 TEST_F(LoadListTest, AMenuStaysShutWithoutAScreenAndATimerNeedsItsParent) {
   const RefPtr<Widget> panel = Widget::Create();
   panel->set_visible(false);
+  const RefPtr<Widget> content = Widget::Create();
+  content->set_visible(false);
   EXPECT_FALSE(ViewLogic::MenuIn(panel.get(), nullptr, {}, kMenuInSound, true, true, {}, true));
+  EXPECT_FALSE(ViewLogic::MenuIn(panel.get(), content.get()));
   EXPECT_FALSE(panel->visible());
+  EXPECT_FALSE(content->visible());
+  // Content alone asks nothing of the screen, so it pops in all the same.
+  EXPECT_TRUE(ViewLogic::MenuIn(nullptr, content.get()));
+  EXPECT_TRUE(content->visible());
 
   log_.Allow("function:AddProgressTimer ");
   EXPECT_EQ(ViewLogic::AddProgressTimer(nullptr, EResId::kButtonBlue, {0, 0}, false, 0), nullptr);
