@@ -34,6 +34,12 @@ bool Timeline::HasClip(std::string_view name) const {
   return std::ranges::any_of(sections_, [&](const Section& section) { return section.clip.name == name; });
 }
 
+bool Timeline::IsOnClip(std::string_view name) const {
+  return std::ranges::any_of(sections_, [&](const Section& section) {
+    return section.clip.name == name && first_ == section.start && last_ == section.start + section.clip.frames;
+  });
+}
+
 bool Timeline::Play(std::string_view name, bool loop) {
   for (const Section& section : sections_) {
     if (section.clip.name != name) continue;

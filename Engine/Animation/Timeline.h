@@ -25,6 +25,8 @@ class Timeline : public Action {
   static Timeline* Create(const rapidjson::Value* json, std::string_view source_path);
 
   bool HasClip(std::string_view name) const;
+  // Whether the clip of that name is the one played last; it may be paused or at its end.
+  bool IsOnClip(std::string_view name) const;
   // False, with a log line, when there is no such clip.
   bool Play(std::string_view name, bool loop);
   // Plays the whole timeline from the frame on.

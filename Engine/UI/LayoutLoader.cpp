@@ -157,6 +157,11 @@ Timeline* LayoutLoader::LoadTimeline(const std::string& path) {
   return timeline ? Timeline::Create(timeline, path) : nullptr;
 }
 
+Timeline* LayoutLoader::LoadTimelineFromText(const std::string& text, const std::string& path) {
+  rapidjson::Document json;
+  return ParseJsonObject(text, path, json) ? Timeline::Create(FindMember(json, "timeline"), path) : nullptr;
+}
+
 void LayoutLoader::SetTextResolver(std::function<std::string(int)> resolver) {
   LayoutTextResolver() = std::move(resolver);
 }

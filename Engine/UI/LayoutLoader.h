@@ -19,6 +19,9 @@ class LayoutLoader {
   static Node* LoadFromText(const std::string& text, const std::string& path);
   // The file's "timeline"; null, silently, when it has none.
   static Timeline* LoadTimeline(const std::string& path);
+  // The timeline of a file's contents, parsed afresh: empty when the file has none, null (and logged) when the text
+  // or its timeline cannot be read.
+  static Timeline* LoadTimelineFromText(const std::string& text, const std::string& path);
 
   // How a number given as a "text" becomes words; the game sets it once its texts are loaded.
   static void SetTextResolver(std::function<std::string(int id)> resolver);

@@ -172,13 +172,19 @@ void AnimationTools::ChangeBoneSkin(Armature* object, const std::string& bone, I
   if (Verify(image)) ChangeBoneSkin(object, bone, Sprite::Create(image->sprite().picture()));
 }
 
+// A layout's timeline moves the nodes of the view built from it. One kept for a view that is no longer built would be
+// left holding a tree that is gone, so these find, stop and play only the timeline of a view that is there.
 Timeline* AnimationTools::GetUIAnimation(EViewId view, const std::string& name) const {
   const View* built = ViewManager::SharedViewManager().GetLayout(view, false);
   return built && built->action()->HasClip(name) ? built->action() : nullptr;
 }
 
+// The layout's clips share one timeline, so another clip that it plays is left running.
 void AnimationTools::StopUIAnimation(EViewId view, const std::string& name) const {
-  if (GetUIAnimation(view, name)) ViewManager::SharedViewManager().GetLayout(view, false)->logic()->StopEditorAction();
+  const Timeline* timeline = GetUIAnimation(view, name);
+  if (timeline && timeline->IsOnClip(name)) {
+    ViewManager::SharedViewManager().GetLayout(view, false)->logic()->StopEditorAction();
+  }
 }
 
 void AnimationTools::PlayUIAnimation(EViewId view, const std::string& name, Callback done) const {

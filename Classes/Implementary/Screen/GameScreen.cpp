@@ -68,6 +68,8 @@ void GameScreen::TranslateCloseAll() {
 
 void GameScreen::OnEnter() {
   Scene::OnEnter();
+  // Our skeleton runtime draws every skeleton by itself, with no shared draw batch to drop between screens.
+
   // An entering view may switch screens, which adds records.
   const std::vector<ViewRecord> records = records_;
   for (const ViewRecord& record : records) {

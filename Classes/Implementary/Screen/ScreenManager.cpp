@@ -39,6 +39,7 @@ ScreenManager& ScreenManager::SharedSceneManager() {
 
 void ScreenManager::Clear() {
   if (!current_scene_) return;
+  // Our skeleton runtime draws every skeleton by itself, so there is no shared draw batch to destroy here.
   current_scene_->StopAllActions();
   current_scene_->RemoveAllChildren();
   current_scene_.reset();

@@ -13,14 +13,15 @@ namespace {
 
 using Caller = std::source_location;
 
-// These log in the caller's name: the first a missing skeleton, the second a missing slot as well.
+// These log in the caller's name: the first a missing skeleton, the second a missing slot as well, and a slot is
+// missing from a skeleton that is.
 Bone* FindSlot(Skeleton* skeleton, const std::string& name, Caller caller = Caller::current()) {
   return Verify(skeleton, {}, caller) ? skeleton->FindBone(name) : nullptr;
 }
 
 Bone* RequireSlot(Skeleton* skeleton, const std::string& name, Caller caller = Caller::current()) {
   Bone* slot = FindSlot(skeleton, name, caller);
-  Verify(slot || !skeleton, {}, caller);
+  Verify(slot, {}, caller);
   return slot;
 }
 
@@ -139,6 +140,8 @@ bool SpineTools::ReplaceSlotSkin(Skeleton* skeleton, const std::string& image, c
 bool SpineTools::ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment,
                                            const std::string& image) {
   Bone* bone = FindSlot(skeleton, slot);
+  // The cache counts a user only for an attachment that takes the picture: one counted for nothing would never be
+  // given back, and the texture would stay in memory for good.
   if (!bone || !bone->FindDisplay(attachment)) return false;
   Texture* texture = SpineTextureCache::SharedSpineTextureCache().UseImage(image);
   // A picture that does not load is told as a failure: the attachment still draws its old one.

@@ -51,8 +51,15 @@ bool View::Init(EViewId id) {
   ui_->set_content_size(Stage::Shared().design_size());
   ui_->ArrangeChildren();
 
-  action_ = LayoutLoader::LoadTimeline(path);
-  if (!action_) action_ = Timeline::Create(nullptr, path);
+  // Our layouts leave the timeline out when they have nothing to play, as nearly all of them do, and that stands
+  // for an empty one; a timeline that is there but cannot be read stops the view, as a tree that cannot does.
+  if (data.empty()) {
+    action_ = LayoutLoader::LoadTimeline(path);
+    if (!action_) action_ = Timeline::Create(nullptr, path);
+  } else {
+    action_ = LayoutLoader::LoadTimelineFromText(data, path);
+  }
+  if (!Verify(action_)) return false;
 
   CreateLogic();
   if (!Verify(logic_)) return false;

@@ -251,9 +251,17 @@ class ViewLogic : public engine::Ref {
 
   // Menus: a full-screen `panel` whose visibility says whether the menu is open, and `content` that pops in and out.
   // False means that nothing happened.
-  static bool MenuIn(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
-  static bool MenuInSlowly(engine::Widget* panel, engine::Node* content, const MenuInOptions& options = {});
-  static bool MenuOut(engine::Widget* panel, engine::Node* content, const MenuOutOptions& options = {});
+  // Opening: `done` runs mid-entrance, when the panel takes touches again, `after` at the end of the entrance;
+  // `refuse` turns it down while another menu is open, `close_others` closes the others first.
+  static bool MenuIn(engine::Widget* panel, engine::Node* content, const engine::Callback& done = {},
+                     const EAudioId& sound = kMenuInSound, bool refuse = false, bool close_others = false,
+                     const engine::Callback& after = {}, bool hide_buttons = false);
+  static bool MenuInSlowly(engine::Widget* panel, engine::Node* content, const engine::Callback& done = {},
+                           const EAudioId& sound = kMenuInSound, bool refuse = false, bool close_others = false,
+                           const engine::Callback& after = {}, bool hide_buttons = false);
+  // Closing: `done` runs once the panel is hidden; `only_at_rest` refuses while the content is still scaling.
+  static bool MenuOut(engine::Widget* panel, engine::Node* content, const engine::Callback& done = {},
+                      const EAudioId& sound = kMenuOutSound, bool only_at_rest = true, bool show_buttons = false);
 
   // Progress timers, centred on `position`.
   static engine::ProgressTimer* AddProgressTimer(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,
@@ -269,14 +277,14 @@ class ViewLogic : public engine::Ref {
   static void RefreshProgressTimerResId(engine::ProgressTimer* timer, EResId id);
 
   // Rewards. `node` is a reward node: Image_coin, Image_gem, Image_energy, Image_props and Image_prop1 to 3.
-  static void RefreshRewardNode(engine::Node* node, int coins, int gems);
-  static void RefreshRewardNode(engine::Node* node, int coins, int gems, int prop_id, int prop_count);
-  static void RefreshRewardNode(engine::Node* node, int coins, int gems, const std::vector<int>& prop_ids,
-                                const std::vector<int>& prop_counts);
+  void RefreshRewardNode(engine::Node* node, int coins, int gems);
+  void RefreshRewardNode(engine::Node* node, int coins, int gems, int prop_id, int prop_count);
+  void RefreshRewardNode(engine::Node* node, int coins, int gems, const std::vector<int>& prop_ids,
+                         const std::vector<int>& prop_counts);
   static void RefreshRewardTips(ActivityInfo* activity, engine::Node* tips, engine::ImageView* bubble,
                                 engine::ImageView* item_template, int stage, engine::Vec2 position,
                                 ERewardTipsPosType placement);
-  static void RefreshPropNode(engine::ImageView* icon, engine::Text* count_text, FunctionPropInfo* prop, int count);
+  void RefreshPropNode(engine::ImageView* icon, engine::Text* count_text, FunctionPropInfo* prop, int count);
 
   // Skins and idle effects.
   static void RefreshBtnMoreObviousSkin(engine::Button* button, std::string_view label = "Text_words",

@@ -31,7 +31,11 @@ using Entrance = void (ActionCollection::*)(Node*, Node*, const Callback&, const
 
 bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entrance entrance) {
   GameScreen* screen = ViewLogic::current_scene_world();
-  if (!screen) return false;
+  // A menu opens over the running screen, which closes or counts its other menus, hides its buttons and darkens the
+  // topmost panel: with no screen yet, a menu that needs any of that would follow the missing one and crash, so it
+  // stays shut.
+  const bool needs_screen = panel || options.close_others || options.refuse_if_menu_open || options.hide_buttons;
+  if (!screen && needs_screen) return false;
   if (options.close_others) screen->CloseAllUI();
   if (options.refuse_if_menu_open && screen->IsCurUIShow()) return false;
   if (options.hide_buttons) screen->HideBtnsUI();
@@ -94,21 +98,26 @@ void StartStars(Node* node, bool reset_scale, void (*motion)(Node&)) {
 
 }  // namespace
 
-bool ViewLogic::MenuIn(Widget* panel, Node* content, const MenuInOptions& options) {
-  return OpenMenu(panel, content, options, &ActionCollection::UIMenuEaseIn);
+bool ViewLogic::MenuIn(Widget* panel, Node* content, const Callback& done, const EAudioId& sound, bool refuse,
+                       bool close_others, const Callback& after, bool hide_buttons) {
+  return OpenMenu(panel, content, {done, sound, refuse, close_others, after, hide_buttons},
+                  &ActionCollection::UIMenuEaseIn);
 }
 
-bool ViewLogic::MenuInSlowly(Widget* panel, Node* content, const MenuInOptions& options) {
-  return OpenMenu(panel, content, options, &ActionCollection::UIMenuEaseInSlowly);
+bool ViewLogic::MenuInSlowly(Widget* panel, Node* content, const Callback& done, const EAudioId& sound, bool refuse,
+                             bool close_others, const Callback& after, bool hide_buttons) {
+  return OpenMenu(panel, content, {done, sound, refuse, close_others, after, hide_buttons},
+                  &ActionCollection::UIMenuEaseInSlowly);
 }
 
-bool ViewLogic::MenuOut(Widget* panel, Node* content, const MenuOutOptions& options) {
-  if (options.only_at_rest && content && content->scale_x() != 1 && content->scale_y() != 1) return false;
+bool ViewLogic::MenuOut(Widget* panel, Node* content, const Callback& done, const EAudioId& sound, bool only_at_rest,
+                        bool show_buttons) {
+  if (only_at_rest && content && content->scale_x() != 1 && content->scale_y() != 1) return false;
   if (panel) {
     if (!panel->visible()) return false;
     panel->set_enabled(false);
   }
-  Common::SharedActionCollection().UIMenuEaseOut(panel, content, [panel, content, options] {
+  Common::SharedActionCollection().UIMenuEaseOut(panel, content, [panel, content, done, show_buttons] {
     GameScreen* screen = current_scene_world();
     if (panel) {
       panel->set_enabled(true);
@@ -116,16 +125,16 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const MenuOutOptions& opti
       if (screen) screen->RefreshCurMenusBgShadow();
     }
     if (content) content->set_visible(false);
-    if (screen && options.show_buttons) screen->ShowBtnsUI();
-    Call(options.done);
+    if (screen && show_buttons) screen->ShowBtnsUI();
+    Call(done);
   });
-  Common::SharedAudio().PlayEffect(options.sound);
+  Common::SharedAudio().PlayEffect(sound);
   return true;
 }
 
 ProgressTimer* ViewLogic::AddProgressTimer(Node* parent, EResId id, Vec2 position, bool reverse, float percentage) {
   const StaticRes* res = StaticResTbl::SharedStaticResTbl().static_res(id);
-  if (!Verify(res) || !parent) return nullptr;
+  if (!Verify(res)) return nullptr;
   return Common::SharedActionCollection().AddProgressTimer(parent, TimerPicture(res), position, reverse, percentage);
 }
 

@@ -96,7 +96,7 @@ int PropId(const FunctionPropInfo& prop) { return prop.function_prop().id(); }
 // The items of a reward node, all hidden but for the coins and gems that it is made with.
 class RewardNode {
  public:
-  RewardNode(const Node* node, int coins, int gems) {
+  RewardNode(ViewLogic& view, const Node* node, int coins, int gems) : view_(view) {
     for (size_t item = 0; item < items_.size(); ++item) ViewLogic::Bind(items_[item], node, kItemNames[item]).Hide();
     if (coins > 0) Show(kCoin)->set_text(std::to_string(coins));
     if (gems > 0) Show(kGem)->set_text(std::to_string(gems));
@@ -111,7 +111,7 @@ class RewardNode {
 
   void ShowProp(int slot, FunctionPropInfo& prop, int count) {
     const auto item = static_cast<EItem>(kProp1 + slot);
-    ViewLogic::RefreshPropNode(ViewLogic::GetChild<ImageView>(items_[item], "Image_icon"), Show(item), &prop, count);
+    view_.RefreshPropNode(ViewLogic::GetChild<ImageView>(items_[item], "Image_icon"), Show(item), &prop, count);
     items_[item]->set_tag(PropId(prop));
   }
 
@@ -124,7 +124,7 @@ class RewardNode {
       icon.SetVisible(index < props.size());
       if (index >= props.size()) continue;
       const auto& [prop, count] = props[index];
-      ViewLogic::RefreshPropNode(icon, nullptr, prop, count);
+      view_.RefreshPropNode(icon, nullptr, prop, count);
       icon->set_tag(PropId(*prop));
       largest = std::max(largest, count);
     }
@@ -164,6 +164,7 @@ class RewardNode {
     Common::SharedActionCollection().UIRewardBtnEaseIn(&item, delay, false);
   }
 
+  ViewLogic& view_;
   std::array<Bound<ImageView>, kItemCount> items_;
 };
 
@@ -198,11 +199,11 @@ void KeepOnScreen(Node& bubble) {
 }  // namespace
 
 void ViewLogic::RefreshRewardNode(Node* node, int coins, int gems) {
-  RewardNode(node, coins, gems).Arrange(kCoinsAndGems);
+  RewardNode(*this, node, coins, gems).Arrange(kCoinsAndGems);
 }
 
 void ViewLogic::RefreshRewardNode(Node* node, int coins, int gems, int prop_id, int prop_count) {
-  RewardNode reward(node, coins, gems);
+  RewardNode reward(*this, node, coins, gems);
   if (FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(prop_id)) {
     if (prop->IsEnergyProp()) {
       reward.ShowEnergy(*prop, prop_count);
@@ -225,7 +226,7 @@ void ViewLogic::RefreshRewardNode(Node* node, int coins, int gems, const std::ve
     props.emplace_back(prop, count_of(*prop));
   }
 
-  RewardNode reward(node, coins, gems);
+  RewardNode reward(*this, node, coins, gems);
   const FunctionPropInfo* energy = list.GetEnergyProp(prop_ids);
   if (energy) reward.ShowEnergy(*energy, count_of(*energy));
   const int free_slots = kSingleSlots - (gems > 0 ? 1 : 0) - (energy ? 1 : 0);

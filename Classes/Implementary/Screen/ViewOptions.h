@@ -6,7 +6,7 @@
 #include "Engine/Base/Geometry.h"
 
 // The arguments of the larger ViewLogic helpers, named so that a call reads without its declaration at hand:
-//   MenuIn(panel_, bg_, {.refuse_if_menu_open = true, .hide_buttons = true});
+//   OpenPopup({.refuse_if_menu_open = true});
 
 enum class EAudioId : int;
 namespace engine {
@@ -27,7 +27,7 @@ struct TouchCallbacks {
   engine::Callback cancelled = {};
 };
 
-// How MenuIn opens a menu.
+// How a menu opens, for the views that open theirs through a helper of their own (MenuIn takes the same, one by one).
 struct MenuInOptions {
   engine::Callback done = {};  // mid-entrance, when the panel takes touches again
   EAudioId sound = kMenuInSound;
@@ -35,14 +35,6 @@ struct MenuInOptions {
   bool close_others = false;
   engine::Callback after = {};  // at the end of the entrance
   bool hide_buttons = false;
-};
-
-// How MenuOut closes one.
-struct MenuOutOptions {
-  engine::Callback done = {};  // once the panel is hidden
-  EAudioId sound = kMenuOutSound;
-  bool only_at_rest = true;  // refuse while the content is still scaling
-  bool show_buttons = false;
 };
 
 using ItemCallback = std::function<void(int index, engine::Widget* item)>;

@@ -58,10 +58,10 @@ void main() {
 // Each step is checked as soon as it is taken, so that a driver's complaint is told at the step that caused it.
 void BlendSprite::SetShader(const std::string& body, std::source_location where) {
   Material* shader = Material::Create({}, kShaderInputs + body, "BlendSprite");
-  CheckDeviceError(where);
   set_material(shader);
   CheckDeviceError(where);
-  // Linking binds the position, colour and texture coordinate to the attribute slots 0, 1 and 2.
+  // Binding the position, colour and texture coordinate to the attribute slots 0, 1 and 2 and linking are one step
+  // here. The engine sets its own uniforms at each draw, so there is no update of them to check.
   Device::Current().Prepare(*shader);
   CheckDeviceError(where);
   // The sprite's own picture is "u_texture", on the first unit; the layer goes on the next.

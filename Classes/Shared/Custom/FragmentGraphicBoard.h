@@ -48,6 +48,10 @@ class FragmentGraphicBoard : public engine::Node {
   void BrushClick(engine::Vec2 point);
   void BrushMove(engine::Vec2 from, engine::Vec2 to);
 
+  // Does nothing: a page's regions and their masks are made from files that it does not keep, so there is nothing
+  // here from which another page could be rebuilt.
+  void CopyFrom(const FragmentGraphicBoard* /*other*/) {}
+
   // Draws the page, where it stands, into a picture file. The first save fixes the size.
   void SaveBoard(const std::string& path, engine::Size size, const SavedCallback& saved);
 

@@ -26,6 +26,7 @@ void OverlayGraphicsBoard::Init(const std::string& nativeFile, const std::string
 }
 
 void OverlayGraphicsBoard::CopyFrom(const OverlayGraphicsBoard* other) {
+  // Copying itself would clear the very stack it is about to copy, and leave the overlay with no board at all.
   if (!other || other == this) return;
   ClearGraphicsBoards();
   for (const GraphicsBoard* board : other->boards_) ChangeGraphicsBoardNull()->CopyFrom(board);

@@ -71,25 +71,25 @@ class ActionCollection : public engine::Ref {
   void JeteNode3(Node* node, float height, float half_time, bool forever, float delay);
   void JeteNode3Scale(Node* node, float base, float peak, float half_time, bool forever, float delay, bool stop);
   // Forever, it calls back at the top of each jump; once, after the drop.
-  void JeteNode2Angle(Node* node, bool forever, float delay, bool stop, const Callback& call = {});
+  void JeteNode2Angle(Node* node, bool forever, float delay, bool stop, engine::Action* call = nullptr);
   void RockNode(Node* node, float angle, bool forever, float step_time, bool stop);
   void PingpongNode(Node* node, Vec2 target, float delay, const Callback& done = {});
   void BlinkNode(Node* node, int times, bool forever);
   void PulseNode(Node* node, float scale_a, float scale_b, float period, bool forever, float delay, bool stop,
                  const Callback& done = {});
   void ScaleNode(Node* node, float scale_a, float scale_b, float period, bool forever, bool stop,
-                 const Callback& done = {});
+                 engine::Action* call = nullptr);
   void ScaleAvgNode(Node* node, float amount, float period, bool forever, bool stop, const Callback& done = {});
-  void BulgeNode(Node* node, float scale, const Callback& done = {});
-  void BulgeNode(Node* node, float start, float target, const Callback& done = {});
-  void BulgeNode(Node* node, Vec2 start, Vec2 target, const Callback& done = {});
+  void BulgeNode(Node* node, float scale, engine::Action* call = nullptr);
+  void BulgeNode(Node* node, float start, float target, engine::Action* call = nullptr);
+  void BulgeNode(Node* node, Vec2 start, Vec2 target, engine::Action* call = nullptr);
   // The target comes before the start.
-  void BulgeNodeReverse(Node* node, float target, float start, const Callback& done = {});
+  void BulgeNodeReverse(Node* node, float target, float start, engine::Action* call = nullptr);
   void SwapSlot(Node* a, Node* b, const Callback& done = {});
 
   // Fades.
-  void FadeInNode(Node* node, bool from_zero, float duration, const Callback& done, bool stop);
-  void FadeOutNode(Node* node, float duration, const Callback& done, bool stop);
+  void FadeInNode(Node* node, bool from_zero, float duration, engine::Action* call, bool stop);
+  void FadeOutNode(Node* node, float duration, engine::Action* call, bool stop);
   void FadeInOut(Node* node, int times, bool from_zero, float duration, bool stop);
   void FadeFromTo(Node* node, int opacity_a, int opacity_b, bool set_first, int times, float duration, bool stop);
   void FadeInScaleNode(Node* node, float start, float target, float duration, const Callback& done, float delay,
@@ -100,7 +100,7 @@ class ActionCollection : public engine::Ref {
 
   // Squash and stretch. Most keep an enabled widget disabled until their last step; one that is cut short
   // leaves it disabled.
-  void NodeCute(Node* node, const Callback& done);
+  void NodeCute(Node* node, engine::Action* call);
   void NodeCute(Node* node, const Callback& done, bool stop);
   void NodeCute(Node* node, float delay, const Callback& done);
   void NodeCuteLightly(Node* node, const Callback& done, bool lock);
@@ -139,11 +139,12 @@ class ActionCollection : public engine::Ref {
   void NodeFlutter(Node* node, Vec2 centre, engine::Size area, bool stop);
 
   // Menus. The background, which may be null, is only shown or hidden.
-  void MenuIn(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, const Callback& done, float delay,
+  void MenuIn(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, engine::Action* call, float delay,
               float duration);
+  // Turns in 0.3 s when there is a call to make at the end, in 0.5 s when there is none.
   void MenuIn(Node* node, Vec2 start_scale, Vec2 start, float start_rotation, Vec2 end_scale, Vec2 end,
-              float end_rotation, const Callback& done, float delay, float duration);
-  void MenuOut(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, const Callback& done, float delay,
+              float end_rotation, engine::Action* call, float delay, float duration);
+  void MenuOut(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, engine::Action* call, float delay,
                bool hide, float duration);
   void MenuOut2(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, const Callback& done, float delay,
                 bool hide);

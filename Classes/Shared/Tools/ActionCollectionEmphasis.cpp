@@ -47,13 +47,15 @@ void ActionCollection::JeteNode3Scale(Node* node, float base, float peak, float 
           ScaleTo(half_time, base, ease::kBounceOut));
 }
 
-void ActionCollection::JeteNode2Angle(Node* node, bool forever, float delay, bool stop, const Callback& call) {
+void ActionCollection::JeteNode2Angle(Node* node, bool forever, float delay, bool stop, Action* call) {
   if (!Prepare(node, stop)) return;
   node->set_rotation(0);
   Action* rise = MoveBy(0.5f, {0, kJumpHeight}, ease::kExpoIn);
   Action* drop = MoveBy(0.5f, {0, -kJumpHeight}, ease::kBounceOut);
-  node->RunAction(forever ? Forever(Delay(delay), rise, Do(call), Together(drop, Wobble()))
-                          : Sequence(Delay(delay), rise, drop, Do(call)));
+  // A missing call would end the endless chain at the top of the jump, so that every turn rose again without coming
+  // down and the node climbed off the screen; it stands aside for a step that does nothing.
+  node->RunAction(forever ? Forever(Delay(delay), rise, call ? call : Do({}), Together(drop, Wobble()))
+                          : Sequence(Delay(delay), rise, drop, call));
 }
 
 void ActionCollection::RockNode(Node* node, float angle, bool forever, float step_time, bool stop) {
@@ -79,9 +81,9 @@ void ActionCollection::PulseNode(Node* node, float scale_a, float scale_b, float
 }
 
 void ActionCollection::ScaleNode(Node* node, float scale_a, float scale_b, float period, bool forever, bool stop,
-                                 const Callback& done) {
+                                 Action* call) {
   if (!Prepare(node, stop)) return;
-  RunLoop(node, forever, ScaleTo(0.4f * period, scale_a), ScaleTo(0.6f * period, scale_b), Do(done));
+  RunLoop(node, forever, ScaleTo(0.4f * period, scale_a), ScaleTo(0.6f * period, scale_b), call);
 }
 
 void ActionCollection::ScaleAvgNode(Node* node, float amount, float period, bool forever, bool stop,
@@ -91,24 +93,24 @@ void ActionCollection::ScaleAvgNode(Node* node, float amount, float period, bool
   RunLoop(node, forever, ScaleTo(period / 2, rest + amount), ScaleTo(period / 2, rest), Do(done));
 }
 
-void ActionCollection::BulgeNode(Node* node, float scale, const Callback& done) {
-  if (Prepare(node)) Run(node, ScaleTo(0.5f, scale, ease::kBackOut), Do(done));
+void ActionCollection::BulgeNode(Node* node, float scale, Action* call) {
+  if (Prepare(node)) Run(node, ScaleTo(0.5f, scale, ease::kBackOut), call);
 }
 
-void ActionCollection::BulgeNode(Node* node, float start, float target, const Callback& done) {
-  BulgeNode(node, Vec2(start), Vec2(target), done);
+void ActionCollection::BulgeNode(Node* node, float start, float target, Action* call) {
+  BulgeNode(node, Vec2(start), Vec2(target), call);
 }
 
-void ActionCollection::BulgeNode(Node* node, Vec2 start, Vec2 target, const Callback& done) {
+void ActionCollection::BulgeNode(Node* node, Vec2 start, Vec2 target, Action* call) {
   if (!Prepare(node)) return;
   node->set_scale(start);
-  Run(node, ScaleTo(0.5f, target, ease::kBackOut), Do(done));
+  Run(node, ScaleTo(0.5f, target, ease::kBackOut), call);
 }
 
-void ActionCollection::BulgeNodeReverse(Node* node, float target, float start, const Callback& done) {
+void ActionCollection::BulgeNodeReverse(Node* node, float target, float start, Action* call) {
   if (!Prepare(node)) return;
   node->set_scale(start);
-  Run(node, ScaleTo(0.4f, target, ease::kBackIn), Do(done));
+  Run(node, ScaleTo(0.4f, target, ease::kBackIn), call);
 }
 
 void ActionCollection::SwapSlot(Node* a, Node* b, const Callback& done) {
@@ -119,15 +121,15 @@ void ActionCollection::SwapSlot(Node* a, Node* b, const Callback& done) {
   Run(b, Together(act::MoveTo(0.5f, a->position(), ease::kBackInOut), Wobble()), Do(done));
 }
 
-void ActionCollection::FadeInNode(Node* node, bool from_zero, float duration, const Callback& done, bool stop) {
+void ActionCollection::FadeInNode(Node* node, bool from_zero, float duration, Action* call, bool stop) {
   if (!Prepare(node, stop)) return;
   node->set_visible(true);
   if (from_zero) node->set_opacity(0);
-  Run(node, FadeIn(duration), Do(done));
+  Run(node, FadeIn(duration), call);
 }
 
-void ActionCollection::FadeOutNode(Node* node, float duration, const Callback& done, bool stop) {
-  if (Prepare(node, stop)) Run(node, FadeOut(duration), Do(done));
+void ActionCollection::FadeOutNode(Node* node, float duration, Action* call, bool stop) {
+  if (Prepare(node, stop)) Run(node, FadeOut(duration), call);
 }
 
 void ActionCollection::FadeInOut(Node* node, int times, bool from_zero, float duration, bool stop) {

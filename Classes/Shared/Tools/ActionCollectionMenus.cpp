@@ -71,34 +71,34 @@ constexpr float kPopSeconds = 0.3f;
 
 }  // namespace
 
-void ActionCollection::MenuIn(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, const Callback& done,
+void ActionCollection::MenuIn(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, Action* call,
                               float delay, float duration) {
   if (!Prepare(node)) return;
   node->set_visible(true);
   Place(*node, start, start_scale);
   Run(node, Delay(delay),
-      Together(act::MoveTo(duration, end, ease::kExpoOut), ScaleTo(duration, end_scale, ease::kBackOut)), Do(done));
+      Together(act::MoveTo(duration, end, ease::kExpoOut), ScaleTo(duration, end_scale, ease::kBackOut)), call);
 }
 
 void ActionCollection::MenuIn(Node* node, Vec2 start_scale, Vec2 start, float start_rotation, Vec2 end_scale, Vec2 end,
-                              float end_rotation, const Callback& done, float delay, float duration) {
+                              float end_rotation, Action* call, float delay, float duration) {
   if (!Prepare(node)) return;
   node->set_visible(true);
   node->set_rotation(start_rotation);
   Place(*node, start, start_scale);
   Run(node, Delay(delay),
       Together(act::MoveTo(duration, end, ease::kExpoOut), ScaleTo(duration, end_scale, ease::kBackOut),
-               RotateTo(done ? 0.3f : 0.5f, end_rotation)),
-      Do(done));
+               RotateTo(call ? 0.3f : 0.5f, end_rotation)),
+      call);
 }
 
-void ActionCollection::MenuOut(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, const Callback& done,
+void ActionCollection::MenuOut(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end, Action* call,
                                float delay, bool hide, float duration) {
   if (!Prepare(node)) return;
   Place(*node, start, start_scale);
   Run(node, Delay(delay),
       Together(act::MoveTo(duration, end, ease::kExpoIn), ScaleTo(duration, end_scale, ease::kBackIn)), HideIf(hide),
-      Do(done));
+      call);
 }
 
 void ActionCollection::MenuOut2(Node* node, Vec2 start_scale, Vec2 start, Vec2 end_scale, Vec2 end,
@@ -110,18 +110,20 @@ void ActionCollection::MenuOut2(Node* node, Vec2 start_scale, Vec2 start, Vec2 e
 }
 
 void ActionCollection::UIMenuIn(Node* background, Node* panel, const Callback& done) {
+  // The panel pops where it stands, so it must be there: reading the place of a missing one would crash.
   if (!panel) return;
   if (background) background->set_visible(true);
-  MenuIn(panel, kPoppedScale, panel->position(), {1, 1}, panel->position(), done, 0, kPopSeconds);
+  MenuIn(panel, kPoppedScale, panel->position(), {1, 1}, panel->position(), Do(done), 0, kPopSeconds);
 }
 
 void ActionCollection::UIMenuOut(Node* background, Node* panel, const Callback& done) {
+  // As UIMenuIn: nothing to shrink, and no place to read, without a panel.
   if (!panel) return;
   const auto finish = [hide = Hider(background), done] {
     hide();
     Call(done);
   };
-  MenuOut(panel, {1, 1}, panel->position(), kPoppedScale, panel->position(), finish, 0, true, kPopSeconds);
+  MenuOut(panel, {1, 1}, panel->position(), kPoppedScale, panel->position(), Do(finish), 0, true, kPopSeconds);
 }
 
 void ActionCollection::UIMenuEaseInSlowly(Node* background, Node* panel, const Callback& mid, const Callback& done) {

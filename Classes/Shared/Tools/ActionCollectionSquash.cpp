@@ -21,8 +21,8 @@ Action* Cute(Vec2 rest, float amount) {
 
 }  // namespace
 
-void ActionCollection::NodeCute(Node* node, const Callback& done) {
-  if (Prepare(node)) Run(node, Cute({1, 1}, kCuteAmount), Do(done));
+void ActionCollection::NodeCute(Node* node, Action* call) {
+  if (Prepare(node)) Run(node, Cute({1, 1}, kCuteAmount), call);
 }
 
 void ActionCollection::NodeCute(Node* node, const Callback& done, bool stop) {

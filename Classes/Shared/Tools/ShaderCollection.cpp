@@ -19,13 +19,19 @@ namespace {
 
 SharedInstance<ShaderCollection> instance;
 
+// When an effect asks the driver for its error: once its program is built, or once the node draws with it.
+enum class ECheck { kAfterBuild, kAfterSet };
+
 // Null when there is no node or no such shader.
-Material* Apply(Node* real_node, const std::string& fragment_path,
+Material* Apply(Node* real_node, const std::string& fragment_path, ECheck check = ECheck::kAfterBuild,
                 std::source_location where = std::source_location::current()) {
   if (!real_node) return nullptr;
   Material* material = Material::Load("shaders/Sprite.vsh", fragment_path);
+  // A program links at its first draw unless it is built now, and then no check here could see it fail.
+  if (material) Device::Current().Prepare(*material);
+  if (check == ECheck::kAfterBuild) CheckDeviceError(where);
   if (material) real_node->set_material(material);
-  CheckDeviceError(where);
+  if (check == ECheck::kAfterSet) CheckDeviceError(where);
   return material;
 }
 
@@ -34,7 +40,7 @@ Material* ApplyToSprite(Node* real_node, const std::string& fragment_path, const
                         std::source_location where = std::source_location::current()) {
   auto* sprite = dynamic_cast<Sprite*>(real_node);
   if (!sprite || !sprite->texture()) return nullptr;
-  Material* material = Apply(sprite, fragment_path, where);
+  Material* material = Apply(sprite, fragment_path, ECheck::kAfterBuild, where);
   if (material) material->SetVec2(size_uniform, sprite->texture()->size().vec());
   return material;
 }
@@ -64,9 +70,13 @@ Node* ShaderCollection::GetRealShaderNode(Node* node) {
   return node;
 }
 
-void ShaderCollection::SetGreyShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/SpriteGrey.fsh"); }
+void ShaderCollection::SetGreyShader(Node* node) {
+  Apply(GetRealShaderNode(node), "shaders/SpriteGrey.fsh", ECheck::kAfterSet);
+}
 
-void ShaderCollection::SetShadowShader(Node* node) { Apply(GetRealShaderNode(node), "shaders/SpriteShadow.fsh"); }
+void ShaderCollection::SetShadowShader(Node* node) {
+  Apply(GetRealShaderNode(node), "shaders/SpriteShadow.fsh", ECheck::kAfterSet);
+}
 
 void ShaderCollection::SetBrightnessShader(Node* node) {
   Apply(GetRealShaderNode(node), "shaders/TextureMoveBrightness.fsh");

@@ -38,15 +38,12 @@ const SprineCacheValue* SpineCache::GetData(const std::string& json_path, const 
 }
 
 std::shared_ptr<const RigData> SpineCache::AddData(const std::string& json_path, const std::string& atlas_path) {
-  // A rig that only borrows pictures names no atlas. Without its atlas no skeleton data can be read; the atlas is read
-  // a second time only after a failure, to tell which of the two files was at fault.
+  // A pair names its atlas, so a pair without one is told like an atlas that cannot be read. A named atlas is read a
+  // second time only after a failure, to tell whether it was at fault; the skeleton data is told after it.
   std::string error;
   std::shared_ptr<const RigData> data = RigData::Load(json_path, atlas_path, error);
-  if (!data && !atlas_path.empty() && !RigData::IsSheet(atlas_path)) {
-    Verify(false, "Error reading atlas file.");
-  } else {
-    Verify(data, error.empty() ? "Error reading skeleton data file." : error);
-  }
+  if (atlas_path.empty() || (!data && !RigData::IsSheet(atlas_path))) Verify(false, "Error reading atlas file.");
+  Verify(data, error.empty() ? "Error reading skeleton data file." : error);
   // A pair that failed is kept too, so that it is read and reported once.
   entries_[{json_path, atlas_path}] = {data};
   return data;

@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "Engine/Animation/Timeline.h"
 #include "Engine/Files/Files.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Tests/Driver/LogWatch.h"
 #include "Tests/Engine/StageTest.h"
 
 namespace engine {
@@ -72,6 +74,21 @@ TEST_F(LayoutLoaderTest, FaultsAreLoggedAndNeverCrash) {
     LayoutLoader::LoadFromText(layout, "test.json");
     EXPECT_THAT(log.TakeComplaints(), HasSubstr(complaint)) << layout;
   }
+}
+
+TEST_F(LayoutLoaderTest, ATimelineComesFromTheTextAndIsEmptyWhenTheTextHasNone) {
+  const RefPtr<Timeline> playing =
+      LayoutLoader::LoadTimelineFromText(R"({"timeline": {"pop": {"frames": 4, "a.x": "0:0 4:10"}}})", "test.json");
+  ASSERT_TRUE(playing);
+  EXPECT_TRUE(playing->HasClip("pop"));
+  const RefPtr<Timeline> still = LayoutLoader::LoadTimelineFromText(R"({"a": {}})", "test.json");
+  ASSERT_TRUE(still);
+  EXPECT_FALSE(still->HasClip("pop"));
+
+  LogWatch log;
+  EXPECT_FALSE(LayoutLoader::LoadTimelineFromText(R"({"timeline": 5})", "test.json"));
+  EXPECT_FALSE(LayoutLoader::LoadTimelineFromText("{", "test.json"));
+  EXPECT_THAT(log.TakeComplaints(), HasSubstr("test.json"));
 }
 
 TEST_F(LayoutLoaderTest, TheWholeKitDrawsInAFewCalls) {

@@ -213,6 +213,8 @@ TEST_F(PaintingTest, AnOverlayPaintsItsTopBoardAndFadesAway) {
   overlay.BrushMove({60, 70}, {80, 70});
   OverlayGraphicsBoard& copy = PlaceAt(OverlayGraphicsBoard::Create(kLineArt, kBrush, Color::kWhite), {150, 60});
   copy.CopyFrom(&overlay);
+  copy.CopyFrom(&copy);
+  EXPECT_EQ(copy.graphics_boards().size(), 2u);
   EXPECT_TRUE(copy.IsCurrentNative(kTopHalf));
   EXPECT_THAT(ColorAt(140, 70), LooksLike(Color::kGreen));
   EXPECT_THAT(ColorAt(160, 70), LooksLike(Color::kWhite));
@@ -322,7 +324,7 @@ class SetUpRecorder : public Device {
   int failing_read = 0;
 };
 
-// A shader's set-up asks the driver after it is installed, after its program is built with the attribute slots bound,
+// A shader's set-up asks the driver once it is installed, after its program is built with the attribute slots bound,
 // and after the layer is given to it; an error found on the way is told against the effect, and the set-up goes on.
 TEST(BlendSpriteSetUpTest, TheDriverIsAskedAfterEachStepAndAnErrorDoesNotStopTheSetUp) {
   UseTestResources();
@@ -342,10 +344,10 @@ TEST(BlendSpriteSetUpTest, TheDriverIsAskedAfterEachStepAndAnErrorDoesNotStopThe
   };
   device.steps.clear();
   device.reads = 0;
-  device.failing_read = 3;
+  device.failing_read = 2;
   sprite->SetColorShader();
-  EXPECT_THAT(device.steps, testing::ElementsAre("read: old shader", "read: new shader", "build",
-                                                 "read: new shader, built", "read: new shader, built, u_blend"));
+  EXPECT_THAT(device.steps, testing::ElementsAre("read: new shader", "build", "read: new shader, built",
+                                                 "read: new shader, built, u_blend"));
   EXPECT_THAT(log.TakeComplaints(),
               testing::AllOf(testing::StartsWith("OpenGL error 0x0502 in "),
                              testing::HasSubstr("Classes/Shared/Custom/BlendSprite.cpp SetColorShader ")));

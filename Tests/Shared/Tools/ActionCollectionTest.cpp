@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -73,10 +74,10 @@ TEST_F(ActionCollectionTest, EachChainCallsBackOnTimeAndLeavesTheNodeAsPromised)
        },
        1, 3, true, kAway},
       {"MoveOut", [&] { actions_.MoveOut(widget_, kAway, done_); }, 0.5f, 2, true, kAway, 0},
-      {"JeteNode2Angle", [&] { actions_.JeteNode2Angle(widget_, false, 0.2f, true, done_); }, 1.2f},
+      {"JeteNode2Angle", [&] { actions_.JeteNode2Angle(widget_, false, 0.2f, true, act::Do(done_)); }, 1.2f},
       {"PulseNode", [&] { actions_.PulseNode(widget_, 3, 1, 1, false, -1, true, done_); }, 1, 1},
       {"ScaleAvgNode", [&] { actions_.ScaleAvgNode(widget_, 0.5f, 1, false, true, done_); }, 1},
-      {"BulgeNodeReverse", [&] { actions_.BulgeNodeReverse(widget_, 1, 0, done_); }, 0.4f, 1},
+      {"BulgeNodeReverse", [&] { actions_.BulgeNodeReverse(widget_, 1, 0, act::Do(done_)); }, 0.4f, 1},
       {"FadeInMoveNode",
        [&] {
          actions_.FadeInMoveNode(widget_, {9, 9}, 0.5f, done_, 0.1f, true);
@@ -163,13 +164,37 @@ TEST_F(ActionCollectionTest, DelayedCallsPileUpUntilSomethingStopsTheNode) {
   EXPECT_EQ(calls_, 2);
 }
 
-// The delayed calls and the rocking need a node; without one they do nothing instead of crashing.
+// The delayed calls, the rocking and the plain menu pops need a node; without one they do nothing instead of crashing.
 TEST_F(ActionCollectionTest, CallsThatNeedANodeAreDroppedWithoutOne) {
   actions_.DelayTimeFunc(nullptr, 0.1f, done_);
   actions_.DelayTimeFunc(nullptr, 0.1f, act::Do(done_));
   actions_.RockNode(nullptr, 10, true, 0.1f, true);
+  actions_.UIMenuIn(widget_, nullptr, done_);
+  actions_.UIMenuOut(widget_, nullptr, done_);
   Step(30);
   EXPECT_EQ(calls_, 0);
+}
+
+// A call action is optional: without one a chain simply stops where the call would have been.
+TEST_F(ActionCollectionTest, AMissingCallActionCutsOnlyTheCall) {
+  const auto turned_after = [&](Action* call) {
+    Reset();
+    actions_.MenuIn(widget_, {1, 1}, kHome, 0, {1, 1}, kAway, 90, call, 0, 1);
+    int frames = 0;
+    for (; widget_->rotation() < 90 && frames < 120; ++frames) Step();
+    return static_cast<float>(frames) * kFrame;
+  };
+  EXPECT_NEAR(turned_after(act::Do(done_)), 0.3f, kFrame);
+  EXPECT_NEAR(turned_after(nullptr), 0.5f, kFrame);
+  Step(60);
+  EXPECT_EQ(widget_->position(), kAway);
+
+  // The endless jump must come down each turn even with nothing to call at the top.
+  Reset();
+  actions_.JeteNode2Angle(widget_, true, 0.1f, true);
+  float highest = kHome.y;
+  for (int frame = 0; frame < 300; ++frame, Step()) highest = std::max(highest, widget_->position().y);
+  EXPECT_LE(highest, kHome.y + 25.01f);
 }
 
 TEST_F(ActionCollectionTest, AClickCallsOnReleaseAtOnceAndAfterClickMidBounce) {

@@ -3,9 +3,12 @@
 #include "Classes/Shared/Tools/ShaderCollection.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/Bone.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/UI/Widget.h"
 #include "Tests/Engine/StageTest.h"
+#include "Tests/Support/GameTest.h"
 
 using namespace engine;
 
@@ -39,6 +42,48 @@ TEST_F(ShaderCollectionTest, EachEffectChangesThePictureUntilItIsTakenOff) {
   shaders_.SetSpriteShader(image);
   EXPECT_THAT(ColorAt(100, 100), LooksLike(Color::kGreen));
   EXPECT_EQ(log_.TakeComplaints(), "");
+}
+
+// Stands in for the hardware while it lives: notes each program it is asked to build, and whether the node already
+// draws with that program when the driver's error is read.
+class CheckRecorder : public Device {
+ public:
+  explicit CheckRecorder(const Node& node) : node_(node) { Device::set_current(this); }
+  ~CheckRecorder() override { Device::set_current(nullptr); }
+
+  void Prepare(const Material& material) override {
+    built_ = &material;
+    steps.push_back("build");
+  }
+  unsigned TakeError() override {
+    steps.push_back(built_ && node_.material() == built_ ? "read, set" : "read");
+    return 0;
+  }
+
+  std::vector<std::string> steps;
+
+ private:
+  const Node& node_;
+  const Material* built_ = nullptr;
+};
+
+// Every program is built at once, so that a check can see it fail; grey and shadow are checked once the node draws
+// with them, the other effects as soon as their program is built.
+TEST(ShaderCheckTest, EachEffectAsksTheDriverAtItsOwnStep) {
+  UseTestResources();
+  RefPtr<Sprite> sprite = Sprite::Create("paint/sheet.png");
+  ShaderCollection& shaders = ShaderCollection::SharedShaderCollection();
+  {
+    CheckRecorder device(*sprite);
+    shaders.SetGreyShader(sprite.get());
+    EXPECT_THAT(device.steps, testing::ElementsAre("build", "read, set"));
+    device.steps.clear();
+    shaders.SetSepiaShader(sprite.get());
+    shaders.SetBlurShader(sprite.get(), 1, 2);
+    EXPECT_THAT(device.steps, testing::ElementsAre("build", "read", "build", "read"));
+  }
+  sprite.reset();
+  DrainAutoreleasePool();
 }
 
 TEST_F(ShaderCollectionTest, BlurAndBloomSpreadALineAndOnlyTakeSprites) {

@@ -5,6 +5,7 @@
 #include "Classes/Shared/Tools/SpineTextureCache.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Files/Files.h"
+#include "Tests/Driver/LogWatch.h"
 #include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Engine/StageTest.h"
 
@@ -94,30 +95,42 @@ TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReported
   EXPECT_NEAR(tools_.GetSlotWorldPos(puppet_, "head").y, 160, 0.1);
   EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
 
-  // An atlas that is missing or is no sheet is told as such; a skeleton that cannot be read, by the reader's words.
+  // An atlas that is missing or is no sheet is told as such, and then the skeleton that needed it; a skeleton that
+  // cannot be read, by the reader's words.
   ScratchFolder scratch;
   const std::string broken = scratch.path() / "broken.atlas";
   ASSERT_TRUE(Files::Write(broken, R"({"pictures": []})"));
   LogWatch log;
   const struct {
     std::string json, atlas, told;
+    int lines;
   } kCases[] = {
-      {"none.json", "puppet.atlas", "there is no file none.json"},
-      {"puppet.json", "none.atlas", "Error reading atlas file."},
-      {"puppet.json", broken, "Error reading atlas file."},
+      {"none.json", "puppet.atlas", "there is no file none.json", 1},
+      {"puppet.json", "none.atlas", "Error reading atlas file.", 2},
+      {"puppet.json", broken, "Error reading atlas file.", 2},
   };
-  for (const auto& [json, atlas, told] : kCases) {
+  for (const auto& [json, atlas, told, lines] : kCases) {
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
     const std::string complaints = log.TakeComplaints();
     EXPECT_THAT(complaints,
                 StartsWith("Assert failed: " + told + "\nClasses/Shared/Tools/SpineCache.cpp function:AddData line:"));
-    EXPECT_THAT(complaints, testing::Not(HasSubstr("animation "))) << "told once";
+    EXPECT_THAT(complaints, testing::Not(HasSubstr("animation "))) << "told by the cache alone";
+    int told_lines = 0;
+    for (size_t at = complaints.find("Assert failed: "); at != std::string::npos;
+         at = complaints.find("Assert failed: ", at + 1))
+      ++told_lines;
+    EXPECT_EQ(told_lines, lines) << complaints;
     // The failed pair stays in the cache, empty, and is not read again.
     EXPECT_TRUE(cache_.IsPreLoad(json, atlas));
     EXPECT_FALSE(cache_.PreloadSpineAni(json, atlas));
     EXPECT_EQ(cache_.AddSpineAni(json, atlas), nullptr);
     EXPECT_THAT(log.TakeComplaints(), StartsWith("Classes/Shared/Tools/SpineCache.cpp function:AddSpineAni line:"));
   }
+
+  // A pair that names no atlas is told for it, and the skeleton is still read.
+  EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", ""));
+  EXPECT_THAT(log.TakeComplaints(), StartsWith("Assert failed: Error reading atlas file.\n"
+                                               "Classes/Shared/Tools/SpineCache.cpp function:AddData line:"));
   EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, true));
 }
 
@@ -139,6 +152,13 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
   EXPECT_TRUE(textures.RemoveTexture(texture));
   EXPECT_FALSE(textures.RemoveTexture(texture));
+
+  // Nothing takes the picture, so nothing holds it.
+  const RefPtr<Texture> unused = textures.AddImage("paint/sheet.png");
+  EXPECT_FALSE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "no_such_attachment", "paint/sheet.png"));
+  EXPECT_FALSE(tools_.ReplaceSlotAttachmentSkin(puppet_, "no_such_slot", "glad", "paint/sheet.png"));
+  textures.RemoveUnusedTextures();
+  EXPECT_FALSE(textures.RemoveTexture(unused));
 
   EXPECT_TRUE(tools_.ReplaceSlotSkin(puppet_, "paint/sheet.png", "head"));
   EXPECT_THAT(ColorAt(135, 130), LooksLike(Color::kGreen));
@@ -167,6 +187,16 @@ TEST_F(SkeletonToolsTest, SlotTweensEndWhereTheySay) {
   EXPECT_EQ(calls_, 3);
   tools_.SlotFadeIn(puppet_, "missing", 1, done_);
   EXPECT_EQ(puppet_->running_action_count(), 0);
+}
+
+// A missing skeleton is told, and so is the slot that it therefore lacks.
+TEST_F(SkeletonToolsTest, ASlotOperationTellsAMissingSkeletonAndItsSlot) {
+  LogWatch log;
+  tools_.UpdateSlotAlpha(nullptr, "head", 1);
+  EXPECT_EQ(log.Count("function:UpdateSlotAlpha"), 2);
+  tools_.UpdateSlotAlpha(puppet_, "missing", 1);
+  EXPECT_EQ(log.Count("function:UpdateSlotAlpha"), 3);
+  log.TakeComplaints();
 }
 
 TEST_F(SkeletonToolsTest, SlotActionsStackTurnTheShortWayAndReverse) {

@@ -3,6 +3,7 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Scene/Node.h"
 
 using namespace engine;
@@ -38,5 +39,6 @@ void GameSkinMonster::monster_dressup() {
 }
 
 void GameSkinMonster::monster_dressdown() {
-  Common::SharedActionCollection().FadeOutNode(node(), kUndressSeconds, Guard([this] { SetVisible(false); }), true);
+  Common::SharedActionCollection().FadeOutNode(node(), kUndressSeconds, act::Do(Guard([this] { SetVisible(false); })),
+                                               true);
 }

@@ -24,6 +24,7 @@
 #include "Classes/Shared/FSM/StateInfo.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/ShaderCollection.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
@@ -358,7 +359,7 @@ bool GameProp::IsConditionPropComplete() {
   if (!first || first->IsClearMonsterComplete()) return true;
   if (!first->node()) return false;
   Lock();
-  Actions().JeteNode2Angle(first->node(), false, 0, true, Guard([this] { UnLock(); }));
+  Actions().JeteNode2Angle(first->node(), false, 0, true, act::Do(Guard([this] { UnLock(); })));
   return false;
 }
 
@@ -415,7 +416,7 @@ void GameProp::RefreshUnlockInfo() {
     padlock->set_visible(false);
     padlock->set_opacity(kOpaque);
   };
-  Actions().FadeOutNode(padlock, kPadlockFadeSeconds, gone, true);
+  Actions().FadeOutNode(padlock, kPadlockFadeSeconds, act::Do(gone), true);
 }
 
 GameProp* GameProp::LockedProp() const {

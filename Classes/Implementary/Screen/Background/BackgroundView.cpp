@@ -45,8 +45,10 @@ void BackgroundView::RefreshData() {
   const std::vector<DecorateInfo*> owned = User().GetDecorateList().GetChapterDecorations(chapter);
   for (int index = 0; index < std::ssize(owned); ++index) {
     Node* slot = GetNumberedChild(panel_decorate_, "Panel_decorate", index + 1);
+    // The collection comes from the chapter's table and the list from the player's record, so the two can differ in
+    // length; the call on a decoration that is not there would crash.
     GameDecoration* decoration = collection.game_decoration_for_index(index);
-    if (slot && decoration) decoration->InitDecoration(owned[index]->static_decorate().cls_id(), slot, true);
+    if (decoration) decoration->InitDecoration(owned[index]->static_decorate().cls_id(), slot, true);
   }
   RefreshBg(true);
 }
@@ -62,6 +64,7 @@ void BackgroundView::LayOutForPlay() {
   const float editor_width = Common::SharedFitResolution().editor_resolution().width;
   scroll_bg_->set_enabled(false);
   scroll_bg_->JumpToPercent(0);
+  // A picture of no width would make the scale infinite, and the backdrop would vanish.
   if (img_bg_->width() > 0) node_bg_->set_scale(editor_width / img_bg_->width());
   node_bg_->set_position_x((design_size().width - editor_width) / 2);
   panel_decorate_->set_opacity(255);
@@ -84,6 +87,7 @@ void BackgroundView::LayOutForDecorating() {
 }
 
 void BackgroundView::PlayBgm() {
+  // With no chapter selected there is no music to choose, and reading a missing chapter's record would crash.
   if (const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo()) {
     Common::SharedAudio().PlayMusic(chapter->static_chapter().bgm_id());
   }

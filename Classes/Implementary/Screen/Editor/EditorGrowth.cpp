@@ -25,10 +25,10 @@ void EditorGrowth::Sheet::Bind(const Node* root, std::string_view name, std::str
 }
 
 void EditorGrowth::Sheet::Enter(Callback after) const {
-  MenuIn(panel, content, {.after = std::move(after), .hide_buttons = true});
+  MenuIn(panel, content, {}, kMenuInSound, false, false, std::move(after), true);
 }
 
-void EditorGrowth::Sheet::Exit() const { MenuOut(panel, content, {.only_at_rest = false, .show_buttons = true}); }
+void EditorGrowth::Sheet::Exit() const { MenuOut(panel, content, {}, kMenuOutSound, false, true); }
 
 void EditorGrowth::GroupList::Bind(const Node* parent) {
   EditorList::Bind(parent, "ListView_contidions", "Panel_condition_template");

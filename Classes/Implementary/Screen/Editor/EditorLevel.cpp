@@ -165,17 +165,16 @@ ELevelProgressType EditorLevel::grade() { return level_data().level_progress_typ
 
 void EditorLevel::EnterLevelTbl() {
   RefreshChaptersTbl([this] {
-    const MenuInOptions options{.refuse_if_menu_open = true, .hide_buttons = true};
-    MenuIn(level_table_, chapters_.view, options);
+    MenuIn(level_table_, chapters_.view, {}, kMenuInSound, true, false, {}, true);
     if (!cur_chapter_ || !cur_level_) return;
     show_list_level_select();
-    MenuIn(nullptr, levels_.view, options);
+    MenuIn(nullptr, levels_.view, {}, kMenuInSound, true, false, {}, true);
   });
 }
 
 void EditorLevel::ExitLevelTbl() {
-  MenuOut(level_table_, chapters_.view, {.show_buttons = true});
-  MenuOut(nullptr, levels_.view, {.show_buttons = true});
+  MenuOut(level_table_, chapters_.view, {}, kMenuOutSound, true, true);
+  MenuOut(nullptr, levels_.view, {}, kMenuOutSound, true, true);
 }
 
 void EditorLevel::RefreshChaptersTbl(const Callback& done) {
@@ -207,7 +206,7 @@ void EditorLevel::SelectChapter(const StaticChapter* chapter) {
     show_node_level_info();
     show_layout_level_missions();
     show_list_level_select();
-    MenuIn(nullptr, levels_.view, {.refuse_if_menu_open = true, .hide_buttons = true});
+    MenuIn(nullptr, levels_.view, {}, kMenuInSound, true, false, {}, true);
     if (cur_level_ && cur_level_->chapter_id() == chapter->id()) return;
     if (const StaticLevel* first = FindLevel(chapter->level_cls_id(0))) SelectLevel(first, ELevelProgressType::kGrade1);
   });

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/UI/Widget.h"
 
 using namespace engine;
@@ -133,8 +134,8 @@ void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
       hide_layout_level_info_bg();
     UnlockUI();
   };
-  Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), hidden, 0, false,
-                                           kMenuShrinkSeconds);
+  Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), act::Do(hidden), 0,
+                                           false, kMenuShrinkSeconds);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
 }
 

@@ -86,11 +86,11 @@ void EditorLevel::Picker::Bind(const Node* root, std::string_view name, std::str
 
 // The grid is filled as the entrance pops.
 void EditorLevel::Picker::Enter(const Callback& fill) const {
-  MenuIn(panel, grid, {.done = fill, .refuse_if_menu_open = true, .hide_buttons = true});
+  MenuIn(panel, grid, fill, kMenuInSound, true, false, {}, true);
 }
 
 bool EditorLevel::Picker::Exit(bool only_at_rest) const {
-  return MenuOut(panel, grid, {.only_at_rest = only_at_rest, .show_buttons = true});
+  return MenuOut(panel, grid, {}, kMenuOutSound, only_at_rest, true);
 }
 
 void EditorLevel::BindPickers() {

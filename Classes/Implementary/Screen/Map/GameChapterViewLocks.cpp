@@ -42,9 +42,7 @@ void OfferChoice(const Bound<Button>& button, bool wanted, Callback action) {
 
 void GameChapterView::EnterChapterLockInfo(int chapter_id, Callback on_close) {
   const ChapterLockPanel& panel = chapter_info_;
-  if (!MenuIn(panel.chapter_lock_info, panel.img_chapter_lock_info_bg,
-              {.refuse_if_menu_open = true, .hide_buttons = true}))
-    return;
+  if (!MenuIn(panel.chapter_lock_info, panel.img_chapter_lock_info_bg, {}, kMenuInSound, true, false, {}, true)) return;
   const auto close = [this, on_close = std::move(on_close)] { ExitChapterLockInfo(on_close); };
   AddTouchListenerNormal(panel.chapter_lock_info, close);
   OfferClose(panel.img_chapter_lock_info_close, close);
@@ -52,8 +50,8 @@ void GameChapterView::EnterChapterLockInfo(int chapter_id, Callback on_close) {
 }
 
 void GameChapterView::ExitChapterLockInfo(Callback then) {
-  MenuOut(chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_bg,
-          {.done = std::move(then), .show_buttons = true});
+  MenuOut(chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_bg, std::move(then), kMenuOutSound, true,
+          true);
 }
 
 void GameChapterView::RefreshChapterLockInfo(int chapter_id) {
@@ -97,14 +95,13 @@ void GameChapterView::OpenLockedChapter(ChapterInfo* chapter) {
 
 void GameChapterView::EnterMapLockInfo() {
   const MapLockPanel& panel = map_info_;
-  if (!MenuIn(panel.map_lock_info, panel.img_map_lock_info_bg, {.refuse_if_menu_open = true, .hide_buttons = true}))
-    return;
+  if (!MenuIn(panel.map_lock_info, panel.img_map_lock_info_bg, {}, kMenuInSound, true, false, {}, true)) return;
   RefreshMapLockInfo();
   EaseInClose(panel.img_map_lock_info_close);
 }
 
 void GameChapterView::ExitMapLockInfo(Callback then) {
-  MenuOut(map_info_.map_lock_info, map_info_.img_map_lock_info_bg, {.done = std::move(then), .show_buttons = true});
+  MenuOut(map_info_.map_lock_info, map_info_.img_map_lock_info_bg, std::move(then), kMenuOutSound, true, true);
 }
 
 void GameChapterView::RefreshMapLockInfo() {
@@ -131,9 +128,7 @@ void GameChapterView::EnterLevelKeyInfo() {
   EaseInClose(panel.img_level_key_close);
 }
 
-void GameChapterView::ExitLevelKeyInfo() {
-  MenuOut(key_info_.level_key, key_info_.img_level_key_bg, {.sound = kMenuInSound});
-}
+void GameChapterView::ExitLevelKeyInfo() { MenuOut(key_info_.level_key, key_info_.img_level_key_bg, {}, kMenuInSound); }
 
 void GameChapterView::RefreshLevelKeyInfo() {
   const ChapterInfo* chapter = Runtime().GetSelectChapterInfo();
@@ -158,7 +153,7 @@ void GameChapterView::EnterCoinLess(int price, Callback pay_with_gems, Callback 
 }
 
 void GameChapterView::ExitCoinLess(Callback then) {
-  MenuOut(coin_info_.coin_less, coin_info_.img_coin_less_bg, {.done = std::move(then), .sound = kMenuInSound});
+  MenuOut(coin_info_.coin_less, coin_info_.img_coin_less_bg, std::move(then), kMenuInSound);
 }
 
 void GameChapterView::RefreshCoinLess(int price) {

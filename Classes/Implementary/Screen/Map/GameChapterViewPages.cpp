@@ -10,6 +10,7 @@
 #include "Classes/Implementary/Screen/Menu/ETipsDirection.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Actions/Actions.h"
 
 using namespace engine;
 using namespace hub;
@@ -32,7 +33,7 @@ constexpr Vec2 kBoardOffset = {0, -10};
 void GameChapterView::EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id) {
   store_.need_show_chapter = false;
   if (!Verify(User().GetChapterList().chapter(chapter_id))) return;
-  if (!MenuIn(store_.store_bg, store_.img_store_bg, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  if (!MenuIn(store_.store_bg, store_.img_store_bg, {}, kMenuInSound, true, false, {}, true)) return;
 
   for (const Page* each : {&levels_, &basefoods_, &machines_}) each->node.Hide();
   levels_.list->RemoveAllChildren();
@@ -54,7 +55,7 @@ void GameChapterView::ExitChapterInfo(Callback done) {
     StopChapterLevelHardItemAllActions();
     Call(done);
   };
-  MenuOut(store_.store_bg, store_.img_store_bg, {.done = closed, .show_buttons = true});
+  MenuOut(store_.store_bg, store_.img_store_bg, closed, kMenuOutSound, true, true);
 }
 
 void GameChapterView::AfterPanelClosed(Callback then) {
@@ -211,8 +212,7 @@ void GameChapterView::FadeInDetail(const Page& page, bool sound) {
 }
 
 void GameChapterView::FadeOutDetail(const Page& page) {
-  Tweens().FadeOutNode(
-      page.detail, kDetailFadeSeconds, [&page] { page.detail.Hide(); }, true);
+  Tweens().FadeOutNode(page.detail, kDetailFadeSeconds, act::Do([&page] { page.detail.Hide(); }), true);
 }
 
 ImageView* GameChapterView::GetMenuBtn(EChapterInfoSubType page) const {

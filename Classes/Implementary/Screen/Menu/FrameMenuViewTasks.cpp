@@ -20,6 +20,7 @@
 #include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/LoadingBar.h"
@@ -73,8 +74,7 @@ void OfferPaidDayWorkChange(const Callback& changed) {
 }  // namespace
 
 void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
-  if (!MenuIn(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.refuse_if_menu_open = true, .hide_buttons = true}))
-    return;
+  if (!MenuIn(tasks_.chapter_work, tasks_.img_chapter_work_bg, {}, kMenuInSound, true, false, {}, true)) return;
   const auto close = [this, done = std::move(done)] { ExitChapterWork(done); };
   AddTouchListenerNormal(tasks_.chapter_work, close);
   OfferClose(tasks_.img_chapter_work_close, close);
@@ -82,7 +82,7 @@ void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
 }
 
 void FrameMenuView::ExitChapterWork(Callback done) {
-  MenuOut(tasks_.chapter_work, tasks_.img_chapter_work_bg, {.done = std::move(done), .show_buttons = true});
+  MenuOut(tasks_.chapter_work, tasks_.img_chapter_work_bg, std::move(done), kMenuOutSound, true, true);
 }
 
 void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
@@ -151,7 +151,7 @@ bool FrameMenuView::CheckChapterWorkTips(Callback done) {
 }
 
 void FrameMenuView::EnterFulfil(EGameObjectType kind, int class_id, Callback done) {
-  if (!MenuIn(tasks_.fulfil, tasks_.node_fulfil_bg, {.sound = EAudioId::kNone, .hide_buttons = true})) return;
+  if (!MenuIn(tasks_.fulfil, tasks_.node_fulfil_bg, {}, EAudioId::kNone, false, false, {}, true)) return;
   RefreshFulfil(kind, class_id, std::move(done));
   for (int star = 1; star <= chapter_works::kNoticeStars; ++star)
     EaseInButton(GetNumberedChild<Widget>(tasks_.node_fulfil_bg, "Image_star", star));
@@ -195,7 +195,7 @@ void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback d
 }
 
 void FrameMenuView::ExitFulfil(Callback done) {
-  MenuOut(tasks_.fulfil, tasks_.node_fulfil_bg, {.done = std::move(done), .show_buttons = true});
+  MenuOut(tasks_.fulfil, tasks_.node_fulfil_bg, std::move(done), kMenuOutSound, true, true);
 }
 
 void FrameMenuView::RefreshDayWorkBtn() {
@@ -241,9 +241,8 @@ void FrameMenuView::PressDayWork() {
 void FrameMenuView::EnterDayWorkMenu() {
   daywork_.btn_daywork->set_enabled(false);
   const Vec2 home = daywork_.daywork_menu.initial_pos();
-  Tweens().MenuIn(
-      daywork_.daywork_menu.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
-      [this] { daywork_.btn_daywork->set_enabled(true); }, 0, kDayWorkCardInSeconds);
+  Tweens().MenuIn(daywork_.daywork_menu.node(), kFullScale, home, kFullScale, home + kDayWorkCardSlide,
+                  act::Do([this] { daywork_.btn_daywork->set_enabled(true); }), 0, kDayWorkCardInSeconds);
   daywork_.img_daywork_menu_bg.Show();
   RefreshDayWorkMenu();
 }
@@ -256,8 +255,8 @@ void FrameMenuView::ExitDayWorkMenu() {
     daywork_.btn_daywork->set_enabled(true);
     daywork_.img_daywork_menu_bg.Hide();
   };
-  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(), back_home, 0,
-                   false, kDayWorkCardOutSeconds);
+  Tweens().MenuOut(menu, kFullScale, menu->position(), kFullScale, daywork_.daywork_menu.initial_pos(),
+                   act::Do(back_home), 0, false, kDayWorkCardOutSeconds);
 }
 
 void FrameMenuView::RefreshDayWorkMenu() {

@@ -29,11 +29,11 @@ bool PopupView::OnBackKeyPressed() {
 }
 
 bool PopupView::OpenPopup(MenuInOptions options) {
-  options.hide_buttons = true;
-  return MenuIn(panel_, dialog_, options);
+  return MenuIn(panel_, dialog_, options.done, options.sound, options.refuse_if_menu_open, options.close_others,
+                options.after, true);
 }
 
-void PopupView::ClosePopup(Callback then) { MenuOut(panel_, dialog_, {.done = std::move(then), .show_buttons = true}); }
+void PopupView::ClosePopup(Callback then) { MenuOut(panel_, dialog_, std::move(then), kMenuOutSound, true, true); }
 
 void PopupView::EaseInAlone(GameObject& button) const {
   button.GoPos({dialog_->width() / 2, button.initial_pos().y});

@@ -192,7 +192,9 @@ bool SettingMenuView::OnBackKeyPressed() {
 }
 
 bool SettingMenuView::EnterSheet(const Sheet& sheet, const MenuInOptions& options) {
-  if (!MenuIn(sheet.panel, sheet.bg, options)) return false;
+  if (!MenuIn(sheet.panel, sheet.bg, options.done, options.sound, options.refuse_if_menu_open, options.close_others,
+              options.after, options.hide_buttons))
+    return false;
   EaseInClose(sheet.close);
   return true;
 }
@@ -211,10 +213,10 @@ void SettingMenuView::EnterOrderMenu() {
   RefreshOrderMenu();
 }
 
-void SettingMenuView::ExitSettingMenu() { MenuOut(setting_.panel, setting_.bg, {.show_buttons = true}); }
-void SettingMenuView::ExitLangueMenu() { MenuOut(langue_.panel, langue_.bg, {.sound = kMenuInSound}); }
+void SettingMenuView::ExitSettingMenu() { MenuOut(setting_.panel, setting_.bg, {}, kMenuOutSound, true, true); }
+void SettingMenuView::ExitLangueMenu() { MenuOut(langue_.panel, langue_.bg, {}, kMenuInSound); }
 
-void SettingMenuView::ExitOrderMenu() { MenuOut(check_order_.panel, check_order_.bg, {.sound = kMenuInSound}); }
+void SettingMenuView::ExitOrderMenu() { MenuOut(check_order_.panel, check_order_.bg, {}, kMenuInSound); }
 
 void SettingMenuView::RefreshSettingMenu() {
   RefreshMusicBtn();

@@ -172,7 +172,7 @@ void MsgBoxView::ExitMsg(Callback then) {
   };
   // Locked even when the exit is refused: the box is still easing in then, and its entrance gives the buttons back.
   LockBtns();
-  MenuOut(panel_bg_, img_bg_, {.done = hidden, .sound = kMenuInSound});
+  MenuOut(panel_bg_, img_bg_, hidden, kMenuInSound);
 }
 
 void MsgBoxView::EnableBtns(bool enabled) {

@@ -90,5 +90,5 @@ void WebBoxView::ExitMsg() {
   };
   // Locked even when the exit is refused: the box is still easing in then, and its entrance gives the image back.
   LockBtns();
-  MenuOut(panel_bg_, web_view_, {.done = hidden, .sound = kMenuInSound});
+  MenuOut(panel_bg_, web_view_, hidden, kMenuInSound);
 }

@@ -55,11 +55,11 @@ constexpr float kSecondButtonLag = 0.2f;
 constexpr float kHelperSubmitDelay = 0.2f;
 
 bool OpenSheet(Widget* panel, Node* bg, Callback entered = {}) {
-  return ViewLogic::MenuIn(panel, bg, {.done = std::move(entered), .refuse_if_menu_open = true, .hide_buttons = true});
+  return ViewLogic::MenuIn(panel, bg, std::move(entered), kMenuInSound, true, false, {}, true);
 }
 
 bool CloseSheet(Widget* panel, Node* bg, Callback done = {}) {
-  return ViewLogic::MenuOut(panel, bg, {.done = std::move(done), .show_buttons = true});
+  return ViewLogic::MenuOut(panel, bg, std::move(done), kMenuOutSound, true, true);
 }
 
 void RefreshBoosterRow(const Node* row, int count) {

@@ -120,7 +120,7 @@ void GameResult::BindLoseChoice(Button* button, Callback then) {
 }
 
 void GameResult::EnterResultFaild() {
-  if (!LevelRecord() || !MenuIn(lose_.panel, lose_.bg, {.sound = EAudioId::kLevelLost, .hide_buttons = true})) return;
+  if (!LevelRecord() || !MenuIn(lose_.panel, lose_.bg, {}, EAudioId::kLevelLost, false, false, {}, true)) return;
   show_ani_faild_npc();
   PlayChef(lose_.npc, EAniId::kChefSadIdle, true);
   hide_ani_energy_lost();
@@ -136,7 +136,7 @@ void GameResult::EnterResultFaild() {
 }
 
 bool GameResult::ExitResultFaild(Callback then) {
-  return MenuOut(lose_.panel, lose_.bg, {.done = std::move(then), .show_buttons = true});
+  return MenuOut(lose_.panel, lose_.bg, std::move(then), kMenuOutSound, true, true);
 }
 
 void GameResult::RefreshResultFaild() {

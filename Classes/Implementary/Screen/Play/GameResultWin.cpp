@@ -132,7 +132,7 @@ void GameResult::CaptureWinnings() {
 }
 
 void GameResult::EnterResultSuccess() {
-  if (!MenuIn(win_.panel, win_.bg, {.sound = EAudioId::kLevelWon, .hide_buttons = true})) return;
+  if (!MenuIn(win_.panel, win_.bg, {}, EAudioId::kLevelWon, false, false, {}, true)) return;
   const auto light = GetChild(win_.bg, "Image_light");
   light.Show();
   light->set_scale(1);
@@ -145,7 +145,7 @@ void GameResult::EnterResultSuccess() {
 bool GameResult::ExitResultSuccess(Callback then) {
   win_.income_value->StopAllActions();
   ShowTotal(win_.income_value);
-  return MenuOut(win_.panel, win_.bg, {.done = std::move(then), .show_buttons = true});
+  return MenuOut(win_.panel, win_.bg, std::move(then), kMenuOutSound, true, true);
 }
 
 void GameResult::RefreshResultSuccess() {

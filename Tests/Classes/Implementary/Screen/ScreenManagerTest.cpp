@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EConstantID.h"
+#include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/ConstantTbl.h"
@@ -11,14 +14,19 @@
 #include "Classes/Implementary/Data/Static/StaticViewTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/AnimationTools.h"
 #include "Classes/Implementary/Screen/Background/BackgroundView.h"
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/View.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Animation/Timeline.h"
+#include "Engine/Files/Files.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/Text.h"
+#include "Tests/Driver/ScratchFolder.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/DataTest.h"
 #include "Tests/Support/GameTest.h"
@@ -107,6 +115,25 @@ TEST_F(LoadListTest, AViewOrResourceWithoutARowIsLoggedByItsPlaceAndLeftOut) {
   EXPECT_THAT(log_.TakeComplaints(), testing::StartsWith(place + "GetViewLoadRes line:"));
 }
 
+// Before the first screen a menu has nothing to open over, and a progress timer without its parent is told.
+TEST_F(LoadListTest, AMenuStaysShutWithoutAScreenAndATimerNeedsItsParent) {
+  const RefPtr<Widget> panel = Widget::Create();
+  panel->set_visible(false);
+  const RefPtr<Widget> content = Widget::Create();
+  content->set_visible(false);
+  EXPECT_FALSE(ViewLogic::MenuIn(panel.get(), nullptr, {}, kMenuInSound, true, true, {}, true));
+  EXPECT_FALSE(ViewLogic::MenuIn(panel.get(), content.get()));
+  EXPECT_FALSE(panel->visible());
+  EXPECT_FALSE(content->visible());
+  // Content alone asks nothing of the screen, so it pops in all the same.
+  EXPECT_TRUE(ViewLogic::MenuIn(nullptr, content.get()));
+  EXPECT_TRUE(content->visible());
+
+  log_.Allow("function:AddProgressTimer ");
+  EXPECT_EQ(ViewLogic::AddProgressTimer(nullptr, EResId::kButtonBlue, {0, 0}, false, 0), nullptr);
+  EXPECT_TRUE(log_.Saw("ActionCollectionTravel.cpp function:AddProgressTimer "));
+}
+
 TEST_F(ScreenManagerTest, ALoadingGetsPastEmptyListsAndMissingPictures) {
   ASSERT_TRUE(Play("include at_work\nallow \"function:LoadingEachFrame \""));
   ASSERT_TRUE(Boot());
@@ -154,6 +181,61 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_EQ(Views().GetSubTrialView(), nullptr);
   EXPECT_EQ(Views().GetGameMapView(), nullptr);
   EXPECT_NE(Views().GetChapterView(), nullptr);
+}
+
+// A layout is read from disk once: the view's timeline is made from those bytes too, even when the file has changed
+// since, and a timeline that cannot be read stops the view.
+TEST_F(ScreenManagerTest, AViewTakesItsTimelineFromTheBytesReadBefore) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  const std::string path = Views().GetLayerFilePath(EViewId::kSubTrial);
+  ASSERT_EQ(Views().GetLayoutData(EViewId::kSubTrial), nullptr);
+  const std::string shipped = Files::Shared().Read(path).value_or("");
+  ASSERT_EQ(shipped.front(), '{');
+  const auto with_timeline = [&](const std::string& timeline) {
+    return "{\"timeline\": " + timeline + ", " + shipped.substr(1);
+  };
+  const ScratchFolder folder;
+  const std::string copy = folder.path() / path;
+  std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+  ASSERT_TRUE(Files::Write(copy, with_timeline(R"({"pop": {"frames": 4, "Panel_trial.x": "0:0 4:10"},
+                                                  "sink": {"frames": 120, "Panel_trial.y": "0:0 120:10"}})")));
+  Files::Shared().AddSearchPath(folder.path().string(), true);
+  Views().AddLayoutData(EViewId::kSubTrial);
+  ASSERT_TRUE(Files::Write(copy, with_timeline("5")));
+  const RefPtr<View> view = View::Create(EViewId::kSubTrial);
+  Files::Shared().RemoveSearchPath(folder.path().string());
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->action()->HasClip("pop"));
+
+  // The clip is found, and played, only while a view of the layout is built.
+  const AnimationTools& tools = Common::SharedAnimationTools();
+  EXPECT_EQ(tools.GetUIAnimation(EViewId::kSubTrial, "pop"), nullptr);
+  const View* added = Views().AddLayout(EViewId::kSubTrial);
+  ASSERT_TRUE(added);
+  Screens().current_scene()->AddChild(added->ui());
+  EXPECT_NE(tools.GetUIAnimation(EViewId::kSubTrial, "pop"), nullptr);
+  int played = 0;
+  tools.PlayUIAnimation(EViewId::kSubTrial, "pop", [&] { ++played; });
+  Wait(1);
+  EXPECT_EQ(played, 1);
+  // Stopping a clip leaves another that the layout plays running.
+  tools.PlayUIAnimation(EViewId::kSubTrial, "sink", {});
+  tools.StopUIAnimation(EViewId::kSubTrial, "pop");
+  EXPECT_TRUE(added->action()->is_playing());
+  tools.StopUIAnimation(EViewId::kSubTrial, "sink");
+  EXPECT_FALSE(added->action()->is_playing());
+  Views().RemoveLayout(EViewId::kSubTrial);
+  Wait(1);
+  EXPECT_EQ(tools.GetUIAnimation(EViewId::kSubTrial, "pop"), nullptr);
+
+  log().Allow("the timeline is not an object");
+  log().Allow("Screen/View.cpp function:Init ");
+  Views().RemoveLayoutData(EViewId::kSubTrial);
+  Files::Shared().AddSearchPath(folder.path().string(), true);
+  EXPECT_FALSE(View::Create(EViewId::kSubTrial));
+  Files::Shared().RemoveSearchPath(folder.path().string());
+  EXPECT_TRUE(log().Saw("Screen/View.cpp function:Init "));
 }
 
 // A switch that cannot show the loading view over the fade says so at the switch, and still arrives.
@@ -269,6 +351,14 @@ TEST_F(ScreenManagerTest, ABackdropIsScaledToThePlayAreaAndDoesNotScrollThere) {
   view->RefreshBg(false);
   EXPECT_LT(ViewLogic::GetChild(root, "Node_bg")->scale_x(), 0.6f);
   EXPECT_FALSE(ViewLogic::GetChild<Widget>(root, "Node_bg/ScrollView_bg")->enabled());
+
+  // A picture of no width leaves the scale alone, and with no chapter chosen there is no music to start.
+  ViewLogic::GetChild(root, "Node_bg")->set_scale(1);
+  ViewLogic::GetChild(root, "Node_bg/ScrollView_bg/Image_bg")->set_content_size({0, 720});
+  view->RefreshBg(false);
+  EXPECT_EQ(ViewLogic::GetChild(root, "Node_bg")->scale_x(), 1);
+  RuntimeInfo::SharedRuntimeInfo().set_cur_chapter_cls_id(0);
+  BackgroundView::PlayBgm();
 }
 
 TEST_F(ScreenManagerTest, AnUnsupportedVersionStopsAtTheLogoAndIsToldSoOnce) {

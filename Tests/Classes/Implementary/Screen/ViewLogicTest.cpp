@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
@@ -127,7 +128,7 @@ TEST_F(ViewLogicTest, AMenuOpensOnceAndRefusesToLeaveWhileItIsStillComingIn) {
   panel->AddChild(content);
   panel->set_visible(false);
 
-  ASSERT_TRUE(ViewLogic::MenuIn(panel, content, {.done = Note("done"), .after = Note("after")}));
+  ASSERT_TRUE(ViewLogic::MenuIn(panel, content, Note("done"), kMenuInSound, false, false, Note("after")));
   EXPECT_FALSE(ViewLogic::MenuIn(panel, content));
   Wait(0.1f);
   EXPECT_FALSE(ViewLogic::MenuOut(panel, content));
@@ -136,7 +137,7 @@ TEST_F(ViewLogicTest, AMenuOpensOnceAndRefusesToLeaveWhileItIsStillComingIn) {
   Wait(1);
   EXPECT_EQ(notes_, "done after ");
 
-  ASSERT_TRUE(ViewLogic::MenuOut(panel, content, {.done = Note("out")}));
+  ASSERT_TRUE(ViewLogic::MenuOut(panel, content, Note("out")));
   Wait(1);
   EXPECT_EQ(notes_, "done after out ");
   EXPECT_FALSE(panel->visible());
@@ -343,12 +344,13 @@ TEST_F(ViewLogicTest, RewardsFanOutInTheirFixedOrder) {
   };
   Node* root = LayoutLoader::Load("layouts/RewardMenuView.json");
   screen().AddChild(root);
+  const RefPtr<ViewLogic> view = MakeRef<ViewLogic>(EViewId::kRewardMenu);
   Node* node = ViewLogic::GetChild(root, "Panel_reward/Image_bg/Node_rewards");
   ASSERT_TRUE(node);
   for (const Case& test : cases) {
     std::vector<int> prop_ids;
     for (const EFunctionPropId id : test.props) prop_ids.push_back(static_cast<int>(id));
-    ViewLogic::RefreshRewardNode(node, test.coins, test.gems, prop_ids, std::vector(prop_ids.size(), 2));
+    view->RefreshRewardNode(node, test.coins, test.gems, prop_ids, std::vector(prop_ids.size(), 2));
     Wait(2);
     std::map<float, std::string> shown;
     for (const Node* item : node->children()) {

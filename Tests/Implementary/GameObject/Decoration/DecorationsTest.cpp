@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
 #include "Classes/Implementary/GameObject/Decoration/DecorationCollection.h"
+#include "Classes/Implementary/GameObject/Decoration/GameDecoration.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Background/BackgroundView.h"
@@ -74,6 +75,26 @@ TEST_F(DecorationsTest, OnTheirScreenTheyShowTheirLevelAndCanBeChosen) {
   EXPECT_TRUE(
       log().Saw("Assert failed: operator()\nClasses/Implementary/GameObject/Decoration/GameDecoration.cpp "
                 "function:operator() line:"));
+}
+
+// A slot missing from the backdrop is told, and its decoration is still set up, with nothing to show.
+TEST_F(DecorationsTest, ADecorationWithoutItsSlotIsToldAndStillTakesItsRecord) {
+  BootToMap("--fixtures");
+  ASSERT_TRUE(StaticDecorateTbl::SharedStaticDecorateTbl().Load("data/two_decorations.json"));
+  User().GetDecorateList().Initialize();
+  RuntimeInfo::SharedRuntimeInfo().set_cur_chapter_cls_id(grill::kChapter);
+  root_ = LayoutLoader::LoadFromText(
+      R"({"Node_bg": {"ScrollView_bg": {"Image_bg": {"Panel_decorate": {"Panel_decorate1": {}}}}}})", "one_slot.json");
+  Screen()->AddChild(root_);
+  log().Allow("ViewLogic.h function:GetChild ");
+  BackgroundView view(EViewId{});
+  view.InitView(root_);
+  view.RefreshData();
+  EXPECT_TRUE(log().Saw("ViewLogic.h function:GetChild "));
+  const GameDecoration* second = RuntimeInfo::SharedDecorationCollection().game_decoration_for_index(1);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->decoratation_info(), nullptr);
+  EXPECT_EQ(second->node(), nullptr);
 }
 
 TEST_F(DecorationsTest, ElsewhereOnlyTheUnlockedShowAndNoneCanBeTouched) {

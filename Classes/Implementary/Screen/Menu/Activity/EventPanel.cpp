@@ -18,16 +18,14 @@ bool EventPanel::HideIfShown() const {
   return shown;
 }
 
-bool EventPanel::Enter() const {
-  return ViewLogic::MenuIn(panel_, board_, {.refuse_if_menu_open = true, .hide_buttons = true});
-}
+bool EventPanel::Enter() const { return ViewLogic::MenuIn(panel_, board_, {}, kMenuInSound, true, false, {}, true); }
 
 bool EventPanel::EnterOver(EAudioId sound) const {
-  return ViewLogic::MenuIn(panel_, board_, {.sound = sound, .hide_buttons = true});
+  return ViewLogic::MenuIn(panel_, board_, {}, sound, false, false, {}, true);
 }
 
 void EventPanel::Exit(const Callback& done) const {
-  ViewLogic::MenuOut(panel_, board_, {.done = done, .show_buttons = true});
+  ViewLogic::MenuOut(panel_, board_, done, kMenuOutSound, true, true);
 }
 
 void EventPanel::OnClick(std::string_view button, Callback callback) const {

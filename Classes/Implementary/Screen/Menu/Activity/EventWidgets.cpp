@@ -110,10 +110,10 @@ bool IsRewardToClaim(const ActivityInfo& event) {
   return (event.IsRunningTimeOut() && event.CanGetReward()) || event.CanGetFinalReward() || event.CanGetNormalReward();
 }
 
-void FillDueReward(const EventPanel& panel, ActivityInfo& event) {
+void FillDueReward(ViewLogic& view, const EventPanel& panel, ActivityInfo& event) {
   panel.SetText("Text_info", event.GetCurRewardTips());
-  ViewLogic::RefreshRewardNode(panel.Find("Node_rewards"), 0, event.GetCurRewardGem(), event.GetCurRewardPropsIds(),
-                               event.GetCurRewardPropsNum());
+  view.RefreshRewardNode(panel.Find("Node_rewards"), 0, event.GetCurRewardGem(), event.GetCurRewardPropsIds(),
+                         event.GetCurRewardPropsNum());
 }
 
 void ClaimDueReward(const EventPanel& panel, ActivityInfo* event, const Callback& done) {

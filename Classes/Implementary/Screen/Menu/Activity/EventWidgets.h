@@ -50,7 +50,7 @@ void OutlineTitle(engine::Text* title, const StaticActivity& party, float width 
 // Whether an info panel offers a reward in place of its start button.
 bool IsRewardToClaim(const ActivityInfo& event);
 // The reward that is due, on a reward panel.
-void FillDueReward(const EventPanel& panel, ActivityInfo& event);
+void FillDueReward(ViewLogic& view, const EventPanel& panel, ActivityInfo& event);
 // Grants it with a flight from the box's light. When nothing is due any more, goes straight on to `done`.
 void ClaimDueReward(const EventPanel& panel, ActivityInfo* event, const engine::Callback& done);
 

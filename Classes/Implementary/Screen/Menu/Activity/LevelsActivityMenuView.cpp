@@ -227,7 +227,7 @@ void LevelsActivityMenuView::EnterReward(const Callback& done) {
 void LevelsActivityMenuView::RefreshReward() {
   ActivityInfo* event = Event();
   if (!event) return;
-  FillDueReward(reward_, *event);
+  FillDueReward(*this, reward_, *event);
   RunStarsEffect(reward_.Find("Node_stars"));
 }
 

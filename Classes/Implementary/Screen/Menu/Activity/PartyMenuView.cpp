@@ -213,7 +213,7 @@ void PartyMenuView::FillHelpTexts(ActivityInfo& party) {
 void PartyMenuView::RefreshReward() {
   ActivityInfo* party = shown_party();
   if (!party) return;
-  FillDueReward(reward_, *party);
+  FillDueReward(*this, reward_, *party);
   reward_.SetPicture("Image_box", party->GetCurRewardBoxRes());
 }
 

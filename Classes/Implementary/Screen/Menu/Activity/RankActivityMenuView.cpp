@@ -201,7 +201,7 @@ void RankActivityMenuView::EnterDescribe(const Callback& next) {
 }
 
 void RankActivityMenuView::ExitDescribe(const Callback& next) {
-  MenuOut(describe_.panel(), describe_.board(), {.done = next, .sound = kMenuInSound});
+  MenuOut(describe_.panel(), describe_.board(), next, kMenuInSound);
 }
 
 void RankActivityMenuView::RefreshDecribe() {
@@ -221,9 +221,7 @@ void RankActivityMenuView::EnterRankReward(const Callback& done) {
   reward_.EaseIn("Button_reward");
 }
 
-void RankActivityMenuView::ExitRankReward(const Callback& next) {
-  MenuOut(reward_.panel(), reward_.board(), {.done = next});
-}
+void RankActivityMenuView::ExitRankReward(const Callback& next) { MenuOut(reward_.panel(), reward_.board(), next); }
 
 void RankActivityMenuView::RefreshRankReward() {
   const int rank = User().GetRankPlayerList().user_cur_ranking();

@@ -14,6 +14,7 @@
 #include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Actions/Actions.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Text.h"
 
@@ -108,8 +109,7 @@ void FadeMarker(Node* marker, const Node& picture, bool arriving, float seconds)
   ActionCollection& actions = Common::SharedActionCollection();
   marker->set_position_x(picture.position_x());
   if (arriving) return actions.FadeInNode(marker, true, seconds, {}, true);
-  actions.FadeOutNode(
-      marker, seconds, [marker] { marker->set_visible(false); }, true);
+  actions.FadeOutNode(marker, seconds, act::Do([marker] { marker->set_visible(false); }), true);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ void PiggyMenuView::ShowButtonProgress(int percent, const std::string& text) {
 }
 
 void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
-  if (!MenuIn(piggy_menu(), bg_, {.refuse_if_menu_open = true, .hide_buttons = true})) return;
+  if (!MenuIn(piggy_menu(), bg_, {}, kMenuInSound, true, false, {}, true)) return;
   for (Widget* button : {btn_pyggy_menu_free_.get(), btn_pyggy_menu_purchase().get()})
     Arm(button, [=, this] { HandlePiggyPurchase(by_player, on_closed); });
   ResetControl(close_);
@@ -149,7 +149,7 @@ void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
 }
 
 void PiggyMenuView::ExitPiggyMenu(const Callback& on_closed) {
-  MenuOut(piggy_menu(), bg_, {.done = on_closed, .show_buttons = true});
+  MenuOut(piggy_menu(), bg_, on_closed, kMenuOutSound, true, true);
 }
 
 void PiggyMenuView::RefreshPiggyMenu() {

@@ -51,9 +51,7 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
 // The screen's buttons come back unless another menu is still open: a cake panel may outlive the shop it opened over
 // (the back key closes the shop first), and the buttons stay hidden while any menu shows. The booster tips take the
 // back key before the shop, so they never outlive it.
-void CloseCakePanel(Widget* panel, Node* bg) {
-  ViewLogic::MenuOut(panel, bg, {.sound = kMenuInSound, .show_buttons = true});
-}
+void CloseCakePanel(Widget* panel, Node* bg) { ViewLogic::MenuOut(panel, bg, {}, kMenuInSound, true, true); }
 
 void ExplainNoCakes() {
   if (Player().IsCurCakeLvMax()) return hub::Tell(EStringId::kTopLevelReached);
@@ -137,7 +135,7 @@ void PropPanelsView::EnterShopTips(FunctionPropInfo* prop) {
   EaseInButton(GetChild<Widget>(tips_bg_, "Button_pay"));
 }
 
-void PropPanelsView::ExitShipTips() { MenuOut(tips_panel_, tips_bg_, {.sound = kMenuInSound}); }
+void PropPanelsView::ExitShipTips() { MenuOut(tips_panel_, tips_bg_, {}, kMenuInSound); }
 
 void PropPanelsView::RefreshPropShopTips(FunctionPropInfo* prop) {
   const auto pay = GetChild<Widget>(tips_bg_, "Button_pay");

@@ -91,9 +91,7 @@ void RecommendShopView::EnterGameShop(int gems, const Callback& on_closed) {
   EaseInSticker(close_);
 }
 
-void RecommendShopView::ExitGameShop(const Callback& on_closed) {
-  MenuOut(panel_, bg_, {.done = on_closed, .sound = kMenuInSound});
-}
+void RecommendShopView::ExitGameShop(const Callback& on_closed) { MenuOut(panel_, bg_, on_closed, kMenuInSound); }
 
 void RecommendShopView::RefreshGameShop(int gems) {
   const PurchaseList& purchases = User().GetPurchaseList();

@@ -151,7 +151,7 @@ void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onCl
     unlock();
     hub::PlaySound(kMenuInSound);
   } else {
-    MenuIn(panel_, bg_, {.done = unlock, .close_others = true, .hide_buttons = true});
+    MenuIn(panel_, bg_, unlock, kMenuInSound, false, true, {}, true);
     ResetControl(close_);
     AddTouchListener(close_, [this, entryFlag, onClosed] { ExitShop(entryFlag, onClosed); });
     EaseInSticker(close_);
@@ -170,7 +170,8 @@ void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
   // A shop that refuses to leave because it is still popping in is unlocked again when it has popped in.
   LockShopBoard();
   LockPurchaseBtn();
-  MenuOut(panel_, bg_, {.done = [this, onClosed] { OnShopClosed(onClosed); }, .show_buttons = true});
+  MenuOut(
+      panel_, bg_, [this, onClosed] { OnShopClosed(onClosed); }, kMenuOutSound, true, true);
   EraseProp();
   hub::PlaySound(kMenuOutSound);
   if (!User().EndCurStayTime()) return;

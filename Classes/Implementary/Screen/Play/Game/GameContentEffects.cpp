@@ -134,7 +134,7 @@ void GameContent::GetReward(EFoodMissionPosType pos, int /*amount*/, Callback do
   }
   coin.RunAction(act::After(kCoinPopSeconds + kCoinRestSeconds, [&coin, done] {
     const Callback faded = [&coin] { PutAway(coin); };
-    Actions().FadeOutNode(coin.node(), kCoinFadeSeconds, faded, true);
+    Actions().FadeOutNode(coin.node(), kCoinFadeSeconds, act::Do(faded), true);
     Call(done);
   }));
 }
