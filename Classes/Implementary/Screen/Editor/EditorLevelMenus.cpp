@@ -117,8 +117,8 @@ void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
   show_layout_level_info_bg();
   shown.Show();
   if (!menu) return UnlockUI();
-  Common::SharedActionCollection().MenuIn(
-      menu, {0, 0}, menu->position(), {1, 1}, menu->position(), [this] { UnlockUI(); }, 0, kMenuGrowSeconds);
+  Common::SharedActionCollection().MenuIn(menu, {0, 0}, menu->position(), {1, 1}, menu->position(),
+                                          act::Do([this] { UnlockUI(); }), 0, kMenuGrowSeconds);
   Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
   (this->*refresh)();
 }
