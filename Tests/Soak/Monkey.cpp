@@ -235,6 +235,9 @@ class StoreWatch {
 // the very first one, is played to its end. True when a tap was made and the way back should look again.
 bool LeaveTheLevel(Driver& driver, int& taps_in_level) {
   if (!IsPlaying()) return false;
+  // An event that would lose what the level gathered asks first; the back key answers it by playing on, so only its
+  // quit button leads out, and the level cannot be played to its end beneath it.
+  if (TapIfOpen(driver, "Panel_quit/Button_quit")) return true;
   // A lesson holds the level until it is answered (a burnt dish binned), so the cook plays on and answers it.
   if (taps_in_level < kTapsToLeaveALevel && !kitchen::Tutors().IsTutorRunning()) {
     if (!TapIfOpen(driver, "Button_back") && !TapIfOpen(driver, "Image_pause")) return false;
@@ -262,9 +265,11 @@ bool TapIfOpen(Driver& driver, const char* name) {
 
 bool ReturnToMap(Driver& driver, float seconds) {
   // Closing comes before going on, and taking a gift last: a button that buys opens more than it closes.
-  static constexpr std::array kWayOut = {"Image_close", "Image_back",    "Button_close",    "Button_later",
-                                         "Button_ok",   "Button_back",   "Button_continue", "Panel_touch",
-                                         "Button_get",  "Button_reward", "Image_map"};
+  // The levels event's choice to go on or take an objective's prize has no close widget and no back key: going on
+  // closes it at no cost.
+  static constexpr std::array kWayOut = {"Image_close", "Image_back",  "Button_close",    "Button_later",
+                                         "Button_ok",   "Button_back", "Button_continue", "Panel_keep/Button_keep",
+                                         "Panel_touch", "Button_get",  "Button_reward",   "Image_map"};
   const auto tap_if_open = [&](const char* name) { return TapIfOpen(driver, name); };
   const int64_t end = Clock::NowMilliseconds() + static_cast<int64_t>(seconds * 1000);
   int taps_in_level = 0;
@@ -334,6 +339,9 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
     if (!ReturnToMap(driver, kReturnSeconds))
       return fail(where, "no way back to the map: " + WhereItStands() + WhatTheLessonHolds());
     if (std::string complaints = driver.log().TakeComplaints(); !complaints.empty()) return fail(where, complaints);
+    // The way back quits levels and claims prizes, which pay and charge as much as any deed.
+    if (std::string negative = NegativeBalance(); !negative.empty())
+      return fail(where, "below zero after the way back: " + negative);
   }
   return true;
 }
@@ -342,8 +350,9 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
 
 int RunMonkey(const SoakOptions& options) {
   const long deeds = options.rounds ? options.rounds : options.short_form ? kShortDeeds : kDeeds;
-  const long seeds = options.has_seed ? 1 : options.short_form ? kShortSeeds : kSeeds;
-  const auto seed_of = [&](long round) { return options.has_seed ? options.seed : static_cast<uint32_t>(round + 1); };
+  const long seeds = options.seeds ? options.seeds : options.has_seed ? 1 : options.short_form ? kShortSeeds : kSeeds;
+  const uint32_t first = options.has_seed ? options.seed : 1;
+  const auto seed_of = [&](long round) { return first + static_cast<uint32_t>(round); };
   const long failures = RunRounds(
       seeds, SoakJobs(options), 3600, [&](long round) { return PlayOneSeed(seed_of(round), deeds); },
       [&](long round, const ChildEnd& end) {

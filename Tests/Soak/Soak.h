@@ -12,8 +12,11 @@ struct SoakOptions {
   // Replays one round, as a failure's message gives it.
   bool has_seed = false;
   uint32_t seed = 0;
-  // Rounds of the run: seeds, kills or mutations. Zero takes the run's own number.
+  // Rounds of the run: seeds, kills or mutations (the monkey's deeds a seed). Zero takes the run's own number.
   long rounds = 0;
+  // How many of the monkey's seeds to play, from `seed` on (or from 1). Zero plays the one seed given, or the run's own
+  // seeds when none is given.
+  long seeds = 0;
   // The campaign's other players: one who buys nothing, and one who does nothing.
   bool no_upgrades = false;
   bool idle = false;

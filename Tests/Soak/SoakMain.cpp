@@ -1,5 +1,5 @@
 // The long runs:
-// `soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]`.
+// `soak campaign|monkey|crash|fuzz [--short] [--seed N] [--seeds N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]`.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,9 +34,9 @@ ChildEnd HowItEnded(int status, int seconds) {
 }
 
 int Usage() {
-  fmt::print(
-      stderr,
-      "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--rounds N] [--no-upgrades] [--idle] [--jobs N]\n");
+  fmt::print(stderr,
+             "usage: soak campaign|monkey|crash|fuzz [--short] [--seed N] [--seeds N] [--rounds N] [--no-upgrades] "
+             "[--idle] [--jobs N]\n");
   return 2;
 }
 
@@ -73,7 +73,8 @@ long RunRounds(long rounds, int jobs, int seconds, const std::function<bool(long
 
 int SoakJobs(const SoakOptions& options) {
   if (options.jobs) return options.jobs;
-  return options.short_form || options.has_seed ? 1 : std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
+  const bool one_round = options.has_seed && !options.seeds;
+  return options.short_form || one_round ? 1 : std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)) / 2);
 }
 
 int main(int count, char** arguments) {
@@ -93,6 +94,8 @@ int main(int count, char** arguments) {
     } else if (word == "--seed" && has_value) {
       options.has_seed = true;
       options.seed = static_cast<uint32_t>(std::strtoul(arguments[++i], nullptr, 10));
+    } else if (word == "--seeds" && has_value) {
+      options.seeds = std::max(1L, std::strtol(arguments[++i], nullptr, 10));
     } else if (word == "--rounds" && has_value) {
       options.rounds = std::strtol(arguments[++i], nullptr, 10);
     } else if (word == "--jobs" && has_value) {

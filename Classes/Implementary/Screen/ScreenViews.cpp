@@ -58,10 +58,14 @@ EViewId Developer() { return If(User().is_dev(), kDevelopMenu); }
 
 bool PlaysLevelsEvent() { return Events().HasLevelsActivity() && Events().IsCurPlayLevelsActivity(); }
 
+// A party level hands its result to the party's own view, so that view is built by the kind of the party being played,
+// whether or not that party still has a life: one that ended as its level was started (its info panel stays open past
+// the end, and the loading takes a moment) would otherwise leave the level with no result panel at all, and the player
+// with no way off the play screen.
 Views Results() {
-  const bool in_party = Events().IsCurPlayParty();
-  return {If(in_party && Events().HasSingleParty(), kSinglePartyGame),
-          If(in_party && Events().HasMultipleParty(), kMultiplePartyGame, kGameResult)};
+  const bool single = Events().GetCurPlaySingleParty() != nullptr;
+  const bool multiple = Events().GetCurPlayMultipleParty() != nullptr;
+  return {If(single, kSinglePartyGame), If(multiple, kMultiplePartyGame, kGameResult)};
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void SinglePartyGameView::RefreshData() {
   hide_quit();
   results_.Hide();
   const std::optional<Group> group = Group::BeingPlayed();
-  shown_index_ = group ? group->first : 0;
+  set_shown_index(group ? group->first : 0);
   if (!group) return;
   BuildStrip(quit_, *group);
   BuildStrip(results_.success(), *group);
@@ -146,7 +146,7 @@ void SinglePartyGameView::EnterFailed() {
 void SinglePartyGameView::RefreshQuit() {
   const std::optional<Group> group = Group::BeingPlayed();
   if (!group) return;
-  shown_index_ = group->current;
+  set_shown_index(group->current);
   FillBoard(quit_, *group, group->current, nullptr, group->IsGiftNear());
   ApplySkin(quit_, group->party.static_activity(), {1, 2}, false);
   quit_.Find("Node_reward").Hide();
@@ -167,8 +167,8 @@ void SinglePartyGameView::RefreshFaild() {
   const std::optional<Group> group = Group::BeingPlayed();
   if (!group) return;
   const EventPanel& panel = results_.failed();
-  FillBoard(panel, *group, shown_index_, panel.Find(kMarker), false);
-  EffectCurLevesProgress(group->party, shown_index_, group->first, panel.Find(kStrip), panel.Find(kMarker), {});
+  FillBoard(panel, *group, shown_index(), panel.Find(kMarker), false);
+  EffectCurLevesProgress(group->party, shown_index(), group->first, panel.Find(kStrip), panel.Find(kMarker), {});
   ApplySkin(panel, group->party.static_activity(), {1, 2}, true);
   results_.ReportLoss();
 }
@@ -207,14 +207,20 @@ void SinglePartyGameView::Quit(const Callback& quit) {
   };
   // From the pause sheet the player watches the progress run back first, if there is any.
   const GameMenu* hud = ViewManager::SharedViewManager().GetGameMenuView();
-  const bool has_way_back = shown_index_ != group->first && LevelPicture(quit_.Find(kStrip), group->first);
+  const bool has_way_back = shown_index() != group->first && LevelPicture(quit_.Find(kStrip), group->first);
   if (!hud || !hud->is_show_pause() || !has_way_back) return give_up();
-  EffectCurLevesProgress(group->party, shown_index_, group->first, quit_.Find(kStrip), nullptr, give_up);
+  EffectCurLevesProgress(group->party, shown_index(), group->first, quit_.Find(kStrip), nullptr, give_up);
 }
 
 void SinglePartyGameView::DisableQuitButtons() {
   quit_.Find<Widget>("Button_keep")->set_enabled(false);
   quit_.Find<Widget>("Button_quit")->set_enabled(false);
+}
+
+int SinglePartyGameView::shown_index() const { return quit_.board() ? quit_.board()->tag() : 0; }
+
+void SinglePartyGameView::set_shown_index(int index) const {
+  if (quit_.board()) quit_.board()->set_tag(index);
 }
 
 void SinglePartyGameView::ToggleGiftTip(ActivityInfo& party) {

@@ -32,8 +32,9 @@ class SinglePartyGameView : public QuitWarningView {
   void Quit(const engine::Callback& quit) override;
   void DisableQuitButtons();
   void ToggleGiftTip(ActivityInfo& party);
+  // The quit board's tag: the level that the quit warning last showed as current, the group's first before that.
+  int shown_index() const;
+  void set_shown_index(int index) const;
 
   PartyResultPanels results_;
-  // The level that the quit warning last showed as current; the group's first before that.
-  int shown_index_ = 0;
 };

@@ -305,6 +305,32 @@ TEST_F(EventScreensTest, QuittingAPartyLevelWithNothingToRunBackStillLeaves) {
   EXPECT_EQ(kept, 0);
 }
 
+// The quit board's tag is where the warning keeps the level it showed, for the run back and for the lost panel.
+TEST_F(EventScreensTest, TheQuitBoardsTagHoldsTheLevelTheWarningShowed) {
+  ASSERT_TRUE(Play(R"(include party_goer
+                      clock 2026-03-04 12:00
+                      store day_sign {202606201,0,1,1,1,1,1,1}
+                      store activities [{3,2026060000000,0,0,1,0,1,{}}]
+                      launch
+                      tap Panel_help/Button_start
+                      tap Node_detail/Button_start
+                      cook win
+                      tap Panel_success/Button_continue
+                      wait Image_player_info
+                      dismiss Panel_levelup/Button_get Panel_fulfil/Button_go
+                      wait Node_detail/Button_start
+                      tap Node_detail/Button_start
+                      cook 3
+                      tap Image_pause
+                      tap pause/Button_back
+                      wait Panel_quit)"));
+  const Node* board = FindTopmost("Panel_quit/Image_bg");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->tag(), 1);
+  views().GetSinglePartyGameView()->RefreshData();
+  EXPECT_EQ(board->tag(), 0);
+}
+
 TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
   BootOn("2026-03-17");
   MultiplePartyMenuView& menu = *views().GetMultiplePartyMenuView();
