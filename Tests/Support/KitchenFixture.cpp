@@ -48,7 +48,9 @@ std::vector<int> AtEveryGrade(Value value) {
 std::vector<KitchenItemInfo*> ItemsOf(const ChapterInfo& chapter) {
   std::vector<KitchenItemInfo*> items;
   for (BaseFoodInfo* food : chapter.GetBaseFoods()) items.push_back(food);
-  for (MachineInfo* machine : chapter.GetMachines(false)) items.push_back(machine);
+  std::vector<MachineInfo*> machines;
+  chapter.GetMachines(machines, false);
+  std::ranges::copy(machines, std::back_inserter(items));
   return items;
 }
 

@@ -241,12 +241,10 @@ void RuntimeInfo::ExitLevel() { EnterLevel(0); }
 
 void RuntimeInfo::GetEnterLevelKitchenLoadResIds(std::vector<int>& res_ids) const {
   if (IsNoSelectChapter() || IsNoEnterLevel()) return;
-  const auto append = [&](const auto& list) {
-    for (const auto id : list.GetChapterLoadResIds(cur_chapter_cls_id_, cur_enter_level_id_))
-      res_ids.push_back(ToInt(id));
-  };
-  append(User().GetMachineList());
-  append(User().GetBaseFoodList());
+  std::vector<EResId> ids;
+  User().GetMachineList().GetChapterLoadResIds(cur_chapter_cls_id_, cur_enter_level_id_, ids);
+  User().GetBaseFoodList().GetChapterLoadResIds(cur_chapter_cls_id_, cur_enter_level_id_, ids);
+  std::ranges::transform(ids, std::back_inserter(res_ids), [](EResId id) { return ToInt(id); });
 }
 
 bool RuntimeInfo::IsGameSelectScreen() const { return ScreenManager::SharedSceneManager().IsCurSceneGameMap(); }

@@ -22,8 +22,6 @@ const RankGroup* RankGroupTbl::FindRankGroup(ERankSubType type, int rank) const 
   return FindIf([&](const RankGroup& group) { return group.sub_type() == type && group.is_in_range(rank); });
 }
 
-std::vector<const RankGroup*> RankGroupTbl::GetRankGroups(ERankSubType type) const {
-  std::vector<const RankGroup*> groups;
-  Collect([&](const RankGroup& group) { return group.sub_type() == type; }, groups);
-  return groups;
+void RankGroupTbl::GetRankGroups(ERankSubType type, std::vector<const RankGroup*>& out) const {
+  Collect([&](const RankGroup& group) { return group.sub_type() == type; }, out);
 }

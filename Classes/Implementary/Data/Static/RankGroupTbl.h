@@ -45,5 +45,6 @@ class RankGroupTbl : public StaticTable<RankGroup> {
   const Rows& rank_group_tbl() const { return rows(); }
   int rank_group_tbl_size() const { return size(); }
   const RankGroup* FindRankGroup(ERankSubType type, int rank) const;
-  std::vector<const RankGroup*> GetRankGroups(ERankSubType type) const;
+  // Appends to `out`, in ascending id order.
+  void GetRankGroups(ERankSubType type, std::vector<const RankGroup*>& out) const;
 };

@@ -9,7 +9,9 @@
 using namespace kitchen;
 
 bool BaseFoodCollection::InitGameBaseFoods(int chapter_id) {
-  for (BaseFoodInfo* info : User().GetBaseFoodList().GetChapterBaseFoods(chapter_id)) {
+  std::vector<BaseFoodInfo*> infos;
+  User().GetBaseFoodList().GetChapterBaseFoods(chapter_id, infos);
+  for (BaseFoodInfo* info : infos) {
     foods_.emplace_back(GameBaseFood::Create(info));
   }
   return true;

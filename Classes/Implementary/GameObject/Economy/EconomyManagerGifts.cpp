@@ -68,7 +68,9 @@ bool EconomyManager::GetLevelsActivityProgressReward(ActivityInfo* activity, The
 
   const int gems = activity->GetCurRewardGem();
   const int prop_count = activity->GetCurRewardPropsSize();
-  // `done` follows the boosters, or the gems when there are none.
+  // `done` follows the boosters, or the gems when there are none. For a step with neither, the payout of no gems runs
+  // its cancelled step: were that empty, the step would never be taken nor `done` run, and the claim panel, whose Get
+  // button is its only way out and is disabled by then, would hold the player for good.
   const Callback after_gems = prop_count > 0 ? Callback() : [done] { After(0, done); };
   ProduceEconomy(EWealthType::kGem, gems, after_gems, after_gems, false, from);
   ReportGemsEarned(gems, gem_source::kEvent);

@@ -31,7 +31,9 @@ GameMachine* CreateMachine(MachineInfo* info) {
 }  // namespace
 
 bool MachineCollection::InitGameMachines(int chapter_id) {
-  for (MachineInfo* info : User().GetMachineList().GetChapterMachines(chapter_id, false)) {
+  std::vector<MachineInfo*> infos;
+  User().GetMachineList().GetChapterMachines(chapter_id, infos, false);
+  for (MachineInfo* info : infos) {
     if (GameMachine* machine = CreateMachine(info)) machines_.emplace_back(machine);
   }
   return true;

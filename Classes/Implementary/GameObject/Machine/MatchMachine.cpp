@@ -121,7 +121,8 @@ int MatchMachine::GetExceptBaseFoodNum(GameBaseFood* food) const {
 bool MatchMachine::AutoProduce() {
   const CustomLevelData* level_data = RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
   if (!GameMachine::AutoProduce() || !level_data) return false;
-  std::vector<MainFoodInfo*> dishes = machine_info()->GetMatchMainFoodInfo(EnteredLevelId());
+  std::vector<MainFoodInfo*> dishes;
+  machine_info()->GetMatchMainFoodInfo(dishes, EnteredLevelId());
   std::erase_if(dishes, [&](MainFoodInfo* dish) { return !Utils::ExistVectorElement(level_data->src_foods(), dish); });
   if (dishes.empty()) return false;
   for (MatchMakingFood* plate : plates()) plate->Product(dishes[plate->machine_food_index() % dishes.size()]);

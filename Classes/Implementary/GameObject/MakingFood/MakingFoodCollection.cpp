@@ -47,7 +47,9 @@ int FindServingMachineId(const MainFoodInfo& dish) {
 }  // namespace
 
 bool MakingFoodCollection::InitGameMakingFoods(int chapter_id) {
-  for (const MachineInfo* machine : User().GetMachineList().GetChapterMachines(chapter_id, false)) {
+  std::vector<MachineInfo*> machines;
+  User().GetMachineList().GetChapterMachines(chapter_id, machines, false);
+  for (const MachineInfo* machine : machines) {
     for (int index = 0; index < machine->GetMaxLevelMakingMaxNum(); ++index) {
       GameMakingFood* slot = CreateSlot(machine->static_machine(), index);
       if (Verify(slot, "InitGameMakingFoods")) slots_.emplace_back(slot);

@@ -70,13 +70,18 @@ void GameSpineSlotMonster::OnHitFrame(EAniFramesEventId frame) {
   }
 }
 
+void GameSpineSlotMonster::GetAttachmentIds(std::vector<int>& ids) const {
+  std::ranges::copy(events().Params(kAttachments), std::back_inserter(ids));
+}
+
 std::string GameSpineSlotMonster::AttachmentName(int index) const {
-  const std::vector<int> ids = GetAttachmentIds();
+  std::vector<int> ids;
+  GetAttachmentIds(ids);
   return index >= 0 && index < std::ssize(ids) ? NameById(ids[index], {__func__}) : std::string();
 }
 
 int GameSpineSlotMonster::GetAttachmentSize() const {
-  return ExistFsmEvent(kAttachments) ? static_cast<int>(GetAttachmentIds().size()) + 1 : 0;
+  return ExistFsmEvent(kAttachments) ? static_cast<int>(events().Params(kAttachments).size()) + 1 : 0;
 }
 
 int GameSpineSlotMonster::HandleActiveByAssignedRole() const { return events().Param(kAssignedRole); }
@@ -89,7 +94,8 @@ bool GameSpineSlotMonster::IsAppear(int index) const {
 }
 
 void GameSpineSlotMonster::Appear(int index) {
-  const std::vector<int> ids = GetAttachmentIds();
+  std::vector<int> ids;
+  GetAttachmentIds(ids);
   if (index < 0 || index >= std::ssize(ids)) return;
   Tools().UpdateSlotSkin(spine_ani(), slot_name_, NameById(ids[index], {__func__}));
   OnHitFrame(EAniFramesEventId::kMonsterHitStart);

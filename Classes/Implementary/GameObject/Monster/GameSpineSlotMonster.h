@@ -27,8 +27,8 @@ class GameSpineSlotMonster : public GameMonster {
   bool IsMonsterStateComplete(const GameProp* /*prop*/) const override { return IsAppear(); }
 
   bool IsAttachmentSelect() const { return ExistFsmEvent(EMonsterEvent::kAttachmentBySkin); }
-  // The string ids of the attachments' names.
-  std::vector<int> GetAttachmentIds() const { return events().Params(EMonsterEvent::kAttachments); }
+  // Appends the string ids of the attachments' names to `ids`.
+  void GetAttachmentIds(std::vector<int>& ids) const;
   // The length of the row's attachment list, its event id included; 0 without one.
   int GetAttachmentSize() const;
   // The role that the monster is assigned to, or -1. No role takes it over yet, so the props that reset their slots

@@ -52,7 +52,8 @@ class GameLivelyProp : public GameHandlerProp {
   engine::InputListener* acc_listener() const { return acc_listener_.get(); }
   bool IsAwakeItemComplete() const override;
   bool IsSelectSkinProp() const { return ExistFsmEvent(EPropEvent::kSelectSkin); }
-  std::vector<int> GetSkinSelectIds() const { return events().Params(EPropEvent::kSelectSkin); }
+  // Appends to `ids`.
+  void GetSkinSelectIds(std::vector<int>& ids) const;
   bool IsUesedByAssignedRole(int role_type) const;
 
   // No event is bound to these two: a level that wants them calls them.

@@ -253,9 +253,9 @@ bool EditorLevel::RefreshEachSrc(int /*index*/, Widget* cell, EShopItemId id) {
 }
 
 std::vector<EShopItemId> EditorLevel::ChapterItems(int first_level) const {
-  std::vector<EShopItemId> ids = User().GetBaseFoodList().GetChapterItems(cur_level_->chapter_id(), first_level);
-  for (const EShopItemId id : User().GetMachineList().GetChapterItems(cur_level_->chapter_id(), first_level))
-    ids.push_back(id);
+  std::vector<EShopItemId> ids;
+  User().GetBaseFoodList().GetChapterItems(cur_level_->chapter_id(), ids, first_level);
+  User().GetMachineList().GetChapterItems(cur_level_->chapter_id(), ids, first_level);
   return ids;
 }
 

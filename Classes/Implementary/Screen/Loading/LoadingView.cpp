@@ -195,8 +195,7 @@ void LoadingView::RefreshLoadingTipsContent() {
   std::vector<EStringId> tips = {EStringId::kLoadingTipCombo, EStringId::kLoadingTipIngredients,
                                  EStringId::kLoadingTipMachines, EStringId::kLoadingTipTrash,
                                  EStringId::kLoadingTipPatience};
-  if (User().is_loaded())
-    std::ranges::copy(User().GetFunctionPropList().GetUnlockPropsTipsIds(), std::back_inserter(tips));
+  if (User().is_loaded()) User().GetFunctionPropList().GetUnlockPropsTipsIds(tips);
   SetText(text_tips_, tips[Random::Int(0, static_cast<int>(tips.size()) - 1)]);
 }
 

@@ -46,7 +46,9 @@ TEST_F(GameChapterViewTest, LevelsUpToTheFrontierCanBeSelected) {
 // A key looked for as another panel closes (its find button) may come when the player has already opened another
 // chapter: the open chapter keeps its selection, so that its cells and its start button stay its own.
 TEST_F(GameChapterViewTest, AKeyLookedForUnderAnOpenChapterLeavesThatChapterSelected) {
-  for (LevelInfo* level : chapter(2).GetChapterGroupLevels(-1)) level->LevelOpen();
+  std::vector<LevelInfo*> first_group;
+  chapter(2).GetChapterGroupLevels(-1, first_group);
+  for (LevelInfo* level : first_group) level->LevelOpen();
   ASSERT_TRUE(OpenChapter(2));
   ASSERT_TRUE(Play("wait 1"));
   const int entered = Runtime().cur_enter_level_id();

@@ -88,9 +88,9 @@ bool ActivityInfo::CheckMainLinePartyWeekLifeStartLimit() const {
 
   ActivityList& activities = User().GetActivityList();
   const bool is_played = activities.ExistPlayedMainLineSingleParty(id());
-  const ActivityInfo* waiting = activities.GetNotPlayedMainLineSingleParty(*this);
+  const ActivityInfo* waiting = activities.GetNotPlayedMainLineSingleParty(this);
   if (!waiting) {
-    if (is_played) activities.RemovePlayedMainLineSingleParty(*this);
+    if (is_played) activities.RemovePlayedMainLineSingleParty(this);
     return false;
   }
   if (is_played) return true;
@@ -145,7 +145,7 @@ bool ActivityInfo::StartLife() {
   ++life_count_;
   ResetRun();
   RankActive();
-  User().GetActivityList().AddPlayedMainLineSingleParty(*this);
+  User().GetActivityList().AddPlayedMainLineSingleParty(this);
   CollectProgressFeature(0);
   Save();
   return true;

@@ -97,8 +97,9 @@ bool AreSimilar(const ActivityInfo& a, const ActivityInfo& b) {
   return a.type() == b.type() && SinglePartySize(a) == SinglePartySize(b);
 }
 
-bool ShareGroup(const ActivityInfo& a, const ActivityInfo& b) {
-  return a.type() == b.type() && SlotOf(a.static_activity()) == SlotOf(b.static_activity());
+// Null is in every group.
+bool ShareGroup(const ActivityInfo* a, const ActivityInfo& b) {
+  return !a || (a->type() == b.type() && SlotOf(a->static_activity()) == SlotOf(b.static_activity()));
 }
 
 ActivityInfo* PartyOfMap(const Activities& parties, int map_id) {
@@ -325,12 +326,12 @@ LevelInfo* ActivityList::GetCurPlayPartyProgressLevel(const ChapterInfo* chapter
 
 void ActivityList::GetMainLineSingleParties(Activities& parties, const ActivityInfo* party) const {
   std::ranges::copy_if(activities_, std::back_inserter(parties), [party](const ActivityInfo* other) {
-    return other != party && other->IsMainLineParty() && (!party || ShareGroup(*party, *other));
+    return other != party && other->IsMainLineParty() && ShareGroup(party, *other);
   });
 }
 
-void ActivityList::GetMainLineSimilarSingleParties(Activities& parties, const ActivityInfo& party) const {
-  std::ranges::copy_if(activities_, std::back_inserter(parties), [&party](const ActivityInfo* other) {
+void ActivityList::GetMainLineSimilarSingleParties(Activities& parties, const ActivityInfo* party) const {
+  std::ranges::copy_if(activities_, std::back_inserter(parties), [party](const ActivityInfo* other) {
     return other->IsMainLineParty() && ShareGroup(party, *other);
   });
 }
@@ -339,12 +340,12 @@ ActivityInfo* ActivityList::FindNotPlayed(const Activities& parties) const {
   return FindFirst(parties, [this](const ActivityInfo* party) { return !ExistPlayedMainLineSingleParty(party->id()); });
 }
 
-ActivityInfo* ActivityList::GetNotPlayedMainLineSingleParty(const ActivityInfo& party) const {
+ActivityInfo* ActivityList::GetNotPlayedMainLineSingleParty(const ActivityInfo* party) const {
   Activities others;
-  GetMainLineSingleParties(others, &party);
+  GetMainLineSingleParties(others, party);
   return FindNotPlayed(others);
 }
-bool ActivityList::HasNotPlayedMainLineSingleParty(const ActivityInfo& party) const {
+bool ActivityList::HasNotPlayedMainLineSingleParty(const ActivityInfo* party) const {
   Activities group;
   GetMainLineSimilarSingleParties(group, party);
   return FindNotPlayed(group) != nullptr;
@@ -353,9 +354,9 @@ bool ActivityList::ExistPlayedMainLineSingleParty(int id) const {
   return Utils::existVectorElement(played_main_line_single_parties(), id);
 }
 
-void ActivityList::AddPlayedMainLineSingleParty(const ActivityInfo& party) {
-  if (!party.IsMainLineParty() || ExistPlayedMainLineSingleParty(party.id())) return;
-  played_main_line_single_parties_.push_back(party.id());
+void ActivityList::AddPlayedMainLineSingleParty(const ActivityInfo* party) {
+  if (!party || !party->IsMainLineParty() || ExistPlayedMainLineSingleParty(party->id())) return;
+  played_main_line_single_parties_.push_back(party->id());
   if (HasNotPlayedMainLineSingleParty(party)) {
     SavePlayedMainLineSingleParty();
   } else {
@@ -363,7 +364,7 @@ void ActivityList::AddPlayedMainLineSingleParty(const ActivityInfo& party) {
   }
 }
 
-void ActivityList::RemovePlayedMainLineSingleParty(const ActivityInfo& party) {
+void ActivityList::RemovePlayedMainLineSingleParty(const ActivityInfo* party) {
   std::erase_if(played_main_line_single_parties_, [&](int id) {
     const ActivityInfo* played = activity(id);
     return !played || !played->IsMainLineParty() || ShareGroup(party, *played);

@@ -80,17 +80,21 @@ class ActivityList {
 
   // Main-line parties of one kind and one slot form a group, whose members take turns.
 
-  // The others of its group; every main-line party for null.
+  // A null party stands for every main-line party, as if they were all one group.
+
+  // The others of its group.
   void GetMainLineSingleParties(std::vector<ActivityInfo*>& parties, const ActivityInfo* party) const;
-  void GetMainLineSimilarSingleParties(std::vector<ActivityInfo*>& parties, const ActivityInfo& party) const;
-  ActivityInfo* GetNotPlayedMainLineSingleParty(const ActivityInfo& party) const;
-  bool HasNotPlayedMainLineSingleParty(const ActivityInfo& party) const;
+  // Its whole group, itself included.
+  void GetMainLineSimilarSingleParties(std::vector<ActivityInfo*>& parties, const ActivityInfo* party) const;
+  ActivityInfo* GetNotPlayedMainLineSingleParty(const ActivityInfo* party) const;
+  bool HasNotPlayedMainLineSingleParty(const ActivityInfo* party) const;
   // The main-line parties of a group already played, so that the next one offered is a new one.
   const std::vector<int>& played_main_line_single_parties() const { return played_main_line_single_parties_; }
   bool ExistPlayedMainLineSingleParty(int id) const;
-  void AddPlayedMainLineSingleParty(const ActivityInfo& party);
-  // Lets its whole group begin again.
-  void RemovePlayedMainLineSingleParty(const ActivityInfo& party);
+  // Does nothing for null or for a party that is not a main-line one.
+  void AddPlayedMainLineSingleParty(const ActivityInfo* party);
+  // Lets its whole group begin again, and forgets the ids that are no main-line party any more.
+  void RemovePlayedMainLineSingleParty(const ActivityInfo* party);
   void ResetPlayedMainLineSingleParty();
   void ReadPlayedMainLineSingleParty();
   void SavePlayedMainLineSingleParty() const;

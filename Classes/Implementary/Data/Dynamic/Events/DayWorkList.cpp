@@ -91,7 +91,9 @@ void DayWorkList::BeginDay() {
 
 // With nothing to draw, the day is over.
 void DayWorkList::DrawTask(DayWorkGradeType grade) {
-  const DayWorkInfo* work = PickAtRandom(GetGradeDayWorkInfo(grade, 0));
+  std::vector<DayWorkInfo*> candidates;
+  GetGradeDayWorkInfo(candidates, grade, 0);
+  const DayWorkInfo* work = PickAtRandom(candidates);
   SetTask(work ? grade : DayWorkGradeType::kAllDone, work ? work->static_daywork().cls_id() : 0);
 }
 
@@ -125,7 +127,10 @@ bool DayWorkList::CompleteCurDayWork() {
 }
 
 bool DayWorkList::CanChangeCurDayWork() const {
-  return HasDayWork() && !GetGradeDayWorkInfo(cur_grade_, cur_daywork_id_).empty();
+  if (!HasDayWork()) return false;
+  std::vector<DayWorkInfo*> others;
+  GetGradeDayWorkInfo(others, cur_grade_, cur_daywork_id_);
+  return !others.empty();
 }
 
 void DayWorkList::ChangeCurDayWork() {
@@ -152,11 +157,13 @@ bool DayWorkList::UpdateDayWorkInfo(DayWorkLogicType type, int id, int count) {
 }
 
 DayWorkInfo* DayWorkList::FindDayWork(int excluded_id) const {
-  return PickAtRandom(GetGradeDayWorkInfo(cur_grade_, excluded_id));
+  std::vector<DayWorkInfo*> candidates;
+  GetGradeDayWorkInfo(candidates, cur_grade_, excluded_id);
+  return PickAtRandom(candidates);
 }
 
-std::vector<DayWorkInfo*> DayWorkList::GetGradeDayWorkInfo(DayWorkGradeType grade, int excluded_id) const {
-  return Filter(works_, [&](const DayWorkInfo* work) {
+void DayWorkList::GetGradeDayWorkInfo(std::vector<DayWorkInfo*>& out, DayWorkGradeType grade, int excluded_id) const {
+  std::ranges::copy_if(works_, std::back_inserter(out), [&](const DayWorkInfo* work) {
     return work->static_daywork().grade_type() == grade && work->static_daywork().cls_id() != excluded_id &&
            IsDayWorkNoLimit(*work);
   });

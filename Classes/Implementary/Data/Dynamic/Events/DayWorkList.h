@@ -36,7 +36,8 @@ class DayWorkList {
   bool UpdateDayWorkInfo(DayWorkLogicType type, int id, int count);
 
   DayWorkInfo* FindDayWork(int excluded_id) const;
-  std::vector<DayWorkInfo*> GetGradeDayWorkInfo(DayWorkGradeType grade, int excluded_id) const;
+  // Appends to `out`; an excluded id of 0 excludes nothing.
+  void GetGradeDayWorkInfo(std::vector<DayWorkInfo*>& out, DayWorkGradeType grade, int excluded_id) const;
   bool IsDayWorkNoLimit(const DayWorkInfo& work) const;
 
   DayWorkGradeType cur_grade() const { return cur_grade_; }

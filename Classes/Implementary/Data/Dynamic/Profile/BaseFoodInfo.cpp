@@ -104,6 +104,8 @@ int BaseFoodInfo::GetFoodProductMachineID() const { return MachineOf(*static_bas
 bool BaseFoodInfo::IsProcessFoodOnlyMatch() const {
   if (!static_basefood_->is_just_process()) return false;
   const MachineInfo* plate = User().GetMachineList().machine_info(GetFoodMatchMachineID());
-  return !plate || std::ranges::all_of(plate->GetMatchMainFoodInfo(0),
-                                       [this](const MainFoodInfo* dish) { return dish->ExistBaseFood(cls_id()); });
+  if (!plate) return true;
+  std::vector<MainFoodInfo*> dishes;
+  plate->GetMatchMainFoodInfo(dishes, 0);
+  return std::ranges::all_of(dishes, [this](const MainFoodInfo* dish) { return dish->ExistBaseFood(cls_id()); });
 }

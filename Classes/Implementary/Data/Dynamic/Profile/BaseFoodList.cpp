@@ -46,16 +46,18 @@ BaseFoodInfo* BaseFoodList::GetVectorProcessBaseFood(int chapter_id, int machine
 BaseFoodInfo* BaseFoodList::GetCanLevelUpBaseFood(int chapter_id) const {
   return FindFirst(OfMainChapter(chapter_id), &BaseFoodInfo::CanLevelUp);
 }
-std::vector<EShopItemId> BaseFoodList::GetChapterItems(int chapter_id, int first_level) const {
-  return ShopItemIdsFrom(chapter_id, first_level);
+void BaseFoodList::GetChapterBaseFoods(int chapter_id, std::vector<BaseFoodInfo*>& out) const {
+  std::ranges::copy(OfChapter(chapter_id), std::back_inserter(out));
 }
 
-std::vector<EResId> BaseFoodList::GetChapterLoadResIds(int chapter_id, int level_id) const {
-  std::vector<EResId> ids;
+void BaseFoodList::GetChapterItems(int chapter_id, std::vector<EShopItemId>& out, int first_level) const {
+  std::ranges::copy(ShopItemIdsFrom(chapter_id, first_level), std::back_inserter(out));
+}
+
+void BaseFoodList::GetChapterLoadResIds(int chapter_id, int level_id, std::vector<EResId>& out) const {
   for (const BaseFoodInfo* food : OfChapter(chapter_id)) {
     if (!food->CheckCondition(level_id)) continue;
     std::ranges::remove_copy(ItemOrNone(food->static_basefood().res_ids(), food->cur_level_index()),
-                             std::back_inserter(ids), EResId::kNone);
+                             std::back_inserter(out), EResId::kNone);
   }
-  return ids;
 }

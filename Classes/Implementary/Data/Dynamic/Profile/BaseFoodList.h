@@ -20,7 +20,8 @@ class BaseFoodList : public KitchenItemList<BaseFoodInfo> {
 
   BaseFoodInfo* basefood_info(int id) const { return items_.Find(id); }
   BaseFoodInfo* basefood_info_for_index(int index) const { return items_.At(index); }
-  std::vector<BaseFoodInfo*> GetChapterBaseFoods(int chapter_id) const { return OfChapter(chapter_id); }
+  // Each Get... that takes a list appends to it.
+  void GetChapterBaseFoods(int chapter_id, std::vector<BaseFoodInfo*>& out) const;
   // Those that have a source of their own on the counter.
   std::vector<BaseFoodInfo*> GetChapterDefaultBaseFoods(int chapter_id) const;
   int GetBaseFoodsSize(int chapter_id) const;
@@ -29,7 +30,8 @@ class BaseFoodList : public KitchenItemList<BaseFoodInfo> {
   BaseFoodInfo* GetVectorProcessBaseFood(int chapter_id, int machine_id) const;
   BaseFoodInfo* GetCanLevelUpBaseFood(int chapter_id) const;
   // The shop item ids from `first_level` up, zeros included.
-  std::vector<EShopItemId> GetChapterItems(int chapter_id, int first_level) const;
-  std::vector<EResId> GetChapterLoadResIds(int chapter_id, int level_id) const;
+  void GetChapterItems(int chapter_id, std::vector<EShopItemId>& out, int first_level) const;
+  // The ids of each ingredient that the level has, without zeros.
+  void GetChapterLoadResIds(int chapter_id, int level_id, std::vector<EResId>& out) const;
   int ForceFulfilLevelProgressBaseFoodsGrade(const LevelInfo* level) { return ForceFulfil(level); }
 };

@@ -53,13 +53,11 @@ FunctionPropInfo* FunctionPropList::GetPropExceptEnergy(const std::vector<int>& 
   return AtOrNull(Filter(FindAll(*this, ids), std::not_fn(&FunctionPropInfo::IsEnergyProp)), index);
 }
 
-std::vector<EStringId> FunctionPropList::GetUnlockPropsTipsIds() const {
-  std::vector<EStringId> tips;
+void FunctionPropList::GetUnlockPropsTipsIds(std::vector<EStringId>& ids) const {
   for (const FunctionPropInfo* prop : props_) {
     if (prop->is_unlock() && prop->function_prop().tips_id() != EStringId::kNone)
-      tips.push_back(prop->function_prop().tips_id());
+      ids.push_back(prop->function_prop().tips_id());
   }
-  return tips;
 }
 
 int FunctionPropList::GetMainPropsLeftNum() const {

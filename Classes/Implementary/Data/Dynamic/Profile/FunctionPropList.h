@@ -23,8 +23,8 @@ class FunctionPropList {
   FunctionPropInfo* function_prop_info_for_id(EFunctionPropId id) const { return props_.Find(static_cast<int>(id)); }
   FunctionPropInfo* GetEnergyProp(const std::vector<int>& ids) const;
   FunctionPropInfo* GetPropExceptEnergy(const std::vector<int>& ids, int index) const;
-  // The string ids of the loading screen's tips.
-  std::vector<EStringId> GetUnlockPropsTipsIds() const;
+  // Appends the string ids of the loading screen's tips to `ids`.
+  void GetUnlockPropsTipsIds(std::vector<EStringId>& ids) const;
   int GetMainPropsLeftNum() const;
 
  private:

@@ -114,10 +114,11 @@ MainFoodInfo* MachineInfo::GetRandomMainFoodInfo(int level_id) const {
   return StandIn(Dish(ids[static_cast<size_t>(std::rand()) % ids.size()]), level_id);
 }
 
-std::vector<MainFoodInfo*> MachineInfo::GetMatchMainFoodInfo(int level_id) const {
-  if (!AssemblesDishes()) return {};
-  return LookUpAll(GetDishes(),
-                   [level_id](MainFoodInfo* dish) { return level_id == 0 ? dish : StandIn(dish, level_id); });
+void MachineInfo::GetMatchMainFoodInfo(std::vector<MainFoodInfo*>& out, int level_id) const {
+  if (!AssemblesDishes()) return;
+  std::ranges::copy(
+      LookUpAll(GetDishes(), [level_id](MainFoodInfo* dish) { return level_id == 0 ? dish : StandIn(dish, level_id); }),
+      std::back_inserter(out));
 }
 
 bool MachineInfo::IsMainFoodFrom(const MainFoodInfo& dish) const {

@@ -49,8 +49,8 @@ class MachineInfo : public KitchenItemInfo {
   int GetBaseFoodsMinSize() const;
   MainFoodInfo* GetProductMainFoodInfo(int level_id) const;
   MainFoodInfo* GetRandomMainFoodInfo(int level_id) const;
-  // Level 0 gives the listed dishes themselves.
-  std::vector<MainFoodInfo*> GetMatchMainFoodInfo(int level_id) const;
+  // Appends to `out`; level 0 gives the listed dishes themselves.
+  void GetMatchMainFoodInfo(std::vector<MainFoodInfo*>& out, int level_id) const;
   bool IsMainFoodFrom(const MainFoodInfo& dish) const;
 
  private:

@@ -41,17 +41,21 @@ bool MachineList::Initialize() {
   return true;
 }
 
-std::vector<MachineInfo*> MachineList::GetChapterMachines(int chapter_id, bool upgradable_only) const {
-  return Filter(OfChapter(chapter_id), [upgradable_only](const MachineInfo* machine) {
+void MachineList::GetChapterMachines(int chapter_id, std::vector<MachineInfo*>& out, bool upgradable_only) const {
+  std::ranges::copy_if(OfChapter(chapter_id), std::back_inserter(out), [upgradable_only](const MachineInfo* machine) {
     return !upgradable_only || machine->static_machine().need_levelup();
   });
 }
 
 int MachineList::GetChapterMachinesSize(int chapter_id, bool upgradable_only) const {
-  return SizeOf(GetChapterMachines(chapter_id, upgradable_only));
+  std::vector<MachineInfo*> machines;
+  GetChapterMachines(chapter_id, machines, upgradable_only);
+  return SizeOf(machines);
 }
 MachineInfo* MachineList::GetMachine(int chapter_id, int index, bool upgradable_only) const {
-  return AtOrNull(GetChapterMachines(chapter_id, upgradable_only), index);
+  std::vector<MachineInfo*> machines;
+  GetChapterMachines(chapter_id, machines, upgradable_only);
+  return AtOrNull(machines, index);
 }
 int MachineList::GetMachineChanpterIndex(int chapter_id, int id) const {
   return Utils::GetVectorElementIndex(OfChapter(chapter_id), machine_info(id));
@@ -66,16 +70,12 @@ MachineInfo* MachineList::GetCanLevelUpTypeMachine(int chapter_id, EMachineSubTy
   });
 }
 
-std::vector<EShopItemId> MachineList::GetChapterItems(int chapter_id, int first_level) const {
-  std::vector<EShopItemId> ids = ShopItemIdsFrom(chapter_id, first_level);
-  std::erase(ids, EShopItemId::kNone);
-  return ids;
+void MachineList::GetChapterItems(int chapter_id, std::vector<EShopItemId>& out, int first_level) const {
+  std::ranges::remove_copy(ShopItemIdsFrom(chapter_id, first_level), std::back_inserter(out), EShopItemId::kNone);
 }
 
-std::vector<EResId> MachineList::GetChapterLoadResIds(int chapter_id, int level_id) const {
-  std::vector<EResId> ids;
+void MachineList::GetChapterLoadResIds(int chapter_id, int level_id, std::vector<EResId>& out) const {
   for (const MachineInfo* machine : OfChapter(chapter_id)) {
-    if (machine->CheckCondition(level_id)) ids.push_back(machine->static_machine().res_id(machine->cur_level_index()));
+    if (machine->CheckCondition(level_id)) out.push_back(machine->static_machine().res_id(machine->cur_level_index()));
   }
-  return ids;
 }

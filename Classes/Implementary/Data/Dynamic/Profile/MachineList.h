@@ -21,7 +21,8 @@ class MachineList : public KitchenItemList<MachineInfo> {
 
   MachineInfo* machine_info(int id) const { return items_.Find(id); }
   MachineInfo* machine_info_for_index(int index) const { return items_.At(index); }
-  std::vector<MachineInfo*> GetChapterMachines(int chapter_id, bool upgradable_only) const;
+  // Each Get... that takes a list appends to it.
+  void GetChapterMachines(int chapter_id, std::vector<MachineInfo*>& out, bool upgradable_only) const;
   int GetChapterMachinesSize(int chapter_id, bool upgradable_only) const;
   MachineInfo* GetMachine(int chapter_id, int index, bool upgradable_only) const;
   int GetMachineChanpterIndex(int chapter_id, int id) const;
@@ -29,7 +30,8 @@ class MachineList : public KitchenItemList<MachineInfo> {
   // `type` names a family: match, product, process, vector or transfer.
   MachineInfo* GetCanLevelUpTypeMachine(int chapter_id, EMachineSubType type) const;
   // The shop item ids from `first_level` up, without zeros.
-  std::vector<EShopItemId> GetChapterItems(int chapter_id, int first_level) const;
-  std::vector<EResId> GetChapterLoadResIds(int chapter_id, int level_id) const;
+  void GetChapterItems(int chapter_id, std::vector<EShopItemId>& out, int first_level) const;
+  // One id a machine that the level has, a 0 included.
+  void GetChapterLoadResIds(int chapter_id, int level_id, std::vector<EResId>& out) const;
   int ForceFulfilLevelProgressMachinesGrade(const LevelInfo* level) { return ForceFulfil(level); }
 };

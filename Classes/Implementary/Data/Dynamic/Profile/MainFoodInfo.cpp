@@ -169,7 +169,7 @@ int MainFoodInfo::GetMakingMachineLevel(const std::vector<EShopItemId>& owned) c
 
 float MainFoodInfo::GetSpeedForTarget(const std::vector<EShopItemId>& owned) const {
   if (!GetMakingTimeMachine()) return 0;
-  // A making time of 0 is an endless speed.
+  // A making time of 0 is an endless speed, and no number at all (NaN) when the machine also makes 0 at that level.
   const int level = GetMakingMachineLevel(owned);
   return static_cast<float>(GetMakingNum(level)) / GetMakingTime(level);
 }

@@ -68,10 +68,12 @@ void PlayerInfo::ReadPlayerInfo(bool is_playing) {
   const StoredRow row = StoredRow::Load(ERecordId::kPlayer);
   if (row.empty()) return;
   ReadRow(row);
-  const auto keep_in_table = [](int& level, int rows) { level = std::max(std::min(level, rows), 1); };
-  keep_in_table(level_, TopLevel());
-  keep_in_table(cake_level_, GetCakeLvMax());
-  keep_in_table(piggy_level_, PiggyGradeTbl::SharedPiggyGradeTbl().GetPiggyGradeMax());
+  // The player's and the cake's levels stand as stored: a level beyond a shorter table reads its top row, and lowering
+  // it here would store the loss at the next save. The piggy's values are of its own row only, so a piggy above the
+  // table, read again when the game comes back to the front, would have no product and take no gems until the next
+  // start; it is shown at the top, as the start does.
+  const int top_piggy = PiggyGradeTbl::SharedPiggyGradeTbl().GetPiggyGradeMax();
+  if (top_piggy > 0) piggy_level_ = std::min(piggy_level_, top_piggy);
   energy_ = std::clamp(energy_, 0, kEnergyMax);
   UpdateUIEnergyFromReal();
   CatchUpEnergy(is_playing);

@@ -112,18 +112,21 @@ int ChapterInfo::OpenChapterLevels() {
 int ChapterInfo::OpenChapterLevels(int group) {
   if (!HasGroupAfter(group)) return 0;
   if (!User().IsAllMapsOpenTest() && GetMapCurKeyNum() < static_chapter_->open_levels_limit(group + 1)) return 0;
-  for (LevelInfo* level : GetChapterGroupLevels(group)) {
+  std::vector<LevelInfo*> levels;
+  GetChapterGroupLevels(group, levels);
+  for (LevelInfo* level : levels) {
     const LevelInfo* before = level->GetPreLevel();
     if (level->LevelOpen() && (!before || before->IsLevelOncePass())) level->LevelUnlock();
   }
   return GetChapterGroupLevelsNum(group + 1);
 }
 
-std::vector<LevelInfo*> ChapterInfo::GetChapterGroupLevels(int group) const {
-  if (!HasGroupAfter(group)) return {};
+void ChapterInfo::GetChapterGroupLevels(int group, std::vector<LevelInfo*>& out) const {
+  if (!HasGroupAfter(group)) return;
   const int start = static_chapter_->GetOpenLevelsAllNum(group);
-  return LookUpAll(std::views::iota(start, start + GetChapterGroupLevelsNum(group + 1)),
-                   [this](int index) { return GetLevel(index); });
+  std::ranges::copy(LookUpAll(std::views::iota(start, start + GetChapterGroupLevelsNum(group + 1)),
+                              [this](int index) { return GetLevel(index); }),
+                    std::back_inserter(out));
 }
 
 int ChapterInfo::GetChapterLevelsOpenLimit() const {

@@ -79,7 +79,8 @@ class ChapterInfo : public engine::Ref {
   // Both return the size of the group opened, or 0. Only the first saves.
   int OpenChapterLevels();
   int OpenChapterLevels(int group);
-  std::vector<LevelInfo*> GetChapterGroupLevels(int group) const;
+  // Appends the levels of the group after `group` to `out`.
+  void GetChapterGroupLevels(int group, std::vector<LevelInfo*>& out) const;
   int GetChapterLevelsOpenLimit() const;
   std::string GetChapterLevelsOpenLimitStr() const;
   int GetChapterLevelsGroupIndex() const { return GetChapterLevelsGroupIndex(GetChapterLevelsPassNum()); }
@@ -210,7 +211,8 @@ class ChapterInfo : public engine::Ref {
   BaseFoodInfo* GetBaseFood(int index) const;
   int GetBasefoodIndex(const BaseFoodInfo* food) const;
   std::vector<BaseFoodInfo*> GetBaseFoods() const;
-  std::vector<BaseFoodInfo*> GetDefaultBasefoods() const;
+  // Appends to `out`.
+  void GetDefaultBasefoods(std::vector<BaseFoodInfo*>& out) const;
   bool IsAllBaseFoodLevelMax() const;
   bool NeedLevelUpBaseFood() const;
   int GetNeedLevelUpBaseFoodIndex() const;
@@ -222,7 +224,8 @@ class ChapterInfo : public engine::Ref {
   int GetMachinesNum(bool /*upgradable_only*/) const;
   MachineInfo* GetMachine(int index, bool upgradable_only) const;
   int GetMachineIndex(const MachineInfo* machine, bool upgradable_only) const;
-  std::vector<MachineInfo*> GetMachines(bool upgradable_only) const;
+  // Appends to `out`.
+  void GetMachines(std::vector<MachineInfo*>& out, bool upgradable_only) const;
   bool IsAllMachineLevelMax() const;
   bool NeedLevelUpMachine() const;
   int GetNeedLevelUpMachineIndex() const;

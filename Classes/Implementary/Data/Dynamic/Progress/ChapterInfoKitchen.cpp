@@ -25,13 +25,21 @@ int SuggestUpgrade(const std::vector<Item*>& items) {
   return lowest != candidates.end() && (*lowest)->CanLevelUp() ? Utils::GetVectorElementIndex(items, *lowest) : -1;
 }
 
+std::vector<MachineInfo*> MachinesOf(const ChapterInfo& chapter, bool upgradable_only) {
+  std::vector<MachineInfo*> machines;
+  chapter.GetMachines(machines, upgradable_only);
+  return machines;
+}
+
 }  // namespace
 
 std::vector<BaseFoodInfo*> ChapterInfo::GetBaseFoods() const {
-  return User().GetBaseFoodList().GetChapterBaseFoods(id());
+  std::vector<BaseFoodInfo*> foods;
+  User().GetBaseFoodList().GetChapterBaseFoods(id(), foods);
+  return foods;
 }
-std::vector<BaseFoodInfo*> ChapterInfo::GetDefaultBasefoods() const {
-  return User().GetBaseFoodList().GetChapterDefaultBaseFoods(id());
+void ChapterInfo::GetDefaultBasefoods(std::vector<BaseFoodInfo*>& out) const {
+  std::ranges::copy(User().GetBaseFoodList().GetChapterDefaultBaseFoods(id()), std::back_inserter(out));
 }
 int ChapterInfo::GetBaseFoodsNum() const { return SizeOf(GetBaseFoods()); }
 BaseFoodInfo* ChapterInfo::GetBaseFood(int index) const { return AtOrNull(GetBaseFoods(), index); }
@@ -48,24 +56,26 @@ bool ChapterInfo::IsChapterBaseFoodUiNew() const {
   return std::ranges::any_of(GetBaseFoods(), &BaseFoodInfo::is_ui_new);
 }
 
-std::vector<MachineInfo*> ChapterInfo::GetMachines(bool upgradable_only) const {
-  return User().GetMachineList().GetChapterMachines(id(), upgradable_only);
+void ChapterInfo::GetMachines(std::vector<MachineInfo*>& out, bool upgradable_only) const {
+  User().GetMachineList().GetChapterMachines(id(), out, upgradable_only);
 }
-int ChapterInfo::GetMachinesNum(bool /*upgradable_only*/) const { return SizeOf(GetMachines(true)); }
+int ChapterInfo::GetMachinesNum(bool /*upgradable_only*/) const { return SizeOf(MachinesOf(*this, true)); }
 MachineInfo* ChapterInfo::GetMachine(int index, bool upgradable_only) const {
-  return AtOrNull(GetMachines(upgradable_only), index);
+  return AtOrNull(MachinesOf(*this, upgradable_only), index);
 }
 int ChapterInfo::GetMachineIndex(const MachineInfo* machine, bool upgradable_only) const {
-  return Utils::GetVectorElementIndex(GetMachines(upgradable_only), machine);
+  return Utils::GetVectorElementIndex(MachinesOf(*this, upgradable_only), machine);
 }
 bool ChapterInfo::IsAllMachineLevelMax() const {
-  return !IsComingSoon() && std::ranges::all_of(GetMachines(true), &MachineInfo::IsLevelMax);
+  return !IsComingSoon() && std::ranges::all_of(MachinesOf(*this, true), &MachineInfo::IsLevelMax);
 }
-bool ChapterInfo::NeedLevelUpMachine() const { return std::ranges::any_of(GetMachines(true), kNeedsUpgrade); }
-int ChapterInfo::GetNeedLevelUpMachineIndex() const { return SuggestUpgrade(GetMachines(true)); }
-bool ChapterInfo::CanNotLevelUpMachineForCoin() const { return std::ranges::any_of(GetMachines(true), kLacksCoins); }
+bool ChapterInfo::NeedLevelUpMachine() const { return std::ranges::any_of(MachinesOf(*this, true), kNeedsUpgrade); }
+int ChapterInfo::GetNeedLevelUpMachineIndex() const { return SuggestUpgrade(MachinesOf(*this, true)); }
+bool ChapterInfo::CanNotLevelUpMachineForCoin() const {
+  return std::ranges::any_of(MachinesOf(*this, true), kLacksCoins);
+}
 bool ChapterInfo::IsChapterMachineUiNew() const {
-  return std::ranges::any_of(GetMachines(true), &MachineInfo::is_ui_new);
+  return std::ranges::any_of(MachinesOf(*this, true), &MachineInfo::is_ui_new);
 }
 
 std::vector<DecorateInfo*> ChapterInfo::GetDecorates() const {

@@ -183,7 +183,9 @@ int ChapterInfo::ForcePassTilLevel(const LevelInfo& target, bool save) {
   for (LevelInfo* level : GetLevels()) {
     const int level_exp = ForceKeyGrade(*level);
     if (level == &target) {
-      for (LevelInfo* member : GetChapterGroupLevels(GetChapterLevelsGroupIndex() - 1)) member->LevelOpen();
+      std::vector<LevelInfo*> reached;
+      GetChapterGroupLevels(GetChapterLevelsGroupIndex() - 1, reached);
+      for (LevelInfo* member : reached) member->LevelOpen();
       if (LevelInfo* next = target.GetNextLevel()) next->LevelUnlock();
       break;
     }

@@ -97,7 +97,9 @@ void ChapterInfo::CheckPartyChapterLevelsInfo(const ActivityInfo& party, bool re
 std::vector<KitchenItemInfo*> ChapterInfo::GetUpgradableItems() const {
   std::vector<KitchenItemInfo*> items;
   std::ranges::copy(GetBaseFoods(), std::back_inserter(items));
-  std::ranges::copy(GetMachines(true), std::back_inserter(items));
+  std::vector<MachineInfo*> machines;
+  GetMachines(machines, true);
+  std::ranges::copy(machines, std::back_inserter(items));
   return items;
 }
 

@@ -85,8 +85,11 @@ void PartyMenuView::RefreshDetailBoosters() {
   const auto list = GetChild<ScrollView>(box, "ListView_props");
   const auto advice = GetChild(box, "Image_tips");
   box.Show();
-  // Refreshing the booster that is recommended shows the bubble again, and tags it with its id.
+  // Refreshing the booster that is recommended shows the bubble again, and tags it with its id. A level that
+  // recommends none must not inherit the last level's id: the list would scroll to that booster, and the bubble would
+  // come back over it as soon as the list moved.
   advice.Hide();
+  advice->set_tag(0);
   boosters.RefreshLevelBoosters(list);
 
   if (const GameFunctionProp* advised = boosters.game_prop(advice->tag())) {

@@ -96,8 +96,10 @@ void RankActivityMenuView::RefreshInfoRankRewards() {
   HidePostRankWaiting();
   show_img_info_rank_tips();
   event_widgets::Breathe(rank_tips_);
+  std::vector<const RankGroup*> groups;
+  RankGroupTbl::SharedRankGroupTbl().GetRankGroups(ERankSubType::kActivity, groups);
   int number = 0;
-  for (const RankGroup* group : RankGroupTbl::SharedRankGroupTbl().GetRankGroups(ERankSubType::kActivity)) {
+  for (const RankGroup* group : groups) {
     FillRewardRow(*group, ++number);
   }
 }

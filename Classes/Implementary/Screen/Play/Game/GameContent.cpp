@@ -194,7 +194,9 @@ void GameContent::InitChapterItems(Node* node) {
 }
 
 void GameContent::InitChapterBaseFood(Node* node) {
-  for (const BaseFoodInfo* info : Chapter()->GetDefaultBasefoods()) {
+  std::vector<BaseFoodInfo*> defaults;
+  Chapter()->GetDefaultBasefoods(defaults);
+  for (const BaseFoodInfo* info : defaults) {
     Widget* widget = GetNumberedChild<Widget>(node, "Panel_food_default_", Chapter()->GetBasefoodIndex(info) + 1);
     GameBaseFood* source = RuntimeInfo::SharedBaseFoodCollection().game_basefood(info->cls_id());
     if (source && widget) source->RefreshRes(widget);
@@ -202,7 +204,9 @@ void GameContent::InitChapterBaseFood(Node* node) {
 }
 
 void GameContent::InitChapterMachine(Node* node) {
-  for (int number = 0; const MachineInfo* info : Chapter()->GetMachines(false)) {
+  std::vector<MachineInfo*> machines;
+  Chapter()->GetMachines(machines, false);
+  for (int number = 0; const MachineInfo* info : machines) {
     const std::string name = fmt::format("Image_machine_{}", ++number);
     GameMachine* machine = RuntimeInfo::SharedMachineCollection().game_machine(info->cls_id());
     const bool in_parts = HasPartPerSlot(info->static_machine());
@@ -217,7 +221,9 @@ void GameContent::InitChapterMachine(Node* node) {
 }
 
 void GameContent::InitChapterMakingFood() {
-  for (const MachineInfo* info : Chapter()->GetMachines(false)) {
+  std::vector<MachineInfo*> machines;
+  Chapter()->GetMachines(machines, false);
+  for (const MachineInfo* info : machines) {
     GameMachine* machine = RuntimeInfo::SharedMachineCollection().game_machine(info->cls_id());
     for (int index = 0; machine && index < info->GetMaxLevelMakingMaxNum(); ++index) {
       GameMakingFood* slot = RuntimeInfo::SharedMakingFoodCollection().game_makingfood(info->cls_id(), index);

@@ -1,15 +1,20 @@
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/RankGroupTbl.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/Level/CustomLevelData.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Level/LevelDataGenerator.h"
@@ -30,9 +35,11 @@
 #include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Files/Files.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
+#include "Engine/UI/ScrollView.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
 #include "Tests/Support/ShippedEvents.h"
@@ -243,6 +250,38 @@ TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromIt
   EXPECT_EQ(User().GetActivityList().cur_play_party_id(), kPizzaCarnival);
   ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
   EXPECT_FALSE(User().GetActivityList().IsCurPlayParty());
+}
+
+// A level that recommends no booster starts its booster row at its left end, and the bubble stays away as the row
+// moves, whatever the level shown before it recommended.
+TEST_F(EventScreensTest, APartyLevelWithoutARecommendationForgetsTheLastOne) {
+  BootOn("2026-03-07");
+  ActivityInfo& party = Event(kPizzaCarnival);
+  SinglePartyMenuView& menu = *views().GetSinglePartyMenuView();
+  menu.EnterInfo(&party, {});
+  ASSERT_TRUE(Play("wait 1"));
+  Node* row = menu.node_info_detail()->GetChildByName("Image_prop");
+  Node* bubble = row->GetChildByName("Image_tips");
+  auto* list = dynamic_cast<ScrollView*>(row->GetChildByName("ListView_props"));
+  ASSERT_TRUE(bubble && list);
+  const FunctionPropCollection& boosters = RuntimeInfo::SharedFunctionPropCollection();
+  ASSERT_NE(boosters.game_prop(bubble->tag()), nullptr);
+
+  // The booster is not earned any more, as if the level that opens it had never been passed.
+  LevelInfo* opener = User()
+                          .GetFunctionPropList()
+                          .function_prop_info_for_id(static_cast<EFunctionPropId>(bubble->tag()))
+                          ->GetOpenLevel();
+  ASSERT_NE(opener, nullptr);
+  opener->set_cur_progress(ELevelProgressType::kUnlocked);
+  ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
+  menu.EnterInfo(&party, {});
+  ASSERT_TRUE(Play("wait 1\nshot party_detail_boosters"));
+  EXPECT_EQ(boosters.game_prop(bubble->tag()), nullptr);
+  EXPECT_EQ(list->inner_position().x, 0);
+  list->ScrollToPercent(50, 0.2f);
+  Wait(0.5f);
+  EXPECT_FALSE(bubble->visible());
 }
 
 // A party that ends while the side buttons are put away has no countdown of its own left to hide its button.

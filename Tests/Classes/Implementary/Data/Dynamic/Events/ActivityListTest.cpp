@@ -175,6 +175,27 @@ TEST_F(ActivityListTest, ARestartForgetsThePartyInPlayAndTurnsNoLongerStored) {
   EXPECT_THAT(list().played_main_line_single_parties(), testing::IsEmpty());
 }
 
+// Without a party to go by, the turns of the main-line parties take them all as one group, and nothing is listed.
+TEST_F(ActivityListTest, TheTurnsOfNoPartyAreThoseOfEveryMainLineParty) {
+  StartOn("2026-03-04");
+  std::vector<ActivityInfo*> others;
+  std::vector<ActivityInfo*> group;
+  list().GetMainLineSingleParties(others, nullptr);
+  list().GetMainLineSimilarSingleParties(group, nullptr);
+  ASSERT_FALSE(group.empty());
+  EXPECT_EQ(group, others);
+  EXPECT_THAT(group, testing::Each(testing::Truly([](const ActivityInfo* party) { return party->IsMainLineParty(); })));
+  const ActivityInfo* waiting = list().GetNotPlayedMainLineSingleParty(nullptr);
+  EXPECT_EQ(list().HasNotPlayedMainLineSingleParty(nullptr), waiting != nullptr);
+  if (waiting) {
+    EXPECT_FALSE(list().ExistPlayedMainLineSingleParty(waiting->id()));
+  }
+
+  const std::vector<int> played = list().played_main_line_single_parties();
+  list().AddPlayedMainLineSingleParty(nullptr);
+  EXPECT_EQ(list().played_main_line_single_parties(), played);
+}
+
 TEST_F(ActivityListTest, ABranchPartyNamesItsChaptersButTakesNoProgress) {
   Start();
   AddRows(

@@ -164,6 +164,26 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
   EXPECT_TRUE(std::equal(noodle_dishes.begin(), noodle_dishes.end(), dishes.begin())) << "the grill's come after";
 }
 
+// The kitchen's queries add to the list that they are handed: what it held stays in front, and two of them fill one
+// list in turn, as the level editor's target list is filled.
+TEST_F(KitchenItemTest, KitchenQueriesAppendToTheListTheyAreHanded) {
+  const ChapterInfo& chapter = *User().GetChapterList().chapter(grill::kChapter);
+  std::vector<MachineInfo*> machines = {&machine(grill::kBoard)};
+  chapter.GetMachines(machines, false);
+  EXPECT_EQ(machines.front(), &machine(grill::kBoard));
+  EXPECT_EQ(std::ssize(machines), 1 + User().GetMachineList().GetChapterMachinesSize(grill::kChapter, false));
+
+  constexpr EShopItemId kHeld{1};
+  std::vector<EShopItemId> items = {kHeld};
+  User().GetBaseFoodList().GetChapterItems(grill::kChapter, items, 2);
+  const std::vector<EShopItemId> with_foods = items;
+  User().GetMachineList().GetChapterItems(grill::kChapter, items, 2);
+  EXPECT_EQ(items.front(), kHeld);
+  EXPECT_GT(with_foods.size(), 1u);
+  EXPECT_GT(items.size(), with_foods.size());
+  EXPECT_TRUE(std::equal(with_foods.begin(), with_foods.end(), items.begin())) << "the machines' come after";
+}
+
 // A plate that no machine row stands for holds no dish that could need another ingredient.
 TEST_F(KitchenItemTest, ACookedIngredientWhosePlateIsMissingNeedsNoOther) {
   AddIngredient(EBaseFoodSubType::kJustProcess, "0", "{152,999}");

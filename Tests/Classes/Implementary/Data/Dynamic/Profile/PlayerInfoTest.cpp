@@ -59,16 +59,27 @@ TEST_F(PlayerInfoTest, ExperienceRaisesOneLevelACallAndStopsAtTheTop) {
   EXPECT_EQ(player().GetPlayerExpPercent(), 100);
 }
 
-TEST_F(PlayerInfoTest, StoredLevelsAreKeptWithinTheirTables) {
-  Store(ERecordId::kPlayer, "{9999,5,1,-3,,0,,,0,77,0}");
+// Levels beyond tables that an update made shorter: the player's and the cake's stand as stored and read the top rows;
+// the piggy, whose values are its own row's only, is shown at the top, at the start and on coming back alike.
+TEST_F(PlayerInfoTest, StoredLevelsBeyondTheirTablesReadTheTopRows) {
+  Store(ERecordId::kPlayer, "{9999,5,1,-3,,50,,,0,77,0}");
   Restart();
-  EXPECT_EQ(player().cur_player_level(), PlayerGradeTbl::SharedPlayerGradeTbl().player_grade_size())
-      << "a level beyond the table is held at the top";
+  EXPECT_EQ(player().cur_player_level(), 9999);
   EXPECT_GT(player().GetPlayerExpMax(), 0);
-  EXPECT_EQ(player().cur_cake_lv(), 1);
-  EXPECT_GT(player().GetCurPiggyProgressMax(), 0);
+  EXPECT_EQ(player().cur_cake_lv(), 50);
+  EXPECT_TRUE(player().IsCurCakeLvMax());
+  EXPECT_GT(player().GetCurCakeTotalNum(), 0);
+  const int top_piggy = PiggyGradeTbl::SharedPiggyGradeTbl().GetPiggyGradeMax();
+  EXPECT_EQ(player().cur_piggy_lv(), top_piggy);
   player().Tick(kPeriod);
   EXPECT_EQ(player().cur_energy_num(), 1) << "missing energy recovers even without a stamp";
+  player().SavePlayerInfo();
+  EXPECT_THAT(Stored(ERecordId::kPlayer), testing::StartsWith("{9999,5,1,1,")) << "a save keeps the level";
+
+  Store(ERecordId::kPlayer, "{9999,5,1,5,,50,,,0,77,0}");
+  player().ReadPlayerInfo(/*is_playing=*/false);
+  EXPECT_EQ(player().cur_piggy_lv(), top_piggy) << "on coming back to the front";
+  EXPECT_GT(player().GetCurPiggyProgressMax(), 0);
 }
 
 TEST_F(PlayerInfoTest, EnergyComesBackOneUnitAPeriod) {
