@@ -23,7 +23,8 @@ namespace {
 
 constexpr float kFramesPerSecond = 60;
 
-engine::RefPtr<AnimationTools> shared_tools;
+// Deleted by its purge whatever its count, as every service is.
+std::unique_ptr<AnimationTools> shared_tools;
 
 const Ani* RowOf(EAniId id) { return id == EAniId::kNone ? nullptr : AniTbl::SharedAniTbl().ani(id); }
 
@@ -53,7 +54,7 @@ const Particle* ParticleRow(int id, std::source_location where = std::source_loc
 }  // namespace
 
 AnimationTools& AnimationTools::SharedAnimationTools() {
-  if (!shared_tools) shared_tools = engine::MakeRef<AnimationTools>();
+  if (!shared_tools) shared_tools = std::make_unique<AnimationTools>();
   return *shared_tools;
 }
 

@@ -5,7 +5,7 @@
 
 void LostOrder::Read(RowReader& row) {
   set_email(row.Text("Email"));
-  purchase_ids_ = row.List<int>("PurchaseIds");
+  purchase_ids() = row.List<int>("PurchaseIds");
 }
 
 LostOrderTbl& LostOrderTbl::SharedLostOrderTbl() {

@@ -19,6 +19,8 @@ class LostOrder : public StaticEvent, public RecordFactory<LostOrder> {
   int id() const { return id_; }
   const std::string& email() const { return email_; }
   const std::vector<int>& purchase_ids() const { return purchase_ids_; }
+  // The load fills it.
+  std::vector<int>& purchase_ids() { return purchase_ids_; }
 
   int purchase_ids_size() const { return SizeOf(purchase_ids_); }
   int purchase_id(int index) const { return ItemAt(purchase_ids_, index); }

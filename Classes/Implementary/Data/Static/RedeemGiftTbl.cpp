@@ -5,7 +5,7 @@
 
 void RedeemGift::Read(RowReader& row) {
   set_email(row.Text("Email"));
-  reward_ids_ = row.List<int>("RewardIds");
+  reward_ids() = row.List<int>("RewardIds");
 }
 
 RedeemGiftTbl& RedeemGiftTbl::SharedRedeemGiftTbl() {

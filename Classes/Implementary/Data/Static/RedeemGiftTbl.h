@@ -19,6 +19,8 @@ class RedeemGift : public StaticEvent, public RecordFactory<RedeemGift> {
   int id() const { return id_; }
   const std::string& email() const { return email_; }
   const std::vector<int>& reward_ids() const { return reward_ids_; }
+  // The load fills it.
+  std::vector<int>& reward_ids() { return reward_ids_; }
 
   int reward_ids_size() const { return SizeOf(reward_ids_); }
   int reward_id(int index) const { return ItemAt(reward_ids_, index); }

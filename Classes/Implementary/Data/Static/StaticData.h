@@ -29,7 +29,8 @@ class StaticData : public engine::Ref {
   // Each parses into the open document.
   bool ParseJson(const std::string& path);
   bool ParseJsonForData(const std::string& text);
-  // Writes the open document on one line.
+  // Writes the open document on one line. False also when the file cannot be written: an editor that took it for
+  // saved would share an earlier save, or nothing, as its edits.
   bool SaveJson(const std::string& path) const;
   // Null when none is open.
   rapidjson::Document* doc() const { return doc_.get(); }

@@ -30,14 +30,14 @@ TEST(FitResolution, CarriesPositionsFromTheEditorCanvas) {
   Stage::Shared().Close();
 }
 
-// The service is counted: one who holds it keeps it, and its settings, past a purge, while the next use begins afresh.
-TEST(FitResolution, AHolderKeepsTheServicePastAPurge) {
-  FitResolution::SharedFitResolution().SetEditorResolution({800, 600});
-  const RefPtr<FitResolution> kept = &FitResolution::SharedFitResolution();
+// The service is counted, but its purge deletes it whatever its count, and the next use begins afresh.
+TEST(FitResolution, APurgeDeletesTheServiceEvenWhileItIsRetained) {
+  FitResolution& purged = FitResolution::SharedFitResolution();
+  purged.SetEditorResolution({800, 600});
+  purged.Retain();
+  const WeakPtr<FitResolution> watch = &purged;
   FitResolution::PurgeFitResolution();
-  EXPECT_EQ(kept->reference_count(), 1);
-  EXPECT_EQ(kept->editor_resolution(), Size(800, 600));
-  EXPECT_NE(&FitResolution::SharedFitResolution(), kept.get());
+  EXPECT_EQ(watch.get(), nullptr);
   EXPECT_EQ(FitResolution::SharedFitResolution().editor_resolution(), FitResolution::kEditorSize);
   FitResolution::PurgeFitResolution();
 }

@@ -4,21 +4,47 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Base/Ref.h"
+
 class EconomyInfo;
 class FunctionPropInfo;
 class PurchaseInfo;
 class StoredRow;
 class StrategyTag;
 
+// The fields of the player's record, with the values that a new record has and that Clear gives back.
+struct PlayerInfoFields {
+  static constexpr int kEnergyMax = 5;
+
+  int level_ = 1;
+  int exp_ = 0;
+  bool is_fulfil_gradeup_ = false;
+
+  int energy_ = kEnergyMax;
+  int ui_energy_ = kEnergyMax;
+  std::string energy_stamp_;  // When the unit on its way began to recover.
+  float energy_left_ = 0;
+  std::string no_limit_stamp_;
+  std::int64_t no_limit_seconds_ = 0;
+  float no_limit_left_ = 0;
+
+  int cake_level_ = 1;
+  std::string cake_stamp_;  // When the last batch was collected.
+  float cake_left_ = 0;
+
+  int piggy_level_ = 1;
+  int piggy_progress_ = 0;
+};
+
 // The player's own record: level and experience, energy, the cake producer and the piggy bank, stored together in one
 // row. The countdowns are not stored: reading the row rebuilds them from date stamps, so time away from the game
 // counts.
-class PlayerInfo {
+class PlayerInfo : public engine::Ref, private PlayerInfoFields {
  public:
-  static constexpr int kEnergyMax = 5;
+  using PlayerInfoFields::kEnergyMax;
 
   bool Initialize();
-  void Clear() { *this = {}; }
+  void Clear() { static_cast<PlayerInfoFields&>(*this) = {}; }
   void Tick(float seconds);
   // Unless `is_playing`, a level that was left unfinished costs its unit of energy here.
   void ReadPlayerInfo(bool is_playing);
@@ -165,23 +191,4 @@ class PlayerInfo {
   void CatchUpCake();
   void RestartCakeTimer();
   void PromotePiggy();
-
-  int level_ = 1;
-  int exp_ = 0;
-  bool is_fulfil_gradeup_ = false;
-
-  int energy_ = kEnergyMax;
-  int ui_energy_ = kEnergyMax;
-  std::string energy_stamp_;  // When the unit on its way began to recover.
-  float energy_left_ = 0;
-  std::string no_limit_stamp_;
-  std::int64_t no_limit_seconds_ = 0;
-  float no_limit_left_ = 0;
-
-  int cake_level_ = 1;
-  std::string cake_stamp_;  // When the last batch was collected.
-  float cake_left_ = 0;
-
-  int piggy_level_ = 1;
-  int piggy_progress_ = 0;
 };

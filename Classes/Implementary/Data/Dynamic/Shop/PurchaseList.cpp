@@ -275,7 +275,8 @@ const LostOrder* PurchaseList::CheckLostOrder() {
   const std::string email = User().ReadUserEmail();
   std::vector<const LostOrder*> orders;
   if (!email.empty()) LostOrderTbl::SharedLostOrderTbl().GetLostOrdersForEmail(email, orders);
-  return recovered_orders_.FindDue(orders, &LostOrder::purchase_ids);
+  return recovered_orders_.FindDue(
+      orders, [](const LostOrder* order) -> const auto& { return order->purchase_ids(); });
 }
 
 PurchaseInfo* PurchaseList::CheckRecoverOrderPurchase(int order_id) const {

@@ -23,7 +23,8 @@ const RedeemGift* RewardList::CheckRedeemGift() {
   const std::string email = User().ReadUserEmail();
   std::vector<const RedeemGift*> gifts;
   if (!email.empty()) RedeemGiftTbl::SharedRedeemGiftTbl().GetRedeemGiftsForEmail(email, gifts);
-  return redeemed_gifts_.FindDue(gifts, &RedeemGift::reward_ids);
+  return redeemed_gifts_.FindDue(
+      gifts, [](const RedeemGift* gift) -> const auto& { return gift->reward_ids(); });
 }
 
 RewardInfo* RewardList::CheckRedeemGiftReward(int gift_id) const {

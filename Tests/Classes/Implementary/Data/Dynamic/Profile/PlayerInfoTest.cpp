@@ -21,6 +21,7 @@
 #include "Classes/Implementary/Data/Static/PiggyGradeTbl.h"
 #include "Classes/Implementary/Data/Static/PlayerGradeTbl.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Base/Ref.h"
 #include "Tests/Support/ModelTest.h"
 
 namespace {
@@ -57,6 +58,20 @@ TEST_F(PlayerInfoTest, ExperienceRaisesOneLevelACallAndStopsAtTheTop) {
   player().AddPlayerExp(50);
   EXPECT_EQ(player().cur_player_level(), PlayerGradeTbl::SharedPlayerGradeTbl().player_grade_size());
   EXPECT_EQ(player().GetPlayerExpPercent(), 100);
+}
+
+// The record is counted; clearing it gives every field back its start, stamps included, and leaves its holders be.
+TEST_F(PlayerInfoTest, ClearingGivesEveryFieldItsStartAndKeepsTheRecordsHolders) {
+  const engine::RefPtr<PlayerInfo> held = &player();
+  player().AddPlayerExp(player().GetPlayerExpMax() + 5);
+  player().ConsumeEnergy();
+  player().AddNoLimitEnergy(60);
+  player().AddCurPiggyProgress();
+  player().Clear();
+  EXPECT_EQ(held->reference_count(), 2);
+  player().SavePlayerInfo();
+  EXPECT_EQ(Stored(ERecordId::kPlayer), "{1,0,1,5,,1,,,0,1,0}");
+  EXPECT_FALSE(player().IsEnergyNoLimit());
 }
 
 // Levels beyond tables that an update made shorter: the player's and the cake's stand as stored and read the top rows;
