@@ -326,7 +326,7 @@ TEST_F(EventScreensTest, TheQuitBoardsTagHoldsTheLevelTheWarningShowed) {
                       tap Image_pause
                       tap pause/Button_back
                       wait Panel_quit)"));
-  const Node* board = FindTopmost("Panel_quit/Image_bg");
+  const Node* board = FindTopmost("Panel_quit/Image_bg/Image_progress");
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->tag(), 1);
   views().GetSinglePartyGameView()->RefreshData();
