@@ -329,6 +329,12 @@ TEST_F(EventScreensTest, TheQuitBoardsTagHoldsTheLevelTheWarningShowed) {
   const Node* board = FindTopmost("Panel_quit/Image_bg/Image_progress");
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->tag(), 1);
+  // Kept, the warning leads back to the pause sheet, and opens again from there with both buttons answering.
+  ASSERT_TRUE(Play(R"(tap Panel_quit/Button_keep
+                      expect gone Panel_quit
+                      tap pause/Button_back
+                      expect enabled Panel_quit/Button_keep
+                      expect enabled Panel_quit/Button_quit)"));
   views().GetSinglePartyGameView()->RefreshData();
   EXPECT_EQ(board->tag(), 0);
 }
