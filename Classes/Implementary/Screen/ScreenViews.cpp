@@ -58,13 +58,14 @@ EViewId Developer() { return If(User().is_dev(), kDevelopMenu); }
 
 bool PlaysLevelsEvent() { return Events().HasLevelsActivity() && Events().IsCurPlayLevelsActivity(); }
 
-// A party level hands its result to the party's own view, so that view is built by the kind of the party being played,
-// whether or not that party still has a life: one that ended as its level was started (its info panel stays open past
-// the end, and the loading takes a moment) would otherwise leave the level with no result panel at all, and the player
-// with no way off the play screen.
+// A party level hands its result to the view of its party's kind, which is built while a party of that kind has a
+// life. A party that ended as its level was started (its info panel stays open past the end, and the loading takes a
+// moment) has none by then: its level would end with no result panel at all, and the player would have no way off
+// the play screen. So the view of the party being played is built as well.
 Views Results() {
-  const bool single = Events().GetCurPlaySingleParty() != nullptr;
-  const bool multiple = Events().GetCurPlayMultipleParty() != nullptr;
+  const bool in_party = Events().IsCurPlayParty();
+  const bool single = (in_party && Events().HasSingleParty()) || Events().GetCurPlaySingleParty() != nullptr;
+  const bool multiple = (in_party && Events().HasMultipleParty()) || Events().GetCurPlayMultipleParty() != nullptr;
   return {If(single, kSinglePartyGame), If(multiple, kMultiplePartyGame, kGameResult)};
 }
 

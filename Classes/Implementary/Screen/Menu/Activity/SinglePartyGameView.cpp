@@ -23,6 +23,7 @@ using namespace event_widgets;
 
 namespace {
 
+constexpr std::string_view kBoard = "Image_progress";
 constexpr std::string_view kStrip = "Image_progress/Node_levels";
 constexpr std::string_view kMarker = "Image_progress/Image_cur";
 constexpr std::string_view kGift = "Image_progress/Image_gift";
@@ -217,10 +218,13 @@ void SinglePartyGameView::DisableQuitButtons() {
   quit_.Find<Widget>("Button_quit")->set_enabled(false);
 }
 
-int SinglePartyGameView::shown_index() const { return quit_.board() ? quit_.board()->tag() : 0; }
+int SinglePartyGameView::shown_index() const {
+  const Node* board = quit_.Find(kBoard).get();
+  return board ? board->tag() : 0;
+}
 
 void SinglePartyGameView::set_shown_index(int index) const {
-  if (quit_.board()) quit_.board()->set_tag(index);
+  if (Node* board = quit_.Find(kBoard).get()) board->set_tag(index);
 }
 
 void SinglePartyGameView::ToggleGiftTip(ActivityInfo& party) {

@@ -1,3 +1,4 @@
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/RankPlayerList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
@@ -34,6 +35,7 @@
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/TutorView.h"
+#include "Classes/Implementary/Screen/ScreenViews.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Files/Files.h"
@@ -363,11 +365,53 @@ TEST_F(EventScreensTest, TheQuitBoardsTagHoldsTheLevelTheWarningShowed) {
                       tap Image_pause
                       tap pause/Button_back
                       wait Panel_quit)"));
-  const Node* board = FindTopmost("Panel_quit/Image_bg");
+  const Node* board = FindTopmost("Panel_quit/Image_bg/Image_progress");
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->tag(), 1);
+  // Kept, the warning leads back to the pause sheet, and opens again from there with both buttons answering.
+  ASSERT_TRUE(Play(R"(tap Panel_quit/Button_keep
+                      expect gone Panel_quit
+                      tap pause/Button_back
+                      expect enabled Panel_quit/Button_keep
+                      expect enabled Panel_quit/Button_quit)"));
   views().GetSinglePartyGameView()->RefreshData();
   EXPECT_EQ(board->tag(), 0);
+}
+
+// A party level ends in the result view of its party's kind. While parties run, the play screen builds the views of
+// the kinds that run, as it always has; a played party that has ended by then still gets its own, and a level outside
+// parties gets the plain one only.
+TEST_F(EventScreensTest, APartyLevelHasItsPartysResultViewEvenOnceThePartyHasEnded) {
+  BootOn("2026-03-07");
+  ActivityManager& events = RuntimeInfo::SharedActivityManager();
+  const auto built_for = [&](int party) {
+    events.SetCurPlayParty(party);
+    std::string built;
+    for (const EViewId view : ViewsToOpen(EGameScreenID::kGamePlay)) {
+      if (view == EViewId::kSinglePartyGame) built += " single";
+      if (view == EViewId::kMultiplePartyGame) built += " multiple";
+      if (view == EViewId::kGameResult) built += " plain";
+    }
+    return built;
+  };
+  constexpr int kNoParty = 0;
+  ASSERT_TRUE(events.HasSingleParty() && events.HasMultipleParty());
+  EXPECT_EQ(built_for(kPizzaCarnival), " single multiple");
+  EXPECT_EQ(built_for(kGrandTour), " single multiple");
+  EXPECT_EQ(built_for(kNoParty), " plain");
+
+  // Monday: the carnival is over, the tour goes on.
+  ASSERT_TRUE(Play("background\nclock 2026-03-09 12:00\nforeground\nwait 2"));
+  ASSERT_TRUE(!events.HasSingleParty() && events.HasMultipleParty());
+  EXPECT_EQ(built_for(kPizzaCarnival), " single multiple");
+  EXPECT_EQ(built_for(kGrandTour), " multiple");
+
+  // Friday: no party runs.
+  ASSERT_TRUE(Play("background\nclock 2026-03-13 12:00\nforeground\nwait 2"));
+  ASSERT_TRUE(!events.HasSingleParty() && !events.HasMultipleParty());
+  EXPECT_EQ(built_for(kPizzaCarnival), " single plain");
+  EXPECT_EQ(built_for(kGrandTour), " multiple");
+  EXPECT_EQ(built_for(kNoParty), " plain");
 }
 
 TEST_F(EventScreensTest, TheMultiplePartyPaysItsGiftAndAsksForEnergy) {
