@@ -25,7 +25,7 @@ void EditorGrowth::Sheet::Bind(const Node* root, std::string_view name, std::str
 }
 
 void EditorGrowth::Sheet::Enter(Callback after) const {
-  MenuIn(panel, content, {}, kMenuInSound, false, false, std::move(after), true);
+  MenuIn(panel, content, {}, kMenuInSound, false, false, after, true);
 }
 
 void EditorGrowth::Sheet::Exit() const { MenuOut(panel, content, {}, kMenuOutSound, false, true); }

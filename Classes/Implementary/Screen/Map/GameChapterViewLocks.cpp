@@ -50,7 +50,7 @@ void GameChapterView::EnterChapterLockInfo(int chapter_id, Callback on_close) {
 }
 
 void GameChapterView::ExitChapterLockInfo(Callback then) {
-  MenuOut(chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_bg, std::move(then), kMenuOutSound, true,
+  MenuOut(chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_bg, then, kMenuOutSound, true,
           true);
 }
 
@@ -101,7 +101,7 @@ void GameChapterView::EnterMapLockInfo() {
 }
 
 void GameChapterView::ExitMapLockInfo(Callback then) {
-  MenuOut(map_info_.map_lock_info, map_info_.img_map_lock_info_bg, std::move(then), kMenuOutSound, true, true);
+  MenuOut(map_info_.map_lock_info, map_info_.img_map_lock_info_bg, then, kMenuOutSound, true, true);
 }
 
 void GameChapterView::RefreshMapLockInfo() {
@@ -153,7 +153,7 @@ void GameChapterView::EnterCoinLess(int price, Callback pay_with_gems, Callback 
 }
 
 void GameChapterView::ExitCoinLess(Callback then) {
-  MenuOut(coin_info_.coin_less, coin_info_.img_coin_less_bg, std::move(then), kMenuInSound);
+  MenuOut(coin_info_.coin_less, coin_info_.img_coin_less_bg, then, kMenuInSound);
 }
 
 void GameChapterView::RefreshCoinLess(int price) {

@@ -82,7 +82,7 @@ void FrameMenuView::EnterChapterWork(Callback done, int focus_class_id) {
 }
 
 void FrameMenuView::ExitChapterWork(Callback done) {
-  MenuOut(tasks_.chapter_work, tasks_.img_chapter_work_bg, std::move(done), kMenuOutSound, true, true);
+  MenuOut(tasks_.chapter_work, tasks_.img_chapter_work_bg, done, kMenuOutSound, true, true);
 }
 
 void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
@@ -195,7 +195,7 @@ void FrameMenuView::RefreshFulfil(EGameObjectType kind, int class_id, Callback d
 }
 
 void FrameMenuView::ExitFulfil(Callback done) {
-  MenuOut(tasks_.fulfil, tasks_.node_fulfil_bg, std::move(done), kMenuOutSound, true, true);
+  MenuOut(tasks_.fulfil, tasks_.node_fulfil_bg, done, kMenuOutSound, true, true);
 }
 
 void FrameMenuView::RefreshDayWorkBtn() {

@@ -33,7 +33,7 @@ bool PopupView::OpenPopup(MenuInOptions options) {
                 options.after, true);
 }
 
-void PopupView::ClosePopup(Callback then) { MenuOut(panel_, dialog_, std::move(then), kMenuOutSound, true, true); }
+void PopupView::ClosePopup(Callback then) { MenuOut(panel_, dialog_, then, kMenuOutSound, true, true); }
 
 void PopupView::EaseInAlone(GameObject& button) const {
   button.GoPos({dialog_->width() / 2, button.initial_pos().y});

@@ -55,11 +55,11 @@ constexpr float kSecondButtonLag = 0.2f;
 constexpr float kHelperSubmitDelay = 0.2f;
 
 bool OpenSheet(Widget* panel, Node* bg, Callback entered = {}) {
-  return ViewLogic::MenuIn(panel, bg, std::move(entered), kMenuInSound, true, false, {}, true);
+  return ViewLogic::MenuIn(panel, bg, entered, kMenuInSound, true, false, {}, true);
 }
 
 bool CloseSheet(Widget* panel, Node* bg, Callback done = {}) {
-  return ViewLogic::MenuOut(panel, bg, std::move(done), kMenuOutSound, true, true);
+  return ViewLogic::MenuOut(panel, bg, done, kMenuOutSound, true, true);
 }
 
 void RefreshBoosterRow(const Node* row, int count) {

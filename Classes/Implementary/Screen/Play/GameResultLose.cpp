@@ -136,7 +136,7 @@ void GameResult::EnterResultFaild() {
 }
 
 bool GameResult::ExitResultFaild(Callback then) {
-  return MenuOut(lose_.panel, lose_.bg, std::move(then), kMenuOutSound, true, true);
+  return MenuOut(lose_.panel, lose_.bg, then, kMenuOutSound, true, true);
 }
 
 void GameResult::RefreshResultFaild() {

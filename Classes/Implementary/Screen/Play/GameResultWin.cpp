@@ -145,7 +145,7 @@ void GameResult::EnterResultSuccess() {
 bool GameResult::ExitResultSuccess(Callback then) {
   win_.income_value->StopAllActions();
   ShowTotal(win_.income_value);
-  return MenuOut(win_.panel, win_.bg, std::move(then), kMenuOutSound, true, true);
+  return MenuOut(win_.panel, win_.bg, then, kMenuOutSound, true, true);
 }
 
 void GameResult::RefreshResultSuccess() {
