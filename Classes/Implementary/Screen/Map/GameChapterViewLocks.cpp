@@ -50,8 +50,7 @@ void GameChapterView::EnterChapterLockInfo(int chapter_id, Callback on_close) {
 }
 
 void GameChapterView::ExitChapterLockInfo(Callback then) {
-  MenuOut(chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_bg, then, kMenuOutSound, true,
-          true);
+  MenuOut(chapter_info_.chapter_lock_info, chapter_info_.img_chapter_lock_info_bg, then, kMenuOutSound, true, true);
 }
 
 void GameChapterView::RefreshChapterLockInfo(int chapter_id) {
