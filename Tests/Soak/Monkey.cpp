@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -67,9 +68,13 @@ void CollectTappable(Node& node, std::vector<Vec2>& places) {
   for (const RefPtr<Node>& child : node.children()) CollectTappable(*child, places);
 }
 
-// A full run: 200 seeds of 5,000 deeds, a million in all.
+// A full run: 200 seeds of 5,000 deeds, a million in all, and a dozen of 20,000, which reach what only a save that has
+// been played for hours holds: later chapters, full wallets, events that have come round again.
 constexpr long kSeeds = 200;
 constexpr long kDeeds = 5000;
+constexpr uint32_t kFirstLongSeed = 3001;
+constexpr long kLongSeeds = 12;
+constexpr long kLongDeeds = 20000;
 constexpr long kShortSeeds = 4;
 constexpr long kShortDeeds = 150;
 // Now and then, and at the end, the monkey must find its way back.
@@ -349,16 +354,29 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
 }  // namespace
 
 int RunMonkey(const SoakOptions& options) {
+  struct Round {
+    uint32_t seed;
+    long deeds;
+  };
+  std::vector<Round> rounds;
   const long deeds = options.rounds ? options.rounds : options.short_form ? kShortDeeds : kDeeds;
   const long seeds = options.seeds ? options.seeds : options.has_seed ? 1 : options.short_form ? kShortSeeds : kSeeds;
   const uint32_t first = options.has_seed ? options.seed : 1;
-  const auto seed_of = [&](long round) { return first + static_cast<uint32_t>(round); };
+  for (long i = 0; i < seeds; ++i) rounds.push_back({first + static_cast<uint32_t>(i), deeds});
+  if (!options.short_form && !options.has_seed && !options.seeds && !options.rounds) {
+    for (long i = 0; i < kLongSeeds; ++i) rounds.push_back({kFirstLongSeed + static_cast<uint32_t>(i), kLongDeeds});
+  }
+  // The long rounds go first, so that they do not keep the run going alone at its end.
+  std::ranges::stable_sort(rounds, std::greater{}, &Round::deeds);
+  long all_deeds = 0;
+  for (const Round& round : rounds) all_deeds += round.deeds;
   const long failures = RunRounds(
-      seeds, SoakJobs(options), 3600, [&](long round) { return PlayOneSeed(seed_of(round), deeds); },
+      static_cast<long>(rounds.size()), SoakJobs(options), 3600,
+      [&](long round) { return PlayOneSeed(rounds[round].seed, rounds[round].deeds); },
       [&](long round, const ChildEnd& end) {
-        fmt::print(stderr, "monkey seed {} ended by {}\n  replay: soak monkey --seed {} --rounds {}\n", seed_of(round),
-                   end.how, seed_of(round), deeds);
+        fmt::print(stderr, "monkey seed {} ended by {}\n  replay: soak monkey --seed {} --rounds {}\n",
+                   rounds[round].seed, end.how, rounds[round].seed, rounds[round].deeds);
       });
-  fmt::print("monkey.deeds {}\nmonkey.failures {}\n", seeds * deeds, failures);
+  fmt::print("monkey.deeds {}\nmonkey.failures {}\n", all_deeds, failures);
   return failures == 0 ? 0 : 1;
 }
