@@ -93,21 +93,21 @@ Path GeometricRecognizer::rotateBy(Path points, double radians) {
 
 Path GeometricRecognizer::scaleToSquare(Path points) {
   const Rectangle box = boundingBox(points);
-  const Point2D factor{box.width > 0 ? kSquareSize / box.width : 0, box.height > 0 ? kSquareSize / box.height : 0};
+  const glm::dvec2 factor{box.width > 0 ? kSquareSize / box.width : 0, box.height > 0 ? kSquareSize / box.height : 0};
   for (Point2D& point : points) point *= factor;
   return points;
 }
 
 Path GeometricRecognizer::translateToOrigin(Path points) {
-  const Point2D centre = centroid(points);
+  const glm::dvec2 centre = centroid(points);
   for (Point2D& point : points) point -= centre;
   return points;
 }
 
 Rectangle GeometricRecognizer::boundingBox(const Path& points) {
-  Point2D low(std::numeric_limits<double>::max());
-  Point2D high = -low;
-  for (const Point2D& point : points) {
+  glm::dvec2 low(std::numeric_limits<double>::max());
+  glm::dvec2 high = -low;
+  for (const glm::dvec2& point : points) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
@@ -130,7 +130,7 @@ double GeometricRecognizer::pathDistance(const Path& a, const Path& b) {
   return sum / static_cast<double>(a.size());
 }
 
-double GeometricRecognizer::getDistance(Point2D a, Point2D b) { return glm::distance(a, b); }
+double GeometricRecognizer::getDistance(Point2D a, Point2D b) { return glm::length(a - b); }
 
 double GeometricRecognizer::distanceAtAngle(const Path& points, const GestureTemplate& shape, double degrees) {
   return pathDistance(rotateBy(points, glm::radians(degrees)), shape.points);

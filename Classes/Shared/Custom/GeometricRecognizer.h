@@ -7,8 +7,14 @@
 
 namespace FingerRecognizer {
 
-// In the view's coordinates: y runs down.
-using Point2D = glm::dvec2;
+// In the view's coordinates: y runs down. Unlike the vector it builds on, a point made with no coordinates is at the
+// origin rather than wherever its memory stood.
+struct Point2D : glm::dvec2 {
+  constexpr Point2D() : glm::dvec2(0.0) {}
+  constexpr Point2D(double x, double y) : glm::dvec2(x, y) {}
+  // Sums, differences and products of points are points again.
+  constexpr Point2D(const glm::dvec2& vector) : glm::dvec2(vector) {}  // NOLINT(google-explicit-constructor)
+};
 using Path = std::vector<Point2D>;
 
 // An upright box, from its corner with the least coordinates.

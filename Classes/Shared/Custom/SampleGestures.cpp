@@ -14,7 +14,8 @@ Path Trace(const Path& corners, int count) {
   for (int line = 0; line < lines; ++line) {
     const int share = (count - 1) * (line + 1) / lines - static_cast<int>(points.size());
     for (int i = 0; i < share; ++i) {
-      points.push_back(glm::round(glm::mix(corners[line], corners[line + 1], static_cast<double>(i) / share)));
+      const double t = static_cast<double>(i) / share;
+      points.push_back(glm::round(corners[line] * (1 - t) + corners[line + 1] * t));
     }
   }
   points.push_back(corners.back());

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <numbers>
 
 #include "Classes/Shared/Custom/CTouchManager.h"
@@ -26,6 +28,15 @@ TEST(RecognizerTest, KnowsEachSampleAtAnySizeAndRefusesStrokesOfNoLength) {
   }
   for (const Path& dot : {Path{}, Path{{5, 5}}, Path{{5, 5}, {5, 5}}})
     EXPECT_EQ(recognizer.recognize(dot).kind, kNoMatch);
+}
+
+TEST(RecognizerTest, APointMadeWithNoCoordinatesIsAtTheOrigin) {
+  // Memory that held something else, as a reused stack slot or a fresh block may.
+  alignas(Point2D) unsigned char memory[sizeof(Point2D)];
+  std::memset(memory, 0xff, sizeof memory);
+  const Point2D* point = new (memory) Point2D;
+  EXPECT_EQ(point->x, 0);
+  EXPECT_EQ(point->y, 0);
 }
 
 TEST(RecognizerTest, SamplesHaveTheirFixedLengthsAndLoadInTheirOrder) {
