@@ -47,9 +47,11 @@ void StoredRow::SaveTexts(ERecordId record, const std::vector<std::string>& text
 bool StoredRow::IsRemoteAhead(ERecordId record, std::string_view remote, int old_size,
                               const std::function<bool(StoredRow&, StoredRow&)>& is_ahead) {
   if (remote.empty()) return false;
-  Rows here = LoadAll(record);
+  const std::string local = Common::SharedRecord().GetRecord(record, "");
+  if (local.empty()) return true;
+  Rows here = ParseAll(local);
   Rows there = ParseAll(remote);
-  if (here.empty() || here.size() < there.size()) return true;
+  if (here.size() < there.size()) return true;
   for (size_t i = 0; i < there.size(); ++i) {
     if (here[i].size() < there[i].size()) return true;
     here[i].ReadId(old_size, 0);

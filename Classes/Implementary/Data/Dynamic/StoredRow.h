@@ -40,7 +40,8 @@ class StoredRow {
   static void SaveTexts(ERecordId record, const std::vector<std::string>& texts);
 
   // Compares a remote copy of such a record with the local one, row by row in their order. The remote one is ahead when
-  // it has more rows or a longer row, or when `is_ahead` says so of a pair of rows, whose ids have been skipped.
+  // it has more rows or a longer row, or when `is_ahead` says so of a pair of rows, whose ids have been skipped; an
+  // empty local record is behind any remote text, and an empty remote text is ahead of nothing.
   static bool IsRemoteAhead(ERecordId record, std::string_view remote, int old_size,
                             const std::function<bool(StoredRow& local, StoredRow& remote)>& is_ahead);
 

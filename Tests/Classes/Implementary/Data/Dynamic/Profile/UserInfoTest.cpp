@@ -225,6 +225,9 @@ TEST_F(UserInfoTest, TellsWhetherARemoteCopyIsAhead) {
       {ERecordId::kMaps, "[{1,5,0,,1,300}]", "[{1,4,0,,2,300}]", false},
       {ERecordId::kMaps, "[{1,5,0,,1,300}]", "[{1,5,0,,1,200}]", true},
       {ERecordId::kMaps, "[{1,5,0,,1,300}]", "[{1,5,0,,1,300}.{2,0,1,,0,100}]", true},
+      // A copy with no rows that can be read holds nothing that the device lacks, even when the device's own is unread.
+      {ERecordId::kLevels, "damaged", "damaged", false},
+      {ERecordId::kMaps, "damaged", "damaged", false},
   };
   for (const auto& c : cases) {
     Store(c.record, c.local);
