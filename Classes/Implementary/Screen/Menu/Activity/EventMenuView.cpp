@@ -67,7 +67,12 @@ void EventMenuView::InitMenu(Node* side_button, std::vector<const EventPanel*> p
   panels_ = std::move(panels);
 }
 
-void EventMenuView::FillSideButton(Widget* button, ActivityInfo& event, float base_y) {
+void EventMenuView::UseSideButtonForm(std::string_view time_path, bool has_progress_bar) {
+  side_time_path_ = time_path;
+  side_has_progress_bar_ = has_progress_bar;
+}
+
+void EventMenuView::FillSideButton(Widget* button, ActivityInfo& event, float base_y) const {
   if (!button) return;
   const auto place = static_cast<float>(User().GetActivityList().GetRunningActivitySortIndex(event));
   button->set_visible(true);
@@ -78,16 +83,16 @@ void EventMenuView::FillSideButton(Widget* button, ActivityInfo& event, float ba
   box.SetVisible(event.CanGetReward());
   if (box.visible()) RefreshImageRes(box, event.GetCurRewardBoxRes());
   SideTime(button)->set_text(event.GetCurLeftTimeStr());
-  GetChild<LoadingBar>(button, "Image_progress_bg/LoadingBar_progress", false)->set_percent(event.GetProgressPercent());
+  if (side_has_progress_bar_) {
+    GetChild<LoadingBar>(button, "Image_progress_bg/LoadingBar_progress")->set_percent(event.GetProgressPercent());
+  }
 }
 
 void EventMenuView::ShowSideButton(ActivityInfo& event) {
   FillSideButton(img_activity_.widget_node(), event, img_activity_.initial_pos().y);
 }
 
-Bound<Text> EventMenuView::SideTime(const Node* button) {
-  return dynamic_cast<Text*>(button ? button->FindDescendant("Text_time") : nullptr);
-}
+Bound<Text> EventMenuView::SideTime(const Node* button) const { return GetChild<Text>(button, side_time_path_); }
 
 void EventMenuView::CountDown(Text* time, ActivityInfo& event, const Callback& again) {
   if (!time) return;

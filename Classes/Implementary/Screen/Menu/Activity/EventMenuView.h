@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Classes/Implementary/GameObject/GameObject.h"
@@ -35,10 +36,14 @@ class EventMenuView : public ViewLogic {
   // `panels` are in the order in which CloseAllUI closes them.
   void InitMenu(engine::Node* side_button, std::vector<const EventPanel*> panels);
 
+  // The side button's time text and progress bar are "Image_time/Text_time" and
+  // "Image_progress_bg/LoadingBar_progress" on every menu but the levels event's, which keeps its time in a button
+  // and shows a count in place of the bar.
+  void UseSideButtonForm(std::string_view time_path, bool has_progress_bar);
   // Stacks the button above `base_y` by the event's place among the running ones, and fills it.
-  static void FillSideButton(engine::Widget* button, ActivityInfo& event, float base_y);
+  void FillSideButton(engine::Widget* button, ActivityInfo& event, float base_y) const;
   void ShowSideButton(ActivityInfo& event);
-  static Bound<engine::Text> SideTime(const engine::Node* button);
+  Bound<engine::Text> SideTime(const engine::Node* button) const;
   // Shows the event's time left, and calls `again`, if there is one, when that text will have changed.
   static void CountDown(engine::Text* time, ActivityInfo& event, const engine::Callback& again);
   void CountDownSideButton(ActivityInfo& event, bool rearm);
@@ -57,4 +62,6 @@ class EventMenuView : public ViewLogic {
  private:
   GameObject img_activity_;
   std::vector<const EventPanel*> panels_;
+  std::string_view side_time_path_ = "Image_time/Text_time";
+  bool side_has_progress_bar_ = true;
 };

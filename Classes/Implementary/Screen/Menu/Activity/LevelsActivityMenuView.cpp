@@ -49,6 +49,7 @@ void LevelsActivityMenuView::InitView(Node* root) {
   keep_.Bind(root, "Panel_keep");
   startover_.Bind(root, "Panel_startover");
   reward_.Bind(root, "Panel_reward");
+  UseSideButtonForm("Button_info/Text_time", false);
   InitMenu(GetChild(root, "Image_activity"), {&help_, &keep_, &startover_, &reward_});
 }
 
