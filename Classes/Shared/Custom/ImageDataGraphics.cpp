@@ -28,7 +28,8 @@ bool ImageDataGraphics::Init(const std::string& path, const std::string& savedPa
   if (!savedPath.empty() && Files::Shared().Exists(savedPath)) dst_ = ImageDataSprite::Create(savedPath, true);
   if (!dst_) dst_ = ImageDataSprite::Create(path, true);
   // A picture that does not load leaves an inert node, which fills nothing.
-  Verify(origin_sprite() && flag_sprite());
+  Verify(origin_sprite());
+  Verify(flag_sprite());
   if (Verify(dst_)) AddChild(dst_);
   return true;
 }

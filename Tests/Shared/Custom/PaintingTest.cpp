@@ -377,7 +377,10 @@ TEST_F(PaintingTest, AFillStopsAtOutlinesKeepsSoftEdgesAndEndsWhateverItsAlpha) 
 // A picture that does not load is logged and leaves a node that fills nothing.
 TEST_F(PaintingTest, APictureToColourWithoutItsFileFillsNothing) {
   ImageDataGraphics& picture = PlaceAt(ImageDataGraphics::Create("no_such.png"), {60, 60});
-  EXPECT_NE(log_.TakeComplaints(), "");
+  // One line for each of the three pictures: the master copy, the working copy and the one shown.
+  const std::string complaints = log_.TakeComplaints();
+  EXPECT_THAT(complaints, testing::MatchesRegex("([^\n]*\n)*([^\n]*ImageDataGraphics.cpp function:Init [^\n]*\n){3}"))
+      << complaints;
   EXPECT_EQ(picture.dst_sprite(), nullptr);
   EXPECT_FALSE(picture.FillColor({60, 80}, Color::kRed));
   EXPECT_FALSE(picture.IsInArea(0, 0));
