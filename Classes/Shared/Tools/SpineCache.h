@@ -23,6 +23,8 @@ struct SprineCacheKey {
 // What was read from them. Skeletons share it, so dropping an entry never harms one that is alive.
 struct SprineCacheValue {
   bool operator==(const SprineCacheValue&) const = default;
+  // For containers that ask for an order: by the address of the data, which orders values by nothing they hold.
+  bool operator<(const SprineCacheValue& other) const { return data < other.data; }
 
   std::shared_ptr<const engine::RigData> data;
 };
