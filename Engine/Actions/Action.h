@@ -50,6 +50,8 @@ class Tween : public Action {
   void set_ease(Ease ease) { ease_ = ease; }
 
  protected:
+  // For tweens that are made first and given their length when they are set up.
+  void set_duration(float seconds) { duration_ = seconds; }
   // The moment to read start values.
   virtual void Begin() {}
   virtual void Apply(float progress) = 0;

@@ -35,7 +35,8 @@ Bone* PrepareSlot(Skeleton* skeleton, const std::string& name, bool stop = true,
 Action* SlotSquashes(Bone* slot, Vec2 rest, std::span<const Squash> stages) {
   std::vector<Action*> tweens;
   for (const Squash& stage : stages) {
-    auto* tween = Make<SlotScaleTo>(slot, stage.seconds, rest * stage.scale);
+    const Vec2 scale = rest * stage.scale;
+    auto* tween = SlotScaleTo::Create(slot, stage.seconds, scale.x, scale.y);
     tween->set_ease(stage.ease);
     tweens.push_back(tween);
   }

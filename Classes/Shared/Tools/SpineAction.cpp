@@ -6,11 +6,11 @@
 
 using namespace engine;
 
-SlotAction::SlotAction(Bone* slot, float duration) : Tween(duration) { InitWithDuration(slot); }
-
-void SlotAction::InitWithDuration(Bone* slot) {
+bool SlotAction::InitWithDuration(Bone* slot, float duration) {
+  set_duration(duration);
   Verify(slot);
   slot_ = slot;
+  return true;
 }
 
 void SlotAction::Begin() {
@@ -23,7 +23,15 @@ void SlotAction::Apply(float progress) {
 }
 
 SlotScaleTo* SlotScaleTo::Create(Bone* slot, float duration, float scale_x, float scale_y) {
-  return Make<SlotScaleTo>(slot, duration, Vec2{scale_x, scale_y});
+  auto* action = Make<SlotScaleTo>();
+  action->InitWithDuration(slot, duration, scale_x, scale_y);
+  return action;
+}
+
+bool SlotScaleTo::InitWithDuration(Bone* slot, float duration, float scale_x, float scale_y) {
+  if (!SlotAction::InitWithDuration(slot, duration)) return false;
+  end_ = {scale_x, scale_y};
+  return true;
 }
 
 SlotAction* SlotScaleTo::Clone() const { return Create(slot(), duration(), end_.x, end_.y); }
@@ -38,7 +46,14 @@ void SlotScaleTo::BeginSlot(const Bone& slot) { start_ = slot.scale_xy(); }
 void SlotScaleTo::ApplySlot(Bone& slot, float progress) { slot.set_scale(Lerp(start_, end_, progress)); }
 
 SlotMoveBy* SlotMoveBy::Create(Bone* slot, float duration, Vec2 offset) {
-  return Make<SlotMoveBy>(slot, duration, offset);
+  auto* action = Make<SlotMoveBy>();
+  return Made(action, action->InitWithDuration(slot, duration, offset));
+}
+
+bool SlotMoveBy::InitWithDuration(Bone* slot, float duration, Vec2 offset) {
+  if (!SlotAction::InitWithDuration(slot, duration)) return false;
+  delta_ = offset;
+  return true;
 }
 
 SlotAction* SlotMoveBy::Clone() const { return Create(slot(), duration(), delta_); }
@@ -54,7 +69,14 @@ void SlotMoveBy::ApplySlot(Bone& slot, float progress) {
 }
 
 SlotMoveTo* SlotMoveTo::Create(Bone* slot, float duration, Vec2 position) {
-  return Make<SlotMoveTo>(slot, duration, position);
+  auto* action = Make<SlotMoveTo>();
+  return Made(action, action->InitWithDuration(slot, duration, position));
+}
+
+bool SlotMoveTo::InitWithDuration(Bone* slot, float duration, Vec2 position) {
+  if (!SlotMoveBy::InitWithDuration(slot, duration, {0, 0})) return false;
+  end_ = position;
+  return true;
 }
 
 SlotAction* SlotMoveTo::Clone() const { return Create(slot(), duration(), end_); }
@@ -65,7 +87,15 @@ void SlotMoveTo::BeginSlot(const Bone& slot) {
 }
 
 SlotRatateBy* SlotRatateBy::Create(Bone* slot, float duration, float angle) {
-  return Make<SlotRatateBy>(slot, duration, angle);
+  auto* action = Make<SlotRatateBy>();
+  action->InitWithDuration(slot, duration, angle);
+  return action;
+}
+
+bool SlotRatateBy::InitWithDuration(Bone* slot, float duration, float angle) {
+  if (!SlotAction::InitWithDuration(slot, duration)) return false;
+  delta_ = angle;
+  return true;
 }
 
 SlotAction* SlotRatateBy::Clone() const { return Create(slot(), duration(), delta_); }
@@ -77,7 +107,15 @@ void SlotRatateBy::BeginSlot(const Bone& slot) { start_ = slot.rotation(); }
 void SlotRatateBy::ApplySlot(Bone& slot, float progress) { slot.set_rotation(start_ + delta_ * progress); }
 
 SlotRatateTo* SlotRatateTo::Create(Bone* slot, float duration, float angle) {
-  return Make<SlotRatateTo>(slot, duration, angle);
+  auto* action = Make<SlotRatateTo>();
+  action->InitWithDuration(slot, duration, angle);
+  return action;
+}
+
+bool SlotRatateTo::InitWithDuration(Bone* slot, float duration, float angle) {
+  if (!SlotRatateBy::InitWithDuration(slot, duration, 0)) return false;
+  end_ = angle;
+  return true;
 }
 
 SlotAction* SlotRatateTo::Clone() const { return Create(slot(), duration(), end_); }
@@ -90,7 +128,15 @@ void SlotRatateTo::BeginSlot(const Bone& slot) {
 }
 
 SlotFadeTo* SlotFadeTo::Create(Bone* slot, float duration, int opacity) {
-  return Make<SlotFadeTo>(slot, duration, opacity);
+  auto* action = Make<SlotFadeTo>();
+  action->InitWithDuration(slot, duration, opacity);
+  return action;
+}
+
+bool SlotFadeTo::InitWithDuration(Bone* slot, float duration, int opacity) {
+  if (!SlotAction::InitWithDuration(slot, duration)) return false;
+  to_ = opacity;
+  return true;
 }
 
 SlotAction* SlotFadeTo::Clone() const { return Create(slot(), duration(), to_); }
@@ -106,13 +152,39 @@ void SlotFadeTo::ApplySlot(Bone& slot, float progress) {
   slot.set_alpha(Lerp(static_cast<float>(from_), static_cast<float>(to_), progress) / kOpaque);
 }
 
-SlotFadeIn* SlotFadeIn::Create(Bone* slot, float duration) { return Make<SlotFadeIn>(slot, duration); }
+SlotFadeIn* SlotFadeIn::Create(Bone* slot, float duration) {
+  auto* action = Make<SlotFadeIn>();
+  action->InitWithDuration(slot, duration);
+  return action;
+}
+
+bool SlotFadeIn::InitWithDuration(Bone* slot, float duration) {
+  return SlotFadeTo::InitWithDuration(slot, duration, kOpaque);
+}
+
+void SlotFadeIn::BeginSlot(const Bone& slot) {
+  set_to(kOpaque);
+  SlotFadeTo::BeginSlot(slot);
+}
 
 SlotAction* SlotFadeIn::Clone() const { return Create(slot(), duration()); }
 
 SlotAction* SlotFadeIn::Reverse() { return LinkBack(SlotFadeIn::Create(slot(), duration())); }
 
-SlotFadeOut* SlotFadeOut::Create(Bone* slot, float duration) { return Make<SlotFadeOut>(slot, duration); }
+SlotFadeOut* SlotFadeOut::Create(Bone* slot, float duration) {
+  auto* action = Make<SlotFadeOut>();
+  action->InitWithDuration(slot, duration);
+  return action;
+}
+
+bool SlotFadeOut::InitWithDuration(Bone* slot, float duration) {
+  return SlotFadeTo::InitWithDuration(slot, duration, kOpaque);
+}
+
+void SlotFadeOut::BeginSlot(const Bone& slot) {
+  set_to(0);
+  SlotFadeTo::BeginSlot(slot);
+}
 
 SlotAction* SlotFadeOut::Clone() const { return Create(slot(), duration()); }
 
