@@ -15,7 +15,8 @@ enum ELeading : int { kDay, kLogin, kSum, kLeadingNumbers };
 }  // namespace
 
 const GrowthParam* GrowthParamData::GetGrowthParam() const {
-  return GrowthParamTbl::SharedGrowthParamTbl().growth_param(param_id);
+  if (!growth_param) growth_param = GrowthParamTbl::SharedGrowthParamTbl().growth_param(param_id);
+  return growth_param;
 }
 
 std::string GrowthParamData::GetParamValueStr() const {

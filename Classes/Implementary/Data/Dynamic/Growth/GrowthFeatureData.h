@@ -16,6 +16,8 @@ struct GrowthParamData {
 
   EGrowthParamId param_id{};
   int value = -1;
+  // The parameter's row, looked up on first use. Rows live as long as the tables, which outlast the player's data.
+  mutable const GrowthParam* growth_param = nullptr;
 };
 
 // One occurrence of a feature.

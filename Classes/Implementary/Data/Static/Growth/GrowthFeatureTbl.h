@@ -54,8 +54,8 @@ class GrowthFeature : public engine::Ref, public RecordFactory<GrowthFeature, EG
   EGrowthFeatureId id_;
   std::string name_;
   std::vector<EGrowthParamId> param_ids_;
-  bool is_online_ = false;
   EGrowthFeatureSumType sum_type_{};
+  bool is_online_ = false;
   int save_gamedays_ = 0;
   EGrowthSampleID update_sample_id_{};
   std::vector<int> platforms_type_;
