@@ -20,14 +20,24 @@ class OverridableInfo : public engine::Ref {
  public:
   using Row = StaticRow;
 
-  bool is_online() const { return online_ != nullptr; }
+  bool is_online() const { return is_online_; }
+  // Puts the override in force, with its settings as they were last set (zero or empty before), or the row back.
+  void set_is_online(bool online) {
+    if (online) Override();
+    is_online_ = online;
+  }
 
   // Each sets the single values of the override and lengthens its lists. An entry with fewer fields than its row
   // needs is ignored.
-  void ReadOnline(RowReader& remote_row) { Override().ReadSettings(remote_row); }
+  void ReadOnline(RowReader& remote_row) {
+    Override().ReadSettings(remote_row);
+    is_online_ = true;
+  }
   void ReadOnline(const std::string& entry) {
     const std::vector<std::string> fields = SplitOnlineEntry(entry);
-    if (fields.size() >= Row::kEntryFields) Override().ReadEntry(fields);
+    if (fields.size() < Row::kEntryFields) return;
+    Override().ReadEntry(fields);
+    is_online_ = true;
   }
   // A record without an override is saved as an entry with no fields, which reading ignores, so that it goes on
   // with its shipped row. Empty settings would read back as an override that leaves a label no conditions and no
@@ -47,13 +57,14 @@ class OverridableInfo : public engine::Ref {
   const Row& row() const { return *row_; }
   // The record whose settings are in force.
   const Row& real() const { return is_online() ? *online_ : *row_; }
-
- private:
+  // The override's settings, made on first use; setting them does not put them in force.
   Row& Override() {
-    if (!is_online()) online_ = Row::Create(row_->cls_id());
+    if (!online_) online_ = Row::Create(row_->cls_id());
     return *online_;
   }
 
+ private:
   const Row* row_ = nullptr;
   engine::RefPtr<Row> online_;
+  bool is_online_ = false;
 };

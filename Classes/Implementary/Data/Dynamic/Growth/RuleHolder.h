@@ -27,6 +27,11 @@ class RuleHolder {
   static ValueRange GetConditionGameDays(const ConditionEntry& entry) { return RangeAt(entry, kGameDaysField); }
   static ValueRange GetConditionJudge(const ConditionEntry& entry) { return RangeAt(entry, kJudgeField); }
   static ValueRange GetConditionJudge2(const ConditionEntry& entry) { return RangeAt(entry, kJudge2Field); }
+  // The same of an entry of a group, copied as GetGrowthCondition copies it.
+  int GetConditionID(int group, int entry) const { return GetConditionID(CopyOf(group, entry)); }
+  ValueRange GetConditionGameDays(int group, int entry) const { return GetConditionGameDays(CopyOf(group, entry)); }
+  ValueRange GetConditionJudge(int group, int entry) const { return GetConditionJudge(CopyOf(group, entry)); }
+  ValueRange GetConditionJudge2(int group, int entry) const { return GetConditionJudge2(CopyOf(group, entry)); }
 
  protected:
   static ConditionInfo* ConditionOf(const ConditionEntry& entry);
@@ -39,6 +44,11 @@ class RuleHolder {
   enum EField : int { kIdField = 0, kGameDaysField = 1, kJudgeField = 3, kJudge2Field = 5 };
 
   static ValueRange RangeAt(const ConditionEntry& entry, size_t first);
+  ConditionEntry CopyOf(int group, int entry) const {
+    ConditionEntry copy;
+    GetGrowthCondition(group, entry, copy);
+    return copy;
+  }
   // Empty when there is no such group or entry.
   const ConditionGroup& GroupOf(int group) const;
   const ConditionEntry& EntryOf(int group, int entry) const;

@@ -33,6 +33,10 @@ class SampleInfo : public OverridableInfo<GrowthSample> {
   void Read(const std::string& text);
   std::string Save() const;
 
+  // The override's settings; `set_is_online` puts them in force.
+  void set_priority(int value) { Override().set_priority(value); }
+  void set_default_label_id(EGrowthLabelID value) { Override().set_default_label_id(value); }
+
   int real_priority() const { return real().priority(); }
   EGrowthLabelID real_default_label_id() const { return real().default_label_id(); }
   int real_labels_size() const { return real().labels_size(); }

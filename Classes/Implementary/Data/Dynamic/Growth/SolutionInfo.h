@@ -16,6 +16,10 @@ class SolutionInfo : public OverridableInfo<GrowthSolution>, public RuleHolder {
   bool SolutionConditionFulfil() const;
 
   const ConditionRule& conditions() const override { return real().conditions(); }
+  // The override's settings; `set_is_online` puts them in force.
+  void set_modify_data(int value) { Override().set_modify_data(value); }
+  void set_interval_type(EGrowthStrategyIntervalType value) { Override().set_interval_type(value); }
+  void set_interval_data(int value) { Override().set_interval_data(value); }
   int real_solution_conditions_size() const { return real().solution_conditions_size(); }
   // Overridden rules assert under these names, the row's under its own.
   const ConditionGroup& real_solution_conditions(int group) const {

@@ -22,6 +22,18 @@ class StrategyInfo : public OverridableInfo<GrowthStrategy> {
   // The table's own settings in words, for the editor.
   std::string GetConfigStrategyInfoStr() const;
 
+  // The override's settings; `set_is_online` puts them in force.
+  void set_is_open(bool value) { Override().set_is_open(value); }
+  void set_life_count(int value) { Override().set_life_count(value); }
+  void set_life_protected(bool value) { Override().set_life_protected(value); }
+  void set_loop_count(int value) { Override().set_loop_count(value); }
+  void set_active_type(EGrowthStrategyActiveType value) { Override().set_active_type(value); }
+  void set_active_data(int value) { Override().set_active_data(value); }
+  void set_trigger_type(EGrowthStrategyTriggerType value) { Override().set_trigger_type(value); }
+  void set_trigger_data(int value) { Override().set_trigger_data(value); }
+  void set_interval_type(EGrowthStrategyIntervalType value) { Override().set_interval_type(value); }
+  void set_interval_data(int value) { Override().set_interval_data(value); }
+
   bool real_is_open() const { return real().is_open(); }
   int real_life_count() const { return real().life_count(); }
   bool real_life_protected() const { return real().life_protected(); }

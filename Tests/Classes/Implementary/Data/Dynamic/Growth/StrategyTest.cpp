@@ -216,6 +216,20 @@ TEST_F(StrategyTest, AnOverrideOutlivesTheRemoteTable) {
   }
 }
 
+// Settings written one by one wait until the override is put in force, and the row comes back when it is taken away.
+TEST_F(StrategyTest, AnOverrideSetByHandCountsOnlyWhileItIsInForce) {
+  Start();
+  SolutionInfo& solution = **User().GetGrowthSolutionList().begin();
+  const int shipped = solution.real_modify_data();
+  solution.set_modify_data(shipped + 5);
+  EXPECT_FALSE(solution.is_online());
+  EXPECT_EQ(solution.real_modify_data(), shipped);
+  solution.set_is_online(true);
+  EXPECT_EQ(solution.real_modify_data(), shipped + 5);
+  solution.set_is_online(false);
+  EXPECT_EQ(solution.real_modify_data(), shipped);
+}
+
 TEST_F(StrategyTest, EveryShippedGateBothOpensAndRefuses) {
   for (int day = 0; day < 3; ++day, Pass(kDay)) Start();
   for (int win = 0; win < 12; ++win) Win(20);
