@@ -112,6 +112,10 @@ void GameScreen::AddLayer(View* view, const Callback& done) {
 }
 
 void GameScreen::AddDynamicLayer(EViewId id, const Callback& done) {
+  // A continuation of the screen being left can still run while the loading screen is the current one: the fade
+  // keeps the old screen's actions going. The loading's list takes the old screen's views away, so a view opened
+  // here would be gone before this screen closes it; a popup that is still due comes with the next screen.
+  if (screen_id() == EGameScreenID::kLoading) return;
   View* view = Views().AddLayout(id);
   if (!Verify(view, "layout is null !")) return;
   AddLayer(view, done);

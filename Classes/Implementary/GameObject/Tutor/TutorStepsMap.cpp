@@ -77,8 +77,13 @@ void ChapterBuilding(TutorStep& step) {
   const ChapterInfo* progress = info->GetCurProgressChapter();
   if (progress && progress->IsChapterCurKeyGet()) step.delay = kKeyFlightSeconds;
   const int chapter_id = Runtime().cur_chapter_cls_id();
-  PointAtBuilding(step, map->GetChapterWidget(chapter_id), kTargetBoxScale,
-                  [panel, chapter_id] { panel->EnterChapterInfo(chapter_id, EChapterInfoSubType::kLevels, 0); });
+  // The HUD takes touches while the map's arrival goes on, so a menu that the player opened meanwhile can lie over the
+  // map when the lesson starts. The panel would not open over it, and the lesson would go on to a start that is not
+  // there; the lesson holds the screen, so the menu is closed for the player.
+  PointAtBuilding(step, map->GetChapterWidget(chapter_id), kTargetBoxScale, [panel, chapter_id] {
+    if (GameScreen* screen = Screens().current_scene()) screen->CloseAllUI();
+    panel->EnterChapterInfo(chapter_id, EChapterInfoSubType::kLevels, 0);
+  });
 }
 
 void NextMapEntrance(TutorStep& step) {
@@ -97,11 +102,13 @@ void CandyOnMap(TutorStep& step) {
   }
 }
 
-// The start button, when the step points at it.
+// The start button, when the step points at it. It is pointed at only while the panel shows it for a level to
+// enter: the panel may have stayed shut, or show another page, and a start pressed for the player then has no level.
 const Node* PointAtStartButton(TutorStep& step) {
   GameChapterView* panel = Views().GetChapterView();
-  if (!panel) return nullptr;
+  if (!panel || !Runtime().GetEnterLevelInfo()) return nullptr;
   const Node* button = Child(panel->img_store_level_detail(), "Button_start");
+  if (!button || !button->IsShown()) return nullptr;
   return step.PointAt(button, kSnugBoxScale, [panel] { panel->HandleChapterLevelStart(true, {}); }) ? button : nullptr;
 }
 

@@ -183,6 +183,21 @@ TEST_F(ScreenManagerTest, ADynamicViewClosesWithItsScreenAndOneThatCannotBeBuilt
   EXPECT_NE(Views().GetChapterView(), nullptr);
 }
 
+// A reward's flight that lands after the world button was pressed asks for the level-up popup while the loading is
+// the current screen: the popup must not be opened there, where the loading takes the map's views away under it.
+TEST_F(ScreenManagerTest, APopupAskedForDuringALoadingWaitsForTheNextScreen) {
+  ASSERT_TRUE(Play("include veteran"));
+  ASSERT_TRUE(Boot());
+  Screens().LoadingAndGoToScreen(EGameScreenID::kMapSelect, false);
+  ASSERT_EQ(Screens().current_scene_id(), EGameScreenID::kLoading);
+  bool opened = false;
+  Screens().current_scene()->AddDynamicLayer(EViewId::kPlayerLevelUp, [&] { opened = true; });
+  ASSERT_TRUE(Arrive(EGameScreenID::kMapSelect));
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(Views().GetPlayerLevelUpView(), nullptr);
+  ASSERT_TRUE(LoadAndGo(EGameScreenID::kGameMap));
+}
+
 // A layout is read from disk once: the view's timeline is made from those bytes too, even when the file has changed
 // since, and a timeline that cannot be read stops the view.
 TEST_F(ScreenManagerTest, AViewTakesItsTimelineFromTheBytesReadBefore) {

@@ -14,6 +14,7 @@
 #include "Classes/Implementary/GameObject/Tutor/PropTutors.h"
 #include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
 
 namespace {
@@ -38,6 +39,39 @@ TEST_F(MapTutorsTest, TheFirstVisitLeadsIntoALevelAndIgnoresAnEarlyTapElsewhere)
   EXPECT_FALSE(Tutors().CheckTutor(kWelcome));
   Follow(kStartLevel, "oo");
   EXPECT_TRUE(WaitForLevel());
+}
+
+// The HUD stays open to touches while the map's arrival goes on, so the lesson can find a menu over the map: its
+// touch on the chapter must still open the panel, and only then is the level's start pointed at.
+TEST_F(MapTutorsTest, TheFirstVisitOpensTheChapterOverAMenuLeftOpen) {
+  ASSERT_TRUE(Arrive(109, {kStartLevel}));
+  ASSERT_FALSE(AwaitsTouch());
+  // As on the way back from a level, no level is chosen until the panel chooses one.
+  RuntimeInfo::SharedRuntimeInfo().ExitLevel();
+  FrameMenuView* hud = tutor::Views().GetMenuFrameView();
+  ASSERT_NE(hud, nullptr);
+  hud->EnterChapterWork({}, 0);
+  ASSERT_TRUE(hud->is_show_chapter_work());
+  Follow(kStartLevel, "oo");
+  EXPECT_FALSE(hud->is_show_chapter_work());
+  EXPECT_TRUE(WaitForLevel());
+}
+
+// A start is pointed at only where the panel shows it: a panel shut before the lesson's last step leaves words
+// alone, which pass the lesson, and no level starts from a panel that is not there.
+TEST_F(MapTutorsTest, TheStartIsPointedAtOnlyWhileThePanelShowsIt) {
+  ASSERT_TRUE(Arrive(109, {kStartLevel}));
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch));
+  driver().Tap(Overlay()->target_rect().center());
+  const GameChapterView* panel = tutor::Views().GetChapterView();
+  ASSERT_TRUE(panel && panel->is_show_store_bg());
+  Screens().current_scene()->CloseAllUI();
+  ASSERT_FALSE(panel->is_show_store_bg());
+  EXPECT_EQ(FollowTips([] { return Tutors().IsTutorRunning(kStartLevel); }, "tutorial_03_shut"), "t");
+  EXPECT_TRUE(User().IsPassTutor(kStartLevel));
+  Wait(2);
+  EXPECT_TRUE(Screens().IsCurSceneGameMap());
+  EXPECT_FALSE(IsLocked());
 }
 
 TEST_F(MapTutorsTest, BothMachinesAreUpgradedAndPaidFor) {
