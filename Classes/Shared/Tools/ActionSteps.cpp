@@ -1,5 +1,7 @@
 #include "Classes/Shared/Tools/ActionSteps.h"
 
+#include <limits>
+
 #include "Engine/UI/Widget.h"
 
 using namespace engine;
@@ -7,11 +9,35 @@ using namespace engine::act;
 
 namespace steps {
 
+namespace {
+
+// Holds a widget's lock for the chain that took it, and gives it back when it stops: at the chain's last step, or
+// with every other action of the widget when something cuts the chain short. Were the lock given back only at the
+// last step, a chain that the next animation stops (a close button pressed and entering again, a panel that opens
+// while its close still bounces) would leave the widget disabled, and that next animation, finding it so, would
+// leave it disabled for good.
+class LockKeeper final : public Action {
+ public:
+  float duration() const override { return std::numeric_limits<float>::infinity(); }
+
+ private:
+  float OnStep(float /*dt*/) override { return 0; }
+  // In the node's destructor the widget is gone already, and the cast finds none.
+  void OnStop(Node& target) override {
+    if (auto* widget = dynamic_cast<Widget*>(&target)) widget->set_enabled(true);
+  }
+};
+
+}  // namespace
+
 Callback LockWidget(Node* node, bool lock) {
   auto* widget = dynamic_cast<Widget*>(node);
   if (!lock || !widget || !widget->enabled()) return {};
   widget->set_enabled(false);
-  return [widget] { widget->set_enabled(true); };
+  RefPtr<Action> keeper = widget->RunAction(Make<LockKeeper>());
+  return [keeper] {
+    if (Node* target = keeper->target()) target->StopAction(keeper.get());
+  };
 }
 
 Action* Finish(Callback done, Callback unlock) {

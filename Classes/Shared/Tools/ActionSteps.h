@@ -27,6 +27,7 @@ void RunLoop(engine::Node* node, bool forever, Steps... steps) {
 }
 
 // Disables the node now, if it is an enabled widget and `lock` is set, and returns the call that undoes just that.
+// Stopping the node's actions before that call runs undoes it too.
 engine::Callback LockWidget(engine::Node* node, bool lock = true);
 // One step for both calls, so that the second runs even when the first stops the chain.
 engine::Action* Finish(engine::Callback done, engine::Callback unlock);

@@ -140,11 +140,31 @@ TEST_F(ActionCollectionTest, EachChainCallsBackOnTimeAndLeavesTheNodeAsPromised)
   }
 }
 
-TEST_F(ActionCollectionTest, ALockIsLiftedOnlyByTheChainThatSetIt) {
+TEST_F(ActionCollectionTest, ALockIsGivenBackHoweverItsChainEnds) {
+  // Cut short by the next animation, which takes the lock in its turn and gives it back at its end.
   actions_.NodeTouchEnd2(widget_, {}, {1, 1}, true);
   EXPECT_FALSE(widget_->enabled());
+  actions_.UICloseBtnEaseIn(widget_, -1, true, false);
+  EXPECT_FALSE(widget_->enabled());
   actions_.NodeTouchCancel2(widget_, done_, {1, 1}, true);
+  EXPECT_FALSE(widget_->enabled());
   SecondsUntilDone();
+  EXPECT_TRUE(widget_->enabled());
+
+  // Stopped with nothing after it.
+  Reset();
+  actions_.UICloseBtnEaseIn(widget_, -1, true, false);
+  Step(10);
+  EXPECT_FALSE(widget_->enabled());
+  widget_->StopAllActions();
+  EXPECT_TRUE(widget_->enabled());
+
+  // What the widget's owner disabled stays disabled, through the animation and after it.
+  Reset();
+  widget_->set_enabled(false);
+  actions_.NodeTouchEnd2(widget_, done_, {1, 1}, true);
+  SecondsUntilDone();
+  widget_->StopAllActions();
   EXPECT_FALSE(widget_->enabled());
 
   // A completion that starts the next animation must not cost the widget its unlock.

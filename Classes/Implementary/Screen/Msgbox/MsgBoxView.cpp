@@ -48,6 +48,8 @@ void MsgBoxView::RefreshData() {
   Relabel(btn_no_, EStringId::kNo);
   Relabel(btn_free_, EStringId::kFree);
   hide_msg();
+  leaving_ = false;
+  after_exit_ = nullptr;
 }
 
 bool MsgBoxView::OnBackKeyPressed() {
@@ -57,6 +59,7 @@ bool MsgBoxView::OnBackKeyPressed() {
 }
 
 void MsgBoxView::EnterMsgWithOk(const std::string& text, const MsgOk& box) {
+  if (WaitForExit([this, text, box] { EnterMsgWithOk(text, box); })) return;
   EnterBox(text);
   const Callback ok = box.close_first ? ExitThen(box.on_ok) : box.on_ok;
   const Callback close = box.close_first ? ExitThen(box.on_close) : box.on_close;
@@ -91,6 +94,7 @@ void MsgBoxView::EnterMsgWithOk(EStringId text, const std::string& first, const 
 }
 
 void MsgBoxView::EnterMsgWithYN(const std::string& text, const MsgYesNo& box) {
+  if (WaitForExit([this, text, box] { EnterMsgWithYN(text, box); })) return;
   EnterBox(text);
   EnterChoice(box);
   EnterCloseImage(ExitThen(box.on_close));
@@ -107,6 +111,7 @@ void MsgBoxView::EnterMsgWithYN(EStringId text, int value, const MsgYesNo& box) 
 }
 
 void MsgBoxView::EnterMsgWithYNForJustChoose(const std::string& text, const MsgYesNo& box) {
+  if (WaitForExit([this, text, box] { EnterMsgWithYNForJustChoose(text, box); })) return;
   EnterBox(text);
   EnterChoice(box);
 }
@@ -116,6 +121,7 @@ void MsgBoxView::EnterMsgWithYNForJustChoose(EStringId text, const MsgYesNo& box
 }
 
 void MsgBoxView::EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box) {
+  if (WaitForExit([this, text, value, box] { EnterMsgWithFree(text, value, box); })) return;
   MsgYesNo unlabelled = box;
   unlabelled.yes_label = unlabelled.no_label = EStringId::kNone;
   EnterMsgWithYN(text, value, unlabelled);
@@ -167,12 +173,26 @@ Callback MsgBoxView::ExitThen(Callback then) {
 
 void MsgBoxView::ExitMsg(Callback then) {
   const Callback hidden = [this, then = std::move(then)] {
+    leaving_ = false;
     UnlockockBtns();
     Call(then);
+    if (const Callback entry = std::exchange(after_exit_, nullptr)) entry();
   };
   // Locked even when the exit is refused: the box is still easing in then, and its entrance gives the buttons back.
   LockBtns();
-  MenuOut(panel_bg_, img_bg_, hidden, kMenuInSound);
+  const bool was_leaving = leaving_;
+  leaving_ = true;
+  if (!MenuOut(panel_bg_, img_bg_, hidden, kMenuInSound)) leaving_ = was_leaving;
+}
+
+// A box asked for while the box leaves opens once it has gone, after the callback of the exit, which may open one of
+// its own for this one to refill. Refilled at once, it would vanish with the exit, and its callbacks would never run:
+// a caller that waits for its answer, such as a store purchase that gives its sheet's buttons back when the player has
+// read why it failed, would wait for good. Of several asked for meanwhile, the latest opens, as refills would have it.
+bool MsgBoxView::WaitForExit(Callback entry) {
+  if (!leaving_ || !is_show_msg()) return false;
+  after_exit_ = std::move(entry);
+  return true;
 }
 
 void MsgBoxView::EnableBtns(bool enabled) {

@@ -29,7 +29,8 @@ struct MsgYesNo {
 };
 
 // The modal message box. It closes itself and runs the chosen callback once it is hidden, so a callback may open the
-// next box. Entering it while it is open replaces its contents.
+// next box. Entering it while it is open replaces its contents; entering it while it leaves opens it again once it has
+// gone.
 class MsgBoxView : public ViewLogic {
  public:
   using ViewLogic::ViewLogic;
@@ -93,6 +94,7 @@ class MsgBoxView : public ViewLogic {
   void LockBtns() { EnableBtns(false); }
   void UnlockockBtns() { EnableBtns(true); }
   void EnableBtns(bool enabled);
+  bool WaitForExit(engine::Callback entry);
 
   Bound<engine::Panel> panel_bg_;
   Bound<engine::ImageView> img_bg_;
@@ -103,4 +105,6 @@ class MsgBoxView : public ViewLogic {
   Bound<engine::Button> btn_free_;
   Bound<engine::Text> text_content_;
   Bound<engine::ImageView> img_npc_;
+  bool leaving_ = false;
+  engine::Callback after_exit_;
 };

@@ -100,6 +100,18 @@ TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
   EXPECT_EQ(notes_, "second");
 }
 
+// Refilled as it leaves, the box would vanish with the second message, and the second caller would never hear back.
+TEST_F(MsgBoxViewTest, ABoxAskedForWhileTheBoxLeavesOpensOnceItHasGone) {
+  box().EnterMsgWithOk("First", {.on_ok = Note("first")});
+  Wait(2);
+  box().ExitMsg(Note("first"));
+  Wait(0.1f);
+  box().EnterMsgWithYN("Second", {.on_yes = Note(" second")});
+  box().EnterMsgWithOk("Third", {.on_ok = Note(" third")});
+  ASSERT_TRUE(Play("expect text Text_content Third\nexpect no Button_yes\ntap Button_ok\nwait 2"));
+  EXPECT_EQ(notes_, "first third");
+}
+
 TEST_F(MsgBoxViewTest, TheTermsScrollInTwoPartsAndTheBackKeyClosesThem) {
   WebBoxView& web_box = *ViewManager::SharedViewManager().GetWebBoxView();
   web_box.EnterWebViewWithUrl("html/tarvolintermsofuse.txt");

@@ -376,6 +376,20 @@ TEST_F(ShopViewsTest, TheMapsButtonsComeBackAfterACakeMenuThatOutlivedTheShop) {
   EXPECT_TRUE(Play("back\nwait 1\nexpect gone Panel_cake\nexpect Image_setting"));
 }
 
+// Closed and opened again before its close has come in, the cake menu can still be closed.
+TEST_F(ShopViewsTest, ACakeMenuOpenedAgainWhileItsCloseComesInStillCloses) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kProp, true);
+  Wait(1);
+  shop().EnterCakeMenu();
+  Wait(0.7f);
+  shop().ExitCakeMenu();
+  Wait(0.35f);
+  ASSERT_FALSE(shop().is_show_cake_menu());
+  shop().EnterCakeMenu();
+  EXPECT_TRUE(Play("tap Panel_cake/Image_close\nexpect gone Panel_cake"));
+}
+
 TEST_F(ShopViewsTest, ThePanelsWorkOutsideTheShopAndKeepItUpToDate) {
   ASSERT_TRUE(BootMap());
   engine::Node* root = engine::LayoutLoader::Load("layouts/ShopView.json");
