@@ -257,6 +257,19 @@ TEST_F(NewDishTest, IsStillHeldWhenThePlayerComesBack) {
   EXPECT_TRUE(Tutors().is_new_food_tutor_running() && AwaitsTouch());
 }
 
+// A lesson offered during the walkthrough, as for a dish that scorches while a cooker runs, would take the overlay
+// from it: the walkthrough would never end, and the level's pause button and next orders would wait on it for good.
+TEST_F(NewDishTest, NoLessonTakesTheOverlayFromIt) {
+  ASSERT_TRUE(Arrive(201, {kScorchedFood}));
+  EnterLevel(201);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  EXPECT_FALSE(Tutors().CheckTutor(kScorchedFood, {}));
+  const auto running = [] { return Tutors().is_new_food_tutor_running(); };
+  FollowTips(running, "new_dish_under_a_lesson");
+  EXPECT_FALSE(running() || Tutors().IsTutorRunning() || IsLocked());
+  EXPECT_TRUE(Play("tap Image_pause"));
+}
+
 // The kitchen is asked for another new dish as soon as a walkthrough is skipped, and that one must keep the screen.
 TEST_F(NewDishTest, ASecondDishWalkedThroughAfterASkipKeepsTheScreenLocked) {
   ASSERT_TRUE(Arrive(401, {}));
