@@ -20,6 +20,9 @@ namespace {
 
 // The UI lock as one touch holds it. A hold that is dropped unreleased, because the bounce that was to release it
 // has been stopped, releases itself: otherwise the screen would stay deaf for good.
+// A lock taken by someone else while the touch holds it, such as a lesson's that starts from the touch's own callback
+// or from an animation that ends during the bounce, is left to its taker: hiding it would let touches through between
+// the lesson's steps, and the player could spend what the lesson is about to point at.
 class UiHold {
  public:
   explicit UiHold(bool wanted) : wanted_(wanted) {}
@@ -29,18 +32,25 @@ class UiHold {
 
   void Lock() {
     if (!wanted_) return;
-    overlay_ = ViewManager::SharedViewManager().GetLockView();
-    if (GameLockView* overlay = overlay_.get()) overlay->show_game_lock();
+    GameLockView* overlay = ViewManager::SharedViewManager().GetLockView();
+    if (overlay && overlay == overlay_.get() && IsTakenOver(*overlay) && overlay->is_show_game_lock()) return;
+    overlay_ = overlay;
+    if (!overlay) return;
+    overlay->show_game_lock();
+    locked_as_ = overlay->times_locked();
   }
 
   void Unlock() {
-    if (GameLockView* overlay = overlay_.get()) overlay->hide_game_lock();
+    if (GameLockView* overlay = overlay_.get(); overlay && !IsTakenOver(*overlay)) overlay->hide_game_lock();
     overlay_ = nullptr;
   }
 
  private:
+  bool IsTakenOver(const GameLockView& overlay) const { return overlay.times_locked() != locked_as_; }
+
   bool wanted_;
   WeakPtr<GameLockView> overlay_;
+  int locked_as_ = 0;
 };
 
 using WidgetCallback = std::function<void(Widget&)>;

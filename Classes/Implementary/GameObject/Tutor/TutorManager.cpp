@@ -44,7 +44,9 @@ bool TutorManager::IsTutorRunning(ETutorId id) const {
 }
 
 bool TutorManager::CheckTutor(ETutorId id, TutorOptions options) {
-  if (IsTutorRunning() || User().IsPassTutor(id) || IsTutorLimit(id)) return false;
+  // A new dish's walkthrough holds the one overlay: a lesson's tip would take the place of the walkthrough's, which
+  // would then wait for good for a touch that can no longer come, the level's pause button and orders held with it.
+  if (IsTutorRunning() || new_food_running_ || User().IsPassTutor(id) || IsTutorLimit(id)) return false;
   LockScreen();
   running_id_ = id;
   After(options.delay, Turn::EndedBy(std::make_shared<Turn>(*this),

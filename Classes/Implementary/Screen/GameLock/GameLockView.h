@@ -12,9 +12,14 @@ class GameLockView : public ViewLogic {
   void Open() override;
   void Close() override;
 
-  void show_game_lock() { panel_lock_.Show(); }
+  void show_game_lock() {
+    panel_lock_.Show();
+    ++times_locked_;
+  }
   void hide_game_lock() { panel_lock_.Hide(); }
   bool is_show_game_lock() const { return panel_lock_.visible(); }
+  // Counts the locks, so that one who locked can tell whether someone has locked since.
+  int times_locked() const { return times_locked_; }
   void show_game_purchase_lock() { panel_purchase_lock_.Show(); }
   void hide_game_purchase_lock() { panel_purchase_lock_.Hide(); }
   bool is_show_game_purchase_lock() const { return panel_purchase_lock_.visible(); }
@@ -31,4 +36,5 @@ class GameLockView : public ViewLogic {
   Bound<engine::Panel> panel_purchase_lock_;
   Bound<engine::ImageView> img_loading_;
   Bound<engine::Text> text_loading_tips_;
+  int times_locked_ = 0;
 };

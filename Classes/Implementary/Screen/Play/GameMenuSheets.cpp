@@ -394,6 +394,10 @@ void GameMenu::ViewPause() { GamePause(); }
 
 void GameMenu::ViewResume() {
   if (is_show_pause() || !Level().is_pause()) return;
+  // A lesson or a new dish's walkthrough paused the level and resumes it at its own end. Running it under their tip
+  // would let guests leave and dishes scorch while the player can touch nothing but the tip.
+  const TutorManager& tutor = RuntimeInfo::SharedTutorManager();
+  if (tutor.is_new_food_tutor_running() || tutor.IsTutorRunning()) return;
   Level().LevelResume();
   RuntimeInfo::SharedFoodMissionCollection().CheckNewFoodTutor();
 }

@@ -122,6 +122,36 @@ TEST_F(ViewLogicTest, AnInterruptedTapGivesTheLockBackWithoutItsCallback) {
   EXPECT_EQ(notes_, "");
 }
 
+// A lesson that locks the screen while a button still bounces, from the button's own callback or from an animation
+// that happens to end then, keeps its lock once the bounce is over.
+TEST_F(ViewLogicTest, ALockTakenWhileAButtonBouncesOutlastsTheBounce) {
+  using V = ViewLogic;
+  Widget* widget = Add<Widget>({100, 100});
+  const Callback lock = [] { screen().LockUi(); };
+  struct Case {
+    Callback listen;
+    Callback during_the_bounce;
+    const char* what;
+  };
+  const Case cases[] = {
+      {[&] { V::AddClickListener(widget, {}); }, lock, "locked during the bounce"},
+      {[&] { V::AddTouchListener(widget, lock, {}, {}, true, kClickSound); }, {}, "locked as the finger lifts"},
+  };
+  for (const auto& [listen, during_the_bounce, what] : cases) {
+    listen();
+    driver().Tap(kMiddle);
+    Call(during_the_bounce);
+    Wait(1);
+    EXPECT_TRUE(screen().IsLock()) << what;
+    screen().UnlockUi();
+  }
+  // Otherwise the button's bounce still gives back the lock that it took.
+  V::AddClickListener(widget, {});
+  driver().Tap(kMiddle);
+  Wait(1);
+  EXPECT_FALSE(screen().IsLock());
+}
+
 TEST_F(ViewLogicTest, AMenuOpensOnceAndRefusesToLeaveWhileItIsStillComingIn) {
   Panel* panel = Add<Panel>({1280, 720});
   Widget* content = Cell({300, 200});

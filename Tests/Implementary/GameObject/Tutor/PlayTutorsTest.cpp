@@ -9,6 +9,7 @@
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Engine/Base/Clock.h"
 #include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -16,6 +17,14 @@ namespace {
 
 using enum ETutorId;
 using tutor::Level;
+
+// The player leaves the game for a while and comes back.
+void GoAwayAndBack(Driver& driver) {
+  driver.game().EnterBackground();
+  engine::Clock::Advance(16);
+  driver.game().EnterForeground();
+  driver.Wait(1);
+}
 
 struct Lesson {
   ETutorId id;
@@ -75,6 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Lesson{kUseCake, 107, "oo"},
                     Lesson{kUseFreeze, 107, "o", EFunctionPropId::kNone, EGameLevelDifficultType::kScarce1Of1}),
     NameOf);
+
+// The lesson paused the level: coming back to the game must not set it running under the tip.
+TEST_F(PlayTutorsTest, ALessonKeepsItsLevelPausedWhenThePlayerComesBack) {
+  ASSERT_NO_FATAL_FAILURE(Start(kServeAndCombo, 102));
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 40));
+  GoAwayAndBack(driver());
+  EXPECT_TRUE(Level().is_pause());
+  EXPECT_TRUE(AwaitsTouch());
+  Follow(kServeAndCombo, "toooo");
+  ExpectPlayGoesOn();
+}
 
 using ReviveTutorsTest = PlayTutorsTest;
 
@@ -223,6 +243,30 @@ TEST_F(NewDishTest, ATouchOutsideEndsItHalfWay) {
   driver().Tap({5, 400});
   Wait(3);
   EXPECT_FALSE(Tutors().is_new_food_tutor_running() || AwaitsTouch() || IsLocked());
+  EXPECT_TRUE(Play("tap Image_pause"));
+}
+
+// Coming back to the game leaves the level held, so nothing in the kitchen goes on under the tip: a dish left to
+// scorch would have its lesson offered.
+TEST_F(NewDishTest, IsStillHeldWhenThePlayerComesBack) {
+  ASSERT_TRUE(Arrive(201, {}));
+  EnterLevel(201);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  GoAwayAndBack(driver());
+  EXPECT_TRUE(Level().is_pause());
+  EXPECT_TRUE(Tutors().is_new_food_tutor_running() && AwaitsTouch());
+}
+
+// A lesson offered during the walkthrough, as for a dish that scorches while a cooker runs, would take the overlay
+// from it: the walkthrough would never end, and the level's pause button and next orders would wait on it for good.
+TEST_F(NewDishTest, NoLessonTakesTheOverlayFromIt) {
+  ASSERT_TRUE(Arrive(201, {kScorchedFood}));
+  EnterLevel(201);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  EXPECT_FALSE(Tutors().CheckTutor(kScorchedFood, {}));
+  const auto running = [] { return Tutors().is_new_food_tutor_running(); };
+  FollowTips(running, "new_dish_under_a_lesson");
+  EXPECT_FALSE(running() || Tutors().IsTutorRunning() || IsLocked());
   EXPECT_TRUE(Play("tap Image_pause"));
 }
 
