@@ -157,7 +157,8 @@ TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
   const struct {
     int drag;
     int card;
-  } steps[] = {{300, 0}, {-90, 0}, {-150, 1}, {-500, 2}, {-300, 2}, {110, 1}};
+  } steps[] = {// A drag of exactly the spacing (420) leaves the row on its next card with no step left to slide.
+               {300, 0}, {-90, 0}, {-150, 1}, {-420, 2}, {-500, 2}, {-300, 2}, {110, 1}};
   for (const auto& step : steps) {
     ASSERT_TRUE(Play(fmt::format("drag 640,400 by {},0\nwait 1", step.drag)));
     ASSERT_NE(Views().GetGameMapSelectView(), nullptr) << "a drag is not a tap";
