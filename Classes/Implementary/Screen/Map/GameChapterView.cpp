@@ -307,8 +307,6 @@ bool GameChapterView::OnBackKeyPressed() {
   return false;
 }
 
-bool GameChapterView::CheckChapterUI() {
-  if (store_.need_show_chapter || !is_show_store_bg()) return false;
-  store_.need_show_chapter = true;
-  return true;
+void GameChapterView::CheckChapterUI() {
+  if (!store_.need_show_chapter && is_show_store_bg()) store_.need_show_chapter = true;
 }

@@ -32,8 +32,12 @@ class GameChapterView : public ViewLogic {
   void TouchScreen(const engine::Vec2& point) override;
   bool OnBackKeyPressed() override;
 
-  // Call before covering the panel with another menu, which re-enters it on closing. True when it set the mark.
-  bool CheckChapterUI();
+  // The panel's tabs and close button come and go with the panel itself, so there is nothing else to show or hide.
+  void EnterBtns() {}
+  void ExitBtns() {}
+
+  // Call before covering the panel with another menu, which re-enters it on closing.
+  void CheckChapterUI();
 
   // Navigation. `level_id` names the cell to scroll to; 0 leaves the choice to the page.
   void EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id);
