@@ -79,8 +79,9 @@ class GameChapterView : public ViewLogic {
 
   // The level detail. Showing a level makes it the level to enter.
   void RefreshChapterLevelDetail(LevelInfo* level, int index, engine::Widget* cell);
-  void RefreshChapterLevelGradeDetail(LevelInfo* level);
-  static float GetChapterLevelGradePercent(LevelInfo* level);
+  // The cell is not read: the row and the bar are the detail's own.
+  void RefreshChapterLevelGradeDetail(LevelInfo* level, engine::Widget* cell);
+  float GetChapterLevelGradePercent(LevelInfo* level) const;
   void RefreshChapterLevelKey(LevelInfo* level, engine::Widget* cell, bool animate);
   void SetLevelsItemEnable(bool enable);
   void ScrollToLevelDetailProp(int prop_id);
@@ -103,6 +104,8 @@ class GameChapterView : public ViewLogic {
   engine::Widget* RefreshChapterMachineRecommend(ChapterInfo* chapter, int index) const;
   void SetBaseFoodMenuBtnRecommend(bool show);
   void SetMachineMenuBtnRecommend(bool show);
+  // The panel has no decoration page, so there is no tab to mark.
+  void SetDecorateMenuBtnRecommend(bool /*show*/) {}
 
   // The small panels. One that refuses to open or close drops the continuations it was given.
   void EnterChapterLockInfo(int chapter_id, engine::Callback on_close);
