@@ -44,9 +44,12 @@ void GameChapterView::InitView(Node* root) {
   }
   store_.img_store_bg->set_tag(ToInt(EChapterInfoSubType::kLevels));
 
-  BindPage(levels_, "Node_levels", "ScrollView_levels", "Node_detail/Node_level");
-  BindPage(basefoods_, "Node_basefoods", "ScrollView_basefoods", "Node_detail/Image_basefood");
-  BindPage(machines_, "Node_machine", "ScrollView_machines", "Node_detail/Image_machine");
+  BindPage(levels_, "Node_levels", "ScrollView_levels",
+           Bind(pages_.img_store_level_detail, store_.img_store_bg, "Node_detail/Node_level"));
+  BindPage(basefoods_, "Node_basefoods", "ScrollView_basefoods",
+           Bind(pages_.img_store_basefood_detail, store_.img_store_bg, "Node_detail/Image_basefood"));
+  BindPage(machines_, "Node_machine", "ScrollView_machines",
+           Bind(pages_.img_store_machine_detail, store_.img_store_bg, "Node_detail/Image_machine"));
   Bind(pages_.layout_store_leveladd_template, levels_.node, "Panel_add_template");
   Bind(pages_.layout_store_levelhard_template, levels_.node, "Panel_hard_temple");
   Bind(pages_.img_store_level_detail_tips, levels_.detail, "Image_info/Image_tips");
@@ -100,11 +103,12 @@ void GameChapterView::BindLockPanels(const Node* root) {
   Bind(map_info_.img_map_lock_info_close, bg, "Image_close");
 }
 
-void GameChapterView::BindPage(Page& page, std::string_view node, std::string_view list, std::string_view detail) {
+void GameChapterView::BindPage(Page& page, std::string_view node, std::string_view list, Node* detail) {
   Bind(page.node, store_.img_store_bg, node);
   Bind(page.list, page.node, list)->set_scroll_bar_enabled(false);
   Bind(page.cell_template, page.node, "Panel_template");
-  Bind(page.detail, store_.img_store_bg, detail)->set_tag(0);
+  page.detail = detail;
+  page.detail->set_tag(0);
 }
 
 void GameChapterView::BindEffects(const Node* root) {
@@ -243,17 +247,21 @@ void GameChapterView::RefreshTexts() {
                                {"Button_find/Text_words", kFindLevel, false},
                                {"Node_replay/Text_income/Text_high", kBestIncome, false},
                                {"Node_replay/Image_tips/Text_tips", kLevelMasteredTips},
-                               {"Node_hard/Text_words", kHardLevel, false},
-                               {"Button_start/Text_words", kStart, false}});
+                               {"Node_hard/Text_words", kHardLevel, false}});
   for (const Page* page : {&basefoods_, &machines_}) {
-    SetCaptions(page->detail,
-                {{"Node_reward/Text_ui", kReward},
-                 {"Node_reward/Image_exp/Image_icon/Text_exp", kExp, false},
-                 {"Node_less/Text_or", kOr},
-                 {"Button_levelup/Text_words", page == &basefoods_ ? kUpgradeIngredient : kUpgradeMachine}});
-    SetText(page->cell_template, "Image_recommend/Text_recommed", kRecommended);
+    SetCaptions(page->detail, {{"Node_reward/Text_ui", kReward},
+                               {"Node_reward/Image_exp/Image_icon/Text_exp", kExp, false},
+                               {"Node_less/Text_or", kOr}});
   }
-  SetCaptions(key_info_.img_level_key_bg, {{"Button_find/Text_words", kFindKeys}});
+  SetCaptions(levels_.detail, {{"Button_start/Text_words", kStart, false}});
+  SetCaptions(basefoods_.detail, {{"Button_levelup/Text_words", kUpgradeIngredient}});
+  SetCaptions(machines_.detail, {{"Button_levelup/Text_words", kUpgradeMachine}});
+  for (const Page* page : {&basefoods_, &machines_})
+    SetText(page->cell_template, "Image_recommend/Text_recommed", kRecommended);
+  // RefreshLevelKeyInfo gives the title and the words again for the state the panel opens in.
+  SetCaptions(key_info_.img_level_key_bg, {{"Image_title/Text_title", kMoreKeysNeeded},
+                                           {"Text_words", kCollectKeysTips},
+                                           {"Button_find/Text_words", kFindKeys}});
   SetCaptions(chapter_info_.img_chapter_lock_info_bg, {{"Node_find/Button_find/Text_words", kFindKeys},
                                                        {"Button_open/Text_words", kOpenChapter},
                                                        {"Button_download/Text_words", kDownloadChapter},
@@ -299,8 +307,6 @@ bool GameChapterView::OnBackKeyPressed() {
   return false;
 }
 
-bool GameChapterView::CheckChapterUI() {
-  if (store_.need_show_chapter || !is_show_store_bg()) return false;
-  store_.need_show_chapter = true;
-  return true;
+void GameChapterView::CheckChapterUI() {
+  if (!store_.need_show_chapter && is_show_store_bg()) store_.need_show_chapter = true;
 }

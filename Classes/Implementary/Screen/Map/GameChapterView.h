@@ -32,8 +32,12 @@ class GameChapterView : public ViewLogic {
   void TouchScreen(const engine::Vec2& point) override;
   bool OnBackKeyPressed() override;
 
-  // Call before covering the panel with another menu, which re-enters it on closing. True when it set the mark.
-  bool CheckChapterUI();
+  // The panel's tabs and close button come and go with the panel itself, so there is nothing else to show or hide.
+  void EnterBtns() {}
+  void ExitBtns() {}
+
+  // Call before covering the panel with another menu, which re-enters it on closing.
+  void CheckChapterUI();
 
   // Navigation. `level_id` names the cell to scroll to; 0 leaves the choice to the page.
   void EnterChapterInfo(int chapter_id, EChapterInfoSubType page, int level_id);
@@ -75,8 +79,9 @@ class GameChapterView : public ViewLogic {
 
   // The level detail. Showing a level makes it the level to enter.
   void RefreshChapterLevelDetail(LevelInfo* level, int index, engine::Widget* cell);
-  void RefreshChapterLevelGradeDetail(LevelInfo* level);
-  static float GetChapterLevelGradePercent(LevelInfo* level);
+  // The cell is not read: the row and the bar are the detail's own.
+  void RefreshChapterLevelGradeDetail(LevelInfo* level, engine::Widget* cell);
+  float GetChapterLevelGradePercent(LevelInfo* level) const;
   void RefreshChapterLevelKey(LevelInfo* level, engine::Widget* cell, bool animate);
   void SetLevelsItemEnable(bool enable);
   void ScrollToLevelDetailProp(int prop_id);
@@ -99,6 +104,8 @@ class GameChapterView : public ViewLogic {
   engine::Widget* RefreshChapterMachineRecommend(ChapterInfo* chapter, int index) const;
   void SetBaseFoodMenuBtnRecommend(bool show);
   void SetMachineMenuBtnRecommend(bool show);
+  // The panel has no decoration page, so there is no tab to mark.
+  void SetDecorateMenuBtnRecommend(bool /*show*/) {}
 
   // The small panels. One that refuses to open or close drops the continuations it was given.
   void EnterChapterLockInfo(int chapter_id, engine::Callback on_close);
@@ -150,15 +157,91 @@ class GameChapterView : public ViewLogic {
   EChapterInfoSubType cur_page() const { return static_cast<EChapterInfoSubType>(store_.img_store_bg->tag()); }
   engine::ScrollView* scroll_store_levels() const { return pages_.scroll_store_levels; }
   engine::Node* img_store_level_detail() const { return pages_.img_store_level_detail; }
-  engine::Node* img_store_machine_detail() const { return pages_.img_store_machine_detail; }
+  engine::ImageView* img_store_machine_detail() const { return pages_.img_store_machine_detail; }
   bool is_need_show_chapter() const { return store_.need_show_chapter; }
   void set_is_need_show_chapter(bool need) { store_.need_show_chapter = need; }
+  // Each shows, hides or asks the visibility of its widget; for an animation, of the node it plays on.
+  void show_node_store_levels_bg() const { pages_.node_store_levels_bg.Show(); }
+  void show_img_store_level_detail() const { pages_.img_store_level_detail.Show(); }
+  void show_img_store_level_detail_tips() const { pages_.img_store_level_detail_tips.Show(); }
+  void show_ani_level_gradeup_cell() { effects_.ani_level_gradeup_cell.SetVisible(true); }
+  void show_ani_level_open() { effects_.ani_level_open.SetVisible(true); }
+  void show_effect_level_key() const { pages_.effect_level_key.Show(); }
+  void show_ani_level_key_tips() { effects_.ani_level_key_tips.SetVisible(true); }
+  void show_node_store_basefoods_bg() const { pages_.node_store_basefoods_bg.Show(); }
+  void show_img_store_basefood_detail() const { pages_.img_store_basefood_detail.Show(); }
+  void show_node_store_machines_bg() const { pages_.node_store_machines_bg.Show(); }
+  void show_img_store_machine_detail() const { pages_.img_store_machine_detail.Show(); }
+  void show_ani_store_item_unlock() { effects_.ani_store_item_unlock.SetVisible(true); }
+  void show_ani_store_item_gradeup() { effects_.ani_store_item_gradeup.SetVisible(true); }
+  void show_img_coin_less_coin() const { coin_info_.img_coin_less_coin.Show(); }
+  void show_node_chapter_lock_info_find() const { chapter_info_.node_chapter_lock_info_find.Show(); }
+  void show_btn_chapter_lock_info_open() const { chapter_info_.btn_chapter_lock_info_open.Show(); }
+  void show_btn_chapter_lock_info_download() const { chapter_info_.btn_chapter_lock_info_download.Show(); }
+  void show_text_chapter_lock_info_comingsoon() const { chapter_info_.text_chapter_lock_info_comingsoon.Show(); }
+  void show_text_chapter_lock_info_comingsoon_tips() const {
+    chapter_info_.text_chapter_lock_info_comingsoon_tips.Show();
+  }
+  void show_text_map_lock_comming_tips_date() const { map_info_.text_map_lock_comming_tips_date.Show(); }
+  void show_text_map_lock_comming_tips() const { map_info_.text_map_lock_comming_tips.Show(); }
+  void show_btn_map_lock_info_download() const { map_info_.btn_map_lock_info_download.Show(); }
+  void show_btn_map_lock_info_find() const { map_info_.btn_map_lock_info_find.Show(); }
+  void hide_node_store_levels_bg() const { pages_.node_store_levels_bg.Hide(); }
+  void hide_img_store_level_detail() const { pages_.img_store_level_detail.Hide(); }
+  void hide_img_store_level_detail_tips() const { pages_.img_store_level_detail_tips.Hide(); }
+  void hide_ani_level_gradeup_cell() { effects_.ani_level_gradeup_cell.SetVisible(false); }
+  void hide_ani_level_open() { effects_.ani_level_open.SetVisible(false); }
+  void hide_effect_level_key() const { pages_.effect_level_key.Hide(); }
+  void hide_ani_level_key_tips() { effects_.ani_level_key_tips.SetVisible(false); }
+  void hide_node_store_basefoods_bg() const { pages_.node_store_basefoods_bg.Hide(); }
+  void hide_img_store_basefood_detail() const { pages_.img_store_basefood_detail.Hide(); }
+  void hide_node_store_machines_bg() const { pages_.node_store_machines_bg.Hide(); }
+  void hide_img_store_machine_detail() const { pages_.img_store_machine_detail.Hide(); }
+  void hide_ani_store_item_unlock() { effects_.ani_store_item_unlock.SetVisible(false); }
+  void hide_ani_store_item_gradeup() { effects_.ani_store_item_gradeup.SetVisible(false); }
+  void hide_img_coin_less_coin() const { coin_info_.img_coin_less_coin.Hide(); }
+  void hide_node_chapter_lock_info_find() const { chapter_info_.node_chapter_lock_info_find.Hide(); }
+  void hide_btn_chapter_lock_info_open() const { chapter_info_.btn_chapter_lock_info_open.Hide(); }
+  void hide_btn_chapter_lock_info_download() const { chapter_info_.btn_chapter_lock_info_download.Hide(); }
+  void hide_text_chapter_lock_info_comingsoon() const { chapter_info_.text_chapter_lock_info_comingsoon.Hide(); }
+  void hide_text_chapter_lock_info_comingsoon_tips() const {
+    chapter_info_.text_chapter_lock_info_comingsoon_tips.Hide();
+  }
+  void hide_text_map_lock_comming_tips_date() const { map_info_.text_map_lock_comming_tips_date.Hide(); }
+  void hide_text_map_lock_comming_tips() const { map_info_.text_map_lock_comming_tips.Hide(); }
+  void hide_btn_map_lock_info_download() const { map_info_.btn_map_lock_info_download.Hide(); }
+  void hide_btn_map_lock_info_find() const { map_info_.btn_map_lock_info_find.Hide(); }
+  void hide_img_limit_tamplate() const { img_limit_tamplate_.Hide(); }
+  void hide_img_new_tamplate() const { img_new_tamplate_.Hide(); }
+  void hide_img_hardlevel_time_template() const { img_hardlevel_time_template_.Hide(); }
+  void hide_img_hardlevel_tips_template() const { img_hardlevel_tips_template_.Hide(); }
+  void hide_ani_chapter_unlock() { effects_.ani_chapter_unlock.SetVisible(false); }
+  void hide_store_bg() const { store_.store_bg.Hide(); }
+  void hide_img_store_board_template() const { store_.img_store_board_template.Hide(); }
+  void hide_layout_store_level_template() const { pages_.layout_store_level_template.Hide(); }
+  void hide_layout_store_leveladd_template() const { pages_.layout_store_leveladd_template.Hide(); }
+  void hide_layout_store_levelhard_template() const { pages_.layout_store_levelhard_template.Hide(); }
+  void hide_layout_store_basefood_template() const { pages_.layout_store_basefood_template.Hide(); }
+  void hide_layout_store_machine_template() const { pages_.layout_store_machine_template.Hide(); }
+  void hide_level_key() const { key_info_.level_key.Hide(); }
+  void hide_coin_less() const { coin_info_.coin_less.Hide(); }
+  void hide_chapter_lock_info() const { chapter_info_.chapter_lock_info.Hide(); }
+  void hide_map_lock_info() const { map_info_.map_lock_info.Hide(); }
   bool is_show_store_bg() const { return store_.store_bg.visible(); }
+  bool is_show_img_store_bg() const { return store_.img_store_bg.visible(); }
   bool is_show_node_store_levels_bg() const { return pages_.node_store_levels_bg.visible(); }
   bool is_show_img_store_level_detail() const { return pages_.img_store_level_detail.visible(); }
+  bool is_show_node_store_basefoods_bg() const { return pages_.node_store_basefoods_bg.visible(); }
+  bool is_show_node_store_machines_bg() const { return pages_.node_store_machines_bg.visible(); }
   bool is_show_ani_level_open() const { return effects_.ani_level_open.IsVisible(); }
-  void show_node_store_levels_bg() { pages_.node_store_levels_bg.Show(); }
-  void hide_node_store_levels_bg() { pages_.node_store_levels_bg.Hide(); }
+  bool is_show_ani_store_item_unlock() const { return effects_.ani_store_item_unlock.IsVisible(); }
+  bool is_show_level_key() const { return key_info_.level_key.visible(); }
+  bool is_show_coin_less() const { return coin_info_.coin_less.visible(); }
+  bool is_show_chapter_lock_info() const { return chapter_info_.chapter_lock_info.visible(); }
+  bool is_show_node_chapter_lock_info_find() const { return chapter_info_.node_chapter_lock_info_find.visible(); }
+  bool is_show_btn_chapter_lock_info_open() const { return chapter_info_.btn_chapter_lock_info_open.visible(); }
+  bool is_show_btn_chapter_lock_info_download() const { return chapter_info_.btn_chapter_lock_info_download.visible(); }
+  bool is_show_map_lock_info() const { return map_info_.map_lock_info.visible(); }
 
  private:
   // How long a page takes to scroll to a cell (seconds).
@@ -250,11 +333,11 @@ class GameChapterView : public ViewLogic {
     Bound<engine::Node> node_store_basefoods_bg;
     Bound<engine::ScrollView> scroll_store_basefoods;
     Bound<engine::Panel> layout_store_basefood_template;
-    Bound<engine::Node> img_store_basefood_detail;
+    Bound<engine::ImageView> img_store_basefood_detail;
     Bound<engine::Node> node_store_machines_bg;
     Bound<engine::ScrollView> scroll_store_machines;
     Bound<engine::Panel> layout_store_machine_template;
-    Bound<engine::Node> img_store_machine_detail;
+    Bound<engine::ImageView> img_store_machine_detail;
   };
 
   // The bone animations that play over cells and over the map. Each plays one thing at a time.
@@ -273,12 +356,14 @@ class GameChapterView : public ViewLogic {
     Bound<engine::Node>& node;
     Bound<engine::ScrollView>& list;
     Bound<engine::Panel>& cell_template;
-    Bound<engine::Node>& detail;
+    // The page's own member of the detail, which is a node for the levels and an image for the others; set where
+    // that member is bound.
+    Bound<engine::Node> detail;
   };
 
   void BindStore(const engine::Node* root);
   void BindLockPanels(const engine::Node* root);
-  void BindPage(Page& page, std::string_view node, std::string_view list, std::string_view detail);
+  void BindPage(Page& page, std::string_view node, std::string_view list, engine::Node* detail);
   void BindEffects(const engine::Node* root);
   void BindTab(EChapterInfoSubType page);
   void ShowMapCoin();
@@ -356,12 +441,21 @@ class GameChapterView : public ViewLogic {
 
   StorePages pages_;
   StoreEffects effects_;
-  Page levels_{EChapterInfoSubType::kLevels, pages_.node_store_levels_bg, pages_.scroll_store_levels,
-               pages_.layout_store_level_template, pages_.img_store_level_detail};
-  Page basefoods_{EChapterInfoSubType::kBaseFoods, pages_.node_store_basefoods_bg, pages_.scroll_store_basefoods,
-                  pages_.layout_store_basefood_template, pages_.img_store_basefood_detail};
-  Page machines_{EChapterInfoSubType::kMachines, pages_.node_store_machines_bg, pages_.scroll_store_machines,
-                 pages_.layout_store_machine_template, pages_.img_store_machine_detail};
+  Page levels_{EChapterInfoSubType::kLevels,
+               pages_.node_store_levels_bg,
+               pages_.scroll_store_levels,
+               pages_.layout_store_level_template,
+               {}};
+  Page basefoods_{EChapterInfoSubType::kBaseFoods,
+                  pages_.node_store_basefoods_bg,
+                  pages_.scroll_store_basefoods,
+                  pages_.layout_store_basefood_template,
+                  {}};
+  Page machines_{EChapterInfoSubType::kMachines,
+                 pages_.node_store_machines_bg,
+                 pages_.scroll_store_machines,
+                 pages_.layout_store_machine_template,
+                 {}};
 
   Bound<engine::ImageView> img_limit_tamplate_;
   Bound<engine::ImageView> img_new_tamplate_;

@@ -121,7 +121,7 @@ void GameChapterView::ShowHardLevel(LevelInfo* level, bool with_button) {
 
 void GameChapterView::ShowOrdinaryLevel(LevelInfo* level, bool with_button) {
   SetChildrenVisible(levels_.detail, {"Image_grade", "Image_info"}, true);
-  RefreshChapterLevelGradeDetail(level);
+  RefreshChapterLevelGradeDetail(level, nullptr);
 
   const ELevelProgressType grade = level->next_progress();
   const auto info = GetChild(levels_.detail, "Image_info");
@@ -183,7 +183,7 @@ void GameChapterView::ScrollToLevelDetailProp(int prop_id) {
   ScrollToItem(list, list->GetChildByTag(prop_id), true, 0, kScrollSeconds);
 }
 
-void GameChapterView::RefreshChapterLevelGradeDetail(LevelInfo* level) {
+void GameChapterView::RefreshChapterLevelGradeDetail(LevelInfo* level, Widget* /*cell*/) {
   const auto row = GetChild(levels_.detail, "Image_grade");
   for (const ELevelProgressType grade :
        {ELevelProgressType::kGrade1, ELevelProgressType::kGrade2, ELevelProgressType::kGrade3}) {
@@ -204,7 +204,7 @@ void GameChapterView::RefreshChapterLevelGradeDetail(LevelInfo* level) {
   pages_.bar_level_grade->set_percentage(GetChapterLevelGradePercent(level));
 }
 
-float GameChapterView::GetChapterLevelGradePercent(LevelInfo* level) {
+float GameChapterView::GetChapterLevelGradePercent(LevelInfo* level) const {
   const int grade = ToInt(level->GetDisplayProgress());
   return grade > 0 && grade < std::ssize(kGradeBarPercent) ? kGradeBarPercent[grade] : 0;
 }

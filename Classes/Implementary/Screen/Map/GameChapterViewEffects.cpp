@@ -120,7 +120,7 @@ void GameChapterView::TriggerNewGradeLevelEffect() {
 
   level->TriggerNewGrade();
   RunProgressTimer(pages_.bar_level_grade, pages_.bar_level_grade->percentage(), GetChapterLevelGradePercent(level),
-                   kGradeFillSeconds, [this, level] { RefreshChapterLevelGradeDetail(level); });
+                   kGradeFillSeconds, [this, level, cell] { RefreshChapterLevelGradeDetail(level, cell); });
   PlaceOver(effects_.ani_level_gradeup_cell.node(), GetChild(cell, "Image_icon"));
   PlaySound(EAudioId::kUpgrade);
   effects_.ani_level_gradeup_cell.StopAll();

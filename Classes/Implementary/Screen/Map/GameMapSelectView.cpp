@@ -156,6 +156,9 @@ void GameMapSelectView::Slide() {
   if (drag_ == 0) {
     const float left = target - offset_;
     if (left != 0) offset_ += std::copysign(std::max(std::abs(left) / kSlideDivisor, kLeastSlideStep), left);
+    // This also settles a row that needs no step: a drag of exactly one spacing leaves it on its target, and the card
+    // in the middle must become the current one there too, or the next drag turns from the card it left and the row
+    // can never go further.
     if (std::abs(target - offset_) < kLeastSlideStep) {
       offset_ = target;
       cur_index_ = target_index_;

@@ -348,7 +348,8 @@ ImageView* GameMapView::GetChapterWidgetIcon(Widget* widget) {
 
 ImageView* GameMapView::GetEntraceWidgetIcon() const { return GetChapterWidgetIcon(entrance_); }
 
-// By node, since chapters may share an animation.
+// By node, not by the animation id in its tag: the chapters of a map share one id, so the id would find the first
+// chapter's figure for every chapter and leave the others standing still.
 GameAniObject* GameMapView::GetChapterAni(const Node* node) const {
   const auto found = std::ranges::find_if(chapter_anis_, [node](const auto& ani) { return ani->is_node(node); });
   return found != chapter_anis_.end() ? found->get() : nullptr;

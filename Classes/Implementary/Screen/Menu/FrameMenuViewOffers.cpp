@@ -124,6 +124,7 @@ void FrameMenuView::WatchFreeGemVideo() {
     button->set_enabled(true);
   });
   const auto pay = [button, put_away] {
+    // Without the reward popup on the screen the economy shows and runs nothing, which would leave the button off.
     if (!Economy().GetFreeGems(put_away, button)) put_away();
   };
   WatchVideo(EIncentiveAdPosType::kFreeGem, Guard(pay), put_away);

@@ -80,6 +80,8 @@ void PlayerLevelUpView::TakeReward(const Callback& done) {
     ExitLevelUp(done);
     if (GameMapView* map = Views().GetGameMapView()) map->RefreshChapters();
   });
+  // With no reward left to take the economy runs nothing, and the popup, whose only button is now off and which the
+  // back key does not close, would hold the map for good; it closes as after a reward.
   if (!Economy().GetPlayerGradeUpReward(taken, img_gem_)) taken();
 }
 

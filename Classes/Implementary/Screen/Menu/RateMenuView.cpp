@@ -31,6 +31,7 @@ void RateMenuView::RefreshTexts() {
 
 void RateMenuView::EnterRateMenu(Callback on_close) {
   if (!OpenPopup({.refuse_if_menu_open = true})) return;
+  RefreshRateMenu();
   show_ani_rate_npc();
   PlayChef(ani_npc_, EAniId::kChefEncourage, true);
   const auto answer = [this, &on_close](EAnswer given) { return [this, given, on_close] { Answer(given, on_close); }; };

@@ -14,6 +14,8 @@ class RateMenuView : public PopupView {
   void RefreshTexts() override;
 
   void EnterRateMenu(engine::Callback on_close);
+  // The question is the same every time: the texts are set once and nothing depends on the player.
+  void RefreshRateMenu() {}
   void ExitRateMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void hide_rate() const { HidePanel(); }
   bool is_show_rate() const { return is_open(); }

@@ -31,16 +31,17 @@ class RewardMenuView : public PopupView {
   void EnterRewards(int coins, int gems, const std::vector<int>& prop_ids, const std::vector<int>& prop_counts,
                     ItemCallback on_item, engine::Callback on_close, EIncentiveAdPosType placement);
   void ExitRewards(engine::Callback then);
+  using Grant = std::function<void(bool doubled)>;
+  // Arms both buttons: collecting grants the cells as they are, doubling grants them doubled after a video.
+  void RefreshReward(const Grant& grant, const engine::Callback& on_close, EIncentiveAdPosType placement);
+  void hide_reward() const { HidePanel(); }
   void show_btn_reward_double() { btn_double_.SetVisible(true); }
   void hide_btn_reward_double() { btn_double_.SetVisible(false); }
   bool is_show_btn_reward_double() const { return btn_double_.IsVisible(); }
 
  private:
-  using Grant = std::function<void(bool doubled)>;
-
   bool EnterPanel();
   Grant ReportCells(int coins, int gems, ItemCallback on_item) const;
-  void RefreshReward(const Grant& grant, const engine::Callback& on_close, EIncentiveAdPosType placement);
   void OfferSingleReward();
   void OfferDoubleReward();
   void DisableButtons();

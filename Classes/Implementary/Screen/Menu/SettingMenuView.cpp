@@ -63,6 +63,7 @@ void SettingMenuView::InitView(Node* root) {
 
 void SettingMenuView::BindPanels(const Node* root) {
   setting_ = BindSheet(root, "Panel_setting");
+  setting_dialog_.InitObj(setting_.bg, true);
   Bind(img_vibrate_, setting_.bg, "Image_vibrate");
   Bind(btn_language_, setting_.bg, "Button_language");
   Bind(btn_setting_facebook_, setting_.bg, "Button_facebook");
@@ -191,16 +192,17 @@ bool SettingMenuView::OnBackKeyPressed() {
   return false;
 }
 
-bool SettingMenuView::EnterSheet(const Sheet& sheet, const MenuInOptions& options) {
-  if (!MenuIn(sheet.panel, sheet.bg, options.done, options.sound, options.refuse_if_menu_open, options.close_others,
-              options.after, options.hide_buttons))
+bool SettingMenuView::EnterSheet(const Sheet& sheet, const MenuInOptions& options, Node* dialog) {
+  if (!MenuIn(sheet.panel, dialog ? dialog : sheet.bg.get(), options.done, options.sound, options.refuse_if_menu_open,
+              options.close_others, options.after, options.hide_buttons))
     return false;
   EaseInClose(sheet.close);
   return true;
 }
 
 void SettingMenuView::EnterSettingMenu() {
-  if (EnterSheet(setting_, {.refuse_if_menu_open = true, .hide_buttons = true})) RefreshSettingMenu();
+  if (EnterSheet(setting_, {.refuse_if_menu_open = true, .hide_buttons = true}, setting_dialog_.node()))
+    RefreshSettingMenu();
 }
 
 void SettingMenuView::EnterLangueMenu() {
@@ -213,7 +215,9 @@ void SettingMenuView::EnterOrderMenu() {
   RefreshOrderMenu();
 }
 
-void SettingMenuView::ExitSettingMenu() { MenuOut(setting_.panel, setting_.bg, {}, kMenuOutSound, true, true); }
+void SettingMenuView::ExitSettingMenu() {
+  MenuOut(setting_.panel, setting_dialog_.node(), {}, kMenuOutSound, true, true);
+}
 void SettingMenuView::ExitLangueMenu() { MenuOut(langue_.panel, langue_.bg, {}, kMenuInSound); }
 
 void SettingMenuView::ExitOrderMenu() { MenuOut(check_order_.panel, check_order_.bg, {}, kMenuInSound); }

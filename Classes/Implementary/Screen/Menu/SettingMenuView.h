@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Implementary/GameObject/GameObject.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
 namespace engine {
@@ -69,7 +70,8 @@ class SettingMenuView : public ViewLogic {
   };
 
   static Sheet BindSheet(const engine::Node* root, std::string_view name);
-  static bool EnterSheet(const Sheet& sheet, const MenuInOptions& options);
+  // `dialog` is the node that scales in, the sheet's board unless given.
+  static bool EnterSheet(const Sheet& sheet, const MenuInOptions& options, engine::Node* dialog = nullptr);
   void BindSettings();
   void BindOrderCheck();
   void RefreshSwitch(std::string_view track, bool on);
@@ -81,6 +83,8 @@ class SettingMenuView : public ViewLogic {
   void EnableOrderControls(bool enable);
 
   Sheet setting_;
+  // The settings board as an object, its layout placement captured; the panel scales it in and out.
+  GameObject setting_dialog_;
   Bound<engine::ImageView> img_vibrate_;
   Bound<engine::Button> btn_language_;
   Bound<engine::Button> btn_setting_facebook_;

@@ -75,6 +75,17 @@ TEST_F(GameMapViewTest, AFinishedChapterPaysItsRewardAndOpensTheNext) {
   EXPECT_TRUE(chapter(1).is_get_reward());
   EXPECT_TRUE(chapter(2).is_open());
   EXPECT_GT(User().GetFunctionPropList().GetMainPropsLeftNum(), boosters);
+
+  // Both chapters' figures play, though they share one animation.
+  map_view().RefreshChapters();
+  const Node* content = map_view().GetChapterWidget(1)->parent();
+  for (const char* figure : {"ani_role_chapter1", "ani_role_chapter2"}) {
+    const Node* node = content->GetChildByName(figure);
+    const GameAniObject* ani = map_view().GetChapterAni(node);
+    ASSERT_NE(ani, nullptr) << figure;
+    EXPECT_TRUE(ani->is_node(node)) << figure << " is played through another chapter's figure";
+    EXPECT_TRUE(ani->IsEditorActionPlaying()) << figure;
+  }
 }
 
 TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
@@ -157,7 +168,8 @@ TEST_F(GameMapViewTest, TheCarouselTurnsOneCardForALongDragAndStopsAtItsEnds) {
   const struct {
     int drag;
     int card;
-  } steps[] = {{300, 0}, {-90, 0}, {-150, 1}, {-500, 2}, {-300, 2}, {110, 1}};
+  } steps[] = {// A drag of exactly the spacing (420) leaves the row on its next card with no step left to slide.
+               {300, 0}, {-90, 0}, {-150, 1}, {-420, 2}, {-500, 2}, {-300, 2}, {110, 1}};
   for (const auto& step : steps) {
     ASSERT_TRUE(Play(fmt::format("drag 640,400 by {},0\nwait 1", step.drag)));
     ASSERT_NE(Views().GetGameMapSelectView(), nullptr) << "a drag is not a tap";

@@ -201,6 +201,8 @@ bool ShopItemList::ConsumeStack(ShopItemInfo* item, int count) {
 }
 
 bool ShopItemList::ConsumeItemsStack(const std::vector<GameItemInfo>& entries) {
+  // Counted before anything is taken: taking the entries before a short one and then answering false would lose
+  // those boosters while telling the caller that nothing was spent. An item named twice needs both counts.
   std::map<ShopItemInfo*, int> needs;
   for (const GameItemInfo& entry : entries) {
     ShopItemInfo* item = entry.item_info();
