@@ -14,6 +14,7 @@
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Input/Input.h"
@@ -249,7 +250,11 @@ bool LeaveTheLevel(Driver& driver, int& taps_in_level) {
     ++taps_in_level;
     return true;
   }
-  TapIfOpen(driver, "Button_continue");
+  // A Continue that is still coming in takes no touch, and one that is tapped takes the sheet away only after its click
+  // effect: until the sheet has gone the level is still paused, and there is nothing to play. A Continue that cannot
+  // be tapped leaves it to the rest of the way back.
+  const bool tapped = TapIfOpen(driver, "Button_continue");
+  if (const GameMenu* hud = kitchen::Hud(); hud && hud->is_show_pause()) return tapped;
   Cook cook;
   driver.PlayLevel(cook, kLongestLevelSeconds);
   taps_in_level = 0;

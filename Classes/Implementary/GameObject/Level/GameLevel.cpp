@@ -207,6 +207,8 @@ void GameLevel::LevelResume() {
   if (!IsPlayOver()) fsm_.Go(EState::kRun);
   play_.is_pause = false;
   ThawKitchen(Boosters().ResumeSugarDuration());
+  // The end that the pause held back.
+  CheckLevelOver();
 }
 
 void GameLevel::ThawKitchen(bool sugar) {

@@ -70,7 +70,10 @@ constexpr EActivitySubType kGoodsKinds[] = {EActivitySubType::kCombo, EActivityS
 }  // namespace
 
 bool GameLevel::CheckLevelOver() {
-  if (!play_.is_running || IsResultRunning()) return false;
+  // A paused level does not end: coins that land under the pause sheet may send the last guest away, and an end then
+  // would put its lock over the sheet's Continue while its judgement waits for orders that the pause holds, so neither
+  // would ever go on. Resuming checks again. GameLevelTest's ALastGuestWhoLeavesDuringAPause... shows it.
+  if (!play_.is_running || play_.is_pause || IsResultRunning()) return false;
   if (IsLevelDurationLimitSoon(0) && Content()) Content()->LevelClose();
   if (!IsFullfilLevelLimit()) return false;
   LevelOver();

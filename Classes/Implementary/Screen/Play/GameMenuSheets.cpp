@@ -376,7 +376,8 @@ void GameMenu::GameResume() {
   constexpr int kResumed = 0, kResumedWithBooster = 2;
   Level().LevelResume();
   ExitGamePause(WakeKitchenHelpers);
-  const bool spent = Boosters().UseAttachProps(false);
+  // A level whose end waited for the pause ends as it resumes, and what was taken on the sheet stays in stock.
+  const bool spent = !Level().IsResultRunning() && Boosters().UseAttachProps(false);
   Common::SharedAudio().ResumeAll();
   if (Common::SharedAudio().IsMusicOn()) BackgroundView::PlayBgm();
   CollectFeature(

@@ -322,6 +322,23 @@ TEST_F(GameLevelTest, APauseAtTheEndOfPlayDoesNotUndoTheEnd) {
   WaitUntil([] { return Level().is_level_state_faild(); });
 }
 
+// The coins of the last guest, who left half served, land while the player has paused: the level waits under the
+// pause sheet, which still answers, and ends once play goes on. A booster taken on the sheet is not spent on it.
+TEST_F(GameLevelTest, ALastGuestWhoLeavesDuringAPauseEndsTheLevelOnlyWhenPlayGoesOn) {
+  Start({.orders = {{kJuice, kJuice}}, .patience = 10});
+  const FunctionPropInfo& doubler = *Boosters().game_prop(EFunctionPropId::kDoubleFoodIncome)->info();
+  const int stock = doubler.GetStack();
+  WaitForOrders(1);
+  ServeJuice();
+  WaitUntil([] { return Order(0).is_mission_state_timeout(); });
+  ASSERT_TRUE(Play("back\nwait pause\nwait 10"));
+  EXPECT_TRUE(Level().is_running());
+  EXPECT_FALSE(Level().IsResultRunning());
+  ASSERT_TRUE(Play("expect no Panel_lock\ntap pause/Panel_prop2\ntap pause/Button_continue\nexpect gone pause"));
+  EXPECT_TRUE(Play("wait result_success/Button_continue 10"));
+  EXPECT_EQ(doubler.GetStack(), stock);
+}
+
 TEST_F(GameLevelTest, AStartThatIsStillDueIsDroppedByLeavingButNotByAPause) {
   Start({});
   const auto restart = [] {
