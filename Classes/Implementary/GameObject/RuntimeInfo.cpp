@@ -74,7 +74,7 @@ constexpr int kGameStateCount = 7;
 constexpr int kReplayEvent = 0;
 constexpr int kCallsBetweenRatings = 5;
 // In units of gravity.
-constexpr float kShakeTilt = 0.9f;
+constexpr double kShakeTilt = 0.9;
 // The gamble's reels; before the first draw each shows the first symbol.
 constexpr int kGamblingReels = 3;
 // What the game-start feature reports for a return from the background.
@@ -303,11 +303,16 @@ bool RuntimeInfo::IsNeedRate() {
 }
 
 void RuntimeInfo::use_acc(const Acceleration& sample) {
-  if (!acc_start_y_) acc_start_y_ = sample.y;
+  if (acc_marker_ != kNotSampling) return;
+  acc_x_ = sample.x;
+  acc_y_ = sample.y;
+  acc_z_ = sample.z;
+  acc_timestamp_ = sample.timestamp;
+  acc_marker_ = sample.timestamp;
 }
 
-void RuntimeInfo::stop_acc() { acc_start_y_.reset(); }
+void RuntimeInfo::stop_acc() { acc_marker_ = kNotSampling; }
 
 bool RuntimeInfo::is_shake(const Acceleration& sample) const {
-  return acc_start_y_ && std::abs(*acc_start_y_ - sample.y) > kShakeTilt;
+  return acc_marker_ != kNotSampling && std::abs(acc_y_ - sample.y) > kShakeTilt;
 }

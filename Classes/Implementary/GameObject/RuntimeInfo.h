@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "Classes/Implementary/GameObject/MarkerFsm.h"
@@ -198,6 +197,8 @@ class RuntimeInfo : public engine::Ref {
  private:
   struct Members;
 
+  static constexpr double kNotSampling = -1.0;
+
   RuntimeInfo();
   ~RuntimeInfo() override;
 
@@ -221,8 +222,13 @@ class RuntimeInfo : public engine::Ref {
   std::unique_ptr<Members> members_;
   int cur_chapter_cls_id_ = 0;
   int cur_enter_level_id_ = 0;
-  // The tilt at which the wait for a shake began.
-  std::optional<float> acc_start_y_;
+  // The device acceleration stored when sampling began, in units of gravity, and its timestamp in seconds.
+  double acc_x_ = 0;
+  double acc_y_ = 0;
+  double acc_z_ = 0;
+  double acc_timestamp_ = 0;
+  // The stored sample's timestamp while sampling; kNotSampling otherwise.
+  double acc_marker_ = kNotSampling;
   std::vector<EGamblingGroupType> gambling_groups_;
 };
 
