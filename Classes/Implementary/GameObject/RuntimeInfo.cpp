@@ -168,14 +168,14 @@ bool RuntimeInfo::Initialize() {
 void RuntimeInfo::regist_game_fsm() {
   if (game_fsm_.Register(kGameStateCount, "regist_game_fsm")) {
     StateInfo& handlers = game_fsm_.fsm()->state_info();
-    handlers.AddUpdateInfo(this, [this](float dt, BaseState*) { game_tick(dt); });
+    handlers.AddUpdateInfo(this, [this](float dt, BaseState* state) { game_tick(dt, state); });
     handlers.AddEventInfo(kReplayEvent, this, [this](int event_id) { game_replay_event(event_id); });
   }
 }
 
 void RuntimeInfo::reset_game_fsm() { game_fsm_.Go(0); }
 
-void RuntimeInfo::game_tick(float dt) {
+void RuntimeInfo::game_tick(float dt, BaseState* /*state*/) {
   User().Tick(dt);
   cur_level().Tick(dt);
   economy_manager().EconomyTick(dt);
@@ -217,6 +217,8 @@ void RuntimeInfo::Clear() {
   function_prop_collection().ClearGameProps();
   game_fsm_.Dispose();
 }
+
+void RuntimeInfo::Reset() { User().GetEconomyList().Reset(); }
 
 void RuntimeInfo::ClearEnterChapterInfo() {
   cur_chapter_cls_id_ = 0;

@@ -13,6 +13,7 @@ struct Acceleration;
 
 class ActivityManager;
 class BaseFoodCollection;
+class BaseState;
 class ChapterInfo;
 class DecorationCollection;
 class EconomyManager;
@@ -91,7 +92,8 @@ class RuntimeInfo : public engine::Ref {
   void Clear();
   void regist_game_fsm();
   void reset_game_fsm();
-  void game_tick(float dt);
+  // Every frame, in whichever state the game's state machine stands.
+  void game_tick(float dt, BaseState* /*state*/);
   void game_replay_event(int /*event_id*/) {}
 
   bool is_draw_debug() const { return is_draw_debug_; }
@@ -127,8 +129,9 @@ class RuntimeInfo : public engine::Ref {
   const StaticGambling* PlayGambling(EGamblingWeightType weight_type);
   EGamblingGroupType GetCurGamblingGoupType(int index) const;
   void HandleUnlockEffect(EShopItemId item_id);
-  // The play screen calls these when it closes; nothing that the registry keeps needs them.
-  void Reset() {}
+  // The play screen calls these when it closes. Reset puts back the player's economy entries; the game view keeps
+  // nothing in the registry, so ResetGameView has nothing to do.
+  void Reset();
   void ResetGameView() {}
   // True on every fifth call, until the player has rated the game.
   bool IsNeedRate();
