@@ -13,6 +13,8 @@ enum class EKey : int { kBack, kEnter, kBackspace };
 // In units of gravity.
 struct Acceleration {
   float x = 0, y = 0, z = 0;
+  // Seconds, on the device's own clock; 0 when the device gives none.
+  double timestamp = 0;
 };
 
 // The handlers and settings of an input listener, as a value that copies whole.

@@ -23,6 +23,7 @@ constexpr int kBackgroundWaitMilliseconds = 200;
 constexpr float kShakeForce = 3;
 // A little short of a frame, so that a display's own pace wins where there is one.
 constexpr float kShareOfFrameAsleep = 0.95f;
+constexpr double kMillisecondsPerSecond = 1000;
 
 Vec2 WorldPoint(int x, int y) { return Stage::Shared().WindowToWorld({x, y}); }
 
@@ -33,7 +34,9 @@ void HandleKey(const SDL_KeyboardEvent& event) {
   if (key == SDLK_F5) {
     static float direction = 1;
     direction = -direction;
-    return input.Accelerate({.x = direction * kShakeForce, .y = direction * kShakeForce});
+    return input.Accelerate({.x = direction * kShakeForce,
+                             .y = direction * kShakeForce,
+                             .timestamp = event.timestamp / kMillisecondsPerSecond});
   }
   if (event.repeat != 0) return;
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input.PressKey(EKey::kBack);

@@ -214,17 +214,27 @@ void GameAniObject::ChangeAniRes(const std::string& bone_name, EResId res_id, bo
 }
 
 void GameAniObject::ChangeAniRes(const std::string& bone_name, const StaticRes* res, bool by_name) {
-  if (Verify(res)) ChangeAniRes(bone_name, res->res_file(), by_name);
+  if (Verify(res)) ChangeAniRes(bone_name, res->res_file(), res->res_type(), by_name);
 }
 
-void GameAniObject::ChangeAniRes(const std::string& bone_name, const std::string& picture, bool by_name) {
+// The engine finds a picture by its path whether it lies in a sheet or in a file of its own, so the kind is not asked.
+void GameAniObject::ChangeAniRes(const std::string& bone_name, const std::string& picture, int /*texture_kind*/,
+                                 bool by_name) {
   Bone* bone = FindBone(bone_name);
   if (!bone) return;
   if (by_name) {
     bone->ShowDisplay(picture);
-  } else if (Sprite* skin = Sprite::Create(picture)) {
-    bone->SetDisplay(0, skin);
-    bone->ShowDisplay(0);
+    return;
+  }
+  Sprite* skin = Sprite::Create(picture);
+  if (!skin) return;
+  skin->set_anchor_point({0.5f, 0.5f});
+  bone->SetDisplay(0, skin);
+  bone->ShowDisplay(0);
+  if (Node* display = bone->display_node()) {
+    display->set_visible(true);
+    display->set_opacity(kOpaque);
+    display->set_anchor_point({0.5f, 0.5f});
   }
 }
 

@@ -78,7 +78,8 @@ class GameAniObject : public GameObject {
   // With `by_name` the picture names one of the bone's own displays; otherwise it is loaded as display 0.
   void ChangeAniRes(const std::string& bone_name, EResId res_id, bool by_name);
   void ChangeAniRes(const std::string& bone_name, const StaticRes* res, bool by_name);
-  void ChangeAniRes(const std::string& bone_name, const std::string& picture, bool by_name);
+  // `texture_kind` 0 is a picture file, any other a picture in a sheet.
+  void ChangeAniRes(const std::string& bone_name, const std::string& picture, int texture_kind, bool by_name);
   void RemoveAniRes(const std::string& bone_name);
 
   // Skeletons. In a chain the listeners go to the last animation.

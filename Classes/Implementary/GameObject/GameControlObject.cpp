@@ -186,7 +186,7 @@ bool GameControlObject::IsAncestorsVisible(const Node* node) {
   return !node || !node->parent() || node->parent()->IsShown();
 }
 
-bool GameControlObject::IsConsist(Vec2 location, const Sprite& sprite) const {
+bool GameControlObject::IsConsist(Vec2 location, const Bone* /*bone*/, const Sprite& sprite) const {
   if (obj_type() == EGameObjectType::kMonster || obj_type() == EGameObjectType::kPropTarget) {
     return GetObjAreaInWorld().Contains(location);
   }
@@ -204,12 +204,13 @@ Widget* GameControlObject::AsWidgetTarget(Node* target) const {
 }
 
 bool GameControlObject::IsHit(Vec2 location, Node* target) const {
-  if (const auto* bone = dynamic_cast<Bone*>(target)) return bone->display() && IsConsist(location, *bone->display());
+  if (const auto* bone = dynamic_cast<Bone*>(target))
+    return bone->display() && IsConsist(location, bone, *bone->display());
   if (spine_ani()) return IsSlotConsit(location, touch_slot_name_);
   return target->ContainsWorldPoint(location) && !IsClippedAway(*target, location);
 }
 
-void GameControlObject::OnTouchEvent(const Touch& touch) {
+void GameControlObject::OnTouchEvent(const Touch& touch, ETouchPhase /*phase*/) {
   if (node() && node()->parent()) GoPos(node()->parent()->ConvertToNodeSpace(touch.location) - touch_offset_);
 }
 
@@ -222,7 +223,7 @@ void GameControlObject::Report(ETouchPhase phase, const Touch& touch, Node* targ
   } else if (spine_ani()) {
     callback = GetBoneSkinTouchInfo(touch_slot_name_).touch_callback;
   }
-  if (target && callback && callback(target, phase, touch)) OnTouchEvent(touch);
+  if (target && callback && callback(target, phase, touch)) OnTouchEvent(touch, phase);
 }
 
 bool GameControlObject::onTouchBegan(const Touch& touch, Node* target) {

@@ -9,8 +9,9 @@
 #include "Engine/Input/Touch.h"
 
 namespace engine {
+class Bone;
 class InputListener;
-}
+}  // namespace engine
 
 // One way of touching an object: the listeners, the node they sit on, and what to call. A callback that answers true
 // makes the object follow the finger.
@@ -77,10 +78,11 @@ class GameControlObject : public GameAniObject {
   const std::string& touch_slot_name() const { return touch_slot_name_; }
 
   static bool IsAncestorsVisible(const engine::Node* node);
-  bool IsConsist(engine::Vec2 location, const engine::Sprite& sprite) const;
+  // The bone is hit where its sprite shows; a monster anywhere on its area.
+  bool IsConsist(engine::Vec2 location, const engine::Bone* bone, const engine::Sprite& sprite) const;
   bool IsSlotConsit(engine::Vec2 location, const std::string& slot_name) const;
-  // Moves the object along with the finger.
-  void OnTouchEvent(const engine::Touch& touch);
+  // Moves the object along with the finger, whatever the phase.
+  void OnTouchEvent(const engine::Touch& touch, engine::ETouchPhase phase);
 
   // `target` is the node whose listener heard the touch.
   bool onTouchBegan(const engine::Touch& touch, engine::Node* target);

@@ -38,12 +38,15 @@ void GameProgressObject::StopTimer() {
   if (timer_) timer_->StopAllActions();
 }
 
-void GameProgressObject::InitProgressObj(Node* node, EResId progress, EResId foreground, EResId background) {
+void GameProgressObject::InitProgressObj(Node* node, EResId progress, EResId foreground, EResId background,
+                                         bool /*capture*/) {
   InitObj(node, false);
   if (!node) return;
   RefreshBg(background);
   if (const StaticRes* face = StaticResTbl::SharedStaticResTbl().static_res(progress); Verify(face)) {
-    timer_ = Common::SharedActionCollection().AddProgressTimer(node, ViewLogic::CreateSprite(face), {0, 0}, false, 0);
+    Sprite* picture = ViewLogic::CreateSprite(face);
+    if (picture) picture->set_anchor_point({0, 0});
+    timer_ = Common::SharedActionCollection().AddProgressTimer(node, picture, {0, 0}, false, 0);
     timer_->set_rotation(kFaceRotation);
   }
   RefreshFg(foreground);

@@ -11,8 +11,8 @@ class GameProgressObject : public GameObject {
   void CopyFrom(engine::Ref* other) override;
   void Clear() override;
 
-  // Builds the three pictures. The node's state is not captured, so the initial scale is 1.
-  void InitProgressObj(engine::Node* node, EResId progress, EResId foreground, EResId background);
+  // Builds the three pictures. The node's state is never captured, whatever the flag, so the initial scale is 1.
+  void InitProgressObj(engine::Node* node, EResId progress, EResId foreground, EResId background, bool capture);
   void RefreshBg(EResId id) { RefreshSprite(bg_sprite_, id); }
   void RefreshFg(EResId id) { RefreshSprite(fg_sprite_, id); }
   void RefreshProgress(EResId id);

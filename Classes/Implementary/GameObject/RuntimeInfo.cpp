@@ -74,7 +74,7 @@ constexpr int kGameStateCount = 7;
 constexpr int kReplayEvent = 0;
 constexpr int kCallsBetweenRatings = 5;
 // In units of gravity.
-constexpr float kShakeTilt = 0.9f;
+constexpr double kShakeTilt = 0.9;
 // The gamble's reels; before the first draw each shows the first symbol.
 constexpr int kGamblingReels = 3;
 // What the game-start feature reports for a return from the background.
@@ -168,14 +168,14 @@ bool RuntimeInfo::Initialize() {
 void RuntimeInfo::regist_game_fsm() {
   if (game_fsm_.Register(kGameStateCount, "regist_game_fsm")) {
     StateInfo& handlers = game_fsm_.fsm()->state_info();
-    handlers.AddUpdateInfo(this, [this](float dt, BaseState*) { game_tick(dt); });
+    handlers.AddUpdateInfo(this, [this](float dt, BaseState* state) { game_tick(dt, state); });
     handlers.AddEventInfo(kReplayEvent, this, [this](int event_id) { game_replay_event(event_id); });
   }
 }
 
 void RuntimeInfo::reset_game_fsm() { game_fsm_.Go(0); }
 
-void RuntimeInfo::game_tick(float dt) {
+void RuntimeInfo::game_tick(float dt, BaseState* /*state*/) {
   User().Tick(dt);
   cur_level().Tick(dt);
   economy_manager().EconomyTick(dt);
@@ -217,6 +217,8 @@ void RuntimeInfo::Clear() {
   function_prop_collection().ClearGameProps();
   game_fsm_.Dispose();
 }
+
+void RuntimeInfo::Reset() { User().GetEconomyList().Reset(); }
 
 void RuntimeInfo::ClearEnterChapterInfo() {
   cur_chapter_cls_id_ = 0;
@@ -303,11 +305,16 @@ bool RuntimeInfo::IsNeedRate() {
 }
 
 void RuntimeInfo::use_acc(const Acceleration& sample) {
-  if (!acc_start_y_) acc_start_y_ = sample.y;
+  if (acc_marker_ != kNotSampling) return;
+  acc_x_ = sample.x;
+  acc_y_ = sample.y;
+  acc_z_ = sample.z;
+  acc_timestamp_ = sample.timestamp;
+  acc_marker_ = sample.timestamp;
 }
 
-void RuntimeInfo::stop_acc() { acc_start_y_.reset(); }
+void RuntimeInfo::stop_acc() { acc_marker_ = kNotSampling; }
 
 bool RuntimeInfo::is_shake(const Acceleration& sample) const {
-  return acc_start_y_ && std::abs(*acc_start_y_ - sample.y) > kShakeTilt;
+  return acc_marker_ != kNotSampling && std::abs(acc_y_ - sample.y) > kShakeTilt;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "Classes/Implementary/GameObject/MarkerFsm.h"
@@ -14,6 +13,7 @@ struct Acceleration;
 
 class ActivityManager;
 class BaseFoodCollection;
+class BaseState;
 class ChapterInfo;
 class DecorationCollection;
 class EconomyManager;
@@ -92,7 +92,8 @@ class RuntimeInfo : public engine::Ref {
   void Clear();
   void regist_game_fsm();
   void reset_game_fsm();
-  void game_tick(float dt);
+  // Every frame, in whichever state the game's state machine stands.
+  void game_tick(float dt, BaseState* /*state*/);
   void game_replay_event(int /*event_id*/) {}
 
   bool is_draw_debug() const { return is_draw_debug_; }
@@ -128,8 +129,9 @@ class RuntimeInfo : public engine::Ref {
   const StaticGambling* PlayGambling(EGamblingWeightType weight_type);
   EGamblingGroupType GetCurGamblingGoupType(int index) const;
   void HandleUnlockEffect(EShopItemId item_id);
-  // The play screen calls these when it closes; nothing that the registry keeps needs them.
-  void Reset() {}
+  // The play screen calls these when it closes. Reset puts back the player's economy entries; the game view keeps
+  // nothing in the registry, so ResetGameView has nothing to do.
+  void Reset();
   void ResetGameView() {}
   // True on every fifth call, until the player has rated the game.
   bool IsNeedRate();
@@ -198,6 +200,8 @@ class RuntimeInfo : public engine::Ref {
  private:
   struct Members;
 
+  static constexpr double kNotSampling = -1.0;
+
   RuntimeInfo();
   ~RuntimeInfo() override;
 
@@ -221,8 +225,13 @@ class RuntimeInfo : public engine::Ref {
   std::unique_ptr<Members> members_;
   int cur_chapter_cls_id_ = 0;
   int cur_enter_level_id_ = 0;
-  // The tilt at which the wait for a shake began.
-  std::optional<float> acc_start_y_;
+  // The device acceleration stored when sampling began, in units of gravity, and its timestamp in seconds.
+  double acc_x_ = 0;
+  double acc_y_ = 0;
+  double acc_z_ = 0;
+  double acc_timestamp_ = 0;
+  // The stored sample's timestamp while sampling; kNotSampling otherwise.
+  double acc_marker_ = kNotSampling;
   std::vector<EGamblingGroupType> gambling_groups_;
 };
 

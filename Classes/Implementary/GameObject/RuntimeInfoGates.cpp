@@ -179,7 +179,7 @@ bool RuntimeInfo::CheckWelcomeMenu(const Callback& first, const Callback& second
 bool RuntimeInfo::CheckDatabaseDiscoverResult(const Callback& /*next*/) {
   return Common::SharedRecord().CheckDatabaseDiscoverResult({}, [] {
     User().VisitorResetLogin();
-    ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kLogo, true);
+    ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kLogo, true, true);
   });
 }
 

@@ -291,5 +291,5 @@ void RuntimeInfo::FindDayWorkPlace() {
   ScreenManager& screens = ScreenManager::SharedSceneManager();
   ViewManager::SharedViewManager().ResetLayoutLoadSec(screens.GetCurMapLayoutId());
   screens.SetScreenAppointState(EScreenAppointStateType::kDayWork, place.chapter_id, place.level_id);
-  screens.LoadingAndGoToScreen(EGameScreenID::kGameMap, false);
+  screens.LoadingAndGoToScreen(EGameScreenID::kGameMap, false, true);
 }

@@ -353,7 +353,7 @@ TEST_F(GameObjectsTest, OnlyTheSubscribedMovementIsReported) {
 TEST_F(GameObjectsTest, AClockKeepsOnlyItsLatestRunAndACopyDrivesTheSameClock) {
   GameProgressObject clock;
   clock.InitProgressObj(Show(Node::Create()), EResId::kClockMakingFace, EResId::kClockMakingFront,
-                        EResId::kClockMakingBack);
+                        EResId::kClockMakingBack, true);
   Sprite* back = clock.bg_sprite();
   clock.RefreshBg(EResId::kClockWarningBack);
   EXPECT_EQ(clock.node()->child_count(), 3);

@@ -187,7 +187,12 @@ GameMakingFood* GameBaseFood::SendToMachine() {
 }
 
 void GameBaseFood::TouchFood() {
-  if (SendToMachine()) PlaySound();
+  // An assembly board plays the ingredient's sound as it takes it, from a tap or from a slot or by itself alike;
+  // sounding it here as well would play it twice at the same moment.
+  const EBaseFoodSubType kind = static_basefood().sub_type();
+  const bool is_board_sounding = kind == EBaseFoodSubType::kJustVector || kind == EBaseFoodSubType::kVectorProcess ||
+                                 kind == EBaseFoodSubType::kAuxiliary;
+  if (SendToMachine() && !is_board_sounding) PlaySound();
 }
 
 bool GameBaseFood::CheckHelperMatch() {

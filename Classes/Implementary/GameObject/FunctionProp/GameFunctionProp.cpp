@@ -154,23 +154,25 @@ void GameFunctionProp::HandleMomentPropTouchListener(Widget* button) {
     GameFoodMission* target = Orders().GetTimeLowestPosMission();
     const float fill = target ? target->GetTimePercent(kCakeDelay) / 100 : 0;
     if (fill <= 0) return;
-    if (info_->UseProp()) ThrowCake(*target, fill, button);
+    // Without the HUD's cake layer or the order's patience bar the cake has nowhere to land and refills nothing, so
+    // it is asked for before one is spent, not after.
+    Node* layer = Hud() ? Hud()->node_cakes().get() : nullptr;
+    if (!layer || !target->GetMissionTimer()) return;
+    if (info_->UseProp()) ThrowCake(*target, *layer, fill, button);
   } else if (id() == EFunctionPropId::kSugar && info_->UseProp()) {
     StartSugar(button);
   }
   CollectUse(EUseMoment::kInPlay);
 }
 
-void GameFunctionProp::ThrowCake(GameFoodMission& target, float fill, Widget* button) {
-  Node* layer = Hud() ? Hud()->node_cakes().get() : nullptr;
+void GameFunctionProp::ThrowCake(GameFoodMission& target, Node& layer, float fill, Widget* button) {
   const ProgressTimer* bar = target.GetMissionTimer();
-  if (!layer || !bar) return;
   Sprite* cake = ViewLogic::CreateSprite(info_->GetShopItemInfo()->GetIconStaticRes());
   cake->set_scale(kCakeStartScale);
-  layer->AddChild(cake, kCakeZOrder, ToInt(target.pos_type()));
+  layer.AddChild(cake, kCakeZOrder, ToInt(target.pos_type()));
   // On the screen, so that it holds for an upright bar too.
   const float height = bar->WorldBoundingBox().size.height;
-  const Vec2 landing = layer->ConvertToNodeSpace(bar->WorldPosition() + Vec2{0, height * (fill - 0.5f)});
+  const Vec2 landing = layer.ConvertToNodeSpace(bar->WorldPosition() + Vec2{0, height * (fill - 0.5f)});
   const Callback refill = target.Guard([&target, cake, rise = height * (1 - fill)] {
     const float seconds = target.RecoverMissionFullTime();
     cake->StopAllActions();

@@ -68,7 +68,7 @@ class GameFunctionProp : public GameControlObject {
   void RefreshCount(engine::Widget* button, bool is_open) const;
   void OnTap(engine::Widget* button, bool is_open, bool route_to_attach);
   void OfferForSale() const;
-  void ThrowCake(GameFoodMission& target, float fill, engine::Widget* button);
+  void ThrowCake(GameFoodMission& target, engine::Node& layer, float fill, engine::Widget* button);
   void StartSugar(engine::Widget* button);
   void EndSugar(engine::Widget* button);
 

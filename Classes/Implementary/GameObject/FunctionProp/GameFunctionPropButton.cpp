@@ -52,11 +52,10 @@ bool IsRecommended(int prop_id) {
   return level && level->GetWishProp(level->next_progress()).obj_id() == prop_id;
 }
 
+// Only the button's own picture, the plate: the icon on it keeps its colours.
 void SetGrey(Widget* button, bool grey) {
   ShaderCollection& shaders = Common::SharedShaderCollection();
-  for (Node* picture : {static_cast<Node*>(button), FindChild(button, "Image_icon")}) {
-    if (picture) grey ? shaders.SetGreyShader(picture) : shaders.SetSpriteShader(picture);
-  }
+  grey ? shaders.SetGreyShader(button) : shaders.SetSpriteShader(button);
 }
 
 }  // namespace

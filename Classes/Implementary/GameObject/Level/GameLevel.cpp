@@ -147,6 +147,8 @@ void GameLevel::ClearKitchen() {
 }
 
 void GameLevel::LevelStart(bool is_replay) {
+  // A level never entered has no record to read its start from; a start that comes after the level was left would
+  // open the doors of a kitchen that is gone and run play on the map.
   if (!level_info_ || is_level_state_run() || is_level_state_exit() || play_.is_running) return;
   fsm_.Go(EState::kRun);
   if (User().is_auto_level() && !Tutors().IsTutorRunning()) {

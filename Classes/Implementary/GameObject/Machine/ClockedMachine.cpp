@@ -37,7 +37,7 @@ GameAniEventObject* ClockedMachine::GetEffectAni(int index) {
 
 void ClockedMachine::AddClock(Node* node) {
   GameProgressObject& clock = clocks_.emplace_back();
-  clock.InitProgressObj(node, EResId::kClockMakingFace, EResId::kClockMakingFront, EResId::kClockMakingBack);
+  clock.InitProgressObj(node, EResId::kClockMakingFace, EResId::kClockMakingFront, EResId::kClockMakingBack, true);
   clock.SetTimerVisible(false);
   clock.SetVisible(true);
 }

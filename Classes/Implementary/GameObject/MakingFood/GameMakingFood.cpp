@@ -104,6 +104,8 @@ void GameMakingFood::OnTouchDown() {
   if (TouchFood()) {
     ForgetTaps();
   } else if (++tap_count_ == 2) {
+    // The flag calls off a wrong-dish check that is waiting. Set with none waiting, it would stay and excuse the next
+    // wrong dish served, however much later.
     if (DoubleTouchFood() && pending_submit_checks_ > 0) is_double_touch_ = true;
     ForgetTaps();
   }
@@ -273,6 +275,6 @@ Widget* GameMakingFood::CloneWithStack(const MainFoodInfo* dish, Size size, bool
   if (!clone) return nullptr;
   const std::vector<int>& recipe = dish->static_mainfood().base_food_ids();
   HideFoodsOn(clone);
-  MatchMakingFood::RefreshCurRes(clone, recipe, SizeOf(recipe), assembled_look);
+  MatchMakingFood::RefreshCurRes(*this, clone, recipe, SizeOf(recipe), assembled_look);
   return clone;
 }

@@ -122,7 +122,8 @@ bool MatchMakingFood::PushCurMatchBaseFood(GameMachine* machine, int base_food_i
   return false;
 }
 
-void MatchMakingFood::RefreshCurRes(Node* node, const std::vector<int>& ids, int positions, bool assembled_look) {
+void MatchMakingFood::RefreshCurRes(const GameMakingFood& /*slot*/, Node* node, const std::vector<int>& ids,
+                                    int positions, bool assembled_look) {
   if (!node) return;
   auto* lid = FindChild<ImageView>(node, "Image_add");
   SetShown(lid, false);
@@ -150,7 +151,7 @@ void MatchMakingFood::RefreshCurRes(GameMakingFood& slot, const std::vector<int>
   const int dish_id = CheckMainFood(slot.GetGameMachine(), ids);
   const MainFoodInfo* dish = dish_id != 0 ? FindDish(dish_id, "RefreshCurRes") : nullptr;
   const MachineInfo* machine = slot.GetMachineInfo();
-  RefreshCurRes(slot.node(), dish ? dish->static_mainfood().base_food_ids() : ids,
+  RefreshCurRes(slot, slot.node(), dish ? dish->static_mainfood().base_food_ids() : ids,
                 machine ? machine->GetBaseFoodsSize() : 0, false);
 }
 
@@ -275,7 +276,7 @@ Widget* MatchMakingFood::CloneDisplayFood(MainFoodInfo* food, Size size) {
   stack->set_visible(true);
   HideFoodsOn(stack);
   const std::vector<int>& recipe = food->static_mainfood().base_food_ids();
-  RefreshCurRes(stack, recipe, SizeOf(recipe), false);
+  RefreshCurRes(*this, stack, recipe, SizeOf(recipe), false);
   return clone;
 }
 

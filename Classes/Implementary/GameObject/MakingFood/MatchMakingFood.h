@@ -21,7 +21,9 @@ class MatchMakingFood : public GameMakingFood {
   static bool CanMatchMainFood(MainFoodInfo* food, const std::vector<int>& ids);
   static bool PushCurMatchBaseFood(GameMachine* machine, int base_food_id, std::vector<int>& ids);
   // Stacks the ingredients, bottom first, on the first `positions` food images of the node.
-  static void RefreshCurRes(engine::Node* node, const std::vector<int>& ids, int positions, bool assembled_look);
+  // The slot is the one drawn for; the stacking needs only the node.
+  static void RefreshCurRes(const GameMakingFood& slot, engine::Node* node, const std::vector<int>& ids, int positions,
+                            bool assembled_look);
   // Draws a slot's ingredients: in recipe order once they form a dish, until then as they came.
   static void RefreshCurRes(GameMakingFood& slot, const std::vector<int>& ids);
 

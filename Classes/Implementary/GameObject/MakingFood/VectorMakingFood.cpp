@@ -16,7 +16,7 @@ bool VectorMakingFood::FillFood(MainFoodInfo* food) {
   if (!food || !is_state_empty()) return false;
   SetContent(*food);
   const MachineInfo* machine = GetMachineInfo();
-  RefreshCurRes(node(), cur_match_base_food_ids(), machine ? machine->GetBaseFoodsSize() : 0, true);
+  RefreshCurRes(*this, node(), cur_match_base_food_ids(), machine ? machine->GetBaseFoodsSize() : 0, true);
   CheckHelperSubmitSoon();
   return true;
 }

@@ -85,7 +85,7 @@ class GameFoodMission : public GameAniEventObject {
   // A `base_food_id` other than 0 keeps only the dishes that contain it.
   void GetAdjustMissionFoods(std::vector<MainFoodInfo*>& foods, int base_food_id, bool only_waiting);
   // Replaces the order's dishes by those of the level's difficulty setting, and appends them.
-  bool GetAdjustHardMissionFoods(std::vector<MainFoodInfo*>& foods);
+  bool GetAdjustHardMissionFoods(std::vector<MainFoodInfo*>& foods, int base_food_id, bool only_waiting);
   bool TranslateMissionDifficulty();
   int GetAdjustMissionFoodIndex(int main_food_id) const;
   bool IsPlaceWaiting(int place) const { return mission_food_signs_[place] == ESign::kWaiting; }

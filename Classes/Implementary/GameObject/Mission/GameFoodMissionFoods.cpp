@@ -67,7 +67,7 @@ int GameFoodMission::SumOverPlaces(Worth worth) const {
 void GameFoodMission::GetAdjustMissionFoods(std::vector<MainFoodInfo*>& foods, int base_food_id, bool only_waiting) {
   // Once the guest has asked, the order stands: a question about it must not change it.
   const bool may_swap = !Level().IsDefaultDifficulty() && !is_mission_state_running();
-  if (may_swap && GetAdjustHardMissionFoods(foods)) return;
+  if (may_swap && GetAdjustHardMissionFoods(foods, base_food_id, false)) return;
   for (int place = 0; place < GetMissionFoodsSize(); ++place) {
     MainFoodInfo* food = GetAdjustMissionFood(place);
     if (!food || (only_waiting && !IsPlaceWaiting(place))) continue;
@@ -75,9 +75,12 @@ void GameFoodMission::GetAdjustMissionFoods(std::vector<MainFoodInfo*>& foods, i
   }
 }
 
-bool GameFoodMission::GetAdjustHardMissionFoods(std::vector<MainFoodInfo*>& foods) {
+// The dishes go to the order from a list of their own, so that what the caller's list held before cannot take a place.
+bool GameFoodMission::GetAdjustHardMissionFoods(std::vector<MainFoodInfo*>& foods, int /*base_food_id*/,
+                                                bool /*only_waiting*/) {
   std::vector<MainFoodInfo*> scarce;
   Level().GetScarceMainFoods(scarce, kMaxFoods, Level().difficult_type());
+  Verify(SizeOf(scarce) <= kMaxFoods, "GetAdjustHardMissionFoods");
   if (scarce.empty()) return false;
   ClearMissionFoods();
   for (int place = 0; place < SizeOf(scarce); ++place) SetMissionFood(place, scarce[place]);
@@ -87,7 +90,7 @@ bool GameFoodMission::GetAdjustHardMissionFoods(std::vector<MainFoodInfo*>& food
 
 bool GameFoodMission::TranslateMissionDifficulty() {
   std::vector<MainFoodInfo*> foods;
-  if (!GetAdjustHardMissionFoods(foods)) return false;
+  if (!GetAdjustHardMissionFoods(foods, 0, false)) return false;
   RefreshMission(foods);
   SetDebugText("id : 0x", Color::Hex(0xFF00FF));
   return true;

@@ -27,11 +27,18 @@ namespace {
 // Four at the counter and as many on their way out.
 constexpr int kPoolSize = 8;
 
+bool ShowsRole(const GameGuest& guest, int role_id) {
+  return guest.role_info() && guest.role_type() == RoleTypeOf(role_id);
+}
+
 }  // namespace
 
 RoleCollection::RoleCollection() = default;
 
-RoleCollection::~RoleCollection() = default;
+RoleCollection::~RoleCollection() {
+  ClearGuests();
+  ClearAllGuestsAni();
+}
 
 void RoleCollection::InitGuests() {
   for (int i = 0; i < kPoolSize; ++i) AddGuest();
@@ -62,18 +69,28 @@ bool RoleCollection::RevocationActiveGuest(GameGuest* guest) {
   return guest != nullptr;
 }
 
-GameGuest* RoleCollection::GetFreeGuest() const { return FindItem(game_guests_, &GameGuest::IsFreeGuest); }
+GameGuest* RoleCollection::GetFreeGuest() const {
+  for (const RefPtr<GameGuest>& guest : game_guests_) {
+    if (guest && guest->IsFreeGuest()) return guest.get();
+  }
+  return nullptr;
+}
 
 GameGuest* RoleCollection::AddGuest() { return game_guests_.emplace_back(GameGuest::Create()); }
 
 bool RoleCollection::RemoveGuest(GameGuest* guest) { return std::erase(game_guests_, guest) > 0; }
 
-bool RoleCollection::HasUsedRole(int role_id) const { return HasNoGaps(game_guests_) && GetActiveGuest(role_id); }
+bool RoleCollection::HasUsedRole(int role_id) const {
+  bool is_used = false;
+  ForEachEntry(game_guests_, [&](const GameGuest& guest) { is_used = is_used || ShowsRole(guest, role_id); }, {});
+  return is_used;
+}
 
 GameGuest* RoleCollection::GetActiveGuest(int role_id) const {
-  return FindItem(game_guests_, [&](const GameGuest& guest) {
-    return guest.role_info() && guest.role_type() == RoleTypeOf(role_id);
-  });
+  for (const RefPtr<GameGuest>& guest : game_guests_) {
+    if (guest && ShowsRole(*guest, role_id)) return guest.get();
+  }
+  return nullptr;
 }
 
 void RoleCollection::GetMissionGuestIds(std::vector<int>& role_ids) const {

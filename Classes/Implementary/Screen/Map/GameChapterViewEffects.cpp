@@ -229,7 +229,7 @@ void GameChapterView::NewItemUnlockEffect(Widget* cell, Callback then) {
   icon.Hide();
   lock.Hide();
   PlaceOver(effects_.ani_store_item_unlock.node(), lock);
-  effects_.ani_store_item_unlock.ChangeAniRes("gift_icon", icon->picture_path(), false);
+  effects_.ani_store_item_unlock.ChangeAniRes("gift_icon", icon->picture_path(), 0, false);
   PlayOnce(effects_.ani_store_item_unlock, EAniId::kItemUnlock, [icon = RefPtr(icon.get()), then = std::move(then)] {
     if (icon) icon->set_visible(true);
     Call(then);

@@ -19,6 +19,9 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/Screen/EGameScreenID.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Classes/Shared/Tools/ShaderCollection.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Scene/ProgressTimer.h"
 #include "Tests/Driver/Cook.h"
 #include "Tests/Support/KitchenFixture.h"
 
@@ -40,6 +43,12 @@ class BoostersTest : public KitchenFixture {
   }
 
   static float SugarSeconds() { return WholeConstant(EConstantID::kSugarSeconds); }
+
+  // The fragment shader that a picture draws with; empty for the ordinary one.
+  static std::string ShaderOf(Node* picture) {
+    const Material* material = ShaderCollection::SharedShaderCollection().GetRealShaderNode(picture)->material();
+    return material ? material->name() : "";
+  }
 };
 
 TEST_F(BoostersTest, AttachedBoostersAreSpentAtTheStartAndCookServeAndDouble) {
@@ -81,6 +90,14 @@ TEST_F(BoostersTest, TheCakeRefillsTheLeastPatientGuestUnlessItWouldComeTooLate)
   Order(0).set_cur_mission_time(1.2f);
   TapBooster(kCake);
   EXPECT_EQ(Stock(kCake), stock - 1);
+
+  // An order that has lost its patience bar gives a cake nowhere to land, and none is spent on it.
+  Order(0).set_cur_mission_time(10);
+  Order(0).GetMissionTimer()->RemoveFromParent();
+  Wait(0.1f);
+  ASSERT_FALSE(Order(0).GetMissionTimer());
+  TapBooster(kCake);
+  EXPECT_EQ(Stock(kCake), stock - 1);
 }
 
 TEST_F(BoostersTest, SugarFreezesClockPatienceAndArrivalsAndWaitsOutAPause) {
@@ -96,6 +113,9 @@ TEST_F(BoostersTest, SugarFreezesClockPatienceAndArrivalsAndWaitsOutAPause) {
   const float time = Level().cur_limit_time();
   Wait(2);
   EXPECT_FALSE(Cook::TapOn(*Boosters().GetSugarProp())) << "its button is off meanwhile";
+  Widget* button = Boosters().GetSugarProp()->widget_node();
+  EXPECT_EQ(ShaderOf(button), "shaders/SpriteGrey.fsh") << "its plate is grey";
+  EXPECT_EQ(ShaderOf(FindChild(button, "Image_icon")), "") << "under an icon in colour";
   Level().LevelPause();
   Wait(30);
   Level().LevelResume();
@@ -104,6 +124,7 @@ TEST_F(BoostersTest, SugarFreezesClockPatienceAndArrivalsAndWaitsOutAPause) {
   EXPECT_TRUE(Order(0).IsTimeFull());
   EXPECT_TRUE(Order(1).is_mission_state_active());
   EXPECT_NEAR(TimeUntil([] { return !Boosters().IsSugarDuration(); }), 0.2f, 0.07f);
+  EXPECT_EQ(ShaderOf(button), "");
   WaitForOrders(2);
   EXPECT_EQ(Stock(kSugar), stock - 1);
 }

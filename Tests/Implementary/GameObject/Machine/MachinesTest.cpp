@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
+#include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/GameObject/Machine/GameMachine.h"
@@ -13,6 +17,7 @@
 #include "Classes/Implementary/GameObject/Machine/ProductMachine.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProductMakingFood.h"
+#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/ImageView.h"
@@ -244,6 +249,34 @@ TEST_F(MachinesTest, ANewProducerHidesItsOverlayOnlyWhileItShows) {
   fryer.CheckActive();
   EXPECT_FALSE(fryer.IsVisible());
   EXPECT_FALSE(overlay->visible());
+}
+
+// The loudest sample of the next tenth of a second of sound, all that plays at once.
+int Loudest() {
+  int loudest = 0;
+  for (const int sample : AudioEngine::Shared().Mix(4410)) loudest = std::max(loudest, std::abs(sample));
+  return loudest;
+}
+
+// The board plays a tapped ingredient's sound as it takes it; a second voice at the same moment would play it louder.
+TEST_F(MachinesTest, ATappedIngredientSoundsOnceAsTheBoardTakesIt) {
+  Start({.orders = {{grill::kBurger}}});
+  WaitForOrders(1);
+  // Heard from here on: the game runs silent, and its engine gives way to one that can be listened to.
+  AudioEngine::set_output(EAudioOutput::kLoopback);
+  AudioEngine::End();
+  GameAudioManager& audio = Common::SharedAudio();
+  audio.StopMusic();
+  audio.StopAllEffect();
+  audio.PlayEffect(Sources().game_basefood(grill::kBun)->static_basefood().audio_id());
+  const int once = Loudest();
+  ASSERT_GT(once, 1000);
+  audio.StopAllEffect();
+  Loudest();
+
+  Sources().game_basefood(grill::kBun)->TouchFood();
+  ASSERT_FALSE(Slot(grill::kBoard, 0)->IsEmpty()) << "the board took it";
+  EXPECT_NEAR(Loudest(), once, once / 10);
 }
 
 }  // namespace

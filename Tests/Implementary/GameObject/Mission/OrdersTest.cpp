@@ -238,7 +238,7 @@ TEST_F(OrdersTest, ADifficultySettingSwapsTheDishesOfNewOrders) {
 
   // A list that holds dishes already keeps them, and the order takes only its own.
   std::vector<MainFoodInfo*> foods(3, FindDish(kBurger));
-  EXPECT_TRUE(Order(0).GetAdjustHardMissionFoods(foods));
+  EXPECT_TRUE(Order(0).GetAdjustHardMissionFoods(foods, 0, false));
   EXPECT_EQ(foods.size(), 6u);
   EXPECT_EQ(Order(0).GetMissionFood(0), FindDish(kJuice));
 }

@@ -13,6 +13,7 @@
 #include "Classes/Implementary/GameObject/Role/ERoleBoundingBoxType.h"
 #include "Classes/Implementary/GameObject/Role/GameGuest.h"
 #include "Classes/Implementary/GameObject/Role/GameRole.h"
+#include "Classes/Implementary/GameObject/Role/RoleCollection.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Engine/Animation/Clip.h"
 #include "Engine/Animation/Skeleton.h"
@@ -54,6 +55,20 @@ TEST_F(GuestsTest, CharactersRepeatOnlyWhenAllAreOnStage) {
     EXPECT_EQ(Order(i).guest()->node()->parent(), Order(i).guest()->role_node().node())
         << "each has a skeleton of its own";
   }
+}
+
+// A pool that goes takes its guests and their holders off the stage.
+TEST_F(GuestsTest, APoolThatGoesTakesItsGuestsOffTheStage) {
+  BootToMap();
+  const RefPtr<Node> holder = Node::Create();
+  Screen()->AddChild(holder);
+  auto pool = RefPtr(Make<RoleCollection>());
+  const GameGuest* guest = pool->ActiveGuest(3, holder);
+  ASSERT_TRUE(guest && guest->node());
+  pool = nullptr;
+  Wait(0.1f);
+  EXPECT_FALSE(holder->parent());
+  EXPECT_TRUE(holder->children().empty());
 }
 
 TEST_F(GuestsTest, ALevelEndsEvenWhenItsGuestHasNoCharacter) {
