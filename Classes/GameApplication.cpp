@@ -91,7 +91,8 @@ void ResumeAudio() {
   GameAudioManager& audio = Common::SharedAudio();
   if (audio.IsMusicOn()) audio.SetMusicOn(true);
   audio.ResumeAll();
-  if (IsLevelHeld() || Common::SharedAdsController().IsAdsNow()) audio.PauseAll();
+  if (IsLevelHeld()) audio.PauseAll();
+  if (Common::SharedAdsController().IsAdsNow()) audio.PauseAll();
 }
 
 }  // namespace
