@@ -91,7 +91,8 @@ void ResumeAudio() {
   GameAudioManager& audio = Common::SharedAudio();
   if (audio.IsMusicOn()) audio.SetMusicOn(true);
   audio.ResumeAll();
-  if (IsLevelHeld() || Common::SharedAdsController().IsAdsNow()) audio.PauseAll();
+  if (IsLevelHeld()) audio.PauseAll();
+  if (Common::SharedAdsController().IsAdsNow()) audio.PauseAll();
 }
 
 }  // namespace
@@ -162,8 +163,8 @@ void GameApplication::OnEnterForeground() {
 GameApplication::~GameApplication() {
   Stage::Shared().Pause();
   Common::SharedAudio().StopAll();
-  // The exit path has stopped it already, and a second stop would write an assertion at every quit.
-  if (GlobalSchedule::IsStarted()) GlobalSchedule::Stop();
+  // After the game's own exit path, which stopped it already, this finds no schedule and says so.
+  GlobalSchedule::Stop();
   RuntimeInfo::SharedTutorManager().EndWithTheGame();
   ScreenManager::SharedSceneManager().Clear();
   FsmScheduler::SharedFsmScheduler().Clear();

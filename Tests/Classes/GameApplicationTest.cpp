@@ -62,6 +62,8 @@ TEST_F(ApplicationTest, TheEndOfARunIsStoredBeforeTheBackgroundAndTheExit) {
   EXPECT_EQ(engine::KeyValueStore::Shared().GetString("growth_features"),
             Common::SharedRecord().GetRecord(ERecordId::kGrowthFeatures, ""))
       << "so is the end of the run on the way out";
+  EXPECT_THAT(std::string(Play("quit").message()), testing::HasSubstr("p_schedule_instance_ is null !"))
+      << "the shutdown stops the schedule again, and finds it stopped";
 }
 
 TEST_F(ApplicationTest, TheMusicSwitchSurvivesARestartAndBringsBackTheScreensTune) {

@@ -130,8 +130,12 @@ bool Driver::RelaunchStep(const Words& words) {
 }
 
 bool Driver::QuitStep(const Words&) {
+  // A game that has left by its exit question stopped its schedule on the way out, and its shutdown, which stops it
+  // again, says that there is none.
+  const bool has_left = game_ && game_->wants_to_quit();
   if (game_) game_->Close();
   game_.reset();
+  if (has_left) log_.Excuse("p_schedule_instance_ is null !");
   return true;
 }
 

@@ -34,6 +34,10 @@ int LogWatch::Count(std::string_view text) const {
   return count;
 }
 
+void LogWatch::Excuse(std::string_view text) {
+  std::erase_if(complaints_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 std::string LogWatch::TakeComplaints() {
   std::string unexpected;
   for (const std::string& line : complaints_) {

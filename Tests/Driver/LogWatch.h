@@ -14,6 +14,8 @@ class LogWatch {
 
   // From now on, complaints that hold this text are in order.
   void Allow(std::string text) { allowed_.push_back(std::move(text)); }
+  // The complaints so far that hold this text were in order; later ones are not.
+  void Excuse(std::string_view text);
   // Whether any line so far, of any level, holds the text.
   bool Saw(std::string_view text) const;
   // How many lines so far hold it.

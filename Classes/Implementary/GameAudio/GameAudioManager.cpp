@@ -55,7 +55,12 @@ void GameAudioManager::PrugeGameAudioManager() {
   engine::AudioEngine::End();
 }
 
-GameAudioManager::GameAudioManager() { RefreshRecordMusicState(); }
+GameAudioManager::GameAudioManager() {
+  RefreshRecordMusicState();
+  Player().Start();
+}
+
+GameAudioManager::~GameAudioManager() { Player().End(); }
 
 bool GameAudioManager::IsMusicOn() const { return Player().IsMusicOn(); }
 bool GameAudioManager::IsEffectOn() const { return Player().IsEffectOn(); }

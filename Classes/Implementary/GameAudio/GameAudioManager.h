@@ -12,6 +12,9 @@ class GameAudioManager {
   static void PrugeGameAudioManager();
 
   GameAudioManager();
+  GameAudioManager(const GameAudioManager&) = delete;
+  GameAudioManager& operator=(const GameAudioManager&) = delete;
+  ~GameAudioManager();
 
   bool IsMusicOn() const;
   bool IsEffectOn() const;

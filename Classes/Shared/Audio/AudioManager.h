@@ -16,6 +16,9 @@ class AudioManager : public engine::Ref {
 
   static AudioManager& SharedAudioManager();
   static void PurgeAudioManager();
+  // The engine's audio is ready from its first call and ends with the game, so there is nothing to start or end here.
+  void Start() {}
+  void End() {}
 
   bool IsMusicOn() const { return music_on_; }
   bool IsEffectOn() const { return effect_on_; }

@@ -16,8 +16,9 @@ constexpr const char* kInstanceMessage = "p_schedule_instance_ is null !";
 RefPtr<GlobalSchedule> GlobalSchedule::p_schedule_instance_;
 
 GlobalSchedule::GlobalSchedule(float interval, float delay) {
-  Verify(!IsStarted(), kInstanceMessage);
-  Scheduler::Shared().Schedule(this, "global", globalUpdate, interval, delay);
+  Verify(!p_schedule_instance_, kInstanceMessage);
+  Scheduler::Shared().Schedule(
+      this, "global", [this](float dt) { globalUpdate(dt); }, interval, delay);
 }
 
 // A second start replaces the schedule rather than adding one, which would tick every machine twice a frame.
@@ -28,19 +29,19 @@ void GlobalSchedule::Start(float interval, float delay) {
 }
 
 void GlobalSchedule::Stop() {
-  if (Verify(IsStarted(), kInstanceMessage)) Dispose();
+  if (Verify(p_schedule_instance_ != nullptr, kInstanceMessage)) Dispose();
 }
 
 void GlobalSchedule::Pause() {
-  if (Verify(IsStarted(), kInstanceMessage)) Scheduler::Shared().Pause(p_schedule_instance_.get());
+  if (Verify(p_schedule_instance_ != nullptr, kInstanceMessage)) Scheduler::Shared().Pause(p_schedule_instance_.get());
 }
 
 void GlobalSchedule::Resume() {
-  if (Verify(IsStarted(), kInstanceMessage)) Scheduler::Shared().Resume(p_schedule_instance_.get());
+  if (Verify(p_schedule_instance_ != nullptr, kInstanceMessage)) Scheduler::Shared().Resume(p_schedule_instance_.get());
 }
 
 void GlobalSchedule::Dispose() {
-  if (IsStarted()) Scheduler::Shared().UnscheduleAll(p_schedule_instance_.get());
+  if (p_schedule_instance_) Scheduler::Shared().UnscheduleAll(p_schedule_instance_.get());
   p_schedule_instance_.reset();
 }
 

@@ -11,12 +11,11 @@ class GlobalSchedule : public engine::Ref {
   static void Pause();
   static void Resume();
   static void Dispose();
-  static bool IsStarted() { return p_schedule_instance_ != nullptr; }
 
   GlobalSchedule(float interval, float delay);
 
  private:
-  static void globalUpdate(float dt);
+  void globalUpdate(float dt);
 
   static engine::RefPtr<GlobalSchedule> p_schedule_instance_;
 };

@@ -41,6 +41,8 @@ class FitResolution : public engine::Ref {
   void FitNodeVerticalRelativeEditorInWord(engine::Node* node, FitType type, float y) const;
   void FitNodeRelativeEditorInWorld(engine::Node* node, FitType horizontal, FitType vertical, engine::Vec2 point) const;
   void FitNodeRelativeEditorInWorld(engine::Node* node, FitType horizontal, FitType vertical) const;
+  // Does nothing: a fit needs the coordinate to carry over, and this form is given none.
+  void FitNode(engine::Node*, FitType, FitType) const {}
 
  private:
   float FitX(FitType type, float x) const;

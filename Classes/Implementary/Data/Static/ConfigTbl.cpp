@@ -13,9 +13,14 @@ bool ConfigTbl::Load(const std::string& path) {
     RowReader::ForEachRow(root, path, [this](RowReader& row) {
       const int id = row.Int("ID");
       std::string file = row.Text("File");
-      if (row.ok()) files_[id] = std::move(file);
+      if (row.ok()) Set(static_cast<ETableFileId>(id), std::move(file));
     });
   });
+}
+
+void ConfigTbl::Set(ETableFileId id, std::string file) {
+  if (ToInt(id) >= ToInt(ETableFileId::kLangues) && ToInt(id) <= ToInt(ETableFileId::kRankGroup))
+    files_[ToInt(id)] = std::move(file);
 }
 
 std::string ConfigTbl::File(ETableFileId id) const {

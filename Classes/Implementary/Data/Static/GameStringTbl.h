@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,5 +75,6 @@ class GameStringTbl : public StaticTable<GameString, EStringId> {
  private:
   const GameString& Get(EStringId id) const;
 
-  std::optional<int> langue_id_;
+  // 0 for none.
+  int langue_id_ = 0;
 };

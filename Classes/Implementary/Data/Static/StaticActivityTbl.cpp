@@ -24,18 +24,18 @@ void StaticActivity::Read(RowReader& row) {
   set_date_type(row.Enum<EActivityDateType>("DateType", date_type_));
   set_date(row.Text("Date", date_));
   set_duration(row.Int("Duration", duration_));
-  objectives_ = row.List<int>("Objectives", objectives_);
-  reward_ids_ = row.List<int>("RewardIds", reward_ids_);
-  gift_purchase_ids_ = row.List<int>("GiftPurchaseIds", gift_purchase_ids_);
+  objectives() = row.List<int>("Objectives", objectives_);
+  reward_ids() = row.List<int>("RewardIds", reward_ids_);
+  gift_purchase_ids() = row.List<int>("GiftPurchaseIds", gift_purchase_ids_);
   set_icon_id(row.Enum<EResId>("IconID", icon_id_));
   set_element_res_id(row.Enum<EResId>("ElementResID", element_res_id_));
   set_gift_icon_id(row.Enum<EResId>("GiftIconID", gift_icon_id_));
   set_activity_name_id(row.Enum<EStringId>("ActivityNameID", activity_name_id_));
   set_activity_tips_id(row.Enum<EStringId>("ActivityTipsID", activity_tips_id_));
   set_gift_name_id(row.Enum<EStringId>("GiftNameID", gift_name_id_));
-  role_ids_ = row.List<int>("RoleIds", role_ids_);
-  notify_ids_ = row.List<int>("NotifyIds", notify_ids_);
-  res_ids_ = row.List<EResId>("ResIds", res_ids_);
+  role_ids() = row.List<int>("RoleIds", role_ids_);
+  notify_ids() = row.List<int>("NotifyIds", notify_ids_);
+  res_ids() = row.List<EResId>("ResIds", res_ids_);
   set_font_outline_color(row.Color("FontOutLineColor", font_outline_color_));
 }
 

@@ -34,9 +34,13 @@ class StaticActivity : public engine::Ref, public RecordFactory<StaticActivity> 
   const std::string& date() const { return date_; }
   // Seconds from the start day's midnight.
   int duration() const { return duration_; }
+  // The load fills the six lists through their writable forms.
   const std::vector<int>& objectives() const { return objectives_; }
+  std::vector<int>& objectives() { return objectives_; }
   const std::vector<int>& reward_ids() const { return reward_ids_; }
+  std::vector<int>& reward_ids() { return reward_ids_; }
   const std::vector<int>& gift_purchase_ids() const { return gift_purchase_ids_; }
+  std::vector<int>& gift_purchase_ids() { return gift_purchase_ids_; }
   EResId icon_id() const { return icon_id_; }
   EResId element_res_id() const { return element_res_id_; }
   EResId gift_icon_id() const { return gift_icon_id_; }
@@ -44,8 +48,11 @@ class StaticActivity : public engine::Ref, public RecordFactory<StaticActivity> 
   EStringId activity_tips_id() const { return activity_tips_id_; }
   EStringId gift_name_id() const { return gift_name_id_; }
   const std::vector<int>& role_ids() const { return role_ids_; }
+  std::vector<int>& role_ids() { return role_ids_; }
   const std::vector<int>& notify_ids() const { return notify_ids_; }
+  std::vector<int>& notify_ids() { return notify_ids_; }
   const std::vector<EResId>& res_ids() const { return res_ids_; }
+  std::vector<EResId>& res_ids() { return res_ids_; }
 
   bool is_levels_activity() const { return type_ == EActivityType::kLevels; }
   bool is_goods_activity() const { return type_ == EActivityType::kGoods; }

@@ -22,9 +22,9 @@ class StaticEconomy : public engine::Ref, public RecordFactory<StaticEconomy, EG
   int consume_gem() const { return consume_gem_; }
   int produce_gem() const { return produce_gem_; }
 
-  // Nothing costs or pays crystals.
-  int consume_crystal() const { return 0; }
-  int produce_crystal() const { return 0; }
+  // The file has no crystal columns, so nothing costs or pays crystals.
+  int consume_crystal() const { return consume_crystal_; }
+  int produce_crystal() const { return produce_crystal_; }
 
   StaticEconomy& set_name(std::string value) {
     name_ = std::move(value);
@@ -59,6 +59,8 @@ class StaticEconomy : public engine::Ref, public RecordFactory<StaticEconomy, EG
   int produce_coin_ = 0;
   int consume_gem_ = 0;
   int produce_gem_ = 0;
+  int consume_crystal_ = 0;
+  int produce_crystal_ = 0;
 };
 
 // Every price and payout of the game.

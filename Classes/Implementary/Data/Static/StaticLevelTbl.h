@@ -92,7 +92,8 @@ class StaticLevel : public StaticEvent, public RecordFactory<StaticLevel> {
   // The upgrades with which a party level starts.
   const std::vector<EShopItemId>& src_ids(Grade grade) const { return OfGrade(src_ids_, grade); }
   bool exist_src_id(Grade grade, EShopItemId id) const;
-  const std::vector<int>& level_role_ids(Grade grade) const { return OfGrade(role_ids_, grade); }
+  // A copy.
+  std::vector<int> level_role_ids(Grade grade) const { return OfGrade(role_ids_, grade); }
   int level_role_num(Grade grade) const { return SizeOf(OfGrade(role_ids_, grade)); }
   int level_role_id(Grade grade, int index) const { return ItemAt(OfGrade(role_ids_, grade), index); }
   bool is_level_role_exist(Grade grade, int role_id) const;

@@ -19,7 +19,7 @@ void StaticView::Read(RowReader& row) {
   set_view_edit_id(row.Int("Edit"));
   set_view_bg_id(row.Int("Bg"));
   set_can_keep(row.Bool("CanKeep"));
-  load_res_ids_ = row.List<int>("Load");
+  load_res_ids() = row.List<int>("Load");
 }
 
 std::string StaticView::GetViewEditPath() const {

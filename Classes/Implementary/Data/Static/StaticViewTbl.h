@@ -23,7 +23,8 @@ class StaticView : public engine::Ref, public RecordFactory<StaticView, EViewId>
   int view_bg_id() const { return view_bg_id_; }
   // Whether it may stay loaded when its screen is left.
   bool can_keep() const { return can_keep_; }
-  const std::vector<int>& load_res_ids() const { return load_res_ids_; }
+  // The load fills it.
+  std::vector<int>& load_res_ids() { return load_res_ids_; }
   const std::vector<int>& load_res_ids_const() const { return load_res_ids_; }
 
   std::string GetViewEditPath() const;

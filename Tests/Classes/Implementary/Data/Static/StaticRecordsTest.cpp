@@ -37,6 +37,9 @@ namespace {
 
 using RecordsTest = DataTest;
 
+// The string table reads the file it is given for a language that the language table does not offer.
+constexpr int kUnlistedLangue = 9;
+
 TEST_F(RecordsTest, ALevelAnswersForEachGrade) {
   using enum ELevelProgressType;
   StaticLevelTbl table;
@@ -243,7 +246,7 @@ TEST_F(RecordsTest, MachinesAndIngredientsAreOfTheKindTheirTypeSays) {
 
 TEST_F(RecordsTest, DishesBoostersAndRewardsAnswerFromTheirLists) {
   ASSERT_TRUE(GameStringTbl::SharedGameStringTbl().Load(
-      File("[{'ID': 1, 'Text': 'Pie', 'IsFit': 0}, {'ID': 2, 'Text': 'Tart', 'IsFit': 0}]"), 0));
+      File("[{'ID': 1, 'Text': 'Pie', 'IsFit': 0}, {'ID': 2, 'Text': 'Tart', 'IsFit': 0}]"), kUnlistedLangue));
   const std::string dish =
       ", 'ChapterID': 1, 'Party5ChapterID': 0, 'Party5eChapterID': 0, 'Party9ChapterID': 0, "
       "'ReplaceID': 0, 'LevelSrcNum': 1}";
@@ -331,8 +334,8 @@ TEST_F(RecordsTest, TheLuckyDrawFollowsItsWeights) {
 
 TEST_F(RecordsTest, ANotificationTakesEmojiAndItsValue) {
   ASSERT_TRUE(EmojiTbl::SharedEmojiTbl().Load(File("[{'ID': 5, 'IOS': 'i', 'Android': '<^05>'}]")));
-  ASSERT_TRUE(
-      GameStringTbl::SharedGameStringTbl().Load(File("[{'ID': 1, 'Text': '#1 ^05 ^99 ^x ^5', 'IsFit': 0}]"), 0));
+  ASSERT_TRUE(GameStringTbl::SharedGameStringTbl().Load(File("[{'ID': 1, 'Text': '#1 ^05 ^99 ^x ^5', 'IsFit': 0}]"),
+                                                        kUnlistedLangue));
   NotificationTbl table;
   ASSERT_TRUE(table.Load(File("[{'ID': 1, 'Type': 0, 'TimeData': 0, 'TitleIds': '{2,1,1}', 'TextIds': '{2,1,1}'}]")));
   std::set<int> indexes;

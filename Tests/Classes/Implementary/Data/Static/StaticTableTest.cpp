@@ -142,8 +142,13 @@ TEST_F(TableTest, AStageStopsAtItsFirstFailureAndMayRunAgain) {
 
 TEST_F(TableTest, TextsFollowTheLanguageAndTakeTheirValues) {
   GameStringTbl& texts = GameStringTbl::SharedGameStringTbl();
-  ASSERT_TRUE(texts.Load(File("[{'ID': 1, 'Text': '# of ^/#', 'IsFit': 0}]"), 0));
+  const std::string file = File("[{'ID': 1, 'Text': '# of ^/#', 'IsFit': 0}]");
   const EStringId id{1};
+  ASSERT_TRUE(texts.Load(file, 0));
+  EXPECT_EQ(texts.game_string(id), nullptr) << "no language is the one there is at first";
+  // A language that the table does not offer reads the file it is given.
+  constexpr int kUnlisted = 9;
+  ASSERT_TRUE(texts.Load(file, kUnlisted));
   EXPECT_EQ(texts.sign2_str(id, 5, 7, "#", "^"), "5 of 7/5");
   EXPECT_EQ(texts.str_line_feed(id), "# of ^\n#");
   EXPECT_EQ(texts.str_without_sign(id, "#"), " of ^/#");
