@@ -482,4 +482,24 @@ TEST_F(EditorLevelTest, ASliderHeldAsTheEditorIsLeftKeepsItsValue) {
   ASSERT_TRUE(Play("wait 8\ndismiss Image_close\ntap Panel_dev\nexpect Panel_level_edit"));
 }
 
+// A value panel's widgets may outlive the editor when something else holds them, as the input holds a widget that a
+// finger is on: their handlers then do nothing.
+TEST_F(EditorLevelTest, AValueSliderThatOutlivesTheEditorDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const engine::Node* slider = FindTopmost("Slider_waiting_time");
+  ASSERT_TRUE(slider);
+  const engine::Vec2 middle = slider->WorldBoundingBox().center();
+  const int waiting = Level().waiting_time(kGrade2);
+  engine::Input& input = engine::Input::Shared();
+  input.TouchBegan(middle);
+  driver().Frame();
+  ViewManager& views = ViewManager::SharedViewManager();
+  Editor().editor_root()->RemoveFromParent();
+  views.ResetLayoutLoadSec(EViewId::kEditorLevel);
+  ASSERT_TRUE(views.RemoveLayout(EViewId::kEditorLevel));
+  input.TouchMoved(middle + engine::Vec2(100, 0));
+  input.TouchEnded(middle + engine::Vec2(100, 0));
+  EXPECT_EQ(Level().waiting_time(kGrade2), waiting);
+}
+
 }  // namespace
