@@ -117,6 +117,9 @@ void Stage::BeginSwitch() {
   if (leaving_scene_) FinishSwitch();
   const RefPtr<Scene> next = std::exchange(next_scene_, nullptr);
   if (next == scene_) return;
+  // The touches under way belong to the scene that goes. They end here, while it and what it shows are whole: a
+  // finger held on would go on moving, or tap, what the scene's leaving takes away, or what goes with it at once.
+  Input::Shared().CancelTouches();
   fade_seconds_ = next_fade_seconds_;
   fade_elapsed_ = 0;
   if (fade_seconds_ > 0) {

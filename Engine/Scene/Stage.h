@@ -40,7 +40,7 @@ class Stage {
   void set_frame_interval(float seconds) { frame_interval_ = seconds; }
 
   // Switches on the next frame. With a fade (through black) the new scene is entered when the fade starts
-  // and the old one left when it ends.
+  // and the old one left when it ends. The touches under way are cancelled as the switch begins.
   void ShowScene(Scene* scene, float fade_seconds = 0);
   // The scene entered last.
   Scene* scene() const { return scene_.get(); }

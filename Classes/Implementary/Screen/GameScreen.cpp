@@ -99,6 +99,9 @@ void GameScreen::OnExit() {
     if (record.type() != EHandleType::kClose) continue;
     const View* view = Views().GetLayout(record.id(), false);
     if (!Verify(view, "layout is null !")) continue;
+    // A screen asked for while this one was still coming, such as a second loading, has entered the view since and
+    // shows it now: closing it here would take it from that screen.
+    if (view->screen() != this) continue;
     view->logic()->Exit([id = record.id()] { Views().RemoveLayout(id); });
   }
 }
@@ -106,6 +109,7 @@ void GameScreen::OnExit() {
 void GameScreen::AddLayer(View* view, const Callback& done) {
   Node* layer = game_layer();
   if (!Verify(view && layer, "layout is null !")) return;
+  view->set_screen(this);
   view->logic()->Enter(done);
   view->ui()->RemoveFromParent();
   layer->AddChild(view->ui(), static_cast<int>(view->zorder()));

@@ -24,6 +24,9 @@ class View : public engine::Ref {
   EViewZOrder zorder() const { return zorder_; }
   void set_zorder(EViewZOrder zorder) { zorder_ = zorder; }
   engine::Node* ui() const { return ui_.get(); }
+  // The screen that entered the view last; the registry has one view of an id, which two screens may ask for.
+  const engine::Node* screen() const { return screen_.get(); }
+  void set_screen(engine::Node* screen) { screen_ = screen; }
   engine::Timeline* action() const { return action_.get(); }
   ViewLogic* logic() const { return logic_.get(); }
   template <class T>
@@ -42,4 +45,5 @@ class View : public engine::Ref {
   engine::RefPtr<ViewLogic> logic_;
   EViewZOrder zorder_ = EViewZOrder::kNone;
   engine::RefPtr<engine::Timeline> action_;
+  engine::WeakPtr<engine::Node> screen_;
 };

@@ -23,6 +23,9 @@ void ViewLogic::Initialize() {
 }
 
 void ViewLogic::Enter(const Callback& done) {
+  // A screen that comes while the last one is still going may enter a view that the last one is closing: the view is
+  // this screen's now, and the close of the one that went must not reach it.
+  exit_.End();
   if (User().is_dev()) {
     const StaticView* row = StaticViewTbl::SharedStaticViewTbl().static_view(id_);
     Log("------c++--------ViewLogic::Enter---{}", row ? row->name() : "");
@@ -35,7 +38,14 @@ void ViewLogic::Enter(const Callback& done) {
 
 void ViewLogic::EnterTranslate(const Callback& done) { RunAfter(ActionEnter(), &ViewLogic::Open, done); }
 
-void ViewLogic::Exit(const Callback& done) { RunAfter(ActionExit(), &ViewLogic::Close, done); }
+void ViewLogic::Exit(const Callback& done) {
+  const float seconds = ActionExit();
+  if (seconds < 0) return;
+  DelayTimeFunc(seconds, exit_.Guard([this, done] {
+    Close();
+    Call(done);
+  }));
+}
 
 void ViewLogic::RunAfter(float seconds, void (ViewLogic::*step)(), const Callback& done) {
   if (seconds < 0) return;

@@ -316,4 +316,6 @@ class ViewLogic : public engine::Ref {
   engine::Vec2 origin_position_ = {};
   engine::Size frame_size_ = {};
   engine::Lifetime lifetime_;
+  // The close that an exit waits for; the next entry calls it off.
+  engine::Lifetime exit_;
 };

@@ -130,5 +130,30 @@ TEST_F(NodeTest, AFadeEntersTheNewSceneFirstBlocksInputAndLeavesTheOldOneLast) {
   stage_.Close();
 }
 
+// A finger held on across a switch belongs to the scene that goes: it is let go as the switch begins, while that
+// scene and all it shows are whole, and what it does afterwards reaches nothing.
+TEST_F(NodeTest, ASwitchLetsGoOfTheTouchesUnderWayFirst) {
+  std::vector<std::string> events;
+  auto* old = Make<Witness>("old", events);
+  Widget* pad = Widget::Create();
+  pad->set_content_size({400, 400});
+  pad->set_touch_handler(
+      [&](Widget&, ETouchPhase phase) { events.push_back(std::string("pad ") + "bmec"[static_cast<int>(phase)]); });
+  old->AddChild(pad);
+  stage_.ShowScene(old);
+  Step();
+  events.clear();
+
+  input_.TouchBegan({50, 50});
+  stage_.ShowScene(Make<Witness>("new", events), 1);
+  input_.TouchMoved({60, 60});
+  Step();
+  input_.TouchMoved({70, 70});
+  Step(61);
+  input_.TouchEnded({70, 70});
+  EXPECT_THAT(events, ElementsAre("pad b", "pad m", "pad c", "new entered", "old left", "new ready"));
+  stage_.Close();
+}
+
 }  // namespace
 }  // namespace engine

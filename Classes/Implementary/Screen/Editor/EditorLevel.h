@@ -216,7 +216,7 @@ class EditorLevel : public ViewLogic {
   static void RefreshEachItem(const Picker& picker, engine::Widget* cell, EShopItemId id, bool chosen);
 
   // The value panels and the orders (EditorLevelValues.cpp).
-  static void BindValuePanel(const ValuePanel& panel);
+  void BindValuePanel(const ValuePanel& panel);
   engine::Node* AttributeNode(std::string_view path) const;
   // Asserts at the place of the refresh that asks for it, when it is read.
   std::function<int()> ValueOf(int (StaticLevel::*getter)(ELevelProgressType) const,

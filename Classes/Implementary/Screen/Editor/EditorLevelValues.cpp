@@ -56,28 +56,34 @@ const StaticRes* AddPicture(Node* node, EResId id, float y, std::source_location
 
 void EditorLevel::BindValuePanel(const ValuePanel& panel) {
   const auto slider = GetChild<Slider>(panel.node, panel.slider);
-  const auto show_text = [panel](int value) {
-    SetChildText(panel.node, "Text_info", panel.prefix + std::to_string(value));
+  // The handlers live in the panel's own widgets, and a touch or an action may keep one of those a while after the
+  // panel has gone: they find the panel through weak pointers, and do nothing once it or the editor is gone.
+  const WeakPtr<Node> node = panel.node;
+  const WeakPtr<Slider> ball = slider.get();
+  const auto show_text = [node, prefix = panel.prefix](int value) {
+    if (node) SetChildText(node, "Text_info", prefix + std::to_string(value));
   };
   const auto show = [=](int value) {
     show_text(value);
-    slider->set_percent(static_cast<int>(Share(value, panel.range) * 100));
+    if (ball) ball->set_percent(static_cast<int>(Share(value, panel.range) * 100));
   };
-  const auto step = [=](int by) {
+  const auto step = Guard([=](int by) {
+    if (!node) return;
     const int value = panel.value() + by;
     if (panel.bounded && (by > 0 ? value > panel.range.max : value < panel.range.min)) return;
     show(value);
     panel.apply(value);
-  };
+  });
 
   SetChildText(slider, "Text_min", std::to_string(panel.range.min));
   SetChildText(slider, "Text_max", std::to_string(panel.range.max));
   show(panel.value());
-  slider->set_event_handler([=](Slider& moved, ESliderEvent event) {
+  slider->set_event_handler(Guard([=](Slider& moved, ESliderEvent event) {
+    if (!node) return;
     const int value = panel.range.at_percent(moved.percent());
     show_text(value);
     if (event == ESliderEvent::kReleased || event == ESliderEvent::kCancelled) panel.apply(value);
-  });
+  }));
   AddTouchListener(GetChild<Widget>(panel.node, "Image_add"), [step] { step(1); });
   AddTouchListener(GetChild<Widget>(panel.node, "Image_sub"), [step] { step(-1); });
 }

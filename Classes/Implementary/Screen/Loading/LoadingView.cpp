@@ -85,12 +85,17 @@ void LoadingView::Open() {
   const bool real = RuntimeInfo::SharedRuntimeInfo().is_real_loading();
   img_bg_.SetVisible(real);
   if (!real) return;
-  Delay(Screens().scene_translate_duration(), [this] {
+  // A second loading asked for on the way enters this view again: its load starts afresh, for the target asked for
+  // last, and the first one's steps stop, so that only one of them goes on to a screen.
+  steps_.End();
+  StepAfter(Screens().scene_translate_duration(), [this] {
     LoadScreen();
     RuntimeInfo::SharedRuntimeInfo().set_is_real_loading(false);
   });
   Common::SharedAudio().StopAll();
 }
+
+void LoadingView::StepAfter(float seconds, Callback step) { DelayTimeFunc(seconds, steps_.Guard(std::move(step))); }
 
 void LoadingView::LoadScreen() {
   Log("----------LoadingView------------LoadScreen");
@@ -111,7 +116,7 @@ void LoadingView::LoadScreen() {
   EndSubResLoad();
   steps_done_ = 0;
   total_steps_ = ScreenManager::GetScreenLoadMsgsTotalNum(items_);
-  Delay(kPauseSeconds, [this] { LoadingEachFrame(); });
+  StepAfter(kPauseSeconds, [this] { LoadingEachFrame(); });
   RefreshLoadingTipsContent();
 }
 
@@ -134,7 +139,7 @@ void LoadingView::LoadingEachFrame() {
   Verify(HandleItem(item));
   Advance(item);
   ++steps_done_;
-  Delay(kStepSeconds, [this] { LoadingEachFrame(); });
+  StepAfter(kStepSeconds, [this] { LoadingEachFrame(); });
 }
 
 bool LoadingView::HandleItem(const LoadingMsg& item) {
@@ -177,7 +182,7 @@ void LoadingView::FinishLoading() {
     RefreshLayoutForNative();
   }
   Screens().CallLoadingCompleteFunc();
-  Delay(kPauseSeconds, [] { Screens().GoToScreen(Screens().current_loading_screen()); });
+  StepAfter(kPauseSeconds, [] { Screens().GoToScreen(Screens().current_loading_screen()); });
 }
 
 void LoadingView::LoadingEffect() {

@@ -28,6 +28,8 @@ class LoadingView : public ViewLogic {
   void ShowNativeAdLoading(engine::Callback done);
 
  private:
+  // A step of the load; it does nothing once the view is gone or its load has started again.
+  void StepAfter(float seconds, engine::Callback step);
   void LoadScreen();
   void BeginGameRun();
   void LoadingEachFrame();
@@ -69,4 +71,5 @@ class LoadingView : public ViewLogic {
   int sub_count_ = 0;
   int steps_done_ = 0;
   int total_steps_ = 0;
+  engine::Lifetime steps_;
 };

@@ -129,7 +129,8 @@ void DevelopMenuView::HideBtnsUI() {
 }
 
 void DevelopMenuView::BindDrag() {
-  button_->set_touch_handler([this](Widget& button, ETouchPhase phase) {
+  // The drag moves the view's own button; it stops with the view.
+  button_->set_touch_handler(Guard([this](Widget& button, ETouchPhase phase) {
     if (phase == ETouchPhase::kBegan) touch_offset_ = button.WorldPosition() - button.touch_began_position();
     if (phase == ETouchPhase::kMoved) DragTo(button.touch_move_position() + touch_offset_);
     if (phase != ETouchPhase::kEnded) return;
@@ -138,7 +139,7 @@ void DevelopMenuView::BindDrag() {
     } else {
       User().RecordDevBtnPos(button.position());
     }
-  });
+  }));
 }
 
 void DevelopMenuView::DragTo(Vec2 world) {

@@ -10,6 +10,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Editor/EditorLevel.h"
+#include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/UI/ListView.h"
@@ -454,6 +455,51 @@ TEST_F(EditorLevelTest, TheChosenChaptersPartyKindOutlivesTheEditor) {
   EXPECT_EQ(User().GetChapterList().enter_chapter_party_type(), EChapterPartyType::kParty5);
   ASSERT_TRUE(Play("tap Image_back\ntap Button_yes\nwait 8"));
   EXPECT_EQ(User().GetChapterList().enter_chapter_party_type(), EChapterPartyType::kParty5);
+}
+
+// A finger still on a value's slider as the editor is left, as when the back question's yes comes in the middle of a
+// drag: it is let go while the editor is whole, so the value under the ball is kept like that of any ball let go, and
+// the rest of the drag reaches nothing of the editor that has gone.
+TEST_F(EditorLevelTest, ASliderHeldAsTheEditorIsLeftKeepsItsValue) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const engine::Node* slider = FindTopmost("Slider_waiting_time");
+  ASSERT_TRUE(slider);
+  const engine::Rect track = slider->WorldBoundingBox();
+  const engine::Vec2 middle = track.center();
+  const engine::Vec2 right_end = middle + engine::Vec2(track.size.width, 0);
+  engine::Input& input = engine::Input::Shared();
+  input.TouchBegan(middle);
+  driver().Frame();
+  input.TouchMoved(right_end);
+  driver().Frame();
+  Screens().LoadingAndGoToScreen(EGameScreenID::kGameMap, true);
+  driver().Frame();
+  input.TouchMoved(middle);
+  Wait(1);
+  input.TouchMoved(middle - engine::Vec2(track.size.width, 0));
+  input.TouchEnded(middle);
+  EXPECT_EQ(Level().waiting_time(kGrade2), 50);
+  ASSERT_TRUE(Play("wait 8\ndismiss Image_close\ntap Panel_dev\nexpect Panel_level_edit"));
+}
+
+// A value panel's widgets may outlive the editor when something else holds them, as the input holds a widget that a
+// finger is on: their handlers then do nothing.
+TEST_F(EditorLevelTest, AValueSliderThatOutlivesTheEditorDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const engine::Node* slider = FindTopmost("Slider_waiting_time");
+  ASSERT_TRUE(slider);
+  const engine::Vec2 middle = slider->WorldBoundingBox().center();
+  const int waiting = Level().waiting_time(kGrade2);
+  engine::Input& input = engine::Input::Shared();
+  input.TouchBegan(middle);
+  driver().Frame();
+  ViewManager& views = ViewManager::SharedViewManager();
+  Editor().editor_root()->RemoveFromParent();
+  views.ResetLayoutLoadSec(EViewId::kEditorLevel);
+  ASSERT_TRUE(views.RemoveLayout(EViewId::kEditorLevel));
+  input.TouchMoved(middle + engine::Vec2(100, 0));
+  input.TouchEnded(middle + engine::Vec2(100, 0));
+  EXPECT_EQ(Level().waiting_time(kGrade2), waiting);
 }
 
 }  // namespace

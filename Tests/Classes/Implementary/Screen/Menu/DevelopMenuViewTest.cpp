@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Screen/Menu/DevelopMenuView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
@@ -120,6 +121,25 @@ TEST_F(DevelopMenuViewTest, TheDailyTaskCardShowsTheTaskPickedForIt) {
   };
   EXPECT_EQ(shown("Image_menu/Text_desc"), picked->GetDescribe());
   EXPECT_EQ(shown("Image_menu/Text_progress"), User().GetDayWorkList().GetCurDayWorkProgressStr());
+}
+
+// A second switch asked for while the first is still on its way, as when one editor's entry ends its bounce after the
+// other's has: whenever it comes, the loading ends, once, on the screen asked for last.
+TEST_F(DevelopMenuViewTest, ASwitchAskedForOnTheWayIsReached) {
+  ASSERT_TRUE(Play("include developer\ntap CheckBox_level\ntap Button_ok\ntap CheckBox_sample"));
+  for (const float after : {0.0f, 0.1f, 0.5f, 0.7f, 0.9f, 1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.7f}) {
+    ASSERT_TRUE(RestartIntoMenu()) << after;
+    ASSERT_TRUE(Play("tap Panel_growth_edit")) << after;
+    ASSERT_TRUE(driver().WaitUntil([] { return Screens().current_scene_id() == EGameScreenID::kLoading; })) << after;
+    Wait(after);
+    const int entered = log().Count("Enter---EditorLevel");
+    Screens().LoadingAndGoToScreen(EGameScreenID::kEditorLevel, true);
+    EXPECT_TRUE(driver().WaitUntil([] {
+      return Screens().current_scene_id() == EGameScreenID::kEditorLevel && !engine::Stage::Shared().switching();
+    })) << after;
+    EXPECT_TRUE(Play("tap Image_select\nexpect ListView_chapter\nwait 1")) << after;
+    EXPECT_EQ(log().Count("Enter---EditorLevel"), entered + 1) << after;
+  }
 }
 
 }  // namespace
