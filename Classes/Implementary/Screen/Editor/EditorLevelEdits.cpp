@@ -133,14 +133,17 @@ void EditorLevel::UpdateLevelCore(const Clamped& clamped) {
     RefreshLevelFoodSize();
   };
 
+  const int listed_foods = foods;
   if (clamped.foods) {
     data.UpdateMissionsFood();
     restrain_foods(data.GetFoodsNumRange());
   }
-  if (clamped.missions) {
+  // Dishes that the income pulls in or out after an order count was chosen for them would leave orders with no dish,
+  // or dishes with no order: the orders then follow the dishes, as they do after the dishes are edited.
+  if (clamped.missions || foods != listed_foods) {
     missions = Restrain(missions, data.GetMissionsNumRange(foods), [this](int value) { HandleMissionSizeData(value); });
     RefreshLevelMissionSize();
-    if (clamped.foods) restrain_foods(data.GetFoodsNumRange(missions));
+    if (clamped.foods && clamped.missions) restrain_foods(data.GetFoodsNumRange(missions));
   }
 
   const ELevelLimitType limit_type = cur_level_->level_limit_type(grade());

@@ -201,8 +201,13 @@ void GameMapView::AddHardLevelBadges(Widget* widget, ChapterInfo* chapter) {
   const auto tip = AddBadge(widget, &GameChapterView::img_hardlevel_tips_template, kHardTipOffset);
   const auto breathe = [tip] { Breathe(tip); };
   const auto enter = [this, chapter, breathe] {
-    ChooseLevel(*chapter->GetHardLevel());
-    SelectChapter(chapter, chapter->GetHardLevel()->level_id());
+    // The map shows through the HUD's strip above an open chapter panel: choosing the level there would leave the panel
+    // showing another chapter's cells under this chapter's selection.
+    const GameChapterView* chapters = Views().GetChapterView();
+    if (!chapters || !chapters->is_show_store_bg()) {
+      ChooseLevel(*chapter->GetHardLevel());
+      SelectChapter(chapter, chapter->GetHardLevel()->level_id());
+    }
     breathe();
   };
   AddTouchListener(tip, Callback(), enter, breathe, true, kClickSound);

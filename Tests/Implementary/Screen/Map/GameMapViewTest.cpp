@@ -5,7 +5,10 @@
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/UI/ScrollView.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 
 namespace {
@@ -251,6 +254,25 @@ TEST_F(GameMapViewTest, TheCandyWaitsOnTheMapUntilItsBoosterIsHandedOut) {
   ASSERT_TRUE(Play("wait 3\nexpect no Image_tangguo"));
   EXPECT_TRUE(sugar->is_unlock());
   EXPECT_GT(sugar->GetStack(), stock);
+}
+
+// The strip of the HUD lies open above the chapter panel, and the map shows through where the HUD leaves gaps: a hard
+// level's tip touched there while the panel shows another chapter leaves the panel's cells and selection as they were.
+TEST_F(GameMapViewTest, AHardLevelTipLeavesTheChapterPanelOpenOnAnotherChapterAlone) {
+  Win(1, 9, 21);
+  chapter(1).GetReward();
+  chapter(2).OpenChapter(true);
+  ASSERT_TRUE(ReloadMap());
+  ASSERT_TRUE(OpenChapter(2));
+  ASSERT_TRUE(Play("tap ScrollView_levels/#1\nwait 1"));
+  Node* tip = FindTopmost("Image_chapter1/Image_hardlevel_tips_template");
+  ASSERT_NE(tip, nullptr);
+  const Size screen = Stage::Shared().design_size();
+  tip->set_position(tip->position() + Vec2{20, screen.height - 20} - tip->WorldBoundingBox().center());
+  ASSERT_TRUE(Play("touch Image_chapter1/Image_hardlevel_tips_template\nwait 1"));
+  EXPECT_EQ(Runtime().cur_chapter_cls_id(), 2);
+  EXPECT_EQ(Runtime().cur_enter_level_id(), 1);
+  ASSERT_TRUE(Play("tap ScrollView_levels/#2\nwait 1\nexpect text Panel_store/Image_title/Text_words \"Noodle Nook\""));
 }
 
 }  // namespace

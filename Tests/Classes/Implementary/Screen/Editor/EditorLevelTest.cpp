@@ -2,6 +2,7 @@
 #include "Classes/Implementary/Data/Dynamic/ValueRange.h"
 #include "Classes/Implementary/Data/Enums/ELevelConditionType.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Enums/ELevelObjectiveType.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
@@ -257,6 +258,28 @@ TEST_F(EditorLevelTest, AnUpdatePassPullsWhatDependsOnTheEditIntoRange) {
   EXPECT_EQ(missions, data.GetMissionsNumRange(Level().food_size(kGrade2)).max);
   EXPECT_TRUE(data.GetFoodsNumRange(missions).contain(Level().food_size(kGrade2)));
   EXPECT_EQ(Level().level_limit(kGrade2), missions);
+}
+
+// A level may hold more dishes than its income asks for the preview shown, as after a change of the preview level. An
+// order count chosen for them pulls the dishes back into the income's range, and the orders follow, so that every
+// order still gets a dish.
+TEST_F(EditorLevelTest, OrdersChosenForDishesTheIncomeCutsBackFollowTheDishes) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  CustomLevelData& data = *RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
+  Editor().HandleObjectiveData(ELevelObjectiveType::kTurnover, Level().level_objective(kGrade2));
+  Editor().HandleCellMaxData(1);
+  const int foods = data.GetFoodsNumRange().max + 2;
+  Editor().HandleFoodSizeData(foods);
+  Editor().HandleMissionSizeData(foods);
+  Editor().RefreshLevelMissionSize();
+  ASSERT_TRUE(Play("drag Slider_mission by 600,0\nwait 1"));
+
+  EXPECT_EQ(Level().food_size(kGrade2), data.GetFoodsNumRange().max);
+  EXPECT_TRUE(data.GetMissionsNumRange(Level().food_size(kGrade2)).contain(Level().mission_size(kGrade2)));
+  const FoodMissionCollection& orders = RuntimeInfo::SharedFoodMissionCollection();
+  int handed_out = 0;
+  for (int i = 0; i < orders.game_mission_size(); ++i) handed_out += orders.game_mission(i)->GetMissionFoodsSize();
+  EXPECT_EQ(handed_out, Level().food_size(kGrade2)) << "in " << Level().mission_size(kGrade2) << " orders";
 }
 
 // With served orders as the goal the dishes are bound to the orders and the orders to the income, otherwise the orders
