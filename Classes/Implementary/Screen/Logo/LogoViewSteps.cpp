@@ -115,7 +115,7 @@ void LogoView::QueueFirstScreen() {
 
 void LogoView::LeaveFor(EGameScreenID screen) {
   User().GetMapList().GoCurMap();
-  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(screen, true);
+  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(screen, true, true);
   ClearDatabaseConnectTimeout();
   ClearListeners();
 }
