@@ -178,7 +178,9 @@ class ViewLogic : public engine::Ref {
   // For backgrounds: no bounce and no lock.
   static void AddTouchListenerNormal(engine::Widget* widget, engine::Callback callback, bool on_press = true,
                                      EAudioId sound = kBackgroundTapSound, float disable_seconds = 0);
-  static void AddTouchListener(engine::Widget* widget, TouchCallbacks callbacks, bool lock, EAudioId sound,
+  // `released` runs as the finger lifts, `after_release` once the release bounce has ended.
+  static void AddTouchListener(engine::Widget* widget, engine::Callback began, engine::Callback released,
+                               engine::Callback after_release, engine::Callback cancelled, bool lock, EAudioId sound,
                                bool animate);
   // In the next forms the after-release callback runs before the unlock.
   static void AddTouchListener(engine::Widget* widget, engine::Callback released, engine::Callback after_release,

@@ -128,11 +128,12 @@ WidgetCallback WithNode(ViewLogic::NodeCallback callback) {
 
 }  // namespace
 
-void ViewLogic::AddTouchListener(Widget* widget, TouchCallbacks callbacks, bool lock, EAudioId sound, bool animate) {
-  Listen(widget, {.began = Plain(callbacks.began),
-                  .released = Plain(callbacks.released),
-                  .after_release = Plain(callbacks.after_release),
-                  .cancelled = callbacks.cancelled,
+void ViewLogic::AddTouchListener(Widget* widget, Callback began, Callback released, Callback after_release,
+                                 Callback cancelled, bool lock, EAudioId sound, bool animate) {
+  Listen(widget, {.began = Plain(began),
+                  .released = Plain(released),
+                  .after_release = Plain(after_release),
+                  .cancelled = std::move(cancelled),
                   .lock = lock,
                   .sound = sound,
                   .animate = animate,
@@ -141,7 +142,7 @@ void ViewLogic::AddTouchListener(Widget* widget, TouchCallbacks callbacks, bool 
 }
 
 void ViewLogic::AddClickListener(Widget* button, Callback callback, EAudioId sound, bool animate) {
-  AddTouchListener(button, TouchCallbacks{.after_release = std::move(callback)}, true, sound, animate);
+  AddTouchListener(button, {}, {}, std::move(callback), {}, true, sound, animate);
 }
 
 void ViewLogic::AddTouchListener(Widget* widget, Callback callback, bool lock, EAudioId sound) {

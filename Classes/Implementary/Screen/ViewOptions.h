@@ -19,14 +19,6 @@ extern const EAudioId kBackgroundTapSound;
 extern const EAudioId kMenuInSound;
 extern const EAudioId kMenuOutSound;
 
-// The moments of one touch that a listener answers.
-struct TouchCallbacks {
-  engine::Callback began = {};
-  engine::Callback released = {};       // when the finger lifts
-  engine::Callback after_release = {};  // when the release bounce has ended
-  engine::Callback cancelled = {};
-};
-
 // How a menu opens, for the views that open theirs through a helper of their own (MenuIn takes the same, one by one).
 struct MenuInOptions {
   engine::Callback done = {};  // mid-entrance, when the panel takes touches again

@@ -28,8 +28,8 @@ class GraphicsBoard : public engine::Node {
   void SetShader(EGraphicsBoardMode mode);
   // A context lost in the background takes the program with it: coming back builds it again. Going there needs
   // nothing.
-  void listenBackToForeground() { SetShader(mode_); }
-  void listenEnterToBackground() {}
+  void listenBackToForeground(engine::Ref* /*sender*/) { SetShader(mode_); }
+  void listenEnterToBackground(engine::Ref* /*sender*/) {}
 
   // A null stamp keeps the present one.
   void SetBrush(engine::Sprite* stamp, engine::Color color);

@@ -12,7 +12,7 @@ class ImageDataSprite : public engine::Sprite {
  public:
   // Without `forceNew`, a picture that the texture cache has already is shared, and comes with no pixels.
   static ImageDataSprite* Create(const std::string& path, bool forceNew);
-  bool InitWithFile(const std::string& path, bool forceNew);
+  virtual bool InitWithFile(const std::string& path, bool forceNew);
   engine::Texture* addImage(const std::string& path, bool forceNew);
 
   // False outside the picture.

@@ -16,13 +16,13 @@ constexpr float kRemoveSeconds = 1.3f;
 OverlayGraphicsBoard* OverlayGraphicsBoard::Create(const std::string& nativeFile, const std::string& graphicsFile,
                                                    Color color) {
   auto* overlay = Make<OverlayGraphicsBoard>();
-  overlay->Init(nativeFile, graphicsFile, color);
-  return overlay;
+  return overlay->Init(nativeFile, graphicsFile, color) ? overlay : nullptr;
 }
 
-void OverlayGraphicsBoard::Init(const std::string& nativeFile, const std::string& graphicsFile, Color color) {
+bool OverlayGraphicsBoard::Init(const std::string& nativeFile, const std::string& graphicsFile, Color color) {
   set_anchor_point({0.5f, 0.5f});
   ChangeGraphicsBoard(nativeFile, graphicsFile, color);
+  return true;
 }
 
 void OverlayGraphicsBoard::CopyFrom(const OverlayGraphicsBoard* other) {

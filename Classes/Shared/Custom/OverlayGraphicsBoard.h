@@ -11,7 +11,8 @@ class OverlayGraphicsBoard : public engine::Node {
  public:
   static OverlayGraphicsBoard* Create(const std::string& nativeFile, const std::string& graphicsFile,
                                       engine::Color color);
-  void Init(const std::string& nativeFile, const std::string& graphicsFile, engine::Color color);
+  // Always true: a board that cannot be made is logged and leaves the overlay empty.
+  bool Init(const std::string& nativeFile, const std::string& graphicsFile, engine::Color color);
   void CopyFrom(const OverlayGraphicsBoard* other);
 
   // Null, and no change, when a picture is missing.

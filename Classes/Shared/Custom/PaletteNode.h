@@ -31,7 +31,8 @@ class BasePaletteNode : public engine::Node {
  protected:
   BasePaletteNode() = default;
 
-  // False, and logged, when either is missing.
+  // False, and logged, when either is missing: the node is not made then, for the layer takes the palette's size and
+  // every click stamps the brush, so a node made without them would read through null at once or at the first touch.
   bool InitPalette(engine::Sprite* brush, engine::Sprite* palette);
   void PaintPalette(engine::Blend blend);
   // The hooks around every click and stroke, inside the layer's drawing; the two outer ones do nothing here.

@@ -146,6 +146,7 @@ bool LoadingView::HandleItem(const LoadingMsg& item) {
   if (!IsIdList(item)) return HandleResource(item);
   std::vector<int> ids;
   Utils::SplitStringToInt(item.res->file(), ids);
+  // An empty list would have its first id read past its end; it takes its one step with nothing to do.
   if (ids.empty()) return true;
   StartSubResLoad(static_cast<int>(ids.size()));
   return HandleListedResource(item, ids[sub_index_]);

@@ -37,6 +37,7 @@ void EnterFirstLevel() {
   runtime.set_cur_chapter_cls_id(kFirstChapter);
   ChapterInfo* chapter = runtime.GetSelectChapterInfo();
   const LevelInfo* level = chapter ? chapter->GetProgressLevel() : nullptr;
+  // A first chapter without a level to play (a damaged progress record) would be read through null below.
   if (!Verify(level)) return;
   runtime.set_cur_enter_level_id(level->level_id());
   RuntimeInfo::SharedGameLevel().EnterLevel(kFirstChapter, runtime.cur_enter_level_id(), level->cur_progress(), true);
@@ -115,7 +116,7 @@ void LogoView::QueueFirstScreen() {
 
 void LogoView::LeaveFor(EGameScreenID screen) {
   User().GetMapList().GoCurMap();
-  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(screen, true);
+  ScreenManager::SharedSceneManager().LoadingAndGoToScreen(screen, true, true);
   ClearDatabaseConnectTimeout();
   ClearListeners();
 }

@@ -193,14 +193,13 @@ void GameChapterView::Open() {
 
 void GameChapterView::BindTab(EChapterInfoSubType page) {
   ImageView* icon = GetMenuIcon(page);
-  const TouchCallbacks touch{.began = [icon] { Tweens().NodeTouchBegin2(icon, {}, kTabIconScale); },
-                             .released =
-                                 [this, icon, page] {
-                                   SelectChapterSubInfo(Runtime().cur_chapter_cls_id(), page, {}, 0);
-                                   Tweens().NodeTouchEnd2(icon, {}, kTabIconScale, false);
-                                 },
-                             .cancelled = [icon] { Tweens().NodeTouchCancel2(icon, {}, kTabIconScale, false); }};
-  AddTouchListener(GetMenuBtn(page), touch, true, EAudioId::kDetailOpen, false);
+  AddTouchListener(
+      GetMenuBtn(page), [icon] { Tweens().NodeTouchBegin2(icon, {}, kTabIconScale); },
+      [this, icon, page] {
+        SelectChapterSubInfo(Runtime().cur_chapter_cls_id(), page, {}, 0);
+        Tweens().NodeTouchEnd2(icon, {}, kTabIconScale, false);
+      },
+      {}, [icon] { Tweens().NodeTouchCancel2(icon, {}, kTabIconScale, false); }, true, EAudioId::kDetailOpen, false);
 }
 
 // Shows the first that is due: the next map's tutorial, free coins or the way to the next map, or what opens next.

@@ -89,8 +89,8 @@ void GameChapterView::BindLevelCell(Widget* cell, LevelInfo* level, int index) {
     SelectLevel(level, index, cell);
     StopEffectCellItem(cell);
   };
-  AddTouchListener(cell, {.released = select, .after_release = [this] { SetLevelsItemEnable(true); }}, true,
-                   kClickSound, true);
+  AddTouchListener(
+      cell, {}, select, [this] { SetLevelsItemEnable(true); }, {}, true, kClickSound, true);
 }
 
 void GameChapterView::SelectLevel(LevelInfo* level, int index, Widget* cell) {

@@ -172,8 +172,8 @@ void GameChapterView::FillItemCell(const Page& page, ChapterInfo* chapter, int i
     SetItemsEnable(page, false);
     SelectItem(page, item, index, cell);
   };
-  AddTouchListener(cell, {.released = select, .after_release = [&page] { SetItemsEnable(page, true); }}, true,
-                   kClickSound, true);
+  AddTouchListener(
+      cell, {}, select, [&page] { SetItemsEnable(page, true); }, {}, true, kClickSound, true);
 }
 
 void GameChapterView::SelectItem(const Page& page, KitchenItemInfo* item, int index, Widget* cell) {

@@ -78,10 +78,7 @@ TEST_F(ViewLogicTest, EachListenerHasItsOwnOrderOfCallsAndLock) {
   const std::pair<Callback, const char*> cases[] = {
       {[&] { V::AddClickListener(widget, after); }, "after "},
       {[&] { V::AddTouchListener(widget, after); }, "after "},
-      {[&] {
-         V::AddTouchListener(widget, {Note("down"), up, after}, true, kClickSound, true);
-       },
-       "down* up* after "},
+      {[&] { V::AddTouchListener(widget, Note("down"), up, after, {}, true, kClickSound, true); }, "down* up* after "},
       {[&] { V::AddTouchListener(widget, up, after, true, kClickSound); }, "up* after* "},
       {[&] { V::AddTouchListener(widget, up, after, Note("cancel"), false, kClickSound); }, "up after "},
       {[&] { V::AddTouchListenerWithTag(widget, any(up), any(after), true, kClickSound); }, "up* after* "},
@@ -115,7 +112,7 @@ TEST_F(ViewLogicTest, AnInterruptedTapGivesTheLockBackWithoutItsCallback) {
   EXPECT_EQ(notes_, "");
 
   const Callback disable = [widget] { widget->set_enabled(false); };
-  ViewLogic::AddTouchListener(widget, {.began = disable, .after_release = Note("after")}, true, kClickSound, true);
+  ViewLogic::AddTouchListener(widget, disable, {}, Note("after"), {}, true, kClickSound, true);
   driver().Tap(kMiddle);
   Wait(1);
   EXPECT_FALSE(screen().IsLock()) << "it was disabled under the finger";
