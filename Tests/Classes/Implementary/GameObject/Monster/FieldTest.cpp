@@ -629,7 +629,11 @@ TEST_F(FieldTest, ATraceLiftedShortOfThePartnerLeavesBothStraight) {
   // Lifted while both lean and are dimmed.
   for (int frame = 0; frame < 12 && std::abs(MonsterById(1)->node()->rotation()) < 0.5f; ++frame) driver().Frame();
   ASSERT_GE(std::abs(MonsterById(2)->node()->rotation()), 0.5f);
-  Lift();
+  // The glide home stops the blink before the lift ends it, and the lean goes at once all the same.
+  Input::Shared().TouchEnded(MonsterPlace(1) + Vec2(30, 15));
+  driver().Frame();
+  EXPECT_EQ(MonsterById(1)->node()->rotation(), 0);
+  Wait(2);
   for (const int id : {1, 2}) {
     EXPECT_EQ(MonsterById(id)->node()->rotation(), 0) << id;
     EXPECT_EQ(MonsterById(id)->node()->opacity(), 255) << id;
