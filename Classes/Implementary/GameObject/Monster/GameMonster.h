@@ -33,8 +33,8 @@ class GameMonster : public GameNegativeObject {
   void Active() override;
   void Clear() override;
   // A sleeping monster refuses every collision, whatever its state.
-  void Sleep() { set_is_sleeping(true); }
-  void Awake() { set_is_sleeping(false); }
+  virtual void Sleep() { set_is_sleeping(true); }
+  virtual void Awake() { set_is_sleeping(false); }
 
   EGameMonsterType monster_type() const { return monster_type_; }
   // The id of its row, by which events name it.
@@ -72,7 +72,7 @@ class GameMonster : public GameNegativeObject {
 
   // What props ask.
   virtual bool IsMonsterCanCollision(const GameProp* prop) const;
-  bool IsMonsterCanTips() const { return IsOnActive(); }
+  virtual bool IsMonsterCanTips(const GameProp* /*prop*/) const { return IsOnActive(); }
   virtual bool IsMonsterStateComplete(const GameProp* prop) const;
   virtual bool IsMonsterLogicComplete(const GameProp* prop) const;
   bool IsPropCanTriggerMonster(const GameProp* prop) const;

@@ -58,8 +58,6 @@ const StaticEvent* GameCellsProp::kind_row() const {
   return prop_info() ? prop_info()->static_dressup_prop() : nullptr;
 }
 
-EventList<EPropEvent> GameCellsProp::row_events() const { return EventList<EPropEvent>(static_prop()); }
-
 void GameCellsProp::InitProp(EGamePropType type, Node* node, Node* lock_node, bool capture) {
   GameProp::InitProp(type, node, lock_node, capture);
   if (!widget_node()) return;

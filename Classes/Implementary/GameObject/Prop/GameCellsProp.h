@@ -24,6 +24,8 @@ class GameCellsProp : public GameProp {
   bool register_fsm() override;
   void SetPropTargetsDisplay(bool show) override;
   void ResetSlotTarget() override;
+  // The dress-up row lists events too.
+  bool ExistFsmEvent(EPropEvent event) const override { return events().Has(event); }
 
   // An outfit is a picture id; 0 takes the old one off. A sub index of -1 does nothing.
   void DressUp(int outfit, int sub_index, bool with_effects);
@@ -56,7 +58,6 @@ class GameCellsProp : public GameProp {
   const StaticEvent* kind_row() const override;
   // One id means different things in the two rows, so each is read by itself.
   EventList<EPropEvent> own_events() const { return EventList<EPropEvent>(kind_row()); }
-  EventList<EPropEvent> row_events() const;
   // A level's sub-menu changes the monster's look; the cell has no work of its own for it.
   virtual void event_submenu_change_monster_res() {}
 

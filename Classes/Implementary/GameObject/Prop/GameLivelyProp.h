@@ -48,6 +48,8 @@ class GameLivelyProp : public GameHandlerProp {
   void state_on_trigger_exit(BaseState* state) override;
 
   bool is_item_end() const { return is_item_end_; }
+  // A level would go on to its next item here; the props here end with their own completion and do nothing more.
+  void NeedItemEnd(bool /*ended*/) const {}
   // Only while a shake may hit, on trigger.
   engine::InputListener* acc_listener() const { return acc_listener_.get(); }
   bool IsAwakeItemComplete() const override;
@@ -61,7 +63,7 @@ class GameLivelyProp : public GameHandlerProp {
   void prop_ontrigger_touchend_cause_reset_monster();
 
  private:
-  void event_prop_complete_logic() override;
+  void event_prop_complete_logic(int event) override;
   void CheckMoveRange();
   void StayPut();
   void StopListeningForShake();
