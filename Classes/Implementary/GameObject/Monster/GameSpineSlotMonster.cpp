@@ -2,6 +2,7 @@
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
+#include "Classes/Implementary/Data/Static/FramesEventTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
@@ -24,6 +25,13 @@ constexpr int kStyleParam = 2;
 enum EStyle { kFade = 1, kScale = 2, kFadeAndScale = 3, kPop = 4 };
 
 SpineTools& Tools() { return Common::SharedSpineTools(); }
+
+// The appearance gives its moments under the frame-event table's names, as an animation would. A table without the
+// frame's row gives no name, and the moment then comes to nothing, as an animation without that frame would.
+std::string FrameName(EAniFramesEventId frame) {
+  const FramEvent* row = FramesEventTbl::SharedFramesEventTbl().frame_event(frame);
+  return row ? row->frame_name() : std::string();
+}
 
 }  // namespace
 
@@ -56,7 +64,10 @@ bool GameSpineSlotMonster::OnHitMoment() {
   return true;
 }
 
-void GameSpineSlotMonster::OnHitEvent(const std::string& frame_name) { OnHitFrame(FrameId(frame_name)); }
+void GameSpineSlotMonster::OnHitEvent(const std::string& frame_name) {
+  GameMonster::OnHitEvent(frame_name);
+  OnHitFrame(FrameId(frame_name));
+}
 
 void GameSpineSlotMonster::OnHitFrame(EAniFramesEventId frame) {
   if (frame == EAniFramesEventId::kMonsterHitStart) {
@@ -84,7 +95,9 @@ int GameSpineSlotMonster::GetAttachmentSize() const {
   return ExistFsmEvent(kAttachments) ? static_cast<int>(events().Params(kAttachments).size()) + 1 : 0;
 }
 
-int GameSpineSlotMonster::HandleActiveByAssignedRole() const { return events().Param(kAssignedRole); }
+void GameSpineSlotMonster::HandleActiveByAssignedRole() const {
+  if (ExistFsmEvent(kAssignedRole)) events().Param(kAssignedRole);
+}
 
 bool GameSpineSlotMonster::IsAppear() const { return Tools().IsDisplaySkin(spine_ani(), slot_name_); }
 
@@ -98,9 +111,10 @@ void GameSpineSlotMonster::Appear(int index) {
   GetAttachmentIds(ids);
   if (index < 0 || index >= std::ssize(ids)) return;
   Tools().UpdateSlotSkin(spine_ani(), slot_name_, NameById(ids[index], {__func__}));
-  OnHitFrame(EAniFramesEventId::kMonsterHitStart);
-  ViewLogic::DelayTimeFunc(kAppearSeconds / 2, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitSign); }));
-  ViewLogic::DelayTimeFunc(kAppearSeconds, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitEnd); }));
+  OnHitEvent(FrameName(EAniFramesEventId::kMonsterHitStart));
+  ViewLogic::DelayTimeFunc(kAppearSeconds / 2,
+                           Guard([this] { OnHitEvent(FrameName(EAniFramesEventId::kMonsterHitSign)); }));
+  ViewLogic::DelayTimeFunc(kAppearSeconds, Guard([this] { OnHitEvent(FrameName(EAniFramesEventId::kMonsterHitEnd)); }));
   AnimateSlot();
   PlaySound(EMonsterSoundType::kTrigger);
 }

@@ -31,9 +31,8 @@ class GameSpineSlotMonster : public GameMonster {
   void GetAttachmentIds(std::vector<int>& ids) const;
   // The length of the row's attachment list, its event id included; 0 without one.
   int GetAttachmentSize() const;
-  // The role that the monster is assigned to, or -1. No role takes it over yet, so the props that reset their slots
-  // only ask.
-  int HandleActiveByAssignedRole() const;
+  // Reads the role that the monster is assigned to. No role takes a monster over, so there is nothing to hand it.
+  void HandleActiveByAssignedRole() const;
   bool IsAppear() const;
   bool IsAppear(int index) const;
   void Appear(int index);

@@ -834,7 +834,6 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   slot->RefreshSlot();
   ASSERT_FALSE(slot->IsAppear());
   EXPECT_EQ(slot->GetAttachmentSize(), 3);
-  EXPECT_EQ(slot->HandleActiveByAssignedRole(), 5);
   slot->Appear(2);
   EXPECT_FALSE(slot->IsAppear()) << "there are two attachments";
   slot->RefreshAniResForEvent(1);
@@ -867,6 +866,15 @@ TEST_F(FieldTest, AnAttachmentWithoutANameStillBringsTheMomentsOfItsHit) {
   Monsters().game_monster_cast<GameSpineSlotMonster>({})->RefreshSlot();
   Use(1, 1);
   EXPECT_TRUE(MonsterById(1)->IsHitDone()) << "counted at the sign, 0.4 s after the hit";
+}
+
+// The appearance reports its moments under the names of the frame-event table's rows 7 to 9; without them it has none.
+TEST_F(FieldTest, ASlotsHitHasNoMomentsWithoutTheirNamesInTheFrameTable) {
+  FramesEventTbl::SharedFramesEventTbl().Clear();
+  Build({{kSpineSlot, "{600,992,1}.{601,993}.{107,1}", kSkeleton}}, {{"1", kTool}});
+  Monsters().game_monster_cast<GameSpineSlotMonster>({})->RefreshSlot();
+  Use(1, 1);
+  EXPECT_FALSE(MonsterById(1)->IsHitDone());
 }
 
 TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
