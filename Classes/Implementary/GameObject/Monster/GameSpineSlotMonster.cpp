@@ -1,6 +1,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
 #include "Classes/Implementary/Data/Static/FramesEventTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
@@ -26,6 +27,11 @@ enum EStyle { kFade = 1, kScale = 2, kFadeAndScale = 3, kPop = 4 };
 
 SpineTools& Tools() { return Common::SharedSpineTools(); }
 
+// The outfit the monster has been given, -1 without its record. The slot has no cloth or makeover to put it on.
+int ReadOutfit(const GameMonster& monster) {
+  return monster.monster_info() ? monster.monster_info()->current_game_res_id() : -1;
+}
+
 // The appearance gives its moments under the frame-event table's names, as an animation would. A table without the
 // frame's row gives no name, and the moment then comes to nothing, as an animation without that frame would.
 std::string FrameName(EAniFramesEventId frame) {
@@ -38,6 +44,16 @@ std::string FrameName(EAniFramesEventId frame) {
 void GameSpineSlotMonster::RefreshSlot() {
   if (ExistFsmEvent(kSlot)) slot_name_ = NameById(events().Param(kSlot), {__func__});
 }
+
+void GameSpineSlotMonster::DressupForCloth() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::DressdownForCloth() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::DressupForMakeover() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::DressdownForMakeover() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::ChangeMakeoverOffset(int /*offset*/) const { ReadOutfit(*this); }
 
 bool GameSpineSlotMonster::HasSlot() const {
   return !slot_name_.empty() && spine_ani() && spine_ani()->FindBone(slot_name_);

@@ -37,6 +37,13 @@ class GameSpineSlotMonster : public GameMonster {
   bool IsAppear(int index) const;
   void Appear(int index);
   void Disappear();
+  // A slot wears no cloth or makeover of its own: each reads the outfit the monster has been given, and changes
+  // nothing.
+  void DressupForCloth() const;
+  void DressdownForCloth() const;
+  void DressupForMakeover() const;
+  void DressdownForMakeover() const;
+  void ChangeMakeoverOffset(int offset) const;
   bool ReplaceSkin(ETextureId id);
   bool ReplaceSkin(const std::string& file);
 

@@ -17,7 +17,9 @@ class GameCellsProp : public GameProp {
   void Active() override;
   void Clear() override;
   bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
+  bool UserTouchMove(int touch_id, engine::Vec2 location) override;
   bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
+  bool UserTouchCancelled(int touch_id, engine::Vec2 location) override;
   void state_on_trigger_enter(BaseState* /*state*/) override { Request(EState::kOnHit); }
   void state_on_hit_enter(BaseState* /*state*/) override { Request(EState::kDone); }
   void state_done_enter(BaseState* state) override;
@@ -41,8 +43,18 @@ class GameCellsProp : public GameProp {
   // This cell's outfit combined with that of each linked cell, as one index each.
   std::vector<int> UpdateSwitchProp() const;
   void SetSelect(bool selected) const;
+  // The skin tips show nothing, so their step has only to stop itself.
+  void SchedulerSkinTips(float dt);
   bool IsDress() const { return current_icon_index_ != kNoOutfit; }
   bool IsNeedRemove() const { return own_events().Has(EPropEvent::kNeedsRemoving); }
+  // A cell holds no list of icons of its own, so it has no chosen icon, sub icon or skin cell to give.
+  int GetCurIconId() const { return kNoOutfit; }
+  int GetCurSubIcon(int /*index*/) const { return 0; }
+  engine::Node* GetCurSkinCell() const { return nullptr; }
+  // Nothing limits a cell's use, and its icons have no locks or choice of their own to refresh.
+  bool IsCellPropLimit() const { return false; }
+  void RefreshSubItemLockInfo() {}
+  void OnSelectIcon() {}
   int current_icon_index() const { return current_icon_index_; }
   void set_current_icon_index(int outfit) { current_icon_index_ = outfit; }
 

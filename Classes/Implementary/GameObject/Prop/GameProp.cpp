@@ -384,8 +384,8 @@ bool GameProp::CheckBlocked() const {
   return blocker && !blocker->is_sleeping() && (blocker->IsOnActive() || blocker->IsOnTrigger());
 }
 
-PropTargetCountInfo GameProp::GetTargetCountInfo() const {
-  PropTargetCountInfo info;
+void GameProp::GetTargetCountInfo(PropTargetCountInfo& info) const {
+  info = {};
   for (const PropTargetInfo& target : targets_info_) {
     const auto* monster = dynamic_cast<GameLivelyMonster*>(MonsterOf(target));
     if (!monster || monster->IsPropCanTriggerMonster(this)) continue;
@@ -399,7 +399,6 @@ PropTargetCountInfo GameProp::GetTargetCountInfo() const {
     ++info.total;
     ++info.count;
   }
-  return info;
 }
 
 const PropTargetInfo* GameProp::EnterMonsterCountTips() const {
@@ -482,7 +481,9 @@ void GameProp::event_prop_complete_logic(int /*event*/) {
   }
   // A monster still waits for another prop to trigger it: a tip over the frame menu would tell so, and shows nothing
   // yet.
-  if (GetTargetCountInfo().flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView());
+  PropTargetCountInfo info;
+  GetTargetCountInfo(info);
+  if (info.flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView());
 }
 
 void GameProp::event_prop_ani_on_touch(int /*event*/) {

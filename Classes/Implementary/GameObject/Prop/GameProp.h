@@ -118,7 +118,8 @@ class GameProp : public GamePositiveObject {
   // When it is not, the prop that has to be used first jumps.
   bool IsConditionPropComplete();
   bool CheckBlocked() const;
-  PropTargetCountInfo GetTargetCountInfo() const;
+  // Zeroes `info` first.
+  void GetTargetCountInfo(PropTargetCountInfo& info) const;
   // The monster that the count tips would point at: the first that is not finished, where a slot that already shows
   // the chosen attachment counts as finished. Null without the row's tips, or when all are done. The tips show nothing
   // yet.
