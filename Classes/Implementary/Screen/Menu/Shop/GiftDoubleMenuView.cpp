@@ -62,7 +62,7 @@ void GiftDoubleMenuView::RefreshActivityGiftMenu(ActivityInfo* activity, const C
     TriggerFeatureGiftHandle(by_player, activity->id());
   });
   SetText(bg(), "Text_title", activity->static_activity().gift_string_id(), true);
-  ArmClose(on_closed, [=] { TriggerFeatureGiftClose(by_player, activity->id()); });
+  ArmClose(on_closed, [=, this] { TriggerFeatureGiftClose(by_player, activity->id()); });
   RefreshActivityGiftMenuTime(activity);
 }
 

@@ -129,14 +129,14 @@ void GiftMenuView::RefreshActivityGiftMenuTime(ActivityInfo* activity) {
                [this, activity] { RefreshActivityGiftMenuTime(activity); });
 }
 
-void GiftMenuView::TriggerFeatureGiftPop(EGiftMenuType type, bool by_player, int activity_id) {
+void GiftMenuView::TriggerFeatureGiftPop(const EGiftMenuType& type, bool by_player, int activity_id) {
   Report(EGiftEvent::kShown, type, by_player, activity_id);
 }
 
-void GiftMenuView::TriggerFeatureGiftHandle(EGiftMenuType type, bool by_player, int activity_id) {
+void GiftMenuView::TriggerFeatureGiftHandle(const EGiftMenuType& type, bool by_player, int activity_id) {
   Report(EGiftEvent::kBought, type, by_player, activity_id);
 }
 
-void GiftMenuView::TriggerFeatureGiftClose(EGiftMenuType type, bool by_player, int activity_id) {
+void GiftMenuView::TriggerFeatureGiftClose(const EGiftMenuType& type, bool by_player, int activity_id) {
   Report(EGiftEvent::kClosed, type, by_player, activity_id);
 }
