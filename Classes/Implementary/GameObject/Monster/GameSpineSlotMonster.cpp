@@ -41,6 +41,13 @@ std::string FrameName(EAniFramesEventId frame) {
 
 }  // namespace
 
+bool GameSpineSlotMonster::register_fsm() {
+  if (!GameMonster::register_fsm()) return false;
+  Listen(kDressUp, &GameSpineSlotMonster::monster_dressup);
+  Listen(kDressDown, &GameSpineSlotMonster::monster_dressdown);
+  return true;
+}
+
 void GameSpineSlotMonster::RefreshSlot() {
   if (ExistFsmEvent(kSlot)) slot_name_ = NameById(events().Param(kSlot), {__func__});
 }

@@ -25,6 +25,7 @@ class GameSpineSlotMonster : public GameMonster {
   using GameMonster::OnHitEvent;
   void OnHitEvent(const std::string& frame_name) override;
   bool IsMonsterStateComplete(const GameProp* /*prop*/) const override { return IsAppear(); }
+  bool register_fsm() override;
 
   bool IsAttachmentSelect() const { return ExistFsmEvent(EMonsterEvent::kAttachmentBySkin); }
   // Appends the string ids of the attachments' names to `ids`.
@@ -49,6 +50,9 @@ class GameSpineSlotMonster : public GameMonster {
 
  private:
   bool HasSlot() const;
+  // A slot is dressed by the hit's attachment, not by a cell: these only check their events, as registering them does.
+  void monster_dressup(int /*event*/) {}
+  void monster_dressdown(int /*event*/) {}
   // Empty when there is no such attachment.
   std::string AttachmentName(int index) const;
   void OnHitFrame(EAniFramesEventId frame);
