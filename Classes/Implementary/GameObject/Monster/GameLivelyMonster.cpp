@@ -28,8 +28,6 @@ namespace {
 constexpr float kFadeInSeconds = 0.4f;
 // How often a monster that waits for a prop to be free tries to land in it again.
 constexpr float kRetrySeconds = 0.1f;
-// Levels listen to the end of a collision three times over, so a handler added to it runs three times an event.
-constexpr int kCollisionListeners = 3;
 
 }  // namespace
 
@@ -265,6 +263,10 @@ bool GameLivelyMonster::register_fsm() {
       {kMakeAppear, &Self::monster_event_cause_monster_appear},
       {kMakeDisappear, &Self::monster_event_cause_monster_disappear},
       {kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit},
+      // Levels listen to the end of a collision three times over, so its handler runs three times an event.
+      {kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone},
+      {kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone},
+      {kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone},
       {kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui},
       {kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop},
       {kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani},
@@ -278,8 +280,6 @@ bool GameLivelyMonster::register_fsm() {
       {kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset},
   };
   for (const auto& [event, handler] : kHandlers) Listen(event, handler);
-  for (int i = 0; i < kCollisionListeners; ++i)
-    Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
   NativeState* busy = fsm()->GetState(static_cast<int>(EState::kBusy));
   if (busy) busy->state_info().AddUpdateInfo(this, [this](float dt, BaseState*) { monster_action_on_tick(dt); });
   Listen(kAction, &Self::monster_on_alive_action, busy);
