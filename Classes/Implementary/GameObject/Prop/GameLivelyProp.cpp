@@ -298,6 +298,6 @@ void GameLivelyProp::GetSkinSelectIds(std::vector<int>& ids) const {
   std::ranges::copy(events().Params(kSelectSkin), std::back_inserter(ids));
 }
 
-bool GameLivelyProp::IsUesedByAssignedRole(int role_type) const {
-  return !ExistFsmEvent(kRoles) || events().Names(kRoles, role_type + 1);
+bool GameLivelyProp::IsUesedByAssignedRole(EGameRoleType role) const {
+  return !ExistFsmEvent(kRoles) || events().Names(kRoles, RoleIdOf(role));
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
 #include "Classes/Implementary/GameObject/Prop/GameHandlerProp.h"
+#include "Classes/Implementary/GameObject/Role/EGameRoleType.h"
 
 class GameInvisibilityMonster;
 
@@ -18,6 +19,8 @@ class GameLivelyProp : public GameHandlerProp {
   void ResetSlotTarget() override;
   void GoPos(engine::Vec2 pos) override;
   void TurnPos(engine::Vec2 pos, const engine::Callback& done) override;
+  // Keeps the shown area inside the row's range, while the prop holds the finger.
+  void CheckMoveRange();
   // Glides until its area is centred on the target's; without a target `done` runs at once.
   void MoveTarget(const GameNegativeObject* target, const engine::Callback& done);
   void MoveTarget(const engine::Callback& done) { MoveTarget(current_target(), done); }
@@ -56,7 +59,7 @@ class GameLivelyProp : public GameHandlerProp {
   bool IsSelectSkinProp() const { return ExistFsmEvent(EPropEvent::kSelectSkin); }
   // Appends to `ids`.
   void GetSkinSelectIds(std::vector<int>& ids) const;
-  bool IsUesedByAssignedRole(int role_type) const;
+  bool IsUesedByAssignedRole(EGameRoleType role) const;
 
   // No event is bound to these two: a level that wants them calls them.
   void prop_ontrigger_delay_cause_onhit();
@@ -64,7 +67,6 @@ class GameLivelyProp : public GameHandlerProp {
 
  private:
   void event_prop_complete_logic(int event) override;
-  void CheckMoveRange();
   void StayPut();
   void StopListeningForShake();
   GameInvisibilityMonster* FindWindowOwner() const;
