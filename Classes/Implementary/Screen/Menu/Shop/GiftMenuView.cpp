@@ -43,6 +43,8 @@ void GiftMenuView::ViewResume() {
   RefreshActivityGiftMenuTime(User().GetActivityList().GetRunningGiftActivity(false));
 }
 
+// Without a product there is nothing to offer: the popup stays shut, rather than show the last offer's pack and sell
+// it, and whatever waited for it goes on at once.
 void GiftMenuView::EnterBeginnerGiftMenu(const Callback& on_closed, bool by_player) {
   if (!User().GetPurchaseList().GetNewUserGiftPurchase()) return Call(on_closed);
   if (!OpenAs(EGiftMenuType::kBeginner)) return;
