@@ -29,11 +29,14 @@ void StartBlink(GameMonster& monster) {
                                 Together(FadeTo(kSeconds, GameObject::kOpaque), RotateTo(kSeconds, -kBlinkDegrees)))));
 }
 
+// The lean goes whether or not the blink still runs: a glide home stops every action, the blink's too, mid-lean.
 void StopBlink(const GameMonster& monster) {
-  if (!IsBlinking(monster)) return;
+  if (!monster.node()) return;
+  // A blink cut short would leave the partner dimmed to anywhere down to its blink's opacity, with nothing to bring it
+  // back; only a blink that runs is undone, as a monster that starts transparent must stay so.
+  if (IsBlinking(monster)) monster.node()->set_opacity(GameObject::kOpaque);
   monster.node()->StopActionByTag(kBlinkTag);
   monster.node()->set_rotation(0);
-  monster.node()->set_opacity(GameObject::kOpaque);
 }
 
 bool CanBeHit(const GameMonster& monster) {

@@ -108,7 +108,7 @@ void GameInvisibilityMonster::UpdatePos(Vec2 world_point) {
   stencil_node_.GoPos(node()->ConvertToNodeSpace(world_point));
 }
 
-void GameInvisibilityMonster::event_monster_init_invisibility_stencil() {
+void GameInvisibilityMonster::event_monster_init_invisibility_stencil(int /*event*/) {
   if (!stencil_node_.is_node_null()) return;
   const GameProp* prop = PropById(events().Param(kWindow), {__func__});
   Node* picture = FindPicture();

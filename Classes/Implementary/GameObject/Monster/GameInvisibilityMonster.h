@@ -27,7 +27,7 @@ class GameInvisibilityMonster : public GameMonster {
 
  private:
   engine::Node* FindPicture() const;
-  void event_monster_init_invisibility_stencil();
+  void event_monster_init_invisibility_stencil(int event);
   void InitClippingNodeForRect(engine::Node& picture, const engine::Rect& area, bool inverted);
   void InitClippingNodeForOval(engine::Node& picture, const engine::Rect& area, int points, bool inverted);
   void InitClippingNode(engine::Node& picture, const std::vector<engine::Vec2>& outline, engine::Vec2 place,

@@ -28,8 +28,6 @@ namespace {
 constexpr float kFadeInSeconds = 0.4f;
 // How often a monster that waits for a prop to be free tries to land in it again.
 constexpr float kRetrySeconds = 0.1f;
-// Levels listen to the end of a collision three times over, so a handler added to it runs three times an event.
-constexpr int kCollisionListeners = 3;
 
 }  // namespace
 
@@ -258,13 +256,17 @@ void GameLivelyMonster::state_done_enter(BaseState* state) {
 bool GameLivelyMonster::register_fsm() {
   if (!GameMonster::register_fsm()) return false;
   using Self = GameLivelyMonster;
-  const std::pair<EMonsterEvent, void (Self::*)()> kHandlers[] = {
+  const std::pair<EMonsterEvent, void (Self::*)(int)> kHandlers[] = {
       {kTriggeredByProp, &Self::monster_event_item_cause_appear},
       {kAppearByMonster, &Self::monster_event_monster_cause_appear},
       {kDisappearByMonster, &Self::monster_event_monster_cause_disappear},
       {kMakeAppear, &Self::monster_event_cause_monster_appear},
       {kMakeDisappear, &Self::monster_event_cause_monster_disappear},
       {kRepeatTrigger, &Self::monster_onalive_loop_auto_onhit},
+      // Levels listen to the end of a collision three times over, so its handler runs three times an event.
+      {kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone},
+      {kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone},
+      {kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone},
       {kTriggeredByAnyProp, &Self::monster_ontrigger_show_ui},
       {kThrowWhenActive, &Self::monster_onactive_cause_onhit_throw_into_prop},
       {kTriggerStart, &Self::monster_ontrigger_start_cause_role_playani},
@@ -278,8 +280,6 @@ bool GameLivelyMonster::register_fsm() {
       {kResetAfterDone, &Self::mosnter_event_ondonecomplete_cause_reset},
   };
   for (const auto& [event, handler] : kHandlers) Listen(event, handler);
-  for (int i = 0; i < kCollisionListeners; ++i)
-    Listen(kCollisionComplete, &Self::monster_event_on_hit_hide_role_ani_bone);
   NativeState* busy = fsm()->GetState(static_cast<int>(EState::kBusy));
   if (busy) busy->state_info().AddUpdateInfo(this, [this](float dt, BaseState*) { monster_action_on_tick(dt); });
   Listen(kAction, &Self::monster_on_alive_action, busy);
@@ -299,7 +299,7 @@ void GameLivelyMonster::PassOn(EMonsterEvent naming, EMonsterEvent event, const 
       naming, [event](GameMonster& other) { other.HandleFsmEvent(event); }, asker);
 }
 
-void GameLivelyMonster::monster_onalive_loop_auto_onhit() {
+void GameLivelyMonster::monster_onalive_loop_auto_onhit(int /*event*/) {
   if (!IsOnTrigger() || monster_info()->current_reverse_trigger_num() == 0) return;
   RunAction(act::After(static_cast<float>(events().Param(kRepeatTrigger)), Guard([this] {
                          StopAni();
@@ -307,7 +307,7 @@ void GameLivelyMonster::monster_onalive_loop_auto_onhit() {
                        })));
 }
 
-void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop() {
+void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop(int /*event*/) {
   if (GameProp* prop = PropById(events().Param(kThrowWhenActive), {__func__})) {
     ThrowInto(*prop, [this, prop] { monster_onactive_cause_onhit_throw_into_prop_callback(prop); });
   }
@@ -323,19 +323,19 @@ void GameLivelyMonster::monster_onactive_cause_onhit_throw_into_prop_callback(Ga
   HandleFsmEvent(kTriggerEnd);
 }
 
-void GameLivelyMonster::monster_onactive_touch_begin_cause_onhit() {
+void GameLivelyMonster::monster_onactive_touch_begin_cause_onhit(int /*event*/) {
   if (IsOnActive()) OnHit(nullptr);
 }
 
-void GameLivelyMonster::monster_event_onhit_cause_prop_onhit() {
+void GameLivelyMonster::monster_event_onhit_cause_prop_onhit(int /*event*/) {
   if (GameProp* prop = PropById(events().Param(kHitMakesHit), {__func__})) prop->OnHit();
 }
 
-void GameLivelyMonster::monster_event_onhitstop_cause_prop_onhitstop() {
+void GameLivelyMonster::monster_event_onhitstop_cause_prop_onhitstop(int /*event*/) {
   if (GameProp* prop = IsOnHit() ? PropById(events().Param(kStopProp), {__func__}) : nullptr) prop->StopAni();
 }
 
-void GameLivelyMonster::mosnter_event_ondonecomplete_cause_reset() {
+void GameLivelyMonster::mosnter_event_ondonecomplete_cause_reset(int /*event*/) {
   if (!IsOnDone()) return;
   if (GameProp* prop = PropById(events().Param(kResetAfterDone), {__func__})) {
     prop->ResetTargetInfo(EGameObjectType::kMonster, id());
@@ -345,7 +345,7 @@ void GameLivelyMonster::mosnter_event_ondonecomplete_cause_reset() {
   monster_info()->Reset();
 }
 
-void GameLivelyMonster::monster_delay_on_hit() {
+void GameLivelyMonster::monster_delay_on_hit(int /*event*/) {
   RunAction(act::After(static_cast<float>(events().Param(kDelayedHit)), Guard([this] { monster_auto_hit(); })));
 }
 
@@ -353,7 +353,7 @@ void GameLivelyMonster::monster_action_on_tick(float dt) {
   if (is_action_running_) monster_action_move_circle(dt);
 }
 
-void GameLivelyMonster::monster_on_alive_action() {
+void GameLivelyMonster::monster_on_alive_action(int /*event*/) {
   constexpr int kCircle = 1;
   constexpr int kStraight = 2;
   const int movement = events().Param(kAction);
@@ -363,7 +363,7 @@ void GameLivelyMonster::monster_on_alive_action() {
   if (on_action_ani_id() != EAniId::kNone) PlayAni(on_action_ani_id());
 }
 
-void GameLivelyMonster::monster_event_sucked() {
+void GameLivelyMonster::monster_event_sucked(int /*event*/) {
   constexpr int kSuckTag = 10000;
   constexpr float kSeconds = 0.25f;
   const Node* parent = node() ? node()->parent() : nullptr;

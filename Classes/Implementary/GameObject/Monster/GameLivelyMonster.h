@@ -71,39 +71,39 @@ class GameLivelyMonster : public GameMonster {
   void OnTriggerAtSignFrame();
   void OnTriggerAtEndFrame();
 
-  void monster_event_item_cause_appear() { HandleFsmEvent(EMonsterEvent::kShowOtherPicture); }
-  void monster_event_monster_cause_appear() { HandleFsmEvent(EMonsterEvent::kShowOtherPicture); }
+  void monster_event_item_cause_appear(int /*event*/) { HandleFsmEvent(EMonsterEvent::kShowOtherPicture); }
+  void monster_event_monster_cause_appear(int /*event*/) { HandleFsmEvent(EMonsterEvent::kShowOtherPicture); }
   // Signals for the roles (parameters: role, animation) and the interface of a level that reacts to them; the
   // monster itself does nothing more.
-  void monster_event_monster_cause_disappear() {}
-  void monster_event_on_hit_hide_role_ani_bone() {}
-  void monster_ontrigger_show_ui() {}
-  void monster_ontrigger_start_cause_role_playani() {}
-  void monster_ontrigger_sign_cause_role_playani() {}
-  void monster_ontrigger_end_cause_role_playani() {}
-  void monster_onhit_sign_cause_role_playani() {}
-  void monster_delay_on_hit();
+  void monster_event_monster_cause_disappear(int /*event*/) {}
+  void monster_event_on_hit_hide_role_ani_bone(int /*event*/) {}
+  void monster_ontrigger_show_ui(int /*event*/) {}
+  void monster_ontrigger_start_cause_role_playani(int /*event*/) {}
+  void monster_ontrigger_sign_cause_role_playani(int /*event*/) {}
+  void monster_ontrigger_end_cause_role_playani(int /*event*/) {}
+  void monster_onhit_sign_cause_role_playani(int /*event*/) {}
+  void monster_delay_on_hit(int event);
   void monster_auto_hit() {}
   void monster_action_on_tick(float dt);
-  void monster_event_cause_monster_appear() {
+  void monster_event_cause_monster_appear(int /*event*/) {
     PassOn(EMonsterEvent::kMakeAppear, EMonsterEvent::kAppearByMonster, {__func__});
   }
-  void monster_event_cause_monster_disappear() {
+  void monster_event_cause_monster_disappear(int /*event*/) {
     PassOn(EMonsterEvent::kMakeDisappear, EMonsterEvent::kDisappearByMonster, {__func__});
   }
   // Each monster that an entry of the event names.
   void ForEveryOther(EMonsterEvent naming, const std::function<void(GameMonster&)>& operation,
                      const field::Asker& asker) const;
   void PassOn(EMonsterEvent naming, EMonsterEvent event, const field::Asker& asker) const;
-  void monster_onalive_loop_auto_onhit();
-  void monster_onactive_cause_onhit_throw_into_prop();
+  void monster_onalive_loop_auto_onhit(int event);
+  void monster_onactive_cause_onhit_throw_into_prop(int event);
   void monster_onactive_cause_onhit_throw_into_prop_callback(GameProp* prop);
-  void monster_onactive_touch_begin_cause_onhit();
-  void monster_event_onhit_cause_prop_onhit();
-  void monster_event_onhitstop_cause_prop_onhitstop();
-  void mosnter_event_ondonecomplete_cause_reset();
-  void monster_on_alive_action();
-  void monster_event_sucked();
+  void monster_onactive_touch_begin_cause_onhit(int event);
+  void monster_event_onhit_cause_prop_onhit(int event);
+  void monster_event_onhitstop_cause_prop_onhitstop(int event);
+  void mosnter_event_ondonecomplete_cause_reset(int event);
+  void monster_on_alive_action(int event);
+  void monster_event_sucked(int event);
 
   bool is_action_running_ = false;
 };

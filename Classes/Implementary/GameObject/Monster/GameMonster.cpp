@@ -152,9 +152,9 @@ bool GameMonster::register_fsm() {
   return true;
 }
 
-void GameMonster::AddEventHandler(EMonsterEvent event, Callback handler, NativeState* state) {
-  (state ? state : fsm())->state_info().AddEventInfo(static_cast<int>(event), this, [=, this](int) {
-    if (ExistFsmEvent(event)) handler();
+void GameMonster::AddEventHandler(EMonsterEvent event, std::function<void(int)> handler, NativeState* state) {
+  (state ? state : fsm())->state_info().AddEventInfo(static_cast<int>(event), this, [=, this](int id) {
+    if (ExistFsmEvent(event)) handler(id);
   });
 }
 

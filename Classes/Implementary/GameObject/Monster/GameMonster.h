@@ -33,8 +33,8 @@ class GameMonster : public GameNegativeObject {
   void Active() override;
   void Clear() override;
   // A sleeping monster refuses every collision, whatever its state.
-  void Sleep() { set_is_sleeping(true); }
-  void Awake() { set_is_sleeping(false); }
+  virtual void Sleep() { set_is_sleeping(true); }
+  virtual void Awake() { set_is_sleeping(false); }
 
   EGameMonsterType monster_type() const { return monster_type_; }
   // The id of its row, by which events name it.
@@ -72,7 +72,7 @@ class GameMonster : public GameNegativeObject {
 
   // What props ask.
   virtual bool IsMonsterCanCollision(const GameProp* prop) const;
-  bool IsMonsterCanTips() const { return IsOnActive(); }
+  virtual bool IsMonsterCanTips(const GameProp* /*prop*/) const { return IsOnActive(); }
   virtual bool IsMonsterStateComplete(const GameProp* prop) const;
   virtual bool IsMonsterLogicComplete(const GameProp* prop) const;
   bool IsPropCanTriggerMonster(const GameProp* prop) const;
@@ -100,6 +100,12 @@ class GameMonster : public GameNegativeObject {
   // Runs `handler` whenever the event is raised, if the monster lists it; in `state` only, when one is given.
   template <typename Self>
   void Listen(EMonsterEvent event, void (Self::*handler)(), NativeState* state = nullptr) {
+    AddEventHandler(
+        event, [self = static_cast<Self*>(this), handler](int) { (self->*handler)(); }, state);
+  }
+  // The same for a handler that is handed the event's id.
+  template <typename Self>
+  void Listen(EMonsterEvent event, void (Self::*handler)(int), NativeState* state = nullptr) {
     AddEventHandler(event, std::bind_front(handler, static_cast<Self*>(this)), state);
   }
   EAniId ani_id(EMonsterAniType type) const;
@@ -123,7 +129,7 @@ class GameMonster : public GameNegativeObject {
   void LandIn(GameProp& prop);
 
  private:
-  void AddEventHandler(EMonsterEvent event, engine::Callback handler, NativeState* state);
+  void AddEventHandler(EMonsterEvent event, std::function<void(int)> handler, NativeState* state);
   engine::Bone* FindEventBone(EMonsterEvent event, const field::Asker& asker) const;
 
   void event_monster_ani_on_touch();

@@ -31,14 +31,14 @@ bool GameSkinMonster::register_fsm() {
   return true;
 }
 
-void GameSkinMonster::monster_dressup() {
+void GameSkinMonster::monster_dressup(int /*event*/) {
   // Undressing leaves the picture hidden, or still fading.
   StopAll();
   SetVisible(true);
   RefreshImgRes(monster_info()->current_game_res_id());
 }
 
-void GameSkinMonster::monster_dressdown() {
+void GameSkinMonster::monster_dressdown(int /*event*/) {
   Common::SharedActionCollection().FadeOutNode(node(), kUndressSeconds, act::Do(Guard([this] { SetVisible(false); })),
                                                true);
 }

@@ -15,6 +15,6 @@ class GameSkinMonster : public GameMonster {
   bool UserTouchEnd(int /*touch_id*/, engine::Vec2 /*location*/) override { return false; }
 
  private:
-  void monster_dressup();
-  void monster_dressdown();
+  void monster_dressup(int event);
+  void monster_dressdown(int event);
 };

@@ -1,7 +1,9 @@
 #include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/MonsterInfo.h"
 #include "Classes/Implementary/Data/Enums/EMonsterSoundType.h"
+#include "Classes/Implementary/Data/Static/FramesEventTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
@@ -25,11 +27,40 @@ enum EStyle { kFade = 1, kScale = 2, kFadeAndScale = 3, kPop = 4 };
 
 SpineTools& Tools() { return Common::SharedSpineTools(); }
 
+// The outfit the monster has been given, -1 without its record. The slot has no cloth or makeover to put it on.
+int ReadOutfit(const GameMonster& monster) {
+  return monster.monster_info() ? monster.monster_info()->current_game_res_id() : -1;
+}
+
+// The appearance gives its moments under the frame-event table's names, as an animation would. A table without the
+// frame's row gives no name, and the moment then comes to nothing, as an animation without that frame would.
+std::string FrameName(EAniFramesEventId frame) {
+  const FramEvent* row = FramesEventTbl::SharedFramesEventTbl().frame_event(frame);
+  return row ? row->frame_name() : std::string();
+}
+
 }  // namespace
+
+bool GameSpineSlotMonster::register_fsm() {
+  if (!GameMonster::register_fsm()) return false;
+  Listen(kDressUp, &GameSpineSlotMonster::monster_dressup);
+  Listen(kDressDown, &GameSpineSlotMonster::monster_dressdown);
+  return true;
+}
 
 void GameSpineSlotMonster::RefreshSlot() {
   if (ExistFsmEvent(kSlot)) slot_name_ = NameById(events().Param(kSlot), {__func__});
 }
+
+void GameSpineSlotMonster::DressupForCloth() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::DressdownForCloth() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::DressupForMakeover() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::DressdownForMakeover() const { ReadOutfit(*this); }
+
+void GameSpineSlotMonster::ChangeMakeoverOffset(int /*offset*/) const { ReadOutfit(*this); }
 
 bool GameSpineSlotMonster::HasSlot() const {
   return !slot_name_.empty() && spine_ani() && spine_ani()->FindBone(slot_name_);
@@ -56,7 +87,10 @@ bool GameSpineSlotMonster::OnHitMoment() {
   return true;
 }
 
-void GameSpineSlotMonster::OnHitEvent(const std::string& frame_name) { OnHitFrame(FrameId(frame_name)); }
+void GameSpineSlotMonster::OnHitEvent(const std::string& frame_name) {
+  GameMonster::OnHitEvent(frame_name);
+  OnHitFrame(FrameId(frame_name));
+}
 
 void GameSpineSlotMonster::OnHitFrame(EAniFramesEventId frame) {
   if (frame == EAniFramesEventId::kMonsterHitStart) {
@@ -84,7 +118,9 @@ int GameSpineSlotMonster::GetAttachmentSize() const {
   return ExistFsmEvent(kAttachments) ? static_cast<int>(events().Params(kAttachments).size()) + 1 : 0;
 }
 
-int GameSpineSlotMonster::HandleActiveByAssignedRole() const { return events().Param(kAssignedRole); }
+void GameSpineSlotMonster::HandleActiveByAssignedRole() const {
+  if (ExistFsmEvent(kAssignedRole)) events().Param(kAssignedRole);
+}
 
 bool GameSpineSlotMonster::IsAppear() const { return Tools().IsDisplaySkin(spine_ani(), slot_name_); }
 
@@ -98,9 +134,10 @@ void GameSpineSlotMonster::Appear(int index) {
   GetAttachmentIds(ids);
   if (index < 0 || index >= std::ssize(ids)) return;
   Tools().UpdateSlotSkin(spine_ani(), slot_name_, NameById(ids[index], {__func__}));
-  OnHitFrame(EAniFramesEventId::kMonsterHitStart);
-  ViewLogic::DelayTimeFunc(kAppearSeconds / 2, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitSign); }));
-  ViewLogic::DelayTimeFunc(kAppearSeconds, Guard([this] { OnHitFrame(EAniFramesEventId::kMonsterHitEnd); }));
+  OnHitEvent(FrameName(EAniFramesEventId::kMonsterHitStart));
+  ViewLogic::DelayTimeFunc(kAppearSeconds / 2,
+                           Guard([this] { OnHitEvent(FrameName(EAniFramesEventId::kMonsterHitSign)); }));
+  ViewLogic::DelayTimeFunc(kAppearSeconds, Guard([this] { OnHitEvent(FrameName(EAniFramesEventId::kMonsterHitEnd)); }));
   AnimateSlot();
   PlaySound(EMonsterSoundType::kTrigger);
 }

@@ -25,24 +25,34 @@ class GameSpineSlotMonster : public GameMonster {
   using GameMonster::OnHitEvent;
   void OnHitEvent(const std::string& frame_name) override;
   bool IsMonsterStateComplete(const GameProp* /*prop*/) const override { return IsAppear(); }
+  bool register_fsm() override;
 
   bool IsAttachmentSelect() const { return ExistFsmEvent(EMonsterEvent::kAttachmentBySkin); }
   // Appends the string ids of the attachments' names to `ids`.
   void GetAttachmentIds(std::vector<int>& ids) const;
   // The length of the row's attachment list, its event id included; 0 without one.
   int GetAttachmentSize() const;
-  // The role that the monster is assigned to, or -1. No role takes it over yet, so the props that reset their slots
-  // only ask.
-  int HandleActiveByAssignedRole() const;
+  // Reads the role that the monster is assigned to. No role takes a monster over, so there is nothing to hand it.
+  void HandleActiveByAssignedRole() const;
   bool IsAppear() const;
   bool IsAppear(int index) const;
   void Appear(int index);
   void Disappear();
+  // A slot wears no cloth or makeover of its own: each reads the outfit the monster has been given, and changes
+  // nothing.
+  void DressupForCloth() const;
+  void DressdownForCloth() const;
+  void DressupForMakeover() const;
+  void DressdownForMakeover() const;
+  void ChangeMakeoverOffset(int offset) const;
   bool ReplaceSkin(ETextureId id);
   bool ReplaceSkin(const std::string& file);
 
  private:
   bool HasSlot() const;
+  // A slot is dressed by the hit's attachment, not by a cell: these only check their events, as registering them does.
+  void monster_dressup(int /*event*/) {}
+  void monster_dressdown(int /*event*/) {}
   // Empty when there is no such attachment.
   std::string AttachmentName(int index) const;
   void OnHitFrame(EAniFramesEventId frame);

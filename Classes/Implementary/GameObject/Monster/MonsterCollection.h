@@ -39,6 +39,8 @@ class MonsterCollection {
   // These walk only the slots of the monster types.
   void ReadyMonsters();
   void ActivateMonsters();
+  // Monsters keep the places their nodes give them; the collection has none of its own to update.
+  void UpdateMonstersPos() {}
 
  private:
   // The slots that the monster types reach.

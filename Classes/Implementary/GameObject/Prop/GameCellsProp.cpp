@@ -17,12 +17,16 @@
 #include "Classes/Shared/FSM/Fsm.h"
 #include "Classes/Shared/FSM/StateInfo.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Scene/Node.h"
 
 using namespace engine;
 using namespace field;
 using enum EPropEvent;
 
 namespace {
+
+// The key under which the skin tips' step is scheduled on the cell's node.
+constexpr char kSkinTipsKey[] = "SchedulerSkinTips";
 
 void Undress(GameMonster* monster) {
   if (!monster || !monster->monster_info()) return;
@@ -58,8 +62,6 @@ const StaticEvent* GameCellsProp::kind_row() const {
   return prop_info() ? prop_info()->static_dressup_prop() : nullptr;
 }
 
-EventList<EPropEvent> GameCellsProp::row_events() const { return EventList<EPropEvent>(static_prop()); }
-
 void GameCellsProp::InitProp(EGamePropType type, Node* node, Node* lock_node, bool capture) {
   GameProp::InitProp(type, node, lock_node, capture);
   if (!widget_node()) return;
@@ -88,12 +90,26 @@ void GameCellsProp::Clear() {
 }
 
 bool GameCellsProp::UserTouchBegin(int touch_id, Vec2 location) {
+  if (IsCellPropLimit()) return false;
   GameProp::UserTouchBegin(touch_id, location);
   RuntimeInfo::SharedPropCollection().set_current_game_prop(this);
   return true;
 }
 
+bool GameCellsProp::UserTouchMove(int touch_id, Vec2 location) {
+  return !IsCellPropLimit() && GameProp::UserTouchMove(touch_id, location);
+}
+
+bool GameCellsProp::UserTouchCancelled(int touch_id, Vec2 location) {
+  return !IsCellPropLimit() && GameProp::UserTouchCancelled(touch_id, location);
+}
+
+void GameCellsProp::SchedulerSkinTips(float /*dt*/) {
+  if (node()) node()->Unschedule(kSkinTipsKey);
+}
+
 bool GameCellsProp::UserTouchEnd(int touch_id, Vec2 location) {
+  if (IsCellPropLimit()) return false;
   const bool taken = GameProp::UserTouchEnd(touch_id, location);
   Common::SharedAudio().PlayEffect(EAudioId::kTouch);
   return taken;

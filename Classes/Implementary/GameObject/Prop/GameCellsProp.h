@@ -17,13 +17,17 @@ class GameCellsProp : public GameProp {
   void Active() override;
   void Clear() override;
   bool UserTouchBegin(int touch_id, engine::Vec2 location) override;
+  bool UserTouchMove(int touch_id, engine::Vec2 location) override;
   bool UserTouchEnd(int touch_id, engine::Vec2 location) override;
+  bool UserTouchCancelled(int touch_id, engine::Vec2 location) override;
   void state_on_trigger_enter(BaseState* /*state*/) override { Request(EState::kOnHit); }
   void state_on_hit_enter(BaseState* /*state*/) override { Request(EState::kDone); }
   void state_done_enter(BaseState* state) override;
   bool register_fsm() override;
   void SetPropTargetsDisplay(bool show) override;
   void ResetSlotTarget() override;
+  // The dress-up row lists events too.
+  bool ExistFsmEvent(EPropEvent event) const override { return events().Has(event); }
 
   // An outfit is a picture id; 0 takes the old one off. A sub index of -1 does nothing.
   void DressUp(int outfit, int sub_index, bool with_effects);
@@ -39,8 +43,18 @@ class GameCellsProp : public GameProp {
   // This cell's outfit combined with that of each linked cell, as one index each.
   std::vector<int> UpdateSwitchProp() const;
   void SetSelect(bool selected) const;
+  // The skin tips show nothing, so their step has only to stop itself.
+  void SchedulerSkinTips(float dt);
   bool IsDress() const { return current_icon_index_ != kNoOutfit; }
   bool IsNeedRemove() const { return own_events().Has(EPropEvent::kNeedsRemoving); }
+  // A cell holds no list of icons of its own, so it has no chosen icon, sub icon or skin cell to give.
+  int GetCurIconId() const { return kNoOutfit; }
+  int GetCurSubIcon(int /*index*/) const { return 0; }
+  engine::Node* GetCurSkinCell() const { return nullptr; }
+  // Nothing limits a cell's use, and its icons have no locks or choice of their own to refresh.
+  bool IsCellPropLimit() const { return false; }
+  void RefreshSubItemLockInfo() {}
+  void OnSelectIcon() {}
   int current_icon_index() const { return current_icon_index_; }
   void set_current_icon_index(int outfit) { current_icon_index_ = outfit; }
 
@@ -56,7 +70,6 @@ class GameCellsProp : public GameProp {
   const StaticEvent* kind_row() const override;
   // One id means different things in the two rows, so each is read by itself.
   EventList<EPropEvent> own_events() const { return EventList<EPropEvent>(kind_row()); }
-  EventList<EPropEvent> row_events() const;
   // A level's sub-menu changes the monster's look; the cell has no work of its own for it.
   virtual void event_submenu_change_monster_res() {}
 

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Static/StaticProp.h"
 #include "Classes/Implementary/GameObject/Monster/Field.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Node.h"
 
@@ -34,6 +35,11 @@ void GameHandlerProp::HandlerPropDebug() {
 }
 
 void GameHandlerProp::ShowPropTips() const { Verify(ViewManager::SharedViewManager().GetMenuFrameView()); }
+
+void GameHandlerProp::OnReleaseEvent(EMovementEvent event) {
+  GameProp::OnReleaseEvent(event);
+  if (event == EMovementEvent::kComplete) HidePropTips();
+}
 
 const StaticHandlerProp* GameHandlerProp::handler_row() const {
   return prop_info() ? prop_info()->static_handler_prop() : nullptr;

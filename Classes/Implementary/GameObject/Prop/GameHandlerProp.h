@@ -12,6 +12,8 @@ class GameHandlerProp : public GameProp {
   void InitProp(EGamePropType type, engine::Node* node, engine::Node* lock_node, bool capture) override;
   engine::Rect GetObjAreaInWorld() const override;
   bool OnTouchMoment() override;
+  // The handler row lists events too.
+  bool ExistFsmEvent(EPropEvent event) const override { return events().Has(event); }
 
   EAniId on_idle_ani_id() const override { return ani_id(EItemAniType::kIdle); }
   EAniId on_touch_ani_id() const override { return ani_id(EItemAniType::kTouch); }
@@ -26,6 +28,9 @@ class GameHandlerProp : public GameProp {
   void HideDebug() const { SetDebugVisible(false); }
   // The tips of a held prop belong over the frame menu; they show nothing yet, but a missing menu is made known.
   void ShowPropTips() const;
+  // Nothing was shown by ShowPropTips, so there is nothing to take away.
+  void HidePropTips() const {}
+  void OnReleaseEvent(engine::EMovementEvent event) override;
 
  protected:
   const StaticHandlerProp* handler_row() const;

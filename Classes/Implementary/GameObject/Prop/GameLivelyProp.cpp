@@ -8,6 +8,7 @@
 #include "Classes/Implementary/GameObject/Monster/GameInvisibilityMonster.h"
 #include "Classes/Implementary/GameObject/Monster/GameSpineSlotMonster.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
+#include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/EMovementEvent.h"
 #include "Engine/Base/Log.h"
@@ -19,6 +20,13 @@ using namespace engine;
 using namespace field;
 using enum EPropEvent;
 using ETime = EGamePropOnHitTimeType;
+
+namespace {
+
+// How long after a release the level would hear that the item has not ended, in seconds.
+constexpr float kItemEndDelay = 0.5f;
+
+}  // namespace
 
 void GameLivelyProp::Ready() {
   GameHandlerProp::Ready();
@@ -205,6 +213,7 @@ void GameLivelyProp::OnTriggerEvent() { HandleFsmEvents({kOtherHitsOnTrigger, kH
 bool GameLivelyProp::OnReleaseMoment() {
   if (!GameHandlerProp::OnReleaseMoment()) return false;
   HandleFsmEvents({kOtherReleasedWithThis, kOtherSlidesOutOnRelease});
+  ViewLogic::DelayTimeFunc(kItemEndDelay, Guard([this] { NeedItemEnd(false); }));
   return true;
 }
 
@@ -269,10 +278,12 @@ void GameLivelyProp::StopListeningForShake() {
   acc_listener_.reset();
 }
 
-void GameLivelyProp::event_prop_complete_logic() {
-  GameHandlerProp::event_prop_complete_logic();
+void GameLivelyProp::event_prop_complete_logic(int event) {
+  GameHandlerProp::event_prop_complete_logic(event);
+  if (is_item_end_) return;
   if (AreAllTargetsClear() || ExistFsmEvent(kEndsAtOnce) || (IsSelectSkinProp() && IsClearMonsterComplete())) {
     is_item_end_ = true;
+    NeedItemEnd(true);
   }
 }
 
@@ -287,6 +298,6 @@ void GameLivelyProp::GetSkinSelectIds(std::vector<int>& ids) const {
   std::ranges::copy(events().Params(kSelectSkin), std::back_inserter(ids));
 }
 
-bool GameLivelyProp::IsUesedByAssignedRole(int role_type) const {
-  return !ExistFsmEvent(kRoles) || events().Names(kRoles, role_type + 1);
+bool GameLivelyProp::IsUesedByAssignedRole(EGameRoleType role) const {
+  return !ExistFsmEvent(kRoles) || events().Names(kRoles, RoleIdOf(role));
 }

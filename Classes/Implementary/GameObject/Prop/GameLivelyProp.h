@@ -4,6 +4,7 @@
 
 #include "Classes/Implementary/GameObject/Prop/EGamePropOnHitTimeType.h"
 #include "Classes/Implementary/GameObject/Prop/GameHandlerProp.h"
+#include "Classes/Implementary/GameObject/Role/EGameRoleType.h"
 
 class GameInvisibilityMonster;
 
@@ -18,6 +19,8 @@ class GameLivelyProp : public GameHandlerProp {
   void ResetSlotTarget() override;
   void GoPos(engine::Vec2 pos) override;
   void TurnPos(engine::Vec2 pos, const engine::Callback& done) override;
+  // Keeps the shown area inside the row's range, while the prop holds the finger.
+  void CheckMoveRange();
   // Glides until its area is centred on the target's; without a target `done` runs at once.
   void MoveTarget(const GameNegativeObject* target, const engine::Callback& done);
   void MoveTarget(const engine::Callback& done) { MoveTarget(current_target(), done); }
@@ -48,21 +51,22 @@ class GameLivelyProp : public GameHandlerProp {
   void state_on_trigger_exit(BaseState* state) override;
 
   bool is_item_end() const { return is_item_end_; }
+  // A level would go on to its next item here; the props here end with their own completion and do nothing more.
+  void NeedItemEnd(bool /*ended*/) const {}
   // Only while a shake may hit, on trigger.
   engine::InputListener* acc_listener() const { return acc_listener_.get(); }
   bool IsAwakeItemComplete() const override;
   bool IsSelectSkinProp() const { return ExistFsmEvent(EPropEvent::kSelectSkin); }
   // Appends to `ids`.
   void GetSkinSelectIds(std::vector<int>& ids) const;
-  bool IsUesedByAssignedRole(int role_type) const;
+  bool IsUesedByAssignedRole(EGameRoleType role) const;
 
   // No event is bound to these two: a level that wants them calls them.
   void prop_ontrigger_delay_cause_onhit();
   void prop_ontrigger_touchend_cause_reset_monster();
 
  private:
-  void event_prop_complete_logic() override;
-  void CheckMoveRange();
+  void event_prop_complete_logic(int event) override;
   void StayPut();
   void StopListeningForShake();
   GameInvisibilityMonster* FindWindowOwner() const;
@@ -75,47 +79,47 @@ class GameLivelyProp : public GameHandlerProp {
   void SlideOtherOut(EPropEvent event) const;
   void HitIfOnTrigger();
 
-  void prop_onidle_touchbegin_direct_hit();
-  void prop_onidle_touchbegin_direct_trigger();
-  void prop_onidle_touchbegin_cause_prop_sleep();
-  void prop_onidle_touchbegin_cause_prop_awake();
-  void prop_clone_one_keep_in_situ();
+  void prop_onidle_touchbegin_direct_hit(int event);
+  void prop_onidle_touchbegin_direct_trigger(int event);
+  void prop_onidle_touchbegin_cause_prop_sleep(int event);
+  void prop_onidle_touchbegin_cause_prop_awake(int event);
+  void prop_clone_one_keep_in_situ(int event);
   // Signals for the roles of a level that reacts to them; the prop itself does nothing more.
-  void prop_onactive_refresh_role_ani() {}
-  void prop_ontrigger_refresh_role_ani() {}
-  void prop_ontrigger_touchmove_cause_hit() {}
-  void prop_onhit_refresh_role_ani() {}
-  void prop_ontrigger_cause_monster_trigger();
-  void prop_ontrigger_disappear_self() { JumpHomeAndRelease(); }
-  void prop_ontriggercomplete_cause_onhit() { HitIfOnTrigger(); }
-  void prop_ontriggercomplete_cause_prop_onhit() { HitIfOnTrigger(); }
-  void prop_ontrigger_touchbegin_cause_hit();
-  void prop_ontrigger_touchend_cause_hit();
-  void prop_ontrigger_shake_device_cause_hit();
-  void prop_ontrigger_refresh_ani_bone();
-  void prop_onhit_disappear_self();
-  void prop_onhitcomplete_cause_prop_in();
-  void prop_onhitcomplete_cause_prop_out();
-  void prop_onhitmoment_add_target();
-  void prop_touchbegin_cause_nodein();
-  void prop_touchend_cause_nodeout() { SlideOtherOut(EPropEvent::kOtherSlidesOutOnLift); }
-  void prop_onhit_cause_prop_onhit();
-  void prop_ondone_cause_prop_ondone();
-  void prop_touch_begin_cause_onhit_or_ondone();
-  void prop_ontrigger_cause_prop_ontrigger();
-  void prop_onhit_moveover_target_range();
-  void prop_ontrigger_touchend_cause_onrelease();
-  void prop_ontrigger_cause_prop_onhit();
-  void prop_onhitcomplete_cause_prop_onrelease();
-  void prop_onrelease_cause_prop_onrelease();
-  void prop_onhitani_refreshfrom_prop_onhitmonsterani();
-  void prop_touchmove_update_monster_clipping_pos();
-  void prop_ontrigger_cause_prop_show();
-  void prop_oncollision_complete_checkall_cause_prop_hide();
-  void prop_oncollision_complete_checkall_cause_prop_onrelease();
-  void prop_oncollision_complete_cause_monster_ondone();
-  void prop_oncollision_complete_cause_prop_onrelease();
-  void prop_oncollision_complete_cause_nodeout() { SlideOtherOut(EPropEvent::kOtherSlidesOutOnRelease); }
+  void prop_onactive_refresh_role_ani(int /*event*/) {}
+  void prop_ontrigger_refresh_role_ani(int /*event*/) {}
+  void prop_ontrigger_touchmove_cause_hit(int /*event*/) {}
+  void prop_onhit_refresh_role_ani(int /*event*/) {}
+  void prop_ontrigger_cause_monster_trigger(int event);
+  void prop_ontrigger_disappear_self(int /*event*/) { JumpHomeAndRelease(); }
+  void prop_ontriggercomplete_cause_onhit(int /*event*/) { HitIfOnTrigger(); }
+  void prop_ontriggercomplete_cause_prop_onhit(int /*event*/) { HitIfOnTrigger(); }
+  void prop_ontrigger_touchbegin_cause_hit(int event);
+  void prop_ontrigger_touchend_cause_hit(int event);
+  void prop_ontrigger_shake_device_cause_hit(int event);
+  void prop_ontrigger_refresh_ani_bone(int event);
+  void prop_onhit_disappear_self(int event);
+  void prop_onhitcomplete_cause_prop_in(int event);
+  void prop_onhitcomplete_cause_prop_out(int event);
+  void prop_onhitmoment_add_target(int event);
+  void prop_touchbegin_cause_nodein(int event);
+  void prop_touchend_cause_nodeout(int /*event*/) { SlideOtherOut(EPropEvent::kOtherSlidesOutOnLift); }
+  void prop_onhit_cause_prop_onhit(int event);
+  void prop_ondone_cause_prop_ondone(int event);
+  void prop_touch_begin_cause_onhit_or_ondone(int event);
+  void prop_ontrigger_cause_prop_ontrigger(int event);
+  void prop_onhit_moveover_target_range(int event);
+  void prop_ontrigger_touchend_cause_onrelease(int event);
+  void prop_ontrigger_cause_prop_onhit(int event);
+  void prop_onhitcomplete_cause_prop_onrelease(int event);
+  void prop_onrelease_cause_prop_onrelease(int event);
+  void prop_onhitani_refreshfrom_prop_onhitmonsterani(int event);
+  void prop_touchmove_update_monster_clipping_pos(int event);
+  void prop_ontrigger_cause_prop_show(int event);
+  void prop_oncollision_complete_checkall_cause_prop_hide(int event);
+  void prop_oncollision_complete_checkall_cause_prop_onrelease(int event);
+  void prop_oncollision_complete_cause_monster_ondone(int event);
+  void prop_oncollision_complete_cause_prop_onrelease(int event);
+  void prop_oncollision_complete_cause_nodeout(int /*event*/) { SlideOtherOut(EPropEvent::kOtherSlidesOutOnRelease); }
 
   bool is_item_end_ = false;
   engine::RefPtr<engine::InputListener> acc_listener_;

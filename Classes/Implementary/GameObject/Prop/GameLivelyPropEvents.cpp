@@ -38,7 +38,7 @@ Node* PanelOf(const GameProp& prop) { return ViewLogic::GetChild(prop.node(), "I
 bool GameLivelyProp::register_fsm() {
   if (!GameHandlerProp::register_fsm()) return false;
   using Self = GameLivelyProp;
-  const std::pair<EPropEvent, void (Self::*)()> kHandlers[] = {
+  const std::pair<EPropEvent, void (Self::*)(int)> kHandlers[] = {
       {kOtherSlidesIn, &Self::prop_touchbegin_cause_nodein},
       {kOtherSlidesOutOnLift, &Self::prop_touchend_cause_nodeout},
       {kOtherSlidesOutOnRelease, &Self::prop_oncollision_complete_cause_nodeout},
@@ -107,7 +107,7 @@ void GameLivelyProp::SlideOtherOut(EPropEvent event) const {
                  other->Guard([other] { other->SetVisible(false); }));
 }
 
-void GameLivelyProp::prop_onidle_touchbegin_direct_hit() {
+void GameLivelyProp::prop_onidle_touchbegin_direct_hit(int /*event*/) {
   constexpr float kSwingSeconds = 0.1f;
   std::vector<Action*> swings;
   for (int degrees = kWobbleDegrees; degrees > 0; --degrees) {
@@ -116,10 +116,10 @@ void GameLivelyProp::prop_onidle_touchbegin_direct_hit() {
   swings.push_back(act::RotateTo(kSwingSeconds, 0));
   if (node()) node()->StopAllActions();
   RunAction(act::Sequence(swings));
-  prop_onidle_touchbegin_direct_trigger();
+  prop_onidle_touchbegin_direct_trigger(static_cast<int>(kDirectTrigger));
 }
 
-void GameLivelyProp::prop_onidle_touchbegin_direct_trigger() {
+void GameLivelyProp::prop_onidle_touchbegin_direct_trigger(int /*event*/) {
   for (const PropTargetInfo& target : std::vector(targets_info())) HandleCheckTarget(target);
 }
 
@@ -129,11 +129,15 @@ void GameLivelyProp::ForEveryOther(EPropEvent naming, const std::function<void(G
   }
 }
 
-void GameLivelyProp::prop_onidle_touchbegin_cause_prop_sleep() { ForEveryOther(kPutToSleep, &GameProp::Sleep); }
+void GameLivelyProp::prop_onidle_touchbegin_cause_prop_sleep(int /*event*/) {
+  ForEveryOther(kPutToSleep, &GameProp::Sleep);
+}
 
-void GameLivelyProp::prop_onidle_touchbegin_cause_prop_awake() { ForEveryOther(kWakeUp, &GameProp::Awake); }
+void GameLivelyProp::prop_onidle_touchbegin_cause_prop_awake(int /*event*/) {
+  ForEveryOther(kWakeUp, &GameProp::Awake);
+}
 
-void GameLivelyProp::prop_clone_one_keep_in_situ() {
+void GameLivelyProp::prop_clone_one_keep_in_situ(int /*event*/) {
   constexpr int kCopyTag = 70002;
   Node* parent = image_node() ? image_node()->parent() : nullptr;
   if (!parent) return;
@@ -148,21 +152,21 @@ void GameLivelyProp::prop_clone_one_keep_in_situ() {
   if (const Node* sign = GetFulfilSign()) Bound<Node>(GetFulfilSign(copy)).SetVisible(sign->visible());
 }
 
-void GameLivelyProp::prop_ontrigger_cause_monster_trigger() {
+void GameLivelyProp::prop_ontrigger_cause_monster_trigger(int /*event*/) {
   if (RequireTarget()) OnTrigger();
 }
 
-void GameLivelyProp::prop_ontrigger_touchbegin_cause_hit() {
+void GameLivelyProp::prop_ontrigger_touchbegin_cause_hit(int /*event*/) {
   if (RequireTarget()) OnHit();
 }
 
-void GameLivelyProp::prop_ontrigger_touchend_cause_hit() {
+void GameLivelyProp::prop_ontrigger_touchend_cause_hit(int /*event*/) {
   if (!node()) return;
   TurnPos({node()->position_x(), initial_pos().y - kDropDistance},
-          Guard([this] { prop_ontrigger_touchbegin_cause_hit(); }));
+          Guard([this] { prop_ontrigger_touchbegin_cause_hit(static_cast<int>(kHitOnPress)); }));
 }
 
-void GameLivelyProp::prop_ontrigger_shake_device_cause_hit() {
+void GameLivelyProp::prop_ontrigger_shake_device_cause_hit(int /*event*/) {
   if (acc_listener_ || !node()) return;
   Input::Shared().set_accelerometer_enabled(true);
   acc_listener_ = InputListener::Create();
@@ -174,19 +178,19 @@ void GameLivelyProp::prop_ontrigger_shake_device_cause_hit() {
   node()->AddListener(acc_listener_);
 }
 
-void GameLivelyProp::prop_ontrigger_refresh_ani_bone() {
+void GameLivelyProp::prop_ontrigger_refresh_ani_bone(int /*event*/) {
   if (const GameNegativeObject* target = RequireTarget()) {
     Common::SharedAnimationTools().ChangeBoneSkin(armature(), NameById(events().Param(kWearTarget)),
                                                   target->image_node());
   }
 }
 
-void GameLivelyProp::prop_onhit_disappear_self() {
+void GameLivelyProp::prop_onhit_disappear_self(int /*event*/) {
   set_touchable(false);
   RunAction(act::After(0, Guard([this] { JumpHomeAndRelease(); })));
 }
 
-void GameLivelyProp::prop_onhitcomplete_cause_prop_in() {
+void GameLivelyProp::prop_onhitcomplete_cause_prop_in(int /*event*/) {
   GameProp* other = Other(kOtherComesIn);
   if (!other) return;
   other->Lock();
@@ -194,14 +198,14 @@ void GameLivelyProp::prop_onhitcomplete_cause_prop_in() {
   other->TurnInitialPos({});
 }
 
-void GameLivelyProp::prop_onhitcomplete_cause_prop_out() {
+void GameLivelyProp::prop_onhitcomplete_cause_prop_out(int /*event*/) {
   GameProp* other = Other(kOtherGoesOut);
   if (!other) return;
   other->GoInitialPos();
   other->TurnPos(other->initial_pos() + kWayOut, other->Guard([other] { other->Lock(); }));
 }
 
-void GameLivelyProp::prop_onhitmoment_add_target() {
+void GameLivelyProp::prop_onhitmoment_add_target(int /*event*/) {
   Node* body = current_target() ? current_target()->node() : nullptr;
   if (!body || body->parent() || !node()) return;
   // Without a parent its position is a point of the world.
@@ -209,7 +213,7 @@ void GameLivelyProp::prop_onhitmoment_add_target() {
   node()->AddChild(body, kAdoptedZOrder);
 }
 
-void GameLivelyProp::prop_touchbegin_cause_nodein() {
+void GameLivelyProp::prop_touchbegin_cause_nodein(int /*event*/) {
   GameProp* other = AreAllTargetsClear() ? nullptr : Other(kOtherSlidesIn);
   if (!other) return;
   other->SetVisible(true);
@@ -217,16 +221,16 @@ void GameLivelyProp::prop_touchbegin_cause_nodein() {
   other->TurnInitialPos({});
 }
 
-void GameLivelyProp::prop_onhit_cause_prop_onhit() {
+void GameLivelyProp::prop_onhit_cause_prop_onhit(int /*event*/) {
   GameProp* other = Other(kOtherHitsOnMiss);
   if (other && !other->IsOnHit()) other->OnHit(nullptr);
 }
 
-void GameLivelyProp::prop_ondone_cause_prop_ondone() {
+void GameLivelyProp::prop_ondone_cause_prop_ondone(int /*event*/) {
   if (GameProp* other = Other(kOtherDone)) other->OnDone();
 }
 
-void GameLivelyProp::prop_touch_begin_cause_onhit_or_ondone() {
+void GameLivelyProp::prop_touch_begin_cause_onhit_or_ondone(int /*event*/) {
   if (CameFrom(EState::kOnHit)) {
     OnDone();
   } else {
@@ -234,11 +238,11 @@ void GameLivelyProp::prop_touch_begin_cause_onhit_or_ondone() {
   }
 }
 
-void GameLivelyProp::prop_ontrigger_cause_prop_ontrigger() {
+void GameLivelyProp::prop_ontrigger_cause_prop_ontrigger(int /*event*/) {
   if (GameProp* other = Other(kOtherTriggers)) other->OnTrigger(nullptr);
 }
 
-void GameLivelyProp::prop_onhit_moveover_target_range() {
+void GameLivelyProp::prop_onhit_moveover_target_range(int /*event*/) {
   GameNegativeObject* target = current_target();
   if (!target || target->GetObjAreaInWorld().Intersects(GetObjAreaInWorld())) return;
   GameHandlerProp::CollisionTargetComplete(target);
@@ -247,18 +251,18 @@ void GameLivelyProp::prop_onhit_moveover_target_range() {
   if (other) other->OnIdle();
 }
 
-void GameLivelyProp::prop_ontrigger_touchend_cause_onrelease() {
+void GameLivelyProp::prop_ontrigger_touchend_cause_onrelease(int /*event*/) {
   if (GameNegativeObject* target = current_target()) GameHandlerProp::CollisionTargetComplete(target);
   if (IsOnTrigger()) GlideHomeAndRelease();
   OnHitStop();
 }
 
-void GameLivelyProp::prop_ontrigger_cause_prop_onhit() {
+void GameLivelyProp::prop_ontrigger_cause_prop_onhit(int /*event*/) {
   GameProp* other = Other(kOtherHitsOnTrigger);
   if (other && other->ExistFsmEvent(kTriggerOnContact) && other->IsOnTrigger()) other->OnHit();
 }
 
-void GameLivelyProp::prop_onhitcomplete_cause_prop_onrelease() {
+void GameLivelyProp::prop_onhitcomplete_cause_prop_onrelease(int /*event*/) {
   GameProp* other = Other(kOtherReleasedAfterHit);
   if (!other) return;
   auto* lively = dynamic_cast<GameLivelyProp*>(other);
@@ -266,14 +270,14 @@ void GameLivelyProp::prop_onhitcomplete_cause_prop_onrelease() {
   other->GlideHomeAndRelease();
 }
 
-void GameLivelyProp::prop_onrelease_cause_prop_onrelease() {
+void GameLivelyProp::prop_onrelease_cause_prop_onrelease(int /*event*/) {
   GameProp* other = Other(kOtherReleasedWithThis);
   if (!other || !(other->IsOnHit() || other->IsOnTrigger())) return;
   other->StopAll();
   other->OnRelease();
 }
 
-void GameLivelyProp::prop_onhitani_refreshfrom_prop_onhitmonsterani() {
+void GameLivelyProp::prop_onhitani_refreshfrom_prop_onhitmonsterani(int /*event*/) {
   const GameProp* other = Other(kFollowOthersTarget);
   const GameNegativeObject* target = other ? other->current_target() : nullptr;
   if (!target || !target->IsOnHit()) return;
@@ -282,11 +286,11 @@ void GameLivelyProp::prop_onhitani_refreshfrom_prop_onhitmonsterani() {
   if (frame >= 1) tools.GoToPlayAnimation(armature(), on_hit_ani_id(), frame);
 }
 
-void GameLivelyProp::prop_touchmove_update_monster_clipping_pos() {
+void GameLivelyProp::prop_touchmove_update_monster_clipping_pos(int /*event*/) {
   if (GameInvisibilityMonster* owner = FindWindowOwner()) owner->UpdatePos(GetWorldPos());
 }
 
-void GameLivelyProp::prop_ontrigger_cause_prop_show() {
+void GameLivelyProp::prop_ontrigger_cause_prop_show(int /*event*/) {
   GameProp* other = Other(kShowOther);
   if (!other) return;
   const Callback unfold = [this, other] {
@@ -304,7 +308,7 @@ void GameLivelyProp::prop_ontrigger_cause_prop_show() {
   other->RunAction(act::After(static_cast<float>(events().Param(kShowOther, 2)), Guard(other->Guard(unfold))));
 }
 
-void GameLivelyProp::prop_oncollision_complete_checkall_cause_prop_hide() {
+void GameLivelyProp::prop_oncollision_complete_checkall_cause_prop_hide(int /*event*/) {
   constexpr float kSeconds = 0.36f;
   const GameProp* other = AreAllTargetsClear() ? Other(kHideIntoOther) : nullptr;
   Node* panel = other ? PanelOf(*this) : nullptr;
@@ -317,16 +321,16 @@ void GameLivelyProp::prop_oncollision_complete_checkall_cause_prop_hide() {
       act::Hide(), act::Do(Guard([this] { SetVisible(false); }))));
 }
 
-void GameLivelyProp::prop_oncollision_complete_checkall_cause_prop_onrelease() {
+void GameLivelyProp::prop_oncollision_complete_checkall_cause_prop_onrelease(int /*event*/) {
   if (GameProp* other = AreAllTargetsClear() ? Other(kOtherReleasedWhenClear) : nullptr) other->GlideHomeAndRelease();
 }
 
-void GameLivelyProp::prop_oncollision_complete_cause_monster_ondone() {
+void GameLivelyProp::prop_oncollision_complete_cause_monster_ondone(int /*event*/) {
   if (GameMonster* monster = AreAllTargetsClear() ? MonsterById(events().Param(kMonsterDoneWhenClear)) : nullptr)
     monster->OnDone();
 }
 
-void GameLivelyProp::prop_oncollision_complete_cause_prop_onrelease() {
+void GameLivelyProp::prop_oncollision_complete_cause_prop_onrelease(int /*event*/) {
   GameProp* other = IsTargetClear(current_target()) ? Other(kOtherFinishesWithTarget) : nullptr;
   if (!other) return;
   other->OnHitComplete();

@@ -47,6 +47,8 @@ constexpr float kSignPulseSeconds = 0.4f;
 // A prop slides in from this far beyond its place, on the nearer side of the screen.
 constexpr float kOffScreenDistance = 400;
 constexpr float kSlideInDelay = 0.5f;
+// How long a finished prop waits, in seconds, once its check mark shows.
+constexpr float kCompleteDelay = 0.5f;
 
 }  // namespace
 
@@ -126,6 +128,8 @@ void GameProp::set_lock_node(Node* lock_node) { lock_node_ = lock_node; }
 
 EventList<EPropEvent> GameProp::events() const { return EventList<EPropEvent>(kind_row(), static_prop()); }
 
+EventList<EPropEvent> GameProp::row_events() const { return EventList<EPropEvent>(static_prop()); }
+
 void GameProp::HandleFsmEvent(EPropEvent event) {
   if (fsm()) fsm()->HandleEvent(static_cast<int>(event));
 }
@@ -150,9 +154,9 @@ bool GameProp::register_fsm() {
   return true;
 }
 
-void GameProp::AddEventHandler(EPropEvent event, Callback handler) {
-  fsm()->state_info().AddEventInfo(static_cast<int>(event), this, [=, this](int) {
-    if (ExistFsmEvent(event)) handler();
+void GameProp::AddEventHandler(EPropEvent event, std::function<void(int)> handler) {
+  fsm()->state_info().AddEventInfo(static_cast<int>(event), this, [=, this](int id) {
+    if (ExistFsmEvent(event)) handler(id);
   });
 }
 
@@ -213,12 +217,14 @@ bool GameProp::OnTriggerMoment() {
 }
 
 bool GameProp::OnReleaseMoment() {
+  const bool released = GamePositiveObject::OnReleaseMoment();
   for (const EItemSoundType type : {EItemSoundType::kTouch, EItemSoundType::kHit, EItemSoundType::kTrigger}) {
     if (prop_info_) Common::SharedAudio().StopLoopEffect(static_prop()->sound_id(type));
   }
   PlaySound(EItemSoundType::kRelease);
   OnReleaseUpdateZOrder();
-  return GamePositiveObject::OnReleaseMoment();
+  Lock();
+  return released;
 }
 
 void GameProp::OnTouchUpdateZOrder() {
@@ -256,6 +262,16 @@ void GameProp::InitTargetsInfo() {
     std::vector<int> ids;
     static_prop()->GetTargets(type, ids);
     for (const int id : ids) targets_info_.push_back({type, id});
+  }
+}
+
+void GameProp::ResetSlotTarget() {
+  ResetTargetsInfo();
+  for (const PropTargetInfo& target : targets_info_) {
+    const GameMonster* monster = MonsterOf(target);
+    if (!monster) continue;
+    const auto* slot = dynamic_cast<const GameSpineSlotMonster*>(monster);
+    if (Verify(slot, "ResetSlotTarget")) slot->HandleActiveByAssignedRole();
   }
 }
 
@@ -355,7 +371,7 @@ bool GameProp::IsSlotTargetAllClear() const {
 }
 
 bool GameProp::IsConditionPropComplete() {
-  const GameProp* first = ExistFsmEvent(kNeedsProp) ? PropById(events().Param(kNeedsProp)) : nullptr;
+  const GameProp* first = ExistFsmEvent(kNeedsProp) ? PropById(row_events().Param(kNeedsProp)) : nullptr;
   if (!first || first->IsClearMonsterComplete()) return true;
   if (!first->node()) return false;
   Lock();
@@ -364,12 +380,12 @@ bool GameProp::IsConditionPropComplete() {
 }
 
 bool GameProp::CheckBlocked() const {
-  const GameMonster* blocker = ExistFsmEvent(kBlockedBy) ? MonsterById(events().Param(kBlockedBy)) : nullptr;
+  const GameMonster* blocker = ExistFsmEvent(kBlockedBy) ? MonsterById(row_events().Param(kBlockedBy)) : nullptr;
   return blocker && !blocker->is_sleeping() && (blocker->IsOnActive() || blocker->IsOnTrigger());
 }
 
-PropTargetCountInfo GameProp::GetTargetCountInfo() const {
-  PropTargetCountInfo info;
+void GameProp::GetTargetCountInfo(PropTargetCountInfo& info) const {
+  info = {};
   for (const PropTargetInfo& target : targets_info_) {
     const auto* monster = dynamic_cast<GameLivelyMonster*>(MonsterOf(target));
     if (!monster || monster->IsPropCanTriggerMonster(this)) continue;
@@ -379,11 +395,10 @@ PropTargetCountInfo GameProp::GetTargetCountInfo() const {
       continue;
     }
     info.flag = true;
-    if (!monster->IsMonsterCanTips()) continue;
+    if (!monster->IsMonsterCanTips(this)) continue;
     ++info.total;
     ++info.count;
   }
-  return info;
 }
 
 const PropTargetInfo* GameProp::EnterMonsterCountTips() const {
@@ -420,7 +435,7 @@ void GameProp::RefreshUnlockInfo() {
 }
 
 GameProp* GameProp::LockedProp() const {
-  return ExistFsmEvent(kLocksProp) ? PropById(events().Param(kLocksProp)) : nullptr;
+  return ExistFsmEvent(kLocksProp) ? PropById(row_events().Param(kLocksProp)) : nullptr;
 }
 
 void GameProp::LockProp() const {
@@ -457,30 +472,36 @@ void GameProp::EffectFulfilSign(Node* sign) {
 
 void GameProp::HideFuulfilSign() const { Bound<Node>(GetFulfilSign()).Hide(); }
 
-void GameProp::event_prop_complete_logic() {
+void GameProp::event_prop_complete_logic(int /*event*/) {
   if (IsClearMonsterComplete()) {
     ShowFulfilSign();
+    // Half a second on, the level would go on to what follows a finished prop; the props here have nothing after it.
+    if (node()) Actions().DelayTimeFunc(node(), kCompleteDelay, [] {});
     return;
   }
   // A monster still waits for another prop to trigger it: a tip over the frame menu would tell so, and shows nothing
   // yet.
-  if (GetTargetCountInfo().flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView());
+  PropTargetCountInfo info;
+  GetTargetCountInfo(info);
+  if (info.flag) Verify(ViewManager::SharedViewManager().GetMenuFrameView());
 }
 
-void GameProp::event_prop_ani_on_touch() { RegisterTouchListener(NameById(events().Param(kTouchOnBone))); }
+void GameProp::event_prop_ani_on_touch(int /*event*/) {
+  RegisterTouchListener(NameById(row_events().Param(kTouchOnBone)));
+}
 
 Vec2 GameProp::OffScreenPlace() const {
   const bool on_left = GetWorldPos().x < Stage::Shared().design_size().width / 2;
   return initial_pos() + Vec2(on_left ? -kOffScreenDistance : kOffScreenDistance, 0);
 }
 
-void GameProp::event_prop_enter_window() {
+void GameProp::event_prop_enter_window(int /*event*/) {
   SetVisible(true);
   Actions().NodeIn(node(), OffScreenPlace(), initial_pos(), kSlideInDelay);
 }
 
-void GameProp::event_prop_exit_window() { Actions().NodeOut(node(), OffScreenPlace()); }
+void GameProp::event_prop_exit_window(int /*event*/) { Actions().NodeOut(node(), OffScreenPlace()); }
 
-void GameProp::event_prop_initial_hide() {
+void GameProp::event_prop_initial_hide(int /*event*/) {
   if (CameFrom(EState::kReady)) SetVisible(false);
 }

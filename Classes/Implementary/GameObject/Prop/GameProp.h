@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
@@ -44,8 +45,8 @@ class GameProp : public GamePositiveObject {
   void Ready() override;
   void Active() override;
   void Clear() override;
-  void Sleep() { SetVisible(false); }
-  void Awake();
+  virtual void Sleep() { SetVisible(false); }
+  virtual void Awake();
 
   EGamePropType item_type() const { return item_type_; }
   // The id of its row, by which events name it.
@@ -61,7 +62,10 @@ class GameProp : public GamePositiveObject {
 
   // Those of its kind's own row come before those of the prop row.
   EventList<EPropEvent> events() const;
-  bool ExistFsmEvent(EPropEvent event) const { return events().Has(event); }
+  // The prop row alone, which holds the parameters of the events that every prop shares.
+  EventList<EPropEvent> row_events() const;
+  // The kinds widen it to their own row.
+  virtual bool ExistFsmEvent(EPropEvent event) const { return row_events().Has(event); }
   void HandleFsmEvent(EPropEvent event);
   bool register_fsm() override;
   void state_done_enter(BaseState* state) override;
@@ -101,10 +105,11 @@ class GameProp : public GamePositiveObject {
   void CollisionTargetComplete(GameNegativeObject* target) override;
   // Only cells props dress and undress their targets.
   virtual void SetPropTargetsDisplay(bool /*show*/) {}
-  virtual void ResetSlotTarget() { ResetTargetsInfo(); }
+  // Each kind then resets its slot monsters in its own way.
+  virtual void ResetSlotTarget();
 
   // Progress.
-  bool IsClearMonsterComplete() const;
+  virtual bool IsClearMonsterComplete() const;
   bool IsPropComplete() const { return IsClearMonsterComplete(); }
   virtual bool IsAwakeItemComplete() const { return true; }
   bool IsOneTargetClear() const { return CountTargetsClear() > 0; }
@@ -113,11 +118,17 @@ class GameProp : public GamePositiveObject {
   // When it is not, the prop that has to be used first jumps.
   bool IsConditionPropComplete();
   bool CheckBlocked() const;
-  PropTargetCountInfo GetTargetCountInfo() const;
+  // Zeroes `info` first.
+  void GetTargetCountInfo(PropTargetCountInfo& info) const;
   // The monster that the count tips would point at: the first that is not finished, where a slot that already shows
   // the chosen attachment counts as finished. Null without the row's tips, or when all are done. The tips show nothing
   // yet.
   const PropTargetInfo* EnterMonsterCountTips() const;
+  // The count tips show nothing, so leaving them only asks whether the row has them.
+  void ExitMonsterCountTips() const { ExistFsmEvent(EPropEvent::kCountTips); }
+  // The props here show no tips of their own on a touch, and so hide none on the release.
+  void OnTouchShowTips() {}
+  void OnReleaseHideTips() {}
 
   // The padlock. A touch on a locked prop offers to buy it.
   bool CheckPropLock();
@@ -138,16 +149,21 @@ class GameProp : public GamePositiveObject {
  protected:
   // The second row, which each kind has of its own.
   virtual const StaticEvent* kind_row() const = 0;
-  virtual void event_prop_complete_logic();
+  virtual void event_prop_complete_logic(int event);
   // What a level's menu, room, condition and link props do on these events; the props here have no work of their own
   // for them.
-  virtual void event_menu_complete_logic() {}
-  virtual void event_room_complete_logic() {}
-  virtual void event_condition_prop() {}
-  virtual void event_link_prop() {}
+  virtual void event_menu_complete_logic(int /*event*/) {}
+  virtual void event_room_complete_logic(int /*event*/) {}
+  virtual void event_condition_prop(int /*event*/) {}
+  virtual void event_link_prop(int /*event*/) {}
   // Runs `handler` whenever the event is raised, if the prop lists it.
   template <typename Self>
   void Listen(EPropEvent event, void (Self::*handler)()) {
+    AddEventHandler(event, [self = static_cast<Self*>(this), handler](int) { (self->*handler)(); });
+  }
+  // The same for a handler that is handed the event's id.
+  template <typename Self>
+  void Listen(EPropEvent event, void (Self::*handler)(int)) {
     AddEventHandler(event, std::bind_front(handler, static_cast<Self*>(this)));
   }
   void HandleFsmEvents(std::initializer_list<EPropEvent> raised);
@@ -161,17 +177,17 @@ class GameProp : public GamePositiveObject {
   bool AreAllTargetsClear() const;
 
  private:
-  void AddEventHandler(EPropEvent event, engine::Callback handler);
+  void AddEventHandler(EPropEvent event, std::function<void(int)> handler);
   int CountTargetsClear() const;
   bool IsBought() const;
   // The prop that this one's row locks and unlocks; null without one.
   GameProp* LockedProp() const;
   engine::Vec2 OffScreenPlace() const;
 
-  void event_prop_ani_on_touch();
-  void event_prop_enter_window();
-  void event_prop_exit_window();
-  void event_prop_initial_hide();
+  void event_prop_ani_on_touch(int event);
+  void event_prop_enter_window(int event);
+  void event_prop_exit_window(int event);
+  void event_prop_initial_hide(int event);
 
   engine::WeakPtr<engine::Node> lock_node_;
   EGamePropType item_type_ = EGamePropType::kNone;

@@ -33,6 +33,8 @@ void GiftDoubleMenuView::ViewResume() {
   if (is_show_gift()) RefreshActivityGiftMenuTime(User().GetActivityList().GetRunningGiftActivity(true));
 }
 
+// Without both packs there is nothing to offer: the popup stays shut, rather than show the last offer's packs and sell
+// them, and whatever waited for it goes on at once.
 void GiftDoubleMenuView::EnterActivityGiftMenu(ActivityInfo* activity, const Callback& on_closed, bool by_player) {
   if (!activity || !activity->GetGiftPurchase() || !activity->GetGiftPurchase2()) return Call(on_closed);
   if (!OpenPopup()) return;
@@ -62,7 +64,7 @@ void GiftDoubleMenuView::RefreshActivityGiftMenu(ActivityInfo* activity, const C
     TriggerFeatureGiftHandle(by_player, activity->id());
   });
   SetText(bg(), "Text_title", activity->static_activity().gift_string_id(), true);
-  ArmClose(on_closed, [=] { TriggerFeatureGiftClose(by_player, activity->id()); });
+  ArmClose(on_closed, [=, this] { TriggerFeatureGiftClose(by_player, activity->id()); });
   RefreshActivityGiftMenuTime(activity);
 }
 

@@ -18,9 +18,9 @@ class GiftDoubleMenuView : public GiftPopupView {
   // Null when neither side sells that product.
   engine::Node* GetPurchaseIcon(int purchase_id) const;
 
-  static void TriggerFeatureGiftPop(bool by_player, int activity_id);
-  static void TriggerFeatureGiftHandle(bool by_player, int activity_id);
-  static void TriggerFeatureGiftClose(bool by_player, int activity_id);
+  void TriggerFeatureGiftPop(bool by_player, int activity_id);
+  void TriggerFeatureGiftHandle(bool by_player, int activity_id);
+  void TriggerFeatureGiftClose(bool by_player, int activity_id);
 
   bool is_show_img_gift_left_discount() const { return left_.discount.visible(); }
   bool is_show_img_gift_right_discount() const { return right_.discount.visible(); }

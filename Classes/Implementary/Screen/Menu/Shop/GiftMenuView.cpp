@@ -43,6 +43,8 @@ void GiftMenuView::ViewResume() {
   RefreshActivityGiftMenuTime(User().GetActivityList().GetRunningGiftActivity(false));
 }
 
+// Without a product there is nothing to offer: the popup stays shut, rather than show the last offer's pack and sell
+// it, and whatever waited for it goes on at once.
 void GiftMenuView::EnterBeginnerGiftMenu(const Callback& on_closed, bool by_player) {
   if (!User().GetPurchaseList().GetNewUserGiftPurchase()) return Call(on_closed);
   if (!OpenAs(EGiftMenuType::kBeginner)) return;
@@ -129,14 +131,14 @@ void GiftMenuView::RefreshActivityGiftMenuTime(ActivityInfo* activity) {
                [this, activity] { RefreshActivityGiftMenuTime(activity); });
 }
 
-void GiftMenuView::TriggerFeatureGiftPop(EGiftMenuType type, bool by_player, int activity_id) {
+void GiftMenuView::TriggerFeatureGiftPop(const EGiftMenuType& type, bool by_player, int activity_id) {
   Report(EGiftEvent::kShown, type, by_player, activity_id);
 }
 
-void GiftMenuView::TriggerFeatureGiftHandle(EGiftMenuType type, bool by_player, int activity_id) {
+void GiftMenuView::TriggerFeatureGiftHandle(const EGiftMenuType& type, bool by_player, int activity_id) {
   Report(EGiftEvent::kBought, type, by_player, activity_id);
 }
 
-void GiftMenuView::TriggerFeatureGiftClose(EGiftMenuType type, bool by_player, int activity_id) {
+void GiftMenuView::TriggerFeatureGiftClose(const EGiftMenuType& type, bool by_player, int activity_id) {
   Report(EGiftEvent::kClosed, type, by_player, activity_id);
 }

@@ -21,9 +21,9 @@ class GiftMenuView : public GiftPopupView {
   void RefreshBeginnerGiftMenuTime();
   void RefreshActivityGiftMenuTime(ActivityInfo* activity);
 
-  static void TriggerFeatureGiftPop(EGiftMenuType type, bool by_player, int activity_id);
-  static void TriggerFeatureGiftHandle(EGiftMenuType type, bool by_player, int activity_id);
-  static void TriggerFeatureGiftClose(EGiftMenuType type, bool by_player, int activity_id);
+  void TriggerFeatureGiftPop(const EGiftMenuType& type, bool by_player, int activity_id);
+  void TriggerFeatureGiftHandle(const EGiftMenuType& type, bool by_player, int activity_id);
+  void TriggerFeatureGiftClose(const EGiftMenuType& type, bool by_player, int activity_id);
 
   engine::Node* node_gift_rewards() const { return rewards_; }
   void show_img_gift_discount() { discount_.Show(); }

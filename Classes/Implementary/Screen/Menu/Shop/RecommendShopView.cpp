@@ -96,6 +96,8 @@ void RecommendShopView::ExitGameShop(const Callback& on_closed) { MenuOut(panel_
 void RecommendShopView::RefreshGameShop(int gems) {
   const PurchaseList& purchases = User().GetPurchaseList();
   PurchaseInfo* accurate = purchases.GetAccuratePurchase(gems);
+  // A need beyond every pack has no accurate one. Left unfilled, the first slot would still show, and its button still
+  // sell, the pack of the last offer; it offers the largest pack instead.
   const std::array packs = {accurate ? accurate : purchases.GetLargestGemPurchase(),
                             purchases.GetExpectantPurchase(gems)};
 

@@ -17,7 +17,7 @@ class SubTrialView : public PopupView {
   // With `fromShop` both answers only close the popup.
   void EnterTrialMenu(bool fromShop, const engine::Callback& done);
   void ExitTrialMenu(const engine::Callback& done);
-  // Underlines the links again, which leaving took away.
+  // The popup's content is fixed once it is entered, which also underlines the links: there is nothing to refresh.
   void RefreshTrialMenu();
 
   void hide_trial() const { HidePanel(); }

@@ -70,7 +70,20 @@ struct PropRow {
   EPropSubType kind = EPropSubType::kLively;
   std::string move_range = "{0,0,1000,700}";
   int id = 0;  // the next one when 0
+  // The prop row's own events; when empty, those of `events` that every prop shares (ids below 100), whose
+  // parameters the prop row holds.
+  std::string row;
 };
+
+// The entries of an event list whose ids are below 100.
+std::string SharedEvents(const std::string& events) {
+  std::vector<std::string> shared;
+  for (size_t at = events.find('{'); at != std::string::npos; at = events.find('{', at + 1)) {
+    const std::string entry = events.substr(at, events.find('}', at) - at + 1);
+    if (std::stoi(entry.substr(1)) < 100) shared.push_back(entry);
+  }
+  return fmt::format("{}", fmt::join(shared, "."));
+}
 
 MonsterCollection& Monsters() { return RuntimeInfo::SharedMonsterCollection(); }
 PropCollection& Props() { return RuntimeInfo::SharedPropCollection(); }
@@ -192,8 +205,9 @@ class FieldTest : public GameTest {
       const size_t id = row.id ? row.id : prop_rows.size() + 1;
       prop_rows.push_back(fmt::format(
           R"({{"ID": {0}, "SubType": {1}, "SubID": {0}, "Targets": "[{2}]", "SoundID": "{{-1,-1,-1,-1}}",
-               "ShopItemID": 0, "HandleEvents": "[]"}})",
-          id, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}"));
+               "ShopItemID": 0, "HandleEvents": "[{3}]"}})",
+          id, static_cast<int>(row.kind), row.targets.empty() ? "" : "{4," + row.targets + "}",
+          row.row.empty() ? SharedEvents(row.events) : row.row));
       kind_rows.push_back(fmt::format(
           R"({{"ClassID": {}, "ConfigPos": "", "ClothType": 0, "MakeoverType": 0, "Trigger": "{{-20,-20,40,40}}", "DisplayRect": "{{0,0,80,80}}", "ShopItemID": "{{}}",
                "MoveRange": "{}", "AniID": "{}", "HandleEvents": "[{}]"}})",
@@ -420,6 +434,16 @@ TEST_F(FieldTest, APropTakesOnlyTheTouchesItsRowListsAndWaitsForItsConditionProp
   Lift();
 }
 
+// The kind's row may list an event that every prop shares, but its parameters are the prop row's.
+TEST_F(FieldTest, ASharedEventsParametersAreThoseOfThePropRow) {
+  Build({{kLively, "{107,1}"}},
+        {{.targets = "1", .events = "{53}.{54}.{55}.{56,3}", .row = "{53}.{56,2}"}, {"", "{53}"}, {"1", kTool}});
+  ASSERT_FALSE(PropById(3)->IsClearMonsterComplete());
+  Press(PropPlace(1));
+  EXPECT_TRUE(PropById(1)->IsOnControl()) << "prop 2, which has nothing to do, is the one to use first";
+  Lift();
+}
+
 // Becoming active raises the bone-touch and start-hidden events only; a slide in is raised by the level that runs
 // the field.
 TEST_F(FieldTest, APropSlidesInFromTheNearerSideWhenTheLevelAsks) {
@@ -629,7 +653,11 @@ TEST_F(FieldTest, ATraceLiftedShortOfThePartnerLeavesBothStraight) {
   // Lifted while both lean and are dimmed.
   for (int frame = 0; frame < 12 && std::abs(MonsterById(1)->node()->rotation()) < 0.5f; ++frame) driver().Frame();
   ASSERT_GE(std::abs(MonsterById(2)->node()->rotation()), 0.5f);
-  Lift();
+  // The glide home stops the blink before the lift ends it, and the lean goes at once all the same.
+  Input::Shared().TouchEnded(MonsterPlace(1) + Vec2(30, 15));
+  driver().Frame();
+  EXPECT_EQ(MonsterById(1)->node()->rotation(), 0);
+  Wait(2);
   for (const int id : {1, 2}) {
     EXPECT_EQ(MonsterById(id)->node()->rotation(), 0) << id;
     EXPECT_EQ(MonsterById(id)->node()->opacity(), 255) << id;
@@ -666,6 +694,8 @@ TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
   EXPECT_EQ(MonsterById(1)->image_node()->picture_path(), "paint/top_half.png");
   EXPECT_FALSE(MonsterById(2)->IsVisible());
 
+  // The reset hands each slot monster its role, and tells of a target that is none; the cells dress all the same.
+  log().Allow("function:ResetSlotTarget ");
   Props().ResetPropsSlotTarget(EPropSubType::kCells);
   Wait(1);
   EXPECT_FALSE(MonsterById(1)->IsVisible());
@@ -804,7 +834,6 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   slot->RefreshSlot();
   ASSERT_FALSE(slot->IsAppear());
   EXPECT_EQ(slot->GetAttachmentSize(), 3);
-  EXPECT_EQ(slot->HandleActiveByAssignedRole(), 5);
   slot->Appear(2);
   EXPECT_FALSE(slot->IsAppear()) << "there are two attachments";
   slot->RefreshAniResForEvent(1);
@@ -837,6 +866,15 @@ TEST_F(FieldTest, AnAttachmentWithoutANameStillBringsTheMomentsOfItsHit) {
   Monsters().game_monster_cast<GameSpineSlotMonster>({})->RefreshSlot();
   Use(1, 1);
   EXPECT_TRUE(MonsterById(1)->IsHitDone()) << "counted at the sign, 0.4 s after the hit";
+}
+
+// The appearance reports its moments under the names of the frame-event table's rows 7 to 9; without them it has none.
+TEST_F(FieldTest, ASlotsHitHasNoMomentsWithoutTheirNamesInTheFrameTable) {
+  FramesEventTbl::SharedFramesEventTbl().Clear();
+  Build({{kSpineSlot, "{600,992,1}.{601,993}.{107,1}", kSkeleton}}, {{"1", kTool}});
+  Monsters().game_monster_cast<GameSpineSlotMonster>({})->RefreshSlot();
+  Use(1, 1);
+  EXPECT_FALSE(MonsterById(1)->IsHitDone());
 }
 
 TEST_F(FieldTest, APanelFoldedIntoItsPropUnfoldsAgain) {
