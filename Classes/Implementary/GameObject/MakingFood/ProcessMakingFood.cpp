@@ -158,6 +158,8 @@ void ProcessMakingFood::Scorch(const std::vector<int>& ids, bool is_dish) {
   if (!ShowFoods(ids, EBaseFoodResType::kScorched) && !is_dish) return;
   if (Tutors().CheckTutor(ETutorId::kScorchedFood, {.on_end = [] { Level().LevelResume(); }})) {
     Level().LevelPause();
+    // Refused under the lesson's pause, whose orders the judgement would wait for: the lesson's end resumes the level,
+    // and the resume checks again.
     Level().CheckLevelOver();
   } else {
     Level().CheckCondition(ELevelConditionType::kFood, node());
