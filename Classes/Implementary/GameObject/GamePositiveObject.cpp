@@ -83,6 +83,7 @@ bool GamePositiveObject::OnHit(GameNegativeObject* target) {
     current_target_ = nullptr;
     return false;
   }
+  SetVisible(true);
   if (!PlayFrameEventAni(on_hit_ani_id(), [this](const std::string& event) { OnHitEvent(event); })) OnHitEvent();
   return true;
 }
@@ -93,6 +94,7 @@ bool GamePositiveObject::OnTrigger(GameNegativeObject* target) {
     current_target_ = nullptr;
     return false;
   }
+  SetVisible(true);
   if (!PlayFrameEventAni(on_trigger_ani_id(), [this](const std::string& event) { OnTriggerEvent(event); }))
     OnTriggerEvent();
   return true;

@@ -105,7 +105,9 @@ void GameLevel::EnterLevel(int chapter_id, int level_id, ELevelProgressType save
   saved_grade_ = ToInt(saved_grade);
   ResetLimit();
   Orders().EnterLevel();
-  User().GetLevelList().EnterLevel(level_info_->cls_id(), grade(), MovesChapterIndex());
+  // The list is told whether to move the level that the chapter proposes next: always outside a party, and in a party
+  // only when it goes by that level (a single party keeps its own count, so it must leave the chapter's alone).
+  User().GetLevelList().EnterLevel(level_info_->cls_id(), grade(), IsNeedUpdatePartyChapterCurIndex());
   if (build_kitchen) BuildKitchen(chapter_id);
   CustomLevelData* data = runtime.level_data_generator().AddCustomLevel(level_info_, grade(), true);
   if (Verify(data, "EnterLevel")) data->UpdateMissions(User().IsLevelRandomSort());
@@ -283,10 +285,6 @@ bool GameLevel::IsActivityLevel() const { return chapter_info() && chapter_info(
 bool GameLevel::IsNeedUpdatePartyChapterCurIndex() const {
   const ActivityInfo* party = RuntimeInfo::SharedActivityManager().GetCurPlayParty();
   return !party || party->IsNeedUseChapterCurIndexParty();
-}
-
-bool GameLevel::MovesChapterIndex() const {
-  return !RuntimeInfo::SharedActivityManager().IsCurPlayParty() || !IsNeedUpdatePartyChapterCurIndex();
 }
 
 void GameLevel::CheckPartyLevelSrc() {

@@ -273,9 +273,6 @@ class GameLevel : public GameObject {
   ELevelProgressType grade() const { return GetCurLevelPlayProgressType(); }
   template <typename Result>
   Result AtGrade(Result (LevelInfo::*query)(ELevelProgressType) const) const;
-  // Whether entering and passing move the level that the chapter proposes next. A party that goes by that level moves
-  // it only when the reward is paid.
-  bool MovesChapterIndex() const;
   // Runs `step` on the current screen after a delay, unless this play has ended by then.
   void Later(float seconds, engine::Callback step);
   void ResetLimit();

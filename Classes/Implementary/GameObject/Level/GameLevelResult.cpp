@@ -118,7 +118,7 @@ void GameLevel::LevelSuccess() {
   levels.CheckAdGiftGot();
   if (GameMenu* hud = Hud()) hud->GameSuccess();
   if (GameContent* content = Content(); Verify(content)) content->GameSuccess();
-  levels.PassLevel(level_info_->cls_id(), grade(), total_reward, MovesChapterIndex());
+  levels.PassLevel(level_info_->cls_id(), grade(), total_reward, IsNeedUpdatePartyChapterCurIndex());
   MarkNewItems(chapter_info()->id());
   reward_income_ += total_reward;
   if (level_info_->cur_progress() > old_progress) reward_exp_ += level_info_->GetCurRewardExp();

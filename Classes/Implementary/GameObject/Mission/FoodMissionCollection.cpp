@@ -215,6 +215,7 @@ int FoodMissionCollection::GetNextMissions(int start, int count, std::vector<Gam
         MustWaitForPrevious(next, first && k == 0, std::source_location::current())) {
       break;
     }
+    if (next + 1 < game_mission_size() && IsMarkedWaiting(next + 1)) order->set_is_waiting_mission(true);
     delay += std::max(Level().GetLevelMissionAppearTime(), 0.0f);
     if (Level().IsLevelDurationLimitSoon(delay)) break;
     picked.push_back(order);
@@ -228,9 +229,7 @@ bool FoodMissionCollection::MustWaitForPrevious(int index, bool may_skip_queue, 
   GameFoodMission* previous = pre_game_mission(index, false);
   if (!Verify(previous, {}, where)) return true;
   previous->set_is_waiting_mission(true);
-  if (!previous->IsMissionLeave() && !may_skip_queue) return true;
-  if (index + 1 < game_mission_size() && IsMarkedWaiting(index + 1)) game_mission(index)->set_is_waiting_mission(true);
-  return false;
+  return !previous->IsMissionLeave() && !may_skip_queue;
 }
 
 bool FoodMissionCollection::NeedMissionWaiting(GameFoodMission* mission) const {
@@ -266,7 +265,12 @@ bool FoodMissionCollection::DirectAppearNextMission(int count, bool animate) {
   for (GameFoodMission* order : picked) {
     order->MissionActive();
     ResetCurDelayTime();
-    order->MissionComeIn(animate);
+    if (Level().is_running()) {
+      order->MissionComeIn(animate);
+    } else {
+      order->Reset();
+      order->MissionReady();
+    }
   }
   return !picked.empty();
 }

@@ -21,7 +21,7 @@ void GameFoodMission::SetMissionFood(int place, MainFoodInfo* food) {
 }
 
 MainFoodInfo* GameFoodMission::GetMissionFood(int place) const {
-  return Verify(place >= 0 && place < GetMissionFoodsSize(), "GetMissionFood") ? mission_foods_[place] : nullptr;
+  return Verify(place >= 0 && place < kMaxFoods, "GetMissionFood") ? mission_foods_[place] : nullptr;
 }
 
 int GameFoodMission::ClearMissionFoods() {

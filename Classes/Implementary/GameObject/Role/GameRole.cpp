@@ -185,6 +185,7 @@ void GameRole::IdleWith(ERoleAniType gesture, int idle_loops, void (GameRole::*c
   node()->StopAllActions();
   Play(kIdle, true, {});
   const Callback again = [this, cycle] {
+    // A reaction that began while the gesture played would otherwise be cut off by the idle loop coming back.
     if (IsCurRoleAniIdle()) (this->*cycle)();
   };
   Actions().DelayTimeFunc(node(), static_cast<float>(idle_loops) * DurationOf(kIdle), Guard([this, gesture, again] {

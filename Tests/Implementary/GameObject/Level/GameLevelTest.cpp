@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
@@ -36,6 +37,7 @@
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Tests/Support/GrowthRecords.h"
 #include "Tests/Support/KitchenFixture.h"
+#include "Tests/Support/ShippedEvents.h"
 
 using namespace engine;
 using namespace kitchen;
@@ -410,6 +412,21 @@ TEST_F(GameLevelTest, AMainLineLevelMovesTheLevelThatItsChapterProposes) {
   EXPECT_EQ(chapter.cur_level_index(), 1);
   ASSERT_TRUE(Play("cook win"));
   EXPECT_EQ(chapter.cur_level_index(), 2);
+}
+
+// A party that goes by the chapters' own levels moves the one proposed as its levels are won, whether or not the party
+// takes the win; a single party counts its levels itself and leaves the chapter's alone.
+TEST_F(GameLevelTest, OnlyAPartyThatGoesByTheChapterMovesTheLevelItProposes) {
+  for (const auto& [party, moved] : {std::pair{events::kGrandTour, 2}, std::pair{events::kPizzaCarnival, 1}}) {
+    SCOPED_TRACE(party);
+    StartShipped(kChapter, 2, 1);
+    ChapterInfo& chapter = *User().GetChapterList().chapter(kChapter);
+    chapter.UpdateCurLevelIndex(1);
+    User().GetActivityList().set_cur_play_party_id(party);
+    ASSERT_TRUE(Play("cook win"));
+    EXPECT_EQ(chapter.cur_level_index(), moved);
+    User().GetActivityList().set_cur_play_party_id(0);
+  }
 }
 
 TEST_F(GameLevelTest, AHardLevelPaysItsStepsAndCountsItsClockUp) {
