@@ -150,11 +150,8 @@ bool EconomyManager::GetRankActivityRankingReward(ActivityInfo* activity, Then d
 bool EconomyManager::GetDaySubReward(Then done, Node* /*from*/) {
   RewardInfo* gift = User().GetRewardList().reward(RewardList::kSubscriberReward);
   Verify(gift && gift->GetRewardEconomy());
-  const auto take = [] {
-    VipDaySignInfo& today = User().GetVipDaySignInfo();
-    today.GetDaySubGift();
-    today.SaveDaySubInfo();
-  };
+  // Taking the gift saves the day's record.
+  const auto take = [] { User().GetVipDaySignInfo().GetDaySubGift(); };
   const PopupReward popup{
       .reward = gift, .gems = Source{gem_source::kSubscriber}, .props = {prop_source::kSubscriber}, .take = take};
   return Show(*this, popup, done);

@@ -140,11 +140,13 @@ float GrantProps(const PurchaseInfo& product, Node* from) {
 
 void Grant(EconomyManager& manager, const PurchaseInfo& product, Then done, Node* from) {
   const StaticPurchase& row = *product.static_purchase();
-  if (row.is_function_type()) {
-    User().SaveNoAdsInfo(true);
-    HideWaiting();
+  if (row.is_function_type()) User().SaveNoAdsInfo(true);
+  if (row.is_subscription_type()) {
+    Call(done);
+    return HideWaiting();
   }
-  if (row.is_subscription_type()) return Call(done);
+  // The removal of adverts lets the overlay go now; its `done` waits for the gems like any other product's.
+  if (row.sub_type() == EPurchaseSubType::kRemoveAds) HideWaiting();
 
   const ShopItemInfo* item = product.GetShopItemInfo();
   WealthPackage package =

@@ -241,7 +241,11 @@ void GameChapterView::ShowItemLevelUp(const Page& page, KitchenItemInfo* item, i
   Widget* next_cell = GetItemCell(page, chapter, next_index);
   if (next_cell) RecommendEffectCellItem(next_cell);
   if (item->IsLevelMax() && next_cell) {
-    SelectItem(page, ItemAt(page.type, *chapter, next_index), next_index, next_cell);
+    // The finished item's cell is let go; the next one keeps the recommendation just started on it.
+    UnselectEffectCellItem(cell);
+    StopEffectCellItem(cell);
+    FadeInDetail(page, true);
+    FillItemDetail(page, ItemAt(page.type, *chapter, next_index), next_index, next_cell);
   } else {
     FillItemDetail(page, item, index, cell);
   }

@@ -56,6 +56,8 @@ void AdRewardMenuView::EnterFreeGiftMenu(Callback onDone, Callback onClose) {
 }
 
 bool AdRewardMenuView::EnterOffer(Callback accept, Callback decline) {
+  // Refused whole while an offer is up: re-armed, its controls would answer the second caller only, and the first
+  // caller's chain would never go on.
   if (!OpenPopup({.refuse_if_menu_open = true})) return false;
   const float ok_delay = OfferButton(btn_ok_, std::move(accept));
   OfferClose(img_close_, std::move(decline),
@@ -83,6 +85,7 @@ void AdRewardMenuView::Accept(EIncentiveAdPosType placement, std::function<bool(
   DisableControls();
   const Callback close = Guard([this, then] { ExitAdRewardMenu(then); });
   const Callback rewarded = Guard([grant = std::move(grant), close] {
+    // A grant that shows nothing never runs `close`, and the popup would stay with both controls off.
     if (!grant(close)) close();
   });
   ClickEffect(btn_ok_, Guard([placement, rewarded, close] { WatchVideo(placement, rewarded, close); }));

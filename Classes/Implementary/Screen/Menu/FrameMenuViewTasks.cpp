@@ -58,7 +58,8 @@ void OfferPaidDayWorkChange(const Callback& changed) {
     pay();
     if (User().CheckDayWorkUpdateVideo()) RecordVideoDeclined(EIncentiveAdPosType::kDayWorkUpdate);
   };
-  // The economy locks the screen once a video really starts.
+  // Not locked here: the economy locks the screen once a video really starts, and unlocks it at every outcome. A video
+  // gone by the time of the tap only gets its message box, and a lock taken here would then hold the screen for good.
   const auto watch = [changed] {
     const auto watched = [changed] {
       changed();
