@@ -69,7 +69,7 @@ class ChapterInfo : public engine::Ref {
   // Does not look at the keys.
   void OpenChapter(bool save);
   bool CanDownload() const;
-  int GetCanDownloadSecs() const;
+  long GetCanDownloadSecs() const;
   std::string GetConditionNeedStr() const;
 
   // Level groups. Opening or listing "group g" means the group after g, so -1 is the first.
