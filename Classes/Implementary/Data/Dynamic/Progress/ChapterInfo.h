@@ -171,7 +171,7 @@ class ChapterInfo : public engine::Ref {
   // Replay levels: fully graded ones, marked at random to be played once more.
 
   bool CheckReplayLevels();
-  static LevelInfo* FindReplayLevel(const std::vector<LevelInfo*>& candidates);
+  LevelInfo* FindReplayLevel(const std::vector<LevelInfo*>& candidates) const;
   bool HasReplayLevel() const { return GetReplayLevel() != nullptr; }
   int GetReplayLevelNum() const;
   LevelInfo* GetReplayLevel() const;
