@@ -151,9 +151,11 @@ void UserInfo::InitializeLists() {
   InitializeInOrder(all.purchases, all.economy, all.rewards, all.shop_items, all.player, all.chapters, all.maps,
                     all.levels);
   all.maps.CheckMapKeys();
-  InitializeInOrder(all.roles, all.props, all.monsters, all.goods, all.decorations, all.randoms, all.achievements,
-                    all.base_foods, all.machines, all.main_foods, all.chapter_works, all.day_works, all.day_signs,
-                    all.vip_day_sign, all.function_props, all.rank_players, all.activities);
+  InitializeInOrder(all.roles, all.props);
+  all.props.Check();
+  InitializeInOrder(all.monsters, all.goods, all.decorations, all.randoms, all.achievements, all.base_foods,
+                    all.machines, all.main_foods, all.chapter_works, all.day_works, all.day_signs, all.vip_day_sign,
+                    all.function_props, all.rank_players, all.activities);
   all.rank_players.CheckUserRanking();
 }
 
@@ -209,6 +211,7 @@ void UserInfo::InitSDK() {
   analytics.SetGAAnalyticActive(true);
   ConfigResourceCurrencies();
   ConfigResourceItemsType();
+  ConfigUserDimension();
   analytics.InitAnalytic(GetVersionCode(), is_dev_);
   analytics.SetAnalyticDebug(is_dev_);
 }

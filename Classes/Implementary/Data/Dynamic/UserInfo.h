@@ -280,8 +280,9 @@ class UserInfo {
   void HandleFreeGiftVideo();
   bool CheckLevelDecrease();
   void HandleLevelDecrease();
-  // Pausing never shows an advert.
+  // Pausing never shows an advert, so there is no strategy tag to mark either.
   bool CheckPausePopAd() const { return false; }
+  void HandlePausePopAd() {}
 
   void InitialVideoAdOnlineParam();
   int GetVideoCloseBtnDelayLimitGameDay() const;
@@ -388,6 +389,10 @@ class UserInfo {
 
   void ConfigResourceCurrencies();
   void ConfigResourceItemsType();
+  // The analytics back ends take no player dimensions, so there is nothing to hand them.
+  void ConfigUserDimension() {}
+  // The model keeps no label of its own: the growth sample holds the current one.
+  void SetUserCurLabel(LabelInfo* /*label*/) {}
   void ProductResource(const GrowthResource* resource, float amount);
   void ConsumeResource(const GrowthResource* resource, float amount);
 
@@ -538,6 +543,8 @@ class UserInfo {
 
   void InitializeLists();
   void ContinuousDayLogin();
+  // A second launch on the same day only counts; it earns and reports nothing.
+  void RepeatLoginToday() {}
   void NextLoginDay();
   bool IsFacebookRewardOnOffer() const { return !is_ch_ && !is_business_ && !run_.is_facebook_reward; }
   bool AddPassTutor(ETutorId id);

@@ -49,6 +49,7 @@ void UserInfo::CheckUsrGameInfo() {
     run_.continuous_login_days = 1;
   } else if (IsLastGameDateNow()) {
     ++run_.day_game_times;
+    RepeatLoginToday();
   } else if (!IsExceptionGameDate()) {
     run_.continuous_login_days = IsGameDateContinuous() ? run_.continuous_login_days + 1 : 1;
     ContinuousDayLogin();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "Classes/Implementary/ActivityManager/ActivityManager.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
@@ -144,8 +145,9 @@ void GameLevel::CountSuccessChapterWorks(int total_reward) {
   CountChapterWork(EChapterSubType::kLevelGrade, level_info_->cls_id(), ToInt(grade()));
   chapter_info()->CheckChapterAchievement();
   if (MapInfo* map = chapter_info()->GetMapInfo()) map->CheckMapAchievement();
-  for (const int prop_id : User().GetLevelList().GetUserdPropIds())
-    CountChapterWork(EChapterSubType::kPropUsedInWin, prop_id);
+  std::vector<int> used_props;
+  User().GetLevelList().GetUserdPropIds(used_props);
+  for (const int prop_id : used_props) CountChapterWork(EChapterSubType::kPropUsedInWin, prop_id);
 }
 
 void GameLevel::CollectSuccessFeatures(bool was_replay) {

@@ -42,7 +42,8 @@ void BackgroundView::RefreshData() {
   collection.ClearGameDecorations();
   collection.InitGameDecorations(chapter);
 
-  const std::vector<DecorateInfo*> owned = User().GetDecorateList().GetChapterDecorations(chapter);
+  std::vector<DecorateInfo*> owned;
+  User().GetDecorateList().GetChapterDecorations(chapter, owned);
   for (int index = 0; index < std::ssize(owned); ++index) {
     Node* slot = GetNumberedChild(panel_decorate_, "Panel_decorate", index + 1);
     // The collection comes from the chapter's table and the list from the player's record, so the two can differ in

@@ -1,10 +1,8 @@
 #include <fmt/format.h>
 
-#include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
-#include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
@@ -269,8 +267,7 @@ void EditorLevel::RefreshMainFood(Node* node, MainFoodInfo* dish, bool may_be_ne
     const StaticBaseFood* food = StaticBaseFoodTbl::SharedStaticBaseFoodTbl().static_basefood(id);
     if (!food) continue;
     // The highest upgrade of the ingredient among the targets, whatever their order.
-    const BaseFoodInfo* held = User().GetBaseFoodList().basefood_info(id);
-    const int level = held ? MainFoodInfo::GetLevelForBaseFood(*held, cur_level_->target_ids(grade())) : 1;
+    const int level = MainFoodInfo::GetLevelForBaseFood(*food, cur_level_->target_ids(grade()));
     const StaticRes* picture = AddPicture(node, food->res_id(level - 1, EBaseFoodResType::kPlated), y, here);
     if (picture && food->is_vector() && picture->is_relevancy_id()) topping = picture->relevancy_id();
     y += static_cast<float>(food->thickness());

@@ -148,6 +148,7 @@ void SampleInfo::CollectTranslateLabel() const {
   CollectFeature(LabelList::Label2FeatureID(row_id),
                  {{LabelList::Label2ParamID(row_id), GetCurLabelFeatureParmIndex()},
                   {EGrowthParamId::kPlayerLevel, User().GetPlayerInfo().cur_player_level()}});
+  User().SetUserCurLabel(cur_label_);
 }
 
 void SampleInfo::Read(const std::string& text) {

@@ -23,10 +23,13 @@ bool BaseFoodList::Initialize() {
   return true;
 }
 
-std::vector<BaseFoodInfo*> BaseFoodList::GetChapterDefaultBaseFoods(int chapter_id) const {
-  return Filter(OfChapter(chapter_id), [](const BaseFoodInfo* food) {
-    return !food->static_basefood().is_finished() && !food->static_basefood().is_vector_process();
-  });
+void BaseFoodList::GetChapterDefaultBaseFoods(int chapter_id, std::vector<BaseFoodInfo*>& out) const {
+  std::ranges::copy(Filter(OfChapter(chapter_id),
+                           [](const BaseFoodInfo* food) {
+                             return !food->static_basefood().is_finished() &&
+                                    !food->static_basefood().is_vector_process();
+                           }),
+                    std::back_inserter(out));
 }
 
 int BaseFoodList::GetBaseFoodsSize(int chapter_id) const { return SizeOf(OfChapter(chapter_id)); }

@@ -23,7 +23,7 @@ class BaseFoodList : public KitchenItemList<BaseFoodInfo> {
   // Each Get... that takes a list appends to it.
   void GetChapterBaseFoods(int chapter_id, std::vector<BaseFoodInfo*>& out) const;
   // Those that have a source of their own on the counter.
-  std::vector<BaseFoodInfo*> GetChapterDefaultBaseFoods(int chapter_id) const;
+  void GetChapterDefaultBaseFoods(int chapter_id, std::vector<BaseFoodInfo*>& out) const;
   int GetBaseFoodsSize(int chapter_id) const;
   int GetBaseFoodChanpterIndex(int chapter_id, int id) const;
   BaseFoodInfo* GetBaseFood(int chapter_id, int index) const;

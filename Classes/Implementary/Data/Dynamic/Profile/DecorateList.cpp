@@ -1,6 +1,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/DecorateList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Classes/Implementary/Data/Dynamic/Queries.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
@@ -9,6 +10,16 @@
 #include "Classes/Implementary/Data/Static/ListCells.h"
 #include "Classes/Implementary/Data/Static/StaticDecorateTbl.h"
 #include "Engine/Base/Log.h"
+
+namespace {
+
+std::vector<DecorateInfo*> DecorationsOf(const DecorateList& list, int chapter_id) {
+  std::vector<DecorateInfo*> decorations;
+  list.GetChapterDecorations(chapter_id, decorations);
+  return decorations;
+}
+
+}  // namespace
 
 bool DecorateList::Initialize() {
   decorate_infos_.Fill(StaticDecorateTbl::SharedStaticDecorateTbl().static_decorate_tbl(),
@@ -54,32 +65,36 @@ void DecorateList::SaveDecorationInfo() const {
 
 DecorateInfo* DecorateList::decorate_info_for_index(int index) const { return decorate_infos().Expect(index); }
 
-std::vector<DecorateInfo*> DecorateList::GetChapterDecorations(int chapter_id) const {
-  return Filter(decorate_infos(), [chapter_id](const DecorateInfo* decoration) {
-    return decoration->static_decorate().chapter_id() == chapter_id;
-  });
+void DecorateList::GetChapterDecorations(int chapter_id, std::vector<DecorateInfo*>& out) const {
+  std::ranges::copy(Filter(decorate_infos(),
+                           [chapter_id](const DecorateInfo* decoration) {
+                             return decoration->static_decorate().chapter_id() == chapter_id;
+                           }),
+                    std::back_inserter(out));
 }
 
-int DecorateList::GetChapterDecorationsNum(int chapter_id) const { return SizeOf(GetChapterDecorations(chapter_id)); }
+int DecorateList::GetChapterDecorationsNum(int chapter_id) const { return SizeOf(DecorationsOf(*this, chapter_id)); }
 DecorateInfo* DecorateList::GetChapterDecorate(int chapter_id, int index) const {
-  return AtOrNull(GetChapterDecorations(chapter_id), index);
+  return AtOrNull(DecorationsOf(*this, chapter_id), index);
 }
 DecorateInfo* DecorateList::GetCanLevelUpChapterDecorate(int chapter_id) const {
-  return FindFirst(GetChapterDecorations(chapter_id), &DecorateInfo::CanLevelUp);
+  return FindFirst(DecorationsOf(*this, chapter_id), &DecorateInfo::CanLevelUp);
 }
-std::vector<ShopItemInfo*> DecorateList::GetLevelUpItems(int chapter_id) const {
-  return LookUpAll(GetChapterDecorations(chapter_id), &DecorateInfo::GetNextShopItem);
+void DecorateList::GetLevelUpItems(int chapter_id, std::vector<ShopItemInfo*>& out) const {
+  std::ranges::copy(LookUpAll(DecorationsOf(*this, chapter_id), &DecorateInfo::GetNextShopItem),
+                    std::back_inserter(out));
 }
-std::vector<ShopItemInfo*> DecorateList::GetCurLevelItems(int chapter_id) const {
-  return LookUpAll(GetChapterDecorations(chapter_id), &DecorateInfo::GetCurShopItem);
+void DecorateList::GetCurLevelItems(int chapter_id, std::vector<ShopItemInfo*>& out) const {
+  std::ranges::copy(LookUpAll(DecorationsOf(*this, chapter_id), &DecorateInfo::GetCurShopItem),
+                    std::back_inserter(out));
 }
 
 int DecorateList::GetChapterDecorationsLvNum(int chapter_id, int level) const {
-  return CountOf(GetChapterDecorations(chapter_id),
+  return CountOf(DecorationsOf(*this, chapter_id),
                  [level](const DecorateInfo* decoration) { return decoration->cur_level() == level; });
 }
 
 bool DecorateList::IsAllLevelUpMax() const { return std::ranges::all_of(decorate_infos(), &DecorateInfo::IsLevelMax); }
 int DecorateList::GetAddLove(int chapter_id) const {
-  return SumOf(GetChapterDecorations(chapter_id), &DecorateInfo::GetFee);
+  return SumOf(DecorationsOf(*this, chapter_id), &DecorateInfo::GetFee);
 }

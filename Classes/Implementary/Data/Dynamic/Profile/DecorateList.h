@@ -25,12 +25,14 @@ class DecorateList {
   int decorate_infos_size() const { return decorate_infos().size(); }
   DecorateInfo* decorate_info(int id) const { return decorate_infos().Find(id); }
   DecorateInfo* decorate_info_for_index(int index) const;
-  std::vector<DecorateInfo*> GetChapterDecorations(int chapter_id) const;
+  // Appends to `out`, in list order.
+  void GetChapterDecorations(int chapter_id, std::vector<DecorateInfo*>& out) const;
   int GetChapterDecorationsNum(int chapter_id) const;
   DecorateInfo* GetChapterDecorate(int chapter_id, int index) const;
   DecorateInfo* GetCanLevelUpChapterDecorate(int chapter_id) const;
-  std::vector<ShopItemInfo*> GetLevelUpItems(int chapter_id) const;
-  std::vector<ShopItemInfo*> GetCurLevelItems(int chapter_id) const;
+  // Both append to `out`.
+  void GetLevelUpItems(int chapter_id, std::vector<ShopItemInfo*>& out) const;
+  void GetCurLevelItems(int chapter_id, std::vector<ShopItemInfo*>& out) const;
   int GetChapterDecorationsLvNum(int chapter_id, int level) const;
   bool IsAllLevelUpMax() const;
   int GetAddLove(int chapter_id) const;

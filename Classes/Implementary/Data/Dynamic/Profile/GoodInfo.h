@@ -10,6 +10,8 @@ class GoodInfo : public engine::Ref {
  public:
   static GoodInfo* Create(int id);
   bool Init(int id);
+  // A good is only its row: there is nothing of the player's to put back.
+  void Reset() {}
 
   const StaticGood& static_good() const { return *static_good_; }
   EGameEconomyId GetGoodEconomyId() const;

@@ -11,6 +11,9 @@ class GoodList {
  public:
   bool Initialize();
   void Clear() { goods_.Clear(); }
+  // With no good types there is no good to return to its start or to unlock.
+  void Reset() {}
+  bool GoodEconomyForceUnlock() { return false; }
 
   GoodInfo* good(EGameGoodType type) const;
 

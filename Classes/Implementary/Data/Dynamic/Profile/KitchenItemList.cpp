@@ -28,13 +28,13 @@ bool KitchenItemList<Item>::CheckNew(int chapter_id, bool game_only) {
 }
 
 template <typename Item>
-std::vector<ShopItemInfo*> KitchenItemList<Item>::GetLevelUpItems(int chapter_id) const {
-  return LookUpAll(OfMainChapter(chapter_id), &Item::GetNextShopItem);
+void KitchenItemList<Item>::GetLevelUpItems(int chapter_id, std::vector<ShopItemInfo*>& out) const {
+  std::ranges::copy(LookUpAll(OfMainChapter(chapter_id), &Item::GetNextShopItem), std::back_inserter(out));
 }
 
 template <typename Item>
-std::vector<ShopItemInfo*> KitchenItemList<Item>::GetCurLevelItems(int chapter_id) const {
-  return LookUpAll(OfChapter(chapter_id), &Item::GetCurShopItem);
+void KitchenItemList<Item>::GetCurLevelItems(int chapter_id, std::vector<ShopItemInfo*>& out) const {
+  std::ranges::copy(LookUpAll(OfChapter(chapter_id), &Item::GetCurShopItem), std::back_inserter(out));
 }
 
 template <typename Item>

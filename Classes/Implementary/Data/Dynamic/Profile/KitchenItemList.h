@@ -19,8 +19,9 @@ class KitchenItemList {
   // Chapter 0 means every chapter.
   bool CheckNew(int chapter_id, bool game_only);
 
-  std::vector<ShopItemInfo*> GetLevelUpItems(int chapter_id) const;
-  std::vector<ShopItemInfo*> GetCurLevelItems(int chapter_id) const;
+  // Both append to `out`.
+  void GetLevelUpItems(int chapter_id, std::vector<ShopItemInfo*>& out) const;
+  void GetCurLevelItems(int chapter_id, std::vector<ShopItemInfo*>& out) const;
   bool CanLevelUp(int id) const;
   bool LevelUp(int id);
   bool IsChapterAllGradeFull(int chapter_id) const;

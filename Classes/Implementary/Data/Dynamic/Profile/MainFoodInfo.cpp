@@ -14,6 +14,7 @@
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticShopTbl.h"
 #include "Classes/Shared/Tools/Utils.h"
@@ -47,6 +48,13 @@ bool IsVector(const BaseFoodInfo* food) { return food->static_basefood().is_vect
 bool IsFinished(const BaseFoodInfo* food) { return food->static_basefood().is_finished(); }
 bool IsProcessed(const BaseFoodInfo* food) { return food->static_basefood().is_process(); }
 bool IsPlainTopping(const BaseFoodInfo* food) { return food->static_basefood().is_auxiliary() && !IsProcessed(food); }
+
+// The highest level whose shop item is among `owned`, scanned from the top; 1 when there is none.
+int ImpliedLevel(const StaticKitchenItem& item, const std::vector<EShopItemId>& owned) {
+  int level = item.level_size();
+  while (level > 0 && !Utils::ExistVectorElement(owned, item.shop_item_id(level - 1))) --level;
+  return std::max(level, 1);
+}
 
 }  // namespace
 
@@ -136,7 +144,7 @@ int MainFoodInfo::GetTurnover() const { return SumOf(GetBaseFoods(), &BaseFoodIn
 int MainFoodInfo::GetIncomeForTarget(const std::vector<EShopItemId>& owned, int /*unused*/, bool force) {
   if (force || !HasIncome()) {
     income_ = SumOf(GetBaseFoods(), [&](const BaseFoodInfo* food) {
-      return food->GetLvAttrubution(GetLevelForBaseFood(*food, owned));
+      return food->GetLvAttrubution(GetLevelForBaseFood(food->static_basefood(), owned));
     });
   }
   return income_;
@@ -164,7 +172,7 @@ int MainFoodInfo::GetMakingNum(int machine_level) const {
 
 int MainFoodInfo::GetMakingMachineLevel(const std::vector<EShopItemId>& owned) const {
   const MachineInfo* machine = GetMakingTimeMachine();
-  return machine ? GetLevelForMachine(*machine, owned) : 0;
+  return machine ? GetLevelForMachine(machine->static_machine(), owned) : 0;
 }
 
 float MainFoodInfo::GetSpeedForTarget(const std::vector<EShopItemId>& owned) const {
@@ -174,11 +182,11 @@ float MainFoodInfo::GetSpeedForTarget(const std::vector<EShopItemId>& owned) con
   return static_cast<float>(GetMakingNum(level)) / GetMakingTime(level);
 }
 
-int MainFoodInfo::GetLevelForBaseFood(const BaseFoodInfo& food, const std::vector<EShopItemId>& owned) {
-  return std::max(food.FindLevel(owned), 1);
+int MainFoodInfo::GetLevelForBaseFood(const StaticBaseFood& food, const std::vector<EShopItemId>& owned) {
+  return ImpliedLevel(food, owned);
 }
-int MainFoodInfo::GetLevelForMachine(const MachineInfo& machine, const std::vector<EShopItemId>& owned) {
-  return std::max(machine.FindLevel(owned), 1);
+int MainFoodInfo::GetLevelForMachine(const StaticMachine& machine, const std::vector<EShopItemId>& owned) {
+  return ImpliedLevel(machine, owned);
 }
 
 int MainFoodInfo::GetLevelForTarget(EGameObjectType type, int object_id, const std::vector<EShopItemId>& owned) {

@@ -7,6 +7,8 @@
 
 class BaseFoodInfo;
 class MachineInfo;
+class StaticBaseFood;
+class StaticMachine;
 class StaticMainFood;
 enum class EGameObjectType : int;
 enum class EShopItemId : int;
@@ -64,8 +66,8 @@ class MainFoodInfo : public engine::Ref {
   int GetMakingMachineLevel(const std::vector<EShopItemId>& owned) const;
   // Foods a second.
   float GetSpeedForTarget(const std::vector<EShopItemId>& owned) const;
-  static int GetLevelForBaseFood(const BaseFoodInfo& food, const std::vector<EShopItemId>& owned);
-  static int GetLevelForMachine(const MachineInfo& machine, const std::vector<EShopItemId>& owned);
+  static int GetLevelForBaseFood(const StaticBaseFood& food, const std::vector<EShopItemId>& owned);
+  static int GetLevelForMachine(const StaticMachine& machine, const std::vector<EShopItemId>& owned);
   static int GetLevelForTarget(EGameObjectType type, int object_id, const std::vector<EShopItemId>& owned);
 
  private:

@@ -41,6 +41,12 @@ int ExpOf(int level) {
 
 }  // namespace
 
+PlayerInfo* PlayerInfo::Create() {
+  auto* player = engine::Make<PlayerInfo>();
+  player->Initialize();
+  return player;
+}
+
 bool PlayerInfo::Initialize() {
   ReadPlayerInfo(false);
   PromotePiggy();

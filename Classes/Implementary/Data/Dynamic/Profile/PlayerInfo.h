@@ -43,6 +43,8 @@ class PlayerInfo : public engine::Ref, private PlayerInfoFields {
  public:
   using PlayerInfoFields::kEnergyMax;
 
+  // A player read from the stored record. The player model keeps its own as a member and initialises that one.
+  static PlayerInfo* Create();
   bool Initialize();
   void Clear() { static_cast<PlayerInfoFields&>(*this) = {}; }
   void Tick(float seconds);
@@ -77,6 +79,9 @@ class PlayerInfo : public engine::Ref, private PlayerInfoFields {
   void ForceUpdatePlayerTotalExp(int total);
   std::string GetFacebookPhotoPath() const;
   void DeleteFacebookPhoto() const;
+  // The player carries no title from the daily tasks or the achievements.
+  std::string GetDayWorkTitleName() const { return {}; }
+  std::string GetAchievementTitleName() const { return {}; }
 
   // Energy.
 

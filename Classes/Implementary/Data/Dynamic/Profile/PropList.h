@@ -15,6 +15,10 @@ class PropList {
   void Fill();
   void Clear() { props_.Clear(); }
   void Reset();
+  // The field props need no check, no forced unlock and no unlock one at a time: none of them is ever locked.
+  void Check() {}
+  void PropEconomyForceUnlock() {}
+  bool UnlockOneItem() { return false; }
 
   PropInfo* item(EGamePropType type) const { return props_.At(static_cast<int>(type)); }
 

@@ -78,12 +78,14 @@ bool ChapterInfo::CanDownload() const {
   return IsComingSoon() && DaysUntilRelease(User().GetNewChapterDate(), id()).value_or(1) <= 0;
 }
 
-int ChapterInfo::GetCanDownloadSecs() const {
+long ChapterInfo::GetCanDownloadSecs() const {
   // Whole calendar days, years included: by the day of the year alone, a release in the next January would never be
-  // announced, and one a year away would be announced for tomorrow.
+  // announced, and one a year away would be announced for tomorrow. The days stop where the seconds still fit the
+  // notification's int.
   constexpr int kMostDays = std::numeric_limits<int>::max() / kSecondsPerDay;
   if (!IsComingSoon()) return 0;
-  return std::clamp(DaysUntilRelease(User().GetNewChapterDate(), id()).value_or(0), 0, kMostDays) * kSecondsPerDay;
+  return static_cast<long>(std::clamp(DaysUntilRelease(User().GetNewChapterDate(), id()).value_or(0), 0, kMostDays)) *
+         kSecondsPerDay;
 }
 
 bool ChapterInfo::InitialChapterLevelsOpen() {

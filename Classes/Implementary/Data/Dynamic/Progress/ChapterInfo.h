@@ -69,7 +69,7 @@ class ChapterInfo : public engine::Ref {
   // Does not look at the keys.
   void OpenChapter(bool save);
   bool CanDownload() const;
-  int GetCanDownloadSecs() const;
+  long GetCanDownloadSecs() const;
   std::string GetConditionNeedStr() const;
 
   // Level groups. Opening or listing "group g" means the group after g, so -1 is the first.
@@ -171,7 +171,7 @@ class ChapterInfo : public engine::Ref {
   // Replay levels: fully graded ones, marked at random to be played once more.
 
   bool CheckReplayLevels();
-  static LevelInfo* FindReplayLevel(const std::vector<LevelInfo*>& candidates);
+  LevelInfo* FindReplayLevel(const std::vector<LevelInfo*>& candidates) const;
   bool HasReplayLevel() const { return GetReplayLevel() != nullptr; }
   int GetReplayLevelNum() const;
   LevelInfo* GetReplayLevel() const;

@@ -39,7 +39,7 @@ std::vector<BaseFoodInfo*> ChapterInfo::GetBaseFoods() const {
   return foods;
 }
 void ChapterInfo::GetDefaultBasefoods(std::vector<BaseFoodInfo*>& out) const {
-  std::ranges::copy(User().GetBaseFoodList().GetChapterDefaultBaseFoods(id()), std::back_inserter(out));
+  User().GetBaseFoodList().GetChapterDefaultBaseFoods(id(), out);
 }
 int ChapterInfo::GetBaseFoodsNum() const { return SizeOf(GetBaseFoods()); }
 BaseFoodInfo* ChapterInfo::GetBaseFood(int index) const { return AtOrNull(GetBaseFoods(), index); }
@@ -79,7 +79,9 @@ bool ChapterInfo::IsChapterMachineUiNew() const {
 }
 
 std::vector<DecorateInfo*> ChapterInfo::GetDecorates() const {
-  return User().GetDecorateList().GetChapterDecorations(id());
+  std::vector<DecorateInfo*> decorations;
+  User().GetDecorateList().GetChapterDecorations(id(), decorations);
+  return decorations;
 }
 int ChapterInfo::GetDecoratesNum() const { return SizeOf(GetDecorates()); }
 DecorateInfo* ChapterInfo::GetDecorate(int index) const { return AtOrNull(GetDecorates(), index); }

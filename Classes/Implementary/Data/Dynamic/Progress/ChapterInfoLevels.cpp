@@ -168,7 +168,7 @@ bool ChapterInfo::CheckReplayLevels() {
   return marked > 0;
 }
 
-LevelInfo* ChapterInfo::FindReplayLevel(const std::vector<LevelInfo*>& candidates) {
+LevelInfo* ChapterInfo::FindReplayLevel(const std::vector<LevelInfo*>& candidates) const {
   LevelInfo* level = PickAtRandom(candidates);
   if (level) level->set_is_replay(true);
   return level;

@@ -86,12 +86,13 @@ std::vector<ChapterInfo*> ChapterList::GetMainLineChapters() const {
 bool ChapterList::InitialChapterLevelsOpen() { return DoForAll(chapters_, &ChapterInfo::InitialChapterLevelsOpen); }
 bool ChapterList::CheckChaptersLevelsVerify() { return DoForAll(chapters_, &ChapterInfo::CheckChapterLevelsVerify); }
 
-int ChapterList::CheckDownloadNewChapterNotifycation() const {
+long ChapterList::CheckDownloadNewChapterNotifycation() const {
   const ChapterInfo* coming =
       FindLast(GetMainLineChapters(), [](const ChapterInfo* info) { return info->GetCanDownloadSecs() > 0; });
   if (!coming) return 0;
-  const int seconds = coming->GetCanDownloadSecs();
-  User().AddNotification(ToInt(ENotificationId::kChapterDownload), seconds, "#1", coming->GetChapterName());
+  const long seconds = coming->GetCanDownloadSecs();
+  User().AddNotification(ToInt(ENotificationId::kChapterDownload), static_cast<int>(seconds), "#1",
+                         coming->GetChapterName());
   return seconds;
 }
 

@@ -43,7 +43,7 @@ class ChapterList {
   bool InitialChapterLevelsOpen();
   bool CheckChaptersLevelsVerify();
   // Returns the seconds until the notification that it scheduled, or 0.
-  int CheckDownloadNewChapterNotifycation() const;
+  long CheckDownloadNewChapterNotifycation() const;
   ChapterInfo* GetCurProgressChapter() const;
   ChapterInfo* GetCanOpenChapter() const;
   int GetLevelProgressCount() const;

@@ -40,7 +40,7 @@ class LevelList {
 
   void RecordUsedPropId(const FunctionPropInfo& prop);
   const std::vector<int>& used_prop_ids() const { return used_prop_ids_; }
-  const std::vector<int>& GetUserdPropIds() const { return used_prop_ids(); }
+  void GetUserdPropIds(std::vector<int>& out) const { out = used_prop_ids(); }
   void ClearUsedPorpIds() { used_prop_ids_.clear(); }
 
   LevelInfo* level(int cls_id) const { return levels_.Find(cls_id); }

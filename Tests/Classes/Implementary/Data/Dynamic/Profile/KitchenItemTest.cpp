@@ -143,10 +143,15 @@ TEST_F(KitchenItemTest, TheKitchensListsFindTheirItemsByChapterIdAndShopItem) {
 
   ShopItemInfo* next = food(kBun).GetNextShopItem();
   ASSERT_TRUE(next && foods.CanLevelUp(kBun));
-  EXPECT_THAT(foods.GetLevelUpItems(grill::kChapter), testing::Contains(next));
+  const auto items = [&](auto query) {
+    std::vector<ShopItemInfo*> out;
+    (foods.*query)(grill::kChapter, out);
+    return out;
+  };
+  EXPECT_THAT(items(&BaseFoodList::GetLevelUpItems), testing::Contains(next));
   EXPECT_TRUE(foods.LevelUp(kBun));
-  EXPECT_THAT(foods.GetCurLevelItems(grill::kChapter), testing::Contains(next));
-  EXPECT_THAT(foods.GetLevelUpItems(grill::kChapter), testing::Not(testing::Contains(next)));
+  EXPECT_THAT(items(&BaseFoodList::GetCurLevelItems), testing::Contains(next));
+  EXPECT_THAT(items(&BaseFoodList::GetLevelUpItems), testing::Not(testing::Contains(next)));
 
   const std::vector<EShopItemId>& grill_levels = machine(kGrill).shop_item_ids();
   ASSERT_GE(grill_levels.size(), 3u);
