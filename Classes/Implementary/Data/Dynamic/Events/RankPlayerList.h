@@ -93,8 +93,9 @@ class RankPlayerList {
   static constexpr const char* kDatabasePath = "activity_rank";
 
   void ForgetEvent();
-  // The agents that have scored, best first.
-  std::deque<RankingInfo> GetRunningRankAgents() const;
+  // Adds the agents that have scored, best first, ranked around the player's score and cut down to the medal places
+  // and a window, then the player's row; answers the player's index in them. The caller empties the list first.
+  int GetRunningRankAgents(std::deque<RankingInfo>& rows, std::int64_t score, int top, int show);
   std::deque<RankingInfo> GetRunningRankAgentLessThanScore(std::int64_t score) const;
   void PushRankingInfo(int top, const std::string& user_id, const std::string& name, std::int64_t score, int ranking);
   void FilterRankingInfosForUser(int top, int show);
