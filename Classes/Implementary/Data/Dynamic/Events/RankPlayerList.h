@@ -73,7 +73,8 @@ class RankPlayerList {
 
   bool CheckRealRankingLimit() const { return false; }
   // `done` is told whether the rows are remote ones; otherwise they are built from the agents.
-  void UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score, Completion done);
+  void UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score, Completion done,
+                                 const std::function<std::string(const std::string&)>& photo);
   // Empty for an id that is not fit to be a file name.
   static std::string GetActivityUserPhotoPath(const std::string& user_id);
 

@@ -128,7 +128,12 @@ bool RankPlayerList::PostActivityRankingInfos(int top, int show, Completion done
   if (CheckRealRankingLimit()) {
     constexpr int kScoresBelow = 100;
     is_posting_ = true;
-    UpdateRunningRannkPlayers(top, show, std::max(score - kScoresBelow, 0), score, complete);
+    // A path asks the platform to store the picture there.
+    const auto photo_to_fetch = [](const std::string& user_id) -> std::string {
+      const std::string path = GetActivityUserPhotoPath(user_id);
+      return path.empty() || engine::Files::Shared().Exists(path) ? "" : path;
+    };
+    UpdateRunningRannkPlayers(top, show, std::max(score - kScoresBelow, 0), score, complete, photo_to_fetch);
   } else {
     GetRankingInfosForTotalAgents(top, show, score);
     complete(true);
@@ -142,7 +147,8 @@ const RankingInfo* RankPlayerList::GetRankingInfo(int index) const {
 int RankPlayerList::GetRankingUserInfoIndex() const { return FindIndex(ranking_infos(), &RankingInfo::is_user); }
 
 void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score,
-                                               Completion done) {
+                                               Completion done,
+                                               const std::function<std::string(const std::string&)>& photo) {
   SetUserCurRanking(0);
   user_ranking_index_ = -1;
 
@@ -164,13 +170,8 @@ void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t l
     }
     engine::Call(done, is_remote);
   };
-  // A path asks the platform to store the picture there.
-  const auto photo_to_fetch = [](const std::string& user_id) {
-    const std::string path = GetActivityUserPhotoPath(user_id);
-    return path.empty() || engine::Files::Shared().Exists(path) ? "" : path;
-  };
   Common::SharedPlatform().CheckRankList(PlatformSettings::Shared().rank_database_address, kDatabasePath, lowest_score,
-                                         on_row, lifetime_.Guard(on_state), photo_to_fetch);
+                                         on_row, lifetime_.Guard(on_state), photo);
 }
 
 void RankPlayerList::PushRankingInfo(int top, const std::string& user_id, const std::string& name, std::int64_t score,
