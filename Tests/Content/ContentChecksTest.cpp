@@ -109,7 +109,7 @@ std::vector<int> RowsOf(const std::string& table) {
 // Makes the day the one that the sign-in strip offers: those before it taken, it and those after it not.
 void MakeCurrent(int day) {
   DaySignList& week = User().GetDaySignList();
-  week.Reset();
+  week.Reset(0);
   for (int slot = 0; slot < day - 1; ++slot) {
     week.day_sign_info(static_cast<EDaySignType>(slot))->set_is_get_gift(true);
   }

@@ -52,7 +52,7 @@ void ActivityInfo::Tick(float seconds) {
   EndLife(false);
 }
 
-int ActivityInfo::GetLifeLeftSecs() const {
+long ActivityInfo::GetLifeLeftSecs() const {
   if (IsDevParty()) return kSecondsPerHour;
   if (IsLifeDateOut()) return 0;
   const std::optional<int> elapsed = SecondsSinceScheduledStart(*static_activity_, User().is_free());
@@ -71,9 +71,7 @@ bool ActivityInfo::CheckLifeLimit(bool for_start) const {
   return CheckLifeDateLimit();
 }
 
-bool ActivityInfo::CheckActivityTypeLimit() const {
-  return User().GetActivityList().ExsitRunningSimilarActivity(*this);
-}
+bool ActivityInfo::CheckActivityTypeLimit() const { return User().GetActivityList().ExsitRunningSimilarActivity(this); }
 
 bool ActivityInfo::CheckProgressLevelLimit() const {
   const LevelInfo* level = GetLevelLimitInfo();
@@ -139,7 +137,8 @@ void ActivityInfo::ResetRun() {
 
 bool ActivityInfo::StartLife() {
   if (!CanStartLife()) return false;
-  const int left = GetLifeLeftSecs();
+  // A life is at most its duration, an int.
+  const int left = static_cast<int>(GetLifeLeftSecs());
   life_left_secs_ = left;
   life_start_date_ = Utils::getSystemTimeFormatForDay(std::max(static_activity_->duration() - left, 0));
   ++life_count_;
@@ -168,7 +167,7 @@ bool ActivityInfo::EndLife(bool force) {
 bool ActivityInfo::CheckLifeEnd() {
   if (!IsAlive()) return false;
   // First, because a rank event that ran out while the game was away has a reward due only once its rank is fixed.
-  life_left_secs_ = GetLifeLeftSecs();
+  life_left_secs_ = static_cast<double>(GetLifeLeftSecs());
   if (IsTimeOut()) RankStop();
   if (EndLife(false)) return true;
   if (!IsTimeOut()) {

@@ -54,7 +54,7 @@ class ActivityInfo : public engine::Ref {
 
   // The schedule. A "Limit" that holds keeps a life from starting, or lets it end.
 
-  int GetLifeLeftSecs() const;
+  long GetLifeLeftSecs() const;
   bool IsOpen() const;
   bool IsDevParty() const;
   bool CheckLifeLimit(bool for_start) const;

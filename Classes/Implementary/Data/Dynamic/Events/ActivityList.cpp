@@ -231,9 +231,10 @@ bool ActivityList::ExistRunningPartyAtivities() const {
   return std::ranges::any_of(Filter(activities_, IsParty), &ActivityInfo::IsRunning);
 }
 
-bool ActivityList::ExsitRunningSimilarActivity(const ActivityInfo& activity) const {
+bool ActivityList::ExsitRunningSimilarActivity(const ActivityInfo* activity) const {
+  if (!activity) return false;
   return std::ranges::any_of(activities_, [&](const ActivityInfo* other) {
-    return other != &activity && other->IsOpen() && other->IsAlive() && AreSimilar(activity, *other);
+    return other != activity && other->IsOpen() && other->IsAlive() && AreSimilar(*activity, *other);
   });
 }
 
@@ -275,13 +276,14 @@ void ActivityList::GetRunningActivities(Activities& running, bool sort) const {
   if (sort) std::ranges::stable_sort(running.begin() + before, running.end(), {}, ButtonOrderOf);
 }
 
-int ActivityList::GetRunningActivitySortIndex(ActivityInfo& activity) const {
-  if (activity.sort_index() == -1) {
+int ActivityList::GetRunningActivitySortIndex(ActivityInfo* activity) const {
+  if (!activity) return -1;
+  if (activity->sort_index() == -1) {
     Activities running;
     GetRunningActivities(running, true);
-    activity.set_sort_index(Utils::GetVectorElementIndex(running, &activity));
+    activity->set_sort_index(Utils::GetVectorElementIndex(running, activity));
   }
-  return activity.sort_index();
+  return activity->sort_index();
 }
 
 int ActivityList::GetRunningActivityNum() const { return CountOf(activities_, &ActivityInfo::IsRunning); }

@@ -45,7 +45,7 @@ class ActivityList {
   ActivityInfo* GetCanRewardActivity(EActivityType type) const;
   ActivityInfo* GetRunningActivity() const;
   bool ExistRunningPartyAtivities() const;
-  bool ExsitRunningSimilarActivity(const ActivityInfo& activity) const;
+  bool ExsitRunningSimilarActivity(const ActivityInfo* activity) const;
   ActivityInfo* GetComingBigParty(int hours = ActivityInfo::kBigPartyNoticeHours,
                                   int levels = ActivityInfo::kBigPartyLevels);
   // Leaves out one similar to an event that the list holds already.
@@ -57,7 +57,8 @@ class ActivityList {
 
   // `sort` gives the order of the side buttons on the map.
   void GetRunningActivities(std::vector<ActivityInfo*>& running, bool sort) const;
-  int GetRunningActivitySortIndex(ActivityInfo& activity) const;
+  // -1 for no event, or one that is not running.
+  int GetRunningActivitySortIndex(ActivityInfo* activity) const;
   int GetRunningActivityNum() const;
   void ClearActivitySortIndex();
 

@@ -22,12 +22,12 @@ bool DaySignList::Initialize() {
   return true;
 }
 
-void DaySignList::Reset() {
+void DaySignList::Reset(int /*unused*/) {
   for (DaySignInfo* day : days_) day->Reset();
 }
 
 void DaySignList::ReadDaySignInfo() {
-  Reset();
+  Reset(0);
   StoredRow row = StoredRow::Load(ERecordId::kDaySign);
   std::string last_gift;
   const bool is_in_a_row = row.Read(last_gift) && DaysSinceWeekStamp(last_gift) <= 1;
@@ -35,7 +35,7 @@ void DaySignList::ReadDaySignInfo() {
     for (DaySignInfo* day : days_) {
       if (bool is_taken = false; row.Read(is_taken)) day->set_is_get_gift(is_taken);
     }
-    if (std::ranges::all_of(days_, &DaySignInfo::is_get_gift)) Reset();
+    if (std::ranges::all_of(days_, &DaySignInfo::is_get_gift)) Reset(0);
   }
   if (!is_in_a_row || DaysSinceWeekStamp(last_gift) == 1) UpdateDaySign();
 }

@@ -10,7 +10,8 @@ class DaySignList {
  public:
   bool Initialize();
   void Clear() { days_.Clear(); }
-  void Reset();
+  // The row of days begins again; the number is not read.
+  void Reset(int);
   void ReadDaySignInfo();
   void SaveDaySignInfo() const;
 

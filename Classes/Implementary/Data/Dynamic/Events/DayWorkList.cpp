@@ -48,10 +48,10 @@ bool DayWorkList::Initialize() {
 
 void DayWorkList::Clear() {
   works_.Clear();
-  Reset();
+  Reset(0);
 }
 
-void DayWorkList::Reset() {
+void DayWorkList::Reset(int /*unused*/) {
   day_.clear();
   seconds_left_ = 0;
   SetTask(DayWorkGradeType::kFirst, 0);
@@ -71,14 +71,14 @@ void DayWorkList::Tick(float seconds) {
 }
 
 void DayWorkList::ReadDayWordInfo() {
-  Reset();
+  Reset(0);
   StoredRow::Load(ERecordId::kDayWorks).Read(day_, cur_grade_, cur_daywork_id_, progress_);
   seconds_left_ = Utils::GetTodayLeftTime();
   if (!IsTaught()) progress_ = 0;
   if (day_ != Utils::getSystemYearDay() || (!HasDayWork() && !IsAllDayWorkComplete())) StartDayWork();
 }
 
-void DayWorkList::SaveDayWordInfo() {
+void DayWorkList::SaveDayWordInfo(bool /*unused*/) {
   if (day_ != Utils::getSystemYearDay()) BeginDay();
   StoredRow::Of(day_, cur_grade_, cur_daywork_id_, progress_).Save(ERecordId::kDayWorks);
 }
@@ -99,17 +99,17 @@ void DayWorkList::DrawTask(DayWorkGradeType grade) {
 
 void DayWorkList::StartDayWork() {
   BeginDay();
-  SaveDayWordInfo();
+  SaveDayWordInfo(true);
 }
 
 void DayWorkList::EndDayWork() {
   SetTask(DayWorkGradeType::kAllDone, 0);
-  SaveDayWordInfo();
+  SaveDayWordInfo(true);
 }
 
 void DayWorkList::ActiveDayWork(DayWorkGradeType grade, bool save) {
   DrawTask(grade);
-  if (save) SaveDayWordInfo();
+  if (save) SaveDayWordInfo(true);
 }
 
 void DayWorkList::ActiveNextDayWork() {
@@ -139,7 +139,7 @@ void DayWorkList::ChangeCurDayWork() {
 
 void DayWorkList::ForceChangeCurDayWork(int id) {
   SetTask(cur_grade_, id);
-  SaveDayWordInfo();
+  SaveDayWordInfo(true);
 }
 
 bool DayWorkList::UpdateDayWorkInfo(DayWorkLogicType type, int id, int count) {
@@ -152,7 +152,7 @@ bool DayWorkList::UpdateDayWorkInfo(DayWorkLogicType type, int id, int count) {
       IsCurDayWorkComplete())
     return false;
   progress_ = std::min(progress_ + count, GetTarget());
-  SaveDayWordInfo();
+  SaveDayWordInfo(true);
   return true;
 }
 

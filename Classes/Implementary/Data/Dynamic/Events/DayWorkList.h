@@ -16,11 +16,12 @@ class DayWorkList {
  public:
   bool Initialize();
   void Clear();
-  void Reset();
+  // The number is not read.
+  void Reset(int);
   void Tick(float seconds);
   void ReadDayWordInfo();
-  // Starts the new day instead when midnight has passed.
-  void SaveDayWordInfo();
+  // Starts the new day instead when midnight has passed. Every caller saves at once: the flag is not read.
+  void SaveDayWordInfo(bool);
 
   void StartDayWork();
   void EndDayWork();

@@ -73,7 +73,8 @@ class RankPlayerList {
 
   bool CheckRealRankingLimit() const { return false; }
   // `done` is told whether the rows are remote ones; otherwise they are built from the agents.
-  void UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score, Completion done);
+  void UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score, Completion done,
+                                 const std::function<std::string(const std::string&)>& photo);
   // Empty for an id that is not fit to be a file name.
   static std::string GetActivityUserPhotoPath(const std::string& user_id);
 
@@ -93,8 +94,9 @@ class RankPlayerList {
   static constexpr const char* kDatabasePath = "activity_rank";
 
   void ForgetEvent();
-  // The agents that have scored, best first.
-  std::deque<RankingInfo> GetRunningRankAgents() const;
+  // Adds the agents that have scored, best first, ranked around the player's score and cut down to the medal places
+  // and a window, then the player's row; answers the player's index in them. The caller empties the list first.
+  int GetRunningRankAgents(std::deque<RankingInfo>& rows, std::int64_t score, int top, int show);
   std::deque<RankingInfo> GetRunningRankAgentLessThanScore(std::int64_t score) const;
   void PushRankingInfo(int top, const std::string& user_id, const std::string& name, std::int64_t score, int ranking);
   void FilterRankingInfosForUser(int top, int show);

@@ -68,30 +68,27 @@ Rows RankPlayerList::GetRunningRankAgentLessThanScore(std::int64_t score) const 
   return rows;
 }
 
-Rows RankPlayerList::GetRunningRankAgents() const {
-  return GetRunningRankAgentLessThanScore(std::numeric_limits<std::int64_t>::max());
-}
-
 void RankPlayerList::CheckUserRanking() {
   if (const ActivityInfo* activity = GetCurActivity()) {
     GetRankingInfosForTotalAgents(RankingInfo::kMedals, GetActivityRankShowNum(), activity->cur_progress());
   }
 }
 
-int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_t score) {
-  ranking_infos_ = GetRunningRankAgents();
-  const int place = CountAbove(ranking_infos(), score);
-  for (int i = 0; i < GetRankingInfosSize(); ++i) {
-    ranking_infos_[i].ranking = i < place ? i + 1 : i + 2;
-    ranking_infos_[i].is_top = i < top;
+int RankPlayerList::GetRunningRankAgents(Rows& rows, std::int64_t score, int top, int show) {
+  for (RankingInfo& row : GetRunningRankAgentLessThanScore(std::numeric_limits<std::int64_t>::max())) {
+    rows.push_back(std::move(row));
+  }
+  const int place = CountAbove(rows, score);
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    rows[i].ranking = i < place ? i + 1 : i + 2;
+    rows[i].is_top = i < top;
   }
   // A player among the medals takes one from the agents: the last of the first `top` rows, even when there are
   // fewer rows than that.
-  if (place < top && score > 0 && !ranking_infos_.empty())
-    ranking_infos_[std::min(top, GetRankingInfosSize()) - 1].is_top = false;
-  Trim(ranking_infos_, place, top, std::max(show, 0));
+  if (place < top && score > 0 && !rows.empty()) rows[std::min(top, static_cast<int>(rows.size())) - 1].is_top = false;
+  Trim(rows, place, top, std::max(show, 0));
 
-  const int index = CountAbove(ranking_infos(), score);
+  const int index = CountAbove(rows, score);
   if (score <= 0) return index;
   RankingInfo player;
   player.score = score;
@@ -99,9 +96,14 @@ int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_
   player.name = GameText(EStringId::kRankYou);
   player.is_user = true;
   player.is_top = place < top;
-  ranking_infos_.insert(ranking_infos_.begin() + index, player);
+  rows.insert(rows.begin() + index, player);
   SetUserCurRanking(player.ranking);
   return index;
+}
+
+int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_t score) {
+  ranking_infos_.clear();
+  return GetRunningRankAgents(ranking_infos_, score, top, show);
 }
 
 int RankPlayerList::GetActivityRankShowNum() const {
@@ -126,7 +128,12 @@ bool RankPlayerList::PostActivityRankingInfos(int top, int show, Completion done
   if (CheckRealRankingLimit()) {
     constexpr int kScoresBelow = 100;
     is_posting_ = true;
-    UpdateRunningRannkPlayers(top, show, std::max(score - kScoresBelow, 0), score, complete);
+    // A path asks the platform to store the picture there.
+    const auto photo_to_fetch = [](const std::string& user_id) -> std::string {
+      const std::string path = GetActivityUserPhotoPath(user_id);
+      return path.empty() || engine::Files::Shared().Exists(path) ? "" : path;
+    };
+    UpdateRunningRannkPlayers(top, show, std::max(score - kScoresBelow, 0), score, complete, photo_to_fetch);
   } else {
     GetRankingInfosForTotalAgents(top, show, score);
     complete(true);
@@ -140,7 +147,8 @@ const RankingInfo* RankPlayerList::GetRankingInfo(int index) const {
 int RankPlayerList::GetRankingUserInfoIndex() const { return FindIndex(ranking_infos(), &RankingInfo::is_user); }
 
 void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t lowest_score, std::int64_t score,
-                                               Completion done) {
+                                               Completion done,
+                                               const std::function<std::string(const std::string&)>& photo) {
   SetUserCurRanking(0);
   user_ranking_index_ = -1;
 
@@ -162,13 +170,8 @@ void RankPlayerList::UpdateRunningRannkPlayers(int top, int show, std::int64_t l
     }
     engine::Call(done, is_remote);
   };
-  // A path asks the platform to store the picture there.
-  const auto photo_to_fetch = [](const std::string& user_id) {
-    const std::string path = GetActivityUserPhotoPath(user_id);
-    return path.empty() || engine::Files::Shared().Exists(path) ? "" : path;
-  };
   Common::SharedPlatform().CheckRankList(PlatformSettings::Shared().rank_database_address, kDatabasePath, lowest_score,
-                                         on_row, lifetime_.Guard(on_state), photo_to_fetch);
+                                         on_row, lifetime_.Guard(on_state), photo);
 }
 
 void RankPlayerList::PushRankingInfo(int top, const std::string& user_id, const std::string& name, std::int64_t score,

@@ -51,6 +51,11 @@ bool SampleInfo::Init(int sample_id) {
                 "growth_sample_ is null !");
 }
 
+const std::vector<int>& SampleInfo::online_label_ids() const {
+  static const std::vector<int> kNone;
+  return is_online() ? real().label_ids() : kNone;
+}
+
 int SampleInfo::real_label_cls_id(int index) const {
   return index >= 0 && index < real_labels_size() ? real().label_cls_id(index) : -1;
 }

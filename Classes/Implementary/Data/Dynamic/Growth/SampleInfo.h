@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Growth/OverridableInfo.h"
 #include "Classes/Implementary/Data/Static/Growth/GrowthSampleTbl.h"
@@ -17,6 +18,8 @@ class SampleInfo : public OverridableInfo<GrowthSample> {
   const GrowthSample& growth_sample() const { return row(); }
   LabelInfo* cur_label() const { return cur_label_; }
   LabelInfo* next_label() const { return next_label_; }
+  // The override's candidates, label row ids; they mean something only while the override is in force.
+  const std::vector<int>& online_label_ids() const;
   // A candidate, by rank.
   LabelInfo* GetLabel(int index) const;
   // The current label as a parameter value; -1 without one.

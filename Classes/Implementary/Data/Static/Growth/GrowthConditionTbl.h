@@ -23,8 +23,10 @@ class GrowthCondition : public engine::Ref, public RecordFactory<GrowthCondition
   const std::string& name() const { return name_; }
   EGrowthConditionLogicType logic_type() const { return logic_type_; }
   EGrowthFeatureId feature_id() const { return feature_id_; }
+  std::vector<EGrowthParamId>& param_ids() { return param_ids_; }
   const std::vector<EGrowthParamId>& param_ids() const { return param_ids_; }
   // The value wanted of each parameter; -1 for any.
+  std::vector<int>& param_values() { return param_values_; }
   const std::vector<int>& param_values() const { return param_values_; }
 
   int parsm_size() const { return SizeOf(param_ids_); }

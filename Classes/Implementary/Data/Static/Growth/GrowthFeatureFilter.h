@@ -17,7 +17,9 @@ class GrowthFeatureFilter : public engine::Ref {
 
   int cls_id() const { return id_; }
   EGrowthFeatureId feature_id() const { return feature_id_; }
+  std::vector<EGrowthParamId>& params_ids() { return params_ids_; }
   const std::vector<EGrowthParamId>& params_ids() const { return params_ids_; }
+  std::vector<int>& params_values() { return params_values_; }
   const std::vector<int>& params_values() const { return params_values_; }
 
   int params_size() const { return SizeOf(params_ids_); }

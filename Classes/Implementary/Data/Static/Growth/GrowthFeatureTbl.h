@@ -21,6 +21,7 @@ class GrowthFeature : public engine::Ref, public RecordFactory<GrowthFeature, EG
 
   EGrowthFeatureId cls_id() const { return id_; }
   const std::string& name() const { return name_; }
+  std::vector<EGrowthParamId>& param_ids() { return param_ids_; }
   const std::vector<EGrowthParamId>& param_ids() const { return param_ids_; }
   // Whether it is reported to analytics.
   bool is_online() const { return is_online_; }
@@ -28,6 +29,7 @@ class GrowthFeature : public engine::Ref, public RecordFactory<GrowthFeature, EG
   int save_gamedays() const { return save_gamedays_; }
   // The sample that is judged again after it.
   EGrowthSampleID update_sample_id() const { return update_sample_id_; }
+  std::vector<int>& platforms_type() { return platforms_type_; }
   const std::vector<int>& platforms_type() const { return platforms_type_; }
 
   int params_size() const { return SizeOf(param_ids_); }

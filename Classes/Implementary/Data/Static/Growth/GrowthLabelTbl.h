@@ -33,6 +33,7 @@ class GrowthLabel : public GrowthVariant, public RecordFactory<GrowthLabel> {
   const std::string& name() const { return name_; }
   EGrowthSampleID sample_id() const { return sample_id_; }
   ELabelTriggerType trigger_type() const { return trigger_type_; }
+  ConditionRule& conditions() { return conditions_; }
   const ConditionRule& conditions() const { return conditions_; }
   // Strategy rows.
   const std::vector<int>& strategy_ids() const { return strategy_ids_; }

@@ -23,6 +23,7 @@ class GrowthParam : public engine::Ref, public RecordFactory<GrowthParam, EGrowt
   // Its name in analytics.
   const std::string& key() const { return key_; }
   // The names of its values; none for a plain number.
+  std::vector<std::string>& values() { return values_; }
   const std::vector<std::string>& values() const { return values_; }
 
   int values_size() const { return SizeOf(values_); }

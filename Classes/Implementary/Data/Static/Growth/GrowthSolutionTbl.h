@@ -33,6 +33,7 @@ class GrowthSolution : public GrowthVariant, public RecordFactory<GrowthSolution
   int solution_id() const { return solution_id_; }
   const std::string& name() const { return name_; }
   EGrowthStrategyId strategy_id() const { return strategy_id_; }
+  ConditionRule& conditions() { return conditions_; }
   const ConditionRule& conditions() const { return conditions_; }
   // Handed to whoever handles the strategy.
   int modify_data() const { return modify_data_; }

@@ -87,11 +87,12 @@ void AchievementMenuView::RefreshChapterWorks(int mode) {
   User().GetChapterWorkList().GetAllWorks(works, mode);
   list_->set_enabled(true);
   InitScrollDaynamicItemsList(list_, works_.Find<Widget>("Image_template"),
-                              {.count = static_cast<int>(works.size()),
-                               .fill = [=, this](int index, Widget* item) { RefreshChapterWork(works[index], item); }});
+                              {.count = static_cast<int>(works.size()), .fill = [=, this](int index, Widget* item) {
+                                 RefreshChapterWork(works[index], index, item);
+                               }});
 }
 
-void AchievementMenuView::RefreshChapterWork(ChapterWorkInfo* work, Widget* item) {
+void AchievementMenuView::RefreshChapterWork(ChapterWorkInfo* work, int /*index*/, Widget* item) {
   const bool claimable = work->CanGetCurReward();
   chapter_works::FillRow(*work, item);
   const auto claim = GetChild<Widget>(item, "Button_reward");
@@ -151,7 +152,7 @@ void AchievementMenuView::FinishStep(ChapterWorkInfo& work, Widget& item) {
   grade_ani_.HideAni();
   list_->set_enabled(true);
   chapter_works::CheckHigherAwards(work.static_chapter_work());
-  RefreshChapterWork(&work, &item);
+  RefreshChapterWork(&work, -1, &item);
   if (FrameMenuView* frame = Views().GetMenuFrameView()) frame->CheckChapterWorksMark();
 }
 

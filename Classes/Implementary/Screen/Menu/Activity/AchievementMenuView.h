@@ -22,7 +22,8 @@ class AchievementMenuView : public ViewLogic {
   void EnterChapterWork(const engine::Callback& done, int mode);
   void ExitChapterWork(const engine::Callback& done) { works_.Exit(done); }
   void RefreshChapterWorks(int mode);
-  void RefreshChapterWork(ChapterWorkInfo* work, engine::Widget* item);
+  // The item shows its task alone: its place in the list is not read.
+  void RefreshChapterWork(ChapterWorkInfo* work, int index, engine::Widget* item);
 
   // `id` is a chapter's or a task's, as `type` says.
   void EnterFulfil(EGameObjectType type, int id, const engine::Callback& done);

@@ -74,7 +74,7 @@ void EventMenuView::UseSideButtonForm(std::string_view time_path, bool has_progr
 
 void EventMenuView::FillSideButton(Widget* button, ActivityInfo& event, float base_y) const {
   if (!button) return;
-  const auto place = static_cast<float>(User().GetActivityList().GetRunningActivitySortIndex(event));
+  const auto place = static_cast<float>(User().GetActivityList().GetRunningActivitySortIndex(&event));
   button->set_visible(true);
   button->set_enabled(true);
   button->set_position_y(base_y + place * ActivityInfo::GetUIDistance());

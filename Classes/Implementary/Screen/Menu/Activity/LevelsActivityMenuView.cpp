@@ -214,6 +214,7 @@ void LevelsActivityMenuView::EnterStartover(const Callback& done) {
     if (ActivityInfo* event = Event()) event->GiveUpProgressComplete();
     ExitStartover(done);
   });
+  RefreshStartover();
   startover_.EaseIn("Button_startover");
 }
 

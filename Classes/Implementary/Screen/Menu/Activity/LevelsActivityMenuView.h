@@ -53,6 +53,8 @@ class LevelsActivityMenuView : public EventMenuView {
 
   void EnterStartover(const engine::Callback& done);
   void ExitStartover(const engine::Callback& done) { startover_.Exit(done); }
+  // The panel holds only the texts of its layout, so there is nothing to fill.
+  void RefreshStartover() {}
   void hide_startover() const { startover_.Hide(); }
   bool is_show_startover() const { return startover_.visible(); }
 

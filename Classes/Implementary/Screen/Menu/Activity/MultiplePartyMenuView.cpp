@@ -141,10 +141,10 @@ void MultiplePartyMenuView::TriggerLevelComplete(LevelInfo* passed, LevelInfo* n
     MarkCell(*next);
     ScrollToItem(grid_, GetLevelCell(next), true, 0, kScrollSeconds);
   });
-  EffectLevelComplete(cell, done);
+  EffectLevelComplete(passed, cell, done);
 }
 
-void MultiplePartyMenuView::EffectLevelComplete(Widget* cell, const Callback& done) {
+void MultiplePartyMenuView::EffectLevelComplete(LevelInfo* /*level*/, Widget* cell, const Callback& done) {
   const ActivityInfo* party = shown_party();
   const auto icon = info_.Find("Image_progress/Image_icon");
   if (!party || !icon) return Call(done);

@@ -27,7 +27,8 @@ class MultiplePartyMenuView : public PartyMenuView {
   void SelectLevel(ActivityInfo* party, LevelInfo* level, bool scroll);
   // `done` runs when the element has flown into the bar.
   void TriggerLevelComplete(LevelInfo* passed, LevelInfo* next, engine::Widget* cell, const engine::Callback& done);
-  void EffectLevelComplete(engine::Widget* cell, const engine::Callback& done);
+  // The flight starts at the cell; the level is not read.
+  void EffectLevelComplete(LevelInfo* level, engine::Widget* cell, const engine::Callback& done);
   // These levels cost energy.
   void HandleLevelStart() override;
   void RefreshHelp() override;

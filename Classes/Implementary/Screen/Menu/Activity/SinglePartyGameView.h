@@ -24,8 +24,8 @@ class SinglePartyGameView : public QuitWarningView {
   void RefreshFaild();
   // Walks the current look along a strip, from one level index to another. `marker` may be null; `done` runs only
   // if there is a step to take and the strip has a picture for `to`.
-  static void EffectCurLevesProgress(ActivityInfo& party, int from, int to, engine::Node* strip, engine::Node* marker,
-                                     const engine::Callback& done);
+  void EffectCurLevesProgress(ActivityInfo& party, int from, int to, engine::Node* strip, engine::Node* marker,
+                              const engine::Callback& done);
 
  private:
   void Keep(const engine::Callback& keep) override;

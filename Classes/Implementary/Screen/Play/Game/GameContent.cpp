@@ -190,7 +190,7 @@ void GameContent::InitChapterItems(Node* node) {
   if (!Chapter()) return;
   InitChapterBaseFood(node);
   InitChapterMachine(node);
-  InitChapterMakingFood();
+  InitChapterMakingFood(node);
 }
 
 void GameContent::InitChapterBaseFood(Node* node) {
@@ -220,7 +220,7 @@ void GameContent::InitChapterMachine(Node* node) {
   }
 }
 
-void GameContent::InitChapterMakingFood() {
+void GameContent::InitChapterMakingFood(Node* /*node*/) {
   std::vector<MachineInfo*> machines;
   Chapter()->GetMachines(machines, false);
   for (const MachineInfo* info : machines) {

@@ -106,7 +106,8 @@ class GameContent : public GameView {
 
   void InitChapterBaseFood(engine::Node* node);
   void InitChapterMachine(engine::Node* node);
-  void InitChapterMakingFood();
+  // Each slot lies under its machine, so the node is not read.
+  void InitChapterMakingFood(engine::Node* node);
   engine::Node* CreateSubstituteFood(GameMakingFood& slot, MainFoodInfo* dish, EFoodMissionPosType pos, int index);
 
   Bound<engine::Node> node_content_;

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The remote rows of these tests ask for no picture.
+std::string NoPhoto(const std::string& /*user_id*/) { return ""; }
+
 using testing::ElementsAre;
 
 constexpr int kRank = events::kHostCup;
@@ -256,7 +259,8 @@ TEST_F(GameTest, RemoteRowsAreFilledUpWithWeakerAgents) {
   ranks.rank_player_info(1)->set_cur_score(30);
   User().SetFirebaseUserInfo("me", "", "");
   std::vector<bool> answers;
-  ranks.UpdateRunningRannkPlayers(3, 5, 50, 150, [&](bool is_remote) { answers.push_back(is_remote); });
+  ranks.UpdateRunningRannkPlayers(
+      3, 5, 50, 150, [&](bool is_remote) { answers.push_back(is_remote); }, NoPhoto);
   Wait(1);  // The offline host fails the query.
   EXPECT_EQ(ranks.GetRankingInfosSize(), 2);
 
@@ -293,7 +297,8 @@ TEST_F(GameTest, TheRemoteWindowKeepsTheMedalsAndThePlayer) {
       {50, 3, "41 42 43 47 48 49 [50] "},
   };
   for (const auto& c : cases) {
-    ranks.UpdateRunningRannkPlayers(3, c.show, 0, 100, [](bool) {});
+    ranks.UpdateRunningRannkPlayers(
+        3, c.show, 0, 100, [](bool) {}, NoPhoto);
     Wait(1);  // The offline host fails the query.
     platform.HandleCheckRankListStateCallback(0);
     Wait(0.1f);
