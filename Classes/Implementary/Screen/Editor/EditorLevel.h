@@ -197,7 +197,7 @@ class EditorLevel : public ViewLogic {
   void BindPickers();
   void ExitRolesTbl();
   void RefreshRolesTbl();
-  bool RefreshEachRole(engine::Widget* cell, int role_id);
+  bool RefreshEachRole(int index, engine::Widget* cell, int role_id);
   void BindRoleCell(engine::Widget* cell, int role_id);
   void AddMarkedRoles();
   using CellFiller = bool (EditorLevel::*)(int index, engine::Widget* cell, EShopItemId id);

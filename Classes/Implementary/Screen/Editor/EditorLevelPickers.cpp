@@ -124,25 +124,27 @@ void EditorLevel::ExitRolesTbl() {
 void EditorLevel::RefreshRolesTbl() {
   std::vector<int> ids;
   for (const auto& [id, role] : StaticRoleTbl::SharedStaticRoleTbl().static_roles()) ids.push_back(id);
-  InitScrollItemsForSubstep(role_picker_.grid, role_picker_.cell,
-                            {.count = SizeOf(ids),
-                             .min_count = kLeastCells,
-                             .columns = kRoleGrid.columns,
-                             .left_margin = kRoleGrid.left_margin,
-                             .spacing = kRoleGrid.spacing,
-                             .per_step = kCellsPerStep,
-                             .step_delay = kRoleGrid.step_delay,
-                             .fill = [this, ids](int index, Widget* cell) { RefreshEachRole(cell, ids[index]); }});
+  InitScrollItemsForSubstep(
+      role_picker_.grid, role_picker_.cell,
+      {.count = SizeOf(ids),
+       .min_count = kLeastCells,
+       .columns = kRoleGrid.columns,
+       .left_margin = kRoleGrid.left_margin,
+       .spacing = kRoleGrid.spacing,
+       .per_step = kCellsPerStep,
+       .step_delay = kRoleGrid.step_delay,
+       .fill = [this, ids](int index, Widget* cell) { RefreshEachRole(index, cell, ids[index]); }});
 }
 
 void EditorLevel::RefreshLevelRoles() {
   if (!HasLevel()) return;
   const std::vector<int> ids = cur_level_->level_role_ids(grade());
-  InitListItemsForSubstep(roles_.view, roles_.item,
-                          {.count = SizeOf(ids),
-                           .per_step = SizeOf(ids),
-                           .margin = kRoleListMargin,
-                           .fill = [this, ids](int index, Widget* cell) { return RefreshEachRole(cell, ids[index]); }});
+  InitListItemsForSubstep(
+      roles_.view, roles_.item,
+      {.count = SizeOf(ids),
+       .per_step = SizeOf(ids),
+       .margin = kRoleListMargin,
+       .fill = [this, ids](int index, Widget* cell) { return RefreshEachRole(index, cell, ids[index]); }});
   SetChildText(roles_panel_, "Text_num", Utils::toStringFromInt(SizeOf(ids)));
 }
 
@@ -152,7 +154,7 @@ void EditorLevel::SetRolesRemoveMode(bool on) {
   RefreshLevelRoles();
 }
 
-bool EditorLevel::RefreshEachRole(Widget* cell, int role_id) {
+bool EditorLevel::RefreshEachRole(int /*index*/, Widget* cell, int role_id) {
   if (!HasLevel()) return true;
   cell->set_cascade_opacity(false);
   cell->set_opacity(0);

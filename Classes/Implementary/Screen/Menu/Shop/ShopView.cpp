@@ -90,6 +90,8 @@ void ShopView::BindGemRows() {
 void ShopView::RefreshData() {
   PropPanelsView::RefreshData();
   hide_shop();
+  hide_img_shop_gift_template();
+  hide_panel_noads_template();
   hide_panel_sub_template();
   CheckShopMark();
   DaySignMenuView* sign_in = Views().GetDaySignMenuView();
@@ -138,7 +140,7 @@ bool ShopView::OnBackKeyPressed() {
   return true;
 }
 
-void ShopView::EnterShop(EShopMenuType tab, bool entryFlag, const Callback& onClosed) {
+void ShopView::EnterShop(const EShopMenuType& tab, bool entryFlag, const Callback& onClosed) {
   const auto unlock = [this] {
     UnlockShopBoard();
     UnlockPurchaseBtn();
@@ -199,7 +201,7 @@ void ShopView::OnShopClosed(const Callback& onClosed) {
   runtime.CheckNewUserGiftMenuForShopStay({});
 }
 
-void ShopView::RefreshShop(EShopMenuType tab, bool refresh) {
+void ShopView::RefreshShop(const EShopMenuType& tab, bool refresh) {
   StopCakeCountdown();
   switch (tab) {
     case EShopMenuType::kGift:

@@ -25,9 +25,9 @@ class ShopView : public PropPanelsView {
 
   // `entryFlag`, true when the player asked for the shop, goes to the growth features. On a shop that is already
   // open this only changes the tab, and `entryFlag` and `onClosed` are dropped.
-  void EnterShop(EShopMenuType tab, bool entryFlag, const engine::Callback& onClosed = {});
+  void EnterShop(const EShopMenuType& tab, bool entryFlag, const engine::Callback& onClosed = {});
   void ExitShop(bool entryFlag, const engine::Callback& onClosed);
-  void RefreshShop(EShopMenuType tab, bool refresh);
+  void RefreshShop(const EShopMenuType& tab, bool refresh);
   void LockShopBoard();
   void UnlockShopBoard();
   void LockPurchaseBtn() { EnablePurchaseButtons(false); }

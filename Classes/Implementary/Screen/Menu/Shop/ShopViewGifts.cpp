@@ -31,7 +31,9 @@ constexpr int kChinese = 1;
 constexpr float kBadgeDelay = 0.5f;
 constexpr std::array kGridSizes = {3, 4, 6, 8};
 
-// Shows the smallest grid that holds the reward's boosters, energy aside.
+// Shows the smallest grid that holds the reward's boosters, energy aside. The slots skip the energy booster too:
+// counted among them, a pack that lists its energy first would show the energy twice (it has its own line) and leave
+// its last booster out of the grid, so the row would not show what the pack gives.
 void ShowPropGrid(const Node* contents, const RewardInfo* reward) {
   const int count = reward ? reward->GetRewardPropsSize(true) : 0;
   const int slots = *std::lower_bound(kGridSizes.begin(), kGridSizes.end() - 1, count);
