@@ -62,7 +62,9 @@ BaseFoodInfo* BaseFoodInfo::Create(int id) { return CreateInfo<BaseFoodInfo>(id)
 
 bool BaseFoodInfo::Init(int id) {
   static_basefood_ = StaticBaseFoodTbl::SharedStaticBaseFoodTbl().static_basefood(id);
-  return engine::Verify(static_basefood_, "static_basefood_ is null !");
+  if (!engine::Verify(static_basefood_, "static_basefood_ is null !")) return false;
+  Reset();
+  return true;
 }
 
 const StaticKitchenItem& BaseFoodInfo::static_item() const { return *static_basefood_; }

@@ -36,7 +36,9 @@ MachineInfo* MachineInfo::Create(int id) { return CreateInfo<MachineInfo>(id); }
 
 bool MachineInfo::Init(int id) {
   static_machine_ = StaticMachineTbl::SharedStaticMachineTbl().static_machine(id);
-  return engine::Verify(static_machine_, "static_machine_ is null !");
+  if (!engine::Verify(static_machine_, "static_machine_ is null !")) return false;
+  Reset();
+  return true;
 }
 
 const StaticKitchenItem& MachineInfo::static_item() const { return *static_machine_; }
