@@ -129,6 +129,7 @@ bool UserInfo::CheckStringRecordNeedDiscover(ERecordId id, const std::string& re
 
 void UserInfo::InitRemoteConfig() {
   Common::SharedPlatform().InitRemoteConfig(is_dev_);
+  remote_config_state_ = ERequest::kNone;
   FetchRemoteConfig(nullptr);
 }
 
