@@ -16,6 +16,7 @@
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/LostRecordTbl.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
+#include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Utils.h"
 
 namespace {
@@ -63,8 +64,11 @@ constexpr SeenTutor kSeenTutors[] = {
 
 bool UserInfo::CheckLostRecord(bool by_email, bool reload) {
   const LostRecord* record = by_email ? FindLostRecordForEmail() : FindLostRecord();
-  if (record) RecoverLostRecord(*record, reload);
-  return record != nullptr;
+  if (!record) return false;
+  RecoverLostRecord(*record, reload);
+  recover_record_versions_.push_back(record->version_num());
+  SaveRecoverRecordInfos();
+  return true;
 }
 
 bool UserInfo::CheckLostRecordForTest() {
@@ -72,8 +76,13 @@ bool UserInfo::CheckLostRecordForTest() {
   LostRecordTbl& table = LostRecordTbl::SharedLostRecordTbl();
   table.Load();
   const LostRecord* record = table.GetLostRecordForUid(firebase_test_id_);
-  if (record) RecoverLostRecord(*record, false);
-  return record != nullptr;
+  if (!record) return false;
+  RecoverLostRecord(*record, false);
+  // A test row is applied again whatever was restored before, and is listed once.
+  if (!Utils::existVectorElement(recover_record_versions(), record->version_num()))
+    recover_record_versions_.push_back(record->version_num());
+  SaveRecoverRecordInfos();
+  return true;
 }
 
 const LostRecord* UserInfo::FindLostRecord() {
@@ -102,10 +111,6 @@ void UserInfo::RecoverLostRecord(const LostRecord& record, bool reload) {
   GetMapList().CheckMapKeys();
   GetMapList().ForceSetUserMapCoin(record.cur_coin());
   RecoverTutors(record.level_progress_id());
-
-  if (!Utils::existVectorElement(recover_record_versions(), record.version_num()))
-    recover_record_versions_.push_back(record.version_num());
-  SaveRecoverRecordInfos();
 }
 
 void UserInfo::ReloadProgressRecords() {
@@ -135,10 +140,14 @@ void UserInfo::RecoverLevelProgress(int level_cls_id) {
 }
 
 void UserInfo::RecoverTutors(int level_cls_id) {
+  bool added = false;
   for (const SeenTutor& seen : kSeenTutors) {
-    if (level_cls_id <= seen.beyond_level || !AddPassTutor(seen.tutor)) continue;
+    if (level_cls_id <= seen.beyond_level || IsPassTutor(seen.tutor)) continue;
+    run_.pass_tutor_ids.push_back(ToInt(seen.tutor));
+    added = true;
     if (FunctionPropInfo* booster = GetFunctionPropList().function_prop_info_for_id(seen.booster)) booster->Unlock();
   }
+  if (added) SavePassTutorIds();
 }
 
 void UserInfo::ReadRecoverRecordInfos() {
