@@ -130,8 +130,9 @@ bool DecorateInfo::LevelUp() {
   if (!stamp_.empty() || !CanLevelUp() || !GetNextShopItem()) return false;
   const WealthPackage price = GetNextPrice();
   User().GetEconomyList().EconomyForceConsume(price);
-  ReadLevelUpRecod(Utils::getSystemTimeFormatForDay());
+  cur_decorate_duration_ = GetDecorateFullDuration();
   is_levelup_complete_ = cur_decorate_duration() == 0;
+  stamp_ = Utils::getSystemTimeFormatForDay();
   Save();
 
   if (price.coins > 0) ReportCoinsSpent(price.coins, coin_sink::kDecoration);
@@ -163,6 +164,7 @@ float DecorateInfo::GetDecorateFullDuration() const {
 std::string DecorateInfo::GetCurDecorateDurationStr() const { return ClockText(cur_decorate_duration()); }
 
 float DecorateInfo::GetDecoratingDurationPercent() const {
+  // A build of no time would divide 0 by 0 and hand the progress bar no number at all (NaN).
   const float full = GetDecorateFullDuration();
   return full > 0 ? cur_decorate_duration() / full * 100 : 0;
 }
