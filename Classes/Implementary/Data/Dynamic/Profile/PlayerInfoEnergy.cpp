@@ -46,9 +46,11 @@ void PlayerInfo::StartEnergyTimer(int elapsed) {
 
 bool PlayerInfo::ConsumeEnergy(int elapsed) {
   if (IsEnergyNoLimit() || !HasEnergy()) return false;
-  // Taken from full that long ago, the unit would be back by now.
-  if (IsFullEnergy() && elapsed >= RecoverPeriod()) return false;
-  if (energy_left_ <= 0) StartEnergyTimer(elapsed);
+  if (energy_left_ <= 0) {
+    // Taken a period or more ago, the countdown stays at 0: the unit comes back when the row is read again.
+    energy_stamp_ = Utils::getSystemTimeFormatForDay(elapsed);
+    energy_left_ = static_cast<float>(std::max(RecoverPeriod() - elapsed, 0));
+  }
   --energy_;
   User().CheckEnergyFullNotification();
   SavePlayerInfo();
