@@ -131,11 +131,15 @@ int PlayerInfo::CatchUpEnergyTimer() {
     // Below full without a stamp nothing would ever start the countdown, and the units would never come back.
     StartEnergyTimer(0);
     SavePlayerInfo();
-  } else if (elapsed < 0) {
-    // The clock was set back: the unit on its way comes a period from now, never later.
-    StartEnergyTimer(0);
+  } else if (elapsed < period - kSecondsPerDay) {
+    // The clock was set back so far that the unit would be more than a day away: the player waits a day, and the
+    // stamp is moved to match.
+    energy_stamp_ = Utils::getSystemTimeFormatForDay(energy_stamp_, period - elapsed - kSecondsPerDay);
+    energy_left_ = kSecondsPerDay;
     SavePlayerInfo();
   } else if (elapsed < period) {
+    // What is left of the period from the stamp; with the stamp after now (the clock set back), the period and
+    // the difference.
     energy_left_ = static_cast<float>(period - elapsed);
   } else {
     const int periods = elapsed / period;

@@ -131,7 +131,7 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
       {"full, level long ago", 5, kNone, 5000, kNone, 4, "00:00", 5},
       {"level begun under unlimited energy", 5, kNone, 200, 100, 5, "00:00"},
       {"level begun after it", 5, kNone, 200, 300, 4, "16:40"},
-      {"clock set back a little", 2, -60, kNone, kNone, 2, "20:00"},
+      {"clock set back a little", 2, -60, kNone, kNone, 2, "21:00"},
       // Without a stamp the units would never come back.
       {"below full without a stamp", 3, kNone, kNone, kNone, 3, "20:00"},
   };
@@ -161,15 +161,14 @@ TEST_F(PlayerInfoTest, ARecoveryPeriodOfNoTimeRefillsAtOnce) {
   EXPECT_TRUE(player().IsFullEnergy());
 }
 
-// However far the clock goes back, the unit on its way comes at most a period later, counted from then.
-TEST_F(PlayerInfoTest, AClockSetBackDelaysTheRefillByAtMostAPeriod) {
+// However far the clock goes back, the unit on its way is at most a day away, and the stamp is moved to match.
+TEST_F(PlayerInfoTest, AClockSetFarBackCostsAtMostADay) {
   player().ConsumeEnergy();
   Restart("clock -3d");
-  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "20:00");
-  EXPECT_EQ(player().GetFullEnergyRecoverTime(), kPeriod);
-  Restart("clock +15m");
-  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "05:00");
-  Restart("clock +5m");
+  EXPECT_EQ(player().GetFullEnergyRecoverTime(), 86'400);
+  Restart("clock +23h");
+  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "60:00");
+  Restart("clock +1h");
   EXPECT_TRUE(player().IsFullEnergy());
 }
 
