@@ -345,7 +345,8 @@ class UserInfo {
   bool IsSupportCurVersion() const { return GetCurVersionNumber() >= GetSupportVersionNumber(); }
   int GetSupportVersionNumber() const;
   bool CanGrowthConfigUsed() const;
-  void CheckGrowthConfig();
+  // Answers false whether or not it dropped anything.
+  bool CheckGrowthConfig();
   bool CanHotPathUsed() const { return false; }
   std::string GetFeedbackVersionInfo();
   bool NeedThankUser() const;

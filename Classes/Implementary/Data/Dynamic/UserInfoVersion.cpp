@@ -47,7 +47,8 @@ std::string OnlineText(EOnlineParamId id) { return OnlineParamTbl::SharedOnlineP
 
 void UserInfo::ReadLangue() {
   cur_langue_id_ = Common::SharedRecord().GetRecord(ERecordId::kLangue, cur_langue_id_);
-  // A stored language that is not on offer counts as none.
+  // A stored language that is not on offer counts as none: the change to it would be refused, so no language's
+  // texts would load and every text of the game would be empty.
   if (!IsCurLangueNull() && IsLangueJoin(GetCurLangue())) return;
   cur_langue_id_ = engine::SystemLanguage::number() + 1;
   if (IsLangueJoin(GetCurLangue())) return;
@@ -126,7 +127,8 @@ void UserInfo::SaveUsrVersionNumber() {
 }
 
 void UserInfo::CheckUsrStartVersionNumber() {
-  // A restart within the process has forgotten the number, but the player is not new for that.
+  // A restart within the process (another save loaded) has cleared the number; taken as 0, the player would count
+  // as new and record 46 would lose the version the player really started on.
   if (run_.start_version_number == 0) ReadUsrStartVersionNumber();
   if (run_.start_version_number != 0) return;
   is_version_new_user_ = true;
@@ -172,15 +174,17 @@ bool UserInfo::CanGrowthConfigUsed() const {
   return !remote.empty() && VersionPart(remote, kMainPart) == GetGrowthConfigMainVersion(version_code());
 }
 
-void UserInfo::CheckGrowthConfig() {
-  // Once only: a restart within the process must keep the strategies that have begun since.
-  if (!is_growth_config_update()) return;
+bool UserInfo::CheckGrowthConfig() {
+  // Once only: loading another save starts the game again from the logo within the process, and dropping the
+  // settings again there would wipe the growth strategies that have begun since the first start.
+  if (!is_growth_config_update()) return false;
   is_growth_config_update_ = false;
   GetGrowthSampleList().ClearOnlineInfo();
   GetGrowthLabelList().ClearOnlineInfo();
   GetGrowthStrategyList().ClearOnlineInfo();
   GetGrowthStrategyList().ClearStrategies();
   GetGrowthSolutionList().ClearOnlineInfo();
+  return false;
 }
 
 std::string UserInfo::GetFeedbackVersionInfo() {

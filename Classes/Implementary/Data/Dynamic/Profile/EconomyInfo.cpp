@@ -23,6 +23,7 @@ EconomyInfo* EconomyInfo::Create(EGameEconomyId id) { return CreateInfo<EconomyI
 
 bool EconomyInfo::Init(int id) {
   static_economy_ = StaticEconomyTbl::SharedStaticEconomyTbl().static_economy(static_cast<EGameEconomyId>(id));
+  // Made without its row, the entry would read every price and payout through a null row: it is not made at all.
   return engine::Verify(static_economy_, "coin_data_ is null !");
 }
 

@@ -54,9 +54,10 @@ bool PlayerInfo::Initialize() {
   return true;
 }
 
-void PlayerInfo::Tick(float seconds) {
+bool PlayerInfo::Tick(float seconds) {
   TickEnergy(seconds);
   cake_left_ = std::max(cake_left_ - seconds, 0.0f);
+  return true;
 }
 
 void PlayerInfo::ReadRow(StoredRow row) {
@@ -80,6 +81,8 @@ void PlayerInfo::ReadPlayerInfo(bool is_playing) {
   // start; it is shown at the top, as the start does.
   const int top_piggy = PiggyGradeTbl::SharedPiggyGradeTbl().GetPiggyGradeMax();
   if (top_piggy > 0) piggy_level_ = std::min(piggy_level_, top_piggy);
+  // The units are 0 to 5, and a damaged row's count is brought within them: below 0, the player would wait a
+  // recovery period for every unit under 0 before a level could be played.
   energy_ = std::clamp(energy_, 0, kEnergyMax);
   UpdateUIEnergyFromReal();
   CatchUpEnergy(is_playing);

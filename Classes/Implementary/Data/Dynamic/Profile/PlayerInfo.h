@@ -47,7 +47,7 @@ class PlayerInfo : public engine::Ref, private PlayerInfoFields {
   static PlayerInfo* Create();
   bool Initialize();
   void Clear() { static_cast<PlayerInfoFields&>(*this) = {}; }
-  void Tick(float seconds);
+  bool Tick(float seconds);
   // Unless `is_playing`, a level that was left unfinished costs its unit of energy here.
   void ReadPlayerInfo(bool is_playing);
   void SavePlayerInfo() const;

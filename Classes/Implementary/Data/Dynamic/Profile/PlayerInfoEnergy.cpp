@@ -46,9 +46,11 @@ void PlayerInfo::StartEnergyTimer(int elapsed) {
 
 bool PlayerInfo::ConsumeEnergy(int elapsed) {
   if (IsEnergyNoLimit() || !HasEnergy()) return false;
-  // Taken from full that long ago, the unit would be back by now.
-  if (IsFullEnergy() && elapsed >= RecoverPeriod()) return false;
-  if (energy_left_ <= 0) StartEnergyTimer(elapsed);
+  if (energy_left_ <= 0) {
+    // Taken a period or more ago, the countdown stays at 0: the unit comes back when the row is read again.
+    energy_stamp_ = Utils::getSystemTimeFormatForDay(elapsed);
+    energy_left_ = static_cast<float>(std::max(RecoverPeriod() - elapsed, 0));
+  }
   --energy_;
   User().CheckEnergyFullNotification();
   SavePlayerInfo();
@@ -129,11 +131,15 @@ int PlayerInfo::CatchUpEnergyTimer() {
     // Below full without a stamp nothing would ever start the countdown, and the units would never come back.
     StartEnergyTimer(0);
     SavePlayerInfo();
-  } else if (elapsed < 0) {
-    // The clock was set back: the unit on its way comes a period from now, never later.
-    StartEnergyTimer(0);
+  } else if (elapsed < period - kSecondsPerDay) {
+    // The clock was set back so far that the unit would be more than a day away: the player waits a day, and the
+    // stamp is moved to match.
+    energy_stamp_ = Utils::getSystemTimeFormatForDay(energy_stamp_, period - elapsed - kSecondsPerDay);
+    energy_left_ = kSecondsPerDay;
     SavePlayerInfo();
   } else if (elapsed < period) {
+    // What is left of the period from the stamp; with the stamp after now (the clock set back), the period and
+    // the difference.
     energy_left_ = static_cast<float>(period - elapsed);
   } else {
     const int periods = elapsed / period;

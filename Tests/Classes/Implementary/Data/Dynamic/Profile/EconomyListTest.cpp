@@ -73,6 +73,9 @@ TEST_F(EconomyListTest, APaymentForAnUnknownPriceIsToldByItsName) {
               testing::MatchesRegex("[^ ]*/EconomyList.cpp function:EconomyConsume line:[0-9]+\n"));
   EXPECT_EQ(paid, WealthPackage{});
   EXPECT_EQ(wallet().user_economy(), (WealthPackage{100, 0, 0}));
+
+  EXPECT_EQ(EconomyInfo::Create(kUnknown), nullptr) << "an entry is never made without its row";
+  EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("coin_data_ is null !"));
 }
 
 TEST_F(EconomyListTest, APayoutStopsAtTheCap) {

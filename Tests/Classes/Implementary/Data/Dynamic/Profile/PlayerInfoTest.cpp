@@ -98,8 +98,11 @@ TEST_F(PlayerInfoTest, StoredLevelsBeyondTheirTablesReadTheTopRows) {
 }
 
 TEST_F(PlayerInfoTest, EnergyComesBackOneUnitAPeriod) {
-  EXPECT_FALSE(player().ConsumeEnergy(kPeriod)) << "taken from full a period ago, the unit is back";
-  EXPECT_TRUE(player().IsFullEnergy());
+  EXPECT_TRUE(player().ConsumeEnergy(kPeriod));
+  EXPECT_EQ(player().cur_energy_num(), 4);
+  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "00:00") << "taken from full a period ago, no unit is on its way";
+  Restart();
+  EXPECT_TRUE(player().IsFullEnergy()) << "the unit comes back when the row is read again";
   for (int unit = 0; unit < 5; ++unit) EXPECT_TRUE(player().ConsumeEnergy());
   EXPECT_FALSE(player().ConsumeEnergy());
   EXPECT_EQ(player().GetUIEnergyDifferNum(), 5);
@@ -118,15 +121,17 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
     int units, stamp_age, level_age, unlimited_ended_ago;
     int units_after;
     const char* countdown;
+    int units_at_next_start = kNone;  // kNone: as at the first.
   } cases[] = {
       {"two periods", 2, 3000, kNone, kNone, 4, "10:00"},
       {"two periods, less the level", 2, 3000, 1000, kNone, 3, "10:00"},
       {"more than a refill pays for the level", 4, 3000, 1000, kNone, 5, "00:00"},
       {"full, level a moment ago", 5, kNone, 200, kNone, 4, "16:40"},
-      {"full, level long ago", 5, kNone, 5000, kNone, 5, "00:00"},
+      // Charged as of the level's start, long ago: the unit is back at the next reading.
+      {"full, level long ago", 5, kNone, 5000, kNone, 4, "00:00", 5},
       {"level begun under unlimited energy", 5, kNone, 200, 100, 5, "00:00"},
       {"level begun after it", 5, kNone, 200, 300, 4, "16:40"},
-      {"clock set back a little", 2, -60, kNone, kNone, 2, "20:00"},
+      {"clock set back a little", 2, -60, kNone, kNone, 2, "21:00"},
       // Without a stamp the units would never come back.
       {"below full without a stamp", 3, kNone, kNone, kNone, 3, "20:00"},
   };
@@ -139,7 +144,8 @@ TEST_F(PlayerInfoTest, TimeAwayAndAnUnfinishedLevelAreSettledAtTheStart) {
     Store(ERecordId::kLoginDays, fmt::format("{{{0},{0},1,1,1,0,,{1}}}", StampAgo(0), stamp(c.level_age)));
     for (int start = 0; start < 2; ++start) {
       Restart();
-      EXPECT_EQ(player().cur_energy_num(), c.units_after);
+      EXPECT_EQ(player().cur_energy_num(),
+                start == 1 && c.units_at_next_start != kNone ? c.units_at_next_start : c.units_after);
       EXPECT_EQ(player().GetRecorverEnergyTimeStr(), c.countdown);
     }
   }
@@ -155,15 +161,14 @@ TEST_F(PlayerInfoTest, ARecoveryPeriodOfNoTimeRefillsAtOnce) {
   EXPECT_TRUE(player().IsFullEnergy());
 }
 
-// However far the clock goes back, the unit on its way comes at most a period later, counted from then.
-TEST_F(PlayerInfoTest, AClockSetBackDelaysTheRefillByAtMostAPeriod) {
+// However far the clock goes back, the unit on its way is at most a day away, and the stamp is moved to match.
+TEST_F(PlayerInfoTest, AClockSetFarBackCostsAtMostADay) {
   player().ConsumeEnergy();
   Restart("clock -3d");
-  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "20:00");
-  EXPECT_EQ(player().GetFullEnergyRecoverTime(), kPeriod);
-  Restart("clock +15m");
-  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "05:00");
-  Restart("clock +5m");
+  EXPECT_EQ(player().GetFullEnergyRecoverTime(), 86'400);
+  Restart("clock +23h");
+  EXPECT_EQ(player().GetRecorverEnergyTimeStr(), "60:00");
+  Restart("clock +1h");
   EXPECT_TRUE(player().IsFullEnergy());
 }
 
