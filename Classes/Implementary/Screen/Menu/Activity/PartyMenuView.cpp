@@ -164,18 +164,17 @@ void PartyMenuView::FillLevelCell(Widget& cell, ChapterInfo& chapter, LevelInfo&
 }
 
 void PartyMenuView::PlayLevelPass(LevelInfo& passed, Node& cell, const Callback& done) {
-  Common::SharedAudio().PlayEffect(EAudioId::kUpgrade);
-  passed.TriggerNewGrade();
   if (Node* effect = level_pass_.node())
     effect->set_position(effect->parent()->ConvertToNodeSpace(cell.WorldPosition()));
   show_ani_info_level_pass();
+  Common::SharedAudio().PlayEffect(EAudioId::kUpgrade);
   level_pass_.StopAll();
-  const bool playing = level_pass_.PlayMovementEventAni(EAniId::kLevelGradeUp, [this, done](EMovementEvent event) {
+  level_pass_.PlayMovementEventAni(EAniId::kLevelGradeUp, [this, done](EMovementEvent event) {
     if (event != EMovementEvent::kComplete) return;
     hide_ani_info_level_pass();
     Call(done);
   });
-  if (!playing) Call(done);
+  passed.TriggerNewGrade();
 }
 
 Callback PartyMenuView::ThenCheckReward(ActivityInfo* party) {
