@@ -194,6 +194,7 @@ void PartyMenuView::FillHelpGifts(Node* parent, ActivityInfo& party) {
   for (int stage = 0; stage < kGifts; ++stage) {
     const auto gift = GetNumberedChild<ImageView>(parent, "Image_gift", stage + 1);
     RefreshImageRes(gift, GiftPicture(party, stage));
+    // A gift taken since the panel last showed would otherwise go on breathing as an opened box.
     gift->StopAllActions();
     gift->set_scale(1);
     if (!party.IsRewardGot(stage)) Breathe(gift);
