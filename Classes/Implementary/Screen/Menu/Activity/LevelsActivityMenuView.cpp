@@ -203,7 +203,7 @@ void LevelsActivityMenuView::EnterKeep(const Callback& done) {
 }
 
 void LevelsActivityMenuView::RefreshKeep() {
-  RefreshKeepTexts();
+  keep_.SetText("Image_title/Text_title", EStringId::kKeepTitle);
   TurnSlowly(keep_.Find("Image_keep/Image_light"));
   RunStarsEffect(keep_.Find("Node_stars"));
 }

@@ -164,18 +164,17 @@ void PartyMenuView::FillLevelCell(Widget& cell, ChapterInfo& chapter, LevelInfo&
 }
 
 void PartyMenuView::PlayLevelPass(LevelInfo& passed, Node& cell, const Callback& done) {
-  Common::SharedAudio().PlayEffect(EAudioId::kUpgrade);
-  passed.TriggerNewGrade();
   if (Node* effect = level_pass_.node())
     effect->set_position(effect->parent()->ConvertToNodeSpace(cell.WorldPosition()));
   show_ani_info_level_pass();
+  Common::SharedAudio().PlayEffect(EAudioId::kUpgrade);
   level_pass_.StopAll();
-  const bool playing = level_pass_.PlayMovementEventAni(EAniId::kLevelGradeUp, [this, done](EMovementEvent event) {
+  level_pass_.PlayMovementEventAni(EAniId::kLevelGradeUp, [this, done](EMovementEvent event) {
     if (event != EMovementEvent::kComplete) return;
     hide_ani_info_level_pass();
     Call(done);
   });
-  if (!playing) Call(done);
+  passed.TriggerNewGrade();
 }
 
 Callback PartyMenuView::ThenCheckReward(ActivityInfo* party) {
@@ -195,6 +194,7 @@ void PartyMenuView::FillHelpGifts(Node* parent, ActivityInfo& party) {
   for (int stage = 0; stage < kGifts; ++stage) {
     const auto gift = GetNumberedChild<ImageView>(parent, "Image_gift", stage + 1);
     RefreshImageRes(gift, GiftPicture(party, stage));
+    // A gift taken since the panel last showed would otherwise go on breathing as an opened box.
     gift->StopAllActions();
     gift->set_scale(1);
     if (!party.IsRewardGot(stage)) Breathe(gift);

@@ -72,7 +72,6 @@ void PartyMenuView::RefreshDetailObjective(LevelInfo& level) {
 
 void PartyMenuView::RefreshDetailStart(bool hidden) {
   const auto start = GetChild<Widget>(detail_, "Button_start");
-  start->StopAllActions();
   start.SetVisible(!hidden);
   if (hidden) return;
   info_.OnClick("Node_detail/Button_start", [this] { HandleLevelStart(); });

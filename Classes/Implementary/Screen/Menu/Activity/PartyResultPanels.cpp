@@ -97,8 +97,9 @@ void PartyResultPanels::ReportLoss() const {
   const LevelInfo* level = game.level_info();
   if (!level) return;
   ViewLogic::RefreshImageRes(failed_.Find<ImageView>("Node_info/Image_objective"), game.GetLevelObjectiveIconRes());
-  failed_.SetText("Node_info/Image_objective/Text_cur", game.GetLevelCurProgressStr());
-  failed_.SetText("Node_info/Image_objective/Text_objective", game.GetLevelObjectiveProgressStr());
+  ViewLogic::SetChildText(failed_.board(), "Node_info/Image_objective/Text_cur", game.GetLevelCurProgressStr());
+  ViewLogic::SetChildText(failed_.board(), "Node_info/Image_objective/Text_objective",
+                          game.GetLevelObjectiveProgressStr());
   const auto condition = failed_.Find<ImageView>("Node_info/Image_condition");
   condition.SetVisible(!game.IsLevelNoCondition());
   if (condition.visible()) ViewLogic::RefreshImageRes(condition, game.GetLevelConditionIconRes());

@@ -150,7 +150,6 @@ void SinglePartyMenuView::RefreshHelp() {
   one_gift ? show_node_help_party5() : hide_node_help_party5();
   three_gifts ? show_node_help_party9() : hide_node_help_party9();
   shows_progress ? hide_node_help_party40() : show_node_help_party40();
-  help_.SetPicture("Image_progress/Image_icon", party_->GetIconRes());
   if (one_gift) RefreshHelpPath(*party_);
   if (three_gifts) FillHelpGifts(help_.Find("Image_progress/Node_party9"), *party_);
 }
@@ -226,6 +225,7 @@ void SinglePartyMenuView::RefreshGiftCell(int number, Widget& cell, ActivityInfo
 }
 
 void SinglePartyMenuView::RefreshHelpPath(ActivityInfo& party) {
+  help_.SetPicture("Image_progress/Image_icon", party.GetIconRes());
   const auto path = help_.Find("Image_progress/Node_party5");
   const auto marker = GetChild(path, "Image_cur");
   const auto gift = GetChild<ImageView>(path, "Image_gift");

@@ -37,7 +37,6 @@ void WelcomePartyMenuView::InitView(Node* root) {
 void WelcomePartyMenuView::Close() { welcome_.Find(kTime)->StopAllActions(); }
 
 void WelcomePartyMenuView::Dispose() {
-  for (GameRole& role : roles_) role.Clear();
   RuntimeInfo::SharedRoleCollection().ClearAllGuestsAni();
   Common::SharedSpineCache().RemoveAllData();
 }

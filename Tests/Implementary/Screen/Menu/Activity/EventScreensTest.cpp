@@ -38,6 +38,7 @@
 #include "Classes/Implementary/Screen/ScreenViews.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Actions/ActionManager.h"
 #include "Engine/Files/Files.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
@@ -252,6 +253,24 @@ TEST_F(EventScreensTest, APartyOfThreeGroupsPutsAGiftAfterEachAndComesBackFromIt
   EXPECT_EQ(User().GetActivityList().cur_play_party_id(), kPizzaCarnival);
   ASSERT_TRUE(Play("tap Panel_info/Image_close\nexpect gone Panel_info"));
   EXPECT_FALSE(User().GetActivityList().IsCurPlayParty());
+}
+
+// The help panel's gifts breathe until they are taken, also when the panel shows again after a gift was taken.
+TEST_F(EventScreensTest, AGiftTakenSinceTheHelpLastShowedStopsBreathing) {
+  BootOn("2026-03-07");
+  ActivityInfo& party = Event(kPizzaCarnival);
+  SinglePartyMenuView& menu = *views().GetSinglePartyMenuView();
+  menu.EnterHelp(&party, {}, {});
+  ASSERT_TRUE(Play("wait Node_party9/Image_gift1\nwait 1"));
+  Node* gift = FindShown("Node_party9/Image_gift1").front();
+  EXPECT_GT(ActionManager::Shared().Count(gift), 0);
+
+  ASSERT_TRUE(Play("tap Panel_help/Image_close\nexpect gone Panel_help"));
+  party.set_reward_get_count(1);
+  menu.EnterHelp(&party, {}, {});
+  ASSERT_TRUE(Play("wait Node_party9/Image_gift1\nwait 1"));
+  EXPECT_EQ(ActionManager::Shared().Count(gift), 0);
+  EXPECT_GT(ActionManager::Shared().Count(FindShown("Node_party9/Image_gift2").front()), 0);
 }
 
 // A level that recommends no booster starts its booster row at its left end, and the bubble stays away as the row
