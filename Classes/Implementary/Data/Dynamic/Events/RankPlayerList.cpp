@@ -174,7 +174,7 @@ RankPlayerInfo* RankPlayerList::rank_player_info_for_index(int index) const {
   return agent;
 }
 
-void RankPlayerList::SetUserCurRanking(int ranking) {
+void RankPlayerList::SetUserCurRanking(long ranking) {
   user_cur_ranking_ = ranking;
   SaveRankStateInfo();
 }
