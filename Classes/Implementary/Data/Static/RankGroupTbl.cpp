@@ -18,7 +18,7 @@ RankGroupTbl& RankGroupTbl::SharedRankGroupTbl() {
   return table;
 }
 
-const RankGroup* RankGroupTbl::FindRankGroup(ERankSubType type, int rank) const {
+const RankGroup* RankGroupTbl::FindRankGroup(ERankSubType type, std::int64_t rank) const {
   return FindIf([&](const RankGroup& group) { return group.sub_type() == type && group.is_in_range(rank); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ class RankGroup : public engine::Ref, public RecordFactory<RankGroup> {
   int range_end() const { return range_end_; }
   int reward_id() const { return reward_id_; }
 
-  bool is_in_range(int rank) const { return rank >= range_start_ && (range_end_ == kNoEnd || rank <= range_end_); }
+  bool is_in_range(std::int64_t rank) const {
+    return rank >= range_start_ && (range_end_ == kNoEnd || rank <= range_end_);
+  }
   std::string range_str() const;
 
  private:
@@ -44,7 +47,7 @@ class RankGroupTbl : public StaticTable<RankGroup> {
   const RankGroup* rank_group(int id) const { return Find(id); }
   const Rows& rank_group_tbl() const { return rows(); }
   int rank_group_tbl_size() const { return size(); }
-  const RankGroup* FindRankGroup(ERankSubType type, int rank) const;
+  const RankGroup* FindRankGroup(ERankSubType type, std::int64_t rank) const;
   // Appends to `out`, in ascending id order.
   void GetRankGroups(ERankSubType type, std::vector<const RankGroup*>& out) const;
 };

@@ -100,7 +100,8 @@ void GameGraphicsMonster::InitGraphics(const ImageView* image, int maskResId, in
         GraphicsBoard::Create(image->picture_path(), mask_file, static_cast<EGraphicsBoardMode>(mode), Color::kWhite);
   }
   if (!Verify(board_.get(), "InitGraphics")) return;
-  // A new board starts with its brush.
+  // A new board starts with its brush. Were the flag left at the eraser, asking for the eraser would change nothing
+  // and the new board would go on painting.
   is_brush_ = true;
   parent->AddChild(board_.get(), node()->z_order());
   board_->set_anchor_point(stack ? Vec2(0.5f, 0.5f) : Vec2(0, 0));

@@ -87,6 +87,8 @@ void GameInvisibilityMonster::OnHitEvent(const std::string& frame_name) {
   if (current_positive()) FollowFinalHit(frame_name);
 }
 
+// Once the window is built the picture lies inside its clipping: taken as the node's first child alone, a new picture
+// would never reach it, and the monster would go on showing the old one.
 Node* GameInvisibilityMonster::FindPicture() const {
   const auto first_child = [](const Node* parent) {
     return parent && parent->child_count() > 0 ? parent->children()[0].get() : nullptr;

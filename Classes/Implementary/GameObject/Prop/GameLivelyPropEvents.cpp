@@ -299,6 +299,7 @@ void GameLivelyProp::prop_ontrigger_cause_prop_show(int /*event*/) {
     other->SetVisible(true);
     Node* panel = PanelOf(*other);
     if (!panel) return;
+    // A panel that was folded into a prop was hidden there: left hidden, it would unfold unseen.
     panel->set_visible(true);
     panel->set_scale(kFoldedScale);
     panel->set_position(other->node()->ConvertToNodeSpace(GetWorldPos()));

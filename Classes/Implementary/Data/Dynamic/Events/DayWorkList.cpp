@@ -188,6 +188,8 @@ bool DayWorkList::IsDayWorkNoLimit(const DayWorkInfo& work) const {
   }
 }
 
+// A stored id that the table no longer has is no task: counted as one, the day would keep a task that cannot be
+// shown, counted or completed, until midnight.
 bool DayWorkList::HasDayWork() const {
   return !day_.empty() && cur_grade_ != DayWorkGradeType::kNone && GetCurDayWorkInfo();
 }

@@ -141,12 +141,21 @@ float RankPlayerInfo::GetLevelPassRate() const {
 }
 
 bool RankPlayerInfo::CheckTimeRecord() {
-  if (!IsActive() && !IsRunning()) return false;
-  const int elapsed = life_stamp_.empty() ? 0 : Utils::getSecondsDistanceDate(life_stamp_);
-  return IsActive() ? CheckActive(elapsed) : WalkPeriods(elapsed, GetSecondsPaid());
+  switch (cur_state_) {
+    case ERankPlayerState::kActive:
+      return CheckActive(0);
+    case ERankPlayerState::kOnline:
+      return CheckOnline(0);
+    case ERankPlayerState::kOffline:
+      return CheckOffline(0);
+    default:
+      return false;
+  }
 }
 
-bool RankPlayerInfo::CheckActive(int elapsed) {
+// Only ever entered with the stamp of the activation.
+bool RankPlayerInfo::CheckActive(long /*seconds*/) {
+  const int elapsed = life_stamp_.empty() ? 0 : Utils::getSecondsDistanceDate(life_stamp_);
   if (elapsed <= 0) {
     BeginPeriod(ERankPlayerState::kActive, 0);
     return true;
@@ -156,8 +165,19 @@ bool RankPlayerInfo::CheckActive(int elapsed) {
     state_left_time_ = static_cast<float>(delay - elapsed);
     return false;
   }
+  life_stamp_.clear();
+  state_left_time_ = 0;
+  return CheckOnline(elapsed - delay);
+}
+
+bool RankPlayerInfo::CheckOnline(long seconds) {
   cur_state_ = ERankPlayerState::kOnline;
-  return WalkPeriods(elapsed - delay, 0);
+  return WalkPeriods(seconds);
+}
+
+bool RankPlayerInfo::CheckOffline(long seconds) {
+  cur_state_ = ERankPlayerState::kOffline;
+  return WalkPeriods(seconds);
 }
 
 int RankPlayerInfo::GetSecondsPaid() const {
@@ -166,7 +186,12 @@ int RankPlayerInfo::GetSecondsPaid() const {
   return paid >= 0 && paid <= rank_player_->online_time() ? paid : 0;
 }
 
-bool RankPlayerInfo::WalkPeriods(int elapsed, int seconds_paid) {
+// A loop rather than one call per period: rows of short periods would otherwise nest a call for every period of a
+// long absence.
+bool RankPlayerInfo::WalkPeriods(long seconds) {
+  const bool is_stored = !life_stamp_.empty();
+  int elapsed = is_stored ? Utils::getSecondsDistanceDate(life_stamp_) : static_cast<int>(seconds);
+  int seconds_paid = is_stored ? GetSecondsPaid() : 0;
   bool has_played = false;
   // The table gives every agent a period of some length, so the walk reaches now.
   while (IsOnline() ? CheckOnline(elapsed, std::exchange(seconds_paid, 0), has_played) : CheckOffline(elapsed)) {
@@ -187,6 +212,8 @@ bool RankPlayerInfo::CheckOffline(int& elapsed) {
   return EndPeriod(elapsed, rank_player_->offline_time(), ERankPlayerState::kOnline);
 }
 
+// The level stamp goes with the period, as when the agent goes offline by the clock: one kept into the next online
+// period would count as levels paid for there, and the agent would skip its first level.
 bool RankPlayerInfo::EndPeriod(int& elapsed, int length, ERankPlayerState next) {
   if (elapsed <= length) return false;
   elapsed -= length;
@@ -195,12 +222,13 @@ bool RankPlayerInfo::EndPeriod(int& elapsed, int length, ERankPlayerState next) 
   return true;
 }
 
-bool RankPlayerInfo::CheckLevelPass(int seconds) {
+bool RankPlayerInfo::CheckLevelPass(long seconds) {
   const int interval = rank_player_->level_interval_time();
   // A row with no interval would divide by zero, and a negative one would book negative levels.
   if (interval <= 0 || seconds < interval) return false;
-  GetScore(seconds / interval);
-  level_stamp_ = Utils::getSystemTimeFormatForDay(seconds % interval);
-  level_left_time_ = static_cast<float>(interval - seconds % interval);
+  const int rest = static_cast<int>(seconds % interval);
+  GetScore(static_cast<int>(seconds / interval));
+  level_stamp_ = Utils::getSystemTimeFormatForDay(rest);
+  level_left_time_ = static_cast<float>(interval - rest);
   return true;
 }

@@ -59,21 +59,28 @@ class RankPlayerInfo : public engine::Ref {
   float GetLevelPassRate() const;
   // Catches up with the clock; returns whether there is something to save.
   bool CheckTimeRecord();
+  // The catch-up of each state. A period with a life stamp is counted from it, and `seconds` is not read; the walk
+  // enters the next period with the life stamp empty, the period having begun `seconds` ago. Each goes on through
+  // the periods that are over to the one that holds now, and answers whether levels were passed or the clock began
+  // again.
+  bool CheckActive(long seconds);
+  bool CheckOnline(long seconds);
+  bool CheckOffline(long seconds);
+  // Books the levels of `seconds` online; false when the time holds no whole level.
+  bool CheckLevelPass(long seconds);
 
  private:
   int GetPeriodLength() const;
   void BeginPeriod(ERankPlayerState state, int seconds_ago);
   // The part of this online period whose levels are booked already.
   int GetSecondsPaid() const;
-  // Both take the seconds since the current period began.
-  bool CheckActive(int elapsed);
-  bool WalkPeriods(int elapsed, int seconds_paid);
-  // One step of the walk each: true when the period is over, the agent then being in the next one, which began
-  // `elapsed` seconds ago. An online period books its levels, less the `seconds_paid` booked already.
+  bool WalkPeriods(long seconds);
+  // The walk's own steps, which take the seconds by reference (the public forms take them by value): true when the
+  // period is over, the agent then being in the next one, which began `elapsed` seconds ago. An online period books
+  // its levels, less the `seconds_paid` booked already.
   bool CheckOnline(int& elapsed, int seconds_paid, bool& has_played);
   bool CheckOffline(int& elapsed);
   bool EndPeriod(int& elapsed, int length, ERankPlayerState next);
-  bool CheckLevelPass(int seconds);
 
   const RankPlayer* rank_player_ = nullptr;
   ERankPlayerState cur_state_ = ERankPlayerState::kUnActive;

@@ -79,6 +79,7 @@ void RankPlayerList::Tick(float seconds) {
 
 void RankPlayerList::ReadRankStateInfo() {
   StoredRow::Load(ERecordId::kRankState).Read(rank_state_, user_cur_ranking_, cur_activity_id_);
+  // A damaged state is none that a transition starts from, and the board could never be started again.
   if (rank_state() < EState::kNull || rank_state() > EState::kReward) ForgetEvent();
 }
 
@@ -173,7 +174,7 @@ RankPlayerInfo* RankPlayerList::rank_player_info_for_index(int index) const {
   return agent;
 }
 
-void RankPlayerList::SetUserCurRanking(int ranking) {
+void RankPlayerList::SetUserCurRanking(long ranking) {
   user_cur_ranking_ = ranking;
   SaveRankStateInfo();
 }

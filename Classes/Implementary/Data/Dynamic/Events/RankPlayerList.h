@@ -45,8 +45,8 @@ class RankPlayerList {
   int cur_activity_id() const { return cur_activity_id_; }
   ActivityInfo* GetCurActivity() const;
   // From 1; 0 until the player has scored.
-  int user_cur_ranking() const { return user_cur_ranking_; }
-  void SetUserCurRanking(int ranking);
+  std::int64_t user_cur_ranking() const { return user_cur_ranking_; }
+  void SetUserCurRanking(long ranking);
   void UploadRankUserScore(std::int64_t score) const;
   const InfoMap<RankPlayerInfo>& rank_player_infos() const { return rank_player_infos_; }
   RankPlayerInfo* rank_player_info(int id) const { return rank_player_infos().Find(id); }
@@ -83,7 +83,7 @@ class RankPlayerList {
 
   EState rank_state() const { return rank_state_; }
   // Where the player's row lies among the agents' rows, before they are cut down; -1 before they are built.
-  int user_ranking_index() const { return user_ranking_index_; }
+  std::int64_t user_ranking_index() const { return user_ranking_index_; }
   bool is_posting() const { return is_posting_; }
   const Completion& post_callback() const { return post_callback_; }
   // The agents have changed since they were last written; writing waits until `save_time` reaches the interval.
@@ -105,10 +105,10 @@ class RankPlayerList {
   InfoMap<RankPlayerInfo> rank_player_infos_;
   EState rank_state_ = EState::kNull;
   int cur_activity_id_ = 0;
-  int user_cur_ranking_ = 0;
+  std::int64_t user_cur_ranking_ = 0;
 
   std::deque<RankingInfo> ranking_infos_;
-  int user_ranking_index_ = -1;
+  std::int64_t user_ranking_index_ = -1;
   bool is_posting_ = false;
   Completion post_callback_;
 

@@ -195,7 +195,7 @@ void RankPlayerList::FilterRankingInfosForUser(int top, int show) {
   const int last = GetRankingInfosSize() - 1;
   if (last < top + show) return;
   // The remote answer may place the player outside its rows, or not at all: the cuts must stay inside the rows.
-  const int place = std::clamp(user_ranking_index(), 0, last);
+  const int place = static_cast<int>(std::clamp<std::int64_t>(user_ranking_index(), 0, last));
   const int below = show / 3;
   // The window never takes the player's own row, or the medal places, with it, however small the window.
   if (const int end = std::max(place + std::max(below, 1), top); end < last) ranking_infos_.resize(end);
@@ -204,7 +204,7 @@ void RankPlayerList::FilterRankingInfosForUser(int top, int show) {
 }
 
 void RankPlayerList::PostRankingInfosComplete(int top, int show, std::int64_t lowest_score) {
-  int ranking = user_cur_ranking_;
+  std::int64_t ranking = user_cur_ranking_;
   for (RankingInfo& row : GetRunningRankAgentLessThanScore(lowest_score)) {
     if (GetRankingInfosSize() >= top + show) return;
     row.ranking = ++ranking;

@@ -12,7 +12,7 @@ struct RankingInfo {
 
   std::string user_id;  // Remote rows only, like the photo.
   std::int64_t score = 0;
-  int ranking = 0;
+  std::int64_t ranking = 0;
   std::string name;
   bool is_user = false;
   bool is_top = false;

@@ -224,8 +224,9 @@ void RankActivityMenuView::EnterRankReward(const Callback& done) {
 void RankActivityMenuView::ExitRankReward(const Callback& next) { MenuOut(reward_.panel(), reward_.board(), next); }
 
 void RankActivityMenuView::RefreshRankReward() {
-  const int rank = User().GetRankPlayerList().user_cur_ranking();
-  reward_.SetText("Text_info", GameStringTbl::SharedGameStringTbl().sign_str(EStringId::kFinalRank, rank, "#"));
+  const std::int64_t rank = User().GetRankPlayerList().user_cur_ranking();
+  reward_.SetText("Text_info",
+                  GameStringTbl::SharedGameStringTbl().sign_str(EStringId::kFinalRank, std::to_string(rank), "#"));
   RunStarsEffect(reward_.Find("Node_stars"));
 }
 

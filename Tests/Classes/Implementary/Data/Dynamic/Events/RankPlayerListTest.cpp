@@ -158,7 +158,7 @@ TEST_F(RankPlayerListTest, AnEventThatRanOutWhileAwayStillPaysItsRankOnce) {
   User().GetActivityList().AddActivityProgress(EActivityType::kRank, EActivitySubType::kCustomer, 1);
   Restart("clock +6d");
   ASSERT_TRUE(event().CanGetRankReward());
-  const int rank = ranks().user_cur_ranking();
+  const std::int64_t rank = ranks().user_cur_ranking();
   Restart("clock +1h");
   EXPECT_EQ(ranks().user_cur_ranking(), rank);
   EXPECT_NE(event().GetCurRankReward(), nullptr);
@@ -194,7 +194,7 @@ TEST_F(RankPlayerListTest, ANewBoardAndAFinalRankSurviveAKill) {
   steady().set_cur_state(ERankPlayerState::kOffline);
   steady().set_cur_score(100000);
   ASSERT_TRUE(ranks().RankStop());
-  const int rank = ranks().user_cur_ranking();
+  const std::int64_t rank = ranks().user_cur_ranking();
   ASSERT_GT(rank, 1);
   Restart();
   EXPECT_EQ(ranks().user_cur_ranking(), rank);
@@ -225,7 +225,7 @@ TEST_F(RankPlayerListTest, ABoardStoppedBeforeItsEndTakesInNoNewAgents) {
           R"([{"ID": 999, "Name": "Late", "AbilityScorePercent": 50, "LevelSuccessRate": 101,
       "LevelIntervalTime": 40, "ActiveTime": 10, "OnlineTime": 200, "OfflineTime": 10}])");
   ASSERT_TRUE(ranks().RankStop());
-  const int rank = ranks().user_cur_ranking();
+  const std::int64_t rank = ranks().user_cur_ranking();
   ASSERT_GT(rank, 0);
   Restart();
   EXPECT_TRUE(ranks().rank_player_info(999)->IsUnActive());
