@@ -116,7 +116,9 @@ std::string LevelInfo::GetConditionTips(Grade grade) const {
   return {};
 }
 
-std::vector<int> LevelInfo::GetGuestIds(Grade grade) const { return static_level_->level_role_ids(grade); }
+void LevelInfo::GetGuestIds(Grade grade, std::vector<int>& role_ids) const {
+  role_ids = static_level_->level_role_ids(grade);
+}
 int LevelInfo::GetMissionSize(Grade grade) const { return static_level_->mission_size(grade); }
 float LevelInfo::GetMissionStartTime(Grade grade) const { return static_level_->level_start_time(grade); }
 bool LevelInfo::IsLevelNeedRevive(Grade grade) const {
