@@ -124,6 +124,8 @@ LevelInfo* ChapterInfo::FindKeyLevel(bool skip_progress_level) const {
 }
 
 LevelInfo* ChapterInfo::FindLevel() const {
+  LevelInfo* frontier = GetProgressLevel();
+  if (frontier && !frontier->IsLevelProgressMax() && frontier->HasKey()) return frontier;
   if (LevelInfo* level = FindKeyLevel(false)) return level;
   if (LevelInfo* level = GetReplayLevel()) return level;
   return GetUnProgressMaxLevel();
