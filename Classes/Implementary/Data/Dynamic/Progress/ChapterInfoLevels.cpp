@@ -16,7 +16,9 @@ namespace {
 
 using Grade = ELevelProgressType;
 
-// Returns the experience of the grades up to the key. A level that stands higher keeps its stars.
+// Returns the experience of the grades up to the key. A level that stands higher keeps its stars: the recovery of a
+// lost record forces every chapter before the one it reaches, and setting the key grade outright would take the
+// stars a player already holds there away from the record.
 int ForceKeyGrade(LevelInfo& level) {
   const Grade key_grade = level.GetLevelKeyProgress();
   level.set_cur_progress(std::max(level.cur_progress(), key_grade));

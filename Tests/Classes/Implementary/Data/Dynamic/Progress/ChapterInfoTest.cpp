@@ -142,6 +142,18 @@ TEST_F(ChapterInfoTest, APlayInAChapterThatIsNotThereChangesNothing) {
   EXPECT_EQ(Stored(ERecordId::kChapters), before);
 }
 
+// A recovered record reaches further than the local one, which already holds stars in the chapter it forces.
+TEST_F(ChapterInfoTest, ForcedProgressRaisesLevelsToTheirKeyGradeAndLowersNone) {
+  LevelInfo& starred = *User().GetLevelList().level(101);
+  starred.set_cur_progress(ELevelProgressType::kGrade3);
+  const LevelInfo& target = *User().GetLevelList().level(104);
+  User().GetChapterList().ForcePassTilLevel(target);
+  EXPECT_EQ(starred.cur_progress(), ELevelProgressType::kGrade3);
+  const LevelInfo& between = *User().GetLevelList().level(102);
+  EXPECT_EQ(between.cur_progress(), between.GetLevelKeyProgress());
+  EXPECT_EQ(target.cur_progress(), target.GetLevelKeyProgress());
+}
+
 TEST_F(ChapterInfoTest, ARepairClosesTheLevelsBeyondTheGroupReached) {
   ChapterInfo& first = chapter(1);
   EXPECT_FALSE(first.CheckChapterLevelsVerify());
