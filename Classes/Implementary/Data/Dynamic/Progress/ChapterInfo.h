@@ -202,8 +202,9 @@ class ChapterInfo : public engine::Ref {
   bool IsPartyChapterProgressLevel(const ActivityInfo* party, const LevelInfo* level) const;
   int GetPartyChapterCurLevelIndex(const ActivityInfo* party) const;
   void CheckPartyChapterLevelsInfo(const ActivityInfo* party, bool reset_index);
-  // Lends the kitchen the upgrades that a party level names, until ResetPartyChapterSrc.
-  void CheckPartyChapterSrc(std::vector<EShopItemId> shop_item_ids) const;
+  // Lends the kitchen the upgrades that a party level names, until ResetPartyChapterSrc. Takes the names it finds out
+  // of the list.
+  void CheckPartyChapterSrc(std::vector<EShopItemId>& shop_item_ids) const;
   void ResetPartyChapterSrc() const;
 
   // The kitchen. "NeedLevelUp" asks for an unlocked item below its top; the one suggested is the lowest of them, and

@@ -112,7 +112,7 @@ std::vector<KitchenItemInfo*> ChapterInfo::GetUpgradableItems() const {
   return items;
 }
 
-void ChapterInfo::CheckPartyChapterSrc(std::vector<EShopItemId> shop_item_ids) const {
+void ChapterInfo::CheckPartyChapterSrc(std::vector<EShopItemId>& shop_item_ids) const {
   for (KitchenItemInfo* item : GetUpgradableItems()) {
     item->set_cur_party_level(1);
     const EShopItemId found = item->FindShopItemID(shop_item_ids, true);
