@@ -289,7 +289,8 @@ bool GameLevel::IsNeedUpdatePartyChapterCurIndex() const {
 
 void GameLevel::CheckPartyLevelSrc() {
   if (!chapter_info() || !chapter_info()->IsPartyChapter()) return;
-  chapter_info()->CheckPartyChapterSrc(level_info_->static_level().src_ids(grade()));
+  std::vector<EShopItemId> src_ids = level_info_->static_level().src_ids(grade());
+  chapter_info()->CheckPartyChapterSrc(src_ids);
 }
 
 void GameLevel::ResetPartyLevelSrc() {

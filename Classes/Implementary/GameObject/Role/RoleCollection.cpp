@@ -96,7 +96,7 @@ GameGuest* RoleCollection::GetActiveGuest(int role_id) const {
 void RoleCollection::GetMissionGuestIds(std::vector<int>& role_ids) const {
   role_ids.clear();
   if (const LevelInfo* level = Level().level_info())
-    role_ids = level->GetGuestIds(Level().GetCurLevelPlayProgressType());
+    level->GetGuestIds(Level().GetCurLevelPlayProgressType(), role_ids);
   User().GetActivityList().GetActivityRoleIds(role_ids);
 }
 

@@ -87,11 +87,11 @@ bool ActivityInfo::IsNeedUseChapterCurIndexParty() const {
 
 LevelInfo* ActivityInfo::GetPartyProgressLevel(const ChapterInfo* chapter) const {
   if (!chapter) return nullptr;
-  if (chapter == GetSinglePartyChapter()) return chapter->GetPartyChapterProgressLevel(*this);
+  if (chapter == GetSinglePartyChapter()) return chapter->GetPartyChapterProgressLevel(this);
   return Utils::ExistVectorElement(GetPartyChapters(EActivityType::kMultipleParty), chapter) ? chapter->GetCurLevel()
                                                                                              : nullptr;
 }
 
 void ActivityInfo::CheckPartyChapterLevelsInfo(bool reset_index) const {
-  for (ChapterInfo* chapter : GetPartyChapters()) chapter->CheckPartyChapterLevelsInfo(*this, reset_index);
+  for (ChapterInfo* chapter : GetPartyChapters()) chapter->CheckPartyChapterLevelsInfo(this, reset_index);
 }

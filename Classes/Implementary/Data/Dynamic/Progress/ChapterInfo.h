@@ -187,21 +187,24 @@ class ChapterInfo : public engine::Ref {
   void ForceResetAllLevels();
   int GetPassedLevelsExp() const;
 
-  // Party chapters. A party's steps are its levels, with a gift after each group.
+  // Party chapters. A party's steps are its levels, with a gift after each group. The step arithmetic comes from the
+  // chapter alone, so those queries take any party, none included; the others need the party and answer as though
+  // nothing qualified without one.
 
-  int GetPartyChapterProgressSize(const ActivityInfo& party) const;
-  int GetPartyChapterLevelIndex(int step) const;
-  int GetPartyChapterLevelProgressIndex(int level_index) const;
-  LevelInfo* GetPartyChapterLevelInfo(int step) const;
-  int GetPartyChapterGiftIndex(int step) const;
-  RewardInfo* GetPartyChapterGiftReward(const ActivityInfo& party, int step) const;
-  bool CanPartyChapterGetGift(const ActivityInfo& party, int step) const;
-  LevelInfo* GetPartyChapterProgressLevel(const ActivityInfo& party) const;
-  bool IsPartyChapterProgressLevel(const ActivityInfo& party, const LevelInfo* level) const;
-  int GetPartyChapterCurLevelIndex(const ActivityInfo& party) const;
-  void CheckPartyChapterLevelsInfo(const ActivityInfo& party, bool reset_index);
-  // Lends the kitchen the upgrades that a party level names, until ResetPartyChapterSrc.
-  void CheckPartyChapterSrc(std::vector<EShopItemId> shop_item_ids) const;
+  int GetPartyChapterProgressSize(const ActivityInfo* party) const;
+  int GetPartyChapterLevelIndex(const ActivityInfo* /*party*/, int step) const;
+  int GetPartyChapterLevelProgressIndex(const ActivityInfo* /*party*/, int level_index) const;
+  LevelInfo* GetPartyChapterLevelInfo(const ActivityInfo* party, int step) const;
+  int GetPartyChapterGiftIndex(const ActivityInfo* /*party*/, int step) const;
+  RewardInfo* GetPartyChapterGiftReward(const ActivityInfo* party, int step) const;
+  bool CanPartyChapterGetGift(const ActivityInfo* party, int step) const;
+  LevelInfo* GetPartyChapterProgressLevel(const ActivityInfo* party) const;
+  bool IsPartyChapterProgressLevel(const ActivityInfo* party, const LevelInfo* level) const;
+  int GetPartyChapterCurLevelIndex(const ActivityInfo* party) const;
+  void CheckPartyChapterLevelsInfo(const ActivityInfo* party, bool reset_index);
+  // Lends the kitchen the upgrades that a party level names, until ResetPartyChapterSrc. Takes the names it finds out
+  // of the list.
+  void CheckPartyChapterSrc(std::vector<EShopItemId>& shop_item_ids) const;
   void ResetPartyChapterSrc() const;
 
   // The kitchen. "NeedLevelUp" asks for an unlocked item below its top; the one suggested is the lowest of them, and

@@ -16,7 +16,9 @@ namespace {
 
 using Grade = ELevelProgressType;
 
-// Returns the experience of the grades up to the key. A level that stands higher keeps its stars.
+// Returns the experience of the grades up to the key. A level that stands higher keeps its stars: the recovery of a
+// lost record forces every chapter before the one it reaches, and setting the key grade outright would take the
+// stars a player already holds there away from the record.
 int ForceKeyGrade(LevelInfo& level) {
   const Grade key_grade = level.GetLevelKeyProgress();
   level.set_cur_progress(std::max(level.cur_progress(), key_grade));
@@ -124,6 +126,8 @@ LevelInfo* ChapterInfo::FindKeyLevel(bool skip_progress_level) const {
 }
 
 LevelInfo* ChapterInfo::FindLevel() const {
+  LevelInfo* frontier = GetProgressLevel();
+  if (frontier && !frontier->IsLevelProgressMax() && frontier->HasKey()) return frontier;
   if (LevelInfo* level = FindKeyLevel(false)) return level;
   if (LevelInfo* level = GetReplayLevel()) return level;
   return GetUnProgressMaxLevel();

@@ -18,6 +18,7 @@
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
 
 namespace {
 
@@ -45,46 +46,54 @@ PartyStep StepAt(const StaticChapter& chapter, int step) {
 
 }  // namespace
 
-int ChapterInfo::GetPartyChapterProgressSize(const ActivityInfo& party) const {
-  return party.GetObjectiveSize() + GetLevelSize();
+int ChapterInfo::GetPartyChapterProgressSize(const ActivityInfo* party) const {
+  if (!engine::Verify(party)) return 0;
+  return party->GetObjectiveSize() + GetLevelSize();
 }
-int ChapterInfo::GetPartyChapterLevelIndex(int step) const { return StepAt(*static_chapter_, step).level; }
-int ChapterInfo::GetPartyChapterGiftIndex(int step) const { return StepAt(*static_chapter_, step).gift; }
+int ChapterInfo::GetPartyChapterLevelIndex(const ActivityInfo* /*party*/, int step) const {
+  return StepAt(*static_chapter_, step).level;
+}
+int ChapterInfo::GetPartyChapterGiftIndex(const ActivityInfo* /*party*/, int step) const {
+  return StepAt(*static_chapter_, step).gift;
+}
 
-int ChapterInfo::GetPartyChapterLevelProgressIndex(int level_index) const {
+int ChapterInfo::GetPartyChapterLevelProgressIndex(const ActivityInfo* /*party*/, int level_index) const {
   if (level_index < 0) return -1;
   return FindIndex(StepsOf(*static_chapter_), [level_index](PartyStep step) { return step.level == level_index; });
 }
 
-LevelInfo* ChapterInfo::GetPartyChapterLevelInfo(int step) const {
-  return AtOrNull(GetLevels(), GetPartyChapterLevelIndex(step));
+LevelInfo* ChapterInfo::GetPartyChapterLevelInfo(const ActivityInfo* party, int step) const {
+  return AtOrNull(GetLevels(), GetPartyChapterLevelIndex(party, step));
 }
 
-RewardInfo* ChapterInfo::GetPartyChapterGiftReward(const ActivityInfo& party, int step) const {
-  const int gift = GetPartyChapterGiftIndex(step);
-  return gift == -1 ? nullptr : party.GetRewardInfo(gift);
+RewardInfo* ChapterInfo::GetPartyChapterGiftReward(const ActivityInfo* party, int step) const {
+  if (!engine::Verify(party)) return nullptr;
+  const int gift = GetPartyChapterGiftIndex(party, step);
+  return gift == -1 ? nullptr : party->GetRewardInfo(gift);
 }
 
-bool ChapterInfo::CanPartyChapterGetGift(const ActivityInfo& party, int step) const {
-  const int gift = GetPartyChapterGiftIndex(step);
-  return party.IsProgressFulfilIndex(gift) && !party.IsRewardGot(gift);
+bool ChapterInfo::CanPartyChapterGetGift(const ActivityInfo* party, int step) const {
+  if (!engine::Verify(party)) return false;
+  const int gift = GetPartyChapterGiftIndex(party, step);
+  return party->IsProgressFulfilIndex(gift) && !party->IsRewardGot(gift);
 }
 
-LevelInfo* ChapterInfo::GetPartyChapterProgressLevel(const ActivityInfo& party) const {
-  return AtOrNull(GetLevels(), party.cur_progress());
+LevelInfo* ChapterInfo::GetPartyChapterProgressLevel(const ActivityInfo* party) const {
+  if (!engine::Verify(party)) return nullptr;
+  return AtOrNull(GetLevels(), party->cur_progress());
 }
 
-bool ChapterInfo::IsPartyChapterProgressLevel(const ActivityInfo& party, const LevelInfo* level) const {
+bool ChapterInfo::IsPartyChapterProgressLevel(const ActivityInfo* party, const LevelInfo* level) const {
   return level && level == GetPartyChapterProgressLevel(party);
 }
 
-int ChapterInfo::GetPartyChapterCurLevelIndex(const ActivityInfo& party) const {
+int ChapterInfo::GetPartyChapterCurLevelIndex(const ActivityInfo* party) const {
   const LevelInfo* level = GetPartyChapterProgressLevel(party);
   return level ? GetLevelIndexForID(level->level_id()) : -1;
 }
 
-void ChapterInfo::CheckPartyChapterLevelsInfo(const ActivityInfo& party, bool reset_index) {
-  if (!party.static_activity().is_party()) return;
+void ChapterInfo::CheckPartyChapterLevelsInfo(const ActivityInfo* party, bool reset_index) {
+  if (!engine::Verify(party) || !party->static_activity().is_party()) return;
   const std::vector<LevelInfo*> stale = Filter(GetLevels(), std::not_fn(&LevelInfo::IsLevelProgressMin));
   for (LevelInfo* level : stale) level->set_cur_progress(ELevelProgressType::kUnlocked);
   if (!stale.empty()) User().GetLevelList().SaveLeveslInfo();
@@ -103,7 +112,7 @@ std::vector<KitchenItemInfo*> ChapterInfo::GetUpgradableItems() const {
   return items;
 }
 
-void ChapterInfo::CheckPartyChapterSrc(std::vector<EShopItemId> shop_item_ids) const {
+void ChapterInfo::CheckPartyChapterSrc(std::vector<EShopItemId>& shop_item_ids) const {
   for (KitchenItemInfo* item : GetUpgradableItems()) {
     item->set_cur_party_level(1);
     const EShopItemId found = item->FindShopItemID(shop_item_ids, true);

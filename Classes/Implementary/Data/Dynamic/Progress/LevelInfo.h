@@ -180,7 +180,7 @@ class LevelInfo : public engine::Ref {
 
   // Guests and orders.
 
-  std::vector<int> GetGuestIds(ELevelProgressType grade) const;
+  void GetGuestIds(ELevelProgressType grade, std::vector<int>& role_ids) const;
   int GetMissionSize(ELevelProgressType grade) const;
   float GetMissionStartTime(ELevelProgressType grade) const;
   // No level makes an order wait for the one before it.

@@ -116,12 +116,12 @@ std::string LevelInfo::GetConditionTips(Grade grade) const {
   return {};
 }
 
-std::vector<int> LevelInfo::GetGuestIds(Grade grade) const { return static_level_->level_role_ids(grade); }
+void LevelInfo::GetGuestIds(Grade grade, std::vector<int>& role_ids) const {
+  role_ids = static_level_->level_role_ids(grade);
+}
 int LevelInfo::GetMissionSize(Grade grade) const { return static_level_->mission_size(grade); }
 float LevelInfo::GetMissionStartTime(Grade grade) const { return static_level_->level_start_time(grade); }
-bool LevelInfo::IsLevelNeedRevive(Grade grade) const {
-  return static_level_->revive(std::max(grade, Grade::kGrade1)) > 0;
-}
+bool LevelInfo::IsLevelNeedRevive(Grade grade) const { return static_level_->revive(grade) > 0; }
 
 int LevelInfo::GetLevelExp() const { return CanLevelGradeUp() ? static_level_->exp(next_progress()) : 0; }
 int LevelInfo::GetCurRewardExp() const { return static_level_->exp(cur_progress_); }

@@ -85,8 +85,9 @@ int LevelInfo::GetLimit(Grade grade) const {
 int LevelInfo::GetMissionAppearTime(Grade grade) const {
   const int appear = static_level_->appear(grade);
   if (!IsCurGradeDifficultyIncrease()) return appear;
-  const bool is_hurried = IsObjectiveLoveType(grade) || (IsLimitGuest(grade) && IsObjectiveDishType(grade));
-  return std::max(appear + (is_hurried ? degree_ : 0), 1);
+  const bool is_hurried = (IsLimitGuest(grade) && (IsObjectiveDishType(grade) || IsObjectiveLoveType(grade))) ||
+                          (IsLimitDuration(grade) && IsObjectiveLoveType(grade));
+  return is_hurried ? std::max(appear + degree_, 1) : appear;
 }
 
 float LevelInfo::GetFullWaitingTime(Grade grade) const {

@@ -65,6 +65,8 @@ void MapList::ReadMapInfo() {
     MapFields fields = FieldsOf(*info);
     has_coins |= fields.Read(row);
     info->set_cur_key_num(fields.keys);
+    // The first map opens by no condition, so nothing could open it again: a row that closes it would leave the
+    // player without a map to play on.
     info->set_is_open(fields.is_open || info->id() == MapInfo::kFirstMapId);
     changed |= info->ReadHardLevelCoollingDown(fields.cool_down);
     info->set_last_play_chapter_id(fields.last_chapter);

@@ -51,7 +51,7 @@ struct Group {
     if (!chapter) return std::nullopt;
     const int stage = party->GetCurProgressRunningIndex();
     return Group{*party, stage, chapter->GetChapterGroupLevelsStartLevelIndex(stage),
-                 chapter->GetChapterGroupLevelsNum(stage), chapter->GetPartyChapterCurLevelIndex(*party)};
+                 chapter->GetChapterGroupLevelsNum(stage), chapter->GetPartyChapterCurLevelIndex(party)};
   }
 
   bool IsGiftNear() const { return party.IsCurProgressAlmostFulfil() || party.IsCurProgressFulfil(); }

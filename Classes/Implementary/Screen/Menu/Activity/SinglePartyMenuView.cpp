@@ -33,7 +33,7 @@ std::vector<ActivityInfo*> Parties() {
 // The number of the level's cell in the grid; -1 without a level.
 int CellNumber(const LevelInfo* level) {
   const ChapterInfo* chapter = level ? level->GetChapterInfo() : nullptr;
-  return chapter ? chapter->GetPartyChapterLevelProgressIndex(chapter->GetLevelIndex(level->cls_id())) : -1;
+  return chapter ? chapter->GetPartyChapterLevelProgressIndex(nullptr, chapter->GetLevelIndex(level->cls_id())) : -1;
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void SinglePartyMenuView::RefreshInfo(const Callback& built) {
     Call(built);
     return cell;
   };
-  FillGrid({.count = chapter->GetPartyChapterProgressSize(*party),
+  FillGrid({.count = chapter->GetPartyChapterProgressSize(party),
             .left_margin = 33,
             .spacing = {15, 20},
             .fill = [=, this](int number, Widget* cell) { RefreshInfoSubInfo(number, cell, party, chapter, grade_up); },
@@ -116,9 +116,9 @@ void SinglePartyMenuView::RefreshInfoSubInfo(int number, Widget* cell, ActivityI
                                              LevelInfo* grade_up) {
   if (!cell || !party || !chapter) return;
   cell->set_tag(number);
-  if (LevelInfo* level = chapter->GetPartyChapterLevelInfo(number)) {
+  if (LevelInfo* level = chapter->GetPartyChapterLevelInfo(party, number)) {
     RefreshLevelCell(*cell, *party, *level, grade_up);
-  } else if (chapter->GetPartyChapterGiftReward(*party, number)) {
+  } else if (chapter->GetPartyChapterGiftReward(party, number)) {
     RefreshGiftCell(number, *cell, *party, *chapter);
   }
 }
@@ -208,12 +208,12 @@ void SinglePartyMenuView::RefreshGiftCell(int number, Widget& cell, ActivityInfo
   for (const char* part : {"Image_icon/Image_chapter", "Image_pass", "Image_select", "Image_name"}) {
     GetChild(&cell, part).Hide();
   }
-  const int stage = chapter.GetPartyChapterGiftIndex(number);
+  const int stage = chapter.GetPartyChapterGiftIndex(&party, number);
   const auto icon = GetChild<ImageView>(&cell, "Image_icon");
   RefreshImageRes(icon, GiftPicture(party, stage));
   icon->set_opacity(party.IsRewardGot(stage) ? kSpentOpacity : kFullOpacity);
   if (party.IsRewardGot(stage)) return AddTouchListener(&cell, Callback());
-  if (chapter.CanPartyChapterGetGift(party, number)) return RockIf(&cell, true);
+  if (chapter.CanPartyChapterGetGift(&party, number)) return RockIf(&cell, true);
 
   Breathe(icon);
   // The tip leans towards the middle of the grid.
@@ -236,7 +236,7 @@ void SinglePartyMenuView::RefreshHelpPath(ActivityInfo& party) {
 
   const ChapterInfo* chapter = party.GetSinglePartyChapter();
   if (!Verify(chapter)) return;
-  const int current = chapter->GetPartyChapterCurLevelIndex(party);
+  const int current = chapter->GetPartyChapterCurLevelIndex(&party);
   for (int index = 0; index < chapter->GetLevelSize(); ++index) {
     const auto level = GetNumberedChild<ImageView>(path, "Image_level", index + 1, false);
     PaintPathLevel(level, party, index - current);

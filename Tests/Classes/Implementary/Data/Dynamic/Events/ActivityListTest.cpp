@@ -101,10 +101,10 @@ TEST_F(ActivityListTest, APartyFallsBackToItsLastGift) {
   party.StartActivity();
   for (int win = 0; win < 3; ++win) list().AddPartyProgress(&party);
   const ChapterInfo& chapter = *party.GetSinglePartyChapter();
-  EXPECT_TRUE(chapter.CanPartyChapterGetGift(party, 3));
+  EXPECT_TRUE(chapter.CanPartyChapterGetGift(&party, 3));
   // A level's cell has no gift, which is no mistake to ask about.
-  EXPECT_NE(chapter.GetPartyChapterGiftReward(party, 3), nullptr);
-  EXPECT_EQ(chapter.GetPartyChapterGiftReward(party, 0), nullptr);
+  EXPECT_NE(chapter.GetPartyChapterGiftReward(&party, 3), nullptr);
+  EXPECT_EQ(chapter.GetPartyChapterGiftReward(&party, 0), nullptr);
   EXPECT_EQ(log().TakeComplaints(), "");
   party.GetReward();
   list().AddPartyProgress(&party);

@@ -279,7 +279,9 @@ TEST_F(KitchenItemTest, ACycleOfStandInsEnds) {
 TEST_F(KitchenItemTest, APartyLendsItsKitchenAndUpgradesForOneLevel) {
   User().GetLevelList().EnterLevel(10101, ELevelProgressType::kGrade1, false);
   const ChapterInfo* party = User().GetChapterList().chapter(101);
-  party->CheckPartyChapterSrc({machine(kGrill).shop_item_ids()[1], machine(kGrill).shop_item_ids()[2]});
+  std::vector<EShopItemId> src_ids{machine(kGrill).shop_item_ids()[1], machine(kGrill).shop_item_ids()[2]};
+  party->CheckPartyChapterSrc(src_ids);
+  EXPECT_THAT(src_ids, testing::ElementsAre(machine(kGrill).shop_item_ids()[1])) << "only the upgrade it lent is used";
   EXPECT_EQ(machine(kGrill).GetChapterInfo(), party);
   EXPECT_EQ(machine(kGrill).GetCurLv(), 3);
   party->ResetPartyChapterSrc();

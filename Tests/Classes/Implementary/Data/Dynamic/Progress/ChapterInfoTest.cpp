@@ -142,6 +142,18 @@ TEST_F(ChapterInfoTest, APlayInAChapterThatIsNotThereChangesNothing) {
   EXPECT_EQ(Stored(ERecordId::kChapters), before);
 }
 
+// A recovered record reaches further than the local one, which already holds stars in the chapter it forces.
+TEST_F(ChapterInfoTest, ForcedProgressRaisesLevelsToTheirKeyGradeAndLowersNone) {
+  LevelInfo& starred = *User().GetLevelList().level(101);
+  starred.set_cur_progress(ELevelProgressType::kGrade3);
+  const LevelInfo& target = *User().GetLevelList().level(104);
+  User().GetChapterList().ForcePassTilLevel(target);
+  EXPECT_EQ(starred.cur_progress(), ELevelProgressType::kGrade3);
+  const LevelInfo& between = *User().GetLevelList().level(102);
+  EXPECT_EQ(between.cur_progress(), between.GetLevelKeyProgress());
+  EXPECT_EQ(target.cur_progress(), target.GetLevelKeyProgress());
+}
+
 TEST_F(ChapterInfoTest, ARepairClosesTheLevelsBeyondTheGroupReached) {
   ChapterInfo& first = chapter(1);
   EXPECT_FALSE(first.CheckChapterLevelsVerify());
@@ -187,12 +199,16 @@ TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
   std::vector<int> levels;
   std::vector<int> gifts;
   for (int step = 2; step <= 12; ++step) {
-    levels.push_back(party.GetPartyChapterLevelIndex(step));
-    gifts.push_back(party.GetPartyChapterGiftIndex(step));
+    levels.push_back(party.GetPartyChapterLevelIndex(nullptr, step));
+    gifts.push_back(party.GetPartyChapterGiftIndex(nullptr, step));
   }
   EXPECT_THAT(levels, ElementsAre(2, -1, 3, 4, 5, -1, 6, 7, 8, -1, -1));
   EXPECT_THAT(gifts, ElementsAre(-1, 0, -1, -1, -1, 1, -1, -1, -1, 2, -1));
-  EXPECT_EQ(party.GetPartyChapterLevelProgressIndex(4), 5);
+  EXPECT_EQ(party.GetPartyChapterLevelProgressIndex(nullptr, 4), 5);
+  // What needs the party itself finds nothing without one.
+  EXPECT_EQ(party.GetPartyChapterProgressLevel(nullptr), nullptr);
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("[^ ]*/ChapterInfoParty.cpp function:GetPartyChapterProgressLevel line:[0-9]+\n"));
 }
 
 using ChapterDownloadTest = ModelTest;
