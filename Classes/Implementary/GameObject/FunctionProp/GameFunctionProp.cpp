@@ -4,6 +4,7 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
+#include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
@@ -129,11 +130,13 @@ bool GameFunctionProp::Trigger() {
 bool GameFunctionProp::TriggerComplete() { return std::exchange(is_trigger_, false); }
 
 void GameFunctionProp::CollectUse(EUseMoment moment) const {
-  const FeatureValues values = DescribeCurrentPlay()
-                                   .With(EGrowthParamId::kPropId, row().id())
-                                   .With(EGrowthParamId::kPropUseKind, static_cast<int>(moment))
-                                   .With(EGrowthParamId::kEnergy, User().GetPlayerInfo().GetCurEnergyAnalytiscData())
-                                   .With(EGrowthParamId::kLevelsFlow, User().GetLevelList().user_levels_flow());
+  const FeatureValues values =
+      DescribeCurrentPlay()
+          .With(EGrowthParamId::kPropId, row().id())
+          .With(EGrowthParamId::kPropUseKind, static_cast<int>(moment))
+          .With(EGrowthParamId::kEnergy, User().GetPlayerInfo().GetCurEnergyAnalytiscData())
+          .With(EGrowthParamId::kLevelsFlow, User().GetLevelList().user_levels_flow())
+          .With(EGrowthParamId::kVipTier, User().GetPurchaseList().GetVipTypeFeatureParamValueIndex());
   CollectFeature(EGrowthFeatureId::kPropUse, values, 1);
 }
 

@@ -284,17 +284,18 @@ void GameMenu::AfterInterstitial(bool won, Callback hand_over) {
     node_ad()->StopAllActions();
     CallOnce(*pending);
   });
-  show_node_ad();
-  node_ad()->StopAllActions();
-  DelayTimeFunc(kAdWaitSeconds, go_on, node_ad());
-
   const auto on_result = Guard([this, go_on](EAdPlatformType, EAdResultCode result) {
     if (result == EAdResultCode::kOpened) node_ad()->StopAllActions();
-    if (result == EAdResultCode::kClosed) go_on();
+    if (result != EAdResultCode::kClosed) return;
+    node_ad()->StopAllActions();
+    if (is_show_node_ad()) go_on();
   });
   for (const EPopAdType type : {EPopAdType::kAfterLevel, EPopAdType::kAfterLevelSecond}) {
     User().ShowPopAd(won ? EPopAdPosType::kSuccess : EPopAdPosType::kFailed, type, true, on_result);
   }
+  show_node_ad();
+  node_ad()->StopAllActions();
+  DelayTimeFunc(kAdWaitSeconds, go_on, node_ad());
 }
 
 void GameMenu::CheckQuit() {

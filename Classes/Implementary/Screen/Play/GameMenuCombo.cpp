@@ -171,6 +171,8 @@ void GameMenu::EffectGoodsIcon() { Pulse(info_.img_goods_activity_icon); }
 void GameMenu::EffectConditionFailed(ELevelConditionType condition, const Rect& world_rect, float delay,
                                      Callback done) {
   const EResId picture = BrokenRuleArt(condition);
+  // A rule with no sign of its own adds no copy: one added and never given its picture would stay above every view,
+  // showing the condition icon, for the rest of the game.
   if (picture == EResId::kNone || !info_.img_level_condition_icon) return;
   // On the tutorial overlay it shows above every other view.
   const View* overlay = ViewManager::SharedViewManager().GetLayout(EViewId::kTutor, true);

@@ -240,12 +240,13 @@ void GameMenu::RefreshLevelRevive() {
 
   const FunctionProp& row = booster->info()->function_prop();
   const bool animated = row.is_revive_type() && row.exsit_ani_trigger_id();
-  animated ? hide_img_level_revive_icon() : show_img_level_revive_icon();
-  RefreshImageRes(offer_.img_level_revive_icon, item->GetIconStaticRes());
   if (animated) {
+    hide_img_level_revive_icon();
     show_ani_level_revive_icon();
     offer_.ani_level_revive_icon.PlayAni(row.ani_trigger_id());
   } else {
+    show_img_level_revive_icon();
+    RefreshImageRes(offer_.img_level_revive_icon, item->GetIconStaticRes());
     hide_ani_level_revive_icon();
   }
   SetChildText(page, "Image_title/Text_title", Level().GetLevelReviveTitleStr(), true);
@@ -439,9 +440,8 @@ void GameMenu::BindReplayControls() {
   });
   AddClickListener(replay_.level_up, [this] {
     replay_.level_up->set_enabled(false);
-    ClickEffect(replay_.level_up, Guard([this] {
-                  if (!ExitReplay(OnResultView(&GameResult::Promote))) replay_.level_up->set_enabled(true);
-                }));
+    // A close refused here means the sheet is leaving already; the button comes back when the sheet next opens.
+    ClickEffect(replay_.level_up, Guard([this] { ExitReplay(OnResultView(&GameResult::Promote)); }));
   });
   AddTouchListener(replay_.back, [this] { ExitReplay(OnResultView(&GameResult::FailedBack)); });
 }

@@ -62,9 +62,6 @@ EStringId TipFor(const GameItemEntry& wish) {
   return wish.IsObjProp() ? EStringId::kLoseTipBooster : EStringId::kNone;
 }
 
-// A level lost to a broken rule names that rule: the score alone would not tell the player why. The level forgets
-// the breach once the revive is declined, so the play's record says which rule it was.
-
 // The page of the chapter view to open on the map, and the item on it.
 ScreenAppointState UpgradeAdvice(const GameItemEntry& wish) {
   const auto advice = [](int id, EGameObjectType page) {
@@ -124,10 +121,9 @@ void GameResult::EnterResultFaild() {
   show_ani_faild_npc();
   PlayChef(lose_.npc, EAniId::kChefSadIdle, true);
   hide_ani_energy_lost();
-  const bool cost_energy = !User().GetPlayerInfo().IsEnergyNoLimit() && !Level().IsHardLevel();
-  Delay(kChefReactionDelay, [this, cost_energy] {
+  Delay(kChefReactionDelay, [this] {
     PlayChef(lose_.npc, EAniId::kChefSigh, false);
-    if (!cost_energy) return;
+    if (User().GetPlayerInfo().IsEnergyNoLimit() || Level().IsHardLevel()) return;
     show_ani_energy_lost();
     lose_.energy_lost.PlayAni(EAniId::kEnergyLost);
   });

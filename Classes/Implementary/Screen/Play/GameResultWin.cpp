@@ -239,6 +239,7 @@ void GameResult::CountIncome(Text* text, int target, Callback done, float rate) 
 }
 
 void GameResult::EndIncomeCount() {
+  ShowTotal(win_.income_value);
   if (is_show_text_success_combo()) {
     Actions().FadeOutMoveNode(win_.combo_line.node(), -kBonusSlide, kBonusSlideOutSeconds, {}, 0, true);
   }

@@ -234,6 +234,13 @@ TEST_F(GameLevelTest, AReviveForGemsIsBookedAgainstTheBrokenCondition) {
   EXPECT_THAT(Recorded(EGrowthFeatureId::kGemSpend, EGrowthParamId::kGemSink), ElementsAre(testing::EndsWith(":13")));
 }
 
+// A booster spent as the level starts is counted with the player's subscription, as every booster use is.
+TEST_F(GameLevelTest, ABoosterSpentAtTheStartIsCountedWithTheSubscription) {
+  Start({.orders = {{kJuice}}, .boosters = {EFunctionPropId::kMomentCookFinish}});
+  WaitForOrders(1);
+  EXPECT_THAT(Recorded(EGrowthFeatureId::kPropUse, EGrowthParamId::kVipTier), testing::ElementsAre("1:0"));
+}
+
 TEST_F(GameLevelTest, AScorchReviveBinsTheFoodAndRestartsTheRest) {
   Start({.orders = {{kBurger}, {kBurger}}, .condition = kFood});
   TapSource(kPatty);

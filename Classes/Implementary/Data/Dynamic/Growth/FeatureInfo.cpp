@@ -32,6 +32,10 @@ const GrowthFeatureData* FeatureInfo::GetFeatureData(int index) const {
   return index >= 0 && index < GetFeatureDataCount() ? &occurrences()[index] : nullptr;
 }
 
+void FeatureInfo::Clear() {
+  for (GrowthFeatureData& data : occurrences_) data.Clear();
+}
+
 void FeatureInfo::CollectData(const ValueOf& valueOf, int sum, bool pushGlobal) {
   GrowthFeatureData data{User().game_days(), User().day_game_times(), sum, {}};
   // Values are stored by position, so a parameter without a row keeps its place.

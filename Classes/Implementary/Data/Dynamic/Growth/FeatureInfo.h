@@ -32,6 +32,8 @@ class FeatureInfo : public engine::Ref {
   bool Init(int id);
   // Nothing to reset: occurrences are kept for the whole game and dropped only as they are saved.
   void Reset() {}
+  // Empties every occurrence's values, as the list is taken down.
+  void Clear();
 
   const GrowthFeature& growth_feature() const { return *growth_feature_; }
   const std::vector<GrowthFeatureData>& occurrences() const { return occurrences_; }

@@ -11,6 +11,11 @@ void FeatureList::Initialize() {
   engine::Log("----c++-----FeatureList::Initialize");
 }
 
+void FeatureList::Clear() {
+  for (FeatureInfo* info : features_) info->Clear();
+  features_.Clear();
+}
+
 void FeatureList::Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& valueOf, int sum, bool pushGlobal) {
   FeatureInfo* info = feature(id);
   if (!info) return;

@@ -7,7 +7,7 @@
 class FeatureList {
  public:
   void Initialize();
-  void Clear() { features_.Clear(); }
+  void Clear();
 
   // Records, reports and saves one occurrence. An id without a row is ignored.
   void Collect(EGrowthFeatureId id, const FeatureInfo::ValueOf& valueOf, int sum = 0, bool pushGlobal = true);

@@ -26,6 +26,7 @@ struct GrowthFeatureData {
   const GrowthParamData* GetParamData(EGrowthParamId id) const;
   const GrowthParamData* GetParamDataForIndex(int index) const;
   int GetParamsDataSize() const { return static_cast<int>(params_data.size()); }
+  void Clear() { params_data.clear(); }
   bool IsParamDataValue(EGrowthParamId id, int value) const;
 
   // "(day|login|sum|value|...)". The ids are not stored: the values follow the feature's list of parameters.
