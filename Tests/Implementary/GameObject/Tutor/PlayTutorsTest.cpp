@@ -263,7 +263,7 @@ TEST_F(NewDishTest, NoLessonTakesTheOverlayFromIt) {
   ASSERT_TRUE(Arrive(201, {kScorchedFood}));
   EnterLevel(201);
   ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
-  EXPECT_FALSE(Tutors().CheckTutor(kScorchedFood, {}));
+  EXPECT_FALSE(Tutors().CheckTutor(kScorchedFood, {}, {}, {}, 0, true));
   const auto running = [] { return Tutors().is_new_food_tutor_running(); };
   FollowTips(running, "new_dish_under_a_lesson");
   EXPECT_FALSE(running() || Tutors().IsTutorRunning() || IsLocked());
