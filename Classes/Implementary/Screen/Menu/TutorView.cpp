@@ -310,7 +310,8 @@ void TutorView::AutoForceTips(const Rect& hole, float seconds, EStringId text, T
                   .outside_allowed = true,
                   .cheerful = cheerful},
                  second_hole);
-  // A tip that has taken over since is not this one's to end.
+  // A tip that has taken over since is not this one's to end: ended, it would leave its tutorial waiting for a touch
+  // that can no longer come.
   Delay(seconds, [end = tip_lifetime_.Guard([this] { EndForceTips(); }), callback = std::move(callback)] {
     end();
     Call(callback, ETipsCallBackType::kTimeout);
@@ -318,6 +319,8 @@ void TutorView::AutoForceTips(const Rect& hole, float seconds, EStringId text, T
 }
 
 void TutorView::SetForceTipsCallback(TipCallback callback, bool outside_allowed) {
+  // The last tip's timers go with it. Its grant of touches outside would come early for this tip, and a stray touch
+  // beside the target, before this tip's own wait, would end the whole tutorial as passed.
   tip_lifetime_.End();
   tip_callback_ = std::move(callback);
   outside_allowed_ = false;
@@ -343,6 +346,8 @@ void TutorView::EndForceTips() {
   HideForceTips();
   EndHandTips();
   if (clipping_node_) clipping_node_->set_stencil(nullptr);
+  // Only a double tap on the target clears this by itself: a tip that wanted two taps and was answered by a touch
+  // outside would leave every later tip, of any tutorial, deaf to a single tap.
   touch_double_ = false;
   SetForceTipsCallback({}, false);
 }
