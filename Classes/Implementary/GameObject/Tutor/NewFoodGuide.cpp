@@ -215,6 +215,8 @@ void NewFoodGuide::EndEarly() const {
   NoteWalked();
   Call(on_end_);
   RuntimeInfo::SharedFoodMissionCollection().CheckNewFoodTutor();
+  // Another dish's walkthrough may just have started and locked the screen: unlocked, the kitchen would take the
+  // player's touches under its tips.
   if (!manager_.is_new_food_tutor_running()) UnlockScreen();
 }
 

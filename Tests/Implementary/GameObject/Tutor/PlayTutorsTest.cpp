@@ -300,6 +300,17 @@ TEST_F(NewDishTest, ASecondDishWalkedThroughAfterASkipKeepsTheScreenLocked) {
   EXPECT_TRUE(IsLocked());
 }
 
+// The manager outlives a game that ends under a walkthrough: the game launched next must find none running, or it
+// would offer no lesson and no walkthrough again.
+TEST_F(NewDishTest, AGameThatEndsUnderItLeavesNoneForTheNextLaunch) {
+  ASSERT_TRUE(Arrive(201, {}));
+  EnterLevel(201);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  ASSERT_TRUE(Play("relaunch\nwait 3"));
+  EXPECT_FALSE(Tutors().is_new_food_tutor_running());
+  EXPECT_EQ(Tutors().cur_tutor_cur_food(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, NewDishTest,
                          testing::Values(112, 116, 201, 202, 203, 206, 208, 210, 214, 217, 301, 302, 304, 308, 312, 316,
                                          401, 403, 406, 411, 415),
