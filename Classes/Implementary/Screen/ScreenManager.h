@@ -1,6 +1,7 @@
 #pragma once
 
 #include <source_location>
+#include <string>
 #include <vector>
 
 #include "Classes/Implementary/Screen/EGameScreenID.h"
@@ -14,7 +15,9 @@
 namespace engine {
 class Node;
 }
-struct ForceTip;
+enum class EStringId : int;
+enum class ETipsDirection : int;
+enum class ETipsHandType : int;
 enum class EShopItemId : int;
 enum class ETutorId : int;
 enum class ETutorStepIndex : int;
@@ -101,11 +104,12 @@ class ScreenManager : public engine::Ref {
   // The tutorials' step script, in Tutor/.
   void HandleTutor(ETutorId id, ETutorStepIndex step, const engine::Callback& next, const engine::Callback& pass,
                    bool outside);
-  // Shows one step of a new dish's walkthrough: on the node if there is one, else on the highlight. False when the
-  // screen has no overlay to show it on.
-  bool HandleNewFoodTutor(engine::Node* node, const engine::Rect& highlight, ForceTip tip,
-                          const engine::Callback& touched, const engine::Callback& outside,
-                          const engine::Rect& second_highlight);
+  // Shows one step of a new dish's walkthrough: on the node if there is one, else on the highlight. The two inserts
+  // replace "#" and "^" in the text.
+  void HandleNewFoodTutor(engine::Node* node, const engine::Rect& highlight, ETipsHandType hand,
+                          ETipsDirection direction, EStringId text, const std::string& first_insert,
+                          const std::string& second_insert, const engine::Callback& touched,
+                          const engine::Callback& outside, const engine::Rect& second_highlight);
 
  private:
   // Until the first fade, the views time their entrances as if after one this long (seconds).

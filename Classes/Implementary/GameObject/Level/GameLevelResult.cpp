@@ -182,7 +182,7 @@ void GameLevel::LevelFaild(bool on_condition) {
     if (GameMenu* hud = Hud()) hud->GameFaild(on_condition);
     if (GameContent* content = Content(); Verify(content)) content->GameFaild();
   });
-  if (!Tutors().CheckTutor(ETutorId::kUpgradeAdvice, {.on_end = offer_revive})) offer_revive();
+  if (!Tutors().CheckTutor(ETutorId::kUpgradeAdvice, {}, {}, offer_revive, 0, true)) offer_revive();
   CountComboChapterWork();
   CountLoveChapterWork();
 }

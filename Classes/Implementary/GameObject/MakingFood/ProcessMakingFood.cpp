@@ -156,7 +156,8 @@ void ProcessMakingFood::Scorch(const std::vector<int>& ids, bool is_dish) {
   if (!is_state_finished()) return;
   fsm_.Go(EState::kFaild);
   if (!ShowFoods(ids, EBaseFoodResType::kScorched) && !is_dish) return;
-  if (Tutors().CheckTutor(ETutorId::kScorchedFood, {.on_end = [] { Level().LevelResume(); }})) {
+  if (Tutors().CheckTutor(
+          ETutorId::kScorchedFood, {}, {}, [] { Level().LevelResume(); }, 0, true)) {
     Level().LevelPause();
     // Refused under the lesson's pause, whose orders the judgement would wait for: the lesson's end resumes the level,
     // and the resume checks again.

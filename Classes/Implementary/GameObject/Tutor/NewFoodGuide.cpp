@@ -67,10 +67,14 @@ void NewFoodGuide::Run(Kind kind) const {
     guide.OnTouched(kind);
   };
   const Callback end_early = [guide = *this] { guide.EndEarly(); };
-  const bool shown = step.box.size != Size() &&
-                     Screens().HandleNewFoodTutor(nullptr, step.box, step.tip, touched, end_early, step.second_box);
-  // With nothing to point at, the player must not be left waiting. The caller may not have finished starting yet.
-  if (!shown) Later(0, end_early);
+  const bool has_target = step.box.size != Size();
+  if (has_target) {
+    Screens().HandleNewFoodTutor(nullptr, step.box, step.hand, step.direction, step.text, step.first_insert,
+                                 step.second_insert, touched, end_early, step.second_box);
+  }
+  // With nothing to point at, or no overlay to show it on, the player must not be left waiting with the level
+  // paused and the screen locked for good. The caller may not have finished starting yet.
+  if (!has_target || !Views().GetTutorView()) Later(0, end_early);
 }
 
 TutorStep NewFoodGuide::Prepare(TutorManager::NewFoodStep step) const {
@@ -115,15 +119,16 @@ Rect NewFoodGuide::OrderBox() const {
 }
 
 TutorStep NewFoodGuide::OrderStep() const {
-  return {
-      .tip = {.hand = ETipsHandType::kNone, .text = EStringId::kTutorNewDish, .first_insert = dish_->GetSubTypeName()},
-      .box = OrderBox()};
+  return {.hand = ETipsHandType::kNone,
+          .text = EStringId::kTutorNewDish,
+          .first_insert = dish_->GetSubTypeName(),
+          .box = OrderBox()};
 }
 
 // Makes a tap start the cooker: the level runs until the food is done.
 TutorStep NewFoodGuide::Cooking(TutorStep step, const ProcessMachine* cooker) const {
   if (!cooker) return {};
-  step.tip.direction = ETipsDirection::kAboveRight;
+  step.direction = ETipsDirection::kAboveRight;
   step.action = [guide = *this, tap = step.action, cooker] {
     Level().LevelResume();
     Call(tap);
@@ -140,7 +145,7 @@ TutorStep NewFoodGuide::StartProductStep() const {
   if (!producer) return {};
   const Rect box = Highlight(producer->node(), 1);
   const ETipsDirection hand = box.min_y() < kLowOnScreen ? ETipsDirection::kAboveRight : ETipsDirection::kBelowRight;
-  return {.tip = {.direction = hand}, .box = box, .action = [guide = *this, producer] {
+  return {.direction = hand, .box = box, .action = [guide = *this, producer] {
             Level().LevelResume();
             if (!producer->is_state_idle() || producer->ExistFinishFood()) return;
             producer->TouchMachine();
@@ -162,11 +167,11 @@ TutorStep NewFoodGuide::ServeStep() const {
 TutorStep NewFoodGuide::ToppingHintStep() const {
   const GameBaseFood* topping = manager_.GetNewFoodAuxiliaryBaseFood(dish_);
   if (!topping) return {};
-  return {.tip = {.hand = ETipsHandType::kNone,
-                  .direction = ETipsDirection::kUnchanged,
-                  .text = EStringId::kTutorNewTopping,
-                  .first_insert = dish_->GetSubTypeName(),
-                  .second_insert = topping->basefood_info()->GetName()},
+  return {.hand = ETipsHandType::kNone,
+          .direction = ETipsDirection::kUnchanged,
+          .text = EStringId::kTutorNewTopping,
+          .first_insert = dish_->GetSubTypeName(),
+          .second_insert = topping->basefood_info()->GetName(),
           .box = Highlight(topping->node(), kRoomyBoxScale),
           .second_box = OrderBox()};
 }
@@ -215,6 +220,8 @@ void NewFoodGuide::EndEarly() const {
   NoteWalked();
   Call(on_end_);
   RuntimeInfo::SharedFoodMissionCollection().CheckNewFoodTutor();
+  // Another dish's walkthrough may just have started and locked the screen: unlocked, the kitchen would take the
+  // player's touches under its tips.
   if (!manager_.is_new_food_tutor_running()) UnlockScreen();
 }
 

@@ -43,39 +43,50 @@ bool TutorManager::IsTutorRunning(ETutorId id) const {
   return id == ETutorId::kNone ? running_id_ != ETutorId::kNone : running_id_ == id;
 }
 
-bool TutorManager::CheckTutor(ETutorId id, TutorOptions options) {
+bool TutorManager::CheckTutor(ETutorId id, const std::function<void(ETutorStepIndex)>& on_step,
+                              const std::function<bool(ETutorStepIndex)>& condition, const Callback& on_end,
+                              float delay, bool outside) {
   // A new dish's walkthrough holds the one overlay: a lesson's tip would take the place of the walkthrough's, which
   // would then wait for good for a touch that can no longer come, the level's pause button and orders held with it.
   if (IsTutorRunning() || new_food_running_ || User().IsPassTutor(id) || IsTutorLimit(id)) return false;
   LockScreen();
   running_id_ = id;
-  After(options.delay, Turn::EndedBy(std::make_shared<Turn>(*this),
-                                     [this, id, options] { RunTutor(id, UserInfo::GetTutorStartIndex(id), options); }));
+  After(delay, Turn::EndedBy(std::make_shared<Turn>(*this), [this, id, on_step, condition, on_end, outside] {
+          RunTutor(id, UserInfo::GetTutorStartIndex(id), on_step, condition, on_end, outside);
+        }));
   return true;
 }
 
-void TutorManager::RunTutor(ETutorId id, ETutorStepIndex step, const TutorOptions& options) {
+void TutorManager::RunTutor(ETutorId id, ETutorStepIndex step, const std::function<void(ETutorStepIndex)>& on_step,
+                            const std::function<bool(ETutorStepIndex)>& condition, const Callback& on_end,
+                            bool outside) {
+  // The running tutorial must be this one, not just any: a start that waited past the end of its own tutorial would
+  // otherwise show its steps inside the one that followed, under that one's id.
   if (!IsTutorRunning(id)) return;
-  Call(options.on_step, step);
+  Call(on_step, step);
   running_step_ = step;
   Common::SharedPlatform().SetCrashlyStringValue("HandleTutor", fmt::format("{}_{}", ToInt(id), ToInt(step)));
 
   const auto turn = std::make_shared<Turn>(*this);
-  const Callback next = [this, id, step, options] { Continue(id, step, options); };
-  const Callback pass = [this, id, on_end = options.on_end] {
+  const Callback next = [this, id, step, on_step, condition, on_end, outside] {
+    Continue(id, step, on_step, condition, on_end, outside);
+  };
+  const Callback pass = [this, id, on_end] {
     FulfilTutor(id);
     Call(on_end);
   };
-  Screens().HandleTutor(id, step, Turn::EndedBy(turn, next), Turn::EndedBy(turn, pass), options.outside);
+  Screens().HandleTutor(id, step, Turn::EndedBy(turn, next), Turn::EndedBy(turn, pass), outside);
 }
 
-void TutorManager::Continue(ETutorId id, ETutorStepIndex step, const TutorOptions& options) {
-  const bool may_go_on = !options.condition || options.condition(step);
+void TutorManager::Continue(ETutorId id, ETutorStepIndex step, const std::function<void(ETutorStepIndex)>& on_step,
+                            const std::function<bool(ETutorStepIndex)>& condition, const Callback& on_end,
+                            bool outside) {
+  const bool may_go_on = !condition || condition(step);
   if (step == UserInfo::GetTutorEndIndex(id)) {
     FulfilTutor(id);
-    Call(options.on_end);
+    Call(on_end);
   } else if (may_go_on) {
-    RunTutor(id, static_cast<ETutorStepIndex>(ToInt(step) + 1), options);
+    RunTutor(id, static_cast<ETutorStepIndex>(ToInt(step) + 1), on_step, condition, on_end, outside);
   }
 }
 

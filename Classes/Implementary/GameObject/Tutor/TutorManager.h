@@ -23,27 +23,20 @@ class ProductMachine;
 class ProductMakingFood;
 class TransferMachine;
 
-// What travels with a tutorial from its start to its end. Every callback may be empty.
-struct TutorOptions {
-  // Before each step is shown.
-  std::function<void(ETutorStepIndex)> on_step{};
-  // After each step is answered; false holds the tutorial there, except at its last step.
-  std::function<bool(ETutorStepIndex)> condition{};
-  // Once the tutorial is passed and the UI unlocked.
-  engine::Callback on_end{};
-  // Seconds before the first step, which never shows inside the call.
-  float delay = 0;
-  // Lets a touch outside a step's target end the tutorial, as passed.
-  bool outside = true;
-};
-
 // Decides whether a guided tutorial may start, walks it through the step script with the UI locked, and stores it as
 // passed. It also leads the walkthrough of a new dish inside a level, which is no tutorial in that sense.
 class TutorManager : public engine::Ref {
  public:
-  // True when the tutorial was scheduled. On false nothing has changed and no callback will come.
-  bool CheckTutor(ETutorId id, TutorOptions options = {});
-  void RunTutor(ETutorId id, ETutorStepIndex step, const TutorOptions& options);
+  // True when the tutorial was scheduled. On false nothing has changed and no callback will come. What travels with
+  // the tutorial to its end, each callback possibly empty: `on_step` runs before each step is shown; `condition` after
+  // each step is answered, where false holds the tutorial at that step, except at its last; `on_end` once the tutorial
+  // is passed and the UI unlocked; `outside` lets a touch outside a step's target end the tutorial, as passed. The
+  // first step shows `delay` seconds later, never inside the call.
+  bool CheckTutor(ETutorId id, const std::function<void(ETutorStepIndex)>& on_step,
+                  const std::function<bool(ETutorStepIndex)>& condition, const engine::Callback& on_end, float delay,
+                  bool outside);
+  void RunTutor(ETutorId id, ETutorStepIndex step, const std::function<void(ETutorStepIndex)>& on_step,
+                const std::function<bool(ETutorStepIndex)>& condition, const engine::Callback& on_end, bool outside);
   // Stores the pass. If it is a new one, whatever tutorial is running ends.
   void FulfilTutor(ETutorId id);
   void CancelTutor();
@@ -63,8 +56,8 @@ class TutorManager : public engine::Ref {
   // The three moments at which tutorials are offered; each answers whether one was started.
   // On entering the map. `next` runs when the tutorial has ended, or at once.
   bool CheckProgressTutor(const engine::Callback& next);
-  // Before a level starts. A tutorial that starts also starts the level.
-  bool CheckPlayTutor();
+  // Before a level starts. A tutorial that starts also starts the level, so nothing is handed on.
+  bool CheckPlayTutor(const engine::Callback& /*unused*/);
   // When a level's detail shows. `on_end` runs only after a tutorial.
   bool CheckPropTutor(const engine::Callback& on_end);
 
@@ -105,7 +98,8 @@ class TutorManager : public engine::Ref {
   };
   friend class NewFoodGuide;
 
-  void Continue(ETutorId id, ETutorStepIndex step, const TutorOptions& options);
+  void Continue(ETutorId id, ETutorStepIndex step, const std::function<void(ETutorStepIndex)>& on_step,
+                const std::function<bool(ETutorStepIndex)>& condition, const engine::Callback& on_end, bool outside);
   void Abandon(int turn);
 
   NewFoodStep GetNewFoodStep(MainFoodInfo* dish) const;

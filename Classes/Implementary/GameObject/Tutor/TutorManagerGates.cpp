@@ -75,8 +75,8 @@ bool CanAffordBothMachineUpgrades() {
     const ShopItemInfo* upgrade = machine ? machine->GetNextShopItem() : nullptr;
     if (!upgrade) return false;
     if (const EconomyInfo* price = upgrade->GetEconomyInfo()) {
-      left.coins -= price->GetConsume(EWealthType::kCoin);
-      left.gems -= price->GetConsume(EWealthType::kGem);
+      left.coins -= price->GetConsume(EWealthType::kCoin, true);
+      left.gems -= price->GetConsume(EWealthType::kGem, true);
     }
   }
   return left.coins >= 0 && left.gems >= 0;

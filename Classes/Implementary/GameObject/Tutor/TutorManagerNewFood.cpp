@@ -91,7 +91,8 @@ void TutorManager::EndNewFoodTutor(MainFoodInfo* dish) {
   RuntimeInfo::SharedMachineCollection().CheckHelperMatch();
 }
 
-// A level is entered or left, so no walkthrough can go on either.
+// A level is entered or left, so no walkthrough can go on either. One left running, as when the game ends under it,
+// would refuse every lesson and walkthrough of the next game.
 void TutorManager::ClearTutorNewFoodIds() {
   walked_food_ids_.clear();
   new_food_steps_.End();

@@ -178,8 +178,7 @@ bool OfferHeld(TutorManager& manager, const HeldOffer& offer, float fade) {
   const float orders_due = offer.after_orders && level
                                ? level->GetMissionStartTime(Level().GetCurLevelPlayProgressType()) + kOrdersDueMargin
                                : 0;
-  if (!manager.CheckTutor(offer.id,
-                          {.condition = release_at_last_step, .on_end = release, .delay = fade + orders_due})) {
+  if (!manager.CheckTutor(offer.id, {}, release_at_last_step, release, fade + orders_due, true)) {
     return false;
   }
   if (offer.difficulty) Level().SetDifficulty(*offer.difficulty);
@@ -194,8 +193,7 @@ bool OfferHeld(TutorManager& manager, const HeldOffer& offer, float fade) {
 bool TutorManager::CheckProgressTutor(const Callback& next) {
   const float fade = Screens().scene_translate_duration();
   for (const MapOffer& offer : MapOffers(next, std::source_location::current())) {
-    if (!CheckTutor(offer.id, {.on_end = offer.on_end, .delay = fade + offer.delay, .outside = offer.outside}))
-      continue;
+    if (!CheckTutor(offer.id, {}, {}, offer.on_end, fade + offer.delay, offer.outside)) continue;
     Call(offer.prepare);
     return true;
   }
@@ -203,10 +201,10 @@ bool TutorManager::CheckProgressTutor(const Callback& next) {
   return false;
 }
 
-bool TutorManager::CheckPlayTutor() {
+bool TutorManager::CheckPlayTutor(const Callback& /*unused*/) {
   using enum ETutorId;
   const float fade = Screens().scene_translate_duration();
-  const auto offer_before_play = [&](ETutorId id) { return CheckTutor(id, {.on_end = StartPlay, .delay = fade}); };
+  const auto offer_before_play = [&](ETutorId id) { return CheckTutor(id, {}, {}, StartPlay, fade, true); };
   return offer_before_play(kWelcome) ||
          std::ranges::any_of(kHeldOffers, [&](const HeldOffer& offer) { return OfferHeld(*this, offer, fade); }) ||
          std::ranges::any_of(
@@ -222,7 +220,7 @@ bool TutorManager::CheckPropTutor(const Callback& on_end) {
   if (!level || !level->CanLevelPlay()) return false;
   for (const PropTutors& row : kPropTutors) {
     for (const ETutorId id : {row.get, row.attach}) {
-      if (!CheckTutor(id, {.on_end = on_end, .delay = kPropTutorDelay, .outside = false})) continue;
+      if (!CheckTutor(id, {}, {}, on_end, kPropTutorDelay, false)) continue;
       ScrollToProp(row.prop);
       return true;
     }

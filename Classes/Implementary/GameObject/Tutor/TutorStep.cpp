@@ -27,7 +27,12 @@ TutorStep Prepare(ETutorId id, ETutorStepIndex index, std::source_location shown
   const TutorStepRow* row = FindRow(id, index);
   if (!row) return {};
   const ETipsHandType hand = row->hand == ETipsDirection::kUnchanged ? ETipsHandType::kNone : ETipsHandType::kTap;
-  TutorStep step{id, {.hand = hand, .direction = row->hand, .text = row->text, .cheerful = row->cheerful}, row->delay};
+  TutorStep step{.tutorial = id,
+                 .hand = hand,
+                 .direction = row->hand,
+                 .text = row->text,
+                 .cheerful = row->cheerful,
+                 .delay = row->delay};
   step.shown_at = shown_at;
   if (row->aim) row->aim(step);
   return step;
@@ -42,14 +47,16 @@ TipCallback OnAnswer(TutorView& overlay, Callback touched, Callback outside) {
   };
 }
 
-void Show(TutorView& overlay, const TutorStep& step) {
+void Show(TutorView& overlay, const TutorStep& step, const TipCallback& answered, bool outside) {
   overlay.SetTouchDouble(step.double_tap);
   if (step.node) {
-    overlay.StartForceTips(step.node, step.tip);
+    overlay.StartForceTips(step.node, step.hand, step.direction, step.text, step.first_insert, step.second_insert,
+                           answered, outside, step.cheerful);
   } else if (step.box != Rect()) {
-    overlay.StartForceTips(HoleFor(step.box), step.tip, step.second_box);
+    overlay.StartForceTips(HoleFor(step.box), step.hand, step.direction, step.text, step.first_insert,
+                           step.second_insert, answered, step.second_box, outside, step.cheerful);
   } else {
-    overlay.StartForceTips(step.tip);
+    overlay.StartForceTips(step.text, step.first_insert, step.second_insert, answered, outside, step.cheerful);
   }
 }
 
@@ -84,18 +91,22 @@ void ScreenManager::HandleTutor(ETutorId id, ETutorStepIndex index, const Callba
     // Only now, as the action may have switched screens.
     After(delay, next);
   };
-  step.tip.outside_allowed = outside;
-  step.tip.callback = OnAnswer(*overlay, touched, pass);
-  Show(*overlay, step);
+  Show(*overlay, step, OnAnswer(*overlay, touched, pass), outside);
 }
 
-bool ScreenManager::HandleNewFoodTutor(Node* node, const Rect& highlight, ForceTip tip, const Callback& touched,
+void ScreenManager::HandleNewFoodTutor(Node* node, const Rect& highlight, ETipsHandType hand, ETipsDirection direction,
+                                       EStringId text, const std::string& first_insert,
+                                       const std::string& second_insert, const Callback& touched,
                                        const Callback& outside, const Rect& second_highlight) {
   TutorView* overlay = Views().GetTutorView();
-  if (!Verify(overlay)) return false;
-  tip.callback = OnAnswer(*overlay, touched, outside);
-  tip.outside_allowed = true;
-  tip.cheerful = true;
-  Show(*overlay, {.tip = std::move(tip), .node = node, .box = highlight, .second_box = second_highlight});
-  return true;
+  if (!Verify(overlay)) return;
+  const TutorStep step{.hand = hand,
+                       .direction = direction,
+                       .text = text,
+                       .first_insert = first_insert,
+                       .second_insert = second_insert,
+                       .node = node,
+                       .box = highlight,
+                       .second_box = second_highlight};
+  Show(*overlay, step, OnAnswer(*overlay, touched, outside), true);
 }

@@ -2,10 +2,14 @@
 
 #include <source_location>
 #include <span>
+#include <string>
 
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorId.h"
 #include "Classes/Implementary/GameObject/Tutor/ETutorStepIndex.h"
-#include "Classes/Implementary/Screen/Menu/ForceTip.h"
+#include "Classes/Implementary/Screen/Menu/ETipsCallBackType.h"
+#include "Classes/Implementary/Screen/Menu/ETipsDirection.h"
+#include "Classes/Implementary/Screen/Menu/ETipsHandType.h"
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Geometry.h"
 
@@ -23,7 +27,15 @@ inline constexpr float kWideBoxScale = 2.5f;
 // One step of a tutorial, ready to show. With neither a node nor a box it is a tip of text alone.
 struct TutorStep {
   ETutorId tutorial = ETutorId::kNone;
-  ForceTip tip{};
+  ETipsHandType hand = ETipsHandType::kTap;
+  ETipsDirection direction = ETipsDirection::kBelowRight;
+  // No text, no board.
+  EStringId text{};
+  // They replace "#" and "^" in the text.
+  std::string first_insert{};
+  std::string second_insert{};
+  // The host on the board smiles, or looks worried.
+  bool cheerful = true;
   // Seconds from the player's touch to the next step.
   float delay = 0;
   // Makes the hole in the node's own outline.

@@ -117,7 +117,7 @@ void StartButton(TutorStep& step) { PointAtStartButton(step); }
 // No hand shows, and any touch answers; the hidden hand is still turned, as for a tip with a hand.
 void StartButtonAndGrade(TutorStep& step) {
   const Node* button = PointAtStartButton(step);
-  step.tip.direction = ETipsDirection::kBelowRight;
+  step.direction = ETipsDirection::kBelowRight;
   if (!button) return;
   step.box = BoxAround(OriginPlusHalf(*button, false), step.box.size);
   const Node* grade = Child(Views().GetChapterView()->img_store_level_detail(), "Image_grade");
@@ -163,14 +163,14 @@ struct MachineCell {
 template <EMachineSubType Type>
 void MachineInList(TutorStep& step) {
   const MachineCell found(Type, step.shown_at);
-  if (found.machine) step.tip.first_insert = found.machine->GetName();
+  if (found.machine) step.first_insert = found.machine->GetName();
   step.PointAt(found.cell, kRoomyBoxScale, [found] { found.ShowDetail(); });
 }
 
 template <EMachineSubType Type>
 void UpgradeButton(TutorStep& step) {
   const MachineCell found(Type, step.shown_at);
-  if (found.machine) step.tip.first_insert = found.machine->GetName();
+  if (found.machine) step.first_insert = found.machine->GetName();
   if (!found.cell) return;
   step.PointAt(Child(found.panel->img_store_machine_detail(), "Button_levelup"), kTargetBoxScale, [] {
     const MachineCell now(Type, std::source_location::current());
@@ -203,7 +203,7 @@ void EnergyIcon(TutorStep& step) {
 
 void ChapterTaskButton(TutorStep& step) {
   if (const ChapterWorkInfo* task = User().GetChapterWorkList().GetCanGetRewardChapterWork()) {
-    step.tip.first_insert = task->GetName();
+    step.first_insert = task->GetName();
   }
   if (FrameMenuView* hud = Views().GetMenuFrameView()) {
     step.PointAt(hud->img_achievement(), kTargetBoxScale, [hud] { hud->EnterChapterWork({}, 0); });
@@ -253,7 +253,7 @@ GameFunctionProp* TaughtProp(const TutorStep& step) {
 }
 
 bool PointAtProp(TutorStep& step, Callback action) {
-  step.tip.direction = FindPropTutors(step.tutorial)->hand_at_button;
+  step.direction = FindPropTutors(step.tutorial)->hand_at_button;
   const GameFunctionProp* prop = TaughtProp(step);
   return prop && step.PointAt(prop->node(), kWideBoxScale, std::move(action));
 }
@@ -271,7 +271,7 @@ void PropToShop(TutorStep& step) {
 
 void FreePropInShop(TutorStep& step) {
   const PropTutors& row = *FindPropTutors(step.tutorial);
-  step.tip.direction = row.hand_in_shop;
+  step.direction = row.hand_in_shop;
   ShopView* shop = Views().GetShopView();
   const RefPtr<Node> button = GetButtonInShop(shop, row.prop);
   const GameFunctionProp* prop = TaughtProp(step);

@@ -61,7 +61,7 @@ void ScorchedFood(TutorStep& step) {
 
 void LevelInfoWithAdvice(TutorStep& step) {
   const bool ingredient = User().GetLevelList().GetRecommendObj().obj_type() == EGameObjectType::kBaseFood;
-  step.tip.first_insert =
+  step.first_insert =
       GameStringTbl::SharedGameStringTbl().str(ingredient ? EStringId::kWordIngredients : EStringId::kWordMachines);
   if (Hud()) step.node = Hud()->node_level_info();
 }

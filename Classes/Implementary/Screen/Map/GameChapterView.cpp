@@ -218,7 +218,7 @@ void GameChapterView::OfferAfterClose() {
 
 bool GameChapterView::CheckNextMapTutor() {
   constexpr float kSettleSeconds = 0.5f;
-  return RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kNextMap, {.delay = kSettleSeconds, .outside = false});
+  return RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kNextMap, {}, {}, {}, kSettleSeconds, false);
 }
 
 void GameChapterView::ShowKeyLevel() {

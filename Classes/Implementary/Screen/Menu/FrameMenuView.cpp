@@ -341,7 +341,7 @@ void FrameMenuView::ConsumeEnergy(Callback done) {
   if (player.IsEnergyNoLimit() || player.IsUIEnergyReal()) return Call(std::move(done));
 
   // A tutorial that starts takes `done` over.
-  if (RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kEnergy, {.on_end = done})) done = nullptr;
+  if (RuntimeInfo::SharedTutorManager().CheckTutor(ETutorId::kEnergy, {}, {}, done, 0, true)) done = nullptr;
   strip_.text_energy_recover->StopAllActions();
   for (int number = player.cur_energy_num() + 1; number <= shown; ++number) {
     const Bound<CheckBox> item = GetEnergyItem(number);

@@ -62,11 +62,10 @@ void TurnHand(Node& hand, ETipsDirection direction) {
   }
 }
 
-std::string WordsOf(const ForceTip& tip) {
-  if (tip.text == EStringId{}) return {};
+std::string WordsOf(EStringId text, const std::string& first, const std::string& second) {
+  if (text == EStringId{}) return {};
   const GameStringTbl& strings = GameStringTbl::SharedGameStringTbl();
-  return tip.second_insert.empty() ? strings.sign_str(tip.text, tip.first_insert, "#")
-                                   : strings.sign2_str(tip.text, tip.first_insert, tip.second_insert, "#", "^");
+  return second.empty() ? strings.sign_str(text, first, "#") : strings.sign2_str(text, first, second, "#", "^");
 }
 
 // The stencil's rig only drives the hole; it is never seen itself.
@@ -180,7 +179,8 @@ void TutorView::EndHandTips() {
   hide_ani_stencil_add_frame();
 }
 
-void TutorView::StartForceTips(const ForceTip& tip) {
+void TutorView::StartForceTips(EStringId text, const std::string& first, const std::string& second,
+                               TipCallback callback, bool outside_allowed, bool cheerful) {
   // An automatic hand that was up leaves it to these words to end it, and would otherwise point past them for as long
   // as they show.
   hide_ani_hand();
@@ -188,22 +188,27 @@ void TutorView::StartForceTips(const ForceTip& tip) {
   show_touch();
   checks_target_ = false;
   touch_panel_->set_enabled(true);
-  SetForceTipsCallback(tip.callback, tip.outside_allowed);
-  if (!ShowBoard(tip)) return;
+  SetForceTipsCallback(std::move(callback), outside_allowed);
+  if (!ShowBoard(WordsOf(text, first, second), cheerful)) return;
   board_->set_position(design_size().center());
   role_->set_scale_x(1);
 }
 
-void TutorView::StartForceTips(Node* target, const ForceTip& tip) {
+void TutorView::StartForceTips(Node* target, ETipsHandType hand, ETipsDirection direction, EStringId text,
+                               const std::string& first, const std::string& second, TipCallback callback,
+                               bool outside_allowed, bool cheerful) {
   // Without the widget there is no place to take the rectangle from: its words alone still let the step be answered.
-  if (!Verify(target)) return StartForceTips(tip);
+  if (!Verify(target)) return StartForceTips(text, first, second, std::move(callback), outside_allowed, cheerful);
   const Rect rect(target->ConvertToWorldSpace({0, 0}), Size(target->content_size().vec() * target->scale_xy()));
   // The hole has the outline of what draws the widget's own picture; a widget without one opens no hole.
-  StartForceTips(Make<Echo>(Common::SharedShaderCollection().GetRealShaderNode(target)), rect, tip);
+  StartForceTips(Make<Echo>(Common::SharedShaderCollection().GetRealShaderNode(target)), rect, hand, direction,
+                 WordsOf(text, first, second), std::move(callback), outside_allowed, cheerful);
   touch_panel_->set_enabled(true);
 }
 
-void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect& second_hole) {
+void TutorView::StartForceTips(const Rect& hole, ETipsHandType hand, ETipsDirection direction, EStringId text,
+                               const std::string& first, const std::string& second, TipCallback callback,
+                               const Rect& second_hole, bool outside_allowed, bool cheerful) {
   const bool two_holes = second_hole != Rect();
   touch_panel_->set_enabled(false);
   Node* stencil = Node::Create();
@@ -212,7 +217,8 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
   if (const Node* ring = hole_.ring.node()) frame_->set_scale(ring->scale_xy());
   hide_node_frame();
   hide_ani_hand();
-  StartForceTips(stencil, hole, tip);
+  StartForceTips(stencil, hole, hand, direction, WordsOf(text, first, second), std::move(callback), outside_allowed,
+                 cheerful);
 
   second_hole_.stencil.StopAni();
   if (two_holes) {
@@ -223,7 +229,7 @@ void TutorView::StartForceTips(const Rect& hole, const ForceTip& tip, const Rect
   Common::SharedAudio().PlayEffect(EAudioId::kTutorTip);
 
   hole_.stencil.StopAni();
-  hole_.stencil.PlayMovementEventAni(EAniId::kTutorHoleOpen, Guard([this, hand = tip.hand](EMovementEvent event) {
+  hole_.stencil.PlayMovementEventAni(EAniId::kTutorHoleOpen, Guard([this, hand](EMovementEvent event) {
                                        if (event == EMovementEvent::kComplete) OnHoleOpened(hand);
                                      }));
   hole_.stencil.SetOpacity(0);
@@ -248,14 +254,15 @@ void TutorView::OnHoleOpened(ETipsHandType hand) {
   hole_.ring.PlayAni(EAniId::kTutorRingIdle);
 }
 
-void TutorView::StartForceTips(Node* stencil, const Rect& target, const ForceTip& tip) {
+void TutorView::StartForceTips(Node* stencil, const Rect& target, ETipsHandType hand, ETipsDirection direction,
+                               const std::string& text, TipCallback callback, bool outside_allowed, bool cheerful) {
   if (!clipping_node_) CreateClippingNode();
   target_rect_ = target;
   clipping_node_->set_stencil(stencil);
   ShowForceTips();
-  SetForceTipsCallback(tip.callback, tip.outside_allowed);
-  StartHandTips(target.center(), tip.hand, tip.direction, false, true, true);
-  if (ShowBoard(tip)) LayoutTipsBoard(target);
+  SetForceTipsCallback(std::move(callback), outside_allowed);
+  StartHandTips(target.center(), hand, direction, false, true, true);
+  if (ShowBoard(text, cheerful)) LayoutTipsBoard(target);
 }
 
 void TutorView::CreateClippingNode() {
@@ -273,13 +280,12 @@ void TutorView::CreateClippingNode() {
 }
 
 // False, and the board is hidden, when the tip has nothing to say.
-bool TutorView::ShowBoard(const ForceTip& tip) {
-  RefreshImageResId(role_, tip.cheerful ? EResId::kHostHappy : EResId::kHostWorried);
-  const std::string words = WordsOf(tip);
-  board_.SetVisible(!words.empty());
+bool TutorView::ShowBoard(const std::string& text, bool cheerful) {
+  RefreshImageResId(role_, cheerful ? EResId::kHostHappy : EResId::kHostWorried);
+  board_.SetVisible(!text.empty());
   // The text shrinks to its box by itself, and so is at full size again for the next tip.
-  SetText(board_text_, words);
-  return !words.empty();
+  SetText(board_text_, text);
+  return !text.empty();
 }
 
 // The board stands on the side of the screen away from the target, and steps aside if it would still cover it.
@@ -303,14 +309,9 @@ void TutorView::LayoutTipsBoard(const Rect& target) {
 void TutorView::AutoForceTips(const Rect& hole, float seconds, EStringId text, TipCallback callback,
                               const Rect& second_hole, bool cheerful) {
   if (is_show_tips()) return;
-  StartForceTips(hole,
-                 {.hand = ETipsHandType::kNone,
-                  .direction = ETipsDirection::kUnchanged,
-                  .text = text,
-                  .outside_allowed = true,
-                  .cheerful = cheerful},
-                 second_hole);
-  // A tip that has taken over since is not this one's to end.
+  StartForceTips(hole, ETipsHandType::kNone, ETipsDirection::kUnchanged, text, {}, {}, {}, second_hole, true, cheerful);
+  // A tip that has taken over since is not this one's to end: ended, it would leave its tutorial waiting for a touch
+  // that can no longer come.
   Delay(seconds, [end = tip_lifetime_.Guard([this] { EndForceTips(); }), callback = std::move(callback)] {
     end();
     Call(callback, ETipsCallBackType::kTimeout);
@@ -318,6 +319,8 @@ void TutorView::AutoForceTips(const Rect& hole, float seconds, EStringId text, T
 }
 
 void TutorView::SetForceTipsCallback(TipCallback callback, bool outside_allowed) {
+  // The last tip's timers go with it. Its grant of touches outside would come early for this tip, and a stray touch
+  // beside the target, before this tip's own wait, would end the whole tutorial as passed.
   tip_lifetime_.End();
   tip_callback_ = std::move(callback);
   outside_allowed_ = false;
@@ -343,6 +346,8 @@ void TutorView::EndForceTips() {
   HideForceTips();
   EndHandTips();
   if (clipping_node_) clipping_node_->set_stencil(nullptr);
+  // Only a double tap on the target clears this by itself: a tip that wanted two taps and was answered by a touch
+  // outside would leave every later tip, of any tutorial, deaf to a single tap.
   touch_double_ = false;
   SetForceTipsCallback({}, false);
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
-#include "Classes/Implementary/Screen/Menu/ForceTip.h"
+#include "Classes/Implementary/Screen/Menu/ETipsCallBackType.h"
+#include "Classes/Implementary/Screen/Menu/ETipsDirection.h"
+#include "Classes/Implementary/Screen/Menu/ETipsHandType.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
 namespace engine {
@@ -13,6 +15,7 @@ enum class ETouchPhase : int;
 }  // namespace engine
 
 class EventMenuView;
+enum class EStringId : int;
 
 // The topmost overlay of the map and play screens. It shows the tutorials' hand and forced tips (a dark cover with a
 // hole, a board with a text, and a panel that takes the touches), and lends the rest of the game its floating
@@ -37,13 +40,20 @@ class TutorView : public ViewLogic {
   void MoveHandTips(engine::Vec2 from, engine::Vec2 to);
   void EndHandTips();
 
-  // Forced tips. Each reports at most once, and stays up until EndForceTips.
+  // Forced tips. Each reports at most once, and stays up until EndForceTips. The two strings replace "#" and "^" in
+  // the text; no text, no board. With `outside_allowed`, after a while a touch outside the target answers the tip
+  // too. The host on the board smiles when `cheerful`, or looks worried.
   // Text only; any touch answers.
-  void StartForceTips(const ForceTip& tip);
+  void StartForceTips(EStringId text, const std::string& first, const std::string& second, TipCallback callback,
+                      bool outside_allowed, bool cheerful);
   // The hole has the outline of the node's picture.
-  void StartForceTips(engine::Node* target, const ForceTip& tip);
+  void StartForceTips(engine::Node* target, ETipsHandType hand, ETipsDirection direction, EStringId text,
+                      const std::string& first, const std::string& second, TipCallback callback, bool outside_allowed,
+                      bool cheerful);
   // An oval hole, and a second one unless that rectangle is all zero. Touches count once the hole has opened.
-  void StartForceTips(const engine::Rect& hole, const ForceTip& tip, const engine::Rect& second_hole = {});
+  void StartForceTips(const engine::Rect& hole, ETipsHandType hand, ETipsDirection direction, EStringId text,
+                      const std::string& first, const std::string& second, TipCallback callback,
+                      const engine::Rect& second_hole, bool outside_allowed, bool cheerful);
   // A warning that ends by itself and then reports kTimeout. Does nothing while another tip shows.
   void AutoForceTips(const engine::Rect& hole, float seconds, EStringId text, TipCallback callback,
                      const engine::Rect& second_hole, bool cheerful);
@@ -123,11 +133,12 @@ class TutorView : public ViewLogic {
   };
   struct Flight;
 
-  void StartForceTips(engine::Node* stencil, const engine::Rect& target, const ForceTip& tip);
+  void StartForceTips(engine::Node* stencil, const engine::Rect& target, ETipsHandType hand, ETipsDirection direction,
+                      const std::string& text, TipCallback callback, bool outside_allowed, bool cheerful);
   void CreateClippingNode();
   engine::Node* PlaceHole(Hole& hole, const engine::Rect& rect);
   void OnHoleOpened(ETipsHandType hand);
-  bool ShowBoard(const ForceTip& tip);
+  bool ShowBoard(const std::string& text, bool cheerful);
   void LayoutTipsBoard(const engine::Rect& target);
   void OnPanelTouch(engine::ETouchPhase phase);
   void Answer(engine::Vec2 point);

@@ -271,7 +271,7 @@ float TutorView::FlyElements(int amount, const ActivityInfo* event, EventMenuVie
                 .icons = ElementIconsFor(amount),
                 .hold = kSlowHold,
                 .icon_scale = icon_scale};
-  if (view && flight.picture && amount > 0) {
+  if (view && flight.picture) {
     const auto refresh = [view] {
       view->RefreshActivityBtn(false);
       Disable(view->img_activity());

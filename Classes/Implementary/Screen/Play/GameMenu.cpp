@@ -88,9 +88,9 @@ void Revive(bool condition_failed) {
 void CheckReviveTutor(bool condition_failed) {
   TutorManager& tutor = RuntimeInfo::SharedTutorManager();
   if (condition_failed) {
-    tutor.CheckTutor(ETutorId::kReviveCondition);
-  } else if (!tutor.CheckTutor(ETutorId::kReviveGuests)) {
-    tutor.CheckTutor(ETutorId::kReviveTime);
+    tutor.CheckTutor(ETutorId::kReviveCondition, {}, {}, {}, 0, true);
+  } else if (!tutor.CheckTutor(ETutorId::kReviveGuests, {}, {}, {}, 0, true)) {
+    tutor.CheckTutor(ETutorId::kReviveTime, {}, {}, {}, 0, true);
   }
 }
 
@@ -165,7 +165,7 @@ void GameMenu::RefreshData() {
   RefreshCurObjective();
 
   // A tutorial that starts with the level starts play itself when it is over.
-  if (RuntimeInfo::SharedTutorManager().CheckPlayTutor()) return;
+  if (RuntimeInfo::SharedTutorManager().CheckPlayTutor({})) return;
   Delay(ScreenManager::SharedSceneManager().scene_translate_duration(), [this] { StartGame(); });
 }
 

@@ -36,7 +36,7 @@ TEST_F(MapTutorsTest, TheFirstVisitLeadsIntoALevelAndIgnoresAnEarlyTapElsewhere)
   ASSERT_TRUE(driver().WaitUntil(AwaitsTouch));
   driver().Tap({5, 5});
   EXPECT_TRUE(AwaitsTouch());
-  EXPECT_FALSE(Tutors().CheckTutor(kWelcome));
+  EXPECT_FALSE(Tutors().CheckTutor(kWelcome, {}, {}, {}, 0, true));
   Follow(kStartLevel, "oo");
   EXPECT_TRUE(WaitForLevel());
 }
@@ -212,7 +212,7 @@ TEST_F(MapTutorsTest, TheWayToTheSecondMapIsShown) {
 TEST_F(MapTutorsTest, AFinishedTaskIsPointedOut) {
   ASSERT_TRUE(Arrive(201, {kChapterTask}));
   Wait(3);
-  ASSERT_TRUE(Tutors().CheckTutor(kChapterTask));
+  ASSERT_TRUE(Tutors().CheckTutor(kChapterTask, {}, {}, {}, 0, true));
   Follow(kChapterTask, "o");
   EXPECT_TRUE(driver().WaitUntil([] { return Screens().current_scene()->IsCurUIShow(); }, 2));
 }
@@ -223,7 +223,8 @@ TEST_F(MapTutorsTest, LostEnergyIsExplainedAndThenTheCallerGoesOn) {
   Screens().current_scene()->CloseAllUI();
   Wait(1);
   bool went_on = false;
-  ASSERT_TRUE(Tutors().CheckTutor(kEnergy, {.on_end = [&] { went_on = true; }}));
+  ASSERT_TRUE(Tutors().CheckTutor(
+      kEnergy, {}, {}, [&] { went_on = true; }, 0, true));
   Follow(kEnergy, "o");
   EXPECT_TRUE(went_on);
 }
@@ -232,7 +233,8 @@ TEST_F(MapTutorsTest, AScreenChangeGivesATutorialUpAndLeavesNothingLocked) {
   ASSERT_TRUE(Arrive(109, {kWelcome, kEnergy}));
   for (const float delay : {10.0f, 0.0f}) {
     Wait(3);
-    ASSERT_TRUE(Tutors().CheckTutor(kWelcome, {.on_end = [] { ADD_FAILURE(); }, .delay = delay}));
+    ASSERT_TRUE(Tutors().CheckTutor(
+        kWelcome, {}, {}, [] { ADD_FAILURE(); }, delay, true));
     Wait(1);
     Screens().LoadingAndGoToScreen(EGameScreenID::kGameMap, true);
     Wait(5);
@@ -248,12 +250,13 @@ TEST_F(MapTutorsTest, AGameThatEndsUnderATutorialLeavesNoneRunningForTheNextLaun
   Wait(3);
   Screens().current_scene()->CloseAllUI();
   Wait(1);
-  ASSERT_TRUE(Tutors().CheckTutor(kWelcome, {.on_end = [] { ADD_FAILURE(); }}));
+  ASSERT_TRUE(Tutors().CheckTutor(
+      kWelcome, {}, {}, [] { ADD_FAILURE(); }, 0, true));
   ASSERT_TRUE(driver().WaitUntil(AwaitsTouch));
   ASSERT_TRUE(Play("relaunch\nwait 3"));
   EXPECT_FALSE(Tutors().IsTutorRunning());
   EXPECT_FALSE(User().IsPassTutor(kWelcome));
-  EXPECT_TRUE(Tutors().CheckTutor(kEnergy, {.delay = 5}));
+  EXPECT_TRUE(Tutors().CheckTutor(kEnergy, {}, {}, {}, 5, true));
   Tutors().CancelTutor();
 }
 
@@ -263,9 +266,10 @@ TEST_F(MapTutorsTest, AGivenUpTutorialStaysOutOfTheOneThatFollows) {
   Wait(3);
   Screens().current_scene()->CloseAllUI();
   Wait(1);
-  ASSERT_TRUE(Tutors().CheckTutor(kEnergy, {.on_step = [](ETutorStepIndex) { ADD_FAILURE(); }, .delay = 0.5f}));
+  ASSERT_TRUE(Tutors().CheckTutor(
+      kEnergy, [](ETutorStepIndex) { ADD_FAILURE(); }, {}, {}, 0.5f, true));
   Tutors().CancelTutor();
-  ASSERT_TRUE(Tutors().CheckTutor(kWelcome, {.delay = 5}));
+  ASSERT_TRUE(Tutors().CheckTutor(kWelcome, {}, {}, {}, 5, true));
   Wait(1);
   EXPECT_TRUE(Tutors().IsTutorRunning(kWelcome));
   EXPECT_TRUE(Tutors().IsTutorRunningStep(ETutorStepIndex::kNone));

@@ -263,7 +263,7 @@ TEST_F(NewDishTest, NoLessonTakesTheOverlayFromIt) {
   ASSERT_TRUE(Arrive(201, {kScorchedFood}));
   EnterLevel(201);
   ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
-  EXPECT_FALSE(Tutors().CheckTutor(kScorchedFood, {}));
+  EXPECT_FALSE(Tutors().CheckTutor(kScorchedFood, {}, {}, {}, 0, true));
   const auto running = [] { return Tutors().is_new_food_tutor_running(); };
   FollowTips(running, "new_dish_under_a_lesson");
   EXPECT_FALSE(running() || Tutors().IsTutorRunning() || IsLocked());
@@ -298,6 +298,17 @@ TEST_F(NewDishTest, ASecondDishWalkedThroughAfterASkipKeepsTheScreenLocked) {
   EXPECT_TRUE(IsLocked());
   EXPECT_TRUE(driver().WaitUntil(AwaitsTouch, 20));
   EXPECT_TRUE(IsLocked());
+}
+
+// The manager outlives a game that ends under a walkthrough: the game launched next must find none running, or it
+// would offer no lesson and no walkthrough again.
+TEST_F(NewDishTest, AGameThatEndsUnderItLeavesNoneForTheNextLaunch) {
+  ASSERT_TRUE(Arrive(201, {}));
+  EnterLevel(201);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  ASSERT_TRUE(Play("relaunch\nwait 3"));
+  EXPECT_FALSE(Tutors().is_new_food_tutor_running());
+  EXPECT_EQ(Tutors().cur_tutor_cur_food(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, NewDishTest,

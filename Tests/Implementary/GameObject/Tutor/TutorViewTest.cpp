@@ -25,11 +25,15 @@ class TutorViewTest : public GameTest {
 
   static TutorView& overlay() { return *tutor::Views().GetTutorView(); }
 
-  ForceTip Tip(bool outside_allowed) {
-    return {.text = EStringId::kTutorOpenChapter,
-            .callback = [this](ETipsCallBackType answer) { answers_.push_back(answer); },
-            .outside_allowed = outside_allowed};
+  TipCallback Record() {
+    return [this](ETipsCallBackType answer) { answers_.push_back(answer); };
   }
+  // A tip with a hand on an oval hole, and one of words alone.
+  void ShowHole(const Rect& hole, bool outside_allowed) {
+    overlay().StartForceTips(hole, ETipsHandType::kTap, ETipsDirection::kBelowRight, EStringId::kTutorOpenChapter, {},
+                             {}, Record(), {}, outside_allowed, true);
+  }
+  void ShowWords() { overlay().StartForceTips(EStringId::kTutorOpenChapter, {}, {}, Record(), false, true); }
 
   std::vector<ETipsCallBackType> answers_;
   const Rect hole_{800, 400, 200, 160};
@@ -37,7 +41,7 @@ class TutorViewTest : public GameTest {
 
 TEST_F(TutorViewTest, TheHoleIsAnOvalThatTakesTouchesOnlyOnceItIsOpen) {
   const engine::Bitmap before = engine::Stage::Shared().Screenshot();
-  overlay().StartForceTips(hole_, Tip(false));
+  ShowHole(hole_, false);
   driver().Tap(hole_.center());
   Wait(1);
   EXPECT_THAT(answers_, ElementsAre());
@@ -122,10 +126,10 @@ TEST_F(TutorViewTest, ATargetOffTheScreenOrWithoutASizeIsNotPointedAt) {
 }
 
 TEST_F(TutorViewTest, ATouchOutsideCountsOnlyAfterThisTipsOwnWait) {
-  overlay().StartForceTips(hole_, Tip(true));
+  ShowHole(hole_, true);
   Wait(2);
   overlay().EndForceTips();
-  overlay().StartForceTips(hole_, Tip(true));
+  ShowHole(hole_, true);
   Wait(2);
   driver().Tap({5, 5});
   EXPECT_THAT(answers_, ElementsAre());
@@ -136,16 +140,16 @@ TEST_F(TutorViewTest, ATouchOutsideCountsOnlyAfterThisTipsOwnWait) {
 
 TEST_F(TutorViewTest, EndingATipEndsItsWishForADoubleTap) {
   overlay().SetTouchDouble(true);
-  overlay().StartForceTips(hole_, Tip(false));
+  ShowHole(hole_, false);
   overlay().EndForceTips();
-  overlay().StartForceTips(Tip(false));
+  ShowWords();
   driver().Tap({5, 5});
   EXPECT_THAT(answers_, ElementsAre(kTarget));
 }
 
 TEST_F(TutorViewTest, TheBoardStaysOnTheScreenAndClearOfTheTarget) {
   for (const Rect& target : {hole_, Rect(500, 60, 200, 160), Rect(560, 20, 300, 240), Rect(0, 0, 100, 80)}) {
-    overlay().StartForceTips(target, Tip(false));
+    ShowHole(target, false);
     const Rect board = FindTopmost("Panel_tips_info")->WorldBoundingBox();
     const Rect inside(target.origin + 1.0f, {target.size.width - 2, target.size.height - 2});
     EXPECT_FALSE(board.Intersects(inside));
@@ -157,8 +161,9 @@ TEST_F(TutorViewTest, TheBoardStaysOnTheScreenAndClearOfTheTarget) {
 TEST_F(TutorViewTest, ATipOnAWidgetLeavesItWhereItWas) {
   engine::Node* icon = tutor::Views().GetMenuFrameView()->img_coin_icon().node();
   const Rect place = icon->WorldBoundingBox();
-  ASSERT_TRUE(
-      tutor::Screens().HandleNewFoodTutor(icon, {}, Tip(false), [this] { answers_.push_back(kTarget); }, {}, {}));
+  tutor::Screens().HandleNewFoodTutor(icon, {}, ETipsHandType::kTap, ETipsDirection::kBelowRight,
+                                      EStringId::kTutorOpenChapter, {}, {}, [this] { answers_.push_back(kTarget); }, {},
+                                      {});
   driver().Screenshot("tutorial_on_widget");
   driver().Tap(place.center());
   EXPECT_THAT(answers_, ElementsAre(kTarget));
@@ -167,11 +172,11 @@ TEST_F(TutorViewTest, ATipOnAWidgetLeavesItWhereItWas) {
 }
 
 TEST_F(TutorViewTest, AWarningEndsItselfButNotATipThatFollowedIt) {
-  overlay().AutoForceTips(hole_, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
+  overlay().AutoForceTips(hole_, 1, EStringId::kTutorNoScorch, Record(), {}, false);
   Wait(1.2f);
   EXPECT_FALSE(overlay().is_show_tips());
-  overlay().AutoForceTips(hole_, 1, EStringId::kTutorNoScorch, Tip(false).callback, {}, false);
-  overlay().StartForceTips(hole_, Tip(false));
+  overlay().AutoForceTips(hole_, 1, EStringId::kTutorNoScorch, Record(), {}, false);
+  ShowHole(hole_, false);
   Wait(1.2f);
   EXPECT_TRUE(overlay().is_awaiting_touch());
   EXPECT_THAT(answers_, ElementsAre(kTimeout, kTimeout));
@@ -191,7 +196,7 @@ TEST_F(TutorViewTest, AHandShowsForItsTimeAndYieldsToOneThatShows) {
 // touch panel away, and one asked for while it shows does not come up to point past it.
 TEST_F(TutorViewTest, AHandThatEndsUnderATipOfWordsAloneLeavesThatTipAnswerable) {
   overlay().AutoHandTips({100, 100}, ETipsHandType::kTap, ETipsDirection::kBelowLeft, 1);
-  overlay().StartForceTips(Tip(false));
+  ShowWords();
   Wait(1.2f);
   EXPECT_FALSE(overlay().is_show_ani_hand());
   overlay().AutoHandTips({100, 100}, ETipsHandType::kTap, ETipsDirection::kBelowLeft, 1);
@@ -204,15 +209,17 @@ TEST_F(TutorViewTest, AHandThatEndsUnderATipOfWordsAloneLeavesThatTipAnswerable)
 }
 
 TEST_F(TutorViewTest, TheRoundHoleShowsItsHandAtOnceButTakesTouchesOnlyOnceOpen) {
-  overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
+  overlay().StartForceTips(hole_, ETipsHandType::kTap, ETipsDirection::kBelowRight, EStringId::kTutorOpenChapter, {},
+                           {}, {}, {}, false, true);
   EXPECT_TRUE(overlay().is_show_ani_hand());
   EXPECT_FALSE(overlay().is_awaiting_touch());
 }
 
 // The opening belongs to the overlay, not to its tip: it ends with the hand of the tip that started it.
 TEST_F(TutorViewTest, AHoleOpensWithItsHandEvenUnderANewerTip) {
-  overlay().StartForceTips(hole_, {.hand = ETipsHandType::kTap, .text = EStringId::kTutorOpenChapter});
-  overlay().StartForceTips(Tip(false));
+  overlay().StartForceTips(hole_, ETipsHandType::kTap, ETipsDirection::kBelowRight, EStringId::kTutorOpenChapter, {},
+                           {}, {}, {}, false, true);
+  ShowWords();
   EXPECT_FALSE(overlay().is_show_ani_hand());
   Wait(1);
   EXPECT_TRUE(overlay().is_show_ani_hand());
@@ -220,7 +227,8 @@ TEST_F(TutorViewTest, AHoleOpensWithItsHandEvenUnderANewerTip) {
 
 // Words that are answered by a touch anywhere, where the widget to point at is missing.
 TEST_F(TutorViewTest, ATipOnAMissingWidgetShowsItsWordsAlone) {
-  overlay().StartForceTips(static_cast<engine::Node*>(nullptr), Tip(false));
+  overlay().StartForceTips(static_cast<engine::Node*>(nullptr), ETipsHandType::kTap, ETipsDirection::kBelowRight,
+                           EStringId::kTutorOpenChapter, {}, {}, Record(), false, true);
   EXPECT_THAT(log().TakeComplaints(), testing::HasSubstr("TutorView.cpp"));
   ASSERT_TRUE(overlay().is_awaiting_touch());
   driver().Tap({5, 5});
@@ -234,10 +242,10 @@ TEST_F(TutorViewTest, ADoubleTapEndsTheWishForTwoAfterItsAnswer) {
     answers_.push_back(answer);
     overlay().EndForceTips();
     overlay().SetTouchDouble(true);
-    overlay().StartForceTips(Tip(false));
+    ShowWords();
   };
   overlay().SetTouchDouble(true);
-  overlay().StartForceTips({.text = EStringId::kTutorOpenChapter, .callback = answer_and_go_on});
+  overlay().StartForceTips(EStringId::kTutorOpenChapter, {}, {}, answer_and_go_on, false, true);
   driver().Tap({5, 5});
   EXPECT_THAT(answers_, ElementsAre());
   driver().Tap({5, 5});
