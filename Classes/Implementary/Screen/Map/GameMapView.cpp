@@ -15,6 +15,7 @@
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Implementary/Screen/Menu/ETipsDirection.h"
@@ -39,12 +40,36 @@ constexpr float kAmbienceWaitMin = 5;
 constexpr float kAmbienceWaitMax = 10;
 constexpr Vec2 kHardTimerOffset{30, 50};
 constexpr Vec2 kHardTipOffset{100, 100};
+// Above everything the map's layout holds.
+constexpr int kShieldZOrder = 1000;
 
 // Badges are clones of the chapter view's templates, and keep their names.
 constexpr std::string_view kNewBadge = "Image_new_template";
 constexpr std::string_view kKeysBadge = "Image_limit_template";
 constexpr std::string_view kHardTimerBadge = "Image_hardlevel_time_template";
 constexpr std::string_view kHardTipBadge = "Image_hardlevel_tips_template";
+
+// Lies over the whole map and takes every touch while a menu of the screen is open, so that none reaches the map.
+// The chapter panel and the shop stop short of the top to leave the HUD's row usable, and the map shows through where
+// the HUD leaves gaps: a touch there would choose a chapter's level under the open panel, travel to the next map with
+// the menu still open, or scroll the map. The HUD, the menus and a lesson's overlay lie above the map's view and keep
+// their touches; a lesson is no menu, so the map it points at still takes the touch. Nothing is drawn.
+class MenuShield : public Widget {
+ public:
+  static MenuShield* Create() {
+    MenuShield* shield = Make<MenuShield>();
+    shield->set_propagates_touches(false);
+    shield->set_touch_handler([](Widget&, ETouchPhase) {});
+    return shield;
+  }
+
+ protected:
+  // Not its size but the screen's state decides, so that the shield needs no layout of its own.
+  bool HitTest(Vec2 /*world*/) const override {
+    const GameScreen* screen = ViewLogic::current_scene_world();
+    return screen && screen->IsCurUIShow();
+  }
+};
 
 FunctionPropInfo* Sugar() { return User().GetFunctionPropList().function_prop_info_for_id(EFunctionPropId::kSugar); }
 
@@ -96,6 +121,7 @@ void GameMapView::InitView(Node* root) {
   Bind(content_, scroll_map_, "Panel_content");
   Bind(entrance_, content_, "Image_entrance");
   InitCurMap(content_);
+  root->AddChild(MenuShield::Create(), kShieldZOrder);
 }
 
 void GameMapView::InitCurMap(Node* content) {
@@ -201,13 +227,8 @@ void GameMapView::AddHardLevelBadges(Widget* widget, ChapterInfo* chapter) {
   const auto tip = AddBadge(widget, &GameChapterView::img_hardlevel_tips_template, kHardTipOffset);
   const auto breathe = [tip] { Breathe(tip); };
   const auto enter = [this, chapter, breathe] {
-    // The map shows through the HUD's strip above an open chapter panel: choosing the level there would leave the panel
-    // showing another chapter's cells under this chapter's selection.
-    const GameChapterView* chapters = Views().GetChapterView();
-    if (!chapters || !chapters->is_show_store_bg()) {
-      ChooseLevel(*chapter->GetHardLevel());
-      SelectChapter(chapter, chapter->GetHardLevel()->level_id());
-    }
+    ChooseLevel(*chapter->GetHardLevel());
+    SelectChapter(chapter, chapter->GetHardLevel()->level_id());
     breathe();
   };
   AddTouchListener(tip, Callback(), enter, breathe, true, kClickSound);

@@ -5,6 +5,8 @@
 #include "Classes/Implementary/Data/Static/StaticMapTbl.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Map/GameMapSelectView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/ScrollView.h"
@@ -273,6 +275,44 @@ TEST_F(GameMapViewTest, AHardLevelTipLeavesTheChapterPanelOpenOnAnotherChapterAl
   EXPECT_EQ(Runtime().cur_chapter_cls_id(), 2);
   EXPECT_EQ(Runtime().cur_enter_level_id(), 1);
   ASSERT_TRUE(Play("tap ScrollView_levels/#2\nwait 1\nexpect text Panel_store/Image_title/Text_words \"Noodle Nook\""));
+}
+
+// The chapter panel and the shop leave the HUD's row open at the top, and the map shows through where the HUD leaves
+// gaps. A touch there on the entrance took the player to the next map with the menu open, and a drag there scrolled
+// the map under it; neither reaches the map while a menu is open.
+TEST_F(GameMapViewTest, NoTouchInTheHudsRowReachesTheMapUnderAnOpenMenu) {
+  Win(1, 9, 21);
+  chapter(2).OpenChapter(true);
+  Win(2, 1, 21);
+  struct Menu {
+    std::string_view name;
+    void (*open)();
+    std::string_view shown;
+  };
+  const Menu menus[] = {
+      {"chapter panel", [] { chapter_view().EnterChapterInfo(2, EChapterInfoSubType::kLevels, 0); },
+       "Panel_store/Image_level"},
+      {"shop", [] { Views().GetShopView()->EnterShop(EShopMenuType::kProp, true); }, "Panel_shop"},
+  };
+  const Size screen = Stage::Shared().design_size();
+  for (const Menu& menu : menus) {
+    SCOPED_TRACE(menu.name);
+    ASSERT_TRUE(ReloadMap());
+    ASSERT_EQ(CurMap(), &map(1));
+    // From the map's left end a drag to the left has room to scroll.
+    map_view().scroll_map()->JumpToPercent(0);
+    menu.open();
+    ASSERT_TRUE(Play(fmt::format("expect enabled {}\nwait 1", menu.shown)));
+    Node* entrance = FindTopmost("Image_entrance");
+    ASSERT_NE(entrance, nullptr);
+    entrance->set_position(entrance->position() + Vec2{20, screen.height - 20} - entrance->WorldBoundingBox().center());
+    const Vec2 scrolled = map_view().scroll_map()->inner_position();
+    ASSERT_TRUE(Play("touch Image_entrance\nwait 1"));
+    ASSERT_EQ(CurMap(), &map(1));
+    ASSERT_TRUE(Play("drag Image_entrance by -300,0\nwait 1"));
+    EXPECT_EQ(map_view().scroll_map()->inner_position(), scrolled);
+    EXPECT_TRUE(Play(fmt::format("expect enabled {}", menu.shown)));
+  }
 }
 
 }  // namespace
