@@ -122,6 +122,8 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 int main() {
   Stage& stage = Stage::Shared();
+  // The game's buffers, so that the frames cost what the game's do.
+  Window::set_context_attributes({.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8});
   stage.Open({.width = kWidth, .height = kHeight, .backend = EBackend::kOffscreen});
   if (!stage.window()->EnsureContext()) {
     fmt::print(stderr, "There is no OpenGL ES 2 context; install libegl-mesa0 and libgl1-mesa-dri.\n");

@@ -19,6 +19,7 @@
 #include "Classes/Shared/Tools/Platform/AdsController.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Files/Files.h"
+#include "Engine/Render/Window.h"
 #include "Engine/Scene/Stage.h"
 
 using namespace engine;
@@ -158,6 +159,10 @@ void GameApplication::OnEnterForeground() {
   User().CheckNotificationListener();
   if (User().IsGameBegin()) User().GameBegin();
   Log("GameApplication::OnEnterForeground");
+}
+
+void GameApplication::SetContextAttributes() {
+  Window::set_context_attributes({.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8});
 }
 
 GameApplication::~GameApplication() {

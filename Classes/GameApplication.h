@@ -36,6 +36,8 @@ class GameApplication : public engine::Application {
   std::string refusal() const override { return refusal_; }
   void OnEnterBackground() override;
   void OnEnterForeground() override;
+  // Eight bits a colour and alpha, a 24-bit depth buffer and an 8-bit stencil, which masks draw into.
+  void SetContextAttributes() override;
 
  private:
   BuildFlags flags_;

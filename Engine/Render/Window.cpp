@@ -23,17 +23,23 @@ bool IsSilentFallback() {
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
 }
 
-// The buffers that the game's views are made for: eight bits a colour and alpha, a 24-bit depth buffer and an 8-bit
-// stencil, which masks draw into. SDL keeps a window with an alpha channel opaque on the desktop.
+ContextAttributes& AskedAttributes() {
+  static ContextAttributes attributes;
+  return attributes;
+}
+
+// With the buffers that the application asked for. SDL keeps a window with an alpha channel opaque on the desktop.
 void AskForGles2() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr buffer :
-       {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE}) {
-    SDL_GL_SetAttribute(buffer, 8);
-  }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const ContextAttributes& asked = AskedAttributes();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, asked.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, asked.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, asked.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, asked.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, asked.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, asked.stencil);
 }
 
 }  // namespace
@@ -43,6 +49,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.backend == EBackend::kWindow && !window->EnsureContext()) return nullptr;
   return window;
 }
+
+void Window::set_context_attributes(const ContextAttributes& attributes) { AskedAttributes() = attributes; }
 
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);

@@ -26,11 +26,23 @@ struct WindowOptions {
   bool vsync = true;
 };
 
+// The sizes in bits of the buffers that a GL context is asked for; 0 leaves a buffer to the driver.
+struct ContextAttributes {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  int alpha = 0;
+  int depth = 0;
+  int stencil = 0;
+};
+
 // The surface that the stage draws on, with its OpenGL ES 2 context. The host reads its events from SDL.
 class Window {
  public:
   // Null, with the reason logged, when there is no display or no GL context.
   static std::unique_ptr<Window> Open(const WindowOptions& options);
+  // For every context made from now on. The application sets them before its host opens the window.
+  static void set_context_attributes(const ContextAttributes& attributes);
   ~Window();
 
   EBackend backend() const { return options_.backend; }

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// The game, as its host sees it. The host makes one, launches it, steps the stage until that asks to quit,
-// and destroys it before closing the stage.
+// The game, as its host sees it. The host makes one, lets it set the context's buffers and opens the window, launches
+// it, steps the stage until that asks to quit, and destroys it before closing the stage.
 class Application {
  public:
   virtual ~Application() = default;
@@ -16,6 +16,9 @@ class Application {
   virtual std::string refusal() const { return {}; }
   virtual void OnEnterBackground() = 0;
   virtual void OnEnterForeground() = 0;
+  // Called before the window is opened, to set the buffers of its GL context (`Window::set_context_attributes`).
+  // Without it the driver chooses them.
+  virtual void SetContextAttributes() {}
 };
 
 }  // namespace engine

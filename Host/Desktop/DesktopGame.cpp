@@ -71,13 +71,17 @@ bool DesktopGame::Launch() {
                     "program where it was built.",
                     options_.resource_dir.string()));
   }
-  if (!OpenSaveFolder() || !OpenStage()) return false;
+  if (!OpenSaveFolder()) return false;
+  // The game says which buffers its window's context needs before the window opens.
+  application_ = CreateGameApplication(options_.build);
+  application_->SetContextAttributes();
+  if (!OpenStage()) return false;
   if (!save_folder_->message().empty()) questions_.Warn(save_folder_->message());
   LoadSettings();
   if (!StartServices()) return false;
 
   SystemLanguage::Set(options_.language.empty() ? PreferredLanguage() : options_.language);
-  application_ = CreateGameApplication(options_.build);
+  is_launching_ = true;
   if (!application_->OnLaunch()) {
     // What the launch wrote before it gave up is not for the save: the game may have refused that save.
     KeyValueStore::Shared().Abandon();
@@ -168,7 +172,7 @@ bool DesktopGame::StartServices() {
 }
 
 void DesktopGame::Frame(float seconds, bool draw) {
-  if (!application_) return;
+  if (!application_ || !is_launching_) return;
   if (!is_in_background_) Stage::Shared().Step(seconds, draw);
   CommitSave();
   services_->Tick(seconds);
@@ -186,7 +190,7 @@ void DesktopGame::EnterForeground() {
 
 void DesktopGame::UpdateLifeCycle() {
   const bool is_away = is_hidden_ || is_covered_;
-  if (!application_ || is_away == is_in_background_) return;
+  if (!application_ || !is_launching_ || is_away == is_in_background_) return;
   is_in_background_ = is_away;
   if (is_away) {
     Input::Shared().CancelTouches();
@@ -233,7 +237,7 @@ bool DesktopGame::wants_to_quit() const {
 
 void DesktopGame::Close() {
   // Shutting down saves nothing; the background hook does, also what an advert has paid since it last ran.
-  if (application_ && is_covered_) application_->OnEnterBackground();
+  if (application_ && is_launching_ && is_covered_) application_->OnEnterBackground();
   EnterBackground();
   // The last save is waited for, so that a player who quits as the disk fills still hears that it was not kept.
   if (application_ && !KeyValueStore::Shared().WaitUntilWritten()) CommitSave();

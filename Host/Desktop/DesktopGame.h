@@ -85,7 +85,9 @@ class DesktopGame {
   std::unique_ptr<SaveFolder> save_folder_;
   std::unique_ptr<DesktopServices> services_;
   std::unique_ptr<Sandbox> sandbox_;
+  // Made before the window opens; it hears of the background and the foreground only once its launch begins.
   std::unique_ptr<engine::Application> application_;
+  bool is_launching_ = false;
   std::string error_;
 
   bool owns_engine_ = false;

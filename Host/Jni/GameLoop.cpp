@@ -62,6 +62,7 @@ jboolean BRAZELO_JNI(GameLoop_launch)(JNIEnv* env, jclass, jstring resource_dir,
                              .width = width,
                              .height = height,
                              .backend = is_visible ? EBackend::kWindow : EBackend::kNull};
+  application->SetContextAttributes();
   if (KeyValueStore::Shared().Open(files.writable_path() + "save.db") && Stage::Shared().Open(window)) {
     if (application->OnLaunch()) return JNI_TRUE;
     // The game may have refused the save, which keeps what it held.

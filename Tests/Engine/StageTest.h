@@ -24,6 +24,8 @@ class StageTest : public testing::Test {
 
   explicit StageTest(int width = 200, int height = 200) {
     UseTestResources();
+    // As the game's window has them: masks draw into the stencil.
+    Window::set_context_attributes({.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8});
     stage_.Open({.width = width, .height = height, .backend = EBackend::kOffscreen});
     stage_.ShowScene(Scene::Create());
     Step();

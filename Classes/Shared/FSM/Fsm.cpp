@@ -30,7 +30,8 @@ bool Fsm::Tick(float dt) {
   if (delayed_nested_id_ != kNoState && delayed_state_id_ != kNoState && change_delay_.IsDue(dt)) {
     GoState(delayed_nested_id_, std::exchange(delayed_state_id_, kNoState));
   }
-  // The slot is emptied first, so that a handler can fill it again.
+  // The slot is emptied before the event goes out. Emptied after it, the slot would lose the delayed event that a
+  // handler asks for there, though the newest request is the one that stands.
   if (delayed_event_id_ != kNoState && event_delay_.IsDue(dt)) HandleEvent(std::exchange(delayed_event_id_, kNoState));
   return NestedState::Tick(dt);
 }

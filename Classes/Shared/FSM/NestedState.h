@@ -34,7 +34,7 @@ class NestedState : public NativeState {
   void set_current_state_id(int id);
 
   // Leaves the innermost current leaf of `state`; nested states themselves are never exited.
-  static void ExitState(NativeState* state);
+  void ExitState(NativeState* state);
   // Removes the target's callbacks here and everywhere below.
   void RemoveStateInfoForTarget(const void* target);
 

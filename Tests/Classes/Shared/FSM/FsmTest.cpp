@@ -77,6 +77,12 @@ TEST_F(FsmTest, DelaysAreTestedBeforeTheFrameCounts) {
   EXPECT_EQ(Tick(), "R 0 ");
   EXPECT_EQ(Tick(), "R 0 ");
   EXPECT_EQ(Tick(), "R -0 +1 1 ");
+
+  // A handler of the delayed event asks for it again: its request is the newest, and stands.
+  fsm_->state_info().AddEventInfo(kTraced, this, [this](int event) { fsm_->HandleEventDelay(event, 0); });
+  fsm_->HandleEventDelay(kTraced, 0);
+  EXPECT_EQ(Tick(), "!R !1 R 1 ");
+  EXPECT_EQ(Tick(), "!R !1 R 1 ");
 }
 
 TEST_F(FsmTest, LeavingANestedStateExitsOnlyItsLeaf) {
