@@ -126,7 +126,7 @@ void WatchVideo(EIncentiveAdPosType placement, Callback rewarded, Callback faile
         if (result == EAdResultCode::kRewarded) Call(rewarded);
         if (result == EAdResultCode::kClosed) Call(failed);
         if (result == EAdResultCode::kUnavailable)
-          Tell(EStringId::kNoVideo, MsgOk{.on_ok = failed, .on_close = failed});
+          Tell(EStringId::kNoVideo, failed, failed, false, true, true, true, EStringId::kNone);
       });
 }
 

@@ -139,8 +139,10 @@ void ShopView::ClaimSubscriberGift() {
     UnlockPurchaseBtn();
     current_scene_world()->HideWaiting();
     if (time > 0) return GrantSubscriberGift();
-    if (time == NetTime::kClockIsWrong) hub::Tell(EStringId::kClockIsWrong);
-    if (time == NetTime::kNoAnswer) hub::Tell(EStringId::kLoginFailed);
+    if (time == NetTime::kClockIsWrong)
+      hub::Tell(EStringId::kClockIsWrong, nullptr, nullptr, false, true, true, true, EStringId::kNone);
+    if (time == NetTime::kNoAnswer)
+      hub::Tell(EStringId::kLoginFailed, nullptr, nullptr, false, true, true, true, EStringId::kNone);
   }));
 }
 
