@@ -76,7 +76,7 @@ void AddChef(GameAniEventObject& chef, Node* spot, EAniId ani) {
 void PlayChef(GameAniEventObject& chef, EAniId ani, bool loop) {
   chef.SetVisible(true);
   chef.StopSpine();
-  chef.PlaySpine(ani, {}, loop);
+  chef.PlaySpine(ani, {}, {}, {}, {}, loop);
 }
 
 float EaseInButton(Widget* button, float delay) {

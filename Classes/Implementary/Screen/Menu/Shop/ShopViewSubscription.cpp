@@ -103,7 +103,7 @@ void ShopView::RefreshSubsShop(bool /*refresh*/) {
   hub::PlayChef(host_, EAniId::kChefIdle, true);
   Delay(kCheerDelay, [this] {
     host_.StopSpine();
-    host_.PlaySpine(EAniId::kChefCheer, {}, false);
+    host_.PlaySpine(EAniId::kChefCheer, {}, {}, {}, {}, false);
   });
   RefreshOfferButtons();
 
