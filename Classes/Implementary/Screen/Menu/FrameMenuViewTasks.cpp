@@ -87,10 +87,9 @@ void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
   std::vector<ChapterWorkInfo*> tasks;
   User().GetChapterWorkList().GetAllWorks(tasks, focus_class_id);
   tasks_.scroll_chapter_works->set_enabled(true);
-  InitScrollDaynamicItemsList(tasks_.scroll_chapter_works, tasks_.img_chapter_work_template,
-                              {.count = static_cast<int>(tasks.size()), .fill = [this, tasks](int index, Widget* row) {
-                                 RefreshChapterWork(tasks[index], index, row);
-                               }});
+  InitScrollDaynamicItemsList(
+      tasks_.scroll_chapter_works, tasks_.img_chapter_work_template, static_cast<int>(tasks.size()), 0, 0,
+      [this, tasks](int index, Widget* row) { RefreshChapterWork(tasks[index], index, row); }, {}, {});
 }
 
 void FrameMenuView::RefreshChapterWork(ChapterWorkInfo* task, int index, Widget* row) {
