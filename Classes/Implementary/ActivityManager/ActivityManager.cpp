@@ -290,5 +290,5 @@ bool ActivityManager::CheckGoodsActivityTips(const Callback& then) {
   if (HandOver() != kFailedBack && HandOver() != kPauseQuit && HandOver() != kFailedPromote) return false;
   const LevelInfo* level = User().GetLevelList().GetLastLevel();
   if (!level || level->IsHardLevel() || !Activities().GetProgressGoodsActivity(false)) return false;
-  return MsgBoxView::Tell(EStringId::kGoodsEventLostTips, MsgOk{.on_ok = then, .on_close = then, .show_npc = true});
+  return MsgBoxView::Tell(EStringId::kGoodsEventLostTips, then, then, true, true, true, true, EStringId::kNone);
 }

@@ -25,7 +25,7 @@ std::string PhotoPath() { return User().GetPlayerInfo().GetFacebookPhotoPath(); 
 
 void EndWaitingWith(EStringId message) {
   HideWaiting();
-  MsgBoxView::Tell(message);
+  MsgBoxView::Tell(message, nullptr, nullptr, false, true, true, true, EStringId::kNone);
 }
 
 }  // namespace

@@ -248,34 +248,40 @@ void GameAniObject::RemoveAniRes(const std::string& bone_name) {
 
 void GameAniObject::StopSpine() { Spines().StopAnimation(spine_ani()); }
 
-bool GameAniObject::PlaySpine(EAniId ani_id, const Listeners& listeners, bool loop) {
-  return spine_ani() && Spines().PlayAnimation(spine_ani(), ani_id, listeners, loop);
+bool GameAniObject::PlaySpine(EAniId ani_id, const TrackCallback& start, const TrackCallback& end,
+                              const CompleteCallback& complete, const EventCallback& event, bool loop) {
+  return spine_ani() && Spines().PlayAnimation(spine_ani(), ani_id, start, end, complete, event, loop);
 }
 
 bool GameAniObject::PlayMixSpine(EAniId first, EAniId second, bool mix, float delay, bool loop,
-                                 const Listeners& listeners) {
-  return spine_ani() && Spines().PlayMixAnimation(spine_ani(), first, second, mix, delay, loop, listeners);
+                                 const TrackCallback& start, const TrackCallback& end, const CompleteCallback& complete,
+                                 const EventCallback& event) {
+  return spine_ani() &&
+         Spines().PlayMixAnimation(spine_ani(), first, second, mix, delay, loop, start, end, complete, event);
 }
 
 bool GameAniObject::PlayMix3Spine(EAniId first, EAniId second, EAniId third, bool mix_second, bool mix_third,
-                                  float delay_second, float delay_third, const Listeners& listeners) {
+                                  float delay_second, float delay_third, const TrackCallback& start,
+                                  const TrackCallback& end, const CompleteCallback& complete,
+                                  const EventCallback& event) {
   return spine_ani() && Spines().PlayMix3Animation(spine_ani(), first, second, third, mix_second, mix_third,
-                                                   delay_second, delay_third, listeners);
+                                                   delay_second, delay_third, start, end, complete, event);
 }
 
 bool GameAniObject::PlayMix3Spine(EAniId first, EAniId second, EAniId third, bool mix_second, bool mix_third,
                                   float delay_second, float delay_third, const Callback& first_done,
                                   const Callback& second_done, const Callback& third_done,
-                                  const Listeners::EventCallback& on_event) {
+                                  const EventCallback& on_event) {
   return spine_ani() &&
          Spines().PlayMix3Animation(spine_ani(), first, second, third, mix_second, mix_third, delay_second, delay_third,
                                     first_done, second_done, third_done, on_event);
 }
 
 bool GameAniObject::PlayMixBackSpine(EAniId first, EAniId second, bool mix_there, bool mix_back, float delay,
-                                     const Listeners& listeners) {
-  return spine_ani() &&
-         Spines().PlayMixBackAnimation(spine_ani(), first, second, mix_there, mix_back, delay, listeners);
+                                     const TrackCallback& start, const TrackCallback& end,
+                                     const CompleteCallback& complete, const EventCallback& event) {
+  return spine_ani() && Spines().PlayMixBackAnimation(spine_ani(), first, second, mix_there, mix_back, delay, start,
+                                                      end, complete, event);
 }
 
 bool GameAniObject::RefreshSpineSlotAttachment(const std::string& slot, const std::string& attachment) {

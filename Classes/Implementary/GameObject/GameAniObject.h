@@ -25,7 +25,9 @@ class GameAniObject : public GameObject {
  public:
   using MovementCallback = std::function<void(engine::Armature*, engine::EMovementEvent, const std::string& movement)>;
   using FrameEventCallback = std::function<void(const std::string& event)>;
-  using Listeners = engine::SkeletonListeners;
+  using TrackCallback = engine::SkeletonListeners::TrackCallback;
+  using CompleteCallback = engine::SkeletonListeners::CompleteCallback;
+  using EventCallback = engine::SkeletonListeners::EventCallback;
 
   void StopAll() override;
   void CopyFrom(engine::Ref* other) override;
@@ -82,17 +84,21 @@ class GameAniObject : public GameObject {
   void ChangeAniRes(const std::string& bone_name, const std::string& picture, int texture_kind, bool by_name);
   void RemoveAniRes(const std::string& bone_name);
 
-  // Skeletons. In a chain the listeners go to the last animation.
+  // Skeletons. In a chain the callbacks go to the last animation.
   void StopSpine();
-  bool PlaySpine(EAniId ani_id, const Listeners& listeners, bool loop);
-  bool PlayMixSpine(EAniId first, EAniId second, bool mix, float delay, bool loop, const Listeners& listeners);
+  bool PlaySpine(EAniId ani_id, const TrackCallback& start, const TrackCallback& end, const CompleteCallback& complete,
+                 const EventCallback& event, bool loop);
+  bool PlayMixSpine(EAniId first, EAniId second, bool mix, float delay, bool loop, const TrackCallback& start,
+                    const TrackCallback& end, const CompleteCallback& complete, const EventCallback& event);
   bool PlayMix3Spine(EAniId first, EAniId second, EAniId third, bool mix_second, bool mix_third, float delay_second,
-                     float delay_third, const Listeners& listeners);
+                     float delay_third, const TrackCallback& start, const TrackCallback& end,
+                     const CompleteCallback& complete, const EventCallback& event);
   bool PlayMix3Spine(EAniId first, EAniId second, EAniId third, bool mix_second, bool mix_third, float delay_second,
                      float delay_third, const engine::Callback& first_done, const engine::Callback& second_done,
-                     const engine::Callback& third_done, const Listeners::EventCallback& on_event);
+                     const engine::Callback& third_done, const EventCallback& on_event);
   bool PlayMixBackSpine(EAniId first, EAniId second, bool mix_there, bool mix_back, float delay,
-                        const Listeners& listeners);
+                        const TrackCallback& start, const TrackCallback& end, const CompleteCallback& complete,
+                        const EventCallback& event);
   bool RefreshSpineSlotAttachment(const std::string& slot, const std::string& attachment);
   // Dresses the attachment that the formation row names in the resource's picture.
   bool RefreshSpineSkin(int formation_id, EResId res_id) { return RefreshSpineSkin(spine_ani(), formation_id, res_id); }

@@ -189,7 +189,8 @@ bool RuntimeInfo::CheckMissPurchaseResult(const Callback& next) {
     if (Views().GetMenuFrameView()) economy_manager().RefreshUIEconomy();
     Call(next);
   };
-  return MsgBoxView::Tell(EStringId::kPendingPurchaseDelivered, MsgOk{.on_ok = on_answer, .on_close = on_answer});
+  return MsgBoxView::Tell(EStringId::kPendingPurchaseDelivered, on_answer, on_answer, false, true, true, true,
+                          EStringId::kNone);
 }
 
 void RuntimeInfo::HandleSystemTips(const Callback& next) {

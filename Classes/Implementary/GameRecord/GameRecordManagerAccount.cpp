@@ -214,8 +214,8 @@ bool GameRecordManager::AskWhichCopy(const Callback& on_choose, const Callback& 
     });
   };
   screen->CloseAllUI();
-  box->EnterMsgWithYNForJustChoose(EStringId::kChooseSavedGame,
-                                   {.on_yes = choice(keep_remote), .on_no = choice(keep_local)});
+  box->EnterMsgWithYNForJustChoose(EStringId::kChooseSavedGame, choice(keep_remote), choice(keep_local), true,
+                                   EStringId::kNone, EStringId::kNone);
   return true;
 }
 

@@ -64,6 +64,11 @@ bool PlayChain(Skeleton& skeleton, const std::vector<Link>& chain) {
   return true;
 }
 
+SkeletonListeners Gather(const SpineTools::TrackCallback& start, const SpineTools::TrackCallback& end,
+                         const SpineTools::CompleteCallback& complete, const SpineTools::EventCallback& event) {
+  return {.start = start, .end = end, .complete = complete, .event = event};
+}
+
 SkeletonListeners OnComplete(const Callback& done, const SkeletonListeners::EventCallback& event = {}) {
   return {.complete = [done](int, int) { Call(done); }, .event = event};
 }
@@ -103,7 +108,7 @@ Skeleton* SpineTools::AddAnimationAndPlay(EAniId id, Node* parent, Vec2 position
   if (!row) return nullptr;
   Skeleton* skeleton =
       AddAnimation(row->ani_file_path(), row->ani_file_name(), parent, static_cast<int>(id), position, use_cache);
-  if (Verify(skeleton)) PlayAnimation(skeleton, row->ani_name(), {}, true);
+  if (Verify(skeleton)) PlayAnimation(skeleton, row->ani_name(), {}, {}, {}, {}, true);
   return skeleton;
 }
 
@@ -111,54 +116,65 @@ Skeleton* SpineTools::AddAnimationAndPlay(const std::string& json_path, const st
                                           const std::string& name, Node* parent, int tag, Vec2 position,
                                           bool use_cache) {
   Skeleton* skeleton = AddAnimation(json_path, atlas_path, parent, tag, position, use_cache);
-  if (skeleton) PlayAnimation(skeleton, name, {}, true);
+  if (skeleton) PlayAnimation(skeleton, name, {}, {}, {}, {}, true);
   return skeleton;
 }
 
-bool SpineTools::PlayAnimation(Skeleton* skeleton, const std::string& name, const Listeners& listeners, bool loop) {
+bool SpineTools::PlayAnimation(Skeleton* skeleton, const std::string& name, const TrackCallback& start,
+                               const TrackCallback& end, const CompleteCallback& complete, const EventCallback& event,
+                               bool loop) {
   if (!Verify(skeleton)) return false;
-  Listeners& own = skeleton->listeners();
-  if (listeners.start) own.start = listeners.start;
-  if (listeners.end) own.end = listeners.end;
-  if (listeners.complete) own.complete = listeners.complete;
-  if (listeners.event) own.event = listeners.event;
+  SkeletonListeners& own = skeleton->listeners();
+  if (start) own.start = start;
+  if (end) own.end = end;
+  if (complete) own.complete = complete;
+  if (event) own.event = event;
   return PlayChain(*skeleton, {{name, loop}});
 }
 
-bool SpineTools::PlayAnimation(Skeleton* skeleton, EAniId id, const Listeners& listeners, bool loop) {
-  return HasRows(id) && PlayAnimation(skeleton, Name(id), listeners, loop);
+bool SpineTools::PlayAnimation(Skeleton* skeleton, EAniId id, const TrackCallback& start, const TrackCallback& end,
+                               const CompleteCallback& complete, const EventCallback& event, bool loop) {
+  return HasRows(id) && PlayAnimation(skeleton, Name(id), start, end, complete, event, loop);
 }
 
 bool SpineTools::PlayMixAnimation(Skeleton* skeleton, const std::string& first, const std::string& second, bool mix,
-                                  float delay, bool loop, const Listeners& listeners) {
+                                  float delay, bool loop, const TrackCallback& start, const TrackCallback& end,
+                                  const CompleteCallback& complete, const EventCallback& event) {
   return Verify(skeleton) &&
-         PlayChain(*skeleton, {{first, true}, {second, loop, mix ? kPairMix : 0, delay, listeners}});
+         PlayChain(*skeleton,
+                   {{first, true}, {second, loop, mix ? kPairMix : 0, delay, Gather(start, end, complete, event)}});
 }
 
 bool SpineTools::PlayMixAnimation(Skeleton* skeleton, EAniId first, EAniId second, bool mix, float delay, bool loop,
-                                  const Listeners& listeners) {
-  return HasRows(first, second) && PlayMixAnimation(skeleton, Name(first), Name(second), mix, delay, loop, listeners);
+                                  const TrackCallback& start, const TrackCallback& end,
+                                  const CompleteCallback& complete, const EventCallback& event) {
+  return HasRows(first, second) &&
+         PlayMixAnimation(skeleton, Name(first), Name(second), mix, delay, loop, start, end, complete, event);
 }
 
 bool SpineTools::PlayMix3Animation(Skeleton* skeleton, const std::string& first, const std::string& second,
                                    const std::string& third, bool mix_second, bool mix_third, float delay_second,
-                                   float delay_third, const Listeners& listeners) {
+                                   float delay_third, const TrackCallback& start, const TrackCallback& end,
+                                   const CompleteCallback& complete, const EventCallback& event) {
   return Verify(skeleton) && PlayChain(*skeleton, {{first, true},
                                                    {second, true, mix_second ? kTripleMix : 0, delay_second},
-                                                   {third, false, mix_third ? kTripleMix : 0, delay_third, listeners}});
+                                                   {third, false, mix_third ? kTripleMix : 0, delay_third,
+                                                    Gather(start, end, complete, event)}});
 }
 
 bool SpineTools::PlayMix3Animation(Skeleton* skeleton, EAniId first, EAniId second, EAniId third, bool mix_second,
-                                   bool mix_third, float delay_second, float delay_third, const Listeners& listeners) {
+                                   bool mix_third, float delay_second, float delay_third, const TrackCallback& start,
+                                   const TrackCallback& end, const CompleteCallback& complete,
+                                   const EventCallback& event) {
   return HasRows(first, second, third) &&
          PlayMix3Animation(skeleton, Name(first), Name(second), Name(third), mix_second, mix_third, delay_second,
-                           delay_third, listeners);
+                           delay_third, start, end, complete, event);
 }
 
 bool SpineTools::PlayMix3Animation(Skeleton* skeleton, const std::string& first, const std::string& second,
                                    const std::string& third, bool mix_second, bool mix_third, float delay_second,
                                    float delay_third, const Callback& first_done, const Callback& second_done,
-                                   const Callback& third_done, const Listeners::EventCallback& event) {
+                                   const Callback& third_done, const EventCallback& event) {
   return Verify(skeleton) &&
          PlayChain(*skeleton, {{first, true, 0, 0, OnComplete(first_done)},
                                {second, true, mix_second ? kTripleMix : 0, delay_second, OnComplete(second_done)},
@@ -168,22 +184,26 @@ bool SpineTools::PlayMix3Animation(Skeleton* skeleton, const std::string& first,
 bool SpineTools::PlayMix3Animation(Skeleton* skeleton, EAniId first, EAniId second, EAniId third, bool mix_second,
                                    bool mix_third, float delay_second, float delay_third, const Callback& first_done,
                                    const Callback& second_done, const Callback& third_done,
-                                   const Listeners::EventCallback& event) {
+                                   const EventCallback& event) {
   return HasRows(first, second, third) &&
          PlayMix3Animation(skeleton, Name(first), Name(second), Name(third), mix_second, mix_third, delay_second,
                            delay_third, first_done, second_done, third_done, event);
 }
 
 bool SpineTools::PlayMixBackAnimation(Skeleton* skeleton, const std::string& a, const std::string& b, bool mix_there,
-                                      bool mix_back, float delay, const Listeners& listeners) {
-  return Verify(skeleton) && PlayChain(*skeleton, {{a, true},
-                                                   {b, false, mix_there ? kPairMix : 0, delay},
-                                                   {a, false, mix_back ? kPairMix : 0, 0, listeners}});
+                                      bool mix_back, float delay, const TrackCallback& start, const TrackCallback& end,
+                                      const CompleteCallback& complete, const EventCallback& event) {
+  return Verify(skeleton) &&
+         PlayChain(*skeleton, {{a, true},
+                               {b, false, mix_there ? kPairMix : 0, delay},
+                               {a, false, mix_back ? kPairMix : 0, 0, Gather(start, end, complete, event)}});
 }
 
 bool SpineTools::PlayMixBackAnimation(Skeleton* skeleton, EAniId a, EAniId b, bool mix_there, bool mix_back,
-                                      float delay, const Listeners& listeners) {
-  return HasRows(a, b) && PlayMixBackAnimation(skeleton, Name(a), Name(b), mix_there, mix_back, delay, listeners);
+                                      float delay, const TrackCallback& start, const TrackCallback& end,
+                                      const CompleteCallback& complete, const EventCallback& event) {
+  return HasRows(a, b) &&
+         PlayMixBackAnimation(skeleton, Name(a), Name(b), mix_there, mix_back, delay, start, end, complete, event);
 }
 
 void SpineTools::PauseAnimation(Skeleton* skeleton) {

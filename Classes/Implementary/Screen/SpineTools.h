@@ -23,7 +23,10 @@ class SpineTools : public engine::Ref {
  public:
   using Bone = engine::Bone;
   using Callback = engine::Callback;
-  using Listeners = engine::SkeletonListeners;
+  // The start and end callbacks take the track, the complete callback the track and the passes so far.
+  using TrackCallback = engine::SkeletonListeners::TrackCallback;
+  using CompleteCallback = engine::SkeletonListeners::CompleteCallback;
+  using EventCallback = engine::SkeletonListeners::EventCallback;
   using Skeleton = engine::Skeleton;
   using Vec2 = engine::Vec2;
 
@@ -40,32 +43,40 @@ class SpineTools : public engine::Ref {
   Skeleton* AddAnimationAndPlay(const std::string& json_path, const std::string& atlas_path, const std::string& name,
                                 engine::Node* parent, int tag, Vec2 position, bool use_cache);
 
-  // Each listener that is set replaces the skeleton's own of its kind; the others stay.
-  bool PlayAnimation(Skeleton* skeleton, const std::string& name, const Listeners& listeners, bool loop);
-  bool PlayAnimation(Skeleton* skeleton, EAniId id, const Listeners& listeners, bool loop);
-  // Chains. All but the last animation loop until the next takes over, and the listeners go to the last.
+  // Each callback that is set replaces the skeleton's own of its kind; the others stay.
+  bool PlayAnimation(Skeleton* skeleton, const std::string& name, const TrackCallback& start, const TrackCallback& end,
+                     const CompleteCallback& complete, const EventCallback& event, bool loop);
+  bool PlayAnimation(Skeleton* skeleton, EAniId id, const TrackCallback& start, const TrackCallback& end,
+                     const CompleteCallback& complete, const EventCallback& event, bool loop);
+  // Chains. All but the last animation loop until the next takes over, and the callbacks go to the last.
   bool PlayMixAnimation(Skeleton* skeleton, const std::string& first, const std::string& second, bool mix, float delay,
-                        bool loop, const Listeners& listeners);
+                        bool loop, const TrackCallback& start, const TrackCallback& end,
+                        const CompleteCallback& complete, const EventCallback& event);
   bool PlayMixAnimation(Skeleton* skeleton, EAniId first, EAniId second, bool mix, float delay, bool loop,
-                        const Listeners& listeners);
+                        const TrackCallback& start, const TrackCallback& end, const CompleteCallback& complete,
+                        const EventCallback& event);
   bool PlayMix3Animation(Skeleton* skeleton, const std::string& first, const std::string& second,
                          const std::string& third, bool mix_second, bool mix_third, float delay_second,
-                         float delay_third, const Listeners& listeners);
+                         float delay_third, const TrackCallback& start, const TrackCallback& end,
+                         const CompleteCallback& complete, const EventCallback& event);
   bool PlayMix3Animation(Skeleton* skeleton, EAniId first, EAniId second, EAniId third, bool mix_second, bool mix_third,
-                         float delay_second, float delay_third, const Listeners& listeners);
+                         float delay_second, float delay_third, const TrackCallback& start, const TrackCallback& end,
+                         const CompleteCallback& complete, const EventCallback& event);
   // As above, with a call for every completed pass of each animation.
   bool PlayMix3Animation(Skeleton* skeleton, const std::string& first, const std::string& second,
                          const std::string& third, bool mix_second, bool mix_third, float delay_second,
                          float delay_third, const Callback& first_done, const Callback& second_done,
-                         const Callback& third_done, const Listeners::EventCallback& event);
+                         const Callback& third_done, const EventCallback& event);
   bool PlayMix3Animation(Skeleton* skeleton, EAniId first, EAniId second, EAniId third, bool mix_second, bool mix_third,
                          float delay_second, float delay_third, const Callback& first_done, const Callback& second_done,
-                         const Callback& third_done, const Listeners::EventCallback& event);
+                         const Callback& third_done, const EventCallback& event);
   // `a` in a loop, `b` once after the delay, then `a` once.
   bool PlayMixBackAnimation(Skeleton* skeleton, const std::string& a, const std::string& b, bool mix_there,
-                            bool mix_back, float delay, const Listeners& listeners);
+                            bool mix_back, float delay, const TrackCallback& start, const TrackCallback& end,
+                            const CompleteCallback& complete, const EventCallback& event);
   bool PlayMixBackAnimation(Skeleton* skeleton, EAniId a, EAniId b, bool mix_there, bool mix_back, float delay,
-                            const Listeners& listeners);
+                            const TrackCallback& start, const TrackCallback& end, const CompleteCallback& complete,
+                            const EventCallback& event);
 
   // These five are silent about a null skeleton.
   void PauseAnimation(Skeleton* skeleton);

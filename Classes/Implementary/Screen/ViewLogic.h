@@ -239,13 +239,32 @@ class ViewLogic : public engine::Ref {
   static engine::ParticleSystem* GetAniPartical(engine::Armature* animation, const std::string& bone);
 
   // Grids and lists. Their steps are actions of the view that is filled, so a new fill cancels an old one.
-  static void InitScrollItemsForSubstep(engine::ScrollView* view, engine::Widget* item_template, GridFill grid);
-  // `grid.count` is the number of items added.
-  static void AddScrollItemsForSubstep(engine::ScrollView* view, engine::Widget* item_template, GridExisting existing,
-                                       GridFill grid);
-  static void InitListItemsForSubstep(engine::ListView* view, engine::Widget* item_template, ListFill list);
-  static void InitScrollDaynamicItemsList(engine::ScrollView* view, engine::Widget* item_template,
-                                          DynamicListFill list);
+  static void InitScrollItemsForSubstep(engine::ScrollView* view, engine::Widget* item_template, int count,
+                                        int min_count, int columns, int left_margin, engine::Vec2 spacing, int per_step,
+                                        float step_delay, const ItemCallback& fill, const engine::Callback& done,
+                                        const std::function<engine::Widget*()>& scroll_target, bool animate_scroll,
+                                        engine::Widget* row_decoration, engine::Vec2 decoration_offset,
+                                        engine::Widget* extra);
+  // `existing_item` answers null for a cell that has no widget yet.
+  static void AddScrollItemsForSubstep(engine::ScrollView* view, engine::Widget* item_template, int existing_count,
+                                       int added_count, int min_count, int columns, int left_margin,
+                                       engine::Vec2 spacing, int per_step, float step_delay,
+                                       const std::function<engine::Widget*(int index)>& existing_item,
+                                       const ItemCallback& fill, const engine::Callback& done,
+                                       const ItemCallback& on_new_widget,
+                                       const std::function<engine::Widget*()>& scroll_target, bool animate_scroll,
+                                       engine::Widget* row_decoration, engine::Vec2 decoration_offset,
+                                       engine::Widget* extra);
+  // A `fill` that answers false drops its item.
+  static void InitListItemsForSubstep(engine::ListView* view, engine::Widget* item_template, int count, int per_step,
+                                      float margin, float step_delay,
+                                      const std::function<bool(int index, engine::Widget* item)>& fill,
+                                      const engine::Callback& done, const std::function<int()>& target_index,
+                                      bool animate_scroll, bool ease_in);
+  static void InitScrollDaynamicItemsList(
+      engine::ScrollView* view, engine::Widget* item_template, int count, float left_margin, float spacing,
+      const ItemCallback& fill, const std::function<void(int index, engine::Widget* item, bool visible)>& on_visibility,
+      engine::Vec2 visibility_margin);
   static void ScrollToItem(engine::ScrollView* view, engine::Node* item, bool animate, float delay, float duration,
                            engine::Callback done = {});
   static void ScrollToIndex(engine::ListView* view, int index, bool animate, float delay, float duration,

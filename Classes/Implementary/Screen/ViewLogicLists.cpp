@@ -25,6 +25,55 @@ constexpr float kEaseInStagger = 0.1f;
 // Only the items of these first steps ease in.
 constexpr int kEasedSteps = 2;
 
+// What a fill was asked for, kept by its steps.
+// A grid of clones of a hidden template in a scroll view, placed a few a step.
+struct GridFill {
+  int count = 0;
+  int min_count = 0;  // hidden clones pad the grid to this many cells
+  int columns = 1;
+  int left_margin = 0;
+  engine::Vec2 spacing = {};
+  int per_step = 1;
+  float step_delay = 0;
+  ItemCallback fill = {};
+  engine::Callback done = {};  // after the first step
+  std::function<engine::Widget*()> scroll_target = {};
+  bool animate_scroll = false;
+  engine::Widget* row_decoration = nullptr;
+  engine::Vec2 decoration_offset = {};
+  engine::Widget* extra = nullptr;  // cloned for one more cell after the last
+};
+
+// What is already in a grid that is to be extended.
+struct GridExisting {
+  int count = 0;
+  std::function<engine::Widget*(int index)> item = {};  // null when the cell has no widget yet
+  ItemCallback on_new_widget = {};
+};
+
+// Clones of a hidden template in a list view, appended a few a step.
+struct ListFill {
+  int count = 0;
+  int per_step = 1;
+  float margin = 0;
+  float step_delay = 0;
+  std::function<bool(int index, engine::Widget* item)> fill = {};  // false drops the item
+  engine::Callback done = {};                                      // after the first step
+  std::function<int()> target_index = {};
+  bool animate_scroll = false;
+  bool ease_in = false;
+};
+
+// A long column shown by a small pool of widgets that are refilled while it scrolls.
+struct DynamicListFill {
+  int count = 0;
+  float left_margin = 0;
+  float spacing = 0;
+  ItemCallback fill = {};
+  std::function<void(int index, engine::Widget* item, bool visible)> on_visibility = {};
+  engine::Vec2 visibility_margin = {};
+};
+
 // A visible copy of a widget that stays hidden itself.
 Widget* CloneHidden(Widget& original) {
   Widget* copy = original.Clone();
@@ -278,17 +327,36 @@ float PercentToCentre(const ScrollView& view, const Node& item) {
 
 }  // namespace
 
-void ViewLogic::InitScrollItemsForSubstep(ScrollView* view, Widget* item_template, GridFill grid) {
-  GridFiller::Start(view, item_template, {}, std::move(grid), true);
+void ViewLogic::InitScrollItemsForSubstep(ScrollView* view, Widget* item_template, int count, int min_count,
+                                          int columns, int left_margin, Vec2 spacing, int per_step, float step_delay,
+                                          const ItemCallback& fill, const Callback& done,
+                                          const std::function<Widget*()>& scroll_target, bool animate_scroll,
+                                          Widget* row_decoration, Vec2 decoration_offset, Widget* extra) {
+  GridFiller::Start(view, item_template, {},
+                    {count, min_count, columns, left_margin, spacing, per_step, step_delay, fill, done, scroll_target,
+                     animate_scroll, row_decoration, decoration_offset, extra},
+                    true);
 }
 
-void ViewLogic::AddScrollItemsForSubstep(ScrollView* view, Widget* item_template, GridExisting existing,
-                                         GridFill grid) {
-  GridFiller::Start(view, item_template, std::move(existing), std::move(grid), false);
+void ViewLogic::AddScrollItemsForSubstep(ScrollView* view, Widget* item_template, int existing_count, int added_count,
+                                         int min_count, int columns, int left_margin, Vec2 spacing, int per_step,
+                                         float step_delay, const std::function<Widget*(int index)>& existing_item,
+                                         const ItemCallback& fill, const Callback& done,
+                                         const ItemCallback& on_new_widget,
+                                         const std::function<Widget*()>& scroll_target, bool animate_scroll,
+                                         Widget* row_decoration, Vec2 decoration_offset, Widget* extra) {
+  GridFiller::Start(view, item_template, {existing_count, existing_item, on_new_widget},
+                    {added_count, min_count, columns, left_margin, spacing, per_step, step_delay, fill, done,
+                     scroll_target, animate_scroll, row_decoration, decoration_offset, extra},
+                    false);
 }
 
-void ViewLogic::InitListItemsForSubstep(ListView* view, Widget* item_template, ListFill list) {
+void ViewLogic::InitListItemsForSubstep(ListView* view, Widget* item_template, int count, int per_step, float margin,
+                                        float step_delay, const std::function<bool(int index, Widget* item)>& fill,
+                                        const Callback& done, const std::function<int()>& target_index,
+                                        bool animate_scroll, bool ease_in) {
   if (!view || !item_template) return;
+  const ListFill list{count, per_step, margin, step_delay, fill, done, target_index, animate_scroll, ease_in};
   BeginFill(*view, *item_template, true);
   view->set_item_margin(list.margin);
   ScheduleSteps(
@@ -296,8 +364,11 @@ void ViewLogic::InitListItemsForSubstep(ListView* view, Widget* item_template, L
       [view, held = RefPtr<Widget>(item_template), list](const Step& step) { RunListStep(*view, *held, list, step); });
 }
 
-void ViewLogic::InitScrollDaynamicItemsList(ScrollView* view, Widget* item_template, DynamicListFill list) {
+void ViewLogic::InitScrollDaynamicItemsList(
+    ScrollView* view, Widget* item_template, int count, float left_margin, float spacing, const ItemCallback& fill,
+    const std::function<void(int index, Widget* item, bool visible)>& on_visibility, Vec2 visibility_margin) {
   if (!view || !item_template) return;
+  DynamicListFill list{count, left_margin, spacing, fill, on_visibility, visibility_margin};
   const RefPtr<Widget> held = item_template;
   view->set_event_handler({});
   BeginFill(*view, *item_template, true);

@@ -32,14 +32,15 @@ TEST_F(SkeletonToolsTest, AddsHiddenAtTheParentsAnchorAndKeepsListenersUntilStop
   EXPECT_EQ(added->z_order(), 3);
   EXPECT_FALSE(added->visible());
 
-  tools_.PlayAnimation(puppet_, "hop", {.complete = [&](int, int) { ++calls_; }}, false);
-  tools_.PlayAnimation(puppet_, "hop", {}, false);
+  tools_.PlayAnimation(
+      puppet_, "hop", {}, {}, [&](int, int) { ++calls_; }, {}, false);
+  tools_.PlayAnimation(puppet_, "hop", {}, {}, {}, {}, false);
   Step(40);
   tools_.StopAnimation(puppet_);
-  tools_.PlayAnimation(puppet_, "hop", {}, false);
+  tools_.PlayAnimation(puppet_, "hop", {}, {}, {}, {}, false);
   Step(40);
   EXPECT_EQ(calls_, 1);
-  EXPECT_FALSE(tools_.PlayAnimation(puppet_, "missing", {}, false));
+  EXPECT_FALSE(tools_.PlayAnimation(puppet_, "missing", {}, {}, {}, {}, false));
 }
 
 TEST_F(SkeletonToolsTest, AddsAndPlaysARowOfTheTableAndNamesEachStepThatFails) {
@@ -69,11 +70,11 @@ TEST_F(SkeletonToolsTest, AddsAndPlaysARowOfTheTableAndNamesEachStepThatFails) {
 }
 
 TEST_F(SkeletonToolsTest, ChainsMixAndReportTheirLastAnimation) {
-  tools_.PlayMixAnimation(puppet_, "idle", "lean", true, 1, false, {});
+  tools_.PlayMixAnimation(puppet_, "idle", "lean", true, 1, false, {}, {}, {}, {});
   Step(66);
   EXPECT_NEAR(tools_.GetSlotPos(tools_.GetBone(puppet_, "body")).x, -10 + 20 * 0.1f / 0.15f, 0.1);
 
-  tools_.PlayMixBackAnimation(puppet_, "idle", "hop", false, false, 0.5f, {.complete = [&](int, int) { ++calls_; }});
+  tools_.PlayMixBackAnimation(puppet_, "idle", "hop", false, false, 0.5f, {}, {}, [&](int, int) { ++calls_; }, {});
   Step(118);
   EXPECT_EQ(calls_, 0);
   Step(200);
@@ -90,7 +91,7 @@ TEST_F(SkeletonToolsTest, ChainsMixAndReportTheirLastAnimation) {
 TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReportedOnce) {
   EXPECT_FALSE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
   cache_.RemoveAllData();
-  EXPECT_TRUE(tools_.PlayAnimation(puppet_, "hop", {}, true));
+  EXPECT_TRUE(tools_.PlayAnimation(puppet_, "hop", {}, {}, {}, {}, true));
   Step(15);
   EXPECT_NEAR(tools_.GetSlotWorldPos(puppet_, "head").y, 160, 0.1);
   EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", "puppet.atlas"));
@@ -131,7 +132,7 @@ TEST_F(SkeletonToolsTest, LivingSkeletonsOutlastTheCacheAndAFailedLoadIsReported
   EXPECT_TRUE(cache_.PreloadSpineAni("puppet.json", ""));
   EXPECT_THAT(log.TakeComplaints(), StartsWith("Assert failed: Error reading atlas file.\n"
                                                "Classes/Shared/Tools/SpineCache.cpp function:AddData line:"));
-  EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, true));
+  EXPECT_FALSE(tools_.PlayAnimation(nullptr, "hop", {}, {}, {}, {}, true));
 }
 
 TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {

@@ -56,8 +56,8 @@ void AskPrice(MsgBoxView* box, const Sale& sale, EWealthType currency) {
   if (sale.row().icon_tex_id() == EResId{} && IsShort(*sale.item, currency, 1)) return buy();
   if (!box) return;
   box->EnterMsgWithYN(for_gems ? EStringId::kGemPriceQuestion : EStringId::kCoinPriceQuestion,
-                      sale.item->GetEconomyInfo()->GetConsume(currency),
-                      {.on_yes = buy, .on_no = for_gems ? Callback() : sale.cancelled});
+                      sale.item->GetEconomyInfo()->GetConsume(currency), buy, for_gems ? Callback() : sale.cancelled,
+                      {}, false, true, true, EStringId::kNone, EStringId::kNone);
 }
 
 void SellForVideo(const Sale& sale) {
@@ -125,7 +125,7 @@ bool EconomyManager::ConsumeEconomyForShop(EShopItemId id, Then done, Then cance
   MsgBoxView* box = Views().GetMsgBoxView();
   Verify(box);
   const auto tell = [box](EStringId text) {
-    if (box) box->EnterMsgWithOk(text);
+    if (box) box->EnterMsgWithOk(text, {}, {}, false, true, true, true, EStringId::kNone);
   };
 
   const UnlockType type = sale.row().unlock_type();

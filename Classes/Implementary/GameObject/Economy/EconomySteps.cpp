@@ -51,7 +51,7 @@ void ShowTip(EStringId text) {
 void ShowSorry(EStringId text, Then closed) {
   MsgBoxView* box = Views().GetMsgBoxView();
   if (!Verify(box)) return Call(closed);
-  box->EnterMsgWithOk(text, {.on_ok = closed, .on_close = closed, .show_npc = true, .npc_happy = false});
+  box->EnterMsgWithOk(text, closed, closed, true, false, true, true, EStringId::kNone);
 }
 
 void CelebrateUnlock(Vec2 position, Then done) {

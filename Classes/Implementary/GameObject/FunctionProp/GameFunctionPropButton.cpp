@@ -107,7 +107,7 @@ void GameFunctionProp::RefreshCount(Widget* button, bool is_open) const {
 
 void GameFunctionProp::OnTap(Widget* button, bool is_open, bool route_to_attach) {
   if (!is_open) {
-    MsgBoxView::Tell(info_->GetPropLevelOpenStr());
+    MsgBoxView::Tell(info_->GetPropLevelOpenStr(), nullptr, nullptr, false, true, true, true, EStringId::kNone);
   } else if (route_to_attach || row().is_attach_type()) {
     HandleAttachPropTouchListener(button);
   } else if (row().is_moment_type()) {

@@ -64,8 +64,8 @@ int RankOf(ERoleAniType type) {
   return found == std::end(kByPriority) ? -1 : static_cast<int>(found - std::begin(kByPriority));
 }
 
-SkeletonListeners OnComplete(const Callback& callback) {
-  return {.complete = [callback](int, int) { Call(callback); }};
+GameAniObject::CompleteCallback OnComplete(const Callback& callback) {
+  return [callback](int, int) { Call(callback); };
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ float GameRole::DurationOf(ERoleAniType type) const {
 
 bool GameRole::Play(ERoleAniType type, bool loop, const Callback& on_complete) {
   StopSpine();
-  return PlaySpine(ani_id(type), on_complete ? OnComplete(Guard(on_complete)) : Listeners{}, loop);
+  return PlaySpine(ani_id(type), {}, {}, on_complete ? OnComplete(Guard(on_complete)) : CompleteCallback(), {}, loop);
 }
 
 void GameRole::PlayRoleAni(ERoleAniType type, bool loop, const Callback& on_complete, bool back_to_idle) {
@@ -279,9 +279,10 @@ void GameRole::SwitchLater(float seconds, ERoleAniType from, ERoleAniType to) {
 
 void GameRole::PlayMixRoleAni(ERoleAniType first, ERoleAniType second, bool mix, float delay, bool loop_second) {
   if (!StartSequence(first)) return;
-  PlayMixSpine(ani_id(first), ani_id(second), mix, delay, loop_second, OnComplete(Guard([this, loop_second] {
+  PlayMixSpine(ani_id(first), ani_id(second), mix, delay, loop_second, {}, {}, OnComplete(Guard([this, loop_second] {
                  if (!loop_second) RoleIdleAniLoop();
-               })));
+               })),
+               {});
   SwitchLater(delay > 0 ? delay : DurationOf(first), first, second);
 }
 
@@ -293,7 +294,7 @@ void GameRole::PlayMix3RoleAni(ERoleAniType first, ERoleAniType second, ERoleAni
     PlayMix3RoleAni(first, second, third, mix_to_second, mix_to_third, delay_second, delay_third, true);
   });
   PlayMix3Spine(ani_id(first), ani_id(second), ani_id(third), mix_to_second, mix_to_third, delay_second, delay_third,
-                OnComplete(at_end));
+                {}, {}, OnComplete(at_end), {});
   const float to_second = delay_second > 0 ? delay_second : DurationOf(second);
   SwitchLater(to_second, first, second);
   SwitchLater(to_second + (delay_third > 0 ? delay_third : DurationOf(third)), second, third);
@@ -302,9 +303,10 @@ void GameRole::PlayMix3RoleAni(ERoleAniType first, ERoleAniType second, ERoleAni
 void GameRole::PlayMixBackRoleAni(ERoleAniType first, ERoleAniType second, bool mix_there, bool mix_back, float delay,
                                   bool repeat) {
   if (!StartSequence(first)) return;
-  PlayMixBackSpine(ani_id(first), ani_id(second), mix_there, mix_back, delay, OnComplete(Guard([=, this] {
+  PlayMixBackSpine(ani_id(first), ani_id(second), mix_there, mix_back, delay, {}, {}, OnComplete(Guard([=, this] {
                      if (repeat) PlayMixBackRoleAni(first, second, mix_there, mix_back, delay, true);
-                   })));
+                   })),
+                   {});
   SwitchLater(delay > 0 ? delay : DurationOf(first), first, second);
   SwitchLater(DurationOf(second), second, first);
 }

@@ -49,11 +49,12 @@ void SetWrappedText(Text* label, const std::string& text) {
 
 void AskToLeaveEditor(const char* asker) {
   const auto leave = [] { ScreenManager::SharedSceneManager().LoadingAndGoToScreen(EGameScreenID::kGameMap, true); };
-  if (MsgBoxView* box = MessageBox(asker)) box->EnterMsgWithYN(EStringId::kBackToMap, {.on_yes = leave});
+  if (MsgBoxView* box = MessageBox(asker))
+    box->EnterMsgWithYN(EStringId::kBackToMap, leave, {}, {}, false, true, true, EStringId::kNone, EStringId::kNone);
 }
 
 void ShowEditorMessage(const std::string& text, Callback on_ok) {
-  if (MsgBoxView* box = MessageBox()) box->EnterMsgWithOk(text, {.on_ok = std::move(on_ok)});
+  if (MsgBoxView* box = MessageBox()) box->EnterMsgWithOk(text, on_ok, {}, false, true, true, true, EStringId::kNone);
 }
 
 void SaveAndShareTable(const StaticData& table, const std::string& path) {

@@ -39,20 +39,15 @@ std::string LabelText(const LabelInfo* label, const char* gap) {
 }  // namespace
 
 void EditorGrowth::Fill(const EditorList& list, int count, ItemFiller fill, const Callback& when_full) {
-  ListFill steps{.count = count,
-                 .per_step = kRowsPerStep,
-                 .margin = kRowMargin,
-                 .step_delay = kStepSeconds,
-                 .fill = std::move(fill),
-                 .animate_scroll = true,
-                 .ease_in = true};
+  std::function<int()> target_index;
   if (when_full) {
-    steps.target_index = [when_full] {
+    target_index = [when_full] {
       when_full();
       return 0;
     };
   }
-  InitListItemsForSubstep(list.view, list.item, std::move(steps));
+  InitListItemsForSubstep(list.view, list.item, count, kRowsPerStep, kRowMargin, kStepSeconds, fill, {}, target_index,
+                          true, true);
   if (count == 0) Call(when_full);
 }
 

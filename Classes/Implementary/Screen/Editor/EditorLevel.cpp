@@ -56,13 +56,8 @@ void FillTable(const EditorList& list, int count, std::function<bool(int, Widget
     done();
     return 0;
   };
-  ViewLogic::InitListItemsForSubstep(list.view, list.item,
-                                     {.count = count,
-                                      .per_step = kTableRowsPerStep,
-                                      .margin = kTableRowMargin,
-                                      .step_delay = kTableStepSeconds,
-                                      .fill = std::move(fill),
-                                      .target_index = first_item});
+  ViewLogic::InitListItemsForSubstep(list.view, list.item, count, kTableRowsPerStep, kTableRowMargin, kTableStepSeconds,
+                                     fill, {}, first_item, false, false);
 }
 
 }  // namespace

@@ -125,26 +125,18 @@ void EditorLevel::RefreshRolesTbl() {
   std::vector<int> ids;
   for (const auto& [id, role] : StaticRoleTbl::SharedStaticRoleTbl().static_roles()) ids.push_back(id);
   InitScrollItemsForSubstep(
-      role_picker_.grid, role_picker_.cell,
-      {.count = SizeOf(ids),
-       .min_count = kLeastCells,
-       .columns = kRoleGrid.columns,
-       .left_margin = kRoleGrid.left_margin,
-       .spacing = kRoleGrid.spacing,
-       .per_step = kCellsPerStep,
-       .step_delay = kRoleGrid.step_delay,
-       .fill = [this, ids](int index, Widget* cell) { RefreshEachRole(index, cell, ids[index]); }});
+      role_picker_.grid, role_picker_.cell, SizeOf(ids), kLeastCells, kRoleGrid.columns, kRoleGrid.left_margin,
+      kRoleGrid.spacing, kCellsPerStep, kRoleGrid.step_delay,
+      [this, ids](int index, Widget* cell) { RefreshEachRole(index, cell, ids[index]); }, {}, {}, false, nullptr, {},
+      nullptr);
 }
 
 void EditorLevel::RefreshLevelRoles() {
   if (!HasLevel()) return;
   const std::vector<int> ids = cur_level_->level_role_ids(grade());
   InitListItemsForSubstep(
-      roles_.view, roles_.item,
-      {.count = SizeOf(ids),
-       .per_step = SizeOf(ids),
-       .margin = kRoleListMargin,
-       .fill = [this, ids](int index, Widget* cell) { return RefreshEachRole(index, cell, ids[index]); }});
+      roles_.view, roles_.item, SizeOf(ids), SizeOf(ids), kRoleListMargin, 0,
+      [this, ids](int index, Widget* cell) { return RefreshEachRole(index, cell, ids[index]); }, {}, {}, false, false);
   SetChildText(roles_panel_, "Text_num", Utils::toStringFromInt(SizeOf(ids)));
 }
 
@@ -278,15 +270,9 @@ void EditorLevel::FillItems(const Picker& picker, int first_level, CellFiller re
   const auto fill = [this, ids, refresh_each](int index, Widget* cell) {
     (this->*refresh_each)(index, cell, ids[index]);
   };
-  InitScrollItemsForSubstep(picker.grid, picker.cell,
-                            {.count = SizeOf(ids),
-                             .min_count = kLeastCells,
-                             .columns = kItemGrid.columns,
-                             .left_margin = kItemGrid.left_margin,
-                             .spacing = kItemGrid.spacing,
-                             .per_step = kCellsPerStep,
-                             .step_delay = kItemGrid.step_delay,
-                             .fill = fill});
+  InitScrollItemsForSubstep(picker.grid, picker.cell, SizeOf(ids), kLeastCells, kItemGrid.columns,
+                            kItemGrid.left_margin, kItemGrid.spacing, kCellsPerStep, kItemGrid.step_delay, fill, {}, {},
+                            false, nullptr, {}, nullptr);
 }
 
 void EditorLevel::RefreshEachItem(const Picker& picker, Widget* cell, EShopItemId id, bool chosen) {

@@ -216,15 +216,14 @@ void EditorLevel::RefreshMissions(const std::function<void()>& done) {
   level_data().UpdateMissions(true);
 
   InitListItemsForSubstep(
-      missions_.view, missions_.item,
-      {.count = orders.game_mission_size(),
-       .per_step = orders.game_mission_size(),
-       .margin = kWidestOrderGap * Share(cur_level_->appear(grade()), level_data().GetAppearRange()),
-       .fill = std::bind_front(&EditorLevel::RefreshEachMission, this),
-       .target_index = [done] {
-         Call(done);
-         return 0;
-       }});
+      missions_.view, missions_.item, orders.game_mission_size(), orders.game_mission_size(),
+      kWidestOrderGap * Share(cur_level_->appear(grade()), level_data().GetAppearRange()), 0,
+      std::bind_front(&EditorLevel::RefreshEachMission, this), {},
+      [done] {
+        Call(done);
+        return 0;
+      },
+      false, false);
   RefreshLevelPrefabIncome();
   SetChildText(missions_panel_, "Image_combo/Text_info", fmt::format("Combo : ${}", level_data().GetLevelComboMax()));
 }

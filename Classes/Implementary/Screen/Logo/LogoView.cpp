@@ -219,10 +219,13 @@ void LogoView::FirbaseDatabaseError() {
     current_scene_world()->ShowWaiting();
     GoToLoadingScreen();
   });
-  ShowMessage(EStringId::kDatabaseError, {.on_ok = retry, .on_close = retry, .show_npc = true, .npc_happy = false});
+  ShowMessage(EStringId::kDatabaseError, retry, retry, true, false, true, true, EStringId::kNone);
 }
 
-void LogoView::ShowMessage(EStringId text, const MsgOk& box) { MsgBoxView::Tell(text, box); }
+void LogoView::ShowMessage(EStringId text, const Callback& on_ok, const Callback& on_close, bool show_npc,
+                           bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label) {
+  MsgBoxView::Tell(text, on_ok, on_close, show_npc, npc_happy, close_first, background_is_ok, ok_label);
+}
 
 void LogoView::CheckDatabaseConnectTimeout(Callback on_timeout) {
   ClearDatabaseConnectTimeout();

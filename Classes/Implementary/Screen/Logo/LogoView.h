@@ -5,7 +5,6 @@
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
-struct MsgOk;
 enum class EDatabaseCheckState : int;
 enum class EGameScreenID : int;
 enum class ELoginResultType : int;
@@ -59,7 +58,8 @@ class LogoView : public ViewLogic {
   void CheckDatabaseConnectTimeout(engine::Callback on_timeout);
   void ClearDatabaseConnectTimeout();
   static void ClearListeners();
-  static void ShowMessage(EStringId text, const MsgOk& box);
+  static void ShowMessage(EStringId text, const engine::Callback& on_ok, const engine::Callback& on_close,
+                          bool show_npc, bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label);
 
   void QueueStep(const std::string& name, const std::string& result, engine::Callback work, bool reset = false);
   std::string QueueStartUp();

@@ -69,8 +69,9 @@ void LogoView::QueueStep(const std::string& name, const std::string& result, Cal
 
 std::string LogoView::QueueStartUp() {
   if (!User().IsSupportCurVersion()) {
-    ShowMessage(EStringId::kUpdateYourGame,
-                {.on_ok = [] { Common::SharedPlatform().Comment(); }, .show_npc = true, .close_first = false});
+    ShowMessage(
+        EStringId::kUpdateYourGame, [] { Common::SharedPlatform().Comment(); }, {}, true, true, false, true,
+        EStringId::kNone);
     return "UpdateYourGame";
   }
 

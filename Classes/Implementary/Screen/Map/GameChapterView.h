@@ -373,7 +373,12 @@ class GameChapterView : public ViewLogic {
   static bool CheckNextMapTutor();
   void ShowKeyLevel();
 
-  GridFill CellGrid(int count) const;
+  // The grids of the chapter's pages: filled a row a step, or extended at once keeping the cells it has.
+  void CellGrid(engine::ScrollView* list, engine::Widget* cell_template, int count, const ItemCallback& fill,
+                const std::function<engine::Widget*()>& scroll_target, engine::Widget* extra) const;
+  void CellGrid(engine::ScrollView* list, engine::Widget* cell_template, int listed, int added,
+                const std::function<engine::Widget*(int index)>& existing_item, const ItemCallback& fill,
+                const std::function<engine::Widget*()>& scroll_target, engine::Widget* extra) const;
   void BuildLevelsPage(ChapterInfo* chapter, const engine::Callback& done, int level_id);
   engine::Widget* LevelsPageReady(ChapterInfo* chapter, const engine::Callback& done, int level_id);
   engine::Widget* GetEnterLevelItem(ChapterInfo* chapter) const;

@@ -231,7 +231,8 @@ void GameChapterView::AskHardLevelReset(ChapterInfo* chapter) {
     Economy().ResetHardLevelCoollingDownForBuy(chapter, Guard([this, chapter] { StartHardLevel(chapter); }),
                                                Guard([button] { button->set_enabled(true); }));
   };
-  Ask(chapter->GetMapInfo()->GetHardLevelResetCoollingDownCostTips(), MsgYesNo{.on_yes = Guard(pay), .show_npc = true});
+  Ask(chapter->GetMapInfo()->GetHardLevelResetCoollingDownCostTips(), Guard(pay), nullptr, nullptr, true, true, true,
+      EStringId::kNone, EStringId::kNone);
 }
 
 void GameChapterView::StartHardLevel(ChapterInfo* chapter) {

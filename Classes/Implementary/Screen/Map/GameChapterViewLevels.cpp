@@ -184,22 +184,18 @@ void GameChapterView::OpenChapterLevelsItem(ChapterInfo* chapter, Widget* add_ce
   Runtime().FindActivityLevel(chapter);
   // The grid puts every cell back in its slot, also the one that its selection has lowered.
   UnselectEffectCellItem(GetChapterLevelItem(Runtime().cur_enter_level_id()));
-  GridFill grid = CellGrid(count - listed);
-  grid.per_step = count;
-  grid.step_delay = 0;
-  grid.fill = [this, chapter, count](int index, Widget* cell) {
+  const auto fill = [this, chapter, count](int index, Widget* cell) {
     FillLevelsCell(chapter, index, cell);
     cell->set_visible(index >= count);
   };
-  grid.scroll_target = [this, chapter, listed, done = std::move(done)] {
+  const auto reveal = [this, chapter, listed, done = std::move(done)] {
     return RevealOpenedLevels(chapter, listed, done);
   };
-  if (!chapter->is_get_reward()) grid.extra = pages_.layout_store_leveladd_template;
   const auto existing_cell = [this, chapter, listed](int index) {
     return index < listed ? GetChapterLevelItemForIndex(chapter, index) : nullptr;
   };
-  AddScrollItemsForSubstep(levels_.list, levels_.cell_template, {.count = listed, .item = existing_cell},
-                           std::move(grid));
+  CellGrid(levels_.list, levels_.cell_template, listed, count - listed, existing_cell, fill, reveal,
+           chapter->is_get_reward() ? nullptr : pages_.layout_store_leveladd_template.get());
 }
 
 // Pops the new cells in one by one, and returns the last.

@@ -180,7 +180,8 @@ void GameChapterView::CloseCoinLessMenu() {
 void GameChapterView::ShowCoinLessTips() {
   if (!IsCloseCoinLessMenuFull()) return;
   ResetCloseCoinLessMenuNum();
-  Tell(EStringId::kEarnCoinsTips, MsgOk{.on_ok = Guard([this] { FindChapterCanPlayLevel(); }), .show_npc = true});
+  Tell(EStringId::kEarnCoinsTips, Guard([this] { FindChapterCanPlayLevel(); }), nullptr, true, true, true, true,
+       EStringId::kNone);
 }
 
 void GameChapterView::FindNextGoal() {

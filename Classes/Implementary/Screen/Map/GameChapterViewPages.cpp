@@ -104,17 +104,19 @@ void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType p
   }
 }
 
-GridFill GameChapterView::CellGrid(int count) const {
-  return {.count = count,
-          .min_count = kGridLeastCells,
-          .columns = kGridColumns,
-          .left_margin = kGridLeftMargin,
-          .spacing = kGridSpacing,
-          .per_step = kGridColumns,
-          .step_delay = kGridStepSeconds,
-          .animate_scroll = true,
-          .row_decoration = store_.img_store_board_template,
-          .decoration_offset = kBoardOffset};
+void GameChapterView::CellGrid(ScrollView* list, Widget* cell_template, int count, const ItemCallback& fill,
+                               const std::function<Widget*()>& scroll_target, Widget* extra) const {
+  InitScrollItemsForSubstep(list, cell_template, count, kGridLeastCells, kGridColumns, kGridLeftMargin, kGridSpacing,
+                            kGridColumns, kGridStepSeconds, fill, {}, scroll_target, true,
+                            store_.img_store_board_template, kBoardOffset, extra);
+}
+
+void GameChapterView::CellGrid(ScrollView* list, Widget* cell_template, int listed, int added,
+                               const std::function<Widget*(int index)>& existing_item, const ItemCallback& fill,
+                               const std::function<Widget*()>& scroll_target, Widget* extra) const {
+  AddScrollItemsForSubstep(list, cell_template, listed, added, kGridLeastCells, kGridColumns, kGridLeftMargin,
+                           kGridSpacing, listed + added, 0, existing_item, fill, {}, {}, scroll_target, true,
+                           store_.img_store_board_template, kBoardOffset, extra);
 }
 
 void GameChapterView::BuildLevelsPage(ChapterInfo* chapter, const Callback& done, int level_id) {
@@ -122,15 +124,16 @@ void GameChapterView::BuildLevelsPage(ChapterInfo* chapter, const Callback& done
   Runtime().FindEnterLevel(chapter);
   levels_.list->set_enabled(false);
 
-  GridFill grid = CellGrid(chapter->GetChapterCurLevelsNum());
-  grid.fill = [this, chapter](int index, Widget* cell) { FillLevelsCell(chapter, index, cell); };
-  grid.scroll_target = [this, chapter, done, level_id] { return LevelsPageReady(chapter, done, level_id); };
+  Widget* extra = nullptr;
   if (!chapter->is_get_reward()) {
-    grid.extra = pages_.layout_store_leveladd_template;
+    extra = pages_.layout_store_leveladd_template;
   } else if (chapter->ExistHardLevel()) {
-    grid.extra = pages_.layout_store_levelhard_template;
+    extra = pages_.layout_store_levelhard_template;
   }
-  InitScrollItemsForSubstep(levels_.list, levels_.cell_template, std::move(grid));
+  CellGrid(
+      levels_.list, levels_.cell_template, chapter->GetChapterCurLevelsNum(),
+      [this, chapter](int index, Widget* cell) { FillLevelsCell(chapter, index, cell); },
+      [this, chapter, done, level_id] { return LevelsPageReady(chapter, done, level_id); }, extra);
 }
 
 // After the levels comes the chapter's next goal: more levels, then its reward, then its hard level. The taken reward

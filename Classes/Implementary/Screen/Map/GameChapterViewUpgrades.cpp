@@ -105,12 +105,10 @@ void ShowUnlockLevel(const Node* detail, const LevelInfo* level) {
 }  // namespace
 
 void GameChapterView::BuildItemsPage(const Page& page, ChapterInfo* chapter, const Callback& done, int class_id) {
-  GridFill grid = CellGrid(ItemCount(page.type, *chapter));
-  grid.fill = [this, &page, chapter](int index, Widget* cell) {
-    FillItemCell(page, chapter, index, cell, false, false);
-  };
-  grid.scroll_target = [this, &page, chapter, done, class_id] { return ItemsPageReady(page, chapter, done, class_id); };
-  InitScrollItemsForSubstep(page.list, page.cell_template, std::move(grid));
+  CellGrid(
+      page.list, page.cell_template, ItemCount(page.type, *chapter),
+      [this, &page, chapter](int index, Widget* cell) { FillItemCell(page, chapter, index, cell, false, false); },
+      [this, &page, chapter, done, class_id] { return ItemsPageReady(page, chapter, done, class_id); }, nullptr);
 }
 
 // Scrolls to the item that was asked for; else selects the one to upgrade next, else the last, and shows its detail.

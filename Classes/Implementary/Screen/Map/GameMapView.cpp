@@ -340,7 +340,7 @@ void GameMapView::OpenCurMap() {
     // Once the booster is due, a tutorial hands it out.
     if (Sugar()->CheckActive()) return;
     const Callback restore = Guard([this] { RefreshTangGuoTips(); });
-    Tell(Sugar()->GetPropLevelOpenStr(), MsgOk{.on_ok = restore, .on_close = restore, .show_npc = true});
+    Tell(Sugar()->GetPropLevelOpenStr(), restore, restore, true, true, true, true, EStringId::kNone);
   });
 }
 

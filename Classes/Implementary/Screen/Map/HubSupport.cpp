@@ -76,7 +76,7 @@ void AddChef(GameAniEventObject& chef, Node* spot, EAniId ani) {
 void PlayChef(GameAniEventObject& chef, EAniId ani, bool loop) {
   chef.SetVisible(true);
   chef.StopSpine();
-  chef.PlaySpine(ani, {}, loop);
+  chef.PlaySpine(ani, {}, {}, {}, {}, loop);
 }
 
 float EaseInButton(Widget* button, float delay) {
@@ -126,7 +126,7 @@ void WatchVideo(EIncentiveAdPosType placement, Callback rewarded, Callback faile
         if (result == EAdResultCode::kRewarded) Call(rewarded);
         if (result == EAdResultCode::kClosed) Call(failed);
         if (result == EAdResultCode::kUnavailable)
-          Tell(EStringId::kNoVideo, MsgOk{.on_ok = failed, .on_close = failed});
+          Tell(EStringId::kNoVideo, failed, failed, false, true, true, true, EStringId::kNone);
       });
 }
 

@@ -296,8 +296,8 @@ void DevelopMenuView::FillParties() {
     return true;
   };
   parties_.view.Show();
-  InitListItemsForSubstep(parties_.view, parties_.item,
-                          {.count = SizeOf(parties), .per_step = kRowsPerStep, .margin = kListMargin, .fill = fill});
+  InitListItemsForSubstep(parties_.view, parties_.item, SizeOf(parties), kRowsPerStep, kListMargin, 0, fill, {}, {},
+                          false, false);
 }
 
 void DevelopMenuView::PickParty(ActivityInfo* party) {
@@ -384,6 +384,6 @@ void DevelopMenuView::EnterDayWorks(const Callback& on_changed) {
     return true;
   };
   day_work_select_.Show();
-  InitListItemsForSubstep(day_works_.view, day_works_.item,
-                          {.count = SizeOf(works), .per_step = kRowsPerStep, .margin = kListMargin, .fill = fill});
+  InitListItemsForSubstep(day_works_.view, day_works_.item, SizeOf(works), kRowsPerStep, kListMargin, 0, fill, {}, {},
+                          false, false);
 }

@@ -202,6 +202,7 @@ void FrameMenuView::PressActivityTip(ActivityInfo* activity) {
   if (activity->IsBigParty() && RuntimeInfo::SharedActivityManager().CheckPartyWelcomeMenu({}, refresh)) return;
   const LevelInfo* level = activity->GetLevelLimitInfo();
   if (!level) return;
-  Tell(EStringId::kActivityComingTips, level->GetLevelTitle(), activity->GetActivityName(), "#1", "#2",
-       MsgOk{.on_ok = [activity] { PlayTowards(activity); }, .show_npc = true});
+  Tell(
+      EStringId::kActivityComingTips, level->GetLevelTitle(), activity->GetActivityName(), "#1", "#2",
+      [activity] { PlayTowards(activity); }, nullptr, true, true, true, true, EStringId::kNone);
 }

@@ -41,10 +41,7 @@ constexpr float kDayWorkCardOutSeconds = 0.36f;
 constexpr int kDayWorkDescriptionFont = 28;
 
 void ConfirmDayWorkChange(EStringId question, int number, Callback yes) {
-  Tell(
-      question, number,
-      MsgOk{
-          .on_ok = std::move(yes), .show_npc = true, .background_is_ok = false, .ok_label = EStringId::kChangeDayWork});
+  Tell(question, number, std::move(yes), nullptr, true, true, true, false, EStringId::kChangeDayWork);
 }
 
 // For gems, or for a video where one may be watched for it.
@@ -67,9 +64,8 @@ void OfferPaidDayWorkChange(const Callback& changed) {
     };
     Economy().ChangeCurDayworkForFree(watched, {});
   };
-  box->EnterMsgWithFree(
-      EStringId::kChangeDayWorkCost, price,
-      {.on_yes = pay_instead, .on_no = watch, .show_npc = true, .yes_label = EStringId::kChangeDayWork});
+  box->EnterMsgWithFree(EStringId::kChangeDayWorkCost, price, pay_instead, watch, {}, true, true,
+                        EStringId::kChangeDayWork);
 }
 
 }  // namespace
@@ -91,10 +87,9 @@ void FrameMenuView::RefreshChapterWorks(int focus_class_id) {
   std::vector<ChapterWorkInfo*> tasks;
   User().GetChapterWorkList().GetAllWorks(tasks, focus_class_id);
   tasks_.scroll_chapter_works->set_enabled(true);
-  InitScrollDaynamicItemsList(tasks_.scroll_chapter_works, tasks_.img_chapter_work_template,
-                              {.count = static_cast<int>(tasks.size()), .fill = [this, tasks](int index, Widget* row) {
-                                 RefreshChapterWork(tasks[index], index, row);
-                               }});
+  InitScrollDaynamicItemsList(
+      tasks_.scroll_chapter_works, tasks_.img_chapter_work_template, static_cast<int>(tasks.size()), 0, 0,
+      [this, tasks](int index, Widget* row) { RefreshChapterWork(tasks[index], index, row); }, {}, {});
 }
 
 void FrameMenuView::RefreshChapterWork(ChapterWorkInfo* task, int index, Widget* row) {
@@ -229,7 +224,8 @@ void FrameMenuView::RefreshDayWorkTime() {
 void FrameMenuView::PressDayWork() {
   const DayWorkList& tasks = User().GetDayWorkList();
   if (tasks.IsEndDayWork()) {
-    Tell(EStringId::kDayWorkAllDone, tasks.GetCurDayWorkLeftTimeStr(), MsgOk{.show_npc = true});
+    Tell(EStringId::kDayWorkAllDone, tasks.GetCurDayWorkLeftTimeStr(), nullptr, nullptr, true, true, true, true,
+         EStringId::kNone);
   } else if (tasks.IsCurDayWorkComplete()) {
     Economy().GetDayworkReward(Guard([this] { RefreshDayWorkBtn(); }));
   } else if (daywork_.img_daywork_menu_bg.visible()) {

@@ -137,7 +137,7 @@ void SettingMenuView::BindSettings() {
   });
   on_click("Button_version", [] {
     if (HasUpdate()) return Common::SharedPlatform().Comment();
-    Tell(EStringId::kLatestVersion);
+    Tell(EStringId::kLatestVersion, nullptr, nullptr, false, true, true, true, EStringId::kNone);
   });
 }
 
@@ -297,10 +297,9 @@ void SettingMenuView::SignIn() {
 void SettingMenuView::AskSignOut() {
   const auto sign_out = [] {
     if (Common::SharedAuth().FacebookLogout()) return RestartGame();
-    Tell(EStringId::kLoginFailed);
+    Tell(EStringId::kLoginFailed, nullptr, nullptr, false, true, true, true, EStringId::kNone);
   };
-  Ask(EStringId::kSignOutQuestion,
-      MsgYesNo{.on_yes = sign_out, .show_npc = true, .npc_happy = false, .yes_prominent = false});
+  Ask(EStringId::kSignOutQuestion, sign_out, nullptr, nullptr, true, false, false, EStringId::kNone, EStringId::kNone);
 }
 
 void SettingMenuView::RefreshLangueMenu() {
@@ -337,7 +336,9 @@ void SettingMenuView::CheckOrder() {
   const Callback delivered = Guard([this] { EnableOrderControls(true); });
   if (Economy().CheckLostOrder(delivered) || Economy().CheckRedeemGift(delivered)) return EnableOrderControls(false);
 
-  if (!User().CheckLostRecord(true, false)) return Tell(EStringId::kNoOrderFound, MsgOk{.show_npc = true});
+  if (!User().CheckLostRecord(true, false)) {
+    return Tell(EStringId::kNoOrderFound, nullptr, nullptr, true, true, true, true, EStringId::kNone);
+  }
   Common::SharedRecord().WriteAllRecordCache(true, true);
   Common::SharedRecord().UploadAllRecord();
   RestartGame();

@@ -58,77 +58,109 @@ bool MsgBoxView::OnBackKeyPressed() {
   return true;
 }
 
-void MsgBoxView::EnterMsgWithOk(const std::string& text, const MsgOk& box) {
-  if (WaitForExit([this, text, box] { EnterMsgWithOk(text, box); })) return;
+void MsgBoxView::EnterMsgWithOk(const std::string& text, const Callback& on_ok, const Callback& on_close, bool show_npc,
+                                bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label) {
+  if (WaitForExit([=, this] {
+        EnterMsgWithOk(text, on_ok, on_close, show_npc, npc_happy, close_first, background_is_ok, ok_label);
+      }))
+    return;
   EnterBox(text);
-  const Callback ok = box.close_first ? ExitThen(box.on_ok) : box.on_ok;
-  const Callback close = box.close_first ? ExitThen(box.on_close) : box.on_close;
+  const Callback ok = close_first ? ExitThen(on_ok) : on_ok;
+  const Callback close = close_first ? ExitThen(on_close) : on_close;
   EnterButton(btn_ok_, ok);
   EnterCloseImage(close);
-  if (box.close_first) AddTouchListenerNormal(panel_bg_, box.background_is_ok ? ok : close);
-  ShowNpc(box.show_npc, box.npc_happy);
-  Relabel(btn_ok_, box.ok_label);
+  if (close_first) AddTouchListenerNormal(panel_bg_, background_is_ok ? ok : close);
+  ShowNpc(show_npc, npc_happy);
+  Relabel(btn_ok_, ok_label);
 }
 
-void MsgBoxView::EnterMsgWithOk(EStringId text, const MsgOk& box) {
-  EnterMsgWithOk(Strings().str_without_sign(text, "#"), box);
+void MsgBoxView::EnterMsgWithOk(EStringId text, const Callback& on_ok, const Callback& on_close, bool show_npc,
+                                bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label) {
+  EnterMsgWithOk(Strings().str_without_sign(text, "#"), on_ok, on_close, show_npc, npc_happy, close_first,
+                 background_is_ok, ok_label);
 }
 
-void MsgBoxView::EnterMsgWithOk(EStringId text, int value, const MsgOk& box) {
-  EnterMsgWithOk(Strings().sign_str(text, value, "#"), box);
+void MsgBoxView::EnterMsgWithOk(EStringId text, int value, const Callback& on_ok, const Callback& on_close,
+                                bool show_npc, bool npc_happy, bool close_first, bool background_is_ok,
+                                EStringId ok_label) {
+  EnterMsgWithOk(Strings().sign_str(text, value, "#"), on_ok, on_close, show_npc, npc_happy, close_first,
+                 background_is_ok, ok_label);
 }
 
-void MsgBoxView::EnterMsgWithOk(EStringId text, const std::string& value, const MsgOk& box) {
-  EnterMsgWithOk(value.empty() ? Strings().str_without_sign(text, "#") : Strings().sign_str(text, value, "#"), box);
+void MsgBoxView::EnterMsgWithOk(EStringId text, std::string value, const Callback& on_ok, const Callback& on_close,
+                                bool show_npc, bool npc_happy, bool close_first, bool background_is_ok,
+                                EStringId ok_label) {
+  EnterMsgWithOk(value.empty() ? Strings().str_without_sign(text, "#") : Strings().sign_str(text, value, "#"), on_ok,
+                 on_close, show_npc, npc_happy, close_first, background_is_ok, ok_label);
 }
 
-void MsgBoxView::EnterMsgWithOk(EStringId text, const std::string& first, const std::string& second, const MsgOk& box) {
-  EnterMsgWithOk(Strings().sign2_str(text, first, second, "#", "^"), box);
+void MsgBoxView::EnterMsgWithOk(EStringId text, std::string first, std::string second, const Callback& on_ok,
+                                const Callback& on_close, bool show_npc, bool npc_happy, bool close_first,
+                                bool background_is_ok, EStringId ok_label) {
+  EnterMsgWithOk(Strings().sign2_str(text, first, second, "#", "^"), on_ok, on_close, show_npc, npc_happy, close_first,
+                 background_is_ok, ok_label);
 }
 
-void MsgBoxView::EnterMsgWithOk(EStringId text, const std::string& first, const std::string& second,
-                                const std::string& first_sign, const std::string& second_sign, const MsgOk& box) {
+void MsgBoxView::EnterMsgWithOk(EStringId text, std::string first, std::string second, std::string first_sign,
+                                std::string second_sign, const Callback& on_ok, const Callback& on_close, bool show_npc,
+                                bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label) {
   std::string filled = Strings().str(text);
   Utils::replaceSign2String(filled, first_sign, first, second_sign, second, 2);
-  EnterMsgWithOk(filled, box);
+  EnterMsgWithOk(filled, on_ok, on_close, show_npc, npc_happy, close_first, background_is_ok, ok_label);
 }
 
-void MsgBoxView::EnterMsgWithYN(const std::string& text, const MsgYesNo& box) {
-  if (WaitForExit([this, text, box] { EnterMsgWithYN(text, box); })) return;
+void MsgBoxView::EnterMsgWithYN(const std::string& text, const Callback& on_yes, const Callback& on_no,
+                                const Callback& on_close, bool show_npc, bool npc_happy, bool yes_prominent,
+                                EStringId yes_label, EStringId no_label) {
+  if (WaitForExit([=, this] {
+        EnterMsgWithYN(text, on_yes, on_no, on_close, show_npc, npc_happy, yes_prominent, yes_label, no_label);
+      }))
+    return;
   EnterBox(text);
-  EnterChoice(box);
-  EnterCloseImage(ExitThen(box.on_close));
-  AddTouchListenerNormal(panel_bg_, ExitThen(box.on_close));
-  ShowNpc(box.show_npc, box.npc_happy);
+  EnterChoice(on_yes, on_no, yes_prominent, yes_label, no_label);
+  EnterCloseImage(ExitThen(on_close));
+  AddTouchListenerNormal(panel_bg_, ExitThen(on_close));
+  ShowNpc(show_npc, npc_happy);
 }
 
-void MsgBoxView::EnterMsgWithYN(EStringId text, const MsgYesNo& box) {
-  EnterMsgWithYN(Strings().str_without_sign(text, "#"), box);
+void MsgBoxView::EnterMsgWithYN(EStringId text, const Callback& on_yes, const Callback& on_no, const Callback& on_close,
+                                bool show_npc, bool npc_happy, bool yes_prominent, EStringId yes_label,
+                                EStringId no_label) {
+  EnterMsgWithYN(Strings().str_without_sign(text, "#"), on_yes, on_no, on_close, show_npc, npc_happy, yes_prominent,
+                 yes_label, no_label);
 }
 
-void MsgBoxView::EnterMsgWithYN(EStringId text, int value, const MsgYesNo& box) {
-  EnterMsgWithYN(Strings().sign_str(text, value, "#"), box);
+void MsgBoxView::EnterMsgWithYN(EStringId text, int value, const Callback& on_yes, const Callback& on_no,
+                                const Callback& on_close, bool show_npc, bool npc_happy, bool yes_prominent,
+                                EStringId yes_label, EStringId no_label) {
+  EnterMsgWithYN(Strings().sign_str(text, value, "#"), on_yes, on_no, on_close, show_npc, npc_happy, yes_prominent,
+                 yes_label, no_label);
 }
 
-void MsgBoxView::EnterMsgWithYNForJustChoose(const std::string& text, const MsgYesNo& box) {
-  if (WaitForExit([this, text, box] { EnterMsgWithYNForJustChoose(text, box); })) return;
+void MsgBoxView::EnterMsgWithYNForJustChoose(const std::string& text, const Callback& on_yes, const Callback& on_no,
+                                             bool yes_prominent, EStringId yes_label, EStringId no_label) {
+  if (WaitForExit([=, this] { EnterMsgWithYNForJustChoose(text, on_yes, on_no, yes_prominent, yes_label, no_label); }))
+    return;
   EnterBox(text);
-  EnterChoice(box);
+  EnterChoice(on_yes, on_no, yes_prominent, yes_label, no_label);
 }
 
-void MsgBoxView::EnterMsgWithYNForJustChoose(EStringId text, const MsgYesNo& box) {
-  EnterMsgWithYNForJustChoose(Strings().str(text), box);
+void MsgBoxView::EnterMsgWithYNForJustChoose(EStringId text, const Callback& on_yes, const Callback& on_no,
+                                             bool yes_prominent, EStringId yes_label, EStringId no_label) {
+  EnterMsgWithYNForJustChoose(Strings().str(text), on_yes, on_no, yes_prominent, yes_label, no_label);
 }
 
-void MsgBoxView::EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box) {
-  if (WaitForExit([this, text, value, box] { EnterMsgWithFree(text, value, box); })) return;
-  MsgYesNo unlabelled = box;
-  unlabelled.yes_label = unlabelled.no_label = EStringId::kNone;
-  EnterMsgWithYN(text, value, unlabelled);
+void MsgBoxView::EnterMsgWithFree(EStringId text, int value, const Callback& on_yes, const Callback& on_free,
+                                  const Callback& on_close, bool show_npc, bool npc_happy, EStringId prominence) {
+  if (WaitForExit(
+          [=, this] { EnterMsgWithFree(text, value, on_yes, on_free, on_close, show_npc, npc_happy, prominence); }))
+    return;
+  EnterMsgWithYN(text, value, on_yes, {}, on_close, show_npc, npc_happy, prominence != EStringId::kNone,
+                 EStringId::kNone, EStringId::kNone);
   btn_no_->StopAllActions();
   hide_btn_no();
   show_btn_free();
-  EnterButton(btn_free_, ExitThen(box.on_no));
+  EnterButton(btn_free_, ExitThen(on_free));
 }
 
 // Leaves the box with its text, no controls and a background that only swallows taps.
@@ -141,13 +173,14 @@ void MsgBoxView::EnterBox(const std::string& text) {
   AddTouchListenerNormal(panel_bg_, {});
 }
 
-void MsgBoxView::EnterChoice(const MsgYesNo& box) {
-  EnterButton(btn_yes_, ExitThen(box.on_yes));
-  EnterButton(btn_no_, ExitThen(box.on_no));
-  Relabel(btn_yes_, box.yes_label);
-  Relabel(btn_no_, box.no_label);
-  RefreshBtnMoreObviousSkin(box.yes_prominent ? btn_yes_ : btn_no_);
-  RefreshBtnLessObviousSkin(box.yes_prominent ? btn_no_ : btn_yes_);
+void MsgBoxView::EnterChoice(const Callback& on_yes, const Callback& on_no, bool yes_prominent, EStringId yes_label,
+                             EStringId no_label) {
+  EnterButton(btn_yes_, ExitThen(on_yes));
+  EnterButton(btn_no_, ExitThen(on_no));
+  Relabel(btn_yes_, yes_label);
+  Relabel(btn_no_, no_label);
+  RefreshBtnMoreObviousSkin(yes_prominent ? btn_yes_ : btn_no_);
+  RefreshBtnLessObviousSkin(yes_prominent ? btn_no_ : btn_yes_);
 }
 
 void MsgBoxView::EnterButton(Button* button, Callback action) {

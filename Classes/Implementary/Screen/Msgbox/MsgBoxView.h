@@ -5,29 +5,6 @@
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
 
-// What the kinds of message box take besides their text. A label of 0 keeps whatever the button said last.
-struct MsgOk {
-  engine::Callback on_ok = {};
-  engine::Callback on_close = {};
-  bool show_npc = false;
-  bool npc_happy = true;
-  bool close_first = true;       // false: the callbacks run at once and the box stays
-  bool background_is_ok = true;  // what a tap beside the box means: OK, or close
-  EStringId ok_label = {};
-};
-
-// The same for the boxes that offer a choice.
-struct MsgYesNo {
-  engine::Callback on_yes = {};
-  engine::Callback on_no = {};  // in the free box, the third button's
-  engine::Callback on_close = {};
-  bool show_npc = false;
-  bool npc_happy = true;
-  bool yes_prominent = true;
-  EStringId yes_label = {};
-  EStringId no_label = {};
-};
-
 // The modal message box. It closes itself and runs the chosen callback once it is hidden, so a callback may open the
 // next box. Entering it while it is open replaces its contents; entering it while it leaves opens it again once it has
 // gone.
@@ -39,22 +16,44 @@ class MsgBoxView : public ViewLogic {
   void RefreshData() override;
   bool OnBackKeyPressed() override;
 
-  // The values fill the text's "#" and "^", or the two-character signs given.
-  void EnterMsgWithOk(const std::string& text, const MsgOk& box = {});
-  void EnterMsgWithOk(EStringId text, const MsgOk& box = {});
-  void EnterMsgWithOk(EStringId text, int value, const MsgOk& box);
-  void EnterMsgWithOk(EStringId text, const std::string& value, const MsgOk& box);
-  void EnterMsgWithOk(EStringId text, const std::string& first, const std::string& second, const MsgOk& box);
-  void EnterMsgWithOk(EStringId text, const std::string& first, const std::string& second,
-                      const std::string& first_sign, const std::string& second_sign, const MsgOk& box);
-  void EnterMsgWithYN(const std::string& text, const MsgYesNo& box);
-  void EnterMsgWithYN(EStringId text, const MsgYesNo& box);
-  void EnterMsgWithYN(EStringId text, int value, const MsgYesNo& box);
+  // After the text come the callbacks, then the flags: show the character, which one (true the happy host), close
+  // first (false: OK and close run their callback at once and the box stays), and whether a tap beside the box means
+  // OK rather than close (only when it closes first). A label of 0 keeps whatever the button said last. The values
+  // fill the text's "#" and "^", or the two-character signs given.
+  void EnterMsgWithOk(const std::string& text, const engine::Callback& on_ok, const engine::Callback& on_close,
+                      bool show_npc, bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label);
+  void EnterMsgWithOk(EStringId text, const engine::Callback& on_ok, const engine::Callback& on_close, bool show_npc,
+                      bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label);
+  void EnterMsgWithOk(EStringId text, int value, const engine::Callback& on_ok, const engine::Callback& on_close,
+                      bool show_npc, bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label);
+  void EnterMsgWithOk(EStringId text, std::string value, const engine::Callback& on_ok,
+                      const engine::Callback& on_close, bool show_npc, bool npc_happy, bool close_first,
+                      bool background_is_ok, EStringId ok_label);
+  void EnterMsgWithOk(EStringId text, std::string first, std::string second, const engine::Callback& on_ok,
+                      const engine::Callback& on_close, bool show_npc, bool npc_happy, bool close_first,
+                      bool background_is_ok, EStringId ok_label);
+  void EnterMsgWithOk(EStringId text, std::string first, std::string second, std::string first_sign,
+                      std::string second_sign, const engine::Callback& on_ok, const engine::Callback& on_close,
+                      bool show_npc, bool npc_happy, bool close_first, bool background_is_ok, EStringId ok_label);
+  void EnterMsgWithYN(const std::string& text, const engine::Callback& on_yes, const engine::Callback& on_no,
+                      const engine::Callback& on_close, bool show_npc, bool npc_happy, bool yes_prominent,
+                      EStringId yes_label, EStringId no_label);
+  void EnterMsgWithYN(EStringId text, const engine::Callback& on_yes, const engine::Callback& on_no,
+                      const engine::Callback& on_close, bool show_npc, bool npc_happy, bool yes_prominent,
+                      EStringId yes_label, EStringId no_label);
+  void EnterMsgWithYN(EStringId text, int value, const engine::Callback& on_yes, const engine::Callback& on_no,
+                      const engine::Callback& on_close, bool show_npc, bool npc_happy, bool yes_prominent,
+                      EStringId yes_label, EStringId no_label);
   // Only yes and no close this one, and it has no character.
-  void EnterMsgWithYNForJustChoose(const std::string& text, const MsgYesNo& box);
-  void EnterMsgWithYNForJustChoose(EStringId text, const MsgYesNo& box);
-  // A yes/no box whose no is the free (video) button; the labels are not used.
-  void EnterMsgWithFree(EStringId text, int value, const MsgYesNo& box);
+  void EnterMsgWithYNForJustChoose(const std::string& text, const engine::Callback& on_yes,
+                                   const engine::Callback& on_no, bool yes_prominent, EStringId yes_label,
+                                   EStringId no_label);
+  void EnterMsgWithYNForJustChoose(EStringId text, const engine::Callback& on_yes, const engine::Callback& on_no,
+                                   bool yes_prominent, EStringId yes_label, EStringId no_label);
+  // A yes/no box whose no is the free (video) button. The labels stay as they are; a `prominence` other than 0 draws
+  // yes as the prominent button.
+  void EnterMsgWithFree(EStringId text, int value, const engine::Callback& on_yes, const engine::Callback& on_free,
+                        const engine::Callback& on_close, bool show_npc, bool npc_happy, EStringId prominence);
 
   // The box on the screen, if any. Tell and Ask take the arguments of EnterMsgWithOk and EnterMsgWithYN, show the
   // box when there is one, and answer whether they did, so that a caller can go on without it.
@@ -86,7 +85,8 @@ class MsgBoxView : public ViewLogic {
 
  private:
   void EnterBox(const std::string& text);
-  void EnterChoice(const MsgYesNo& box);
+  void EnterChoice(const engine::Callback& on_yes, const engine::Callback& on_no, bool yes_prominent,
+                   EStringId yes_label, EStringId no_label);
   void EnterButton(engine::Button* button, engine::Callback action);
   void EnterCloseImage(engine::Callback action);
   void ShowNpc(bool show, bool happy);

@@ -349,7 +349,7 @@ void GameResult::OnVideoResult(EAdResultCode result) {
   } else if (result == EAdResultCode::kClosed) {
     finish();
   } else if (result == EAdResultCode::kUnavailable) {
-    if (!MsgBoxView::Tell(EStringId::kNoVideo, MsgOk{.on_ok = finish, .on_close = finish})) finish();
+    if (!MsgBoxView::Tell(EStringId::kNoVideo, finish, finish, false, true, true, true, EStringId::kNone)) finish();
   }
 }
 

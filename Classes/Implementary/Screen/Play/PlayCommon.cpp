@@ -58,7 +58,7 @@ void AddChef(GameAniObject& chef, const Node* sheet, EAniId pose) {
 void PlayChef(GameAniObject& chef, EAniId pose, bool loop) {
   chef.SetVisible(true);
   chef.StopSpine();
-  chef.PlaySpine(pose, {}, loop);
+  chef.PlaySpine(pose, {}, {}, {}, {}, loop);
 }
 
 void Rock(Node* sign) {

@@ -175,26 +175,29 @@ TEST_F(ViewLogicTest, AGridFillsInStepsAndGrowsAtItsEnd) {
   ScrollView* view = Add<ScrollView>({340, 200});
   const RefPtr<Widget> cell = Cell({100, 80});
   std::vector<Widget*> items;
-  GridFill grid = {.count = 7, .columns = 3, .left_margin = 10, .spacing = {10, 20}, .per_step = 3, .step_delay = 0.5f};
-  grid.fill = [&](int, Widget* item) { items.push_back(item); };
+  const ItemCallback fill = [&](int, Widget* item) { items.push_back(item); };
+  const auto fill_grid = [&] {
+    ViewLogic::InitScrollItemsForSubstep(view, cell, 7, 0, 3, 10, {10, 20}, 3, 0.5f, fill, {}, {}, false, nullptr, {},
+                                         nullptr);
+  };
 
-  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  fill_grid();
   Wait(0.1f);
   ASSERT_EQ(items.size(), 3u);
   EXPECT_FALSE(items[0]->enabled());
 
   // A new fill drops the steps that the old one had left.
   items.clear();
-  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  fill_grid();
   Wait(2);
   ASSERT_EQ(items.size(), 7u);
   EXPECT_TRUE(items[0]->enabled());
   EXPECT_EQ(view->inner_size().height, 320);
   EXPECT_EQ(items[5]->position(), Vec2(280, 160));
 
-  grid.count = 3;
   const auto existing = [&](int index) { return index < 7 ? items[index] : nullptr; };
-  ViewLogic::AddScrollItemsForSubstep(view, cell, {.count = 7, .item = existing}, grid);
+  ViewLogic::AddScrollItemsForSubstep(view, cell, 7, 3, 0, 3, 10, {10, 20}, 3, 0.5f, existing, fill, {}, {}, {}, false,
+                                      nullptr, {}, nullptr);
   Wait(2);
   ASSERT_EQ(items.size(), 10u);
   EXPECT_EQ(items[5]->position(), Vec2(280, 260));
@@ -206,9 +209,12 @@ TEST_F(ViewLogicTest, ANewFillDropsAScrollThatWasStillWaiting) {
   ScrollView* view = Add<ScrollView>({340, 200});
   const RefPtr<Widget> cell = Cell({100, 80});
   std::vector<Widget*> items;
-  GridFill grid = {
-      .count = 15, .columns = 3, .per_step = 15, .fill = [&](int, Widget* item) { items.push_back(item); }};
-  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  const auto fill_grid = [&] {
+    ViewLogic::InitScrollItemsForSubstep(
+        view, cell, 15, 0, 3, 0, {}, 15, 0, [&](int, Widget* item) { items.push_back(item); }, {}, {}, false, nullptr,
+        {}, nullptr);
+  };
+  fill_grid();
   Wait(0.5f);
   ASSERT_EQ(items.size(), 15u);
   ViewLogic::ScrollToItem(view, items.back(), true, 0, 0.2f, {});
@@ -218,7 +224,7 @@ TEST_F(ViewLogicTest, ANewFillDropsAScrollThatWasStillWaiting) {
   view->JumpToPercent(0);
   ViewLogic::ScrollToItem(view, items.back(), true, 0.5f, 0.2f, {});
   items.clear();
-  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  fill_grid();
   Wait(1.5f);
   EXPECT_EQ(items.size(), 15u);
   EXPECT_EQ(view->percent(), 0);
@@ -228,17 +234,17 @@ TEST_F(ViewLogicTest, ANewFillDropsAScrollThatWasStillWaiting) {
 TEST_F(ViewLogicTest, AnItemAddedWhereTheGridWasPaddedShows) {
   ScrollView* view = Add<ScrollView>({340, 200});
   const RefPtr<Widget> cell = Cell({100, 80});
-  GridFill grid = {.count = 2, .min_count = 3, .columns = 3, .per_step = 3};
-  ViewLogic::InitScrollItemsForSubstep(view, cell, grid);
+  ViewLogic::InitScrollItemsForSubstep(view, cell, 2, 3, 3, 0, {}, 3, 0, {}, {}, {}, false, nullptr, {}, nullptr);
   Wait(1);
   ASSERT_EQ(view->child_count(), 3);
   const RefPtr<Node> padding = view->children()[2];
   EXPECT_FALSE(padding->visible());
 
   int filled = -1;
-  grid = {.count = 1, .columns = 3, .per_step = 3, .fill = [&](int index, Widget*) { filled = index; }};
   const auto lookup = [view](int index) { return static_cast<Widget*>(view->children()[index].get()); };
-  ViewLogic::AddScrollItemsForSubstep(view, cell, {.count = 2, .item = lookup}, grid);
+  ViewLogic::AddScrollItemsForSubstep(
+      view, cell, 2, 1, 0, 3, 0, {}, 3, 0, lookup, [&](int index, Widget*) { filled = index; }, {}, {}, {}, false,
+      nullptr, {}, nullptr);
   Wait(1);
   EXPECT_EQ(filled, 2);
   EXPECT_EQ(view->child_count(), 3);
@@ -247,11 +253,9 @@ TEST_F(ViewLogicTest, AnItemAddedWhereTheGridWasPaddedShows) {
 
 TEST_F(ViewLogicTest, AListDropsRefusedItemsAndScrollsToItsTarget) {
   ListView* view = Add<ListView>({200, 200});
-  ViewLogic::InitListItemsForSubstep(view, Cell({200, 50}),
-                                     {.count = 30,
-                                      .per_step = 8,
-                                      .fill = [](int index, Widget*) { return index % 3 != 0; },
-                                      .target_index = [] { return 19; }});
+  ViewLogic::InitListItemsForSubstep(
+      view, Cell({200, 50}), 30, 8, 0, 0, [](int index, Widget*) { return index % 3 != 0; }, {}, [] { return 19; },
+      false, false);
   Wait(1);
   EXPECT_EQ(view->item_count(), 20);
   EXPECT_EQ(view->percent(), 100);
@@ -259,12 +263,8 @@ TEST_F(ViewLogicTest, AListDropsRefusedItemsAndScrollsToItsTarget) {
 
 TEST_F(ViewLogicTest, AListEasesInTheRowsAtTheIndicesOfItsFirstTwoSteps) {
   ListView* view = Add<ListView>({200, 400});
-  ViewLogic::InitListItemsForSubstep(view, Cell({200, 40}),
-                                     {.count = 9,
-                                      .per_step = 3,
-                                      .step_delay = 0.5f,
-                                      .fill = [](int index, Widget*) { return index != 1; },
-                                      .ease_in = true});
+  ViewLogic::InitListItemsForSubstep(
+      view, Cell({200, 40}), 9, 3, 0, 0.5f, [](int index, Widget*) { return index != 1; }, {}, {}, false, true);
   const auto easing = [view] {
     std::string rows;
     for (int index = 0; index < view->item_count(); ++index) {
@@ -283,7 +283,7 @@ TEST_F(ViewLogicTest, AListEasesInTheRowsAtTheIndicesOfItsFirstTwoSteps) {
 
 TEST_F(ViewLogicTest, ALongColumnReusesAFewWidgetsHoweverFarItJumps) {
   ScrollView* view = Add<ScrollView>({200, 250});
-  ViewLogic::InitScrollDaynamicItemsList(view, Cell({200, 100}), {.count = 50});
+  ViewLogic::InitScrollDaynamicItemsList(view, Cell({200, 100}), 50, 0, 0, {}, {}, {});
   const auto shown = [view] {
     std::set<int> tags;
     for (const Node* item : view->children()) tags.insert(item->tag());
@@ -298,9 +298,8 @@ TEST_F(ViewLogicTest, ALongColumnReusesAFewWidgetsHoweverFarItJumps) {
   // With gaps between the rows: a view that holds four and a half rows, moved down by two rows.
   ScrollView* spaced = Add<ScrollView>({200, 485});
   std::map<int, bool> in_sight;
-  ViewLogic::InitScrollDaynamicItemsList(
-      spaced, Cell({200, 100}),
-      {.count = 100, .spacing = 10, .on_visibility = [&](int index, Widget*, bool seen) { in_sight[index] = seen; }});
+  ViewLogic::InitScrollDaynamicItemsList(spaced, Cell({200, 100}), 100, 0, 10, {},
+                                         [&](int index, Widget*, bool seen) { in_sight[index] = seen; }, {});
   ASSERT_EQ(spaced->child_count(), 6);
   const float range = spaced->inner_size().height - spaced->height();
   spaced->JumpToPercent(220 / range * 100);

@@ -86,10 +86,9 @@ void AchievementMenuView::RefreshChapterWorks(int mode) {
   std::vector<ChapterWorkInfo*> works;
   User().GetChapterWorkList().GetAllWorks(works, mode);
   list_->set_enabled(true);
-  InitScrollDaynamicItemsList(list_, works_.Find<Widget>("Image_template"),
-                              {.count = static_cast<int>(works.size()), .fill = [=, this](int index, Widget* item) {
-                                 RefreshChapterWork(works[index], index, item);
-                               }});
+  InitScrollDaynamicItemsList(list_, works_.Find<Widget>("Image_template"), static_cast<int>(works.size()), 0, 0,
+                              [=, this](int index, Widget* item) { RefreshChapterWork(works[index], index, item); }, {},
+                              {});
 }
 
 void AchievementMenuView::RefreshChapterWork(ChapterWorkInfo* work, int /*index*/, Widget* item) {

@@ -278,10 +278,6 @@ void LevelsActivityMenuView::ConfirmEnd(ActivityInfo* event, const Callback& don
     ExitKeep([=, this] { EnterReward(done); });
     CollectKeepChoice(event, false);
   };
-  MsgBoxView::Ask(EStringId::kEndRunConfirm, MsgYesNo{.on_yes = Guard([=, this] { KeepGoing(event, done); }),
-                                                      .on_no = Guard(end),
-                                                      .show_npc = true,
-                                                      .npc_happy = false,
-                                                      .yes_label = EStringId::kKeepGoing,
-                                                      .no_label = EStringId::kEndRun});
+  MsgBoxView::Ask(EStringId::kEndRunConfirm, Guard([=, this] { KeepGoing(event, done); }), Guard(end), nullptr, true,
+                  false, true, EStringId::kKeepGoing, EStringId::kEndRun);
 }

@@ -73,13 +73,9 @@ void MultiplePartyMenuView::RefreshInfo(const Callback& built) {
     Call(built);
     return cell;
   };
-  FillGrid({.count = party->GetTotalProgress(),
-            .left_margin = 15,
-            .spacing = {22, 46},
-            .fill = [=, this](int number, Widget* cell) { RefreshInfoSubInfo(number, cell, party, to_play); },
-            .scroll_target = focus,
-            .row_decoration = info_.Find<Widget>("Node_levels/Image_board_template"),
-            .decoration_offset = {-8, 2}});
+  FillGrid(party->GetTotalProgress(), 15, {22, 46},
+           [=, this](int number, Widget* cell) { RefreshInfoSubInfo(number, cell, party, to_play); }, focus,
+           info_.Find<Widget>("Node_levels/Image_board_template"), {-8, 2});
   RefreshInfoActivityProgress(to_play && to_play->is_new_grade());
 }
 

@@ -147,13 +147,13 @@ void PartyMenuView::BeginInfo(ActivityInfo& party) {
   RefreshInfoActivityTime();
 }
 
-void PartyMenuView::FillGrid(GridFill grid) {
-  grid.columns = grid.per_step = kColumns;
-  grid.min_count = kLeastCells;
-  grid.step_delay = kGridStepSeconds;
-  grid.animate_scroll = true;
+void PartyMenuView::FillGrid(int count, int left_margin, Vec2 spacing, const ItemCallback& fill,
+                             const std::function<Widget*()>& scroll_target, Widget* row_decoration,
+                             Vec2 decoration_offset) {
   grid_->set_enabled(false);
-  InitScrollItemsForSubstep(grid_, info_.Find<Widget>("Node_levels/Panel_template"), std::move(grid));
+  InitScrollItemsForSubstep(grid_, info_.Find<Widget>("Node_levels/Panel_template"), count, kLeastCells, kColumns,
+                            left_margin, spacing, kColumns, kGridStepSeconds, fill, {}, scroll_target, true,
+                            row_decoration, decoration_offset, nullptr);
 }
 
 void PartyMenuView::FillLevelCell(Widget& cell, ChapterInfo& chapter, LevelInfo& level, EResId look, bool passed) {

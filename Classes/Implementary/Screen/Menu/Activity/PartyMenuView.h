@@ -77,7 +77,9 @@ class PartyMenuView : public EventMenuView {
   // The info panel's title, skin and time.
   void BeginInfo(ActivityInfo& party);
   // Starts the grid's stepwise fill; `grid` needs no count of columns or steps.
-  void FillGrid(GridFill grid);
+  void FillGrid(int count, int left_margin, engine::Vec2 spacing, const ItemCallback& fill,
+                const std::function<engine::Widget*()>& scroll_target, engine::Widget* row_decoration,
+                engine::Vec2 decoration_offset);
   static void FillLevelCell(engine::Widget& cell, ChapterInfo& chapter, LevelInfo& level, EResId look, bool passed);
   void PlayLevelPass(LevelInfo& passed, engine::Node& cell, const engine::Callback& done);
   // What follows a celebration: asks for a reward that is due, and comes back after it unless it was the last.

@@ -168,11 +168,8 @@ void RankActivityMenuView::FillRanking() {
     if (!is_show_img_info_rank_user() && is_show_scroll_info_rank_players())
       RefreshInfoRankUserItemPos(row, kListMargin);
   };
-  InitScrollDaynamicItemsList(ranking_, row_template_,
-                              {.count = ranks.GetRankingInfosSize(),
-                               .fill = fill,
-                               .on_visibility = follow_user,
-                               .visibility_margin = kListMargin});
+  InitScrollDaynamicItemsList(ranking_, row_template_, ranks.GetRankingInfosSize(), 0, 0, fill, follow_user,
+                              kListMargin);
   hide_img_info_rank_user();
   if (user_index != -1) {
     PinUserRow(user_index);

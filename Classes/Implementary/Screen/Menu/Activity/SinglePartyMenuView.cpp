@@ -103,13 +103,9 @@ void SinglePartyMenuView::RefreshInfo(const Callback& built) {
     Call(built);
     return cell;
   };
-  FillGrid({.count = chapter->GetPartyChapterProgressSize(party),
-            .left_margin = 33,
-            .spacing = {15, 20},
-            .fill = [=, this](int number, Widget* cell) { RefreshInfoSubInfo(number, cell, party, chapter, grade_up); },
-            .scroll_target = focus,
-            .row_decoration = info_.Find<Widget>("Image_board_template"),
-            .decoration_offset = {0, -10}});
+  FillGrid(chapter->GetPartyChapterProgressSize(party), 33, {15, 20},
+           [=, this](int number, Widget* cell) { RefreshInfoSubInfo(number, cell, party, chapter, grade_up); }, focus,
+           info_.Find<Widget>("Image_board_template"), {0, -10});
 }
 
 void SinglePartyMenuView::RefreshInfoSubInfo(int number, Widget* cell, ActivityInfo* party, ChapterInfo* chapter,

@@ -67,7 +67,7 @@ void PiggyMenuView::Open() {
   });
   AddTouchListener(GetChild<Widget>(bg_, "Image_help"), [] {
     hub::Tell(EStringId::kPiggyHelp, Player().GetCurPiggyProgressSignStr(), Player().GetCurPiggyProgressMaxStr(), "#1",
-              "#2", MsgOk{.show_npc = true});
+              "#2", nullptr, nullptr, true, true, true, true, EStringId::kNone);
   });
 }
 

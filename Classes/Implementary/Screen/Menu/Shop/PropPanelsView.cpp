@@ -54,8 +54,10 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
 void CloseCakePanel(Widget* panel, Node* bg) { ViewLogic::MenuOut(panel, bg, {}, kMenuInSound, true, true); }
 
 void ExplainNoCakes() {
-  if (Player().IsCurCakeLvMax()) return hub::Tell(EStringId::kTopLevelReached);
-  hub::Tell(EStringId::kCakesNotReady, MsgOk{.show_npc = true, .npc_happy = false});
+  if (Player().IsCurCakeLvMax()) {
+    return hub::Tell(EStringId::kTopLevelReached, nullptr, nullptr, false, true, true, true, EStringId::kNone);
+  }
+  hub::Tell(EStringId::kCakesNotReady, nullptr, nullptr, true, false, true, true, EStringId::kNone);
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ constexpr float kJumpDelay = 0.6f;
 
 int PropIdOf(const Node* row) { return row ? ToInt(PropIdOf(static_cast<EFunctionPropType>(row->tag()))) : 0; }
 
-void ExplainLock(const FunctionPropInfo& prop) { hub::Tell(prop.GetPropLevelOpenStr(), MsgOk{.show_npc = true}); }
+void ExplainLock(const FunctionPropInfo& prop) {
+  hub::Tell(prop.GetPropLevelOpenStr(), nullptr, nullptr, true, true, true, true, EStringId::kNone);
+}
 
 // Shows the booster, or the lock while it is not open, and gives either the tap.
 void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::string& held, const Callback& tap) {

@@ -108,7 +108,8 @@ void ShopView::RefreshNoAdsRow() {
   User().GetCurLangue() == kChinese ? RefreshImageResId(icon, EResId::kNoAdsChinese) : ShowProductIcon(icon, *product);
   SetChildText(card, "Button_pay/Text_pay", product->GetPruchasePriceStr(), true);
   AddClickListener(GetChild<Widget>(card, "Button_pay"), [this, product, card] {
-    Buy(product, card, EShopMenuType::kGift, [] { hub::Tell(EStringId::kAdsRemoved, MsgOk{.show_npc = true}); });
+    Buy(product, card, EShopMenuType::kGift,
+        [] { hub::Tell(EStringId::kAdsRemoved, nullptr, nullptr, true, true, true, true, EStringId::kNone); });
   });
 }
 

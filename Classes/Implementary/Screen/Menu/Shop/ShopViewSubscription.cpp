@@ -103,7 +103,7 @@ void ShopView::RefreshSubsShop(bool /*refresh*/) {
   hub::PlayChef(host_, EAniId::kChefIdle, true);
   Delay(kCheerDelay, [this] {
     host_.StopSpine();
-    host_.PlaySpine(EAniId::kChefCheer, {}, false);
+    host_.PlaySpine(EAniId::kChefCheer, {}, {}, {}, {}, false);
   });
   RefreshOfferButtons();
 
@@ -139,8 +139,10 @@ void ShopView::ClaimSubscriberGift() {
     UnlockPurchaseBtn();
     current_scene_world()->HideWaiting();
     if (time > 0) return GrantSubscriberGift();
-    if (time == NetTime::kClockIsWrong) hub::Tell(EStringId::kClockIsWrong);
-    if (time == NetTime::kNoAnswer) hub::Tell(EStringId::kLoginFailed);
+    if (time == NetTime::kClockIsWrong)
+      hub::Tell(EStringId::kClockIsWrong, nullptr, nullptr, false, true, true, true, EStringId::kNone);
+    if (time == NetTime::kNoAnswer)
+      hub::Tell(EStringId::kLoginFailed, nullptr, nullptr, false, true, true, true, EStringId::kNone);
   }));
 }
 

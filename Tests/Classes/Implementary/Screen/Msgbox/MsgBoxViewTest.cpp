@@ -31,15 +31,19 @@ class MsgBoxViewTest : public GameTest {
 };
 
 TEST_F(MsgBoxViewTest, EachWayOutRunsItsOwnCallbackOnceTheBoxHasGone) {
-  const MsgYesNo choice = {.on_yes = Note("yes"), .on_no = Note("no"), .on_close = Note("close"), .show_npc = true};
   const auto ok = [&](bool background_is_ok) {
     return [=, this] {
-      box().EnterMsgWithOk("Ready",
-                           {.on_ok = Note("ok"), .on_close = Note("close"), .background_is_ok = background_is_ok});
+      box().EnterMsgWithOk("Ready", Note("ok"), Note("close"), false, true, true, background_is_ok, EStringId::kNone);
     };
   };
-  const Callback yes_no = [&] { box().EnterMsgWithYN(EStringId::kQuitCostsEnergy, choice); };
-  const Callback free = [&] { box().EnterMsgWithFree(EStringId::kQuitCostsEnergy, 3, choice); };
+  const Callback yes_no = [&] {
+    box().EnterMsgWithYN(EStringId::kQuitCostsEnergy, Note("yes"), Note("no"), Note("close"), true, true, true,
+                         EStringId::kNone, EStringId::kNone);
+  };
+  const Callback free = [&] {
+    box().EnterMsgWithFree(EStringId::kQuitCostsEnergy, 3, Note("yes"), Note("free"), Note("close"), true, true,
+                           EStringId::kYes);
+  };
   const std::tuple<Callback, const char*, const char*> cases[] = {
       {ok(true), "tap Button_ok", "ok"},
       {ok(true), "touch 20,20", "ok"},
@@ -47,7 +51,7 @@ TEST_F(MsgBoxViewTest, EachWayOutRunsItsOwnCallbackOnceTheBoxHasGone) {
       {yes_no, "shot message_box\ntap Button_yes", "yes"},
       {yes_no, "tap Button_no", "no"},
       {yes_no, "back", "close"},
-      {free, "shot message_box_free\ntap Button_free", "no"},
+      {free, "shot message_box_free\ntap Button_free", "free"},
   };
   for (const auto& [enter, steps, expected] : cases) {
     notes_.clear();
@@ -60,27 +64,29 @@ TEST_F(MsgBoxViewTest, EachWayOutRunsItsOwnCallbackOnceTheBoxHasGone) {
 }
 
 TEST_F(MsgBoxViewTest, TellAndAskFindTheBoxOnTheScreen) {
-  EXPECT_TRUE(MsgBoxView::Tell("Ready", MsgOk{.on_ok = Note("ok")}));
+  EXPECT_TRUE(MsgBoxView::Tell("Ready", Note("ok"), nullptr, false, true, true, true, EStringId::kNone));
   ASSERT_TRUE(Play("wait 2\ntap Button_ok\nwait 2"));
-  EXPECT_TRUE(MsgBoxView::Ask(EStringId::kQuitCostsEnergy, MsgYesNo{.on_no = Note(" no")}));
+  EXPECT_TRUE(MsgBoxView::Ask(EStringId::kQuitCostsEnergy, nullptr, Note(" no"), nullptr, false, true, true,
+                              EStringId::kNone, EStringId::kNone));
   ASSERT_TRUE(Play("wait 2\ntap Button_no\nwait 2"));
   EXPECT_EQ(notes_, "ok no");
 }
 
 // Without a screen there is no box, and a caller that must go on hears so.
 TEST(MsgBoxView, TellAndAskAnswerFalseWithNoBox) {
-  EXPECT_FALSE(MsgBoxView::Tell(EStringId::kNoVideo));
-  EXPECT_FALSE(MsgBoxView::Ask("Sure?", MsgYesNo{}));
+  EXPECT_FALSE(MsgBoxView::Tell(EStringId::kNoVideo, nullptr, nullptr, false, true, true, true, EStringId::kNone));
+  EXPECT_FALSE(
+      MsgBoxView::Ask("Sure?", nullptr, nullptr, nullptr, false, true, true, EStringId::kNone, EStringId::kNone));
 }
 
 TEST_F(MsgBoxViewTest, AForcedChoiceIgnoresTheBackKeyAndTheBackground) {
-  box().EnterMsgWithYNForJustChoose("Which?", {.on_yes = Note("yes"), .on_close = Note("close")});
+  box().EnterMsgWithYNForJustChoose("Which?", Note("yes"), {}, true, EStringId::kNone, EStringId::kNone);
   ASSERT_TRUE(Play("wait 2\nback\nwait 1\ntouch 20,20\nwait 1\ntap Button_yes\nwait 2"));
   EXPECT_EQ(notes_, "yes");
 }
 
 TEST_F(MsgBoxViewTest, ATapWhileTheBoxComesInIsRefusedAndTheButtonsComeBackWithTheEntrance) {
-  box().EnterMsgWithYN("Sure?", {.on_yes = Note("yes"), .on_close = Note("close")});
+  box().EnterMsgWithYN("Sure?", Note("yes"), {}, Note("close"), false, true, true, EStringId::kNone, EStringId::kNone);
   ASSERT_TRUE(Play("touch 20,20\nwait 2\nexpect Button_yes"));
   EXPECT_EQ(notes_, "");
   ASSERT_TRUE(Play("tap Button_yes\nwait 2"));
@@ -88,26 +94,29 @@ TEST_F(MsgBoxViewTest, ATapWhileTheBoxComesInIsRefusedAndTheButtonsComeBackWithT
 }
 
 TEST_F(MsgBoxViewTest, ABoxRefilledWhileItComesInShowsOnlyItsOwnButtons) {
-  box().EnterMsgWithYN("Sure?", {.on_yes = Note("yes")});
-  box().EnterMsgWithOk("Done", {.on_ok = Note("ok")});
+  box().EnterMsgWithYN("Sure?", Note("yes"), {}, {}, false, true, true, EStringId::kNone, EStringId::kNone);
+  box().EnterMsgWithOk("Done", Note("ok"), {}, false, true, true, true, EStringId::kNone);
   ASSERT_TRUE(Play("wait 2\nexpect no Button_yes\nexpect no Button_no\ntap Button_ok\nwait 2"));
   EXPECT_EQ(notes_, "ok");
 }
 
 TEST_F(MsgBoxViewTest, ACallbackMayOpenTheNextBox) {
-  box().EnterMsgWithOk("First", {.on_ok = [this] { box().EnterMsgWithOk("Second", {.on_ok = Note("second")}); }});
+  box().EnterMsgWithOk(
+      "First",
+      [this] { box().EnterMsgWithOk("Second", Note("second"), {}, false, true, true, true, EStringId::kNone); }, {},
+      false, true, true, true, EStringId::kNone);
   ASSERT_TRUE(Play("tap Button_ok\nexpect text Text_content Second\ntap Button_ok\nwait 2"));
   EXPECT_EQ(notes_, "second");
 }
 
 // Refilled as it leaves, the box would vanish with the second message, and the second caller would never hear back.
 TEST_F(MsgBoxViewTest, ABoxAskedForWhileTheBoxLeavesOpensOnceItHasGone) {
-  box().EnterMsgWithOk("First", {.on_ok = Note("first")});
+  box().EnterMsgWithOk("First", Note("first"), {}, false, true, true, true, EStringId::kNone);
   Wait(2);
   box().ExitMsg(Note("first"));
   Wait(0.1f);
-  box().EnterMsgWithYN("Second", {.on_yes = Note(" second")});
-  box().EnterMsgWithOk("Third", {.on_ok = Note(" third")});
+  box().EnterMsgWithYN("Second", Note(" second"), {}, {}, false, true, true, EStringId::kNone, EStringId::kNone);
+  box().EnterMsgWithOk("Third", Note(" third"), {}, false, true, true, true, EStringId::kNone);
   ASSERT_TRUE(Play("expect text Text_content Third\nexpect no Button_yes\ntap Button_ok\nwait 2"));
   EXPECT_EQ(notes_, "first third");
 }
