@@ -52,6 +52,7 @@ class DesktopGame {
   //   "login"     "success" "failure"
   //   "logout"    "success" "failure"
   //   "database"  "online" "offline" (holds until it is chosen again)
+  //   "videos"    "offered" "withheld" (whether a video can be played; holds until it is chosen again)
   //   "share"     "shared" (stays away for 7 s) "dismissed"
   //   "offer"     "earned" "nothing"
   bool ChooseNextAnswer(const std::string& request, const std::string& answer);

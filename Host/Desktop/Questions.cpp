@@ -38,6 +38,7 @@ const std::map<std::string, std::vector<Answer>> kAnswers = {
     {"login", {{"success", "Sign in"}, {"failure", "Fail"}}},
     {"logout", {{"success", "Sign out"}, {"failure", "Fail"}}},
     {"database", {{"online", nullptr}, {"offline", nullptr}}},
+    {"videos", {{"offered", nullptr}, {"withheld", nullptr}}},
     {"share", {{"shared", "Done"}, {"dismissed", "Cancel"}}},
     {"offer", {{"earned", "Earn coins"}, {"nothing", "Leave"}}},
 };

@@ -21,7 +21,8 @@ void AnswerAdvertNow(const char* callback, EAdResultCode result) {
 }  // namespace
 
 void Sandbox::AddAdverts() {
-  host_.Answer(true, kAds, {"hasGift", "canPlayVideo", "hasOffer"});
+  host_.Answer(true, kAds, {"hasGift", "hasOffer"});
+  host_.Add(kAds, "canPlayVideo", [this] { return host_.context().questions.Standing("videos") == "offered"; });
   host_.Answer<int>(true, kAds, {"CanShowPop"});
   host_.Add(kAds, "showGift", [this] { ShowAdvert("handleGiftAdCallback", "advert"); });
   host_.Add(kAds, "showPopAD", [this](int /*type*/) { ShowAdvert("handlePopAdCallback", "advert"); });

@@ -238,12 +238,26 @@ TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {
 
 TEST_F(FrameMenuViewTest, SwappingTheDailyTaskByVideoNeverLeavesTheScreenLocked) {
   UseUpFreeSwaps();
-  for (const std::string answer : {"closed", "unavailable", "watched"}) {
+  struct Case {
+    const char* name;
+    std::string taps;
+    bool swaps;
+  };
+  // Withheld: the box offered a video, and the host has none left by the time of the tap. A watched video, which
+  // holds the offer back for a while, comes last.
+  for (const auto& [name, taps, swaps] :
+       {Case{"closed", "answer video closed\ntap Image_change\ntap Button_free", false},
+        Case{"unavailable", "answer video unavailable\ntap Image_change\ntap Button_free", false},
+        Case{"withheld",
+             "tap Image_change\nexpect Button_free\nanswer videos withheld\ntap Button_free\n"
+             "expect Button_ok\nanswer videos offered",
+             false},
+        Case{"watched", "answer video watched\ntap Image_change\ntap Button_free", true}}) {
     const int task = daily().cur_daywork_id();
     hud().EnterDayWorkMenu();
-    ASSERT_TRUE(Play("answer video " + answer + "\ntap Image_change\ntap Button_free\nwait 5\ndismiss Button_ok"));
-    EXPECT_FALSE(Screen().IsLock()) << answer;
-    EXPECT_EQ(daily().cur_daywork_id() != task, answer == "watched") << answer;
+    ASSERT_TRUE(Play(taps + "\nwait 5\ndismiss Button_ok")) << name;
+    EXPECT_FALSE(Screen().IsLock()) << name;
+    EXPECT_EQ(daily().cur_daywork_id() != task, swaps) << name;
   }
 }
 
