@@ -55,14 +55,15 @@ void OfferPaidDayWorkChange(const Callback& changed) {
     pay();
     if (User().CheckDayWorkUpdateVideo()) RecordVideoDeclined(EIncentiveAdPosType::kDayWorkUpdate);
   };
-  // Not locked here: the economy locks the screen once a video really starts, and unlocks it at every outcome. A video
-  // gone by the time of the tap only gets its message box, and a lock taken here would then hold the screen for good.
+  // When no video can be started at the tap the economy shows only its message and runs no continuation of ours;
+  // the lock taken here is then released with the offer's cancellation, which also comes for a video closed early.
   const auto watch = [changed] {
+    Screen().LockUi();
     const auto watched = [changed] {
       changed();
       Screen().UnlockUi();
     };
-    Economy().ChangeCurDayworkForFree(watched, {});
+    Economy().ChangeCurDayworkForFree(watched, [] { Screen().UnlockUi(); });
   };
   box->EnterMsgWithFree(EStringId::kChangeDayWorkCost, price, pay_instead, watch, {}, true, true,
                         EStringId::kChangeDayWork);

@@ -238,6 +238,12 @@ TEST_F(FrameMenuViewTest, TheDailyTaskCardSlidesOutSwapsAndLeadsToALevel) {
 
 TEST_F(FrameMenuViewTest, SwappingTheDailyTaskByVideoNeverLeavesTheScreenLocked) {
   UseUpFreeSwaps();
+  // The swap holds the screen from the tap on, also while the economy says that no video came.
+  hud().EnterDayWorkMenu();
+  ASSERT_TRUE(Play("tap Image_change\nexpect Button_free\nanswer videos withheld\ntap Button_free\nexpect Button_ok"));
+  EXPECT_TRUE(Screen().IsLock());
+  ASSERT_TRUE(Play("answer videos offered\nwait 5\ndismiss Button_ok"));
+  EXPECT_FALSE(Screen().IsLock());
   struct Case {
     const char* name;
     std::string taps;
