@@ -108,6 +108,8 @@ void RoleCollection::GetMissionFreeGuestIds(std::vector<int>& role_ids) const {
 int RoleCollection::GetFreeRandomRoleID() const {
   std::vector<int> role_ids;
   GetMissionFreeGuestIds(role_ids);
+  // With every character of the level already at the counter there would be none to pick, and the guest would come
+  // with no character at all: one of them comes a second time instead.
   if (role_ids.empty()) GetMissionGuestIds(role_ids);
   return role_ids.empty() ? 0 : role_ids[Random::Int(0, SizeOf(role_ids) - 1)];
 }
