@@ -121,7 +121,12 @@ void LevelInfo::GetGuestIds(Grade grade, std::vector<int>& role_ids) const {
 }
 int LevelInfo::GetMissionSize(Grade grade) const { return static_level_->mission_size(grade); }
 float LevelInfo::GetMissionStartTime(Grade grade) const { return static_level_->level_start_time(grade); }
-bool LevelInfo::IsLevelNeedRevive(Grade grade) const { return static_level_->revive(grade) > 0; }
+// The level details ask this of every level they show at the grade its next pass aims at, and for a level not open
+// yet that lies below the first: the table would tell of the grade as a caller's mistake, and answer the first grade's
+// count all the same, so the first grade is read at once.
+bool LevelInfo::IsLevelNeedRevive(Grade grade) const {
+  return static_level_->revive(std::max(grade, Grade::kGrade1)) > 0;
+}
 
 int LevelInfo::GetLevelExp() const { return CanLevelGradeUp() ? static_level_->exp(next_progress()) : 0; }
 int LevelInfo::GetCurRewardExp() const { return static_level_->exp(cur_progress_); }
