@@ -86,6 +86,8 @@ bool Show(EconomyManager& manager, const PopupReward& popup, Then done) {
 
   const RewardInfo& reward = *popup.reward;
   const auto collected = [popup, done] {
+    // Taken as soon as the cells are paid, not once the popup has closed: a game ended while it lingers would
+    // otherwise pay a delivery of customer support's again at the next start.
     Call(popup.take);
     LingerAndExitPopup(popup.reward->ExistRewardEnergyProp(), done);
   };

@@ -155,6 +155,16 @@ TEST_F(EarningTest, DamagedDeliveryProgressGivesTheWholeRowAgain) {
   EXPECT_TRUE(Play("background\nexpect record lost_orders [{7,0}.{3,0}]"));
 }
 
+// The popup lingers and closes after the cells are paid; a game ended in between must not hand the product over again.
+TEST_F(EarningTest, ADeliveryIsMarkedAsSoonAsItIsPaid) {
+  ASSERT_TRUE(BootMap(R"(store support_email ada@example.org
+      settings {'remote_config': {'lost_orders': [{'ID': 7, 'Email': 'ada@example.org', 'PurchaseIds': '{7}'}]}})"));
+  ASSERT_TRUE(economy().CheckLostOrder(Done()));
+  EXPECT_TRUE(Play(
+      "tap Panel_reward/Button_get\nwait 0.5\nexpect Panel_reward\nbackground\nexpect record lost_orders [{7,0}]"));
+  EXPECT_EQ(Outcome(0), "");
+}
+
 TEST_F(EarningTest, APopupsRewardIsTakenOnlyWhenItIsCollected) {
   ASSERT_TRUE(BootMap());
   ChapterInfo& chapter = *User().GetChapterList().chapter(1);
