@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
@@ -269,6 +270,35 @@ TEST_F(ScreenManagerTest, ASwitchWithoutTheLoadingViewTellsItAndGoesOn) {
   loading->set_view_edit_id(edit);
   EXPECT_TRUE(log().Saw("Classes/Implementary/Screen/ScreenManager.cpp function:End line:"));
   EXPECT_TRUE(Arrive(EGameScreenID::kGameMap));
+}
+
+// A switch that keeps the hand-over lets the caller's state reach the next screen; the loading targets shift, so the
+// way back leads to the screen left; only leaving the logo fades for a whole second.
+TEST_F(ScreenManagerTest, ASwitchHandsOverWhatItWasToldAndRemembersWhereItCameFrom) {
+  // The decorate screen names its missing background.
+  ASSERT_TRUE(Play("include veteran\nallow \"is null\""));
+  log().Allow("ViewManager.cpp function:GetLayerFilePath ");
+  log().Allow("Screen/View.cpp function:Init ");
+  Screens().GoToLogoScreen();
+  EXPECT_FLOAT_EQ(Screens().scene_translate_duration(), 1.4f) << "the first screen comes without a fade";
+  Screens().GoToLoadingScreen();
+  EXPECT_FLOAT_EQ(Screens().scene_translate_duration(), 1.0f);
+  ASSERT_TRUE(Boot());
+  EXPECT_FLOAT_EQ(Screens().scene_translate_duration(), 0.4f);
+  const auto hand_over = [] {
+    const ScreenAppointState& state = Screens().screen_appoint_state();
+    return std::tuple(state.state_type(), state.obj_id(), state.tag());
+  };
+  Screens().SetScreenAppointState(EScreenAppointStateType::kSuccessContinue, 5);
+  Screens().LoadingAndGoToScreen(EGameScreenID::kDecorate, false);
+  EXPECT_EQ(hand_over(), std::tuple(EScreenAppointStateType::kSuccessContinue, 5, -1));
+  ASSERT_TRUE(Arrive(EGameScreenID::kDecorate));
+  EXPECT_EQ(Screens().previous_loading_screen(), EGameScreenID::kGameMap);
+  EXPECT_EQ(Screens().current_loading_screen(), EGameScreenID::kDecorate);
+  Screens().LoadingAndGoToPreviousScreen(true);
+  EXPECT_EQ(hand_over(), std::tuple(EScreenAppointStateType::kNormal, 0, -1));
+  EXPECT_TRUE(Arrive(EGameScreenID::kGameMap));
+  EXPECT_EQ(Screens().previous_loading_screen(), EGameScreenID::kDecorate);
 }
 
 // The game may be closed in the middle of a fade: by the time the leaving screen exits, its views are gone.

@@ -31,9 +31,10 @@ class MsgBoxViewTest : public GameTest {
 };
 
 TEST_F(MsgBoxViewTest, EachWayOutRunsItsOwnCallbackOnceTheBoxHasGone) {
-  const auto ok = [&](bool background_is_ok) {
+  const auto ok = [&](bool background_is_ok, bool close_first = true) {
     return [=, this] {
-      box().EnterMsgWithOk("Ready", Note("ok"), Note("close"), false, true, true, background_is_ok, EStringId::kNone);
+      box().EnterMsgWithOk("Ready", Note("ok"), Note("close"), false, true, close_first, background_is_ok,
+                           EStringId::kNone);
     };
   };
   const Callback yes_no = [&] {
@@ -52,6 +53,10 @@ TEST_F(MsgBoxViewTest, EachWayOutRunsItsOwnCallbackOnceTheBoxHasGone) {
       {yes_no, "tap Button_no", "no"},
       {yes_no, "back", "close"},
       {free, "shot message_box_free\ntap Button_free", "free"},
+      // Not closing first: OK and close answer at once and the box stays, and the background only takes the tap.
+      {ok(true, false), "tap Button_ok", "ok over the box"},
+      {ok(true, false), "back", "close over the box"},
+      {ok(true, false), "touch 20,20", ""},
   };
   for (const auto& [enter, steps, expected] : cases) {
     notes_.clear();
