@@ -79,7 +79,9 @@ void TutorManager::EndNewFoodTutor(MainFoodInfo* dish) {
   EnablePauseButton(true);
   new_food_running_ = false;
   new_food_ = nullptr;
-  UnlockScreen();
+  // The resume above may end the level, whose lock must hold until its result: lifted here, the boosters would take
+  // touches and be spent on a level that is over.
+  if (!Level().IsResultRunning()) UnlockScreen();
 
   const CustomLevelData* level = RuntimeInfo::SharedLevelDataGenerator().GetCurCustomLevel();
   FoodMissionCollection& orders = RuntimeInfo::SharedFoodMissionCollection();

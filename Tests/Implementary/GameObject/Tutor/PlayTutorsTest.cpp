@@ -3,7 +3,9 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodList.h"
+#include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
@@ -298,6 +300,49 @@ TEST_F(NewDishTest, ASecondDishWalkedThroughAfterASkipKeepsTheScreenLocked) {
   EXPECT_TRUE(IsLocked());
   EXPECT_TRUE(driver().WaitUntil(AwaitsTouch, 20));
   EXPECT_TRUE(IsLocked());
+}
+
+// The level's only guest is the one walked through: serving the dish ends the level, and the end, held back while
+// the walkthrough paused the level, comes as the walkthrough resumes it. The screen must stay locked until the result,
+// or a booster could be spent on a level that is over.
+TEST_F(NewDishTest, ALevelThatEndsWithItStaysLockedUntilTheResult) {
+  ASSERT_TRUE(Arrive(201, {}, [] {
+    FunctionPropInfo& cake = *User().GetFunctionPropList().function_prop_info_for_id(ToInt(EFunctionPropId::kCake));
+    cake.Unlock();
+    cake.AddProp(1);
+  }));
+  StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(201);
+  row.set_levels_limit_type(std::vector<int>(3, ToInt(ELevelLimitType::kGuests)));
+  row.set_levels_limit(std::vector<int>(3, 1));
+  EnterLevel(201);
+  const auto running = [] { return Tutors().is_new_food_tutor_running(); };
+  ASSERT_TRUE(driver().WaitUntil(running, 30));
+  const FunctionPropInfo& cake = *User().GetFunctionPropList().function_prop_info_for_id(ToInt(EFunctionPropId::kCake));
+  const int held = cake.GetStack();
+  bool ended_under_it = false;
+  const std::string tips = FollowTips(
+      [&] {
+        ended_under_it |= running() && Level().IsResultRunning();
+        return running();
+      },
+      "new_dish_last_guest");
+  ASSERT_FALSE(tips.empty());
+  ASSERT_FALSE(ended_under_it);
+  ASSERT_TRUE(Level().is_level_state_over());
+
+  const engine::Node* button = FindTopmost("Image_cake");
+  ASSERT_NE(button, nullptr);
+  bool unlocked = false;
+  EXPECT_TRUE(driver().WaitUntil(
+      [&] {
+        unlocked |= !IsLocked();
+        driver().Tap(button->WorldBoundingBox().center());
+        return !Level().is_level_state_over();
+      },
+      10));
+  EXPECT_FALSE(unlocked);
+  EXPECT_EQ(cake.GetStack(), held);
+  EXPECT_TRUE(Level().is_level_state_success() || Level().is_level_state_faild());
 }
 
 // The manager outlives a game that ends under a walkthrough: the game launched next must find none running, or it
