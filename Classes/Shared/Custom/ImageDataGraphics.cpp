@@ -23,14 +23,14 @@ ImageDataGraphics* ImageDataGraphics::Create(const std::string& path, const std:
 }
 
 bool ImageDataGraphics::Init(const std::string& path, const std::string& savedPath) {
-  origin_sprite_ = ImageDataSprite::Create(path, true);
-  flag_sprite_ = ImageDataSprite::Create(path, true);
   if (!savedPath.empty() && Files::Shared().Exists(savedPath)) dst_ = ImageDataSprite::Create(savedPath, true);
   if (!dst_) dst_ = ImageDataSprite::Create(path, true);
   // A picture that does not load leaves an inert node, which fills nothing.
+  if (Verify(dst_)) AddChild(dst_);
+  origin_sprite_ = ImageDataSprite::Create(path, true);
+  flag_sprite_ = ImageDataSprite::Create(path, true);
   Verify(origin_sprite());
   Verify(flag_sprite());
-  if (Verify(dst_)) AddChild(dst_);
   return true;
 }
 
