@@ -41,7 +41,8 @@ FragmentGraphicBoard* FragmentGraphicBoard::Create(const std::string& nativeFile
 bool FragmentGraphicBoard::InitWithFile(const std::string& nativeFile) {
   line_art_ = Sprite::Create(nativeFile);
   if (!Verify(line_art_)) return false;
-  // Every picture is centred on the page's position, and painting counts from the anchor.
+  // Every picture is centred on the page's position, and a touch is mapped from position - picture size x anchor: with
+  // the node's own anchor (0, 0) every touch would paint half a picture away from the finger.
   set_anchor_point({0.5f, 0.5f});
   AddChild(line_art_, kLineArtZ);
   return true;

@@ -85,6 +85,8 @@ bool GraphicsBoard::InitWithFile(Sprite* picture, Sprite* brush, EGraphicsBoardM
   return true;
 }
 
+// Nothing to copy from, or an empty board, would be read through null, and copying itself would clear the very paint
+// it is about to copy: each leaves the board as it is, and the first two are told.
 void GraphicsBoard::CopyFrom(const GraphicsBoard* other) {
   if (!Verify(other) || other == this || !Verify(other->layer_ && other->stamp_)) return;
   if (!picture_) AddChild(picture_ = Sprite::Create());

@@ -129,6 +129,7 @@ TEST_F(PaintingTest, AFramedSheetErasesUndoesAndCopies) {
   undo->PopRender();
   undo->PopRender();
   PlaceAt(GraphicsBoard::Create(), {110, 20}).CopyFrom(&board);
+  board.CopyFrom(&board);
   for (const int shift : {0, 90}) {
     EXPECT_THAT(ColorAt(50 + shift, 70), LooksLike(Color::kBlue));
     EXPECT_THAT(ColorAt(50 + shift, 50), LooksLike(painting::kPaper));
