@@ -35,6 +35,9 @@ void GameGraphicsProp::GoPos(Vec2 pos) {
   if (is_fcous()) CheckMoveRange();
 }
 
+// The node moves by the shift that brings the active area into range. Setting the node's corner on the area's corner
+// instead would be right only for an area as large as the node: a tip smaller than the tool would put the tool off
+// the finger, and its tip past the range, by the tip's offset.
 void GameGraphicsProp::CheckMoveRange() {
   if (!node() || !node()->parent()) return;
   node()->set_position(node()->parent()->ConvertToNodeSpace(GetWorldPosAR() + ShiftIntoRange(GetObjAreaInWorld())));

@@ -208,9 +208,9 @@ void PiggyMenuView::RefreshMenuButtons() {
   } else {
     hide_btn_pyggy_menu_free();
     show_btn_pyggy_menu_purchase();
+    if (const PurchaseInfo* product = Player().GetCurPiggyPurchaseInfo())
+      SetChildText(btn_pyggy_menu_purchase(), "Text_pay", product->GetPruchasePriceStr(), true);
   }
-  if (const PurchaseInfo* product = Player().GetCurPiggyPurchaseInfo())
-    SetChildText(btn_pyggy_menu_purchase(), "Text_pay", product->GetPruchasePriceStr(), true);
   SetUsable(is_free ? btn_pyggy_menu_free_ : btn_pyggy_menu_purchase(), is_free ? "Text_words" : "Text_pay",
             Player().IsCurPiggyProgrssFulfil());
 }
