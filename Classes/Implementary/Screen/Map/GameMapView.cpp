@@ -110,6 +110,11 @@ std::unique_ptr<GameAniObject> Animate(Node* node, EAniId ani) {
   return object;
 }
 
+// A place on the map that is a layout shows only its picture, whatever colour the layout file gives it.
+void HideLayoutBackground(Widget* widget) {
+  if (auto* panel = dynamic_cast<Panel*>(widget)) panel->HideBackground();
+}
+
 void PlayLooped(GameAniObject& object) { object.PlayEditorAction(static_cast<EAniId>(object.node()->tag()), true); }
 
 }  // namespace
@@ -120,6 +125,7 @@ void GameMapView::InitView(Node* root) {
   scroll_map_->set_scroll_bar_opacity(0);
   Bind(content_, scroll_map_, "Panel_content");
   Bind(entrance_, content_, "Image_entrance");
+  HideLayoutBackground(entrance_);
   InitCurMap(content_);
   root->AddChild(MenuShield::Create(), kShieldZOrder);
 }
@@ -131,6 +137,7 @@ void GameMapView::InitCurMap(Node* content) {
     const StaticChapter& chapter = map->GetChapter(index)->static_chapter();
     if (Widget* widget = GetNumberedChild<Widget>(content, "Image_chapter", index + 1)) {
       widget->set_tag(chapter.chapter_id());
+      HideLayoutBackground(widget);
       chapter_widgets_.push_back(widget);
     }
     Node* role = GetNumberedChild(content, "ani_role_chapter", chapter.chapter_id(), false);
@@ -211,6 +218,8 @@ void GameMapView::RefreshChapter(Widget* widget, ChapterInfo* chapter) {
   const auto select = [this, chapter] { SelectChapter(chapter, 0); };
   widget->set_scale(1);
   AddTouchListener(widget, select);
+  // The map is redrawn more than once per visit: the last drawing's badges would stay under the new ones, a stale
+  // hard-level timer among them.
   RemoveBadges(widget);
   if (!open && chapter == CurMap()->GetNextOpenChapter() && !chapter->IsComingSoon()) {
     AddNewBadge(widget, EStringId::kNewChapter, select);
