@@ -44,16 +44,21 @@ void GameRecordManager::CopyToGameCentre(const Record& record, const RecordCache
 }
 
 bool GameRecordManager::CheckGameCentreRecordsDiscover() const {
-  return game_centre_->HasRecords() && std::ranges::any_of(UploadableRecords(), [this](const Record* record) {
-           return IsAhead(record->id(), ReadCopy(*game_centre_, *record));
-         });
+  // A store without records reads 0 and the empty text for every row, and a local record that is still empty takes
+  // any copy as ahead, the empty text too: a game centre that holds no copy at all would offer the keep-which-copy
+  // box at the start of a fresh game. Such a store holds nothing to be ahead with.
+  if (!game_centre_->HasRecords()) return false;
+  return std::ranges::any_of(UploadableRecords(), [this](const Record* record) {
+    return IsAhead(record->id(), ReadCopy(*game_centre_, *record));
+  });
 }
 
 bool GameRecordManager::CheckGameCentreRecordsDiscoverResult(Callback on_choose, Callback on_done) {
-  return CheckGameCentreRecordsDiscover() && HandleGameCentreRecordsDiscoverData(on_choose, on_done);
+  return HandleGameCentreRecordsDiscoverData(on_choose, on_done);
 }
 
 bool GameRecordManager::HandleGameCentreRecordsDiscoverData(const Callback& on_choose, const Callback& on_done) {
+  if (!CheckGameCentreRecordsDiscover()) return false;
   const auto finish = [this, on_done] {
     UploadGameCentreAllRecords();
     CallSoon(on_done);

@@ -221,8 +221,9 @@ void NewFoodGuide::EndEarly() const {
   Call(on_end_);
   RuntimeInfo::SharedFoodMissionCollection().CheckNewFoodTutor();
   // Another dish's walkthrough may just have started and locked the screen: unlocked, the kitchen would take the
-  // player's touches under its tips.
-  if (!manager_.is_new_food_tutor_running()) UnlockScreen();
+  // player's touches under its tips. The resume in the end callback may also have ended the level, whose lock must
+  // hold until its result, or a booster would be spent on a level that is over.
+  if (!manager_.is_new_food_tutor_running() && !Level().IsResultRunning()) UnlockScreen();
 }
 
 void NewFoodGuide::Later(float seconds, Callback callback) const {

@@ -345,6 +345,36 @@ TEST_F(NewDishTest, ALevelThatEndsWithItStaysLockedUntilTheResult) {
   EXPECT_TRUE(Level().is_level_state_success() || Level().is_level_state_faild());
 }
 
+// The walked-through guest gives up while the level is held, and the player then ends the walkthrough with a touch
+// outside its tip: the resume ends the level, and its lock must hold until the result as when the walkthrough ends
+// by itself.
+TEST_F(NewDishTest, AnEarlyEndThatEndsTheLevelKeepsItLocked) {
+  ASSERT_TRUE(Arrive(201, {}));
+  StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(201);
+  row.set_levels_limit_type(std::vector<int>(3, ToInt(ELevelLimitType::kGuests)));
+  row.set_levels_limit(std::vector<int>(3, 1));
+  EnterLevel(201);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  driver().Tap(Overlay()->target_rect().center());
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  const std::vector<GameFoodMission*> orders = RuntimeInfo::SharedFoodMissionCollection().GetPosMissions();
+  ASSERT_EQ(orders.size(), 1U);
+  orders.front()->MissionTimeOut();
+  ASSERT_TRUE(Level().is_pause() && !Level().IsResultRunning());
+  Wait(3);
+  driver().Tap({5, 400});
+  ASSERT_TRUE(driver().WaitUntil([] { return !Tutors().is_new_food_tutor_running(); }, 5));
+  ASSERT_TRUE(Level().is_level_state_over());
+  bool unlocked = false;
+  EXPECT_TRUE(driver().WaitUntil(
+      [&] {
+        unlocked |= !IsLocked();
+        return !Level().is_level_state_over();
+      },
+      10));
+  EXPECT_FALSE(unlocked);
+}
+
 // The manager outlives a game that ends under a walkthrough: the game launched next must find none running, or it
 // would offer no lesson and no walkthrough again.
 TEST_F(NewDishTest, AGameThatEndsUnderItLeavesNoneForTheNextLaunch) {
