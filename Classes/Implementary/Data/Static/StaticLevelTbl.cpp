@@ -238,7 +238,7 @@ bool StaticLevelTbl::Load(const std::string& path) {
   if (!LoadFile(EditedFileOr(edited, path), user.is_edit())) return false;
   if (!user.is_edit() && !user.is_debug()) {
     ApplyOverlay(EOnlineParamId::kLevelOverlay);
-    ApplyOverlay(GetUserLevelConfigOnlineID());
+    if (const EOnlineParamId area = GetUserLevelConfigOnlineID(); area != EOnlineParamId::kNone) ApplyOverlay(area);
   }
   return true;
 }

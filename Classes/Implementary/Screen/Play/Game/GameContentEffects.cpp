@@ -147,7 +147,8 @@ void GameContent::GetLove(Node* order, int amount, Callback done) {
   ImageView* mark = GetChild<ImageView>(order, "Image_mission/Image_bar/Image_fee");
   if (!mark) return;
   mark->set_visible(false);
-  // A copy of the order's fee mark, upright and at the love picture's own size.
+  // A copy of the order's fee mark, upright and at the love picture's own size. The mark was hidden just above and a
+  // copy keeps that, so the copy is shown: otherwise the tip would fly to the objective unseen.
   ImageView* love = mark->Clone();
   love->set_visible(true);
   love->set_rotation(0);

@@ -186,9 +186,13 @@ TEST_F(TableTest, OverlaysPatchLevelsAndTheAreasWins) {
       "level_overlay",
       "[{'ID': 5, 'Limit': '{90,80,70}', 'WaitingTime': '{1}'}, {'ID': 6}, {'ID': 5, 'Limit': '{}', 'Appear': 4}]");
   SetRemote("area_level_overlay", "[{'ID': 5, 'WaitingTime': '{2}'}]");
+  ASSERT_TRUE(OnlineParamTbl::SharedOnlineParamTbl().Load(
+      File("[{'ID': 0, 'Name': 'no_overlay', 'SubType': 4, 'IsRead': 0}]")));
+  SetRemote("no_overlay", "[{'ID': 5, 'Appear': '{7}'}]");
   StaticLevelTbl& levels = StaticLevelTbl::SharedStaticLevelTbl();
   ASSERT_TRUE(levels.Load(File(kLevel5)));
   EXPECT_EQ(levels.static_levels_size(), 1);
+  EXPECT_THAT(levels.static_level(5)->appears(), testing::IsEmpty()) << "no area, no second overlay";
   EXPECT_THAT(levels.static_level(5)->levels_limit(), ElementsAre(90, 80, 70)) << "the bad row changes nothing";
   EXPECT_THAT(levels.static_level(5)->levels_waiting_time(), ElementsAre(1));
   EXPECT_EQ(levels.static_level(5)->waiting_time(ELevelProgressType::kGrade3), 0) << "never read outside the list";
