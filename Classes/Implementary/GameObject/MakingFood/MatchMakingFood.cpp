@@ -327,6 +327,8 @@ bool MatchMakingFood::CheckMatchBasefood(BaseFoodInfo* food) {
 }
 
 bool MatchMakingFood::CheckHelperProcess() {
+  // A tray's dish holds its raw base too, but it has been cooked already: sent to the pot again, it would be cooked a
+  // second time and leave the tray for nothing.
   if (!IsAutoMake() || !IsNormalPlaying() || vector_making_food()) return false;
   GameBaseFood* raw_base = GetVectorProcessFood();
   if (!raw_base) return false;

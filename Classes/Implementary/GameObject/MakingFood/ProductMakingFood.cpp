@@ -106,6 +106,8 @@ bool ProductMakingFood::StartMaking() {
   if (const StaticRes* picture = GetItemPicture(EBaseFoodResType::kMaking); picture && image) {
     Settle();
     SetVisible(true);
+    // On a machine that takes toppings the food image is the first layer of the stack, which every reset hides;
+    // without this the item would not show while it is made.
     image->set_visible(true);
     image->set_auto_size(true);
     LoadPicture(image, picture);
