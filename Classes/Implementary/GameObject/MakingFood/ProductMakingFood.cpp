@@ -206,7 +206,9 @@ Widget* ProductMakingFood::CloneDisplayFood(MainFoodInfo* food, Size size) {
 }
 
 MainFoodInfo* ProductMakingFood::AutoMatch(const std::vector<MainFoodInfo*>& wanted) {
-  if (wanted.empty()) return nullptr;
+  // A served item waits hidden for its order, which takes it as it was; a dish counted as made on it would reach
+  // nobody.
+  if (wanted.empty() || is_state_submit()) return nullptr;
   MainFoodInfo* made = nullptr;
   const GameObject* shaken = this;
   if (IsBaseFoodsNull()) {
