@@ -52,7 +52,9 @@ bool MakingFoodCollection::InitGameMakingFoods(int chapter_id) {
   for (const MachineInfo* machine : machines) {
     for (int index = 0; index < machine->GetMaxLevelMakingMaxNum(); ++index) {
       GameMakingFood* slot = CreateSlot(machine->static_machine(), index);
-      if (Verify(slot, "InitGameMakingFoods")) slots_.emplace_back(slot);
+      // A machine of no known kind is reported once and gets no slot.
+      if (!Verify(slot, "InitGameMakingFoods")) break;
+      slots_.emplace_back(slot);
     }
   }
   return true;

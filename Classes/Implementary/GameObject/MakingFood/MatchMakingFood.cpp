@@ -98,7 +98,6 @@ MatchMakingFood* MatchMakingFood::Create(int machine_id, int index) {
 }
 
 int MatchMakingFood::CheckMainFood(GameMachine* machine, const std::vector<int>& ids) {
-  if (ids.empty()) return 0;
   const MainFoodInfo* dish =
       FindMachineDish(machine, "CheckMainFood", [&](const MainFoodInfo& food) { return food.CheckBaseFoods(ids); });
   return dish ? dish->cls_id() : 0;
@@ -138,13 +137,13 @@ void MatchMakingFood::RefreshCurRes(const GameMakingFood& /*slot*/, Node* node, 
     const StaticRes* picture =
         food->GetCurRes(assembled_look ? EBaseFoodResType::kPlated : LookOnPlate(food->static_basefood()));
     if (!Verify(picture, "RefreshCurRes")) continue;
-    if (picture->is_relevancy_id() && Verify(picture->relevancy_res(), "RefreshCurRes"))
+    if (lid && picture->is_relevancy_id() && Verify(picture->relevancy_res(), "RefreshCurRes"))
       lid_picture = picture->relevancy_res();
     if (position == 0) y = image->position_y();
     ShowLayer(*image, picture, y);
     y += static_cast<float>(food->static_basefood().thickness());
   }
-  if (lid && lid_picture) ShowLayer(*lid, lid_picture, y);
+  if (lid_picture) ShowLayer(*lid, lid_picture, y);
 }
 
 void MatchMakingFood::RefreshCurRes(GameMakingFood& slot, const std::vector<int>& ids) {
@@ -327,6 +326,8 @@ bool MatchMakingFood::CheckMatchBasefood(BaseFoodInfo* food) {
 }
 
 bool MatchMakingFood::CheckHelperProcess() {
+  // A tray's dish holds its raw base too, but it has been cooked already: sent to the pot again, it would be cooked a
+  // second time and leave the tray for nothing.
   if (!IsAutoMake() || !IsNormalPlaying() || vector_making_food()) return false;
   GameBaseFood* raw_base = GetVectorProcessFood();
   if (!raw_base) return false;

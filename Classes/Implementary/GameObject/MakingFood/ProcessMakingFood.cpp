@@ -69,7 +69,11 @@ void ProcessMakingFood::RefreshRes(Widget* widget) {
 void ProcessMakingFood::Reset() {
   GameMakingFood::Reset();
   reset_machine_fsm();
-  for (int position = 0; ImageView* image = FindFoodImage(node(), position); ++position) Calm(*image);
+  const MachineInfo* machine = node() ? GetMachineInfo() : nullptr;
+  const int positions = machine ? machine->static_machine().foods_size() : 0;
+  for (int position = 0; position < positions; ++position) {
+    if (ImageView* image = FindFoodImage(node(), position)) Calm(*image);
+  }
   SetVisible(false);
   base_food_ = nullptr;
   main_food_ = nullptr;
@@ -188,6 +192,8 @@ void ProcessMakingFood::ShowFood(ImageView& image, BaseFoodInfo& food, EBaseFood
   LoadPicture(&image, picture);
   image.set_visible(picture || look != EBaseFoodResType::kScorched);
   Calm(image);
+  // Scorched food stops where it is.
+  if (look == EBaseFoodResType::kScorched) return;
   image.set_position_y(rest_y);
   image.set_rotation(0);
   image.set_scale(1);

@@ -106,6 +106,8 @@ bool ProductMakingFood::StartMaking() {
   if (const StaticRes* picture = GetItemPicture(EBaseFoodResType::kMaking); picture && image) {
     Settle();
     SetVisible(true);
+    // On a machine that takes toppings the food image is the first layer of the stack, which every reset hides;
+    // without this the item would not show while it is made.
     image->set_visible(true);
     image->set_auto_size(true);
     LoadPicture(image, picture);
@@ -121,17 +123,17 @@ bool ProductMakingFood::FinishMaking() {
   Settle();
   SetVisible(true);
   StopMakingAni();
-  ShowFinishedItem(widget_node());
+  ShowFinishedItem(widget_node(), "FinishMaking");
   if (const BaseFoodInfo* item = GetItem(); item && takes_toppings()) UpdateCurMatch(item->cls_id());
   Machines().CheckHelperMatch();
   CheckHelperSubmitSoon();
   return true;
 }
 
-void ProductMakingFood::ShowFinishedItem(Widget* widget) const {
+void ProductMakingFood::ShowFinishedItem(Widget* widget, std::string_view name) const {
   const StaticRes* picture = GetItemPicture(EBaseFoodResType::kPlated);
   ImageView* image = GetFoodImg(widget);
-  if (Verify(picture, "FinishMaking")) LoadPicture(image, picture);
+  if (Verify(picture, name)) LoadPicture(image, picture);
   MoveToMarker(image, node(), "Node_complete_pos");
 }
 
@@ -198,18 +200,27 @@ Widget* ProductMakingFood::CloneDisplayFood(MainFoodInfo* food, Size size) {
   if (takes_toppings()) return CloneWithStack(food, size, false);
   Widget* clone = CloneForDisplay(*this, size);
   if (!clone) return nullptr;
-  ShowFinishedItem(clone);
+  ShowFinishedItem(clone, "CloneDisplayFood");
   if (ImageView* extra = GetFoodAddImg(clone)) extra->RemoveFromParent();
   return clone;
 }
 
 MainFoodInfo* ProductMakingFood::AutoMatch(const std::vector<MainFoodInfo*>& wanted) {
-  // An item that is not made yet lacks its base, which is no topping.
-  if (!is_state_finished()) return nullptr;
-  MainFoodInfo* made = FindItem(
-      wanted, [this](MainFoodInfo& dish) { return CanMatchMainFood(&dish) && ProductForCheckBasefood(&dish); });
+  // A served item waits hidden for its order, which takes it as it was; a dish counted as made on it would reach
+  // nobody.
+  if (wanted.empty() || is_state_submit()) return nullptr;
+  MainFoodInfo* made = nullptr;
+  const GameObject* shaken = this;
+  if (IsBaseFoodsNull()) {
+    // Without its base nothing is made here unless the dish is all toppings.
+    if (ProductForCheckBasefood(wanted.front())) made = wanted.front();
+    shaken = GetMachinePart();
+  } else {
+    made = FindItem(wanted,
+                    [this](MainFoodInfo& dish) { return CanMatchMainFood(&dish) && ProductForCheckBasefood(&dish); });
+  }
   if (!made) return nullptr;
-  Actions().VibrateNode(node(), initial_pos());
+  if (shaken) Actions().VibrateNode(shaken->node(), shaken->initial_pos());
   EffectHelperProp();
   return made;
 }

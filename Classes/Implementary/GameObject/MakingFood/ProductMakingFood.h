@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Classes/Implementary/GameObject/MakingFood/GameMakingFood.h"
@@ -65,7 +66,8 @@ class ProductMakingFood : public GameMakingFood {
   const BaseFoodInfo* GetItem() const;
   const StaticRes* GetItemPicture(EBaseFoodResType look) const;
   engine::ImageView* FindOverlay() const;
-  void ShowFinishedItem(engine::Widget* widget) const;
+  // A missing picture is reported under `name`.
+  void ShowFinishedItem(engine::Widget* widget, std::string_view name) const;
   bool OfferToOrders(int main_food_id);
 
   std::vector<int> ids_;

@@ -186,6 +186,19 @@ TEST_F(SlotsTest, AProducedItemIsServedWithItsTopping) {
   WaitUntil([] { return Level().is_level_state_success(); });
 }
 
+TEST_F(SlotsTest, ACupThatIsServedAndWaitsForItsOrderIsNoLongerFilled) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kToppedTea}, {noodles::kToppedTea}}});
+  Tap(Machines().game_machine(noodles::kTeaUrn));
+  auto& cup = *Slot<ProductMakingFood>(noodles::kTeaUrn, 0);
+  WaitUntil([&] { return cup.is_state_finished(); });
+  Wait(0.5f);
+  TapSource(noodles::kTeaTopping);
+  WaitForOrders(2);
+  Tap(&cup);
+  ASSERT_TRUE(cup.is_state_submit());
+  EXPECT_EQ(cup.AutoMatch({FindDish(noodles::kToppedTea)}), nullptr);
+}
+
 TEST_F(SlotsTest, ACookedToppingReachesThePlateOverTheRack) {
   Start({.chapter = pizzeria::kChapter, .orders = {{pizzeria::kToppedPizza}}});
   TapSource(pizzeria::kDough);
