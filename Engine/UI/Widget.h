@@ -57,6 +57,8 @@ class Widget : public Node {
   bool IsUsable() const;
   // Whether a touch there would be taken, were nothing on top.
   bool TakesTouchAt(Vec2 world) const;
+  // Whether the point lies on the widget's own shape, whatever else would keep a touch there from it.
+  virtual bool HitTest(Vec2 world) const { return ContainsWorldPoint(world); }
 
   // The size of its picture or text, unstretched.
   virtual Size natural_size() const { return content_size(); }
@@ -76,7 +78,6 @@ class Widget : public Node {
   // Pressed or enabled has changed.
   virtual void OnStateChanged() {}
   virtual void OnResized() {}
-  virtual bool HitTest(Vec2 world) const { return ContainsWorldPoint(world); }
   // Whether dragging this widget is its own business rather than that of a scroll view around it.
   virtual bool keeps_drags() const { return false; }
   // The wheel over this widget goes to the scroll views around it, and no further down.

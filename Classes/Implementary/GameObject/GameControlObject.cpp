@@ -207,7 +207,8 @@ bool GameControlObject::IsHit(Vec2 location, Node* target) const {
   if (const auto* bone = dynamic_cast<Bone*>(target))
     return bone->display() && IsConsist(location, bone, *bone->display());
   if (spine_ani()) return IsSlotConsit(location, touch_slot_name_);
-  return target->ContainsWorldPoint(location) && !IsClippedAway(*target, location);
+  const Widget* widget = AsWidgetTarget(target);
+  return widget && widget->HitTest(location) && !IsClippedAway(*widget, location);
 }
 
 void GameControlObject::OnTouchEvent(const Touch& touch, ETouchPhase /*phase*/) {
@@ -252,21 +253,28 @@ void GameControlObject::onTouchMoved(const Touch& touch, Node* target) {
 
 void GameControlObject::onTouchEnded(const Touch& touch, Node* target) {
   if (!is_following()) return;
-  is_fcous_ = false;
   if (auto* widget = AsWidgetTarget(target)) {
+    is_fcous_ = false;
     widget->PropagateTouch(ETouchPhase::kEnded, touch);
     // A widget whose highlight went out during the touch hears nothing of its end.
     if (widget->pressed()) Report(ETouchPhase::kEnded, touch, target);
     return;
   }
+  // A bone or a slot keeps the focus while its last phase is heard and followed; the callback may destroy the object.
+  const WeakPtr<GameControlObject> self(this);
   Report(IsHit(touch.location, target) ? ETouchPhase::kEnded : ETouchPhase::kCancelled, touch, target);
+  if (self) is_fcous_ = false;
 }
 
 void GameControlObject::onTouchCancelled(const Touch& touch, Node* target) {
   if (!is_following()) return;
-  is_fcous_ = false;
-  if (auto* widget = AsWidgetTarget(target)) widget->PropagateTouch(ETouchPhase::kCancelled, touch);
+  const WeakPtr<GameControlObject> self(this);
+  if (auto* widget = AsWidgetTarget(target)) {
+    is_fcous_ = false;
+    widget->PropagateTouch(ETouchPhase::kCancelled, touch);
+  }
   Report(ETouchPhase::kCancelled, touch, target);
+  if (self) is_fcous_ = false;
 }
 
 void GameControlObject::onTouchesBegan(const std::vector<Touch>& touches, Node* target) {

@@ -29,6 +29,11 @@ void GameProgressObject::CopyFrom(Ref* other) {
   if (dynamic_cast<GameProgressObject*>(other)) GameObject::CopyFrom(other);
 }
 
+void GameProgressObject::Ready() {
+  GameObject::Ready();
+  StopTimer();
+}
+
 void GameProgressObject::Clear() {
   GameObject::Clear();
   StopTimer();

@@ -9,6 +9,7 @@ class GameProgressObject : public GameObject {
  public:
   void StopAll() override;
   void CopyFrom(engine::Ref* other) override;
+  void Ready() override;
   void Clear() override;
 
   // Builds the three pictures. The node's state is never captured, whatever the flag, so the initial scale is 1.

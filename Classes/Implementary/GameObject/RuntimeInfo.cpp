@@ -215,6 +215,7 @@ void RuntimeInfo::ExitGame() {
 void RuntimeInfo::Clear() {
   economy_manager().ClearEconomyManager();
   function_prop_collection().ClearGameProps();
+  if (Fsm* fsm = game_fsm_.fsm()) fsm->RemoveStateInfoForTarget(this);
   game_fsm_.Dispose();
 }
 

@@ -211,30 +211,39 @@ TEST_F(GameObjectsTest, AWidgetPassesItsTouchesOnToTheScrollViewAroundIt) {
   EXPECT_EQ(view->inner_position().y, top);
 }
 
+// The focus lasts until the end has been heard, so that an object that follows the finger still knows it is held.
 TEST_F(GameObjectsTest, ATouchThatEndsOffItsBoneOrSlotIsCancelled) {
   std::vector<ETouchPhase> phases;
+  std::vector<bool> held_at_the_end;
+  const GameControlObject* touched = nullptr;
   const auto note = [&](Node*, ETouchPhase phase, const Touch&) {
     if (phase != ETouchPhase::kMoved) phases.push_back(phase);
+    if (phase == ETouchPhase::kEnded || phase == ETouchPhase::kCancelled)
+      held_at_the_end.push_back(touched->is_fcous());
     return false;
   };
-  const auto tap_and_slide_off = [&](Vec2 point) {
+  const auto tap_and_slide_off = [&](const GameControlObject& object, Vec2 point) {
     phases.clear();
+    held_at_the_end.clear();
+    touched = &object;
     driver().Tap(point);
     driver().Drag(point, point + Vec2{400, 0}, 0.1f);
     EXPECT_THAT(phases,
                 ElementsAre(ETouchPhase::kBegan, ETouchPhase::kEnded, ETouchPhase::kBegan, ETouchPhase::kCancelled));
+    EXPECT_THAT(held_at_the_end, ElementsAre(true, true));
+    EXPECT_FALSE(object.is_fcous());
   };
   {
     GameControlObject steam;
     steam.InitAniObj(ShowSteam(), true);
     steam.AddBoneTouchListener("smoke", note);
-    tap_and_slide_off(steam.GetBone("smoke")->WorldPosition());
+    tap_and_slide_off(steam, steam.GetBone("smoke")->WorldPosition());
   }
   GameControlObject guest;
   guest.InitSpineObj(Show(RoleCollection::CreateGuestAni(1)), true);
   guest.ShowAni();
   guest.AddSlotTouchListener("collision", note);
-  tap_and_slide_off(kHome + Vec2{0, 30});
+  tap_and_slide_off(guest, kHome + Vec2{0, 30});
   EXPECT_EQ(guest.touch_slot_name(), "collision") << "the slot stays named after the touch";
 }
 
