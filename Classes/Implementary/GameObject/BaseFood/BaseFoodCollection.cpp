@@ -17,10 +17,7 @@ bool BaseFoodCollection::InitGameBaseFoods(int chapter_id) {
   return true;
 }
 
-void BaseFoodCollection::ClearGameBaseFoods() {
-  ForEachItem(foods_, &GameBaseFood::Clear);
-  foods_.clear();
-}
+void BaseFoodCollection::ClearGameBaseFoods() { foods_.clear(); }
 
 int BaseFoodCollection::ResetGameBaseFoods() { return ForEachItem(foods_, &GameBaseFood::Reset); }
 

@@ -67,6 +67,7 @@ void GameDecoration::RefreshDecorationRes() {
 void GameDecoration::RefreshLevelMarks(Node* picture) const {
   Node* marks = FindChild(picture, "Image_level");
   SetShown(marks, info_->IsPassConditionLevel());
+  if (!info_->IsPassConditionLevel()) return;
   for (int level = 1; level <= info_->level_max(); ++level) {
     auto* mark = FindChild<CheckBox>(marks, Numbered("CheckBox_level", level));
     if (mark) mark->set_selected(level <= info_->cur_level_index() + 1);

@@ -93,8 +93,6 @@ void MatchMachine::Tick(float /*dt*/) {
 int MatchMachine::GetFreeNum() const { return CountItems(plates(), &MatchMakingFood::IsFree); }
 
 GameMakingFood* MatchMachine::MatchFood(GameBaseFood* food) {
-  // The plates of a machine that is still locked are closed.
-  if (!IsCondition()) return nullptr;
   MatchMakingFood* plate = OfferToSlots(dynamic_cast<MatchMakingFood*>(GetTutorSlot()), plates(), food);
   if (!plate) return nullptr;
   BouncePart(plate->machine_food_index());

@@ -117,7 +117,7 @@ void ProcessMachine::AddOtherRes(ImageView* image) {
 void ProcessMachine::BindPart(ImageView* image) {
   Node* clock = FindChild(image, "Node_time");
   if (!clock) clock = FindSibling(image, Numbered("Node_time", clock_count() + 1));
-  if (!clock) clock = ViewLogic::GetChild(image->parent(), "Node_time_" + image->name());
+  if (!clock) clock = FindSibling(image, "Node_time_" + image->name());
   BindSlot(clock, FindChild(image, "ani"), FindChild(image, "Sprite_guodi"));
   if (Node* overlay = FindChild(image, "Image_add")) overlay->set_z_order(kOverlayZOrder);
 }
@@ -144,11 +144,15 @@ void ProcessMachine::Reset() {
 }
 
 void ProcessMachine::Pause() {
-  for (const ProcessMakingFood* slot : slots()) PauseClockTimer(slot->machine_food_index());
+  for (const ProcessMakingFood* slot : slots()) {
+    if (!slot->IsEmpty()) PauseClockTimer(slot->machine_food_index());
+  }
 }
 
 void ProcessMachine::Resume() {
-  for (const ProcessMakingFood* slot : slots()) ResumeClockTimer(slot->machine_food_index());
+  for (const ProcessMakingFood* slot : slots()) {
+    if (!slot->IsEmpty()) ResumeClockTimer(slot->machine_food_index());
+  }
 }
 
 int ProcessMachine::GetFreeNum() const { return CountItems(slots(), &ProcessMakingFood::IsFree); }
@@ -215,8 +219,6 @@ void ProcessMachine::OnCooked(ProcessMakingFood& slot, bool again) {
 void ProcessMachine::RunTimerAni(int index, const Callback& on_finished, const Callback& on_scorched) {
   GameProgressObject* clock = GetClockTimer(index);
   if (!clock) return;
-  clock->StopAll();
-  clock->SetVisible(true);
   Dress(*clock, kMakingArt);
   const Callback keep = Guard([this, index, on_scorched] { StartKeeping(index, on_scorched); });
   // The boosters are asked anew at each step: the player may attach one from the pause sheet.
@@ -362,13 +364,15 @@ void ProcessMachine::RunEndEffect(int index, EMachineAniIndex ani) {
 }
 
 void ProcessMachine::RunIdleAddEffectAni() {
-  if (add_effect_.node() && !ExistMakingFood()) PlayEffect(add_effect_, EMachineAniIndex::kIdle);
+  if (!add_effect_.node() || ExistMakingFood()) return;
+  add_effect_.SetVisible(true);
+  PlayEffect(add_effect_, EMachineAniIndex::kIdle);
 }
 
 void ProcessMachine::RunMakingAddEffectAni() {
-  if (add_effect_.node() && !add_effect_.IsCurrentAni(ani_id(EMachineAniIndex::kMaking))) {
-    PlayEffect(add_effect_, EMachineAniIndex::kMaking);
-  }
+  if (!add_effect_.node()) return;
+  add_effect_.SetVisible(true);
+  if (!add_effect_.IsCurrentAni(ani_id(EMachineAniIndex::kMaking))) PlayEffect(add_effect_, EMachineAniIndex::kMaking);
 }
 
 void ProcessMachine::TriggerGuoDi() {

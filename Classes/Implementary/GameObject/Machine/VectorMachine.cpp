@@ -11,7 +11,7 @@ VectorMachine* VectorMachine::Create(MachineInfo* info) { return CreateAs<Vector
 
 int VectorMachine::GetFreeNum() const {
   return CountItems(open_slots<VectorMakingFood>(),
-                    [](const VectorMakingFood& place) { return place.IsFoodOpen() && place.CheckMainFood() == 0; });
+                    [](const VectorMakingFood& place) { return place.CheckMainFood() == 0; });
 }
 
 bool VectorMachine::CanVectorMainFood(MainFoodInfo* food) const {
