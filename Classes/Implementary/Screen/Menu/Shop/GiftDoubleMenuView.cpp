@@ -87,7 +87,7 @@ void GiftDoubleMenuView::ShowPack(const Side& side, PurchaseInfo* pack, bool can
 }
 
 void GiftDoubleMenuView::RefreshActivityGiftMenuTime(ActivityInfo* activity) {
-  if (!activity || !activity->HasGift2()) return;
+  if (!KeepsTimeLeft() || !activity || !activity->HasGift2()) return;
   ShowTimeLeft(activity->GetCurLeftTimeStr(), activity->GetGiftTimeUpdateDelta(),
                [this, activity] { RefreshActivityGiftMenuTime(activity); });
 }

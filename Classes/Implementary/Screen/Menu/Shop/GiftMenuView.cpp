@@ -102,7 +102,7 @@ void GiftMenuView::ShowPack(PurchaseInfo* pack, ActivityInfo* activity, const Ca
   SetChildText(buy_, "Text_pay", pack->GetPruchasePriceStr(), true);
   const std::string discount = pack->GetPruchaseDiscountStr();
   discount_.SetVisible(!discount.empty());
-  SetChildText(discount_, "Text_discount", discount);
+  if (!discount.empty()) SetChildText(discount_, "Text_discount", discount);
   if (const RewardInfo* reward = pack->GetRewardInfo()) {
     const StaticReward& row = *reward->static_reward();
     RefreshRewardNode(rewards_, 0, reward->GetRewardGem(), row.reward_props_ids_const(), row.reward_props_num_const());
@@ -118,6 +118,7 @@ void GiftMenuView::ShowPack(PurchaseInfo* pack, ActivityInfo* activity, const Ca
 }
 
 void GiftMenuView::RefreshBeginnerGiftMenuTime() {
+  if (!KeepsTimeLeft()) return;
   const PurchaseList& purchases = User().GetPurchaseList();
   const StrategyTag* offer = purchases.CanPurchaseNewUserGift(false) ? purchases.GetNewUserGiftStrategyTag() : nullptr;
   if (offer)
@@ -126,7 +127,7 @@ void GiftMenuView::RefreshBeginnerGiftMenuTime() {
 }
 
 void GiftMenuView::RefreshActivityGiftMenuTime(ActivityInfo* activity) {
-  if (!activity || !activity->HasGift()) return;
+  if (!KeepsTimeLeft() || !activity || !activity->HasGift()) return;
   ShowTimeLeft(activity->GetCurLeftTimeStr(), activity->GetGiftTimeUpdateDelta(),
                [this, activity] { RefreshActivityGiftMenuTime(activity); });
 }

@@ -44,8 +44,14 @@ void GiftPopupView::ArmBuy(Button* button, PurchaseInfo* pack, const Callback& b
   });
 }
 
+bool GiftPopupView::KeepsTimeLeft() const {
+  if (is_show_gift()) return true;
+  time_->StopAllActions();
+  return false;
+}
+
 void GiftPopupView::ShowTimeLeft(const std::string& text, float delay, const Callback& again) {
-  is_show_gift() ? CountDown(time_, text, delay, again) : time_->StopAllActions();
+  CountDown(time_, text, delay, again);
 }
 
 void GiftPopupView::Report(EGiftEvent event, EGiftMenuType type, bool by_player, int activity_id) {

@@ -29,6 +29,8 @@ class GiftPopupView : public PopupView {
   // Makes the close button leave and then run `report`.
   void ArmClose(const engine::Callback& on_closed, const engine::Callback& report);
   void ArmBuy(engine::Button* button, PurchaseInfo* pack, const engine::Callback& bought);
+  // A countdown goes on only while the popup shows: false, with the countdown stopped, once it does not.
+  bool KeepsTimeLeft() const;
   // Shows `text` and runs `again` after `delay` seconds, unless the popup closes first.
   void ShowTimeLeft(const std::string& text, float delay, const engine::Callback& again);
   static void Report(EGiftEvent event, EGiftMenuType type, bool by_player, int activity_id);

@@ -66,7 +66,7 @@ void RecommendShopView::Open() {
 
 void RecommendShopView::RefreshTexts() {
   SetText(bg_, "Image_title/Text_title", EStringId::kGems);
-  for (const auto& slot : slots_) SetGemCardTexts(slot);
+  for (const auto& slot : slots_) SetGemCardTexts(slot, false);
   SetBadgeTexts(bg_);
 }
 
@@ -105,7 +105,7 @@ void RecommendShopView::RefreshGameShop(int gems) {
   for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
     PurchaseInfo* pack = packs.at(slot);
     if (!pack || !slots_.at(slot)) continue;
-    ShowGemPack(slots_.at(slot), bg_, *pack);
+    ShowGemPack(slots_.at(slot), bg_, *pack, false);
     Arm(GetChild<Widget>(slots_.at(slot), "Button_pay"), [=, this] { Buy(slot, pack, gems); });
   }
   EaseInBadges(bg_, kBadgeDelay);

@@ -123,7 +123,7 @@ void ShopView::RefreshTexts() {
   for (std::size_t index = 0; Tab & tab : tabs_) SetText(tab.caption_text, kTabLayouts.at(index++).caption, true);
   for (const GameObject& row : prop_rows_)
     SetText(GetChild<Text>(row.node(), "Button_get/Text_words", false), EStringId::kGet, true);
-  for (const auto& row : gem_rows_) SetGemCardTexts(row);
+  for (const auto& row : gem_rows_) SetGemCardTexts(row, true);
   SetBadgeTexts(gem_list_);
   for (const auto& row : gift_rows_) {
     if (!row) continue;
@@ -278,7 +278,7 @@ void ShopView::RefreshGemShop(bool /*refresh*/) {
     // A catalogue without this pack has no gems, price or product for the row: drawing it would read through null,
     // so the row is left as it is.
     if (!Verify(pack)) continue;
-    ShowGemPack(row, gem_list_, *pack);
+    ShowGemPack(row, gem_list_, *pack, true);
     const auto pay = GetChild<Widget>(row, "Button_pay");
     pay->set_scale(1);
     AddClickListener(pay, [this, pack, row] {

@@ -92,7 +92,7 @@ void ShopView::BindSubscription() {
 }
 
 void ShopView::RefreshSubscriptionTexts() {
-  SetClubTexts(subscription_);
+  SetClubTexts(subscription_, false);
   SetText(subscription_, "Button_get/Text_get", EStringId::kGet, true);
   for (std::size_t index = 0; const auto& button : offer_buttons_)
     SetText(button, "Text_time", kOffers.at(index++).period, true);
@@ -122,11 +122,16 @@ void ShopView::RefreshOfferButtons() {
     button.Hide();
     const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfo(button->tag());
     if (!product) continue;
-    const bool is_week = &button == &offer_buttons_.front();
-    const bool is_trial = is_week && product->is_new_user_for_sub();
-    SetChildText(button, "Text_pay", is_trial ? TrialPriceText() : product->GetPruchasePriceStr(), true, is_trial);
-    if (is_week) SetText(button, "Text_time", is_trial ? EStringId::kFreeTrial : EStringId::kOneWeek, true);
-    if (is_week && !is_trial) MakePlainWeekButton(button);
+    if (&button != &offer_buttons_.front()) {
+      SetChildText(button, "Text_pay", product->GetPruchasePriceStr(), true);
+    } else if (product->is_new_user_for_sub()) {
+      SetText(button, "Text_time", EStringId::kFreeTrial);
+      SetChildText(button, "Text_pay", TrialPriceText(), true, true);
+    } else {
+      SetText(button, "Text_time", EStringId::kOneWeek);
+      SetChildText(button, "Text_pay", product->GetPruchasePriceStr());
+      MakePlainWeekButton(button);
+    }
   }
 }
 

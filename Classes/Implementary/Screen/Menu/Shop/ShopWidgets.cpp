@@ -54,8 +54,10 @@ std::string ConstantText(EConstantID id) { return std::to_string(ConstantTbl::Sh
 void SetPolicyText(const Node* page) {
   const auto list = ViewLogic::GetChild<ListView>(page, "ListView_Policy");
   const auto policy = ViewLogic::GetChild<Text>(list, "Text_policy");
+  // The text's height is free: our text box shrinks its font to fit its height, so the list's own height stands in
+  // until the text has its lines. It is shrunk only when the string table marks the string for it.
   policy->set_content_size({list->width(), list->height()});
-  policy->set_text(GameStringTbl::SharedGameStringTbl().str_line_feed(EStringId::kClubPolicy));
+  ViewLogic::SetText(policy, EStringId::kClubPolicy, false, true);
   policy->set_content_size(
       {list->width(), std::ceil(static_cast<float>(policy->line_count()) * policy->line_height())});
   list->ArrangeItems();
@@ -129,11 +131,11 @@ void ShowEnergyBonus(Node* row, const PurchaseInfo& product) {
   if (energy) ViewLogic::SetChildText(row, "Text_time", energy->GetEnergyTimeStr(1));
 }
 
-void ShowGemPack(Node* card, Node* board, const PurchaseInfo& pack) {
+void ShowGemPack(Node* card, Node* board, const PurchaseInfo& pack, bool energy_row_optional) {
   ShowProductIcon(ViewLogic::GetChild<ImageView>(card, "Image_base/Image_icon"), pack);
   ViewLogic::SetChildText(card, "Text_get", pack.GetProductGemStr());
   ViewLogic::SetChildText(card, "Button_pay/Text_pay", pack.GetPruchasePriceStr(), true);
-  ShowEnergyBonus(ViewLogic::GetChild(card, "Image_base/Image_energy", false), pack);
+  ShowEnergyBonus(ViewLogic::GetChild(card, "Image_base/Image_energy", !energy_row_optional), pack);
 
   if (!pack.IsHotPurchase() && !pack.IsDiscountPurchase()) return;
   const auto badge = ViewLogic::GetChild(board, kBadges.at(pack.IsHotPurchase() ? 0 : 1));
@@ -143,8 +145,8 @@ void ShowGemPack(Node* card, Node* board, const PurchaseInfo& pack) {
   badge->set_position_x(pay.x);
 }
 
-void SetGemCardTexts(const Node* card) {
-  ViewLogic::SetText(ViewLogic::GetChild<Text>(card, "Image_base/Image_energy/Text_words", false),
+void SetGemCardTexts(const Node* card, bool energy_row_optional) {
+  ViewLogic::SetText(ViewLogic::GetChild<Text>(card, "Image_base/Image_energy/Text_words", !energy_row_optional),
                      EStringId::kUnlimitedShort, true);
 }
 
@@ -168,7 +170,7 @@ Skeleton* AddHostChef(const Node* page) {
   return chef;
 }
 
-void SetClubTexts(const Node* page) {
+void SetClubTexts(const Node* page, bool reward_texts_optional) {
   ViewLogic::SetText(page, "Text_title", EStringId::kClubTitle, true);
   for (const Link& link : kLinks) ViewLogic::SetText(page, link.widget, link.words, true);
   SetPolicyText(page);
@@ -179,12 +181,15 @@ void SetClubTexts(const Node* page) {
   constexpr int kMinutesPerHour = 60;
   const std::string hours = std::to_string(energy ? energy->GetEnergyMinutes() / kMinutesPerHour : 0);
   const GameStringTbl& texts = GameStringTbl::SharedGameStringTbl();
-  ViewLogic::SetChildText(page, "Image_reward_gem/Text_gem", "X " + gems);
-  ViewLogic::SetChildText(page, "Image_reward_energy/Text_energy", "X " + hours + "h");
+  const auto reward_text = [page, reward_texts_optional](std::string_view path) {
+    return ViewLogic::GetChild<Text>(page, path, !reward_texts_optional);
+  };
+  ViewLogic::SetText(reward_text("Image_reward_gem/Text_gem"), "X " + gems);
+  ViewLogic::SetText(reward_text("Image_reward_energy/Text_energy"), "X " + hours + "h");
   const std::string benefits =
       texts.sign4_str(EStringId::kClubRewards, hours, gems, ConstantText(EConstantID::kSubscriberFreeGemsFactor),
                       ConstantText(EConstantID::kSubscriberDayWorkChanges), "#", "^", "&", "*");
-  ViewLogic::SetChildText(page, "Text_reward", benefits, true, true);
+  ViewLogic::SetText(reward_text("Text_reward"), benefits, true, true);
 }
 
 void ArmClubLinks(const Node* page) {

@@ -51,16 +51,19 @@ int PropGemPrice(const FunctionPropInfo& prop);
 // Shows `row`, with its Text_time, only if the product comes with unlimited energy.
 void ShowEnergyBonus(engine::Node* row, const PurchaseInfo& product);
 
-// A gem pack's card, and the two badges under `board` that stand over the hot and the discounted pack.
-void ShowGemPack(engine::Node* card, engine::Node* board, const PurchaseInfo& pack);
-void SetGemCardTexts(const engine::Node* card);
+// A gem pack's card, and the two badges under `board` that stand over the hot and the discounted pack. The shop's
+// cards may have no energy row, and go without it unremarked; the gem offer's cards must have one.
+void ShowGemPack(engine::Node* card, engine::Node* board, const PurchaseInfo& pack, bool energy_row_optional);
+void SetGemCardTexts(const engine::Node* card, bool energy_row_optional);
 void SetBadgeTexts(const engine::Node* board);
 void HideBadges(const engine::Node* board);
 void EaseInBadges(const engine::Node* board, float delay);
 
 // The subscription's page, which the shop's tab and the trial popup both have.
 engine::Skeleton* AddHostChef(const engine::Node* page);
-void SetClubTexts(const engine::Node* page);
+// The trial popup's page may leave out the reward texts, which are then not set, unremarked; the shop's page must
+// have them.
+void SetClubTexts(const engine::Node* page, bool reward_texts_optional);
 void ArmClubLinks(const engine::Node* page);
 void RemoveLinkUnderlines(const engine::Node* page);
 // With a "/" where it may break.

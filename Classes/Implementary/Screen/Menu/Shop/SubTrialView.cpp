@@ -21,7 +21,7 @@ void SubTrialView::InitView(Node* root) {
 }
 
 void SubTrialView::RefreshTexts() {
-  SetClubTexts(dialog());
+  SetClubTexts(dialog(), true);
   SetText(trial_, "Text_trial", EStringId::kFreeTrial, true);
   std::string note = TrialPriceText();
   std::erase(note, '/');

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
@@ -361,6 +365,57 @@ TEST_F(ShopViewsTest, TheTrialPopupLeadsToTheShopOrJustCloses) {
   }
   EXPECT_FALSE(shop().is_show_shop());
   EXPECT_EQ(User().showdays_subcribe_menu_view(), 1);
+}
+
+// The shop's gem cards may go without their energy row and the trial popup without its reward texts, unremarked;
+// the gem offer's cards and the shop's club page say so when theirs are missing.
+TEST_F(ShopViewsTest, OnlySomeLayoutsGoWithoutTheirRewardTextsUnremarked) {
+  ASSERT_TRUE(BootMap());
+  const auto shop_drawn = [](engine::Node* root) {
+    const auto view = engine::MakeRef<ShopView>(EViewId::kShop);
+    view->InitView(root);
+    view->RefreshTexts();
+    view->RefreshData();
+    view->RefreshShop(EShopMenuType::kGem, false);
+  };
+  const auto offer_drawn = [](engine::Node* root) {
+    const auto view = engine::MakeRef<RecommendShopView>(EViewId::kRecommendShop);
+    view->InitView(root);
+    view->RefreshTexts();
+    view->RefreshGameShop(120);
+  };
+  const auto trial_drawn = [](engine::Node* root) {
+    const auto view = engine::MakeRef<SubTrialView>(EViewId::kSubTrial);
+    view->InitView(root);
+    view->RefreshTexts();
+  };
+  const std::vector<std::string> kRewards = {"Text_reward", "Image_reward_gem/Text_gem",
+                                             "Image_reward_energy/Text_energy"};
+  const std::vector<std::string> kEnergy = {"Image_gem1/Image_base/Image_energy"};
+  struct Case {
+    const char* layout;
+    const char* page;
+    const std::vector<std::string>& removed;
+    std::function<void(engine::Node*)> draw;
+    bool complains;
+  };
+  const Case kCases[] = {
+      {"layouts/ShopView.json", "Panel_shop/Image_bg/Node_bg/ScrollView_gems", kEnergy, shop_drawn, false},
+      {"layouts/RecommendShopView.json", "Panel_shop/Image_bg", kEnergy, offer_drawn, true},
+      {"layouts/SubTrialView.json", "Panel_trial/Image_bg", kRewards, trial_drawn, false},
+      {"layouts/ShopView.json", "Panel_shop/Image_bg/Node_bg/Panel_sub_template", kRewards, shop_drawn, true},
+  };
+  for (const Case& each : kCases) {
+    engine::Node* root = engine::LayoutLoader::Load(each.layout);
+    screen().AddChild(root, 1000);
+    const engine::Node* page = ViewLogic::GetChild(root, each.page);
+    for (const std::string& path : each.removed) ViewLogic::GetChild(page, path)->RemoveFromParent();
+    log().TakeComplaints();
+    each.draw(root);
+    const std::string complaints = log().TakeComplaints();
+    EXPECT_EQ(!complaints.empty(), each.complains) << each.layout << "\n" << complaints;
+    root->RemoveFromParent();
+  }
 }
 
 // The back key closes the shop before the cake menu that was opened over it; once that menu is closed too, the
