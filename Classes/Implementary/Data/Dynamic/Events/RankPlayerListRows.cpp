@@ -86,6 +86,7 @@ int RankPlayerList::GetRunningRankAgents(Rows& rows, std::int64_t score, int top
   // A player among the medals takes one from the agents: the last of the first `top` rows, even when there are
   // fewer rows than that.
   if (place < top && score > 0 && !rows.empty()) rows[std::min(top, static_cast<int>(rows.size())) - 1].is_top = false;
+  // A negative window would have the cut run past the rows' ends.
   Trim(rows, place, top, std::max(show, 0));
 
   const int index = CountAbove(rows, score);
@@ -109,7 +110,8 @@ int RankPlayerList::GetRankingInfosForTotalAgents(int top, int show, std::int64_
 int RankPlayerList::GetActivityRankShowNum() const {
   constexpr int kUsual = 50;
   if (User().IsVisitorCantLogin()) return kUsual;
-  // The remote value may be any number; one near the limit of an int would overflow the row arithmetic.
+  // The remote value may be any number: a negative one would cut the rows past their ends, and one near the limit of
+  // an int would overflow the row arithmetic.
   constexpr int kMost = 10'000;
   return std::clamp(OnlineParamTbl::SharedOnlineParamTbl().GetIntOr(EOnlineParamId::kRankShowNum, kUsual), 0, kMost);
 }
@@ -121,8 +123,8 @@ bool RankPlayerList::PostActivityRankingInfos(int top, int show, Completion done
   if (!activity) return false;
 
   const auto complete = [this](bool success) {
-    is_posting_ = false;
     engine::Call(post_callback(), success);
+    is_posting_ = false;
   };
   const int score = activity->cur_progress();
   if (CheckRealRankingLimit()) {
@@ -213,6 +215,8 @@ void RankPlayerList::PostRankingInfosComplete(int top, int show, std::int64_t lo
 }
 
 std::string RankPlayerList::GetActivityUserPhotoPath(const std::string& user_id) {
+  // The id comes from the remote database; one such as "../x" would have the platform write the picture outside
+  // its folder.
   const auto is_safe = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; };
   if (user_id.empty() || !std::ranges::all_of(user_id, is_safe)) return {};
   const std::string folder = engine::Files::Shared().writable_path() + "FBPlayerPhoto/";

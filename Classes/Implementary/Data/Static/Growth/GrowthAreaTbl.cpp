@@ -25,7 +25,8 @@ bool GrowthAreaTbl::Load(const std::string& path) {
   const bool remote = !UserInfo::SharedUserInfo().is_growth() && !online.doc() &&
                       online.CheckOnlineParam(EOnlineParamId::kGrowthAreas, EOnlineParamSubType::kTable);
   const auto add = [this](const auto& root, auto source) { Add(root, source); };
-  // A remote table that does not parse loads nothing, and says so rather than passing for an empty table.
+  // A remote table that does not parse loads nothing, not even the file's rows, and answers false: true would report
+  // the failure as a success.
   if (!(remote ? online.ReadTable(EOnlineParamId::kGrowthAreas, add) : StaticTable::Load(path))) return false;
   engine::Log("{}", remote ? "----c++-----GrowthAreaTbl::Load---online" : "----c++-----GrowthAreaTbl::Load---local");
   return true;
