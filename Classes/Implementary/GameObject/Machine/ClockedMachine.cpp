@@ -39,7 +39,6 @@ void ClockedMachine::AddClock(Node* node) {
   GameProgressObject& clock = clocks_.emplace_back();
   clock.InitProgressObj(node, EResId::kClockMakingFace, EResId::kClockMakingFront, EResId::kClockMakingBack, true);
   clock.SetTimerVisible(false);
-  clock.SetVisible(true);
 }
 
 void ClockedMachine::AddEffect(Node* node) {
