@@ -94,7 +94,8 @@ void GameLevel::LevelOver() {
 
 bool GameLevel::CheckLevelResult() {
   if (!is_level_state_over()) return false;
-  // The last dish may have started a combo after play ended, or the wait may end a frame before the combo does.
+  // The last dish may have started a combo after play ended, or the wait may end a frame before the combo does. Judged
+  // now, the win would take its reward before that combo is cashed, and the combo's coins would never be paid.
   const bool is_combo_due = IsLessCombo() && play_.combo_time_left > 0;
   if (Orders().IsCurMissionsBusy() || is_combo_due) {
     Later(is_combo_due ? play_.combo_time_left : kWaitForBusyOrders, [this] { CheckLevelResult(); });
@@ -189,7 +190,8 @@ void GameLevel::LevelFaild(bool on_condition) {
 
 void GameLevel::CountLoveChapterWork() {
   if (!IsLevelObjectiveLove()) return;
-  // A revived play ends more than once.
+  // A revived play ends more than once: each end reports the hearts won since the one before, or the task would
+  // count them again.
   CountChapterWork(EChapterSubType::kLove, chapter_info()->id(), play_.love - play_.love_reported);
   play_.love_reported = play_.love;
 }
