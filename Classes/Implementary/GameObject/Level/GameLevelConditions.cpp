@@ -127,6 +127,8 @@ void GameLevel::ShowConditionTip(ELevelConditionType type, Node& node) {
 
 void GameLevel::HandleConditionReviveSuccess() {
   LevelConditionRevive();
+  fsm_.Go(EState::kRun);
+  play_.is_running = true;
   ThawKitchen(false);
 }
 
