@@ -215,6 +215,8 @@ int GameLevel::GetLevelCurProgress() const {
   }
 }
 
+// Without an objective above 0 the share is 0: the division would give the bar and the hard level's steps a NaN or an
+// infinity to compare.
 float GameLevel::GetLevelProgress() const { return ObjectivePercent(GetLevelCurProgress(), GetLevelObjective()); }
 
 int GameLevel::GetLevelProgressForParamValue() const {
