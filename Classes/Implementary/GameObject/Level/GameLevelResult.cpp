@@ -97,8 +97,9 @@ bool GameLevel::CheckLevelResult() {
   // The last dish may have started a combo after play ended, or the wait may end a frame before the combo does. Judged
   // now, the win would take its reward before that combo is cashed, and the combo's coins would never be paid.
   const bool is_combo_due = IsLessCombo() && play_.combo_time_left > 0;
-  if (Orders().IsCurMissionsBusy() || is_combo_due) {
-    Later(is_combo_due ? play_.combo_time_left : kWaitForBusyOrders, [this] { CheckLevelResult(); });
+  const bool is_busy = Orders().IsCurMissionsBusy();
+  if (is_busy || is_combo_due) {
+    Later(is_busy ? kWaitForBusyOrders : play_.combo_time_left, [this] { CheckLevelResult(); });
     return false;
   }
   if (!IsFullfilLevelLimit()) return false;
