@@ -101,6 +101,7 @@ void GameLevel::EnterLevel(int chapter_id, int level_id, ELevelProgressType save
   RuntimeInfo& runtime = RuntimeInfo::SharedRuntimeInfo();
   runtime.EnterLevel(level_id);
   level_info_ = runtime.GetEnterLevelInfo();
+  // A level id that the chapter does not hold has no record, and every step below reads it: the entry stops here.
   if (!Verify(level_info_)) return;
   saved_grade_ = ToInt(saved_grade);
   ResetLimit();
@@ -121,6 +122,8 @@ void GameLevel::ResetLimit() {
 
 void GameLevel::BuildKitchen(int chapter_id) {
   MarkNewItems(chapter_id);
+  // An entry that follows another with no exit between would otherwise put a second set of sources, machines and slots
+  // over the first, each of them taking taps and ticks.
   ClearKitchen();
   Sources().InitGameBaseFoods(chapter_id);
   Machines().InitGameMachines(chapter_id);
@@ -319,7 +322,7 @@ const StaticRes* GameLevel::GetLevelLimitIconResBig() const { return AtGrade(&Le
 std::string GameLevel::GetLevelLimitForCoolDownTime() const { return AtGrade(&LevelInfo::GetLimitForCoolDownTime); }
 std::string GameLevel::GetLevelLimitForGuestNum() const { return AtGrade(&LevelInfo::GetLimitForGuestNum); }
 ELevelConditionType GameLevel::GetLevelConditionType() const { return AtGrade(&LevelInfo::GetConditionType); }
-bool GameLevel::IsLevelNoCondition() const { return GetLevelConditionType() == ELevelConditionType::kNone; }
+bool GameLevel::IsLevelNoCondition() const { return AtGrade(&LevelInfo::IsNoCondition); }
 bool GameLevel::IsLevelConditionNoGuestGone() const { return AtGrade(&LevelInfo::IsNoGuestGoneCondition); }
 bool GameLevel::IsLevelConditionNoUseDustbin() const { return AtGrade(&LevelInfo::IsNoDustbinUsedCondition); }
 bool GameLevel::IsLevelConditionNoFoodScorch() const { return AtGrade(&LevelInfo::IsNoFoodFailedCondition); }

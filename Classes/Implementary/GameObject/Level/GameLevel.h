@@ -228,6 +228,7 @@ class GameLevel : public GameObject {
   bool GetLevelReward();
   // At start: takes back what the last run won and did not live to be paid.
   void RestoreUnpaidReward();
+  // Each combo tells the chapter tasks as it is cashed, so the end of play has none left to tell.
   void CountComboChapterWork() {}
   void CountLoveChapterWork();
 

@@ -127,6 +127,8 @@ void GameLevel::ShowConditionTip(ELevelConditionType type, Node& node) {
 
 void GameLevel::HandleConditionReviveSuccess() {
   LevelConditionRevive();
+  fsm_.Go(EState::kRun);
+  play_.is_running = true;
   ThawKitchen(false);
 }
 
@@ -215,7 +217,8 @@ void GameLevel::TriggerSugarProp() {
 }
 
 void GameLevel::FinishSugarProp() {
-  // After a broken condition the revive, taken or declined, wakes the orders.
+  // After a broken condition the revive, taken or declined, wakes the orders. Woken here, they would wait out their
+  // patience under the warning and the revive sheet, and a guest could leave before the player has chosen.
   if (!play_.is_pause && !IsConditionFailed()) Orders().ResumeLevel(false);
   Orders().RelieveSugarMissions();
 }

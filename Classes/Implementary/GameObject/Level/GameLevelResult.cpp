@@ -94,10 +94,12 @@ void GameLevel::LevelOver() {
 
 bool GameLevel::CheckLevelResult() {
   if (!is_level_state_over()) return false;
-  // The last dish may have started a combo after play ended, or the wait may end a frame before the combo does.
+  // The last dish may have started a combo after play ended, or the wait may end a frame before the combo does. Judged
+  // now, the win would take its reward before that combo is cashed, and the combo's coins would never be paid.
   const bool is_combo_due = IsLessCombo() && play_.combo_time_left > 0;
-  if (Orders().IsCurMissionsBusy() || is_combo_due) {
-    Later(is_combo_due ? play_.combo_time_left : kWaitForBusyOrders, [this] { CheckLevelResult(); });
+  const bool is_busy = Orders().IsCurMissionsBusy();
+  if (is_busy || is_combo_due) {
+    Later(is_busy ? kWaitForBusyOrders : play_.combo_time_left, [this] { CheckLevelResult(); });
     return false;
   }
   if (!IsFullfilLevelLimit()) return false;
@@ -189,7 +191,8 @@ void GameLevel::LevelFaild(bool on_condition) {
 
 void GameLevel::CountLoveChapterWork() {
   if (!IsLevelObjectiveLove()) return;
-  // A revived play ends more than once.
+  // A revived play ends more than once: each end reports the hearts won since the one before, or the task would
+  // count them again.
   CountChapterWork(EChapterSubType::kLove, chapter_info()->id(), play_.love - play_.love_reported);
   play_.love_reported = play_.love;
 }
@@ -213,6 +216,8 @@ int GameLevel::GetLevelCurProgress() const {
   }
 }
 
+// Without an objective above 0 the share is 0: the division would give the bar and the hard level's steps a NaN or an
+// infinity to compare.
 float GameLevel::GetLevelProgress() const { return ObjectivePercent(GetLevelCurProgress(), GetLevelObjective()); }
 
 int GameLevel::GetLevelProgressForParamValue() const {

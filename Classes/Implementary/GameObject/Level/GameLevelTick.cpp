@@ -147,18 +147,24 @@ void GameLevel::CountGoods(EActivitySubType kind, Node* from) {
 }
 
 void GameLevel::StepCombo() {
-  // A combo whose time has just run out is cashed already, though its count stands for one more tick.
-  if (IsAllCombo() || play_.combo_time_left <= 0) play_.combo_num = 0;
-  ++play_.combo_num;
-  play_.combo_time_left = GetComboTime();
   GameMenu* hud = Hud();
-  if (Verify(hud)) hud->RefreshComboTips(play_.combo_num);
-  if (play_.combo_num == kFullCombo) CashCombo();
-  if (IsWorthOfComboNum()) CountGoods(EActivitySubType::kCombo, hud ? hud->text_level_combo_income().get() : nullptr);
-  if (!hud) return;
-  const bool counts_goods = IsWorthOfComboNum() && !IsHardLevel();
-  if (IsLevelObjectiveTurover() || (IsLevelObjectiveCombo() && counts_goods)) hud->RefreshCurObjective();
-  hud->UpdateComboDuration(play_.combo_time_left);
+  if (CanCombo()) {
+    // A combo whose time has just run out is cashed already, though its count stands for one more tick: a dish served
+    // then starts a new one, or the four just cashed would be paid again as five.
+    if (IsAllCombo() || play_.combo_time_left <= 0) play_.combo_num = 0;
+    ++play_.combo_num;
+    if (Verify(hud)) hud->RefreshComboTips(play_.combo_num);
+    if (play_.combo_num == kFullCombo) CashCombo();
+    if (IsWorthOfComboNum()) {
+      CountGoods(EActivitySubType::kCombo, hud ? hud->text_level_combo_income().get() : nullptr);
+      if (hud && IsLevelObjectiveCombo() && !IsHardLevel()) hud->RefreshCurObjective();
+    }
+  } else {
+    Common::SharedAudio().PlayEffect(EAudioId::kServe);
+  }
+  if (hud && IsLevelObjectiveTurover()) hud->RefreshCurObjective();
+  play_.combo_time_left = GetComboTime();
+  if (hud) hud->UpdateComboDuration(play_.combo_time_left);
 }
 
 void GameLevel::TickCombo(float dt) {

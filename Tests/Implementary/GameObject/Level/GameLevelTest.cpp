@@ -207,6 +207,7 @@ TEST_F(GameLevelTest, AnUnknownObjectiveIsNeverMetAndShowsNoAmount) {
   EXPECT_EQ(Level().GetLevelCurProgress(), 0);
   EXPECT_FALSE(Level().IsFullfilLevelObjective());
   EXPECT_EQ(Level().GetLevelProgressStr(), "0");
+  EXPECT_EQ(Level().GetLevelProgress(), 0) << "there is no objective to divide by";
 }
 
 // Each tenth of an objective of 30 is 3 dishes, its upper bound included.
