@@ -129,16 +129,20 @@ void GameCellsProp::state_done_enter(BaseState* state) {
   GoActive();
 }
 
+// Once for each monster target: the dressing itself always goes to the first one, and the undressing to them all.
 void GameCellsProp::SetPropTargetsDisplay(bool show) {
-  if (!GetOneTarget()) return;
-  show ? DressUp(current_icon_index_, 0, true) : DressDown();
+  for (const PropTargetInfo& target : targets_info()) {
+    if (target.type == EGameObjectType::kMonster) show ? DressUp(current_icon_index_, 0, true) : DressDown();
+  }
 }
 
 void GameCellsProp::ResetSlotTarget() {
   GameProp::ResetSlotTarget();
-  if (!GetOneTarget()) return;
-  DressDown();
-  DressupDefault();
+  for (const PropTargetInfo& target : targets_info()) {
+    if (target.type != EGameObjectType::kMonster) continue;
+    DressDown();
+    DressupDefault();
+  }
 }
 
 void GameCellsProp::DressUp(int outfit, int sub_index, bool with_effects) {

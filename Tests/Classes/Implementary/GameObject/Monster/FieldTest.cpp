@@ -703,6 +703,29 @@ TEST_F(FieldTest, ACellDressesItsMonsterAndUndressesTheOneItReplaces) {
   EXPECT_THAT(hat->UpdateSwitchProp(), testing::ElementsAre(992 % 3 + 993 * 3));
 }
 
+// A cell whose first target is not on the field still undoes the others' outfits, on its own and on a reset.
+TEST_F(FieldTest, ACellWhoseFirstTargetIsMissingStillUndressesTheOthers) {
+  Build({{kSkin, "{200}.{201}"}}, {{"9,1", "{302,-1}", kImage, EPropSubType::kCells}});
+  log().Allow("function:game_monster ");
+  log().Allow("function:MonsterOf ");
+  log().Allow("function:ResetSlotTarget ");
+  GameMonster* monster = MonsterById(1);
+  for (const bool by_reset : {false, true}) {
+    monster->monster_info()->set_current_game_res_id(993);
+    monster->HandleFsmEvent(EMonsterEvent::kDressUp);
+    Wait(1);
+    ASSERT_TRUE(monster->IsVisible());
+    if (by_reset) {
+      Props().ResetPropsSlotTarget(EPropSubType::kCells);
+    } else {
+      Props().SetPropTargetsDisplay(false, EPropSubType::kCells);
+    }
+    Wait(1);
+    EXPECT_FALSE(monster->IsVisible()) << (by_reset ? "on a reset" : "when the targets are hidden");
+    EXPECT_EQ(monster->monster_info()->current_game_res_id(), -1);
+  }
+}
+
 TEST_F(FieldTest, ACellTakesAnOutfitOffAndPassesThroughItsStatesByItself) {
   Build({{kSkin, "{200}.{201}"}}, {{"1", "", kImage, EPropSubType::kCells}});
   auto* cell = Props().game_prop_cast<GameCellsProp>(EGamePropType{0});
