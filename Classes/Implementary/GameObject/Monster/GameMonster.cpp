@@ -289,6 +289,8 @@ void GameMonster::RefreshImgResEvent(int index) {
 
 void GameMonster::RefreshAniResForEvent(int skin_index) {
   cur_refresh_ani_skin_index_ = skin_index;
+  // The displays come from the table's rows: a skin index below 0, or a row with no display for this skin, would read
+  // outside the row (below it, the bone's own id would be taken for a display).
   if (skin_index < 0) return;
   for (const std::vector<int>& entry : events().Entries(kSkinDisplays)) {
     const int display = kFirstSkinDisplay + skin_index;
