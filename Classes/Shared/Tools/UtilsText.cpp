@@ -226,6 +226,8 @@ std::string Utils::GetStringSub(std::string_view text, int index, std::string_vi
   return found;
 }
 
+// Escaped as JSON wants: a quote or a backslash written as it stands would end the text early, and the editors' shared
+// file would no longer read back.
 std::string Utils::JsonStr(std::string_view key, std::string_view value) {
   rapidjson::StringBuffer text;
   rapidjson::Writer<rapidjson::StringBuffer> writer(text);
