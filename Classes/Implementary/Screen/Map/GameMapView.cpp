@@ -242,6 +242,8 @@ void GameMapView::AddHardLevelBadges(Widget* widget, ChapterInfo* chapter) {
     SelectChapter(chapter, chapter->GetHardLevel()->level_id());
     breathe();
   };
+  // The tip acts when its release bounce is over: the bounce stops every action of the tip, the breathing that the
+  // tap starts again among them, and a tip tapped at the moment of release would stand still from then on.
   AddTouchListener(tip, Callback(), enter, breathe, true, kClickSound);
   breathe();
 }

@@ -100,10 +100,12 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
   ASSERT_TRUE(ReloadMap());
   SetWallet(0, 100);
   SpendAllEnergy();
-  ASSERT_TRUE(Play(R"(shot hub_hard_tip
-                      tap Image_hardlevel_tips_template
-                      expect enabled Button_start
-                      expect Node_hard/Image_info/Image_condition1
+  ASSERT_TRUE(Play("shot hub_hard_tip\ntap Image_hardlevel_tips_template\nexpect enabled Button_start"));
+  // The tip acts once its release bounce is over, which would otherwise stop the breathing that it starts again.
+  const Node* tip = FindTopmost("Image_chapter1/Image_hardlevel_tips_template");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_GT(tip->running_action_count(), 0);
+  ASSERT_TRUE(Play(R"(expect Node_hard/Image_info/Image_condition1
                       expect Node_hard/Image_info/Image_condition2
                       expect Node_hard/Image_info/Image_condition3
                       wait 1
