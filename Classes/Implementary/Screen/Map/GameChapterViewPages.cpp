@@ -156,8 +156,7 @@ Widget* GameChapterView::LevelsPageReady(ChapterInfo* chapter, const Callback& d
   // A new grade comes first even when another level was asked for: the start button stays hidden while a grade waits,
   // so a page that scrolled to the level asked for would leave nothing to start.
   if (Widget* graded = GetChapterGradeUpLevelItem()) {
-    DelayTimeFunc(
-        kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); }, effects_.ani_level_gradeup_cell.node());
+    Delay(kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); });
     Call(done);
     return graded;
   }
