@@ -97,6 +97,8 @@ TEST_F(GameChapterViewTest, EnoughKeysOpenTheNextGroupAndSelectItsFirstLevel) {
   EXPECT_EQ(Runtime().cur_enter_level_id(), 13);
   ASSERT_TRUE(Play(
       "expect ScrollView_levels/#18\nexpect Panel_add_template\nexpect enabled Button_start\nshot hub_group_opened"));
+  // The level selected before the opening (the ninth) is back in line with its row.
+  EXPECT_EQ(chapter_view().GetChapterLevelItem(9)->position_y(), chapter_view().GetChapterLevelItem(8)->position_y());
 }
 
 // The last grade shown before a group can open fills the detail, and its cell is then the only one selected.
