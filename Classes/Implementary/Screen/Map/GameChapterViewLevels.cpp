@@ -85,6 +85,7 @@ void GameChapterView::BindLevelCell(Widget* cell, LevelInfo* level, int index) {
 
   const auto select = [this, cell, level, index] {
     if (!IsSelectable(*level)) return;
+    ExitLevelDetail();
     SetLevelsItemEnable(false);
     SelectLevel(level, index, cell);
     StopEffectCellItem(cell);
@@ -164,6 +165,7 @@ void GameChapterView::PlayGoalCell(Widget* cell, EAniId ani, Callback then) {
 void GameChapterView::HandleChapterLevelOpen(ChapterInfo* chapter) {
   PlayGoalCell(GetChapterLevelAddItem(), EAniId::kLevelGroupOpen, [this, chapter] {
     OpenChapterLevelsItem(chapter, GetChapterLevelAddItem(), [this, chapter] {
+      ExitLevelDetail();
       SelectAndCentreLevel(chapter, chapter->GetProgressLevel());
       UnlockLevelsPage();
     });

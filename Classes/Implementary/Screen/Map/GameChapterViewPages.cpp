@@ -89,7 +89,8 @@ void GameChapterView::SelectChapterSubInfo(int chapter_id, EChapterInfoSubType p
   }
   for (const Page* each : {&levels_, &basefoods_, &machines_}) {
     each->node.SetVisible(each == &chosen);
-    // A page that is still building would go on to select its own detail.
+    // A page that is still building would go on to its ready step under the page shown: select its own detail, point
+    // the hand at its hidden cells and unlock the tabs while the new page is still being laid out.
     each->list->StopAllActions();
     GetChild(GetMenuBtnFrame(each->type), "Image_select").SetVisible(each == &chosen);
     if (each != &chosen) GetChild(GetMenuBtnFrame(each->type), "Image_icon")->set_scale(1);
@@ -155,8 +156,7 @@ Widget* GameChapterView::LevelsPageReady(ChapterInfo* chapter, const Callback& d
   // A new grade comes first even when another level was asked for: the start button stays hidden while a grade waits,
   // so a page that scrolled to the level asked for would leave nothing to start.
   if (Widget* graded = GetChapterGradeUpLevelItem()) {
-    DelayTimeFunc(
-        kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); }, effects_.ani_level_gradeup_cell.node());
+    Delay(kAfterScrollSeconds, [this] { TriggerNewGradeLevelEffect(); });
     Call(done);
     return graded;
   }

@@ -32,7 +32,9 @@ namespace {
 // The one map with a sea: it bounces at its ends, and its waves can be heard.
 constexpr int kSeasideMapId = 1;
 constexpr float kScrollSeconds = 0.2f;
-// The chapters are redrawn once the unlock effect has covered the one that opens (seconds).
+// The chapters are redrawn once the unlock effect has covered the one that opens (seconds). Giving the opened icon its
+// colour alone would leave the map wrong until it is next entered: the chapter after it, now the one to open, would
+// show neither its badge nor the keys it needs, and the opened chapter's figure would stay hidden.
 constexpr float kRedrawUnderEffectSeconds = 0.2f;
 // The seaside map plays one of its ambient sounds now and then: this long apart, plus a random wait (seconds).
 constexpr float kAmbienceLeastGap = 3;
@@ -240,6 +242,8 @@ void GameMapView::AddHardLevelBadges(Widget* widget, ChapterInfo* chapter) {
     SelectChapter(chapter, chapter->GetHardLevel()->level_id());
     breathe();
   };
+  // The tip acts when its release bounce is over: the bounce stops every action of the tip, the breathing that the
+  // tap starts again among them, and a tip tapped at the moment of release would stand still from then on.
   AddTouchListener(tip, Callback(), enter, breathe, true, kClickSound);
   breathe();
 }

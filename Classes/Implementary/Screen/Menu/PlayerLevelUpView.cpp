@@ -70,7 +70,11 @@ void PlayerLevelUpView::RefreshLevelUp() {
   SetChildText(img_gem_, "Text_gem", std::to_string(reward ? reward->GetProduce(EWealthType::kGem) : 0));
   show_img_levelup_gem();
   img_info_->set_enabled(false);
-  PlayOnce(ani_appear_, EAniId::kLevelUpAppear, [this] { img_info_->set_enabled(true); });
+  // The burst stays on its last frame; the info takes touches again once it has played, or at once without it.
+  const bool playing = ani_appear_.PlayMovementEventAni(EAniId::kLevelUpAppear, [this](EMovementEvent event) {
+    if (event == EMovementEvent::kComplete) img_info_->set_enabled(true);
+  });
+  if (!playing) img_info_->set_enabled(true);
   PlaySound(EAudioId::kFulfil);
 }
 

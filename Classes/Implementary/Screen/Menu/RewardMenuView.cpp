@@ -25,10 +25,10 @@ void RewardMenuView::InitView(Node* root) {
 
 void RewardMenuView::RefreshTexts() {
   using enum EStringId;
-  SetCaptions(dialog(), {{"Image_title/Text_title", kReward},
-                         {"Button_get/Text_words", kCollect},
-                         {"Button_double/Text_words", kDoubleReward},
-                         {"Node_rewards/Image_props/Text_words", kBoosterPack}});
+  SetCaptions(dialog(), {{"Image_title/Text_title", kReward, false},
+                         {"Button_get/Text_words", kCollect, false},
+                         {"Button_double/Text_words", kDoubleReward, false},
+                         {"Node_rewards/Image_props/Text_words", kBoosterPack, false}});
 }
 
 void RewardMenuView::EnterRewards(int coins, int gems, ItemCallback on_item, Callback on_close,
@@ -103,13 +103,12 @@ void RewardMenuView::RefreshReward(const Grant& grant, const Callback& on_close,
     take(false);
     if (is_show_btn_reward_double()) RecordVideoDeclined(placement);
   });
-  if (ToInt(placement) < 0) return OfferSingleReward();
-
   ResetControl(btn_double_.btn_node());
   AddClickListener(btn_double_.btn_node(), [this, take, placement] {
     DisableButtons();
     WatchVideo(placement, Guard([take] { take(true); }), Guard([this] { OfferSingleReward(); }));
   });
+  if (ToInt(placement) < 0) return OfferSingleReward();
   OfferDoubleReward();
 }
 

@@ -112,5 +112,7 @@ void WelcomeView::TakeGift(EUIWelcomeType type, const Callback& done) {
       Runtime().FindChapterLevelKey(false, true);
     });
   });
+  // Without its reward row the economy pays nothing and never hands back; the popup, whose start is now off and whose
+  // back key presses that start, would hold the map for good. It closes as after a gift.
   if (!(Economy().*greeting->pay)(close, node_reward_)) close();
 }

@@ -4,6 +4,7 @@
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/FunctionProp/GameFunctionProp.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Scene/ParticleSystem.h"
@@ -96,6 +97,8 @@ TEST_F(GameChapterViewTest, EnoughKeysOpenTheNextGroupAndSelectItsFirstLevel) {
   EXPECT_EQ(Runtime().cur_enter_level_id(), 13);
   ASSERT_TRUE(Play(
       "expect ScrollView_levels/#18\nexpect Panel_add_template\nexpect enabled Button_start\nshot hub_group_opened"));
+  // The level selected before the opening (the ninth) is back in line with its row.
+  EXPECT_EQ(chapter_view().GetChapterLevelItem(9)->position_y(), chapter_view().GetChapterLevelItem(8)->position_y());
 }
 
 // The last grade shown before a group can open fills the detail, and its cell is then the only one selected.
@@ -393,6 +396,17 @@ TEST_F(GameChapterViewTest, AnItemPageOpenedOnANamedItemOnlyScrollsToIt) {
   chapter_view().CloseAllUI();
   ASSERT_TRUE(OpenChapter(1, kBaseFoods));
   EXPECT_TRUE(Play("expect Image_basefood/Text_title"));
+}
+
+// A lesson may turn the panel to another page while the levels are still being laid out: the levels page, hidden,
+// points at nothing, and the page turned to is the one whose detail shows.
+TEST_F(GameChapterViewTest, APageTurnedToWhileTheLevelsAreBuildingLeavesThemQuiet) {
+  Win(1, 9, 21);
+  ASSERT_TRUE(chapter(1).CanGetReward());
+  chapter_view().EnterChapterInfo(1, kLevels, 0);
+  chapter_view().SelectChapterSubInfo(1, kBaseFoods, {}, 0);
+  ASSERT_TRUE(Play("wait 0.5\nexpect Image_basefood/Text_title\nexpect no Button_start"));
+  EXPECT_FALSE(Views().GetTutorView()->is_show_ani_hand());
 }
 
 TEST_F(GameChapterViewTest, ThePanelComesBackOnItsPageAfterTheShop) {

@@ -100,10 +100,12 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
   ASSERT_TRUE(ReloadMap());
   SetWallet(0, 100);
   SpendAllEnergy();
-  ASSERT_TRUE(Play(R"(shot hub_hard_tip
-                      tap Image_hardlevel_tips_template
-                      expect enabled Button_start
-                      expect Node_hard/Image_info/Image_condition1
+  ASSERT_TRUE(Play("shot hub_hard_tip\ntap Image_hardlevel_tips_template\nexpect enabled Button_start"));
+  // The tip acts once its release bounce is over, which would otherwise stop the breathing that it starts again.
+  const Node* tip = FindTopmost("Image_chapter1/Image_hardlevel_tips_template");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_GT(tip->running_action_count(), 0);
+  ASSERT_TRUE(Play(R"(expect Node_hard/Image_info/Image_condition1
                       expect Node_hard/Image_info/Image_condition2
                       expect Node_hard/Image_info/Image_condition3
                       wait 1
@@ -127,6 +129,35 @@ TEST_F(GameMapViewTest, TheHardLevelNeedsNoEnergyAndThenCoolsDownUntilPaidFor) {
                       expect gone Panel_store)"));
   EXPECT_EQ(wallet().gems, 100 - map(1).GetResetHardLevelCoollingDownGem());
   EXPECT_TRUE(Runtime().GetEnterLevelInfo()->IsHardLevel());
+}
+
+// The second map has three chapters, the first without a condition. Opening it makes the next one the chapter to
+// open: the map says so, with its keys, while the panel of the opened chapter is up, and the opened chapter's figure
+// comes out.
+TEST_F(GameMapViewTest, OpeningAChapterShowsWhatTheNextOneNeedsAtOnce) {
+  Win(1, 9, 21);
+  chapter(2).OpenChapter(true);
+  Win(2, 1, 21);
+  ASSERT_TRUE(ReloadMap());
+  ASSERT_TRUE(Play("tap Image_entrance\nexpect Image_chapter3\ninclude quiet_map"));
+  ASSERT_EQ(CurMap(), &map(2));
+  ASSERT_FALSE(chapter(3).is_open());
+  ASSERT_TRUE(Play(R"(expect Image_chapter1/Image_new_template
+                      expect no Image_chapter2/Image_new_template
+                      expect no ani_role_chapter1
+                      tap Image_chapter1
+                      expect enabled Panel_chapter_info/Button_open
+                      tap Button_open
+                      wait 0.9
+                      expect enabled Button_start
+                      expect no Image_chapter1/Image_new_template
+                      expect Image_chapter2/Image_new_template
+                      expect text Image_chapter2/Text_limit 0/19
+                      expect ani_role_chapter1
+                      back
+                      expect gone Panel_store
+                      shot hub_map2_chapter_opened)"));
+  EXPECT_TRUE(chapter(3).is_open());
 }
 
 TEST_F(GameMapViewTest, TheFerryNeedsKeysAndTheWorldScreenLeadsBack) {
