@@ -13,6 +13,8 @@ RandomInfo* RandomInfo::Create(int id) { return CreateInfo<RandomInfo>(id); }
 
 bool RandomInfo::Init(int id) {
   game_random_ = GameRandomTbl::SharedGameRandomTbl().game_random(static_cast<EGameRandomId>(id));
+  // Without its row the entry has no default to start from and every later use would read through a null row, so it
+  // is not made at all.
   if (!engine::Verify(game_random_)) return false;
   Reset();
   return true;
