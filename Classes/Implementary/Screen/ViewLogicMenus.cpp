@@ -118,6 +118,7 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const Callback& done, cons
     panel->set_enabled(false);
   }
   Common::SharedActionCollection().UIMenuEaseOut(panel, content, [panel, content, done, show_buttons] {
+    // A menu can close with no screen running, as content alone opens without one: then there is no screen to tell.
     GameScreen* screen = current_scene_world();
     if (panel) {
       panel->set_enabled(true);

@@ -188,6 +188,8 @@ void LoadingView::FinishLoading() {
 
 void LoadingView::LoadingEffect() {
   float percent = finished_ ? 100 : 0;
+  // The share is held within 0..100: an id list without ids counts no step in the total but takes one, so the steps
+  // taken can overtake the total, and a list of such items alone has a total of 0 to divide by.
   if (!finished_ && total_steps_ > 0) {
     percent = std::min(static_cast<float>(steps_done_) / static_cast<float>(total_steps_) * 100, 100.0f);
   }

@@ -129,6 +129,11 @@ TEST_F(LoadListTest, AMenuStaysShutWithoutAScreenAndATimerNeedsItsParent) {
   // Content alone asks nothing of the screen, so it pops in all the same.
   EXPECT_TRUE(ViewLogic::MenuIn(nullptr, content.get()));
   EXPECT_TRUE(content->visible());
+  // Nor does an exit that ends at once, though it is asked to show the screen's buttons.
+  bool closed = false;
+  EXPECT_TRUE(ViewLogic::MenuOut(
+      nullptr, nullptr, [&] { closed = true; }, kMenuOutSound, false, true));
+  EXPECT_TRUE(closed);
 
   log_.Allow("function:AddProgressTimer ");
   EXPECT_EQ(ViewLogic::AddProgressTimer(nullptr, EResId::kButtonBlue, {0, 0}, false, 0), nullptr);
