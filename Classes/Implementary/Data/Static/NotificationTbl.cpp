@@ -53,6 +53,8 @@ void Notification::GetEmojiString(std::string& text, const std::string& sign, co
     if (const Emoji* emoji = EmojiAt(text, at)) {
       const std::string picture = emoji->emoji_str();
       text.replace(at, kCodeLength, picture);
+      // On after the inserted characters: searching again from the start would replace, for ever, an emoji whose
+      // own characters hold a code.
       at += picture.size();
     } else {
       ++at;

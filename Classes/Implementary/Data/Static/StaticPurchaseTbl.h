@@ -23,7 +23,7 @@ class StaticPurchase : public engine::Ref, public RecordFactory<StaticPurchase> 
   // In percent; 100 shows no label.
   int discount() const { return discount_; }
   EShopItemId shop_item_id() const { return shop_item_id_; }
-  const std::string& sku() const { return sku_; }
+  std::string sku() const { return sku_; }
   int reward_id() const { return reward_id_; }
 
   bool is_shop_type() const { return sub_type_ == EPurchaseSubType::kShop; }
