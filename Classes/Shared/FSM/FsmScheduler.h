@@ -10,6 +10,12 @@ class FsmScheduler {
  public:
   static FsmScheduler& SharedFsmScheduler();
 
+  FsmScheduler() = default;
+  // The shared scheduler goes at process exit; a machine still listed then runs no further callback.
+  ~FsmScheduler() { Clear(); }
+  FsmScheduler(const FsmScheduler&) = delete;
+  FsmScheduler& operator=(const FsmScheduler&) = delete;
+
   // A new, active machine. It lives until it is removed.
   Fsm* AddFsm();
   bool RemoveFsm(const Fsm* fsm);

@@ -127,6 +127,19 @@ TEST_F(FsmTest, AStateMayRemoveItselfAndAMachineMayRemoveMachines) {
   EXPECT_EQ(Tick(), "S +L L ");
 }
 
+TEST_F(FsmTest, AMachineThatOutlivesItsSchedulerRunsNoFurtherCallback) {
+  engine::RefPtr<Fsm> kept;
+  {
+    FsmScheduler scheduler;
+    kept = scheduler.AddFsm();
+    Trace(kept.get(), "K");
+    scheduler.Tick(0.2f);
+    EXPECT_EQ(std::exchange(trace_, ""), "+K K ");
+  }
+  kept->Tick(0.2f);
+  EXPECT_EQ(trace_, "");
+}
+
 TEST_F(FsmTest, RequestsForLeavesAndOwnerlessEntersAreIgnoredAndAReplacedChildIsNoLongerCurrent) {
   fsm_->GoState(1, 2);
   fsm_->GoState(9, 2);

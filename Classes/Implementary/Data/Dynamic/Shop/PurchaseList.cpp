@@ -160,6 +160,8 @@ bool PurchaseList::ProcessMissPurchase() {
   return has_granted;
 }
 
+// Once the store has finished a purchase it never reports it again, so what it granted goes up to the remote copy
+// first: a later restore from that copy would otherwise bring back a wallet without it.
 void PurchaseList::FinishTransaction(const std::string& transaction_id) {
   Common::SharedRecord().WriteAllRecordCache(true, false);
   Common::SharedPlatform().FinishTransactionWithId(transaction_id);
