@@ -167,7 +167,6 @@ void ShopView::RefreshCakeBtn(Node* row) {
   Bind(cake_countdown_, button, "Text_words")->StopAllActions();
   if (is_ready) {
     SetText(cake_countdown_, EStringId::kGet);
-    CheckShopMark();
   } else if (is_open) {
     CountDown(cake_countdown_, player.GetCurCakeRewardTime(), player.GetCurCakeTimeUpdateDelta(),
               [this, row] { RefreshCakeBtn(row); });
