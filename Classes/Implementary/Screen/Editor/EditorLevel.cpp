@@ -197,7 +197,7 @@ void EditorLevel::SelectChapter(const StaticChapter* chapter) {
   chapters_.ColorItem(chapter->id(), kItemText, Color::kBlack);
   User().GetChapterList().set_enter_chapter_party_type(PartyTypeOf(chapter));
 
-  RefreshLevelsTbl([this, chapter] {
+  RefreshLevelsTbl(chapter->id(), [this, chapter] {
     show_node_level_info();
     show_layout_level_missions();
     show_list_level_select();
@@ -207,7 +207,7 @@ void EditorLevel::SelectChapter(const StaticChapter* chapter) {
   });
 }
 
-void EditorLevel::RefreshLevelsTbl(const Callback& done) {
+void EditorLevel::RefreshLevelsTbl(int /*chapter_id*/, const Callback& done) {
   const int count = cur_chapter_->level_size() + (cur_chapter_->hard_level_id() != 0 ? 1 : 0);
   FillTable(
       levels_, count,

@@ -167,7 +167,8 @@ class EditorLevel : public ViewLogic {
   void ExitLevelTbl();
   void RefreshChaptersTbl(const engine::Callback& done);
   bool RefreshEachChapter(int index, engine::Widget* item);
-  void RefreshLevelsTbl(const engine::Callback& done);
+  // The list shows the selected chapter's levels; the caller passes that chapter's id.
+  void RefreshLevelsTbl(int chapter_id, const engine::Callback& done);
   bool RefreshEachLevel(int index, engine::Widget* item, ELevelProgressType item_grade);
   void RefreshObjective();
   void RefreshLimit();

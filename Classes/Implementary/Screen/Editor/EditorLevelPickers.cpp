@@ -289,11 +289,13 @@ void EditorLevel::RefreshEachItem(const Picker& picker, Widget* cell, EShopItemI
       cell, "Text_info",
       fmt::format("{} lv.{}", GameStringTbl::SharedGameStringTbl().str(object->name_id()), item->obj_index() + 1));
   AddTouchListener(cell, [&picker, cell, object] {
-    // At most one level of an ingredient or machine is chosen.
-    const bool was_marked = MarkOf(cell).visible();
+    // Choosing a level of an ingredient or machine drops the others; taking one back leaves the rest as they are.
+    const bool marked = !MarkOf(cell).visible();
+    MarkOf(cell).SetVisible(marked);
+    if (!marked) return;
     for (const EShopItemId other : object->shop_item_ids_const()) {
-      if (const Node* other_cell = picker.grid->GetChildByTag(ToInt(other))) MarkOf(other_cell).Hide();
+      const Node* other_cell = picker.grid->GetChildByTag(ToInt(other));
+      if (other_cell && other_cell != cell) MarkOf(other_cell).Hide();
     }
-    MarkOf(cell).SetVisible(!was_marked);
   });
 }

@@ -1,5 +1,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/PropPanelsView.h"
 
+#include <utility>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemInfo.h"
@@ -166,19 +168,30 @@ void PropPanelsView::EnterCakeMenu() {
 }
 
 void PropPanelsView::EaseInCakeButtons() {
-  const bool can_level_up = !Player().IsCurCakeLvMax();
-  const bool can_collect = Player().IsCurCakeGetRewardTimeOut();
-  const auto show = [&](GameObject& object, Button* button, bool is_shown) {
-    object.SetVisible(is_shown);
-    if (!is_shown || !button) return;
-    object.GoInitialPos();
-    if (can_level_up != can_collect) button->set_position_x(cake_bg_->width() / 2);
-    RefreshBtnMoreObviousSkin(button);
+  hide_btn_cake_menu_levelup();
+  hide_btn_cake_menu_get();
+  const auto ease_in = [](GameObject& object, Button* button) {
+    object.SetVisible(true);
+    if (!button) return;
     button->set_enabled(true);
     EaseInButton(button);
   };
-  show(cake_level_up_, cake_level_up_button_, can_level_up);
-  show(cake_get_, cake_get_button_, can_collect);
+  if (!Player().IsCurCakeLvMax()) ease_in(cake_level_up_, cake_level_up_button_);
+  if (Player().IsCurCakeGetRewardTimeOut()) ease_in(cake_get_, cake_get_button_);
+
+  const bool both = cake_level_up_.IsVisible() && cake_get_.IsVisible();
+  if (!cake_level_up_.IsVisible() && !cake_get_.IsVisible()) return;
+  // A single button sits in the middle of the menu; the hidden one is placed and skinned with it.
+  for (const auto& [object, button] : {std::pair<GameObject*, Button*>{&cake_level_up_, cake_level_up_button_},
+                                       std::pair<GameObject*, Button*>{&cake_get_, cake_get_button_}}) {
+    if (!button) continue;
+    if (both) {
+      object->GoInitialPos();
+    } else {
+      button->set_position_x(cake_bg_->width() / 2);
+    }
+    RefreshBtnMoreObviousSkin(button);
+  }
 }
 
 void PropPanelsView::ExitCakeMenu() { CloseCakePanel(cake_panel_, cake_bg_); }
@@ -238,6 +251,8 @@ void PropPanelsView::PlayCakeLevelUp() {
 void PropPanelsView::EnterCakeStore() {
   if (!MenuIn(store_panel_, store_bg_)) return;
   RefreshCakeStore();
+  // A collect from the store disables its button, and nothing else enables it: without this the store's next visit
+  // would offer a collect button that never answers.
   store_get_->set_enabled(true);
   EaseInButton(store_get_);
   EaseInSticker(store_close_);

@@ -167,6 +167,8 @@ void ShopView::RefreshCakeBtn(Node* row) {
   Bind(cake_countdown_, button, "Text_words")->StopAllActions();
   if (is_ready) {
     SetText(cake_countdown_, EStringId::kGet);
+    // The tab's mark is otherwise set only as the screen is entered and after a collect: a batch that finishes while
+    // the shop is open would leave the tab saying no cake is ready beside a row that says one is.
     CheckShopMark();
   } else if (is_open) {
     CountDown(cake_countdown_, player.GetCurCakeRewardTime(), player.GetCurCakeTimeUpdateDelta(),

@@ -336,6 +336,17 @@ TEST_F(EditorLevelTest, OneUpgradeOfAnItemIsATargetAtMost) {
   EXPECT_THAT(ToInts(Level().target_ids(kGrade2)), testing::ElementsAre(1001013, 1001022));
 }
 
+// Taking back one of two levels of an ingredient that the table lists leaves the other chosen.
+TEST_F(EditorLevelTest, TakingBackATargetLeavesTheOtherLevelsOfItsItem) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Editor().HandleTargetData({EShopItemId{1001012}, EShopItemId{1001013}});
+  ASSERT_TRUE(Play(R"(tap Image_targets
+    tap ScrollView_targets/#1001013
+    tap Panel_targets/Image_ok
+    wait 1)"));
+  EXPECT_THAT(ToInts(Level().target_ids(kGrade2)), testing::ElementsAre(1001012));
+}
+
 // A chosen target that names no shop item keeps a bare cell, so OK drops it from the level.
 TEST_F(EditorLevelTest, OKDropsATargetThatNamesNoShopItem) {
   ASSERT_NO_FATAL_FAILURE(Open("1600x720"));

@@ -4,6 +4,8 @@
 
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Events/DaySignList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/StaticPurchaseTbl.h"
@@ -443,6 +445,36 @@ TEST_F(ShopViewsTest, ACakeMenuOpenedAgainWhileItsCloseComesInStillCloses) {
   ASSERT_FALSE(shop().is_show_cake_menu());
   shop().EnterCakeMenu();
   EXPECT_TRUE(Play("tap Panel_cake/Image_close\nexpect gone Panel_cake"));
+}
+
+// A batch that would overflow the stock goes through the cake store, which takes what fits; its collect button,
+// disabled by that collect, answers again on the store's next visit. With only one of the menu's two buttons shown,
+// both stand in the middle of the menu.
+TEST_F(ShopViewsTest, TheCakeStoreTakesWhatFitsOnEveryVisit) {
+  ASSERT_TRUE(BootMap());
+  PlayerInfo& player = User().GetPlayerInfo();
+  const int room = player.GetCurCakeTotalNum();
+  ASSERT_GT(player.GetCurCakeProductNum(), 1);
+  shop().EnterShop(EShopMenuType::kProp, true);
+  Wait(1);
+  for (int visit = 1; visit <= 2; ++visit) {
+    player.GetCurCakeProp()->AddProp(room - 1 - player.GetCurCakeNum());
+    player.Tick(1e6f);
+    shop().EnterCakeMenu();
+    ASSERT_TRUE(Play("wait 1\ntap Panel_cake/Button_get\nwait 1\ntap Panel_cake_less/Button_get\nwait 4")) << visit;
+    EXPECT_EQ(player.GetCurCakeNum(), room) << visit;
+    EXPECT_FALSE(player.IsCurCakeGetRewardTimeOut()) << visit;
+    if (shop().is_show_cake_store_menu()) shop().ExitCakeStore();
+    if (shop().is_show_cake_menu()) shop().ExitCakeMenu();
+    Wait(1);
+    player.GetCurCakeProp()->UseProp();
+  }
+
+  shop().EnterCakeMenu();
+  Wait(1);
+  const float middle = FindTopmost("Panel_cake/Image_bg")->width() / 2;
+  EXPECT_FALSE(shop().btn_cake_menu_get().IsVisible());
+  EXPECT_FLOAT_EQ(shop().btn_cake_menu_get().node()->position_x(), middle);
 }
 
 TEST_F(ShopViewsTest, ThePanelsWorkOutsideTheShopAndKeepItUpToDate) {
