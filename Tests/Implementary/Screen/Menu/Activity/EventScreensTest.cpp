@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
@@ -67,6 +68,17 @@ class EventScreensTest : public GameTest {
 
   static ActivityInfo& Event(int id) { return *User().GetActivityList().activity(id); }
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
+
+  // No view id builds the achievement menu, so it is built over the map by hand, as a screen would.
+  static RefPtr<AchievementMenuView> BuildAchievementMenu(Node*& root) {
+    root = LayoutLoader::Load("layouts/AchievementMenuView.json");
+    ViewLogic::current_scene_world()->game_layer()->AddChild(root, 10);
+    const RefPtr<AchievementMenuView> menu = Make<AchievementMenuView>(EViewId::kNone);
+    menu->InitView(root);
+    menu->RefreshTexts();
+    menu->RefreshData();
+    return menu;
+  }
 
   int calls_ = 0;
   const Callback count_ = [this] { ++calls_; };
@@ -501,12 +513,8 @@ TEST_F(EventScreensTest, APartyLevelWithNoDishesToChooseFromStillRecordsItsLoss)
 
 TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   BootOn("2026-03-02", "event_goer");
-  Node* root = LayoutLoader::Load("layouts/AchievementMenuView.json");
-  ViewLogic::current_scene_world()->game_layer()->AddChild(root, 10);
-  const RefPtr<AchievementMenuView> menu = Make<AchievementMenuView>(EViewId::kNone);
-  menu->InitView(root);
-  menu->RefreshTexts();
-  menu->RefreshData();
+  Node* root = nullptr;
+  const RefPtr<AchievementMenuView> menu = BuildAchievementMenu(root);
   EXPECT_FALSE(menu->CheckChapterWorkTips(count_));
 
   // Not the first, a map's task, which would be checked again and found unearned.
@@ -530,6 +538,25 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   EXPECT_TRUE(menu->OnBackKeyPressed());
   Wait(1);
   EXPECT_EQ(calls_, 1);
+  root->RemoveFromParent();
+}
+
+// Only a caller with an id that the tables lack asks for these notices, and none in the game does; such a notice says
+// so, names nothing, and is still dismissed and hands back.
+TEST_F(EventScreensTest, AnAchievementNoticeOfAChapterOrTaskThatIsNotThereStillHandsBack) {
+  BootOn("2026-03-02", "event_goer");
+  Node* root = nullptr;
+  const RefPtr<AchievementMenuView> menu = BuildAchievementMenu(root);
+  constexpr int kNoSuchId = 999;
+  log().Allow("AchievementMenuView.cpp function:RefreshChapterFulfil");
+  log().Allow("AchievementMenuView.cpp function:RefreshWorkFulfil");
+  for (const EGameObjectType type : {EGameObjectType::kChapter, EGameObjectType::kChapterWork}) {
+    menu->EnterFulfil(type, kNoSuchId, count_);
+    ASSERT_TRUE(Play("wait 1.5\ntap 20,20\nexpect gone Panel_fulfil\nwait 1")) << ToInt(type);
+  }
+  EXPECT_EQ(calls_, 2);
+  EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshChapterFulfil"));
+  EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshWorkFulfil"));
   root->RemoveFromParent();
 }
 
