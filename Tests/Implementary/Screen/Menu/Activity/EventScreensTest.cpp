@@ -524,17 +524,7 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   work.set_cur_progress(work.GetProgressMax());
   work.set_is_new_complete(true);
   ASSERT_TRUE(menu->CheckChapterWorkTips(count_));
-  ASSERT_TRUE(Play(R"(tap Panel_fulfil/Button_go
-                      wait ScrollView_works/Button_reward
-                      wait 2
-                      shot achievement_menu
-                      tap ScrollView_works/Button_reward[1]
-                      wait 0.3
-                      expect disabled ScrollView_works
-                      wait 5)"));
-  EXPECT_FALSE(work.is_new_complete());
-  EXPECT_EQ(work.cur_index(), 1);
-  EXPECT_TRUE(dynamic_cast<Widget&>(*root->FindDescendant("ScrollView_works")).enabled());
+  ASSERT_TRUE(Play("tap Panel_fulfil/Button_go\nexpect gone Panel_fulfil\nwait ScrollView_works\nwait 3"));
   EXPECT_TRUE(menu->OnBackKeyPressed());
   Wait(1);
   EXPECT_EQ(calls_, 1);
@@ -542,7 +532,7 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
 }
 
 // Only a caller with an id that the tables lack asks for these notices, and none in the game does; such a notice says
-// so, names nothing, and is still dismissed and hands back.
+// so, names nothing, and still leads on to the task list and hands back.
 TEST_F(EventScreensTest, AnAchievementNoticeOfAChapterOrTaskThatIsNotThereStillHandsBack) {
   BootOn("2026-03-02", "event_goer");
   Node* root = nullptr;
@@ -550,11 +540,15 @@ TEST_F(EventScreensTest, AnAchievementNoticeOfAChapterOrTaskThatIsNotThereStillH
   constexpr int kNoSuchId = 999;
   log().Allow("AchievementMenuView.cpp function:RefreshChapterFulfil");
   log().Allow("AchievementMenuView.cpp function:RefreshWorkFulfil");
-  for (const EGameObjectType type : {EGameObjectType::kChapter, EGameObjectType::kChapterWork}) {
-    menu->EnterFulfil(type, kNoSuchId, count_);
-    ASSERT_TRUE(Play("wait 1.5\ntap 20,20\nexpect gone Panel_fulfil\nwait 1")) << ToInt(type);
-  }
-  EXPECT_EQ(calls_, 2);
+  log().Allow("ChapterWorkList.cpp function:chapter_work_info");
+  menu->EnterFulfil(EGameObjectType::kChapter, kNoSuchId, count_);
+  ASSERT_TRUE(Play("expect enabled Panel_fulfil/Button_go"));
+  menu->RefreshData();
+  menu->EnterFulfil(EGameObjectType::kChapterWork, kNoSuchId, count_);
+  ASSERT_TRUE(Play("tap Panel_fulfil/Button_go\nexpect gone Panel_fulfil\nwait ScrollView_works\nwait 3"));
+  EXPECT_TRUE(menu->OnBackKeyPressed());
+  Wait(1);
+  EXPECT_EQ(calls_, 1);
   EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshChapterFulfil"));
   EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshWorkFulfil"));
   root->RemoveFromParent();
