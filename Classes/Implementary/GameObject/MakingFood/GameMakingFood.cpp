@@ -234,9 +234,9 @@ ImageView* GameMakingFood::NeedFoodImage(const Node* node, int position) {
   return ViewLogic::GetNumberedChild<ImageView>(node, "Image_base_food_", position + 1);
 }
 
-void GameMakingFood::HideFoodsOn(const Node* node) {
+void GameMakingFood::HideFoodsOn(const Node* node, bool and_lid) {
   for (int position = 0; ImageView* image = FindFoodImage(node, position); ++position) image->set_visible(false);
-  SetShown(FindChild(node, "Image_add"), false);
+  if (and_lid) SetShown(FindChild(node, "Image_add"), false);
 }
 
 void GameMakingFood::OpenDustbin() {
@@ -274,7 +274,7 @@ Widget* GameMakingFood::CloneWithStack(const MainFoodInfo* dish, Size size, bool
   Widget* clone = dish ? CloneForDisplay(*this, size) : nullptr;
   if (!clone) return nullptr;
   const std::vector<int>& recipe = dish->static_mainfood().base_food_ids();
-  HideFoodsOn(clone);
+  HideFoodsOn(clone, true);
   MatchMakingFood::RefreshCurRes(*this, clone, recipe, SizeOf(recipe), assembled_look);
   return clone;
 }

@@ -55,7 +55,7 @@ class GameMakingFood : public GameControlObject {
   VectorMakingFood* vector_making_food();
   TransferMakingFood* transfer_making_food();
 
-  void HideFoods() { HideFoodsOn(node()); }
+  void HideFoods() { HideFoodsOn(node(), true); }
 
   engine::Armature* GetMakingAni() const;
   bool PlayMakingAni();
@@ -98,7 +98,8 @@ class GameMakingFood : public GameControlObject {
   // The image of one position of a recipe, from 0; NeedFoodImage asserts that there is one.
   static engine::ImageView* FindFoodImage(const engine::Node* node, int position);
   static engine::ImageView* NeedFoodImage(const engine::Node* node, int position);
-  static void HideFoodsOn(const engine::Node* node);
+  // The stacked layers from "Image_base_food_1" up; `and_lid` also hides "Image_add", the picture over a stack.
+  static void HideFoodsOn(const engine::Node* node, bool and_lid);
   static engine::Widget* CloneForDisplay(const GameObject& original, engine::Size size);
   engine::Widget* CloneWithStack(const MainFoodInfo* dish, engine::Size size, bool assembled_look) const;
 

@@ -273,7 +273,7 @@ Widget* MatchMakingFood::CloneDisplayFood(MainFoodInfo* food, Size size) {
   Widget* stack = clone ? FindChild<Widget>(clone, node()->name()) : nullptr;
   if (!Verify(stack, "CloneDisplayFood")) return clone;
   stack->set_visible(true);
-  HideFoodsOn(stack);
+  HideFoodsOn(stack, true);
   const std::vector<int>& recipe = food->static_mainfood().base_food_ids();
   RefreshCurRes(*this, stack, recipe, SizeOf(recipe), false);
   return clone;

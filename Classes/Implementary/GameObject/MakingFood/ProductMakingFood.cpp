@@ -8,6 +8,7 @@
 #include "Classes/Implementary/Data/Enums/EBaseFoodResType.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
@@ -63,7 +64,6 @@ const StaticRes* ProductMakingFood::GetItemPicture(EBaseFoodResType look) const 
 void ProductMakingFood::RefreshRes(Widget* widget) {
   GameMakingFood::RefreshRes(widget);
   SetVisible(false);
-  HideFoods();
   if (ImageView* overlay = FindOverlay()) {
     overlay->set_visible(IsFoodOpen());
     const StaticRes* finished = GetItemPicture(EBaseFoodResType::kPlated);
@@ -197,9 +197,14 @@ bool ProductMakingFood::ExistBaseFood(int base_food_id) const { return Utils::ex
 void ProductMakingFood::RefreshCurRes() { MatchMakingFood::RefreshCurRes(*this, ids_); }
 
 Widget* ProductMakingFood::CloneDisplayFood(MainFoodInfo* food, Size size) {
-  if (takes_toppings()) return CloneWithStack(food, size, false);
+  if (takes_toppings() && !food) return nullptr;
   Widget* clone = CloneForDisplay(*this, size);
   if (!clone) return nullptr;
+  if (takes_toppings()) {
+    const std::vector<int>& recipe = food->static_mainfood().base_food_ids();
+    MatchMakingFood::RefreshCurRes(*this, clone, recipe, SizeOf(recipe), false);
+    return clone;
+  }
   ShowFinishedItem(clone, "CloneDisplayFood");
   if (ImageView* extra = GetFoodAddImg(clone)) extra->RemoveFromParent();
   return clone;

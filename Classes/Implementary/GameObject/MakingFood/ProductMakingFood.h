@@ -42,10 +42,12 @@ class ProductMakingFood : public GameMakingFood {
   bool ExistBaseFood(int base_food_id) const;
   bool IsBaseFoodsNull() const { return ids_.empty(); }
   void ClearCurMatchBaseFoods() { ids_.clear(); }
-  const std::vector<int>& cur_match_base_food_ids() const { return ids_; }
+  std::vector<int> cur_match_base_food_ids() const { return ids_; }
   int cur_match_base_food_ids_size() const { return static_cast<int>(ids_.size()); }
 
   void RefreshCurRes();
+  // The layers only: a producer's slot keeps whatever "Image_add" it has.
+  void HideFoods() { HideFoodsOn(node(), false); }
   // Null stands for the slot's own widget.
   engine::ImageView* GetFoodImg(engine::Widget* widget) const;
   engine::ImageView* GetFoodAddImg(engine::Widget* widget) const;

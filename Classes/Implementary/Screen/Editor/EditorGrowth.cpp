@@ -120,8 +120,8 @@ void EditorGrowth::Open() {
   on_tap(editor_root(), "Image_sample", [this] { EnterSampleList(); });
   on_tap(editor_root(), "Image_label", [this] { EnterLabelList(); });
   on_tap(editor_root(), "Image_strategy", [this] { EnterStrategyList(); });
-  on_tap(group_dialog_.content, "Panel_ok", [this] { ExitConditionsEdit(); });
-  on_tap(bounds_dialog_.content, "Panel_ok", [this] { ExitConditionInfoEdit(); });
+  on_tap(group_dialog_.content, "Panel_ok", [this] { ConfirmConditionsEdit(); });
+  on_tap(bounds_dialog_.content, "Panel_ok", [this] { ConfirmConditionInfoEdit(); });
   AddTouchListener(save_, by_browser(&EditorGrowth::SaveLabelTbl, &EditorGrowth::SaveStrategyTbl));
   AddTouchListener(share_, by_browser(&EditorGrowth::SharedLabelData, &EditorGrowth::SharedStrategyData));
 

@@ -150,6 +150,8 @@ class EditorGrowth : public ViewLogic {
   void CheckConditionsGroup(int group);
   void EnterConditionsEdit();
   void ExitConditionsEdit();
+  // The conditions dialog's OK.
+  void ConfirmConditionsEdit();
   void RefreshLabelConditionsGroup();
   void RefreshSolutionConditionsGroup();
   void RefreshConditionsGroup();
@@ -158,6 +160,8 @@ class EditorGrowth : public ViewLogic {
   void RefreshEntries(const RuleEditor& rule, int group);
   void EnterConditionInfoEdit();
   void ExitConditionInfoEdit();
+  // The value dialog's OK.
+  void ConfirmConditionInfoEdit();
   void RefreshLabelCondition();
   void RefreshSolutionCondition();
   void RefreshConditionDialog(const RuleEditor& rule, int group, int entry);

@@ -93,8 +93,11 @@ void EditorGrowth::EnterConditionsEdit() {
   RefreshConditionsGroup();
 }
 
-void EditorGrowth::ExitConditionsEdit() {
-  group_dialog_.Exit();
+void EditorGrowth::ExitConditionsEdit() { group_dialog_.Exit(); }
+
+// The group list is refilled only here, so a group added through the add row shows once its dialog closes.
+void EditorGrowth::ConfirmConditionsEdit() {
+  ExitConditionsEdit();
   ByMode([this] { RefreshLabelConditionList(); }, [this] { RefreshSolutionConditionList(); });
 }
 
@@ -173,8 +176,11 @@ void EditorGrowth::RefreshConditionDialog(const RuleEditor& rule, int group, int
   RefreshCondtition();
 }
 
-void EditorGrowth::ExitConditionInfoEdit() {
-  bounds_dialog_.Exit();
+void EditorGrowth::ExitConditionInfoEdit() { bounds_dialog_.Exit(); }
+
+// The fields reach the entry only here: the number check on leaving a field stores nothing.
+void EditorGrowth::ConfirmConditionInfoEdit() {
+  ExitConditionInfoEdit();
   RuleEditor::Bounds bounds{};
   std::ranges::transform(fields_, bounds.begin(),
                          [](const auto& field) { return Utils::toIntFromString(field->text()); });

@@ -94,6 +94,8 @@ void WelcomeView::ShowGift(const RewardInfo& gift) {
 
   for (int index = 0; index < 2; ++index) {
     const FunctionPropInfo* booster = gift.GetRewardProp(index, true);
+    // A booster row without its shop item has no icon, and reading one would crash. Our boosters are all sold, so
+    // only a changed table leaves the cell hidden.
     if (!booster || !booster->GetShopItemInfo()) continue;
     const auto cell = GetNumberedChild<ImageView>(node_reward_, "Image_prop", index + 1);
     cell.Show();

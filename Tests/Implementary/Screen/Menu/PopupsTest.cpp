@@ -3,7 +3,9 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardList.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EShopItemId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Screen/Menu/AdRewardMenuView.h"
 #include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
@@ -213,6 +215,19 @@ TEST_F(PopupsTest, AWelcomeWithoutItsGiftStillClosesAndHandsBack) {
            "expect gone Panel_welcome"));
   EXPECT_EQ(runs_, 1);
   EXPECT_EQ(wallet().gems, gems);
+}
+
+// A booster whose row has lost its shop item has no icon: its cell stays hidden and the rest of the gift still shows.
+TEST_F(PopupsTest, AGiftBoosterWithoutItsShopItemLeavesItsCellHidden) {
+  WelcomeView& popup = Need(&ViewManager::GetWelcomeView, EViewId::kWelcome);
+  auto& booster = const_cast<FunctionProp&>(
+      *FunctionPropTbl::SharedFunctionPropTbl().function_prop(EFunctionPropId::kDoubleFoodIncome));
+  const EShopItemId sold_as = booster.shop_item_id();
+  booster.set_shop_item_id(EShopItemId::kNone);
+  popup.EnterWelcomeMenu(EUIWelcomeType::kSpacialDay, {}, {});
+  EXPECT_TRUE(Play("wait 1\nexpect Node_reward/Image_energy\nexpect gone Node_reward/Image_prop1"));
+  popup.CloseAllUI();
+  booster.set_shop_item_id(sold_as);
 }
 
 // A type that is neither greeting has no words, no gift and no payer: the start button is spent and nothing follows.

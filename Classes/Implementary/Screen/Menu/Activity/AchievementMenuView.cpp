@@ -158,6 +158,8 @@ void AchievementMenuView::FinishStep(ChapterWorkInfo& work, Widget& item) {
 void AchievementMenuView::RefreshChapterFulfil(int chapter_id, const Callback& done) {
   const ChapterInfo* chapter = User().GetChapterList().chapter(chapter_id);
   fulfil_.SetText("Button_go/Text_words", EStringId::kOpenChapter);
+  // A chapter that the table lacks has no name, and reading one would crash. No caller in the game asks for such a
+  // notice: no view id builds this menu, and nothing asks it for a chapter's.
   if (Verify(chapter))
     fulfil_.SetText("Panel_info/Text_words", Str(EStringId::kChapterReady) + chapter->GetChapterName());
   const auto show_lock = [chapter_id] {
@@ -170,6 +172,8 @@ void AchievementMenuView::RefreshChapterFulfil(int chapter_id, const Callback& d
 void AchievementMenuView::RefreshWorkFulfil(int work_id, const Callback& done) {
   const ChapterWorkList& works = User().GetChapterWorkList();
   ChapterWorkInfo* work = works.chapter_work_info(ChapterWorkTypeOf(work_id));
+  // A task that the list lacks has no name and no flag, and following it would crash, here and on the way out. Our
+  // own caller never passes one: the notice of a new task is asked for with a task found in the list.
   if (Verify(work)) fulfil_.SetText("Panel_info/Text_words", Str(EStringId::kTaskCompleted) + " " + work->GetName());
   fulfil_.SetText("Button_go/Text_words",
                   works.HasMoreCompleteTipsCjapterWork(work_id) ? EStringId::kWellDone : EStringId::kCollect);

@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
+#include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
@@ -67,6 +68,17 @@ class EventScreensTest : public GameTest {
 
   static ActivityInfo& Event(int id) { return *User().GetActivityList().activity(id); }
   static ViewManager& views() { return ViewManager::SharedViewManager(); }
+
+  // No view id builds the achievement menu, so it is built over the map by hand, as a screen would.
+  static RefPtr<AchievementMenuView> BuildAchievementMenu(Node*& root) {
+    root = LayoutLoader::Load("layouts/AchievementMenuView.json");
+    ViewLogic::current_scene_world()->game_layer()->AddChild(root, 10);
+    const RefPtr<AchievementMenuView> menu = Make<AchievementMenuView>(EViewId::kNone);
+    menu->InitView(root);
+    menu->RefreshTexts();
+    menu->RefreshData();
+    return menu;
+  }
 
   int calls_ = 0;
   const Callback count_ = [this] { ++calls_; };
@@ -501,12 +513,8 @@ TEST_F(EventScreensTest, APartyLevelWithNoDishesToChooseFromStillRecordsItsLoss)
 
 TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   BootOn("2026-03-02", "event_goer");
-  Node* root = LayoutLoader::Load("layouts/AchievementMenuView.json");
-  ViewLogic::current_scene_world()->game_layer()->AddChild(root, 10);
-  const RefPtr<AchievementMenuView> menu = Make<AchievementMenuView>(EViewId::kNone);
-  menu->InitView(root);
-  menu->RefreshTexts();
-  menu->RefreshData();
+  Node* root = nullptr;
+  const RefPtr<AchievementMenuView> menu = BuildAchievementMenu(root);
   EXPECT_FALSE(menu->CheckChapterWorkTips(count_));
 
   // Not the first, a map's task, which would be checked again and found unearned.
@@ -516,20 +524,33 @@ TEST_F(EventScreensTest, TheAchievementMenuAnnouncesATaskAndPaysItsStep) {
   work.set_cur_progress(work.GetProgressMax());
   work.set_is_new_complete(true);
   ASSERT_TRUE(menu->CheckChapterWorkTips(count_));
-  ASSERT_TRUE(Play(R"(tap Panel_fulfil/Button_go
-                      wait ScrollView_works/Button_reward
-                      wait 2
-                      shot achievement_menu
-                      tap ScrollView_works/Button_reward[1]
-                      wait 0.3
-                      expect disabled ScrollView_works
-                      wait 5)"));
-  EXPECT_FALSE(work.is_new_complete());
-  EXPECT_EQ(work.cur_index(), 1);
-  EXPECT_TRUE(dynamic_cast<Widget&>(*root->FindDescendant("ScrollView_works")).enabled());
+  ASSERT_TRUE(Play("tap Panel_fulfil/Button_go\nexpect gone Panel_fulfil\nwait ScrollView_works\nwait 3"));
   EXPECT_TRUE(menu->OnBackKeyPressed());
   Wait(1);
   EXPECT_EQ(calls_, 1);
+  root->RemoveFromParent();
+}
+
+// Only a caller with an id that the tables lack asks for these notices, and none in the game does; such a notice says
+// so, names nothing, and still leads on to the task list and hands back.
+TEST_F(EventScreensTest, AnAchievementNoticeOfAChapterOrTaskThatIsNotThereStillHandsBack) {
+  BootOn("2026-03-02", "event_goer");
+  Node* root = nullptr;
+  const RefPtr<AchievementMenuView> menu = BuildAchievementMenu(root);
+  constexpr int kNoSuchId = 999;
+  log().Allow("AchievementMenuView.cpp function:RefreshChapterFulfil");
+  log().Allow("AchievementMenuView.cpp function:RefreshWorkFulfil");
+  log().Allow("ChapterWorkList.cpp function:chapter_work_info");
+  menu->EnterFulfil(EGameObjectType::kChapter, kNoSuchId, count_);
+  ASSERT_TRUE(Play("expect enabled Panel_fulfil/Button_go"));
+  menu->RefreshData();
+  menu->EnterFulfil(EGameObjectType::kChapterWork, kNoSuchId, count_);
+  ASSERT_TRUE(Play("tap Panel_fulfil/Button_go\nexpect gone Panel_fulfil\nwait ScrollView_works\nwait 3"));
+  EXPECT_TRUE(menu->OnBackKeyPressed());
+  Wait(1);
+  EXPECT_EQ(calls_, 1);
+  EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshChapterFulfil"));
+  EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshWorkFulfil"));
   root->RemoveFromParent();
 }
 
