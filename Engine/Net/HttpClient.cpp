@@ -84,7 +84,7 @@ void HttpClient::Purge() { instance.reset(); }
 HttpClient::HttpClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 HttpClient::~HttpClient() {
-  abandoned_ = true;
+  *abandoned_ = true;
   requests_.clear();
   curl_global_cleanup();
 }
@@ -93,12 +93,17 @@ void HttpClient::Get(std::string url, std::vector<std::string> headers, Completi
   std::erase_if(requests_, [](const std::future<void>& request) {
     return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  auto work = [this, url = std::move(url), headers = std::move(headers), completion = std::move(completion)]() mutable {
-    HttpResponse response = Fetch(url, headers, abandoned_);
-    if (abandoned_) return;
+  auto work = [abandoned = abandoned_, url = std::move(url), headers = std::move(headers),
+               completion = std::move(completion)]() mutable {
+    HttpResponse response = Fetch(url, headers, *abandoned);
+    if (*abandoned) return;
     // Moved, not copied: what the completion holds is counted on the game thread only.
     Scheduler::Shared().RunOnGameThread(
-        [completion = std::move(completion), response = std::move(response)] { Call(completion, response); });
+        [abandoned, completion = std::move(completion), response = std::move(response)] {
+          // Asked again here: a purge that comes after the fetch has ended, but before this frame, must still keep
+          // the answer from its owner. The purge runs on this thread too, so the answer comes before it or never.
+          if (!*abandoned) Call(completion, response);
+        });
   };
   requests_.push_back(std::async(std::launch::async, std::move(work)));
 }

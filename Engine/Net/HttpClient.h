@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ class HttpClient {
   void Get(std::string url, std::vector<std::string> headers, Completion completion);
 
  private:
-  std::atomic<bool> abandoned_ = false;
+  // Shared with the fetches and with the answers they post, which may reach the game thread after the client has gone.
+  std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::future<void>> requests_;
 };
 

@@ -21,7 +21,8 @@ void MarkerFsm::Dispose() {
   if (!fsm_) return;
   // Someone else may hold the machine to the end of the frame; its handlers must not run any more.
   fsm_->set_active(false);
-  FsmScheduler::SharedFsmScheduler().RemoveFsm(fsm_);
+  // At process exit the scheduler may have gone already, and the machine with it from its list.
+  if (FsmScheduler* scheduler = fsm_->scheduler()) scheduler->RemoveFsm(fsm_);
   fsm_ = nullptr;
 }
 

@@ -11,6 +11,7 @@ FsmScheduler& FsmScheduler::SharedFsmScheduler() {
 Fsm* FsmScheduler::AddFsm() {
   engine::RefPtr<Fsm> machine = Fsm::Create(true);
   if (!engine::Verify(machine)) return nullptr;
+  machine->scheduler_ = this;
   return machines_.emplace_back(std::move(machine));
 }
 
@@ -19,8 +20,7 @@ bool FsmScheduler::RemoveFsm(const Fsm* fsm) {
   if (index < 0) return false;
   const engine::RefPtr<Fsm> removed = machines_[index];
   machines_.erase(machines_.begin() + index);
-  // A pass or an event may still be inside the machine, whose owner is probably on its way out.
-  removed->Retire();
+  LetGo(*removed);
   return true;
 }
 
@@ -28,8 +28,14 @@ bool FsmScheduler::ExistFsm(const Fsm* fsm) const { return Utils::ExistVectorEle
 
 void FsmScheduler::Clear() {
   for (const auto& machine : std::exchange(machines_, {})) {
-    if (engine::Verify(machine)) machine->Retire();
+    if (engine::Verify(machine)) LetGo(*machine);
   }
+}
+
+void FsmScheduler::LetGo(Fsm& machine) {
+  machine.scheduler_ = nullptr;
+  // A pass or an event may still be inside the machine, whose owner is probably on its way out.
+  machine.Retire();
 }
 
 void FsmScheduler::Tick(float dt) {

@@ -11,7 +11,8 @@ class FsmScheduler {
   static FsmScheduler& SharedFsmScheduler();
 
   FsmScheduler() = default;
-  // The shared scheduler goes at process exit; a machine still listed then runs no further callback.
+  // The shared scheduler goes at process exit, maybe before the owners of machines that something else still holds:
+  // a machine still listed then runs no further callback, and names no scheduler to its owner.
   ~FsmScheduler() { Clear(); }
   FsmScheduler(const FsmScheduler&) = delete;
   FsmScheduler& operator=(const FsmScheduler&) = delete;
@@ -25,5 +26,8 @@ class FsmScheduler {
   void Tick(float dt);
 
  private:
+  // Lets go of a machine that is no longer listed.
+  static void LetGo(Fsm& machine);
+
   std::vector<engine::RefPtr<Fsm>> machines_;
 };

@@ -64,13 +64,19 @@ TEST(HttpClientTest, AnErrorStatusOrNoServerIsAFailureWithAReason) {
   ASSERT_TRUE(answer);
   EXPECT_FALSE(answer->succeeded);
   EXPECT_THAT(answer->error, Not(IsEmpty()));
+}
 
-  // A request abandoned by a purge never answers.
-  answer.reset();
-  HttpClient::Shared().Get("http://127.0.0.1:1/", {}, [&](const HttpResponse& response) { answer = response; });
-  HttpClient::Purge();
-  for (int frame = 0; frame < 10; ++frame) Scheduler::Shared().Tick(1.0f / 60);
-  EXPECT_FALSE(answer);
+// Purged while it fetches, or after its answer is on its way to the game thread but before a frame delivers it.
+TEST(HttpClientTest, ARequestAbandonedByAPurgeNeverAnswers) {
+  for (const auto fetching : {std::chrono::milliseconds(0), std::chrono::milliseconds(300)}) {
+    bool answered = false;
+    HttpClient::Shared().Get("http://127.0.0.1:1/", {}, [&](const HttpResponse&) { answered = true; });
+    // Ample for a refused connection, so that the second purge comes after the fetch almost always.
+    std::this_thread::sleep_for(fetching);
+    HttpClient::Purge();
+    for (int frame = 0; frame < 10; ++frame) Scheduler::Shared().Tick(1.0f / 60);
+    EXPECT_FALSE(answered) << "purged after " << fetching.count() << " ms";
+  }
 }
 
 }  // namespace

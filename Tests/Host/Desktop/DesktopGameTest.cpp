@@ -290,9 +290,14 @@ TEST_F(DesktopGameTest, EachOutageOfTheSaveIsToldOnce) {
 // The store would say only that it is "readonly", and that the earlier save is unharmed, which has gone with it.
 TEST_F(DesktopGameTest, ASaveFolderRemovedWhileThePlayerPlaysIsSaidToBeGone) {
   ASSERT_TRUE(Boot());
+  // The store's writer may still be writing the start-up's commits, making and deleting files that a removal would
+  // trip over; and once the folder has gone, the writer may meet its loss at a checkpoint of its own and say so from
+  // its thread at any moment.
+  KeyValueStore::Shared().WaitUntilWritten();
+  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written"));
   std::filesystem::remove_all(save_dir());
   User().GetEconomyList().EconomyForceProduce({.gems = 50});
-  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written\nbackground"));
+  ASSERT_TRUE(Play("background"));
   // The store's writer finds it out, and the game hears of it at its next commit.
   KeyValueStore::Shared().WaitUntilWritten();
   ASSERT_TRUE(Play("wait 0.1"));
@@ -304,9 +309,11 @@ TEST_F(DesktopGameTest, ASaveFolderRemovedWhileThePlayerPlaysIsSaidToBeGone) {
 
 TEST_F(DesktopGameTest, ASaveFileRemovedWhileThePlayerPlaysIsSaidToBeGone) {
   ASSERT_TRUE(Boot());
+  KeyValueStore::Shared().WaitUntilWritten();
+  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written"));
   std::filesystem::remove(save_dir() / "save.db");
   User().GetEconomyList().EconomyForceProduce({.gems = 50});
-  ASSERT_TRUE(Play("allow cannot be saved\nallow could not be written\nbackground"));
+  ASSERT_TRUE(Play("background"));
   // The store's writer finds it out, and the game hears of it at its next commit.
   KeyValueStore::Shared().WaitUntilWritten();
   ASSERT_TRUE(Play("wait 0.1"));

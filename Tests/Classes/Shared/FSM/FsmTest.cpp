@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "Classes/Shared/FSM/FsmScheduler.h"
 #include "Classes/Shared/FSM/GlobalSchedule.h"
 #include "Engine/Base/Scheduler.h"
@@ -127,17 +129,23 @@ TEST_F(FsmTest, AStateMayRemoveItselfAndAMachineMayRemoveMachines) {
   EXPECT_EQ(Tick(), "S +L L ");
 }
 
-TEST_F(FsmTest, AMachineThatOutlivesItsSchedulerRunsNoFurtherCallback) {
+// As at process exit, where the shared scheduler may go before the owner of a machine that the frame's pool holds.
+TEST_F(FsmTest, AMachineThatOutlivesItsSchedulerRunsNoFurtherCallbackAndLeavesItAlone) {
   engine::RefPtr<Fsm> kept;
   {
-    FsmScheduler scheduler;
-    kept = scheduler.AddFsm();
+    // On the heap, so that the sanitizer build catches a touch after it has gone.
+    const auto scheduler = std::make_unique<FsmScheduler>();
+    kept = scheduler->AddFsm();
+    EXPECT_EQ(kept->scheduler(), scheduler.get());
     Trace(kept.get(), "K");
-    scheduler.Tick(0.2f);
+    scheduler->Tick(0.2f);
     EXPECT_EQ(std::exchange(trace_, ""), "+K K ");
   }
   kept->Tick(0.2f);
   EXPECT_EQ(trace_, "");
+  // What its owner does when it goes.
+  EXPECT_EQ(kept->scheduler(), nullptr);
+  if (FsmScheduler* scheduler = kept->scheduler()) scheduler->RemoveFsm(kept);
 }
 
 TEST_F(FsmTest, RequestsForLeavesAndOwnerlessEntersAreIgnoredAndAReplacedChildIsNoLongerCurrent) {
