@@ -111,7 +111,7 @@ class SpineTools : public engine::Ref {
   bool SetSlotDefaultSkin(Skeleton* skeleton, const std::string& slot);
   bool IsDisplaySkin(Skeleton* skeleton, const std::string& slot);
   std::string GetDisplaySkinName(Skeleton* skeleton, const std::string& slot);
-  // Shows the picture, at its own size, as a new attachment named after the slot.
+  // Shows the picture, at its own size, as a new attachment named after the slot. False only for a missing slot.
   bool ReplaceSlotSkin(Skeleton* skeleton, const std::string& image, const std::string& slot);
   // Stretches the picture over the attachment, until ReleaseSlotAttachmentSkin gives it back.
   bool ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment,

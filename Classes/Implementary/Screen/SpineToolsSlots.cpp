@@ -137,9 +137,10 @@ std::string SpineTools::GetDisplaySkinName(Skeleton* skeleton, const std::string
 bool SpineTools::ReplaceSlotSkin(Skeleton* skeleton, const std::string& image, const std::string& slot) {
   Bone* bone = FindSlot(skeleton, slot);
   if (!bone) return false;
-  const Picture picture = Picture::Load(image);
-  if (picture) bone->ShowPicture(picture);
-  return static_cast<bool>(picture);
+  // A picture that does not load is told by the loader, and the slot keeps what it showed. The answer is about the
+  // slot alone.
+  if (const Picture picture = Picture::Load(image)) bone->ShowPicture(picture);
+  return true;
 }
 
 bool SpineTools::ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment,

@@ -161,6 +161,11 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   textures.RemoveUnusedTextures();
   EXPECT_FALSE(textures.RemoveTexture(unused));
 
+  // Only a missing slot fails; a picture that does not load is told by the loader, and the slot keeps what it shows.
+  EXPECT_FALSE(tools_.ReplaceSlotSkin(puppet_, "paint/sheet.png", "no_such_slot"));
+  EXPECT_TRUE(tools_.ReplaceSlotSkin(puppet_, "no_such.png", "head"));
+  EXPECT_EQ(tools_.GetDisplaySkinName(puppet_, "head"), "glad");
+  EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
   EXPECT_TRUE(tools_.ReplaceSlotSkin(puppet_, "paint/sheet.png", "head"));
   EXPECT_THAT(ColorAt(135, 130), LooksLike(Color::kGreen));
   Skeleton* bald = cache_.AddSpineAni("puppet.json", "puppet.atlas");
