@@ -45,9 +45,10 @@ class Bone : public Node {
   // Replaces the display at the index, or appends one when the index is past the end. It does not switch to it.
   void SetDisplay(int index, Sprite* sprite, std::string name = {});
 
-  // Shows the picture as a display named after the bone, placed like the one that is showing.
+  // Shows the picture as a display named after the bone, placed like the picture that is showing, if one is.
   void ShowPicture(const Picture& picture);
-  // Stretches the texture over the named display; null brings its own picture back. False for an unknown name.
+  // Stretches the texture over the named display; null brings its own picture back. False, and no change, for an
+  // unknown name or an emitter.
   bool SetDisplayTexture(std::string_view name, Texture* texture);
 
   // From 0 to 1.

@@ -11,7 +11,6 @@ namespace engine {
 class Bone;
 class Node;
 class Skeleton;
-class Sprite;
 }  // namespace engine
 
 enum class EAniId : int;
@@ -89,7 +88,8 @@ class SpineTools : public engine::Ref {
   // Slots. A running animation that keys a value overwrites it on its next update.
   Bone* GetBone(Skeleton* skeleton, const std::string& name);
   Bone* GetSlot(Skeleton* skeleton, const std::string& name);
-  engine::Sprite* GetAttachment(Skeleton* skeleton, const std::string& slot, const std::string& attachment);
+  // The attachment's sprite, or its emitter.
+  engine::Node* GetAttachment(Skeleton* skeleton, const std::string& slot, const std::string& attachment);
   // The skeleton's origin in the world plus the slot's place in the skeleton, whatever the skeleton's scale.
   Vec2 GetSlotWorldPos(Skeleton* skeleton, const std::string& slot);
   Vec2 GetSlotScale(const Bone* slot);
@@ -104,13 +104,14 @@ class SpineTools : public engine::Ref {
   void UpdateSlotScale(Skeleton* skeleton, const std::string& slot, Vec2 scale);
   void UpdateSlotScale(Skeleton* skeleton, const std::string& slot, float scale);
 
-  // Attachments. An empty attachment name stands for none.
+  // Attachments, pictures or emitters. An empty attachment name stands for none. What replaces or gives back a
+  // picture leaves an emitter as it is.
   bool UpdateSlotSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment);
   bool CopySlotSkin(Skeleton* target, Skeleton* source, const std::string& slot);
   bool SetSlotDefaultSkin(Skeleton* skeleton, const std::string& slot);
   bool IsDisplaySkin(Skeleton* skeleton, const std::string& slot);
   std::string GetDisplaySkinName(Skeleton* skeleton, const std::string& slot);
-  // Shows the picture, at its own size, as a new attachment named after the slot.
+  // Shows the picture, at its own size, as a new attachment named after the slot. False only for a missing slot.
   bool ReplaceSlotSkin(Skeleton* skeleton, const std::string& image, const std::string& slot);
   // Stretches the picture over the attachment, until ReleaseSlotAttachmentSkin gives it back.
   bool ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment,

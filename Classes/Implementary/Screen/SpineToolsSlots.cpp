@@ -54,10 +54,12 @@ Bone* SpineTools::GetBone(Skeleton* skeleton, const std::string& name) { return 
 
 Bone* SpineTools::GetSlot(Skeleton* skeleton, const std::string& name) { return FindSlot(skeleton, name); }
 
-Sprite* SpineTools::GetAttachment(Skeleton* skeleton, const std::string& slot, const std::string& attachment) {
+Node* SpineTools::GetAttachment(Skeleton* skeleton, const std::string& slot, const std::string& attachment) {
   const Bone* bone = FindSlot(skeleton, slot);
   const Bone::Display* display = bone ? bone->FindDisplay(attachment) : nullptr;
-  return display ? display->sprite.get() : nullptr;
+  if (!display) return nullptr;
+  // An emitter is an attachment as well: its sprite alone would be null, a wrong answer for one the slot has.
+  return display->sprite ? static_cast<Node*>(display->sprite.get()) : display->particles.get();
 }
 
 Vec2 SpineTools::GetSlotWorldPos(Skeleton* skeleton, const std::string& slot) {
@@ -122,7 +124,9 @@ bool SpineTools::SetSlotDefaultSkin(Skeleton* skeleton, const std::string& slot)
 
 bool SpineTools::IsDisplaySkin(Skeleton* skeleton, const std::string& slot) {
   const Bone* bone = RequireSlot(skeleton, slot);
-  return bone && bone->display();
+  // An emitter counts as shown: asking for a sprite alone would say false for a slot that shows one, while
+  // GetDisplaySkinName gives its name.
+  return bone && bone->display_node();
 }
 
 std::string SpineTools::GetDisplaySkinName(Skeleton* skeleton, const std::string& slot) {
@@ -133,9 +137,10 @@ std::string SpineTools::GetDisplaySkinName(Skeleton* skeleton, const std::string
 bool SpineTools::ReplaceSlotSkin(Skeleton* skeleton, const std::string& image, const std::string& slot) {
   Bone* bone = FindSlot(skeleton, slot);
   if (!bone) return false;
-  const Picture picture = Picture::Load(image);
-  if (picture) bone->ShowPicture(picture);
-  return static_cast<bool>(picture);
+  // A picture that does not load is told by the loader, and the slot keeps what it showed. The answer is about the
+  // slot alone.
+  if (const Picture picture = Picture::Load(image)) bone->ShowPicture(picture);
+  return true;
 }
 
 bool SpineTools::ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment,
@@ -143,7 +148,11 @@ bool SpineTools::ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string
   Bone* bone = FindSlot(skeleton, slot);
   // The cache counts a user only for an attachment that takes the picture: one counted for nothing would never be
   // given back, and the texture would stay in memory for good.
-  if (!bone || !bone->FindDisplay(attachment)) return false;
+  const Bone::Display* display = bone ? bone->FindDisplay(attachment) : nullptr;
+  if (!display) return false;
+  // An emitter draws no picture and is left as it is. A user counted for it would leak the texture: the emitter
+  // never takes it, so nothing would give it back.
+  if (!display->sprite) return true;
   Texture* texture = SpineTextureCache::SharedSpineTextureCache().UseImage(image);
   // A picture that does not load is told as a failure: the attachment still draws its old one.
   return Verify(texture) && bone->SetDisplayTexture(attachment, texture);
@@ -152,7 +161,9 @@ bool SpineTools::ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string
 void SpineTools::ReleaseSlotAttachmentSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment) {
   Bone* bone = FindSlot(skeleton, slot);
   const Bone::Display* display = bone ? bone->FindDisplay(attachment) : nullptr;
-  if (display && SpineTextureCache::SharedSpineTextureCache().RemoveTexture(display->sprite->texture())) {
+  // An emitter has no sprite, and so no texture that a replacement gave it: reading one would crash.
+  if (!display || !display->sprite) return;
+  if (SpineTextureCache::SharedSpineTextureCache().RemoveTexture(display->sprite->texture())) {
     bone->SetDisplayTexture(attachment, nullptr);
   }
 }

@@ -161,6 +161,11 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   textures.RemoveUnusedTextures();
   EXPECT_FALSE(textures.RemoveTexture(unused));
 
+  // Only a missing slot fails; a picture that does not load is told by the loader, and the slot keeps what it shows.
+  EXPECT_FALSE(tools_.ReplaceSlotSkin(puppet_, "paint/sheet.png", "no_such_slot"));
+  EXPECT_TRUE(tools_.ReplaceSlotSkin(puppet_, "no_such.png", "head"));
+  EXPECT_EQ(tools_.GetDisplaySkinName(puppet_, "head"), "glad");
+  EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
   EXPECT_TRUE(tools_.ReplaceSlotSkin(puppet_, "paint/sheet.png", "head"));
   EXPECT_THAT(ColorAt(135, 130), LooksLike(Color::kGreen));
   Skeleton* bald = cache_.AddSpineAni("puppet.json", "puppet.atlas");
@@ -169,6 +174,56 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   EXPECT_FALSE(tools_.IsDisplaySkin(puppet_, "head"));
   tools_.SetSlotDefaultSkin(puppet_, "head");
   EXPECT_EQ(tools_.GetDisplaySkinName(puppet_, "head"), "calm");
+}
+
+// The puffer's one slot has an emitter, "smoke", and a picture, "dot", and starts with nothing showing.
+TEST_F(SkeletonToolsTest, AnEmitterIsAnAttachmentThatThePictureSwapsLeaveAsItIs) {
+  Skeleton* puffer = tools_.AddAnimation("puffer.json", "puppet.atlas", &scene(), 5, {100, 100}, true);
+  puffer->set_visible(true);
+  Bone* puff = tools_.GetSlot(puffer, "puff");
+  for (const std::string shown : {"", "smoke", "dot"}) {
+    ASSERT_TRUE(tools_.UpdateSlotSkin(puffer, "puff", shown));
+    EXPECT_EQ(tools_.IsDisplaySkin(puffer, "puff"), !shown.empty()) << shown;
+    EXPECT_EQ(tools_.GetDisplaySkinName(puffer, "puff"), shown);
+  }
+  Node* smoke = tools_.GetAttachment(puffer, "puff", "smoke");
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_EQ(smoke, puff->FindDisplay("smoke")->particles.get());
+  EXPECT_EQ(tools_.GetAttachment(puffer, "puff", "dot"), puff->FindDisplay("dot")->sprite.get());
+  ASSERT_TRUE(tools_.SetSlotDefaultSkin(puffer, "puff"));
+  EXPECT_EQ(puff->display_node(), smoke);
+  Skeleton* twin = cache_.AddSpineAni("puffer.json", "puppet.atlas");
+  ASSERT_TRUE(tools_.CopySlotSkin(twin, puffer, "puff"));
+  EXPECT_EQ(tools_.GetDisplaySkinName(twin, "puff"), "smoke");
+
+  // The emitter takes no picture, counts no user of one, and has none to give back.
+  SpineTextureCache& textures = SpineTextureCache::SharedSpineTextureCache();
+  const RefPtr<Texture> brush = textures.AddImage("paint/brush.png");
+  EXPECT_TRUE(tools_.ReplaceSlotAttachmentSkin(puffer, "puff", "smoke", "paint/brush.png"));
+  tools_.ReleaseSlotAttachmentSkin(puffer, "puff", "smoke");
+  EXPECT_EQ(puff->display_node(), smoke);
+  textures.RemoveUnusedTextures();
+  EXPECT_FALSE(textures.RemoveTexture(brush)) << "a user was counted for the emitter";
+  Step(6);
+  EXPECT_NE(ColorAt(100, 100), Color::kBlack) << "it still puffs";
+  // The picture beside it in the same slot takes one and gives it back.
+  const Sprite& dot = *puff->FindDisplay("dot")->sprite;
+  EXPECT_TRUE(tools_.ReplaceSlotAttachmentSkin(puffer, "puff", "dot", "paint/brush.png"));
+  const Texture* taken = dot.texture();
+  EXPECT_EQ(taken, textures.AddImage("paint/brush.png"));
+  tools_.ReleaseSlotAttachmentSkin(puffer, "puff", "dot");
+  EXPECT_NE(dot.texture(), taken);
+
+  // The slot's emitter fades with it, and a picture may take its place.
+  tools_.UpdateSlotSkin(puffer, "puff", "");
+  tools_.UpdateSlotSkin(puffer, "puff", "smoke");
+  tools_.SlotFadeOut(puffer, "puff", 0.05f);
+  Step(4);
+  EXPECT_EQ(ColorAt(100, 100), Color::kBlack);
+  tools_.SetSlotAlpha(puff, 1);
+  EXPECT_TRUE(tools_.ReplaceSlotSkin(puffer, "paint/sheet.png", "puff"));
+  EXPECT_EQ(smoke->parent(), nullptr);
+  EXPECT_EQ(tools_.GetDisplaySkinName(puffer, "puff"), "puff");
 }
 
 TEST_F(SkeletonToolsTest, SlotTweensEndWhereTheySay) {

@@ -872,7 +872,7 @@ TEST_F(FieldTest, AHitFillsASlotAndItsDelayedStepsDieWithTheMonster) {
   EXPECT_TRUE(slot->IsAppear(1));
   log().Allow("function:ReplaceSkin ");
   log().Allow(": no such picture");
-  EXPECT_FALSE(slot->ReplaceSkin(ETextureId{990}));
+  EXPECT_TRUE(slot->ReplaceSkin(ETextureId{990})) << "the slot is there, and only a missing slot fails";
   EXPECT_TRUE(slot->IsAppear(0)) << "a missing picture still puts the slot back to its default attachment";
   Props().ClearGameProps();
   Monsters().ClearGameMonsters();
