@@ -154,8 +154,10 @@ bool SpineTools::ReplaceSlotAttachmentSkin(Skeleton* skeleton, const std::string
   // never takes it, so nothing would give it back.
   if (!display->sprite) return true;
   Texture* texture = SpineTextureCache::SharedSpineTextureCache().UseImage(image);
-  // A picture that does not load is told as a failure: the attachment still draws its old one.
-  return Verify(texture) && bone->SetDisplayTexture(attachment, texture);
+  // A picture that does not load is told by the assertion, and the attachment still draws its old one; only a
+  // missing slot or attachment is a failure.
+  if (Verify(texture)) bone->SetDisplayTexture(attachment, texture);
+  return true;
 }
 
 void SpineTools::ReleaseSlotAttachmentSkin(Skeleton* skeleton, const std::string& slot, const std::string& attachment) {

@@ -141,8 +141,13 @@ TEST_F(SkeletonToolsTest, SwapsAttachmentsAndTheirTextures) {
   EXPECT_FALSE(tools_.UpdateSlotSkin(puppet_, "head", "cross"));
   EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
 
-  // A picture that does not load is a failure, and the attachment keeps what it drew.
-  EXPECT_FALSE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "no_such.png"));
+  // A picture that does not load is told by the loader, and the attachment keeps what it drew.
+  {
+    LogWatch log;
+    log.Allow("no_such.png");
+    EXPECT_TRUE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "no_such.png"));
+    EXPECT_TRUE(log.Saw("no_such.png"));
+  }
   EXPECT_THAT(ColorAt(100, 130), LooksLike(Color::kBlue));
   EXPECT_TRUE(tools_.ReplaceSlotAttachmentSkin(puppet_, "head", "glad", "paint/brush.png"));
   EXPECT_THAT(ColorAt(107, 137), LooksLike(Color::kWhite));
