@@ -49,7 +49,7 @@ enum class EViewId : int;
 //   Bind(title_, root, "Image_bg/Text_title");                           // InitView
 //   AddClickListener(ok_, [this] { Confirm(); });                        // Open
 //   title_->set_text(name);  ok_.Hide();                                // safe even if the layout lacks them
-//   SetText(root, "Image_bg/Text_hint", EStringId::kHint);               // a widget used once needs no member
+//   SetText(root, "Image_bg", "Text_hint", EStringId::kHint);            // a widget used once needs no member
 //
 // Every helper takes a null widget and then does nothing.
 class ViewLogic : public engine::Ref {
@@ -205,7 +205,15 @@ class ViewLogic : public engine::Ref {
   static void SetText(engine::Text* text, const std::string& value, bool fit = false, bool line_feed = false,
                       int font_size = -1, bool fit_later = false);
   static void SetText(engine::Text* text, EStringId id, bool fit = false, bool line_feed = false);
-  static void SetText(const engine::Node* parent, std::string_view path, EStringId id, bool fit = false,
+  // The text child under `parent`; the longer forms name it one level at a time, as GetChild2 to GetChild4 do.
+  static void SetText(const engine::Node* parent, std::string_view name, EStringId id, bool fit = false,
+                      bool line_feed = false);
+  static void SetText(const engine::Node* parent, std::string_view first, std::string_view second, EStringId id,
+                      bool fit = false, bool line_feed = false);
+  static void SetText(const engine::Node* parent, std::string_view first, std::string_view second,
+                      std::string_view third, EStringId id, bool fit = false, bool line_feed = false);
+  static void SetText(const engine::Node* parent, std::string_view first, std::string_view second,
+                      std::string_view third, std::string_view fourth, EStringId id, bool fit = false,
                       bool line_feed = false);
   // For a text that is not in the string table: SetChildText(cell, "Image_num/Text_num", "x3").
   static void SetChildText(const engine::Node* parent, std::string_view path, const std::string& value,

@@ -62,8 +62,23 @@ void ViewLogic::SetText(Text* text, EStringId id, bool fit, bool line_feed) {
   SetText(text, strings.str(id), fit || strings.is_str_fit(id), line_feed);
 }
 
-void ViewLogic::SetText(const Node* parent, std::string_view path, EStringId id, bool fit, bool line_feed) {
-  SetText(GetChild<Text>(parent, path), id, fit, line_feed);
+void ViewLogic::SetText(const Node* parent, std::string_view name, EStringId id, bool fit, bool line_feed) {
+  SetText(GetChild<Text>(parent, name), id, fit, line_feed);
+}
+
+void ViewLogic::SetText(const Node* parent, std::string_view first, std::string_view second, EStringId id, bool fit,
+                        bool line_feed) {
+  SetText(GetChild2<Text>(parent, first, second), id, fit, line_feed);
+}
+
+void ViewLogic::SetText(const Node* parent, std::string_view first, std::string_view second, std::string_view third,
+                        EStringId id, bool fit, bool line_feed) {
+  SetText(GetChild3<Text>(parent, first, second, third), id, fit, line_feed);
+}
+
+void ViewLogic::SetText(const Node* parent, std::string_view first, std::string_view second, std::string_view third,
+                        std::string_view fourth, EStringId id, bool fit, bool line_feed) {
+  SetText(GetChild4<Text>(parent, first, second, third, fourth), id, fit, line_feed);
 }
 
 void ViewLogic::SetChildText(const Node* parent, std::string_view path, const std::string& value, bool fit,

@@ -193,7 +193,8 @@ class UserInfo {
   int continuous_login_days() const { return run_.continuous_login_days; }
   int day_game_times() const { return run_.day_game_times; }
   int day_level_times() const { return run_.day_level_times; }
-  bool is_next_game_day_login() const { return run_.is_next_game_day_login; }
+  // 1 when this launch began a new game day, else 0.
+  int is_next_game_day_login() const { return run_.is_next_game_day_login; }
   const std::string& user_area_code() const { return user_area_code_; }
 
   void RecordGameUnfinishedLevelDate();
@@ -524,7 +525,7 @@ class UserInfo {
     int day_level_times = 0;
     std::string unfinished_level_date;
     // Forgotten too, or a second start in the same process on the same day would wipe the day's streak again.
-    bool is_next_game_day_login = false;
+    int is_next_game_day_login = 0;
     EGameProgressType cur_game_progress{};
     bool is_rate = false;
     int rate_pop_levels = -1;  // Levels to win before the rating prompt; -1 is never.

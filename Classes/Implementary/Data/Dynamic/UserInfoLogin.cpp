@@ -69,7 +69,7 @@ void UserInfo::ContinuousDayLogin() {
 
 // Reports the day before, so it runs ahead of the counters.
 void UserInfo::NextLoginDay() {
-  run_.is_next_game_day_login = true;
+  run_.is_next_game_day_login = 1;
   CollectFeature(EGrowthFeatureId::kPreviousPlayDay, {{EGrowthParamId::kDayLogins, run_.day_game_times},
                                                       {EGrowthParamId::kDayLevels, run_.day_level_times},
                                                       {EGrowthParamId::kGameDays, run_.game_days},

@@ -30,7 +30,7 @@ constexpr float kItemEndDelay = 0.5f;
 
 void GameLivelyProp::Ready() {
   GameHandlerProp::Ready();
-  is_item_end_ = false;
+  is_item_end_ = 0;
 }
 
 void GameLivelyProp::Clear() {
@@ -280,9 +280,9 @@ void GameLivelyProp::StopListeningForShake() {
 
 void GameLivelyProp::event_prop_complete_logic(int event) {
   GameHandlerProp::event_prop_complete_logic(event);
-  if (is_item_end_) return;
+  if (is_item_end_ == 1) return;
   if (AreAllTargetsClear() || ExistFsmEvent(kEndsAtOnce) || (IsSelectSkinProp() && IsClearMonsterComplete())) {
-    is_item_end_ = true;
+    is_item_end_ = 1;
     NeedItemEnd(true);
   }
 }

@@ -50,7 +50,8 @@ class GameLivelyProp : public GameHandlerProp {
   void state_on_trigger_enter(BaseState* state) override;
   void state_on_trigger_exit(BaseState* state) override;
 
-  bool is_item_end() const { return is_item_end_; }
+  // 1 once the prop's item is finished, 0 from Ready until then.
+  int is_item_end() const { return is_item_end_; }
   // A level would go on to its next item here; the props here end with their own completion and do nothing more.
   void NeedItemEnd(bool /*ended*/) const {}
   // Only while a shake may hit, on trigger.
@@ -121,6 +122,6 @@ class GameLivelyProp : public GameHandlerProp {
   void prop_oncollision_complete_cause_prop_onrelease(int event);
   void prop_oncollision_complete_cause_nodeout(int /*event*/) { SlideOtherOut(EPropEvent::kOtherSlidesOutOnRelease); }
 
-  bool is_item_end_ = false;
+  int is_item_end_ = 0;
   engine::RefPtr<engine::InputListener> acc_listener_;
 };

@@ -113,6 +113,7 @@ void LoadingView::LoadScreen() {
   items_.clear();
   Screens().GetScreenLoadMsgs(items_, &kitchen_res_);
   cur_item_ = 0;
+  item_count_ = static_cast<int>(items_.size());
   EndSubResLoad();
   steps_done_ = 0;
   total_steps_ = ScreenManager::GetScreenLoadMsgsTotalNum(items_);
@@ -131,11 +132,11 @@ void LoadingView::BeginGameRun() {
 
 void LoadingView::LoadingEachFrame() {
   LoadingEffect();
-  if (cur_item_ >= items_.size()) {
+  if (cur_item_ >= item_count_) {
     FinishLoading();
     return;
   }
-  const LoadingMsg item = items_[cur_item_];
+  const LoadingMsg item = items_[static_cast<size_t>(cur_item_)];
   Verify(HandleItem(item));
   Advance(item);
   ++steps_done_;
@@ -176,7 +177,7 @@ void LoadingView::EndSubResLoad() {
 void LoadingView::FinishLoading() {
   finished_ = true;
   Common::SharedPlatform().PerformanceAnalyticEnd(kTrace);
-  cur_item_ = items_.size() - 1;
+  cur_item_ = item_count_ - 1;
   LoadingEffect();
   if (Screens().is_loading_native()) {
     Common::SharedPlatform().HideNativeAd();

@@ -66,8 +66,10 @@ class LoadingView : public ViewLogic {
   bool finished_ = false;
   std::vector<LoadingMsg> items_;
   LoadRes kitchen_res_{0};
-  size_t cur_item_ = 0;
-  int sub_index_ = -1;
+  // The counters are set by LoadScreen before any use.
+  int cur_item_ = 0;
+  int item_count_ = 0;
+  int sub_index_ = 0;
   int sub_count_ = 0;
   int steps_done_ = 0;
   int total_steps_ = 0;

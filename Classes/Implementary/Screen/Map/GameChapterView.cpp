@@ -256,7 +256,7 @@ void GameChapterView::RefreshTexts() {
   SetCaptions(basefoods_.detail, {{"Button_levelup/Text_words", kUpgradeIngredient}});
   SetCaptions(machines_.detail, {{"Button_levelup/Text_words", kUpgradeMachine}});
   for (const Page* page : {&basefoods_, &machines_})
-    SetText(page->cell_template, "Image_recommend/Text_recommed", kRecommended);
+    SetText(page->cell_template, "Image_recommend", "Text_recommed", kRecommended);
   // RefreshLevelKeyInfo gives the title and the words again for the state the panel opens in.
   SetCaptions(key_info_.img_level_key_bg, {{"Image_title/Text_title", kMoreKeysNeeded},
                                            {"Text_words", kCollectKeysTips},

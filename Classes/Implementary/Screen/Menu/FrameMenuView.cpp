@@ -204,14 +204,14 @@ void FrameMenuView::RefreshTexts() {
   const LoadTimer timer("FrameMenuView::RefreshTexts");
   using enum EStringId;
   RefreshPanelTexts();
-  SetText(tasks_.img_chapter_work_bg, "Image_title/Text_title", kAchievements, true);
+  SetText(tasks_.img_chapter_work_bg, "Image_title", "Text_title", kAchievements, true);
   SetCaptions(tasks_.img_chapter_work_template,
               {{"Button_reward/Text_words", kCollect}, {"Image_done/Text_done", kDone}});
-  SetText(tasks_.node_fulfil_bg, "Image_title/Text_title", kWellDone);
+  SetText(tasks_.node_fulfil_bg, "Image_title", "Text_title", kWellDone);
   SetText(strip_.node_energy_nolimit, "Text_tips", kUnlimitedEnergy);
   SetText(offers_.img_free_gems.node(), "Text_words", kFree);
   SetText(menu_.img_gift, "Text_name", kDailyGift, true);
-  SetText(daywork_.img_daywork_menu_bg, "Image_go/Text_go", kGo, true);
+  SetText(daywork_.img_daywork_menu_bg, "Image_go", "Text_go", kGo, true);
 }
 
 bool FrameMenuView::IsCurUIShow() {

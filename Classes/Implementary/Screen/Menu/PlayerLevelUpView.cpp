@@ -32,7 +32,7 @@ void PlayerLevelUpView::InitView(Node* root) {
 }
 
 void PlayerLevelUpView::RefreshTexts() {
-  SetText(img_info_, "Image_title/Text_title", EStringId::kLevelUp, true);
+  SetText(img_info_, "Image_title", "Text_title", EStringId::kLevelUp, true);
   SetText(btn_get_, "Text_words", EStringId::kCollect);
 }
 

@@ -166,7 +166,7 @@ void SettingMenuView::RefreshPanelTexts() {
                             {"Button_order/Text_words", kCheckOrder},
                             {"Button_version/Text_words", kCheckVersion},
                             {"Button_facebook/Text_words", kShare}});
-  SetText(langue_.bg, "Image_title/Text_title", kLanguage);
+  SetText(langue_.bg, "Image_title", "Text_title", kLanguage);
   SetCaptions(check_order_.bg, {{"Image_title/Text_title", kCheckOrder},
                                 {"Button_find/Text_words", kFindOrder},
                                 {"Text_email", kEmailAddress},

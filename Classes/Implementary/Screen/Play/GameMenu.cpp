@@ -128,7 +128,7 @@ void GameMenu::InitDebugPanel(Node* root) {
 void GameMenu::RefreshTexts() {
   SetText(offer_.img_level_prop_bg, "Text_words", EStringId::kYouHave, true);
   SetText(offer_.revive_ok, "Text_words", EStringId::kRevive);
-  SetText(pause_.img_pause_bg, "Image_title/Text_title", EStringId::kPaused);
+  SetText(pause_.img_pause_bg, "Image_title", "Text_title", EStringId::kPaused);
   SetText(pause_.btn_pause_continue, "Text_words", EStringId::kContinue);
   SetText(pause_.btn_pause_back, "Text_words", EStringId::kBack);
   SetText(energy_lost_.bg, "Text_info", EStringId::kQuitCostsEnergy);
@@ -136,8 +136,8 @@ void GameMenu::RefreshTexts() {
   SetText(energy_lost_.resume, "Text_words", EStringId::kContinue);
   SetText(replay_.replay, "Text_words", EStringId::kRetry, true);
   SetText(replay_.level_up, "Text_words", EStringId::kGoUpgrade, true);
-  SetText(replay_.bg, "Node_level/Text_words", EStringId::kObjective);
-  SetText(replay_.props, "Image_tips/Text_words", EStringId::kRecommended);
+  SetText(replay_.bg, "Node_level", "Text_words", EStringId::kObjective);
+  SetText(replay_.props, "Image_tips", "Text_words", EStringId::kRecommended);
 }
 
 void GameMenu::RefreshData() {

@@ -20,14 +20,14 @@ void GameResult::InitView(Node* root) {
 }
 
 void GameResult::RefreshTexts() {
-  SetText(win_.bg, "Image_title/Text_title", EStringId::kLevelWon);
+  SetText(win_.bg, "Image_title", "Text_title", EStringId::kLevelWon);
   SetText(win_.btn_continue.node(), "Text_words", EStringId::kContinue, true);
   SetText(win_.btn_double.node(), "Text_words", EStringId::kDoubleCoins, true, true);
-  SetText(win_.exp, "Image_icon/Text_exp", EStringId::kExp);
+  SetText(win_.exp, "Image_icon", "Text_exp", EStringId::kExp);
   SetText(win_.combo_line.node(), "Text_words", EStringId::kCombo);
 
-  SetText(lose_.bg, "Image_title/Text_title", EStringId::kLevelLost);
-  SetText(lose_.bg, "Image_info/Text_words", EStringId::kObjective);
+  SetText(lose_.bg, "Image_title", "Text_title", EStringId::kLevelLost);
+  SetText(lose_.bg, "Image_info", "Text_words", EStringId::kObjective);
   SetText(lose_.replay, "Text_words", EStringId::kRetry, true);
   SetText(lose_.promote, "Text_words", EStringId::kGoUpgrade, true);
   SetText(lose_.prop, "Text_words", EStringId::kUseBooster, true);

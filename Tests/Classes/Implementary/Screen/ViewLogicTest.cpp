@@ -9,7 +9,9 @@
 #include "Classes/Implementary/Data/Dynamic/Shop/RewardInfo.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
+#include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Implementary/Screen/ERewardTipsPosType.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
@@ -434,6 +436,28 @@ TEST_F(ViewLogicTest, LookUpsByNameGoOneLevelAStepAndCheckTheKindAtTheEnd) {
               testing::MatchesRegex("Classes/Implementary/Screen/ViewLogic.h function:GetChild line:[0-9]+\n"
                                     "Classes/Implementary/Screen/ViewLogicTexts.cpp function:GetAniPartical "
                                     "line:[0-9]+\n"));
+}
+
+TEST_F(ViewLogicTest, ATextByIdIsNamedOneLevelAStepAndAMissingOneIsLeftAlone) {
+  const RefPtr<Node> root = LayoutLoader::LoadFromText(
+      R"({"Text_1": {}, "Panel_a": {"Text_2": {}, "Image_b": {"Text_3": {}, "Panel_c": {"Text_4": {}}}}})",
+      "named_texts.json");
+  ViewLogic::SetText(root, "Text_1", EStringId::kCollect);
+  ViewLogic::SetText(root, "Panel_a", "Text_2", EStringId::kCollect);
+  ViewLogic::SetText(root, "Panel_a", "Image_b", "Text_3", EStringId::kCollect);
+  ViewLogic::SetText(root, "Panel_a", "Image_b", "Panel_c", "Text_4", EStringId::kCollect);
+  const std::string& collect = GameStringTbl::SharedGameStringTbl().str(EStringId::kCollect);
+  ASSERT_FALSE(collect.empty());
+  for (const char* path : {"Text_1", "Panel_a/Text_2", "Panel_a/Image_b/Text_3", "Panel_a/Image_b/Panel_c/Text_4"}) {
+    EXPECT_EQ(ViewLogic::GetChild<Text>(root, path)->text(), collect) << path;
+  }
+  EXPECT_EQ(log().TakeComplaints(), "");
+
+  // A name that is not a text at its level, though one lies deeper, is not looked for further down.
+  ViewLogic::SetText(root, "Panel_a", "Text_3", EStringId::kDone);
+  EXPECT_EQ(ViewLogic::GetChild<Text>(root, "Panel_a/Image_b/Text_3")->text(), collect);
+  EXPECT_THAT(log().TakeComplaints(),
+              testing::MatchesRegex("Classes/Implementary/Screen/ViewLogic.h function:GetChild2 line:[0-9]+\n"));
 }
 
 TEST_F(ViewLogicTest, ARewardBubbleLinesUpItsItemsAndStaysOnScreen) {

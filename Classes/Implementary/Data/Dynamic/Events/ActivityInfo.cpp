@@ -130,7 +130,6 @@ void ActivityInfo::ResetRun() {
   is_runnning_ = false;
   cur_progress_ = 0;
   is_cur_continue_ = false;
-  is_give_up_ = false;
   reward_get_count_ = 0;
   ClearPurchaseGiftIds();
 }
@@ -157,6 +156,7 @@ bool ActivityInfo::CanEndLife() const {
 bool ActivityInfo::EndLife(bool force) {
   if (!force && !CanEndLife()) return false;
   ResetRun();
+  is_give_up_ = false;
   RankDispose();
   life_start_date_.clear();
   life_left_secs_ = 0;

@@ -61,8 +61,10 @@ std::string ActivityInfo::GetObjectiveTips() const {
 
 std::string ActivityInfo::GetObjectiveDesc(int index) const {
   if (static_activity_->is_goods_activity()) return GameText(EStringId::kGoodsEventObjective, GetObjectiveName());
-  return IsRank() && index >= 0 && index < std::ssize(kRankSteps) ? NumberedText(kRankSteps[index], GetObjectiveName())
-                                                                  : "";
+  if (!IsRank() || index < 0 || index >= std::ssize(kRankSteps)) return "";
+  std::string text = GameText(kRankSteps[index]);
+  Utils::replaceSignString(text, "#1", GetObjectiveName());
+  return text;
 }
 
 std::string ActivityInfo::GetObjectiveDetail() const {

@@ -48,7 +48,7 @@ bool ChapterWorkList::Initialize() {
   User().GetChapterList().CheckAllChapterAchievement();
   User().GetMapList().CheckMapsAchievement();
   User().GetChapterList().CheckChapterItemLvAchievement();
-  if (User().is_next_game_day_login()) NextDayLogin();
+  if (User().is_next_game_day_login() == 1) NextDayLogin();
   if (std::exchange(is_login_day_held_, false)) UpdateChapterWorkInfo(EChapterSubType::kLoginDay, 0, 1);
   engine::Log("----c++-----ChapterWorkList::Initialize");
   return true;

@@ -55,7 +55,7 @@ void AchievementMenuView::RefreshTexts() {
   works_.SetText("Image_title/Text_title", EStringId::kAchievements);
   works_.SetText("Image_template/Button_reward/Text_words", EStringId::kCollect);
   works_.SetText("Image_template/Image_done/Text_done", EStringId::kDone);
-  SetText(fulfil_.board(), "Image_title/Text_title", EStringId::kWellDone);
+  SetText(fulfil_.board(), "Image_title", "Text_title", EStringId::kWellDone);
 }
 
 void AchievementMenuView::RefreshData() {

@@ -54,7 +54,7 @@ void LevelsActivityMenuView::InitView(Node* root) {
 }
 
 void LevelsActivityMenuView::RefreshTexts() {
-  SetText(img_info_.node(), "Button_start/Text_words", EStringId::kPlayEvent, true);
+  SetText(img_info_.node(), "Button_start", "Text_words", EStringId::kPlayEvent, true);
   help_.SetText("Text_tips", EStringId::kGiftEndsIn);
   help_.SetText("Image_level/Text_name", EStringId::kEventLevel);
   help_.SetText("Button_start/Text_words", EStringId::kPlayEvent);

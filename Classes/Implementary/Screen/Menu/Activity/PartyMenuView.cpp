@@ -32,9 +32,9 @@ constexpr float kGridStepSeconds = 0.01f;
 }  // namespace
 
 void PartyMenuView::RefreshTexts() {
-  SetText(detail_, "Image_prop/Text_words", EStringId::kBoosters);
-  SetText(detail_, "Image_prop/Image_tips/Text_words", EStringId::kRecommended);
-  SetText(detail_, "Button_start/Text_words", EStringId::kStart);
+  SetText(detail_, "Image_prop", "Text_words", EStringId::kBoosters);
+  SetText(detail_, "Image_prop", "Image_tips", "Text_words", EStringId::kRecommended);
+  SetText(detail_, "Button_start", "Text_words", EStringId::kStart);
   help_.SetText("Button_start/Text_words", EStringId::kPlayEvent);
   reward_.SetText("Image_title/Text_title", EStringId::kEventRewardTitle);
   reward_.SetText("Button_get/Text_words", EStringId::kCollect);

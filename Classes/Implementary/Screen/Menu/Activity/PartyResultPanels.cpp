@@ -31,10 +31,10 @@ void PartyResultPanels::Bind(const Node* root) {
 }
 
 void PartyResultPanels::RefreshTexts() const {
-  ViewLogic::SetText(success_.board(), "Image_title/Text_title", EStringId::kLevelWon);
+  ViewLogic::SetText(success_.board(), "Image_title", "Text_title", EStringId::kLevelWon);
   success_.SetText("Button_continue/Text_words", EStringId::kKeepGoing);
-  ViewLogic::SetText(failed_.board(), "Image_title/Text_title", EStringId::kLevelLost);
-  ViewLogic::SetText(failed_.board(), "Node_info/Text_words", EStringId::kObjective);
+  ViewLogic::SetText(failed_.board(), "Image_title", "Text_title", EStringId::kLevelLost);
+  ViewLogic::SetText(failed_.board(), "Node_info", "Text_words", EStringId::kObjective);
   failed_.SetText("Button_keep/Text_words", EStringId::kBack);
 }
 

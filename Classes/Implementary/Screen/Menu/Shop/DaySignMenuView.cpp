@@ -39,7 +39,7 @@ void DaySignMenuView::InitView(Node* root) {
 void DaySignMenuView::RefreshData() { hide_day_sign(); }
 
 void DaySignMenuView::RefreshTexts() {
-  for (const auto& card : cards_) SetText(card, "Button_get/Text_words", EStringId::kGet, true);
+  for (const auto& card : cards_) SetText(card, "Button_get", "Text_words", EStringId::kGet, true);
 }
 
 // The strip is shown only inside the shop's gift list, and the map adds the strip's view before the shop's. Without

@@ -34,7 +34,7 @@ void GiftMenuView::InitView(Node* root) {
 void GiftMenuView::RefreshTexts() {
   SetText(bg(), "Text_tips", EStringId::kGiftEndsIn);
   SetText(notice_, EStringId::kBeginnerGiftNotice);
-  SetText(rewards_, "Image_props/Text_words", EStringId::kBoosterPack, true);
+  SetText(rewards_, "Image_props", "Text_words", EStringId::kBoosterPack, true);
 }
 
 void GiftMenuView::ViewResume() {

@@ -80,9 +80,9 @@ void PiggyMenuView::AdjustUI() {
 void PiggyMenuView::RefreshTexts() {
   SetText(img_btn_piggy_full(), "Text_words", EStringId::kFull, true);
   SetText(img_piggy_menu_full(), "Text_words", EStringId::kFull, true);
-  SetText(bg_, "Image_title/Text_title", EStringId::kPiggyTitle, true);
+  SetText(bg_, "Image_title", "Text_title", EStringId::kPiggyTitle, true);
   SetText(btn_pyggy_menu_free_, "Text_words", EStringId::kPiggyFree, true);
-  SetText(img_piggy_menu_progress_over(), "Image_gem/Text_tips", EStringId::kPiggyOverflow, true);
+  SetText(img_piggy_menu_progress_over(), "Image_gem", "Text_tips", EStringId::kPiggyOverflow, true);
 }
 
 void PiggyMenuView::ViewResume() {

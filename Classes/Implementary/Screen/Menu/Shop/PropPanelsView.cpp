@@ -110,7 +110,7 @@ void PropPanelsView::RefreshTexts() {
   SetText(cake_bg_, "Text_num_words", EStringId::kInStock, true);
   SetText(cake_level_up_button_, "Text_words", EStringId::kUpgrade, true);
   SetText(cake_get_button_, "Text_words", EStringId::kGet, true);
-  SetText(store_bg_, "Image_title/Text_title", EStringId::kCakeStoreTitle, true);
+  SetText(store_bg_, "Image_title", "Text_title", EStringId::kCakeStoreTitle, true);
   SetText(store_get_, "Text_words", EStringId::kGet, true);
 }
 

@@ -65,7 +65,7 @@ void RecommendShopView::Open() {
 }
 
 void RecommendShopView::RefreshTexts() {
-  SetText(bg_, "Image_title/Text_title", EStringId::kGems);
+  SetText(bg_, "Image_title", "Text_title", EStringId::kGems);
   for (const auto& slot : slots_) SetGemCardTexts(slot, false);
   SetBadgeTexts(bg_);
 }

@@ -127,10 +127,10 @@ void ShopView::RefreshTexts() {
   SetBadgeTexts(gem_list_);
   for (const auto& row : gift_rows_) {
     if (!row) continue;
-    SetText(row, "Image_bg/Panel_reward/Image_energy/Text_words", EStringId::kUnlimitedShort, true);
-    SetText(row, "Image_bg/Image_discounts/Text_words", EStringId::kBestValue, true);
+    SetText(row, "Image_bg", "Panel_reward", "Image_energy", "Text_words", EStringId::kUnlimitedShort, true);
+    SetText(row, "Image_bg", "Image_discounts", "Text_words", EStringId::kBestValue, true);
   }
-  if (const Node* row = no_ads_row()) SetText(row, "Image_bg/Text_words", EStringId::kNoAdsWords, true);
+  if (const Node* row = no_ads_row()) SetText(row, "Image_bg", "Text_words", EStringId::kNoAdsWords, true);
   RefreshSubscriptionTexts();
 }
 

@@ -93,7 +93,7 @@ void ShopView::BindSubscription() {
 
 void ShopView::RefreshSubscriptionTexts() {
   SetClubTexts(subscription_, false);
-  SetText(subscription_, "Button_get/Text_get", EStringId::kGet, true);
+  SetText(subscription_, "Button_get", "Text_get", EStringId::kGet, true);
   for (std::size_t index = 0; const auto& button : offer_buttons_)
     SetText(button, "Text_time", kOffers.at(index++).period, true);
 }

@@ -151,8 +151,8 @@ void SetGemCardTexts(const Node* card, bool energy_row_optional) {
 }
 
 void SetBadgeTexts(const Node* board) {
-  ViewLogic::SetText(board, "Image_hot/Text_words", EStringId::kHot, true);
-  ViewLogic::SetText(board, "Image_discounts/Text_words", EStringId::kBestValue, true);
+  ViewLogic::SetText(board, "Image_hot", "Text_words", EStringId::kHot, true);
+  ViewLogic::SetText(board, "Image_discounts", "Text_words", EStringId::kBestValue, true);
 }
 
 void HideBadges(const Node* board) {
