@@ -52,6 +52,8 @@ class Driver {
   DesktopGame& game() { return *game_; }
   LogWatch& log() { return log_; }
   const EffectWatch& effects() const { return effects_; }
+  // On from the start.
+  void WatchEffects(bool on) { engine::EffectStarts::Watch(on); }
 
   void Seed(uint32_t seed);
   void Frame();
