@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Base/Dispatch.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ void ActionManager::Tick(float dt) {
     if (!runs_[i].node || runs_[i].paused) continue;
     const RefPtr<Node> node = runs_[i].node;
     const RefPtr<Action> action = runs_[i].action;
+    Dispatch::Next();
     action->Step(dt);
     if (i < runs_.size() && !runs_[i].action->is_running()) End(i);
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Audio/MusicStream.h"
 #include "Engine/Audio/SoundFile.h"
 #include "Engine/Base/Log.h"
@@ -128,6 +129,7 @@ void AudioEngine::UnloadEffect(const std::string& path) {
 
 AudioEngine::SoundId AudioEngine::PlayEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
   if (!CheckExists(path)) return 0;
+  EffectStarts::Note(path);
   if (!device_) return ++last_sound_id;
   const ALuint buffer = BufferFor(path);
   ALuint source = 0;

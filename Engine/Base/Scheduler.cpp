@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Dispatch.h"
+
 namespace engine {
 
 // Never destroyed: nodes that statics hold unschedule themselves at exit.
@@ -61,6 +63,7 @@ void Scheduler::Advance(Entry& entry, float dt) {
   if (entry.elapsed < entry.due) return;
   entry.due = entry.interval;
   entry.removed = entry.once;
+  Dispatch::Next();
   entry.update(std::exchange(entry.elapsed, 0.0f));
 }
 
@@ -70,7 +73,10 @@ void Scheduler::RunPosted() {
     const std::scoped_lock lock(posted_mutex_);
     due.swap(posted_);
   }
-  for (Callback& callback : due) CallOnce(callback);
+  for (Callback& callback : due) {
+    Dispatch::Next();
+    CallOnce(callback);
+  }
 }
 
 void Scheduler::Sweep() {

@@ -1,5 +1,6 @@
 #include "Engine/Input/Input.h"
 
+#include "Engine/Base/Dispatch.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/Widget.h"
 
@@ -28,6 +29,7 @@ bool Input::Target::listening() const { return listener->enabled && node->runnin
 
 template <typename Handler, typename... Args>
 void Input::OfferInTurn(Handler InputHandlers::*handler, const Args&... args) {
+  Dispatch::Next();
   for (const Target& target : Targets()) {
     const Handler copy = (*target.listener).*handler;
     if (copy && target.listening() && copy(args...)) return;
@@ -36,6 +38,7 @@ void Input::OfferInTurn(Handler InputHandlers::*handler, const Args&... args) {
 
 void Input::TouchBegan(Vec2 location, int id) {
   TouchCancelled(id);
+  Dispatch::Next();
   if (Stage::Shared().switching()) return;
   const Touch touch{id, location, location, location};
   std::vector<Target> claimants;
@@ -54,6 +57,7 @@ void Input::TouchMoved(Vec2 location, int id) {
   if (entry == fingers_.end()) return;
   entry->second.touch.previous = std::exchange(entry->second.touch.location, location);
   const Finger finger = entry->second;
+  Dispatch::Next();
   for (const Target& target : finger.claimants) Call(target.listener->on_touch_moved, finger.touch);
   Broadcast(ETouchPhase::kMoved, finger.touch);
 }
@@ -75,6 +79,7 @@ void Input::Finish(int id, ETouchPhase phase) {
   const auto entry = fingers_.extract(id);
   if (!entry) return;
   const Finger& finger = entry.mapped();
+  Dispatch::Next();
   for (const Target& target : finger.claimants) {
     // A node that has left the scene since is not tapped any more.
     const bool ended = phase == ETouchPhase::kEnded && target.node->running();
@@ -96,6 +101,7 @@ void Input::TypeText(const std::string& utf8) { OfferInTurn(&InputListener::on_t
 void Input::TurnWheel(Vec2 location, Vec2 notches) { OfferInTurn(&InputListener::on_wheel, location, notches); }
 
 void Input::Accelerate(const Acceleration& acceleration) {
+  Dispatch::Next();
   for (const Target& target : Targets()) {
     if (target.listening()) Call(target.listener->on_acceleration, acceleration);
   }

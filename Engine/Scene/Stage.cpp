@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Actions/ActionManager.h"
+#include "Engine/Base/Dispatch.h"
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Font.h"
@@ -145,6 +146,8 @@ void Stage::FinishSwitch() {
 void Stage::Step(float dt, bool draw) {
   if (!animating_) return;
   ++frame_count_;
+  Dispatch::NextFrame();
+  Dispatch::Next();
   if (next_scene_) BeginSwitch();
   if (!paused_) {
     time_ += dt;

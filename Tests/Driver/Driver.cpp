@@ -95,8 +95,13 @@ Driver::Driver(std::filesystem::path save_dir) : save_dir_(std::move(save_dir)) 
 
 Driver::~Driver() {
   QuitStep({});
+  effects_.Check();
   ReleaseStep({});
   DiskStep({"free"});
+  if (effects_.doubles() || effects_.coincidences() || effects_.unsettled()) {
+    fmt::print("effects.doubles {} effects.unsettled {} effects.coincidences {}\n", effects_.doubles(),
+               effects_.unsettled(), effects_.coincidences());
+  }
 }
 
 bool Driver::Run(const Step& step) {
@@ -134,6 +139,7 @@ bool Driver::Refuse(std::string reason) {
 void Driver::Frame() {
   Clock::Advance(kFrameSeconds);
   game_->Frame(kFrameSeconds, drawing_);
+  effects_.Check();
   if (frame_listener_) frame_listener_();
 }
 

@@ -11,6 +11,7 @@
 
 #include "Engine/Base/Geometry.h"
 #include "Host/Desktop/DesktopGame.h"
+#include "Tests/Driver/EffectWatch.h"
 #include "Tests/Driver/LogWatch.h"
 #include "Tests/Driver/Script.h"
 
@@ -50,6 +51,9 @@ class Driver {
   bool launched() const { return game_ != nullptr; }
   DesktopGame& game() { return *game_; }
   LogWatch& log() { return log_; }
+  const EffectWatch& effects() const { return effects_; }
+  // On from the start.
+  void WatchEffects(bool on) { engine::EffectStarts::Watch(on); }
 
   void Seed(uint32_t seed);
   void Frame();
@@ -125,6 +129,8 @@ class Driver {
   bool DiskStep(const Words& words);
 
   LogWatch log_;
+  // After the log, which hears what it reports.
+  EffectWatch effects_;
   std::filesystem::path save_dir_;
   std::unique_ptr<DesktopGame> game_;
   Words launch_words_;

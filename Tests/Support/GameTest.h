@@ -14,6 +14,9 @@
 // checks in C++. An error or assertion in the log fails it, unless log().Allow announced it.
 class GameTest : public testing::Test {
  protected:
+  // A test calls the game from its own body, outside the engine's hand-offs, so what its calls sound together is no
+  // event of the game's: only playthroughs and soaks, which act as a player, judge effects started twice.
+  GameTest() { driver_.WatchEffects(false); }
   // Steps, one a line: ASSERT_TRUE(Play("tap Button_start\nwait 2")).
   testing::AssertionResult Play(std::string_view steps);
   // Launches, and runs the start-up until every table and the player model are ready and the first screen shows:

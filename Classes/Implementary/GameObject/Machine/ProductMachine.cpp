@@ -22,6 +22,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
@@ -178,6 +179,8 @@ void ProductMachine::ProductStartForEach(int index) {
   fsm_.Go(EState::kProduct);
   RunMakingEffectAni(index);
   item->StartMaking();
+  // Each slot keeps a clock of its own, so two slots that start in one tick are two products begun, not one twice.
+  const engine::EffectStarts::Subject for_the_slot(item);
   PlaySound(EMachineAudioIndex::kStart);
   RunClockTimer(index, [this, index] {
     ProductFinishForEach(index);

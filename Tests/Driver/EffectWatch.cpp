@@ -1,0 +1,113 @@
+#include "Tests/Driver/EffectWatch.h"
+
+#include <dlfcn.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "Engine/Base/Log.h"
+
+using engine::EffectStarts;
+
+namespace {
+
+// Enough of the path to tell two callers apart without a screenful.
+constexpr int kCallerFrames = 4;
+
+// Doubles that are found and not yet settled, by the start of their effect's path and the innermost game function of
+// each caller: reported and counted, but no failure, so that any other double still fails the run that meets it.
+struct Unsettled {
+  std::string_view path;
+  std::string_view first;
+  std::string_view again;
+};
+constexpr std::array kUnsettled = {
+    // Every reward fly-in sounds its arrival, and a reward of coins, gems and experience flies three at once.
+    Unsettled{"sound/android/reward_arrive.ogg", "TutorView::Fly", "TutorView::Fly"},
+    // Leaving the shop sounds its closing and closes through the menu helper, which sounds it too.
+    Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ShopView::ExitShop"},
+    Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ViewLogic::MenuOut"},
+    Unsettled{"sound/android/menu_in.ogg", "ViewLogic::MenuOut", "ViewLogic::MenuOut"},
+    Unsettled{"sound/android/menu_in.ogg", "ViewLogic::MenuOut", "ShopView::EnterShop"},
+    // A served dish steps the combo, whose tips sound its count, and then redraws the combo's time, which sounds it
+    // again.
+    Unsettled{"sound/android/combo", "GameMenu::RefreshComboTips", "GameMenu::RefreshComboTips"},
+};
+
+bool IsInAudioLayer(const std::string& name) {
+  for (const char* layer : {"EffectStarts", "AudioEngine", "AudioManager", "backtrace"}) {
+    if (name.find(layer) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Through addr2line, since the build keeps no symbols in its dynamic table; a return address is one past its call.
+std::string Symbolize(void* address) {
+  Dl_info info{};
+  if (!dladdr(address, &info) || !info.dli_fname) return fmt::format("{}", address);
+  const auto offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(info.dli_fbase) - 1;
+  const std::string command = fmt::format("addr2line -f -C -e '{}' {:#x} 2>/dev/null", info.dli_fname, offset);
+  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::array<char, 512> line{};
+  if (!pipe || !std::fgets(line.data(), line.size(), pipe.get())) return fmt::format("{}", address);
+  std::string name = line.data();
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name == "??" ? fmt::format("{}+{:#x}", info.dli_fname, offset) : name;
+}
+
+}  // namespace
+
+EffectWatch::EffectWatch() { EffectStarts::Watch(true); }
+
+EffectWatch::~EffectWatch() { EffectStarts::Watch(false); }
+
+const std::string& EffectWatch::NameOf(void* address) {
+  const auto known = names_.find(address);
+  return known != names_.end() ? known->second : names_[address] = Symbolize(address);
+}
+
+std::string EffectWatch::CallerOf(const EffectStarts::Start& start) {
+  std::string caller;
+  int shown = 0;
+  for (void* address : start.calls) {
+    if (!address || shown == kCallerFrames) break;
+    const std::string& name = NameOf(address);
+    if (IsInAudioLayer(name)) continue;
+    caller += (shown++ ? " < " : "") + name;
+  }
+  return caller;
+}
+
+bool EffectWatch::IsUnsettled(const EffectStarts::Again& again) {
+  const auto innermost = [this](const EffectStarts::Start& start) {
+    const std::string caller = CallerOf(start);
+    return caller.substr(0, caller.find('('));
+  };
+  const std::string first = innermost(again.first);
+  const std::string second = innermost(again.again);
+  return std::ranges::any_of(kUnsettled, [&](const Unsettled& known) {
+    return again.again.path.starts_with(known.path) && known.first == first && known.again == second;
+  });
+}
+
+void EffectWatch::Check() {
+  for (const EffectStarts::Again& again : EffectStarts::TakeAgain()) {
+    const std::string callers = fmt::format("{} in frame {}\n  first: {}\n  again: {}", again.again.path,
+                                            again.again.frame, CallerOf(again.first), CallerOf(again.again));
+    if (again.one_event && IsUnsettled(again)) {
+      ++unsettled_;
+      fmt::print("An effect started twice for one event, known and not yet settled: {}\n", callers);
+    } else if (again.one_event) {
+      ++doubles_;
+      engine::LogError("An effect started twice for one event: {}", callers);
+    } else {
+      ++coincidences_;
+      fmt::print("An effect started again by another event at the same moment: {}\n", callers);
+    }
+  }
+}
