@@ -163,7 +163,9 @@ bool RuntimeInfo::CheckNewUserGiftMenuForShopStay(const Callback& next) {
 bool RuntimeInfo::CheckPiggyMenu(const Callback& next) {
   PiggyMenuView* view = Views().GetPiggyMenuView();
   if (!User().GetPlayerInfo().CanTriggerPiggyPop(false) || !view) return false;
-  view->EnterPiggyMenu(false, next);
+  // The menu refuses to open over another one (the shop that the cake walkthrough leaves open, for one) and then
+  // drops `next`. Reporting it shown regardless ended the chain there, and spent the pop-up on nothing.
+  if (!view->EnterPiggyMenu(false, next)) return false;
   User().GetPlayerInfo().TriggerPiggyPop();
   return true;
 }

@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
+#include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -16,11 +19,14 @@
 #include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Input/InputListener.h"
+#include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
 #include "Tests/Support/KitchenFixture.h"
 
 using namespace engine;
@@ -131,6 +137,65 @@ TEST_F(RuntimeInfoTest, ARatingIsDueEveryFifthTimeAndAShakeNeedsAFirstSample) {
   EXPECT_TRUE(Runtime().is_shake({.y = -0.5f}));
   Runtime().stop_acc();
   EXPECT_FALSE(Runtime().is_shake({.y = -0.5f}));
+}
+
+// A remote row of a pop-up offer's strategy, in the tables' stored form (an `IsOpen` of 1 is "no").
+std::string OfferStrategy(int id, bool open, int interval_days) {
+  return fmt::format(
+      "{{'StrategyID': {0}, 'Name': 'offer {0}', 'SolutionsIds': '{{{0}0}}', 'SolutionsWeights': '{{1}}', 'IsOpen': "
+      "{1}, "
+      "'LifeCount': -1, 'LifeProtected': 1, 'LoopCount': -1, 'ActiveType': 0, 'ActiveData': 1, 'TriggerType': 0, "
+      "'TriggerData': 0, 'IntervalType': 1, 'IntervalData': {2}}}",
+      id, open ? 0 : 1, interval_days);
+}
+
+// A full piggy bank whose pop-up is due at once, with the starter and event packs kept shut so that the piggy is the
+// offer that comes up after a level.
+std::string PiggyDue() {
+  return fmt::format(
+      "store player {{3,11,1,5,,1,,,0,1,500}}\n"
+      "settings {{'remote_config': {{'growth_config_version': '2.0', 'growth_strategies': [{}, {}, {}, {}, {}], "
+      "'growth_solutions': [{{'SolutionID': 180, 'Name': 'always', 'StrategyID': 18, 'Conditions': '[{{(1)}}]', "
+      "'Data': 0, 'IntervalType': 0, 'IntervalData': 0}}]}}}}",
+      OfferStrategy(13, false, 1), OfferStrategy(14, false, 1), OfferStrategy(16, false, 1),
+      OfferStrategy(17, false, 2), OfferStrategy(18, true, 2));
+}
+
+using RuntimeOffersTest = TutorTest;
+
+// Winning the level that brings the cake leads into the shop, and the chain of the level's end goes on from there
+// with the shop still open.
+TEST_F(RuntimeOffersTest, APiggyBankThatCannotShowOverTheShopLeavesTheChainToGoOn) {
+  ASSERT_TRUE(Arrive(107, {ETutorId::kGetCake}, {}, PiggyDue()));
+  ASSERT_TRUE(User().GetPlayerInfo().CanTriggerPiggyPop(false));
+  const int gems = User().GetEconomyList().user_economy().gems;
+  User().GetPurchaseList().SetMissPurchase("brazelo.gems_handful", "");
+
+  EnterLevel(107);
+  ASSERT_TRUE(Play("cook win\ntap result_success/Image_back"));
+  Follow(ETutorId::kGetCake, "oo");
+  Wait(3);
+  ASSERT_TRUE(Views().GetShopView()->IsCurUIShow());
+  const PiggyMenuView& piggy = *Views().GetPiggyMenuView();
+  EXPECT_FALSE(piggy.is_show_piggy_menu());
+  EXPECT_TRUE(User().GetPlayerInfo().CanTriggerPiggyPop(false)) << "the pop-up was not shown, so it is still due";
+  // The chain's system tips deliver what was bought and left pending.
+  EXPECT_TRUE(Views().GetMsgBoxView()->is_show_msg());
+  EXPECT_GT(User().GetEconomyList().user_economy().gems, gems);
+  ASSERT_TRUE(Play("back\nwait 2\nback\nwait 2"));
+  EXPECT_FALSE(Screens().current_scene()->IsCurUIShow());
+  EXPECT_FALSE(IsLocked());
+
+  // With nothing in its way, the next level's end shows it and waits for it to close.
+  int done = 0;
+  Screens().SetScreenAppointState(EScreenAppointStateType::kFailedBack, 107, -1);
+  Runtime().HandleMapEnter([&] { ++done; });
+  Wait(2);
+  EXPECT_TRUE(piggy.is_show_piggy_menu());
+  EXPECT_EQ(done, 0);
+  ASSERT_TRUE(Play("back\nwait 2"));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(User().GetPlayerInfo().CanTriggerPiggyPop(false));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Classes/Implementary/Data/Static/StaticResTbl.h"
 #include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Log.h"
 
 namespace {
 
@@ -218,12 +219,19 @@ int ActivityInfo::GetTotalRewardGem() const {
 }
 
 void ActivityInfo::GetTotalRewardProps(std::vector<int>& ids, std::vector<int>& nums) const {
+  // Lists of two lengths pair no count with its booster: the additions would land on another booster's count, or
+  // past the end of the counts. They are left as they came.
+  if (!engine::Verify(ids.size() == nums.size())) return;
   for (int index = 0; index < GetObjectiveSize(); ++index) {
     for (int prop = 0; prop < GetRewardPropSize(index); ++prop) {
       const int id = GetRewardPropId(index, prop);
-      if (!Utils::existVectorElement(ids, id)) ids.push_back(id);
-      nums.resize(ids.size());
-      nums[Utils::GetVectorElementIndex(ids, id)] += GetRewardPropNum(index, prop);
+      const int count = GetRewardPropNum(index, prop);
+      if (Utils::existVectorElement(ids, id)) {
+        nums[Utils::GetVectorElementIndex(ids, id)] += count;
+      } else {
+        ids.push_back(id);
+        nums.push_back(count);
+      }
     }
   }
 }

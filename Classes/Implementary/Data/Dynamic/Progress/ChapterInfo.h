@@ -251,6 +251,8 @@ class ChapterInfo : public engine::Ref {
   std::vector<LevelInfo*> GetPassedLevels() const;
   std::vector<KitchenItemInfo*> GetUpgradableItems() const;
   std::vector<DecorateInfo*> GetDecorates() const;
+  // The level at an index of the level ids, null past them.
+  LevelInfo* GetPartyLevelAt(int index) const;
 
   const StaticChapter* static_chapter_ = nullptr;
   int cur_level_index_ = 0;

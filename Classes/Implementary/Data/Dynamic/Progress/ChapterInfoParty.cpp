@@ -46,6 +46,12 @@ PartyStep StepAt(const StaticChapter& chapter, int step) {
 
 }  // namespace
 
+// Steps count the entries of the level ids, one that the level list lacks among them: that step has no level, and the
+// steps after it keep theirs.
+LevelInfo* ChapterInfo::GetPartyLevelAt(int index) const {
+  return index >= 0 && index < GetLevelSize() ? GetLevel(index) : nullptr;
+}
+
 int ChapterInfo::GetPartyChapterProgressSize(const ActivityInfo* party) const {
   if (!engine::Verify(party)) return 0;
   return party->GetObjectiveSize() + GetLevelSize();
@@ -63,7 +69,7 @@ int ChapterInfo::GetPartyChapterLevelProgressIndex(const ActivityInfo* /*party*/
 }
 
 LevelInfo* ChapterInfo::GetPartyChapterLevelInfo(const ActivityInfo* party, int step) const {
-  return AtOrNull(GetLevels(), GetPartyChapterLevelIndex(party, step));
+  return GetPartyLevelAt(GetPartyChapterLevelIndex(party, step));
 }
 
 RewardInfo* ChapterInfo::GetPartyChapterGiftReward(const ActivityInfo* party, int step) const {
@@ -80,7 +86,7 @@ bool ChapterInfo::CanPartyChapterGetGift(const ActivityInfo* party, int step) co
 
 LevelInfo* ChapterInfo::GetPartyChapterProgressLevel(const ActivityInfo* party) const {
   if (!engine::Verify(party)) return nullptr;
-  return AtOrNull(GetLevels(), party->cur_progress());
+  return GetPartyLevelAt(party->cur_progress());
 }
 
 bool ChapterInfo::IsPartyChapterProgressLevel(const ActivityInfo* party, const LevelInfo* level) const {

@@ -128,8 +128,8 @@ void PiggyMenuView::ShowButtonProgress(int percent, const std::string& text) {
   SetChildText(button_, "Image_progress/Text_progress", text);
 }
 
-void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
-  if (!MenuIn(piggy_menu(), bg_, {}, kMenuInSound, true, false, {}, true)) return;
+bool PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
+  if (!MenuIn(piggy_menu(), bg_, {}, kMenuInSound, true, false, {}, true)) return false;
   for (Widget* button : {btn_pyggy_menu_free_.get(), btn_pyggy_menu_purchase().get()})
     Arm(button, [=, this] { HandlePiggyPurchase(by_player, on_closed); });
   ResetControl(close_);
@@ -146,6 +146,7 @@ void PiggyMenuView::EnterPiggyMenu(bool by_player, const Callback& on_closed) {
   }
   EaseInSticker(close_);
   Report(by_player, EOutcome::kNone);
+  return true;
 }
 
 void PiggyMenuView::ExitPiggyMenu(const Callback& on_closed) {

@@ -28,8 +28,9 @@ class PiggyMenuView : public ViewLogic {
   // Shows `gems` on the button while they fly in.
   void RefreshAddPiggyProgress(int gems);
 
-  // `by_player` is false when a chain pops the menu up. `on_closed` runs once the menu has left.
-  void EnterPiggyMenu(bool by_player, const engine::Callback& on_closed = {});
+  // `by_player` is false when a chain pops the menu up. `on_closed` runs once the menu has left. False when another
+  // menu is open or this one shows already: then nothing opens and `on_closed` is dropped.
+  bool EnterPiggyMenu(bool by_player, const engine::Callback& on_closed = {});
   void ExitPiggyMenu(const engine::Callback& on_closed);
   void RefreshPiggyMenu();
   void RefreshPiggyTime();

@@ -54,13 +54,12 @@ void ShopView::InitView(Node* root) {
   VerifyRoot(root, "ShopView");
   Bind(panel_, root, "Panel_shop");
   Bind(bg_, panel_, "Image_bg");
-  Bind(pages_, bg_, "Node_bg");
+  pages_.InitObj(GetChild(bg_, "Node_bg"), true);
   Bind(close_, bg_, "Image_back");
-  Bind(gift_list_, pages_, "ListView_gifts")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
-  Bind(prop_list_, pages_, "ScrollView_props")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
-  Bind(gem_list_, pages_, "ScrollView_gems");
+  Bind(gift_list_, pages_.node(), "ListView_gifts")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
+  Bind(prop_list_, pages_.node(), "ScrollView_props")->set_scroll_bar_color(SettingMenuView::kScrollBarColor);
+  Bind(gem_list_, pages_.node(), "ScrollView_gems");
   BindTabs();
-  EraseProp();
   BindSubscription();
   BindPropRows();
   BindGemRows();
@@ -74,16 +73,17 @@ void ShopView::BindTabs() {
     const TabLayout& layout = kTabLayouts.at(index++);
     Bind(tab.title, bg_, layout.title);
     Bind(tab.selection, tab.title, "Image_select");
-    Bind(tab.page, pages_, layout.page).Hide();
+    Bind(tab.page, pages_.node(), layout.page).Hide();
     tab.icon.InitObj(GetChild(tab.title, "Image_icon"), true);
     tab.caption.InitObj(Bind(tab.caption_text, tab.title, "Text_title"), true);
   }
 }
 
 void ShopView::BindGemRows() {
-  for (int product_id = 1; auto& row : gem_rows_) {
-    row = GetNumberedChild<Widget>(gem_list_, "Image_gem", product_id);
-    row->set_tag(product_id++);
+  for (int product_id = 1; GameObject & row : gem_rows()) {
+    const auto gem = GetNumberedChild<Widget>(gem_list_, "Image_gem", product_id);
+    gem->set_tag(product_id++);
+    row.InitObj(gem, true);
   }
 }
 
@@ -121,14 +121,14 @@ void ShopView::RefreshTexts() {
   const hub::LoadTimer timer("ShopView::RefreshText");
   PropPanelsView::RefreshTexts();
   for (std::size_t index = 0; Tab & tab : tabs_) SetText(tab.caption_text, kTabLayouts.at(index++).caption, true);
-  for (const GameObject& row : prop_rows_)
+  for (const GameObject& row : prop_rows())
     SetText(GetChild<Text>(row.node(), "Button_get/Text_words", false), EStringId::kGet, true);
-  for (const auto& row : gem_rows_) SetGemCardTexts(row, true);
+  for (const GameObject& row : gem_rows()) SetGemCardTexts(row.node(), true);
   SetBadgeTexts(gem_list_);
-  for (const auto& row : gift_rows_) {
-    if (!row) continue;
-    SetText(row, "Image_bg", "Panel_reward", "Image_energy", "Text_words", EStringId::kUnlimitedShort, true);
-    SetText(row, "Image_bg", "Image_discounts", "Text_words", EStringId::kBestValue, true);
+  for (const GameObject& row : gift_rows()) {
+    if (row.is_node_null()) continue;
+    SetText(row.node(), "Image_bg", "Panel_reward", "Image_energy", "Text_words", EStringId::kUnlimitedShort, true);
+    SetText(row.node(), "Image_bg", "Image_discounts", "Text_words", EStringId::kBestValue, true);
   }
   if (const Node* row = no_ads_row()) SetText(row, "Image_bg", "Text_words", EStringId::kNoAdsWords, true);
   RefreshSubscriptionTexts();
@@ -185,7 +185,7 @@ void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
 
 void ShopView::OnShopClosed(const Callback& onClosed) {
   bg_->set_scale(1);
-  pages_->set_scale(1);
+  pages_.GoScale({1, 1});
   StopCakeCountdown();
   Call(onClosed);
 
@@ -251,12 +251,12 @@ void ShopView::LockShopBoard() { panel_->set_enabled(false); }
 void ShopView::UnlockShopBoard() { panel_->set_enabled(true); }
 
 void ShopView::EnablePurchaseButtons(bool enabled) {
-  for (const auto& row : gem_rows_) GetChild<Widget>(row, "Button_pay")->set_enabled(enabled);
-  for (const auto& row : gift_rows_) {
-    if (row) GetChild<Widget>(row, "Image_bg/Button_pay")->set_enabled(enabled);
+  for (const GameObject& row : gem_rows()) GetChild<Widget>(row.node(), "Button_pay")->set_enabled(enabled);
+  for (const GameObject& row : gift_rows()) {
+    if (!row.is_node_null()) GetChild<Widget>(row.node(), "Image_bg/Button_pay")->set_enabled(enabled);
   }
   if (const Node* row = no_ads_row()) GetChild<Widget>(row, "Image_bg/Button_pay")->set_enabled(enabled);
-  for (const auto& button : offer_buttons_) button->set_enabled(enabled);
+  for (const GameObject& button : offer_buttons()) Bound<Widget>(button.widget_node())->set_enabled(enabled);
   GetChild<Widget>(subscription_, "Button_get")->set_enabled(enabled && IsSubscriberGiftDue());
 }
 
@@ -273,7 +273,8 @@ void ShopView::Buy(PurchaseInfo* product, Node* from, EShopMenuType redraw, cons
 void ShopView::RefreshGemShop(bool /*refresh*/) {
   ShowPage(EShopMenuType::kGem);
   HideBadges(gem_list_);
-  for (const auto& row : gem_rows_) {
+  for (const GameObject& object : gem_rows()) {
+    const Bound<Widget> row = object.widget_node();
     PurchaseInfo* pack = User().GetPurchaseList().GetPurchaseInfo(row->tag());
     // A catalogue without this pack has no gems, price or product for the row: drawing it would read through null,
     // so the row is left as it is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "Classes/Implementary/Screen/Menu/Shop/EShopMenuType.h"
 #include "Classes/Implementary/Screen/Menu/Shop/PropPanelsView.h"
@@ -88,6 +89,7 @@ class ShopView : public PropPanelsView {
   void hide_img_shop_gift_template() const;
   void show_panel_noads_template() const;
   void hide_panel_noads_template() const;
+  void show_ani_success_npc() { host_.SetVisible(true); }
 
  protected:
   ShopView* shop_view() override { return this; }
@@ -109,12 +111,21 @@ class ShopView : public PropPanelsView {
   static constexpr std::size_t kGemRows = 6;
   static constexpr std::size_t kGiftRows = 4;
   static constexpr std::size_t kOfferLengths = 3;  // week, month, year
+  static constexpr std::size_t kRows = kPropRows + kGemRows + kGiftRows + kOfferLengths;
 
+  // The layout gives the booster tab's mark this tag, so that a shop is built with no booster marked.
   static constexpr int kNoMarkedProp = 4592842;
 
   Tab& tab(EShopMenuType type) { return tabs_.at(static_cast<std::size_t>(type)); }
   const Bound<engine::Node>& prop_mark() const {
     return tabs_.at(static_cast<std::size_t>(EShopMenuType::kProp)).selection;
+  }
+  // The row wrappers by kind, in this order.
+  std::span<GameObject, kPropRows> prop_rows() { return std::span(rows_).subspan<0, kPropRows>(); }
+  std::span<GameObject, kGemRows> gem_rows() { return std::span(rows_).subspan<kPropRows, kGemRows>(); }
+  std::span<GameObject, kGiftRows> gift_rows() { return std::span(rows_).subspan<kPropRows + kGemRows, kGiftRows>(); }
+  std::span<GameObject, kOfferLengths> offer_buttons() {
+    return std::span(rows_).subspan<kPropRows + kGemRows + kGiftRows, kOfferLengths>();
   }
   void BindTabs();
   void BindPropRows();
@@ -143,7 +154,7 @@ class ShopView : public PropPanelsView {
 
   Bound<engine::Widget> panel_;
   Bound<engine::Widget> bg_;
-  Bound<engine::Node> pages_;
+  GameObject pages_;
   Bound<engine::Widget> close_;
   std::array<Tab, kTabs> tabs_;
 
@@ -152,10 +163,7 @@ class ShopView : public PropPanelsView {
   Bound<engine::ScrollView> gem_list_;
   Bound<engine::Widget> subscription_;
   // A booster row's tag is its booster's EFunctionPropType; the other rows and buttons carry their product's id.
-  std::array<GameObject, kPropRows> prop_rows_;
-  std::array<Bound<engine::Widget>, kGemRows> gem_rows_;
-  std::array<Bound<engine::Widget>, kGiftRows> gift_rows_;
-  std::array<Bound<engine::Button>, kOfferLengths> offer_buttons_;
+  std::array<GameObject, kRows> rows_;
   GameAniEventObject host_;
 
   bool is_refresh_shop_from_btn_ = false;

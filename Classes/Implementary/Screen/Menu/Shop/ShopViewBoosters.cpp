@@ -63,7 +63,7 @@ void ShowRowBase(const Node* row, const FunctionPropInfo& prop, const std::strin
 
 void ShopView::BindPropRows() {
   static_assert(kRowProps.size() == kPropRows);
-  for (int index = 0; GameObject & object : prop_rows_) {
+  for (int index = 0; GameObject & object : prop_rows()) {
     const auto row = GetNumberedChild(prop_list_, "Image_prop", index + 1);
     row->set_tag(ToInt(kRowProps.at(index++)));
     object.InitObj(row, true);
@@ -79,7 +79,7 @@ bool ShopView::IsMarkProp() const { return prop_mark()->tag() != kNoMarkedProp; 
 int ShopView::GetMarkProp() const { return IsMarkProp() ? prop_mark()->tag() : 0; }
 
 GameObject* ShopView::GetPropItem(int propId) {
-  for (GameObject& row : prop_rows_) {
+  for (GameObject& row : prop_rows()) {
     if (row.node() && PropIdOf(row.node()) == propId) return &row;
   }
   return nullptr;
@@ -87,7 +87,7 @@ GameObject* ShopView::GetPropItem(int propId) {
 
 void ShopView::RefreshPropShop(bool /*refresh*/, int freePropId) {
   ShowPage(EShopMenuType::kProp);
-  for (const GameObject& object : prop_rows_) {
+  for (const GameObject& object : prop_rows()) {
     Node* row = object.node();
     FunctionPropInfo* prop = User().GetFunctionPropList().function_prop_info_for_id(PropIdOf(row));
     if (!Verify(prop)) continue;

@@ -54,7 +54,7 @@ void ShowPropGrid(const Node* contents, const RewardInfo* reward) {
 
 void ShopView::BindGiftRows() {
   const auto append_copy = [this](std::string_view name) {
-    Widget* row = GetChild<Widget>(pages_, name)->Clone();
+    Widget* row = GetChild<Widget>(pages_.node(), name)->Clone();
     row->set_visible(true);
     gift_list_->AddItem(row);
     return row;
@@ -70,30 +70,30 @@ void ShopView::BindGiftRows() {
   std::vector<int> ids;
   purchases.GetUsrShopGiftIds(ids);
   std::erase_if(ids, [&purchases](int id) { return purchases.GetPurchaseInfo(id) == nullptr; });
-  Verify(ids.size() >= gift_rows_.size());
-  for (std::size_t index = 0; auto& row : gift_rows_) {
+  Verify(ids.size() >= kGiftRows);
+  for (std::size_t index = 0; GameObject & row : gift_rows()) {
     if (index == ids.size()) break;
-    row = append_copy("Panel_gift_template");
-    row->set_tag(ids[index++]);
-    row->set_name(fmt::format("Panel_gift{}", row->tag()));
+    Widget* copy = append_copy("Panel_gift_template");
+    copy->set_tag(ids[index++]);
+    row.InitObj(copy, true);
   }
 }
 
-void ShopView::show_img_shop_gift_template() const { GetChild(pages_, "Panel_gift_template").Show(); }
+void ShopView::show_img_shop_gift_template() const { GetChild(pages_.node(), "Panel_gift_template").Show(); }
 
-void ShopView::hide_img_shop_gift_template() const { GetChild(pages_, "Panel_gift_template").Hide(); }
+void ShopView::hide_img_shop_gift_template() const { GetChild(pages_.node(), "Panel_gift_template").Hide(); }
 
-void ShopView::show_panel_noads_template() const { GetChild(pages_, "Panel_noads_template").Show(); }
+void ShopView::show_panel_noads_template() const { GetChild(pages_.node(), "Panel_noads_template").Show(); }
 
-void ShopView::hide_panel_noads_template() const { GetChild(pages_, "Panel_noads_template").Hide(); }
+void ShopView::hide_panel_noads_template() const { GetChild(pages_.node(), "Panel_noads_template").Hide(); }
 
 Bound<Widget> ShopView::no_ads_row() const { return GetChild<Widget>(gift_list_, kNoAdsRowName, false); }
 
 void ShopView::RefreshGiftShop(bool /*refresh*/) {
   ShowPage(EShopMenuType::kGift);
   RefreshNoAdsRow();
-  for (const auto& row : gift_rows_) {
-    if (row) RefreshGiftRow(row);
+  for (const GameObject& row : gift_rows()) {
+    if (!row.is_node_null()) RefreshGiftRow(row.node());
   }
 }
 

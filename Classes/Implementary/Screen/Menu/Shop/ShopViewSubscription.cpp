@@ -80,22 +80,23 @@ bool ShopView::IsSubscriberGiftDue() {
 
 void ShopView::BindSubscription() {
   static_assert(kOffers.size() == kOfferLengths);
-  Bind(subscription_, pages_, "Panel_sub_template");
+  Bind(subscription_, pages_.node(), "Panel_sub_template");
   for (const char* mark : {"Image_gem_right", "Image_energy_right"}) GetChild(subscription_, mark).Hide();
   host_.InitSpineObj(AddHostChef(subscription_), true);
-  for (std::size_t index = 0; auto& button : offer_buttons_) {
+  for (std::size_t index = 0; GameObject & object : offer_buttons()) {
     const Offer& offer = kOffers.at(index++);
-    Bind(button, subscription_, offer.button);
+    const auto button = GetChild<Button>(subscription_, offer.button);
     if (const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfoForType(PurchaseSubTypeOf(offer.type)))
       button->set_tag(product->id());
+    object.InitObj(button, true);
   }
 }
 
 void ShopView::RefreshSubscriptionTexts() {
   SetClubTexts(subscription_, false);
   SetText(subscription_, "Button_get", "Text_get", EStringId::kGet, true);
-  for (std::size_t index = 0; const auto& button : offer_buttons_)
-    SetText(button, "Text_time", kOffers.at(index++).period, true);
+  for (std::size_t index = 0; const GameObject& button : offer_buttons())
+    SetText(button.node(), "Text_time", kOffers.at(index++).period, true);
 }
 
 void ShopView::RefreshSubsShop(bool /*refresh*/) {
@@ -118,11 +119,12 @@ void ShopView::RefreshSubsShop(bool /*refresh*/) {
 
 // The offers are kept up to date but hidden: this build sells no subscription.
 void ShopView::RefreshOfferButtons() {
-  for (const auto& button : offer_buttons_) {
+  for (const GameObject& object : offer_buttons()) {
+    const Bound<Button> button = object.btn_node();
     button.Hide();
     const PurchaseInfo* product = User().GetPurchaseList().GetPurchaseInfo(button->tag());
     if (!product) continue;
-    if (&button != &offer_buttons_.front()) {
+    if (&object != &offer_buttons().front()) {
       SetChildText(button, "Text_pay", product->GetPruchasePriceStr(), true);
     } else if (product->is_new_user_for_sub()) {
       SetText(button, "Text_time", EStringId::kFreeTrial);

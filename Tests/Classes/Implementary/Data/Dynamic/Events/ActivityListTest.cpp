@@ -9,6 +9,7 @@
 #include "Classes/Implementary/Data/Enums/EActivityType.h"
 #include "Classes/Implementary/Data/Ids/ERecordId.h"
 #include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
+#include "Classes/Implementary/Data/Static/StaticRewardTbl.h"
 #include "Tests/Support/ModelTest.h"
 #include "Tests/Support/ShippedEvents.h"
 
@@ -111,6 +112,30 @@ TEST_F(ActivityListTest, APartyFallsBackToItsLastGift) {
   party.GiveUpProgress();
   EXPECT_EQ(party.GetSinglePartyCurLevel()->level_id(), 4);
   EXPECT_TRUE(party.IsActivityProgressNewGroup());
+}
+
+// The party's three rewards give booster 3 twice, booster 5 once and nothing; the lists run on from what they held.
+TEST_F(ActivityListTest, APartysBoostersAddUpByBoosterOntoTheListsGiven) {
+  Start();
+  AddRows(StaticRewardTbl::SharedStaticRewardTbl(), R"([
+    {"ID": 9002005, "Type": 0, "EconomyID": 9002004, "RewardPropIds": "{3}", "RewardPropNum": "{2}"},
+    {"ID": 9002009, "Type": 0, "EconomyID": 9002005, "RewardPropIds": "{3,5}", "RewardPropNum": "{1,4}"},
+    {"ID": 9002013, "Type": 0, "EconomyID": 9002008, "RewardPropIds": "{}", "RewardPropNum": "{}"}])");
+  Restart();
+  const ActivityInfo& party = event(kNineLevelParty);
+  const struct {
+    std::vector<int> ids, nums, want_ids, want_nums;
+  } cases[] = {{{}, {}, {3, 5}, {3, 4}},
+               {{5, 1}, {1, 7}, {5, 1, 3}, {5, 7, 3}},
+               // Counts that pair with no booster are left alone.
+               {{}, {7}, {}, {7}},
+               {{3}, {}, {3}, {}}};
+  for (auto [ids, nums, want_ids, want_nums] : cases) {
+    party.GetTotalRewardProps(ids, nums);
+    EXPECT_EQ(ids, want_ids);
+    EXPECT_EQ(nums, want_nums);
+  }
+  EXPECT_THAT(log().TakeComplaints(), HasSubstr("function:GetTotalRewardProps"));
 }
 
 TEST_F(ActivityListTest, ATourLeadsToTheChapterFurthestBehind) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Implementary/Common/Common.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Figures.h"
 #include "Classes/Implementary/Data/Dynamic/Lookups.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
@@ -16,6 +18,7 @@
 #include "Classes/Implementary/Data/Static/StaticChapterTbl.h"
 #include "Classes/Implementary/GameRecord/GameRecordManager.h"
 #include "Tests/Support/ModelTest.h"
+#include "Tests/Support/ShippedEvents.h"
 
 namespace {
 
@@ -209,6 +212,33 @@ TEST_F(ChapterInfoTest, APartysStepsPutAGiftAfterEachGroup) {
   EXPECT_EQ(party.GetPartyChapterProgressLevel(nullptr), nullptr);
   EXPECT_THAT(log().TakeComplaints(),
               testing::MatchesRegex("[^ ]*/ChapterInfoParty.cpp function:GetPartyChapterProgressLevel line:[0-9]+\n"));
+}
+
+// A party's row that names a level the level table lacks: its step shows no level, and every other step the level of
+// its own place in the row, as the step list counts them.
+TEST_F(ChapterInfoTest, APartyStepOfALevelThatIsNotThereHasNoLevelAndTheOthersKeepTheirs) {
+  AddRows(StaticChapterTbl::SharedStaticChapterTbl(), R"([{"ID": 103, "Type": 1, "MapID": 103, "ChapterID": 3,
+    "ChapterNameID": 9002003, "IconID": 8000103, "ElementID": 8000113, "BGMID": 213, "ViewID": 26, "AniID": 8000100,
+    "IsOpen": 0, "OpenTips": "{-,-}", "LevelIds": "{10301,9999,10302,10303,10304,10305,10306,10307,10308}",
+    "HardLevelID": 0, "HardLevelProgress": "{}", "HardLevelRewards": "{}", "OpenLimit": 0, "ComboParams": "{5,10,20}",
+    "ComboMax": 5, "TrashAniIds": "{1000036,1000037}", "OpenLevelsLimit": "{0,0,0}", "OpenLevelsNum": "{3,3,3}",
+    "ReplayGroupLevelsNum": 0, "RewardID": 0, "DishValue": 17, "LoveValue": 30}])");
+  Restart();
+  const ChapterInfo& party = chapter(103);
+  ActivityInfo& event = *User().GetActivityList().activity(events::kPizzaCarnival);
+  const auto cls_id = [](const LevelInfo* level) { return level ? level->cls_id() : 0; };
+  std::vector<int> levels;
+  for (int step = 0; step <= 4; ++step) levels.push_back(cls_id(party.GetPartyChapterLevelInfo(&event, step)));
+  EXPECT_THAT(levels, ElementsAre(10301, 0, 10302, 0, 10303));
+
+  event.set_cur_progress(2);
+  const LevelInfo* progress = party.GetPartyChapterProgressLevel(&event);
+  EXPECT_EQ(cls_id(progress), 10302);
+  EXPECT_TRUE(party.IsPartyChapterProgressLevel(&event, User().GetLevelList().level(10302)));
+  EXPECT_EQ(party.GetPartyChapterCurLevelIndex(&event), 2);
+  event.set_cur_progress(1);
+  EXPECT_EQ(party.GetPartyChapterProgressLevel(&event), nullptr);
+  EXPECT_EQ(party.GetPartyChapterCurLevelIndex(&event), -1);
 }
 
 using ChapterDownloadTest = ModelTest;

@@ -208,9 +208,11 @@ TEST_F(ShopViewsTest, AGiftsGridLeavesTheEnergyOut) {
         ->picture_path();
   };
   // The pack lists the energy first, then the boosters from the instant cook to the sugar.
-  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop1"), booster(EFunctionPropId::kMomentCookFinish));
-  EXPECT_EQ(slot("Panel_gift8/Panel_prop4/Image_prop4"), booster(EFunctionPropId::kSugar));
-  EXPECT_TRUE(Play("expect Panel_gift8/Image_energy\nexpect text Panel_gift8/Panel_prop4/Image_prop4/Text_get x3"));
+  EXPECT_EQ(slot("Panel_gift_template#8/Panel_prop4/Image_prop1"), booster(EFunctionPropId::kMomentCookFinish));
+  EXPECT_EQ(slot("Panel_gift_template#8/Panel_prop4/Image_prop4"), booster(EFunctionPropId::kSugar));
+  EXPECT_TRUE(
+      Play("expect Panel_gift_template#8/Image_energy\nexpect text "
+           "Panel_gift_template#8/Panel_prop4/Image_prop4/Text_get x3"));
 }
 
 // A catalogue without the no-ads product has no price to show nor a product to sell on that row: the row goes.
@@ -221,7 +223,7 @@ TEST_F(ShopViewsTest, WithoutItsProductTheNoAdsRowLeavesTheGiftTab) {
 
   ASSERT_TRUE(DropProduct(ToInt(EPurchaseId::kRemoveAds)));
   shop().RefreshShop(EShopMenuType::kGift, false);
-  EXPECT_TRUE(Play("expect no EPrucahse_NoAds\nexpect Panel_gift8/Button_pay"));
+  EXPECT_TRUE(Play("expect no EPrucahse_NoAds\nexpect Panel_gift_template#8/Button_pay"));
 }
 
 // A shop built over a catalogue short of a gift pack says so once and goes on with the packs it has.
@@ -245,8 +247,14 @@ TEST_F(ShopViewsTest, AGiftPackTheCatalogueLacksHasNoRow) {
   EXPECT_EQ(log().TakeComplaints(), "");
   const auto gifts = ViewLogic::GetChild<engine::ListView>(root, "Panel_shop/Image_bg/Node_bg/ListView_gifts");
   std::vector<std::string> rows;
-  for (const engine::Widget* row : gifts->items()) rows.push_back(row->name());
-  EXPECT_THAT(rows, ElementsAre("EPrucahse_NoAds", "Panel_gift7", "Panel_gift8", "Panel_gift9"));
+  std::vector<int> tags;
+  for (const engine::Widget* row : gifts->items()) {
+    rows.push_back(row->name());
+    tags.push_back(row->tag());
+  }
+  EXPECT_THAT(rows,
+              ElementsAre("EPrucahse_NoAds", "Panel_gift_template", "Panel_gift_template", "Panel_gift_template"));
+  EXPECT_THAT(std::vector(tags.begin() + 1, tags.end()), ElementsAre(7, 8, 9));
   root->RemoveFromParent();
 }
 
