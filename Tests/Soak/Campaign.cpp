@@ -438,6 +438,9 @@ bool PlayCampaign(EPlayer player, const SoakOptions& options) {
     fmt::print(stderr, "campaign: the game complained:\n{}\n", complaints);
   fmt::print("campaign.won {} of {}\n", tally.won, tally.plays);
   std::fflush(stdout);
+  // The game's other complaints are told above and left to the tests, but a sound started twice for one event fails
+  // every run that meets it.
+  if (driver.effects().doubles() > 0) return false;
   if (player == EPlayer::kIdle) return tally.won == 0;
   // Without upgrades the late levels are out of reach: that the player loses some is what this run shows.
   if (player == EPlayer::kNoUpgrades) return tally.won > 0 && tally.lost > 0;

@@ -27,6 +27,7 @@
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Random.h"
 #include "Engine/Scene/Node.h"
@@ -241,6 +242,8 @@ bool FoodMissionCollection::RunNextMissions(bool first) {
   const std::vector<GameFoodMission*> picked = PickNextMissions(kFoodMissionPosCount, first);
   if (picked.empty()) return false;
   for (GameFoodMission* order : picked) {
+    // Guests that come in together each order: two guests greeted at once, not one greeted twice.
+    const engine::EffectStarts::Subject for_the_guest(order);
     order->MissionActive();
     cur_delay_time_ = first && order == picked.front() ? 0 : cur_delay_time_ + Level().GetLevelMissionAppearTime();
     ScheduleComeIn(*order);
@@ -263,6 +266,8 @@ void FoodMissionCollection::ScheduleComeIn(GameFoodMission& mission) {
 bool FoodMissionCollection::DirectAppearNextMission(int count, bool animate) {
   const std::vector<GameFoodMission*> picked = PickNextMissions(count, true);
   for (GameFoodMission* order : picked) {
+    // Guests that come in together each order: two guests greeted at once, not one greeted twice.
+    const engine::EffectStarts::Subject for_the_guest(order);
     order->MissionActive();
     ResetCurDelayTime();
     if (Level().is_running()) {
