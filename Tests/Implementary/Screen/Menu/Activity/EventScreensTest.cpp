@@ -541,14 +541,16 @@ TEST_F(EventScreensTest, AnAchievementNoticeOfAChapterOrTaskThatIsNotThereStillH
   log().Allow("AchievementMenuView.cpp function:RefreshChapterFulfil");
   log().Allow("AchievementMenuView.cpp function:RefreshWorkFulfil");
   log().Allow("ChapterWorkList.cpp function:chapter_work_info");
+  // A touch dismisses the notice only while its go button takes touches: not while it eases in, from 1.1 s on.
   menu->EnterFulfil(EGameObjectType::kChapter, kNoSuchId, count_);
-  ASSERT_TRUE(Play("expect enabled Panel_fulfil/Button_go"));
-  menu->RefreshData();
+  ASSERT_TRUE(Play("wait 1.2\ntap 20,20\nexpect Panel_fulfil\nwait 0.8\nexpect enabled Panel_fulfil/Button_go"));
+  ASSERT_TRUE(Play("tap 20,20\nexpect gone Panel_fulfil\nwait 1"));
+  EXPECT_EQ(calls_, 1);
   menu->EnterFulfil(EGameObjectType::kChapterWork, kNoSuchId, count_);
   ASSERT_TRUE(Play("tap Panel_fulfil/Button_go\nexpect gone Panel_fulfil\nwait ScrollView_works\nwait 3"));
   EXPECT_TRUE(menu->OnBackKeyPressed());
   Wait(1);
-  EXPECT_EQ(calls_, 1);
+  EXPECT_EQ(calls_, 2);
   EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshChapterFulfil"));
   EXPECT_TRUE(log().Saw("AchievementMenuView.cpp function:RefreshWorkFulfil"));
   root->RemoveFromParent();
