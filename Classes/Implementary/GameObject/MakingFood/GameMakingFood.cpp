@@ -30,6 +30,7 @@
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Animation/Armature.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
@@ -205,6 +206,8 @@ bool GameMakingFood::AutoServe(const std::function<bool()>& serve) {
     Later(MakingFoodCollection::kHelperQuickStepSeconds, Guard([this] { CheckHelperSubmit(); }));
     return false;
   }
+  // Each slot serves its own dish: two slots served in one helper step are two dishes handed over.
+  const engine::EffectStarts::Subject for_the_slot(this);
   if (!serve()) return false;
   EffectHelperProp();
   return true;

@@ -142,6 +142,8 @@ void FoodMissionCollection::EndLevel() {
 
 void FoodMissionCollection::StopAllMissions() {
   for (GameFoodMission* order : GetPosMissions()) {
+    // Each guest still waiting leaves and pays on their own: two guests, not one paid twice.
+    const engine::EffectStarts::Subject for_the_guest(order);
     if (order->is_mission_state_running() || order->is_mission_state_comein()) order->MissionTimeOut();
   }
 }
@@ -169,7 +171,11 @@ void FoodMissionCollection::ReviveLevel() {
 }
 
 bool FoodMissionCollection::MissionTick(float dt) {
-  for (GameFoodMission* order : game_missions_) order->Tick(dt);
+  for (GameFoodMission* order : game_missions_) {
+    // Every guest's patience runs on its own, so two who grow cross in one tick are two guests grumbling.
+    const engine::EffectStarts::Subject for_the_guest(order);
+    order->Tick(dt);
+  }
   const float floor = -Level().GetLevelMissionAppearTime();
   if (cur_delay_time_ > floor) cur_delay_time_ = std::max(cur_delay_time_ - dt, floor);
   return true;
