@@ -111,9 +111,9 @@ TEST(StartupTest, WhatKeepsTheGameFromItsSaveIsToldInADialog) {
     store.Flush();
   }
   const auto run = [&] {
-    const std::string command =
-        fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/end_during_dialog.sh {} {} TERM 1",
-                    BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, folder.path().string());
+    const std::string command = fmt::format(
+        "bash {0}/Host/Desktop/on_own_display.sh 1280x720x24 bash {0}/Host/Desktop/end_during_dialog.sh {1} {2} TERM 1",
+        BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, folder.path().string());
     return std::system(command.c_str());
   };
   const auto console = [&](const char* name) {

@@ -49,9 +49,9 @@ TEST_F(WindowTest, WhatIsClickedAndTypedIsStillThereAtTheNextStart) {
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(Play("quit\nstore support_email a"));
 
-  const std::string command =
-      fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/play_in_window.sh {} {}{}",
-                  BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string(), places);
+  const std::string command = fmt::format(
+      "bash {0}/Host/Desktop/on_own_display.sh 1280x720x24 bash {0}/Host/Desktop/play_in_window.sh {1} {2}{3}",
+      BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string(), places);
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   ASSERT_TRUE(Boot());
@@ -65,9 +65,9 @@ TEST_F(WindowTest, ASignalEndsTheGameAndItsDialog) {
   int damaged = 0;
   for (const char* signal : {"TERM", "INT", "KILL"}) {
     ASSERT_TRUE(Files::Write(save_dir() / "save.db", "not a save"));
-    const std::string command =
-        fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/end_during_dialog.sh {} {} {}",
-                    BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string(), signal);
+    const std::string command = fmt::format(
+        "bash {0}/Host/Desktop/on_own_display.sh 1280x720x24 bash {0}/Host/Desktop/end_during_dialog.sh {1} {2} {3}",
+        BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string(), signal);
     ASSERT_EQ(std::system(command.c_str()), 0) << signal;
     EXPECT_EQ(Files::Shared().Read(fmt::format("{}/save.db.damaged-{}", save_dir().string(), ++damaged)), "not a save");
     if (signal == std::string_view("KILL")) continue;
@@ -86,9 +86,9 @@ TEST_F(WindowTest, ANewerSaveIsRefusedInADialog) {
     store.Flush();
   }
   const std::optional<std::string> before = Files::Shared().Read((save_dir() / "save.db").string());
-  const std::string command =
-      fmt::format("xvfb-run -a -s '-screen 0 1280x720x24' bash {}/Host/Desktop/end_during_dialog.sh {} {} TERM 1",
-                  BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string());
+  const std::string command = fmt::format(
+      "bash {0}/Host/Desktop/on_own_display.sh 1280x720x24 bash {0}/Host/Desktop/end_during_dialog.sh {1} {2} TERM 1",
+      BRAZELO_TESTS_DIR, BRAZELO_PROGRAM, save_dir().string());
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Files::Shared().Read((save_dir() / "save.db").string()), before);
 }

@@ -35,12 +35,13 @@ status=0
 timeout 30 tail --pid="$game" -f /dev/null || { echo "the game did not end after SIG$signal" && exit 1; }
 wait "$game" || status=$?
 trap - EXIT
-sleep 1
-# A child that has ended but waits for the system to reap it is no longer there.
+# A child that has ended but waits for the system to reap it is no longer there. The kill that the game's end sends it
+# lands once the child is scheduled, which on a busy machine can take a while; one that was never sent never lands.
+alive() { [[ "$(ps -o stat= -p "$1")" == [^Z]* ]]; }
 for child in $dialog; do
-  if [[ "$(ps -o stat= -p "$child")" == [^Z]* ]]; then
-    echo "process $child of the game outlived it" && kill -KILL "$child" && exit 1
-  fi
+  deadline=$((SECONDS + 10))
+  while alive "$child" && ((SECONDS < deadline)); do sleep 0.1; done
+  if alive "$child"; then echo "process $child of the game outlived it" && kill -KILL "$child" && exit 1; fi
 done
 if [ "$signal" != KILL ] && ((status != expected)); then
   echo "the game ended with $status" && cat "$save/console" && exit 1
