@@ -124,30 +124,36 @@ bool RuntimeInfo::CheckFreeCoins(const Callback& next) {
   const ChapterInfo* chapter = GetSelectChapterInfo();
   if ((chapter && chapter->IsPartyChapter()) || !CanShowAdReward() || !IsShortOfCoins(chapter)) return false;
   AdRewardMenuView* view = Views().GetAdRewardMenuView();
-  if (view) view->EnterFreeCoinsMenu(next);
-  return view != nullptr;
+  // Like the offers after a win, this one refuses to open over another menu and drops `next`: a walkthrough that
+  // leaves the shop open on the map entry after a loss. Reporting it shown regardless ended the chain there.
+  return view && view->EnterFreeCoinsMenu(next);
 }
 
 bool RuntimeInfo::CheckFreeGift(const Callback& next) {
   AdRewardMenuView* view = Views().GetAdRewardMenuView();
   if (!User().GetLevelList().HasAdGift() || !view) return false;
-  view->EnterFreeGiftMenu(next, next);
-  return true;
+  // Refused over another menu (the shop that the cake walkthrough leaves open after a win), with `next` dropped:
+  // reporting it shown regardless ended the chain there. The gift stays for the next offer.
+  return view->EnterFreeGiftMenu(next, next);
 }
 
 bool RuntimeInfo::CheckFacebookMenu(const Callback& next) {
   FacebookMenuView* view = Views().GetFacebookMenuView();
   if (!CanShowFacebook() || !view) return false;
+  // Refused over another menu (the shop that the cake walkthrough leaves open after a win), with `next` dropped.
+  // Reporting it shown regardless ended the chain there, and marking it shown first spent this run's only showing on
+  // nothing.
+  if (!view->EnterFacebookMenu(next)) return false;
   User().set_is_pop_facebook(true);
-  view->EnterFacebookMenu(next);
   return true;
 }
 
 bool RuntimeInfo::CheckRateMenu(const Callback& next) {
   RateMenuView* view = Views().GetRateMenuView();
   if (!CanShowRate() || !view) return false;
-  view->EnterRateMenu(next);
-  return true;
+  // Refused over another menu (the shop that the cake walkthrough leaves open after a win), with `next` dropped.
+  // Reporting it shown regardless ended the chain there; the question stays due as nobody answered it.
+  return view->EnterRateMenu(next);
 }
 
 bool RuntimeInfo::CheckNewUserGiftMenu(const Callback& next) {
@@ -173,9 +179,10 @@ bool RuntimeInfo::CheckPiggyMenu(const Callback& next) {
 bool RuntimeInfo::CheckWelcomeMenu(const Callback& first, const Callback& second) {
   WelcomeView* view = Views().GetWelcomeView();
   if (!view || !HasWelcome()) return false;
-  view->EnterWelcomeMenu(HasVersionUpdateWelcome() ? EUIWelcomeType::kVersionUpdate : EUIWelcomeType::kSpacialDay,
-                         first, second);
-  return true;
+  // Refused over another menu, with `first` dropped: the cake walkthrough, taken up again on the first entry after an
+  // update, leaves the shop open. Reporting it shown regardless ended the chain there, before any event menu.
+  return view->EnterWelcomeMenu(
+      HasVersionUpdateWelcome() ? EUIWelcomeType::kVersionUpdate : EUIWelcomeType::kSpacialDay, first, second);
 }
 
 bool RuntimeInfo::CheckDatabaseDiscoverResult(const Callback& /*next*/) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
+#include "Classes/Implementary/Data/Dynamic/Progress/LevelList.h"
 #include "Classes/Implementary/Data/Dynamic/Shop/PurchaseList.h"
 #include "Classes/Implementary/Data/Dynamic/UserInfo.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
@@ -18,7 +20,10 @@
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Map/EChapterInfoSubType.h"
 #include "Classes/Implementary/Screen/Map/GameChapterView.h"
+#include "Classes/Implementary/Screen/Menu/AdRewardMenuView.h"
+#include "Classes/Implementary/Screen/Menu/FacebookMenuView.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
+#include "Classes/Implementary/Screen/Menu/RateMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
@@ -197,5 +202,76 @@ TEST_F(RuntimeOffersTest, APiggyBankThatCannotShowOverTheShopLeavesTheChainToGoO
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(User().GetPlayerInfo().CanTriggerPiggyPop(false));
 }
+
+// An offer after a win that is due while the cake walkthrough keeps the shop open: `settings` makes it due from the
+// launch on, `prepare` once the game runs.
+struct LateOffer {
+  std::string name;
+  std::string settings;
+  std::function<void()> prepare;
+  std::function<bool()> shows;
+  std::function<bool()> due;
+};
+
+// All the pop-up offers kept shut but the one under test, with the remote values given.
+std::string OffersShut(const std::string& online) {
+  return fmt::format(
+      "settings {{'remote_config': {{'growth_config_version': '2.0', 'growth_strategies': [{}, {}, {}, {}, {}]}}, "
+      "'online_params': {{{}}}}}",
+      OfferStrategy(13, false, 1), OfferStrategy(14, false, 1), OfferStrategy(16, false, 1),
+      OfferStrategy(17, false, 2), OfferStrategy(18, false, 2), online);
+}
+
+std::string Name(const testing::TestParamInfo<LateOffer>& info) { return info.param.name; }
+
+class RuntimeLateOffersTest : public TutorTest, public testing::WithParamInterface<LateOffer> {};
+
+// The rating and the sharing invitation come after the piggy bank, and cannot open over the shop
+// either: the chain goes on past each, and each stays due for the next level's end.
+TEST_P(RuntimeLateOffersTest, AnOfferThatCannotShowOverTheShopLeavesTheChainToGoOn) {
+  const LateOffer& offer = GetParam();
+  ASSERT_TRUE(Arrive(107, {ETutorId::kGetCake}, {}, offer.settings));
+  Call(offer.prepare);
+  const int gems = User().GetEconomyList().user_economy().gems;
+  User().GetPurchaseList().SetMissPurchase("brazelo.gems_handful", "");
+
+  EnterLevel(107);
+  ASSERT_TRUE(Play("cook win\ntap result_success/Image_back"));
+  ASSERT_TRUE(offer.due()) << "the offer is due after the win";
+  Follow(ETutorId::kGetCake, "oo");
+  Wait(3);
+  ASSERT_TRUE(Views().GetShopView()->IsCurUIShow());
+  EXPECT_FALSE(offer.shows());
+  EXPECT_TRUE(offer.due()) << "the offer was not shown, so it is still due";
+  // The chain's system tips deliver what was bought and left pending.
+  EXPECT_TRUE(Views().GetMsgBoxView()->is_show_msg());
+  EXPECT_GT(User().GetEconomyList().user_economy().gems, gems);
+  ASSERT_TRUE(Play("back\nwait 2\nback\nwait 2"));
+  EXPECT_FALSE(Screens().current_scene()->IsCurUIShow());
+  EXPECT_FALSE(IsLocked());
+
+  // With nothing in its way, the next level's end shows it and waits for it to close.
+  int done = 0;
+  Screens().SetScreenAppointState(EScreenAppointStateType::kSuccessBack, 107, -1);
+  Runtime().HandleMapEnter([&] { ++done; });
+  Wait(2);
+  EXPECT_TRUE(offer.shows());
+  EXPECT_EQ(done, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, RuntimeLateOffersTest,
+    testing::Values(LateOffer{"Rating", OffersShut(""), [] { User().set_rate_pop_levels(0); },
+                              [] { return Views().GetRateMenuView() && Views().GetRateMenuView()->is_show_rate(); },
+                              [] { return User().CanPopRate(); }},
+                    LateOffer{"Sharing",
+                              OffersShut("'facebook_menu_feature_count': '0', 'facebook_menu_game_days': '99999'"),
+                              {},
+                              [] {
+                                return Views().GetFacebookMenuView() &&
+                                       Views().GetFacebookMenuView()->is_show_facebook();
+                              },
+                              [] { return User().CheckFacebookMenu(); }}),
+    Name);
 
 }  // namespace

@@ -26,7 +26,7 @@ void AdRewardMenuView::InitView(Node* root) {
 
 void AdRewardMenuView::RefreshTexts() { SetText(btn_ok_, "Text_words", EStringId::kGet, true); }
 
-void AdRewardMenuView::EnterFreeCoinsMenu(Callback onClose) {
+bool AdRewardMenuView::EnterFreeCoinsMenu(Callback onClose) {
   const auto accept = [this, onClose] {
     Accept(
         EIncentiveAdPosType::kFreeCoin,
@@ -37,10 +37,12 @@ void AdRewardMenuView::EnterFreeCoinsMenu(Callback onClose) {
     if (User().CheckFreeCoinVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeCoin);
     User().HandleFreeCoinVideo();
   };
-  if (EnterOffer(accept, decline)) RefresFreeCoinsMenu();
+  if (!EnterOffer(accept, decline)) return false;
+  RefresFreeCoinsMenu();
+  return true;
 }
 
-void AdRewardMenuView::EnterFreeGiftMenu(Callback onDone, Callback onClose) {
+bool AdRewardMenuView::EnterFreeGiftMenu(Callback onDone, Callback onClose) {
   const auto accept = [this, onDone = std::move(onDone)] {
     Accept(
         EIncentiveAdPosType::kFreeGift, [](const Callback& close) { return Economy().GetFreeGift(close); }, onDone);
@@ -52,7 +54,9 @@ void AdRewardMenuView::EnterFreeGiftMenu(Callback onDone, Callback onClose) {
     if (User().CheckFreeGiftVideo()) RecordVideoDeclined(EIncentiveAdPosType::kFreeGift);
     User().GetLevelList().DiscardAdGiftReward();
   };
-  if (EnterOffer(accept, decline)) RefresFreeGiftMenu();
+  if (!EnterOffer(accept, decline)) return false;
+  RefresFreeGiftMenu();
+  return true;
 }
 
 bool AdRewardMenuView::EnterOffer(Callback accept, Callback decline) {

@@ -14,11 +14,11 @@ class AdRewardMenuView : public PopupView {
   void RefreshTexts() override;
   bool CloseAllUI() override { return false; }
 
-  // Each is dropped, callbacks and all, while a menu is up.
+  // Each is dropped, callbacks and all, while a menu is up, and then answers false.
   // `onClose` runs once the popup has closed, whatever the outcome.
-  void EnterFreeCoinsMenu(engine::Callback onClose);
+  bool EnterFreeCoinsMenu(engine::Callback onClose);
   // `onDone` follows an accepted offer, even one whose video failed; `onClose` a declined one.
-  void EnterFreeGiftMenu(engine::Callback onDone, engine::Callback onClose);
+  bool EnterFreeGiftMenu(engine::Callback onDone, engine::Callback onClose);
   void ExitAdRewardMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefresFreeCoinsMenu();
   void RefresFreeGiftMenu();

@@ -34,8 +34,8 @@ void FacebookMenuView::RefreshTexts() {
                          {"Button_later/Text_words", kLater}});
 }
 
-void FacebookMenuView::EnterFacebookMenu(Callback on_close) {
-  if (!OpenPopup({.refuse_if_menu_open = true})) return;
+bool FacebookMenuView::EnterFacebookMenu(Callback on_close) {
+  if (!OpenPopup({.refuse_if_menu_open = true})) return false;
   RefreshFacebookMenu();
   RunStarsEffect(GetChild(dialog(), "Node_stars"));
   show_ani_facebook_npc();
@@ -51,6 +51,7 @@ void FacebookMenuView::EnterFacebookMenu(Callback on_close) {
     RecordChoice(false);
   };
   OfferButton(btn_later_, put_off, OfferButton(btn_go_, share));
+  return true;
 }
 
 void FacebookMenuView::RefreshFacebookMenu() {

@@ -13,7 +13,8 @@ class FacebookMenuView : public PopupView {
   void RefreshData() override { hide_facebook(); }
   void RefreshTexts() override;
 
-  void EnterFacebookMenu(engine::Callback on_close);
+  // False when another menu is open or this one shows already: then nothing opens and `on_close` is dropped.
+  bool EnterFacebookMenu(engine::Callback on_close);
   void ExitFacebookMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshFacebookMenu();
   void hide_facebook() const { HidePanel(); }

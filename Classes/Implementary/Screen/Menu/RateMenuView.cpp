@@ -29,14 +29,15 @@ void RateMenuView::RefreshTexts() {
                          {"Button_high/Text_words", kRateHigh}});
 }
 
-void RateMenuView::EnterRateMenu(Callback on_close) {
-  if (!OpenPopup({.refuse_if_menu_open = true})) return;
+bool RateMenuView::EnterRateMenu(Callback on_close) {
+  if (!OpenPopup({.refuse_if_menu_open = true})) return false;
   RefreshRateMenu();
   show_ani_rate_npc();
   PlayChef(ani_npc_, EAniId::kChefEncourage, true);
   const auto answer = [this, &on_close](EAnswer given) { return [this, given, on_close] { Answer(given, on_close); }; };
   OfferButton(btn_low_, answer(EAnswer::kLow), OfferButton(btn_high_, answer(EAnswer::kHigh)));
   OfferClose(img_close_, answer(EAnswer::kNone));
+  return true;
 }
 
 void RateMenuView::Answer(EAnswer answer, const Callback& on_close) {

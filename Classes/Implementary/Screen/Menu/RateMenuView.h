@@ -13,7 +13,8 @@ class RateMenuView : public PopupView {
   void RefreshData() override { hide_rate(); }
   void RefreshTexts() override;
 
-  void EnterRateMenu(engine::Callback on_close);
+  // False when another menu is open or this one shows already: then nothing opens and `on_close` is dropped.
+  bool EnterRateMenu(engine::Callback on_close);
   // The question is the same every time: the texts are set once and nothing depends on the player.
   void RefreshRateMenu() {}
   void ExitRateMenu(engine::Callback then) { ClosePopup(std::move(then)); }

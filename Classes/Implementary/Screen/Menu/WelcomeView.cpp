@@ -54,12 +54,13 @@ void WelcomeView::InitView(Node* root) {
 
 void WelcomeView::RefreshTexts() { SetText(btn_start_, "Text_words", EStringId::kOk); }
 
-void WelcomeView::EnterWelcomeMenu(EUIWelcomeType type, Callback done, const Callback& /*cancelled*/) {
-  if (!OpenPopup({.refuse_if_menu_open = true})) return;
+bool WelcomeView::EnterWelcomeMenu(EUIWelcomeType type, Callback done, const Callback& /*cancelled*/) {
+  if (!OpenPopup({.refuse_if_menu_open = true})) return false;
   RefreshWelcomeMenu(type);
   show_ani_welcome_npc();
   PlayChef(ani_npc_, EAniId::kChefEncourage, true);
   OfferButton(btn_start_, [this, type, done = std::move(done)] { TakeGift(type, done); });
+  return true;
 }
 
 void WelcomeView::RefreshWelcomeMenu(EUIWelcomeType type) {

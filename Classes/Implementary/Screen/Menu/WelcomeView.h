@@ -16,7 +16,8 @@ class WelcomeView : public PopupView {
   void RefreshTexts() override;
 
   // `done` runs once the gift is paid and the popup has closed; `cancelled` never does, as the gift cannot be declined.
-  void EnterWelcomeMenu(EUIWelcomeType type, engine::Callback done, const engine::Callback& cancelled);
+  // False when another menu is open or this one shows already: then nothing opens and `done` is dropped.
+  bool EnterWelcomeMenu(EUIWelcomeType type, engine::Callback done, const engine::Callback& cancelled);
   void ExitWelcomeMenu(engine::Callback then) { ClosePopup(std::move(then)); }
   void RefreshWelcomeMenu(EUIWelcomeType type);
   void hide_welcome() const { HidePanel(); }
