@@ -108,6 +108,12 @@ class GameMapViewCoverTest : public HubTest {
     node.set_position(node.position() + place - node.WorldBoundingBox().center());
   }
 
+  // The card is no menu of the screen: it slides out of the HUD's side and leaves the map in view around it.
+  static void SlideTheDailyTaskCardOut() {
+    hud().show_layout_daywork();
+    hud().EnterDayWorkMenu();
+  }
+
   void Open(const Sheet& sheet) {
     sheet.open();
     ASSERT_TRUE(Play(fmt::format("wait 1\nexpect {}", sheet.shown)));
@@ -232,8 +238,26 @@ TEST_F(GameMapViewCoverTest, NoTouchThroughAGapReachesTheMapUnderAnythingTheHubO
       {"message", [] { Views().GetMsgBoxView()->EnterMsgWithOk("?", {}, {}, true, true, true, false, {}); },
        "Panel_bg"},
       {"web text", [] { Views().GetWebBoxView()->EnterWebViewWithUrl("html/subscription.txt"); }, "Panel_bg"},
+      {"daily task card", SlideTheDailyTaskCardOut, "Panel_menu/Image_menu", true},
   };
   for (const Sheet& sheet : sheets) ExpectTheMapUntouchedUnder(sheet);
+}
+
+// A tap on the card leaves it out; a tap beside it puts it back, and is all that tap does.
+TEST_F(GameMapViewCoverTest, TheDailyTaskCardStaysOutUnderATapOnItAndGoesBackAtATapBeside) {
+  ASSERT_TRUE(BootToMap());
+  SlideTheDailyTaskCardOut();
+  ASSERT_TRUE(Play("expect enabled Panel_btn\ntouch Image_menu/Text_desc\nwait 1\nexpect Image_menu"));
+
+  const Node* card = FindTopmost("Panel_daywork/Panel_menu");
+  ASSERT_NE(card, nullptr);
+  Node* restaurant = map_view().GetChapterWidget(1);
+  const Vec2 beside = card->WorldBoundingBox().center() - Vec2{card->WorldBoundingBox().size.width, 0};
+  MoveUnder(*restaurant, beside);
+  ASSERT_FALSE(card->ContainsWorldPoint(beside));
+  ASSERT_TRUE(Play("touch Image_chapter1\nexpect gone Image_menu\nwait 1"));
+  EXPECT_FALSE(chapter_view().is_show_store_bg()) << "the chapter panel opened";
+  EXPECT_FALSE(FindTopmost("Panel_chapter_info")) << "a chapter's lock info opened";
 }
 
 }  // namespace
