@@ -198,17 +198,17 @@ TEST_F(PlayTutorsTest, TheComboStepsHoleTakesTheWholeMeter) {
 // Every level at which a kitchen gets a new ingredient.
 class NewDishTest : public TutorTest, public testing::WithParamInterface<int> {
  protected:
-  static FunctionPropInfo& Cake() {
-    return *User().GetFunctionPropList().function_prop_info_for_id(ToInt(EFunctionPropId::kCake));
+  static FunctionPropInfo& Sugar() {
+    return *User().GetFunctionPropList().function_prop_info_for_id(ToInt(EFunctionPropId::kSugar));
   }
 
-  // Arrives before `level` with a cake booster in hand, and makes the level end with its first guest, the one walked
+  // Arrives before `level` with a sugar booster in hand, and makes the level end with its first guest, the one walked
   // through: served or gone, that guest ends the level while the walkthrough holds it paused, so the end comes at the
   // walkthrough's resume.
   testing::AssertionResult ArriveForALevelThatEndsUnderIt(int level) {
     auto arrived = Arrive(level, {}, [] {
-      Cake().Unlock();
-      Cake().AddProp(1);
+      Sugar().Unlock();
+      Sugar().AddProp(1);
     });
     StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(level);
     row.set_levels_limit_type(std::vector<int>(3, ToInt(ELevelLimitType::kGuests)));
@@ -216,12 +216,14 @@ class NewDishTest : public TutorTest, public testing::WithParamInterface<int> {
     return arrived;
   }
 
-  // From the level's end to its result the player taps the cake booster: the screen stays locked and nothing is spent.
+  // From the level's end to its result the player taps the sugar booster: the screen stays locked and none is spent.
+  // The sugar is the booster that an open screen would lose there; the cake wants a waiting guest to land on, and the
+  // level's only guest is gone by then.
   void ExpectNoBoosterSpentUntilTheResult() {
     ASSERT_TRUE(Level().is_level_state_over());
-    const engine::Node* button = FindTopmost("Image_cake");
+    const engine::Node* button = FindTopmost("Image_sugar");
     ASSERT_NE(button, nullptr);
-    const int held = Cake().GetStack();
+    const int held = Sugar().GetStack();
     bool unlocked = false;
     EXPECT_TRUE(driver().WaitUntil(
         [&] {
@@ -231,7 +233,7 @@ class NewDishTest : public TutorTest, public testing::WithParamInterface<int> {
         },
         10));
     EXPECT_FALSE(unlocked);
-    EXPECT_EQ(Cake().GetStack(), held);
+    EXPECT_EQ(Sugar().GetStack(), held) << "a sugar was spent on a level that is over";
     EXPECT_TRUE(Level().is_level_state_success() || Level().is_level_state_faild());
   }
 };
