@@ -1,16 +1,24 @@
 #include <algorithm>
 #include <functional>
 
+#include "Classes/Implementary/ActivityManager/ActivityManager.h"
+#include "Classes/Implementary/Data/Dynamic/Events/ActivityList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkList.h"
+#include "Classes/Implementary/Data/Enums/EActivityDateType.h"
+#include "Classes/Implementary/Data/Enums/EActivitySubType.h"
+#include "Classes/Implementary/Data/Enums/EActivityType.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
+#include "Classes/Implementary/Data/Static/StaticActivityTbl.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/GameScreen.h"
 #include "Classes/Implementary/Screen/Menu/Activity/GoodsActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/LevelsActivityMenuView.h"
+#include "Classes/Implementary/Screen/Menu/Activity/MultiplePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/RankActivityMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/SinglePartyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Activity/WelcomePartyMenuView.h"
@@ -71,6 +79,14 @@ class GameMapViewCoverTest : public HubTest {
   static View& Need(View* (ViewManager::*find)() const, EViewId id) {
     if (!(Views().*find)()) Screen().AddDynamicLayer(id);
     return *(Views().*find)();
+  }
+
+  // Reaches the map on that day, with the event that greets the player joined and closed.
+  void BootOn(std::string_view date, std::string_view save) {
+    ASSERT_TRUE(Play(fmt::format("include {}\nclock {} 12:00", save, date)));
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(Play("wait Panel_help\ndismiss Image_close\nwait Text_time"));
+    ASSERT_TRUE(CloseGreetings());
   }
 
   // The last chapter of the first map is open and its keys are won, so that its entrance leads on.
@@ -135,6 +151,7 @@ class GameMapViewCoverTest : public HubTest {
     const int level_id = Runtime().cur_enter_level_id();
     const bool panel_open = chapter_view().is_show_store_bg();
     const bool lock_open = FindTopmost("Panel_chapter_info") != nullptr;
+    const bool map_lock_open = FindTopmost("Panel_map_info") != nullptr;
 
     std::string shot = fmt::format("hub_cover_{}", sheet.name);
     std::ranges::replace(shot, ' ', '_');
@@ -152,6 +169,7 @@ class GameMapViewCoverTest : public HubTest {
     const Vec2 scrolled = map_view().scroll_map()->inner_position();
     ASSERT_TRUE(Play("touch Image_entrance\nwait 1"));
     ASSERT_EQ(CurMap(), &map(1)) << "the map travelled";
+    EXPECT_TRUE(map_lock_open || !FindTopmost("Panel_map_info")) << "the map's lock info opened";
     ASSERT_NO_FATAL_FAILURE(Reopen(sheet));
     ASSERT_TRUE(Play("drag Image_entrance by -300,0\nwait 1"));
     EXPECT_EQ(map_view().scroll_map()->inner_position(), scrolled) << "the map scrolled";
@@ -259,5 +277,65 @@ TEST_F(GameMapViewCoverTest, TheDailyTaskCardStaysOutUnderATapOnItAndGoesBackAtA
   EXPECT_FALSE(chapter_view().is_show_store_bg()) << "the chapter panel opened";
   EXPECT_FALSE(FindTopmost("Panel_chapter_info")) << "a chapter's lock info opened";
 }
+
+// Each event's panels, on a day when the event runs. The levels event's info board has no row: it is no panel but a
+// board beside its side button, which stays out while the map is played on and goes back only at that button.
+struct EventDay {
+  std::string_view date;
+  std::vector<Sheet> sheets;
+};
+
+class GameMapViewEventCoverTest : public GameMapViewCoverTest, public testing::WithParamInterface<EventDay> {};
+
+TEST_P(GameMapViewEventCoverTest, NoTouchThroughAGapReachesTheMapUnderAnEventsPanel) {
+  // This player lacks the keys of the next map: the entrance, reached, would show the map's lock.
+  ASSERT_NO_FATAL_FAILURE(BootOn(GetParam().date, "party_goer"));
+  for (const Sheet& sheet : GetParam().sheets) ExpectTheMapUntouchedUnder(sheet);
+}
+
+// The winter feast made a branch party of the week that begins today, as if the table gave one beside the tour. The
+// map loads the welcome when it opens on a day that has one.
+void GreetABranchParty() {
+  ActivityInfo& feast = *User().GetActivityList().activity(events::kWinterFeast);
+  auto& row = const_cast<StaticActivity&>(feast.static_activity());
+  row.set_type(EActivityType::kBranchParty);
+  row.set_sub_type(static_cast<EActivitySubType>(105));
+  row.set_date_type(EActivityDateType::kEveryWeekDay);
+  row.set_date("0|2");
+  feast.CheckLifeStart();
+  if (!Views().GetWelcomePartyMenuView()) Screen().AddDynamicLayer(EViewId::kWelcomePartyMenu);
+  RuntimeInfo::SharedActivityManager().CheckPartyWelcomeMenu({}, {});
+}
+
+ActivityInfo* Carnival() { return User().GetActivityList().activity(events::kPizzaCarnival); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, GameMapViewEventCoverTest,
+    testing::Values(
+        EventDay{"2026-03-27",
+                 {{"goods", [] { Views().GetGoodsActivityMenuView()->EnterInfo({}, {}); }, "Panel_info"},
+                  {"goods help", [] { Views().GetGoodsActivityMenuView()->EnterHelp({}, {}); }, "Panel_help"},
+                  {"levels help", [] { Views().GetLevelsActivityMenuView()->EnterHelp({}, {}); }, "Panel_help"},
+                  {"levels keep", [] { Views().GetLevelsActivityMenuView()->EnterKeep({}); }, "Panel_keep"},
+                  {"levels reward", [] { Views().GetLevelsActivityMenuView()->EnterReward({}); }, "Panel_reward"}}},
+        EventDay{"2026-03-03",
+                 {{"rank", [] { Views().GetRankActivityMenuView()->EnterInfo({}, {}); }, "Panel_info"},
+                  {"rank help", [] { Views().GetRankActivityMenuView()->EnterHelp({}, {}); }, "Panel_help"},
+                  {"rank describe", [] { Views().GetRankActivityMenuView()->EnterDescribe({}); }, "Panel_describe"}}},
+        EventDay{
+            "2026-03-07",
+            {{"party", [] { Views().GetSinglePartyMenuView()->EnterInfo(Carnival(), {}); }, "Panel_info"},
+             {"party help", [] { Views().GetSinglePartyMenuView()->EnterHelp(Carnival(), {}, {}); }, "Panel_help"},
+             {"party reward", [] { Views().GetSinglePartyMenuView()->EnterReward(Carnival(), {}); }, "Panel_reward"}}},
+        EventDay{"2026-03-17",
+                 {{"tour", [] { Views().GetMultiplePartyMenuView()->EnterInfo({}); }, "Panel_info"},
+                  {"tour help", [] { Views().GetMultiplePartyMenuView()->EnterHelp({}, {}); }, "Panel_help"},
+                  {"tour reward", [] { Views().GetMultiplePartyMenuView()->EnterReward({}); }, "Panel_reward"},
+                  {"party welcome", GreetABranchParty, "Panel_welcome"}}}),
+    [](const testing::TestParamInfo<EventDay>& day) {
+      std::string name(day.param.date);
+      std::erase(name, '-');
+      return "On" + name;
+    });
 
 }  // namespace
