@@ -56,6 +56,9 @@ constexpr std::string_view kHardTipBadge = "Image_hardlevel_tips_template";
 // the HUD leaves gaps: a touch there would choose a chapter's level under the open panel, travel to the next map with
 // the menu still open, or scroll the map. The HUD, the menus and a lesson's overlay lie above the map's view and keep
 // their touches; a lesson is no menu, so the map it points at still takes the touch. Nothing is drawn.
+// The HUD's daily-task card is no menu of the screen either, yet the map shows all around it: while it is out, a tap
+// beside it would put it back and also travel or choose a chapter with that same touch. The HUD hears every touch
+// before the shield does, so that tap still puts the card back.
 class MenuShield : public Widget {
  public:
   static MenuShield* Create() {
@@ -69,7 +72,8 @@ class MenuShield : public Widget {
   // Not its size but the screen's state decides, so that the shield needs no layout of its own.
   bool HitTest(Vec2 /*world*/) const override {
     const GameScreen* screen = ViewLogic::current_scene_world();
-    return screen && screen->IsCurUIShow();
+    const FrameMenuView* hud = Views().GetMenuFrameView();
+    return screen && (screen->IsCurUIShow() || (hud && hud->is_show_img_daywork_menu_bg()));
   }
 };
 

@@ -196,7 +196,47 @@ TEST_F(PlayTutorsTest, TheComboStepsHoleTakesTheWholeMeter) {
 }
 
 // Every level at which a kitchen gets a new ingredient.
-class NewDishTest : public TutorTest, public testing::WithParamInterface<int> {};
+class NewDishTest : public TutorTest, public testing::WithParamInterface<int> {
+ protected:
+  static FunctionPropInfo& Sugar() {
+    return *User().GetFunctionPropList().function_prop_info_for_id(ToInt(EFunctionPropId::kSugar));
+  }
+
+  // Arrives before `level` with a sugar booster in hand, and makes the level end with its first guest, the one walked
+  // through: served or gone, that guest ends the level while the walkthrough holds it paused, so the end comes at the
+  // walkthrough's resume.
+  testing::AssertionResult ArriveForALevelThatEndsUnderIt(int level) {
+    auto arrived = Arrive(level, {}, [] {
+      Sugar().Unlock();
+      Sugar().AddProp(1);
+    });
+    StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(level);
+    row.set_levels_limit_type(std::vector<int>(3, ToInt(ELevelLimitType::kGuests)));
+    row.set_levels_limit(std::vector<int>(3, 1));
+    return arrived;
+  }
+
+  // From the level's end to its result the player taps the sugar booster: the screen stays locked and none is spent.
+  // The sugar is the booster that an open screen would lose there; the cake wants a waiting guest to land on, and the
+  // level's only guest is gone by then.
+  void ExpectNoBoosterSpentUntilTheResult() {
+    ASSERT_TRUE(Level().is_level_state_over());
+    const engine::Node* button = FindTopmost("Image_sugar");
+    ASSERT_NE(button, nullptr);
+    const int held = Sugar().GetStack();
+    bool unlocked = false;
+    EXPECT_TRUE(driver().WaitUntil(
+        [&] {
+          unlocked |= !IsLocked();
+          driver().Tap(button->WorldBoundingBox().center());
+          return !Level().is_level_state_over();
+        },
+        10));
+    EXPECT_FALSE(unlocked);
+    EXPECT_EQ(Sugar().GetStack(), held) << "a sugar was spent on a level that is over";
+    EXPECT_TRUE(Level().is_level_state_success() || Level().is_level_state_faild());
+  }
+};
 
 TEST_P(NewDishTest, IsWalkedThroughByFollowingTheHand) {
   ASSERT_TRUE(Arrive(GetParam(), {}));
@@ -306,19 +346,10 @@ TEST_F(NewDishTest, ASecondDishWalkedThroughAfterASkipKeepsTheScreenLocked) {
 // the walkthrough paused the level, comes as the walkthrough resumes it. The screen must stay locked until the result,
 // or a booster could be spent on a level that is over.
 TEST_F(NewDishTest, ALevelThatEndsWithItStaysLockedUntilTheResult) {
-  ASSERT_TRUE(Arrive(201, {}, [] {
-    FunctionPropInfo& cake = *User().GetFunctionPropList().function_prop_info_for_id(ToInt(EFunctionPropId::kCake));
-    cake.Unlock();
-    cake.AddProp(1);
-  }));
-  StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(201);
-  row.set_levels_limit_type(std::vector<int>(3, ToInt(ELevelLimitType::kGuests)));
-  row.set_levels_limit(std::vector<int>(3, 1));
+  ASSERT_TRUE(ArriveForALevelThatEndsUnderIt(201));
   EnterLevel(201);
   const auto running = [] { return Tutors().is_new_food_tutor_running(); };
   ASSERT_TRUE(driver().WaitUntil(running, 30));
-  const FunctionPropInfo& cake = *User().GetFunctionPropList().function_prop_info_for_id(ToInt(EFunctionPropId::kCake));
-  const int held = cake.GetStack();
   bool ended_under_it = false;
   const std::string tips = FollowTips(
       [&] {
@@ -328,31 +359,14 @@ TEST_F(NewDishTest, ALevelThatEndsWithItStaysLockedUntilTheResult) {
       "new_dish_last_guest");
   ASSERT_FALSE(tips.empty());
   ASSERT_FALSE(ended_under_it);
-  ASSERT_TRUE(Level().is_level_state_over());
-
-  const engine::Node* button = FindTopmost("Image_cake");
-  ASSERT_NE(button, nullptr);
-  bool unlocked = false;
-  EXPECT_TRUE(driver().WaitUntil(
-      [&] {
-        unlocked |= !IsLocked();
-        driver().Tap(button->WorldBoundingBox().center());
-        return !Level().is_level_state_over();
-      },
-      10));
-  EXPECT_FALSE(unlocked);
-  EXPECT_EQ(cake.GetStack(), held);
-  EXPECT_TRUE(Level().is_level_state_success() || Level().is_level_state_faild());
+  ExpectNoBoosterSpentUntilTheResult();
 }
 
 // The walked-through guest gives up while the level is held, and the player then ends the walkthrough with a touch
 // outside its tip: the resume ends the level, and its lock must hold until the result as when the walkthrough ends
 // by itself.
 TEST_F(NewDishTest, AnEarlyEndThatEndsTheLevelKeepsItLocked) {
-  ASSERT_TRUE(Arrive(201, {}));
-  StaticLevel& row = *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(201);
-  row.set_levels_limit_type(std::vector<int>(3, ToInt(ELevelLimitType::kGuests)));
-  row.set_levels_limit(std::vector<int>(3, 1));
+  ASSERT_TRUE(ArriveForALevelThatEndsUnderIt(201));
   EnterLevel(201);
   ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
   driver().Tap(Overlay()->target_rect().center());
@@ -364,15 +378,7 @@ TEST_F(NewDishTest, AnEarlyEndThatEndsTheLevelKeepsItLocked) {
   Wait(3);
   driver().Tap({5, 400});
   ASSERT_TRUE(driver().WaitUntil([] { return !Tutors().is_new_food_tutor_running(); }, 5));
-  ASSERT_TRUE(Level().is_level_state_over());
-  bool unlocked = false;
-  EXPECT_TRUE(driver().WaitUntil(
-      [&] {
-        unlocked |= !IsLocked();
-        return !Level().is_level_state_over();
-      },
-      10));
-  EXPECT_FALSE(unlocked);
+  ExpectNoBoosterSpentUntilTheResult();
 }
 
 // The manager outlives a game that ends under a walkthrough: the game launched next must find none running, or it
