@@ -27,8 +27,6 @@ struct Unsettled {
   std::string_view again;
 };
 constexpr std::array kUnsettled = {
-    // Every reward fly-in sounds its arrival, and a reward of coins, gems and experience flies three at once.
-    Unsettled{"sound/android/reward_arrive.ogg", "TutorView::Fly", "TutorView::Fly"},
     // Leaving the shop sounds its closing and closes through the menu helper, which sounds it too.
     Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ShopView::ExitShop"},
     Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ViewLogic::MenuOut"},

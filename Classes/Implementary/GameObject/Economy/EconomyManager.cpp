@@ -105,6 +105,8 @@ bool EconomyManager::ProduceShopItem(ShopItemInfo* item, Then done, int count) {
 void EconomyManager::GetGameRewardProgress(int coins, int gems, int exp, Then done, Node* from, bool for_piggy) {
   float wait = 0;
   if (TutorView* overlay = Views().GetTutorView()) {
+    // One payout, however many kinds it holds, comes with one sound: the first kind's to fly.
+    const TutorView::OneReward reward;
     if (exp > 0) wait = std::max(wait, overlay->RefreshExpGetAni(exp, {}, from));
     if (coins != 0) wait = std::max(wait, overlay->RefreshCoinGetAni(coins, {}, from));
     if (gems > 0 && for_piggy) wait = std::max(wait, overlay->RefreshGemGetAniForPiggy(gems, {}, from));

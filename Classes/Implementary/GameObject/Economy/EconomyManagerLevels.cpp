@@ -97,9 +97,14 @@ bool EconomyManager::GetLevelReward(Then done, Node* from) {
 
   const ChapterInfo* chapter = level.level_info() ? level.level_info()->GetChapterInfo() : nullptr;
   const bool is_party = chapter && chapter->IsPartyChapter();
-  // The flights read the amounts that paying the level clears.
-  if (!is_party) FlyIncome(*this, level, done, from);
-  const bool is_done_handed = FlyEventProgress(level, is_party ? done : Callback(), from);
+  bool is_done_handed = false;
+  {
+    // The level's income and its event goods fly together, as one reward that sounds once.
+    const TutorView::OneReward reward;
+    // The flights read the amounts that paying the level clears.
+    if (!is_party) FlyIncome(*this, level, done, from);
+    is_done_handed = FlyEventProgress(level, is_party ? done : Callback(), from);
+  }
   level.GetLevelReward();
   if (is_party && !is_done_handed) Call(done);
   return true;

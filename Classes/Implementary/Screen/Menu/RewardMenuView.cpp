@@ -2,6 +2,7 @@
 
 #include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 
 using namespace engine;
@@ -94,7 +95,11 @@ RewardMenuView::Grant RewardMenuView::ReportCells(int coins, int gems, ItemCallb
 
 void RewardMenuView::RefreshReward(const Grant& grant, const Callback& on_close, EIncentiveAdPosType placement) {
   const auto take = [grant, on_close](bool doubled) {
-    grant(doubled);
+    {
+      // The cells fly from where they are shown, each under its own label, but they are what one collect brought.
+      const TutorView::OneReward reward;
+      grant(doubled);
+    }
     Call(on_close);
   };
   ResetControl(btn_get_.btn_node());

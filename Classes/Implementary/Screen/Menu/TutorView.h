@@ -86,6 +86,17 @@ class TutorView : public ViewLogic {
   float RefreshLevelsElementGetAni(int amount, engine::Callback done = {}, engine::Node* source = nullptr);
   float RefreshGoodsElementGetAni(int amount, engine::Callback done = {}, engine::Node* source = nullptr);
 
+  // The flights started while one lives are the pieces of one reward, such as the coins, experience, piggy gems and
+  // event goods of a won level: each shows its own label and flies, and the reward sounds its coming once, with the
+  // first of them. Scopes may nest; the outermost bounds the reward. Alone, every flight is a reward of its own.
+  class OneReward {
+   public:
+    OneReward();
+    OneReward(const OneReward&) = delete;
+    OneReward& operator=(const OneReward&) = delete;
+    ~OneReward();
+  };
+
   // Whether a forced tip with a hole, or a hand on the tips layer, is showing.
   bool is_show_tips() const { return tips_.visible(); }
   bool is_show_ani_hand() const { return hand_.visible(); }

@@ -165,11 +165,29 @@ Vec2 ShiftInto(const Rect& box, const Rect& area) {
           shift(box.min_y(), box.max_y() + kLabelRise.y, area.min_y(), area.max_y())};
 }
 
+// The reward whose flights are starting: how many scopes hold it open, and whether it has sounded yet.
+int open_rewards = 0;
+bool is_reward_sounded = false;
+
+// Pieces of one reward start in one frame, where the same sound started again is not heard as a second sound but
+// as the first one louder: so only the first piece sounds.
+void SoundRewardComing() {
+  if (open_rewards > 0 && is_reward_sounded) return;
+  Common::SharedAudio().PlayEffect(EAudioId::kRewardArrive);
+  is_reward_sounded = open_rewards > 0;
+}
+
 void Disable(GameObject& button) {
   if (Widget* widget = button.widget_node()) widget->set_enabled(false);
 }
 
 }  // namespace
+
+TutorView::OneReward::OneReward() { ++open_rewards; }
+
+TutorView::OneReward::~OneReward() {
+  if (--open_rewards == 0) is_reward_sounded = false;
+}
 
 float TutorView::RefreshCoinGetAni(int amount, Callback done, Node* source) {
   ShowRewardLabel(coin_label_, Plus(amount), source);
@@ -333,7 +351,7 @@ Vec2 TutorView::ClearSpotFor(const Text& label, Vec2 spot) const {
 }
 
 float TutorView::Fly(const Flight& flight, Callback done, Node* source) {
-  Common::SharedAudio().PlayEffect(EAudioId::kRewardArrive);
+  SoundRewardComing();
   if (!flight.target || !flight.picture || flight.icons <= 0 || !reward_tips_) return 0;
   if (!source) source = reward_tips_;
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EWealthType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyInfo.h"
@@ -7,6 +11,9 @@
 #include "Classes/Implementary/Data/Ids/EViewId.h"
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
+#include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
+#include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/Screen/Menu/AdRewardMenuView.h"
 #include "Classes/Implementary/Screen/Menu/EnergyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/FacebookMenuView.h"
@@ -15,6 +22,7 @@
 #include "Classes/Implementary/Screen/Menu/RewardMenuView.h"
 #include "Classes/Implementary/Screen/Menu/WelcomeView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Render/Picture.h"
 #include "Engine/UI/ImageView.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
@@ -364,6 +372,41 @@ TEST_F(RewardMenuViewTest, OnlyAWatchedVideoDoublesAndAFailedOneLeavesTheSingleR
   ASSERT_EQ(declines().size(), before + 1);
   EXPECT_EQ(declines().back(),
             fmt::format("0:{}", UserInfo::VideoAdPos2FeatureParamValue(EIncentiveAdPosType::kFreeGemDouble)));
+}
+
+// A collect of coins and gems flies each from its own cell, as the economy manager does, and it is one reward coming:
+// it sounds as loud as a collect of coins alone, where a second voice of the same sound would only be louder.
+TEST_F(RewardMenuViewTest, ACollectOfCoinsAndGemsSoundsAsOneReward) {
+  // Heard from here on: the game runs silent, and its engine gives way to one that can be listened to.
+  AudioEngine::set_output(EAudioOutput::kLoopback);
+  AudioEngine::End();
+  GameAudioManager& audio = Common::SharedAudio();
+  const auto loudest = [] {
+    int loudest = 0;
+    for (const int sample : AudioEngine::Shared().Mix(4410)) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
+  };
+  const auto collect = [&](int coins, int gems) {
+    audio.StopMusic();
+    audio.StopAllEffect();
+    loudest();
+    const auto fly = [](ERewardMenuItemType type, Widget* cell, int amount, bool) {
+      const bool is_coin = type == ERewardMenuItemType::kCoin;
+      RuntimeInfo::SharedEconomyManager().GetGameRewardProgress(is_coin ? amount : 0, is_coin ? 0 : amount, 0, {}, cell,
+                                                                false);
+    };
+    RewardMenuView* popup = Views().GetRewardMenuView();
+    popup->EnterRewards(
+        coins, gems, fly, [popup] { popup->ExitRewards({}); }, EIncentiveAdPosType::kNone);
+    EXPECT_TRUE(Play("wait 2\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
+    const int heard = loudest();
+    EXPECT_TRUE(Play("wait 3"));
+    return heard;
+  };
+
+  const int coins_alone = collect(120, 0);
+  ASSERT_GT(coins_alone, 1000);
+  EXPECT_NEAR(collect(120, 5), coins_alone, coins_alone / 10);
 }
 
 }  // namespace
