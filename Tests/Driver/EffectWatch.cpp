@@ -29,14 +29,6 @@ struct Unsettled {
 constexpr std::array kUnsettled = {
     // Every reward fly-in sounds its arrival, and a reward of coins, gems and experience flies three at once.
     Unsettled{"sound/android/reward_arrive.ogg", "TutorView::Fly", "TutorView::Fly"},
-    // Leaving the shop sounds its closing and closes through the menu helper, which sounds it too.
-    Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ShopView::ExitShop"},
-    Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ViewLogic::MenuOut"},
-    Unsettled{"sound/android/menu_in.ogg", "ViewLogic::MenuOut", "ViewLogic::MenuOut"},
-    Unsettled{"sound/android/menu_in.ogg", "ViewLogic::MenuOut", "ShopView::EnterShop"},
-    // A served dish steps the combo, whose tips sound its count, and then redraws the combo's time, which sounds it
-    // again.
-    Unsettled{"sound/android/combo", "GameMenu::RefreshComboTips", "GameMenu::RefreshComboTips"},
 };
 
 bool IsInAudioLayer(const std::string& name) {
