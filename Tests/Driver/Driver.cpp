@@ -98,9 +98,8 @@ Driver::~Driver() {
   effects_.Check();
   ReleaseStep({});
   DiskStep({"free"});
-  if (effects_.doubles() || effects_.coincidences() || effects_.unsettled()) {
-    fmt::print("effects.doubles {} effects.unsettled {} effects.coincidences {}\n", effects_.doubles(),
-               effects_.unsettled(), effects_.coincidences());
+  if (effects_.doubles() || effects_.coincidences()) {
+    fmt::print("effects.doubles {} effects.coincidences {}\n", effects_.doubles(), effects_.coincidences());
   }
 }
 

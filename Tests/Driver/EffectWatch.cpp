@@ -3,12 +3,10 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <string_view>
 
 #include "Engine/Base/Log.h"
 
@@ -18,24 +16,6 @@ namespace {
 
 // Enough of the path to tell two callers apart without a screenful.
 constexpr int kCallerFrames = 4;
-
-// Doubles that are found and not yet settled, by the start of their effect's path and the innermost game function of
-// each caller: reported and counted, but no failure, so that any other double still fails the run that meets it.
-struct Unsettled {
-  std::string_view path;
-  std::string_view first;
-  std::string_view again;
-};
-constexpr std::array kUnsettled = {
-    // Leaving the shop sounds its closing and closes through the menu helper, which sounds it too.
-    Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ShopView::ExitShop"},
-    Unsettled{"sound/android/menu_out.ogg", "ViewLogic::MenuOut", "ViewLogic::MenuOut"},
-    Unsettled{"sound/android/menu_in.ogg", "ViewLogic::MenuOut", "ViewLogic::MenuOut"},
-    Unsettled{"sound/android/menu_in.ogg", "ViewLogic::MenuOut", "ShopView::EnterShop"},
-    // A served dish steps the combo, whose tips sound its count, and then redraws the combo's time, which sounds it
-    // again.
-    Unsettled{"sound/android/combo", "GameMenu::RefreshComboTips", "GameMenu::RefreshComboTips"},
-};
 
 bool IsInAudioLayer(const std::string& name) {
   for (const char* layer : {"EffectStarts", "AudioEngine", "AudioManager", "backtrace"}) {
@@ -81,26 +61,11 @@ std::string EffectWatch::CallerOf(const EffectStarts::Start& start) {
   return caller;
 }
 
-bool EffectWatch::IsUnsettled(const EffectStarts::Again& again) {
-  const auto innermost = [this](const EffectStarts::Start& start) {
-    const std::string caller = CallerOf(start);
-    return caller.substr(0, caller.find('('));
-  };
-  const std::string first = innermost(again.first);
-  const std::string second = innermost(again.again);
-  return std::ranges::any_of(kUnsettled, [&](const Unsettled& known) {
-    return again.again.path.starts_with(known.path) && known.first == first && known.again == second;
-  });
-}
-
 void EffectWatch::Check() {
   for (const EffectStarts::Again& again : EffectStarts::TakeAgain()) {
     const std::string callers = fmt::format("{} in frame {}\n  first: {}\n  again: {}", again.again.path,
                                             again.again.frame, CallerOf(again.first), CallerOf(again.again));
-    if (again.one_event && IsUnsettled(again)) {
-      ++unsettled_;
-      fmt::print("An effect started twice for one event, known and not yet settled: {}\n", callers);
-    } else if (again.one_event) {
+    if (again.one_event) {
       ++doubles_;
       engine::LogError("An effect started twice for one event: {}", callers);
     } else {

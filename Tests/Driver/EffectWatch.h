@@ -19,16 +19,13 @@ class EffectWatch {
   void Check();
   long doubles() const { return doubles_; }
   long coincidences() const { return coincidences_; }
-  long unsettled() const { return unsettled_; }
 
  private:
   // The game's functions that asked, outermost last, past the audio layer's own.
   std::string CallerOf(const engine::EffectStarts::Start& start);
   const std::string& NameOf(void* address);
-  bool IsUnsettled(const engine::EffectStarts::Again& again);
 
   std::map<void*, std::string> names_;
   long doubles_ = 0;
   long coincidences_ = 0;
-  long unsettled_ = 0;
 };

@@ -25,6 +25,7 @@
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Actions/Actions.h"
 #include "Engine/Animation/Armature.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
 
@@ -186,6 +187,9 @@ ProcessMakingFood* ProcessMachine::ProcessFood(GameMakingFood* plate) {
 void ProcessMachine::ReprocessFood() {
   for (ProcessMakingFood* slot : slots()) {
     if (!HoldsGoodFood(*slot)) continue;
+    // Every good food on the machine starts again at once, each on a clock of its own (and, with the instant-cook
+    // booster, is done at once): two foods cooking together, not one food's sounds played twice.
+    const engine::EffectStarts::Subject for_the_slot(slot);
     slot->MakingFood();
     Cook(*slot, true);
   }

@@ -169,7 +169,8 @@ void EditorLevel::EnterLevelTbl() {
 
 void EditorLevel::ExitLevelTbl() {
   MenuOut(level_table_, chapters_.view, {}, kMenuOutSound, true, true);
-  MenuOut(nullptr, levels_.view, {}, kMenuOutSound, true, true);
+  // The level list closes with the table that holds it, whose closing has just sounded: one table, heard once.
+  MenuOut(nullptr, levels_.view, {}, EAudioId::kNone, true, true);
 }
 
 void EditorLevel::RefreshChaptersTbl(const Callback& done) {

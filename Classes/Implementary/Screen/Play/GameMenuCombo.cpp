@@ -91,8 +91,12 @@ void GameMenu::UpdateComboDuration(float seconds) {
   if (!tutor.IsTutorRunning(ETutorId::kServeAndCombo)) return;
 
   PauseComboTimer();
+  // The serve that restarts the timer has just lit the stars for its count, with the count's sound and vibration: the
+  // tutorial's lights only hold what its step shows, so lights that already stand there are left, not sounded again.
+  const auto lights_on = info_.combo_lights();
+  const auto lit = std::ranges::count_if(lights_on, [](const Bound<ImageView>* light) { return light->visible(); });
   for (int lights = 0; lights <= kFirstPaidCombo; ++lights) {
-    if (tutor.IsTutorRunningStep(kComboTutorSteps[lights])) RefreshComboTips(lights);
+    if (tutor.IsTutorRunningStep(kComboTutorSteps[lights]) && lights != lit) RefreshComboTips(lights);
   }
   const ChapterInfo* chapter = RuntimeInfo::SharedRuntimeInfo().GetSelectChapterInfo();
   if (chapter && tutor.IsTutorRunningStep(ETutorStepIndex::kCombo))

@@ -4,6 +4,7 @@
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/GameAudio/GameAudioManager.h"
@@ -18,6 +19,7 @@
 #include "Classes/Implementary/GameObject/MakingFood/ProcessMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/ProductMakingFood.h"
 #include "Engine/Audio/AudioEngine.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/UI/ImageView.h"
@@ -277,6 +279,22 @@ TEST_F(MachinesTest, ATappedIngredientSoundsOnceAsTheBoardTakesIt) {
   Sources().game_basefood(grill::kBun)->TouchFood();
   ASSERT_FALSE(Slot(grill::kBoard, 0)->IsEmpty()) << "the board took it";
   EXPECT_NEAR(Loudest(), once, once / 10);
+}
+
+// A patty that is done cooking sounds as its own clock ends, each in its own step, so two patties done in one frame
+// are two; and cooking again after a scorch restarts every good patty in one go, where the instant-cook booster also
+// ends them at once, each still its own patty to the effect report.
+TEST_F(MachinesTest, PattiesThatCookTogetherAreTwoPattiesToTheEffectReport) {
+  Start({.boosters = {EFunctionPropId::kMomentCookFinish}});
+  TapSource(grill::kPatty);
+  TapSource(grill::kPatty);
+  ASSERT_TRUE(Slot<ProcessMakingFood>(grill::kGrill, 1)->is_state_finished());
+  EffectStarts::Watch(true);
+  Grill().ReprocessFood();
+  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
+  EffectStarts::Watch(false);
+  ASSERT_GE(again.size(), 2U) << "both patties start and end";
+  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Classes/Implementary/Screen/Play/GameMenu.h"
+#include "Classes/Implementary/Screen/ViewManager.h"
 #include "Engine/Base/Clock.h"
 #include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
 #include "Tests/Support/KitchenFixture.h"
+#include "Tests/Support/Listening.h"
 
 namespace {
 
@@ -193,6 +196,24 @@ TEST_F(PlayTutorsTest, TheComboStepsHoleTakesTheWholeMeter) {
     const engine::Rect box = FindTopmost(part)->WorldBoundingBox();
     EXPECT_TRUE(hole.Contains(box.origin) && hole.Contains({box.max_x(), box.max_y()})) << part;
   }
+}
+
+// The serve that makes a combo of three lights the stars with the combo's sound, then restarts the combo timer, where
+// the lesson's combo step holds three stars lit: those are heard once, as the serve lights them.
+TEST_F(PlayTutorsTest, TheLessonsComboIsHeardOnceAsTheServeLightsIt) {
+  ASSERT_NO_FATAL_FAILURE(Start(kServeAndCombo, 102));
+  FollowTips(
+      [] { return Tutors().IsTutorRunning(kServeAndCombo) && !Tutors().IsTutorRunningStep(ETutorStepIndex::kCombo); },
+      "combo_sound");
+  ASSERT_TRUE(Tutors().IsTutorRunningStep(ETutorStepIndex::kCombo));
+  const int once = listening::Listen(EAudioId::kCombo3);
+  ASSERT_GT(once, 1000);
+
+  GameMenu& hud = *ViewManager::SharedViewManager().GetGameMenuView();
+  hud.RefreshComboTips(3);
+  hud.UpdateComboDuration(Level().GetComboTime());
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
+  EXPECT_TRUE(Play("expect Image_combo3\nexpect gone Image_combo4"));
 }
 
 // Every level at which a kitchen gets a new ingredient.

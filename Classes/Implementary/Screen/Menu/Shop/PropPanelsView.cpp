@@ -21,6 +21,7 @@
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/EMovementEvent.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LoadingBar.h"
@@ -53,7 +54,12 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
 // The screen's buttons come back unless another menu is still open: a cake panel may outlive the shop it opened over
 // (the back key closes the shop first), and the buttons stay hidden while any menu shows. The booster tips take the
 // back key before the shop, so they never outlive it.
-void CloseCakePanel(Widget* panel, Node* bg) { ViewLogic::MenuOut(panel, bg, {}, kMenuInSound, true, true); }
+// Each panel sounds its own closing: the collect that lands closes the cake menu and the cake store over it together,
+// and a level-up short of gems closes the cake menu as the shop turns to its gems, two panels heard at one moment.
+void CloseCakePanel(Widget* panel, Node* bg) {
+  const engine::EffectStarts::Subject for_the_panel(panel);
+  ViewLogic::MenuOut(panel, bg, {}, kMenuInSound, true, true);
+}
 
 void ExplainNoCakes() {
   if (Player().IsCurCakeLvMax()) {

@@ -172,10 +172,13 @@ void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
   // A shop that refuses to leave because it is still popping in is unlocked again when it has popped in.
   LockShopBoard();
   LockPurchaseBtn();
-  MenuOut(
+  // The menu helper sounds the closing as it slides the shop out; sounding it here too would play it twice at the same
+  // moment. A close that the helper refuses (a second press while the shop still slides) plays nothing there, so the
+  // press sounds here.
+  const bool is_closing = MenuOut(
       panel_, bg_, [this, onClosed] { OnShopClosed(onClosed); }, kMenuOutSound, true, true);
   EraseProp();
-  hub::PlaySound(kMenuOutSound);
+  if (!is_closing) hub::PlaySound(kMenuOutSound);
   if (!User().EndCurStayTime()) return;
   CollectFeature(EGrowthFeatureId::kShopClose,
                  FeatureValues()

@@ -18,6 +18,7 @@
 #include "Engine/UI/Text.h"
 #include "Tests/Classes/Implementary/Screen/Editor/EditorTest.h"
 #include "Tests/Driver/WidgetPath.h"
+#include "Tests/Support/Listening.h"
 
 namespace {
 
@@ -45,6 +46,22 @@ class EditorLevelTest : public EditorTest {
   static StaticLevel& Level() { return *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(105); }
   static EditorLevel& Editor() { return *ViewManager::SharedViewManager().GetEditorLevelView(); }
 };
+
+// The level table closes with its level list in it, heard once.
+TEST_F(EditorLevelTest, TheLevelTableSoundsItsClosingOnce) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(Play("tap Image_select\nwait 1\nexpect ListView_level"));
+  // The touch on the table's background sounds as well.
+  listening::Listen(EAudioId::kMenuOut);
+  Common::SharedAudio().PlayEffect(kBackgroundTapSound);
+  Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
+  const int once = listening::Loudest();
+  ASSERT_GT(once, 1000);
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+  ASSERT_TRUE(Play("touch 500,710"));
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
+}
 
 // A value panel's slider reads its ball in single precision and truncates, so a ball at 53 % of 0..100 is 52.
 TEST(EditorSliderTest, TheBallReadsItsValueInSinglePrecision) {

@@ -22,6 +22,7 @@
 #include "Classes/Implementary/Screen/View.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
@@ -29,6 +30,7 @@
 #include "Engine/UI/Text.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/EconomyTest.h"
+#include "Tests/Support/Listening.h"
 #include "Tests/Support/LoopbackServer.h"
 #include "Tests/Support/ShippedEvents.h"
 
@@ -94,6 +96,40 @@ TEST_F(ShopViewsTest, ABoosterMarkNoRowTakesStaysUntilTheShopCloses) {
   EXPECT_EQ(shop().GetMarkProp(), ToInt(EFunctionPropId::kCake));
   shop().ExitShop(false, {});
   EXPECT_FALSE(shop().IsMarkProp());
+}
+
+// The shop's closing is heard once as it slides out, and a press that the slide-out refuses is still heard.
+TEST_F(ShopViewsTest, LeavingTheShopSoundsItsClosingOnce) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterShop(EShopMenuType::kGem, true);
+  Wait(1);
+  const int once = listening::Listen(EAudioId::kMenuOut);
+  ASSERT_GT(once, 1000);
+
+  shop().ExitShop(true, {});
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+  shop().ExitShop(true, {});
+  EXPECT_NEAR(listening::Loudest(), once, once / 10) << "while the shop still slides out";
+  Wait(1);
+  EXPECT_FALSE(shop().is_show_shop());
+}
+
+// A collect that lands closes the cake menu and the cake store over it together: two panels, each heard closing.
+TEST_F(ShopViewsTest, TwoCakePanelsThatCloseTogetherAreTwoToTheEffectReport) {
+  ASSERT_TRUE(BootMap());
+  shop().EnterCakeMenu();
+  shop().EnterCakeStore();
+  Wait(1);
+  ASSERT_TRUE(shop().is_show_cake_menu() && shop().is_show_cake_store_menu());
+  engine::EffectStarts::Watch(true);
+  shop().ExitCakeMenu();
+  shop().ExitCakeStore();
+  const std::vector<engine::EffectStarts::Again> again = engine::EffectStarts::TakeAgain();
+  engine::EffectStarts::Watch(false);
+  ASSERT_EQ(again.size(), 1U);
+  EXPECT_FALSE(again.front().one_event);
 }
 
 // A view without its layout says so at its own place and goes on binding nothing, so that later calls fall on nothing.
