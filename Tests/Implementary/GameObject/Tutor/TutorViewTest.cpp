@@ -1,20 +1,15 @@
-#include <algorithm>
-#include <cstdlib>
-
-#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EStringId.h"
-#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
-#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/Panel.h"
 #include "Tests/Implementary/GameObject/Tutor/TutorTest.h"
+#include "Tests/Support/Listening.h"
 
 namespace {
 
@@ -368,27 +363,11 @@ TEST_F(TutorViewTest, RewardsThatStartTogetherEachShowTheirOwnLabelOnTheScreen) 
   }
 }
 
-// The loudest sample of the next tenth of a second of sound, all that plays at once.
-int Loudest() {
-  int loudest = 0;
-  for (const int sample : engine::AudioEngine::Shared().Mix(4410)) loudest = std::max(loudest, std::abs(sample));
-  return loudest;
-}
-
 // A payout of experience, coins and gems shows three labels and sends three flights, and they are one reward coming:
 // three voices of its sound at one moment would not be heard as three, only as one louder.
 TEST_F(TutorViewTest, APayoutOfManyKindsSoundsItsComingOnce) {
-  // Heard from here on: the game runs silent, and its engine gives way to one that can be listened to.
-  engine::AudioEngine::set_output(engine::EAudioOutput::kLoopback);
-  engine::AudioEngine::End();
-  GameAudioManager& audio = Common::SharedAudio();
-  audio.StopMusic();
-  audio.StopAllEffect();
-  audio.PlayEffect(EAudioId::kRewardArrive);
-  const int once = Loudest();
+  const int once = listening::Listen(EAudioId::kRewardArrive);
   ASSERT_GT(once, 1000);
-  audio.StopAllEffect();
-  Loudest();
 
   engine::Node& layer = *overlay().reward_tips().get();
   const int templates = layer.child_count();
@@ -397,7 +376,7 @@ TEST_F(TutorViewTest, APayoutOfManyKindsSoundsItsComingOnce) {
                 FindShown("Panel_reward_tips/Text_gem").size(),
             3U);
   ASSERT_GT(layer.child_count(), templates + 3) << "they fly";
-  EXPECT_NEAR(Loudest(), once, once / 10);
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
 }
 
 }  // namespace

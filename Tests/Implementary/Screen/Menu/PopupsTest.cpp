@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cstdlib>
-
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EIncentiveAdPosType.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/EWealthType.h"
@@ -27,6 +24,7 @@
 #include "Engine/UI/ImageView.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
 #include "Tests/Support/GrowthRecords.h"
+#include "Tests/Support/Listening.h"
 
 namespace {
 
@@ -381,15 +379,10 @@ TEST_F(RewardMenuViewTest, ACollectOfCoinsAndGemsSoundsAsOneReward) {
   AudioEngine::set_output(EAudioOutput::kLoopback);
   AudioEngine::End();
   GameAudioManager& audio = Common::SharedAudio();
-  const auto loudest = [] {
-    int loudest = 0;
-    for (const int sample : AudioEngine::Shared().Mix(4410)) loudest = std::max(loudest, std::abs(sample));
-    return loudest;
-  };
   const auto collect = [&](int coins, int gems) {
     audio.StopMusic();
     audio.StopAllEffect();
-    loudest();
+    listening::Loudest();
     const auto fly = [](ERewardMenuItemType type, Widget* cell, int amount, bool) {
       const bool is_coin = type == ERewardMenuItemType::kCoin;
       RuntimeInfo::SharedEconomyManager().GetGameRewardProgress(is_coin ? amount : 0, is_coin ? 0 : amount, 0, {}, cell,
@@ -399,7 +392,7 @@ TEST_F(RewardMenuViewTest, ACollectOfCoinsAndGemsSoundsAsOneReward) {
     popup->EnterRewards(
         coins, gems, fly, [popup] { popup->ExitRewards({}); }, EIncentiveAdPosType::kNone);
     EXPECT_TRUE(Play("wait 2\ntap Panel_reward/Button_get\nexpect gone Panel_reward"));
-    const int heard = loudest();
+    const int heard = listening::Loudest();
     EXPECT_TRUE(Play("wait 3"));
     return heard;
   };
