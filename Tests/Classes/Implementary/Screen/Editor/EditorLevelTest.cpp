@@ -47,6 +47,21 @@ class EditorLevelTest : public EditorTest {
   static EditorLevel& Editor() { return *ViewManager::SharedViewManager().GetEditorLevelView(); }
 };
 
+// The level table opens with its level list in it, heard once.
+TEST_F(EditorLevelTest, TheLevelTableSoundsItsOpeningOnce) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  // The press on the button sounds as well.
+  listening::Listen(EAudioId::kMenuIn);
+  Common::SharedAudio().PlayEffect(kClickSound);
+  Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
+  const int once = listening::Loudest();
+  ASSERT_GT(once, 1000);
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+  ASSERT_TRUE(Play("tap Image_select\nwait 1\nexpect ListView_level"));
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
+}
+
 // The level table closes with its level list in it, heard once.
 TEST_F(EditorLevelTest, TheLevelTableSoundsItsClosingOnce) {
   ASSERT_NO_FATAL_FAILURE(Open());
