@@ -270,7 +270,7 @@ TEST_F(SlotsTest, TheDeveloperAutoMatchLetsTheFullestPlateCompleteADishStillWant
 }
 
 // Each unit that the auto-feed puts down in one tick goes onto a slot of its own, and the sound report hears each as
-// an event of its own rather than one event sounded again.
+// an event of its own rather than one event sounded again; so does each cooked unit that it puts onto a plate.
 TEST_F(SlotsTest, TheDeveloperAutoFeedPutsEachUnitOnASlotOfItsOwnAndSoundsForEach) {
   Start({.orders = {{grill::kBurger}, {grill::kBurger}}});
   WaitForOrders(2);
@@ -291,6 +291,19 @@ TEST_F(SlotsTest, TheDeveloperAutoFeedPutsEachUnitOnASlotOfItsOwnAndSoundsForEac
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(Slot(grill::kGrill, i)->IsEmpty()) << "a patty on grill slot " << i;
   ASSERT_FALSE(again.empty()) << "two buns and two patties sound in the same tick";
   for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
+
+  // The two patties, cooked, go onto the two buns in one helper step: two foods placed.
+  WaitUntil([] { return Slot<ProcessMakingFood>(grill::kGrill, 1)->IsProduct(); });
+  User().set_is_dev(true);
+  User().set_is_ai_make(false);
+  EffectStarts::Watch(true);
+  EXPECT_TRUE(Machines().CheckHelperMatch());
+  const std::vector<EffectStarts::Again> placed = EffectStarts::TakeAgain();
+  EffectStarts::Watch(false);
+  User().set_is_dev(false);
+  for (int i = 0; i < 2; ++i) EXPECT_THAT(OnPlate(grill::kBoard, i), ElementsAre(grill::kBun, grill::kPatty));
+  ASSERT_FALSE(placed.empty()) << "two patties sound in the same step";
+  for (const EffectStarts::Again& start : placed) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
 TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {
