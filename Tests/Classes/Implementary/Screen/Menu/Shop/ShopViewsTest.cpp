@@ -124,6 +124,7 @@ TEST_F(ShopViewsTest, LeavingTheShopSoundsItsClosingOnce) {
   EXPECT_NEAR(listening::Loudest(), once, once / 10);
   Common::SharedAudio().StopAllEffect();
   listening::Loudest();
+  Wait(0.05f);  // a second tap, a frame or two on
   shop().ExitShop(true, {});
   EXPECT_NEAR(listening::Loudest(), once, once / 10) << "while the shop still slides out";
   Wait(1);
