@@ -291,6 +291,9 @@ class ViewLogic : public engine::Ref {
   // Closing: `done` runs once the panel is hidden; `only_at_rest` refuses while the content is still scaling.
   static bool MenuOut(engine::Widget* panel, engine::Node* content, const engine::Callback& done = {},
                       const EAudioId& sound = kMenuOutSound, bool only_at_rest = true, bool show_buttons = false);
+  // A menu's sound for its coming or going, as the helpers above play it: once for each event, however many menus
+  // the event moves.
+  static void SoundMenu(EAudioId sound);
 
   // Progress timers, centred on `position`.
   static engine::ProgressTimer* AddProgressTimer(engine::Node* parent, EResId id, engine::Vec2 position, bool reverse,

@@ -34,22 +34,6 @@ constexpr Size kBalloonDrift = {30, 20};
 
 using Entrance = void (ActionCollection::*)(Node*, Node*, const Callback&, const Callback&);
 
-// Plays a menu's sound for its coming or going, once for each event. Menus that one event opens or closes together
-// (a message box and the panel that its answer opens, two sheets that one tap closes, a popup that comes as the shop
-// leaves) each give the same sound at the same moment, where a second voice is not heard as a second menu, only
-// louder: the first menu of the engine's hand-off sounds it, and the others that the same event moves keep quiet.
-void SoundMenu(EAudioId sound) {
-  static std::uint64_t hand_off = 0;
-  static std::vector<EAudioId> sounded;
-  if (hand_off != Dispatch::count()) {
-    hand_off = Dispatch::count();
-    sounded.clear();
-  }
-  if (std::ranges::find(sounded, sound) != sounded.end()) return;
-  sounded.push_back(sound);
-  Common::SharedAudio().PlayEffect(sound);
-}
-
 bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entrance entrance) {
   GameScreen* screen = ViewLogic::current_scene_world();
   // A menu opens over the running screen, which closes or counts its other menus, hides its buttons and darkens the
@@ -74,7 +58,7 @@ bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entran
     Call(done);
   };
   (Common::SharedActionCollection().*entrance)(panel, content, settled, options.after);
-  SoundMenu(options.sound);
+  ViewLogic::SoundMenu(options.sound);
   return true;
 }
 
@@ -118,6 +102,22 @@ void StartStars(Node* node, bool reset_scale, void (*motion)(Node&)) {
 }
 
 }  // namespace
+
+// Plays a menu's sound for its coming or going, once for each event. Menus that one event opens or closes together
+// (a message box and the panel that its answer opens, two sheets that one tap closes, a popup that comes as the shop
+// leaves) each give the same sound at the same moment, where a second voice is not heard as a second menu, only
+// louder: the first menu of the engine's hand-off sounds it, and the others that the same event moves keep quiet.
+void ViewLogic::SoundMenu(EAudioId sound) {
+  static std::uint64_t hand_off = 0;
+  static std::vector<EAudioId> sounded;
+  if (hand_off != Dispatch::count()) {
+    hand_off = Dispatch::count();
+    sounded.clear();
+  }
+  if (std::ranges::find(sounded, sound) != sounded.end()) return;
+  sounded.push_back(sound);
+  Common::SharedAudio().PlayEffect(sound);
+}
 
 bool ViewLogic::MenuIn(Widget* panel, Node* content, const Callback& done, const EAudioId& sound, bool refuse,
                        bool close_others, const Callback& after, bool hide_buttons) {

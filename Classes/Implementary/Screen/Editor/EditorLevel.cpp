@@ -163,15 +163,13 @@ void EditorLevel::EnterLevelTbl() {
     MenuIn(level_table_, chapters_.view, {}, kMenuInSound, true, false, {}, true);
     if (!cur_chapter_ || !cur_level_) return;
     show_list_level_select();
-    // The level list opens with the table that holds it, whose entrance has just sounded: one table, heard once.
-    MenuIn(nullptr, levels_.view, {}, EAudioId::kNone, true, false, {}, true);
+    MenuIn(nullptr, levels_.view, {}, kMenuInSound, true, false, {}, true);
   });
 }
 
 void EditorLevel::ExitLevelTbl() {
   MenuOut(level_table_, chapters_.view, {}, kMenuOutSound, true, true);
-  // The level list closes with the table that holds it, whose closing has just sounded: one table, heard once.
-  MenuOut(nullptr, levels_.view, {}, EAudioId::kNone, true, true);
+  MenuOut(nullptr, levels_.view, {}, kMenuOutSound, true, true);
 }
 
 void EditorLevel::RefreshChaptersTbl(const Callback& done) {

@@ -123,12 +123,11 @@ void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
   (this->*refresh)();
 }
 
-// A menu that is still growing, or shrunk already, stays as it is. So does a hidden one, whatever its scale: the
-// layout gives the menus their full size, so a menu not yet opened since the editor came up is hidden at scale 1, and
-// the background, which closes all three, would shrink it unseen and sound its closing with the open menu's. One tap
-// closes the one menu that shows, and only that closing is heard.
+// A menu that is still growing, or shrunk already, stays as it is. The background closes all three, and the layout
+// gives the menus their full size, so one not yet opened since the editor came up shrinks unseen with the open one:
+// their closings are one tap's, heard once.
 void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
-  if (!menu || !menu->visible() || menu->scale_x() < 1) return;
+  if (!menu || menu->scale_x() < 1) return;
   LockUI();
   const auto hidden = [this, hide] {
     (this->*hide)();
@@ -139,7 +138,7 @@ void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
   };
   Common::SharedActionCollection().MenuOut(menu, {1, 1}, menu->position(), {0, 0}, menu->position(), act::Do(hidden), 0,
                                            false, kMenuShrinkSeconds);
-  Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
+  SoundMenu(EAudioId::kMenuOut);
 }
 
 // The images stand for the types from 1 up, and the marker stands beside the one that the level holds.

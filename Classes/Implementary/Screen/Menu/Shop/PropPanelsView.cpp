@@ -1,6 +1,5 @@
 #include "Classes/Implementary/Screen/Menu/Shop/PropPanelsView.h"
 
-#include <memory>
 #include <utility>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
@@ -53,10 +52,8 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
 
 // The screen's buttons come back unless another menu is still open: a cake panel may outlive the shop it opened over
 // (the back key closes the shop first), and the buttons stay hidden while any menu shows. The booster tips take the
-// back key before the shop, so they never outlive it. Answers whether the panel slides out, sounding `sound`.
-bool CloseCakePanel(Widget* panel, Node* bg, EAudioId sound = kMenuInSound) {
-  return ViewLogic::MenuOut(panel, bg, {}, sound, true, true);
-}
+// back key before the shop, so they never outlive it.
+void CloseCakePanel(Widget* panel, Node* bg) { ViewLogic::MenuOut(panel, bg, {}, kMenuInSound, true, true); }
 
 void ExplainNoCakes() {
   if (Player().IsCurCakeLvMax()) {
@@ -159,18 +156,7 @@ void PropPanelsView::RefreshPropShopTips(FunctionPropInfo* prop) {
       RefreshPropShopTips(prop);
       if (ShopView* view = shop_view()) view->RefreshShop(EShopMenuType::kProp, false);
     };
-    // Short of gems, the economy manager runs neither continuation: it turns the shop to its gems, and the shop sounds
-    // that turn with the very sound of the tips' closing. Both at once played it twice for one tap, so the shop's is
-    // kept, as the answer to the purchase, and the tips slide out silently. A purchase that failed otherwise runs its
-    // cancel and opens nothing: the tips then sound their own closing.
-    const auto cancelled = std::make_shared<bool>(false);
-    const auto refused = [pay, cancelled] {
-      *cancelled = true;
-      pay->set_enabled(true);
-    };
-    if (Economy().BuyFunctionProp(prop, Guard(bought), Guard(refused), pay)) return;
-    if (*cancelled) return ExitShipTips();
-    MenuOut(tips_panel_, tips_bg_, {}, EAudioId::kNone);
+    if (!Economy().BuyFunctionProp(prop, Guard(bought), Guard([pay] { pay->set_enabled(true); }), pay)) ExitShipTips();
   });
 }
 
@@ -242,13 +228,10 @@ void PropPanelsView::RefreshCakeLevelMarks() {
 
 void PropPanelsView::LevelUpCake() {
   const auto onSuccess = [this] { PlayCakeLevelUp(); };
-  // Too few gems: the economy manager has shown its tip, and the gems are for sale in the shop. The shop sounds as it
-  // turns to its gems (or slides in) with the very sound of the menu's closing; both at once played it twice for one
-  // tap, so the shop's is kept, as with a booster bought from its tips, and the menu slides out silently.
+  // Too few gems: the economy manager has shown its tip, and the gems are for sale in the shop.
   const auto onFail = [this] {
-    ShopView* view = shop_view();
-    CloseCakePanel(cake_panel_, cake_bg_, view ? EAudioId::kNone : kMenuInSound);
-    if (view) view->EnterShop(EShopMenuType::kGem, false);
+    ExitCakeMenu();
+    if (ShopView* view = shop_view()) view->EnterShop(EShopMenuType::kGem, false);
   };
   Economy().LevelUpCake(onSuccess, onFail);
 }
@@ -303,11 +286,8 @@ void PropPanelsView::CollectCakes(Widget* button, int amount) {
 
   const auto landed = [this] {
     if (ShopView* view = shop_view()) view->RefreshCakeBtn();
-    // The cakes that land close the cake menu and the cake store over it at once, with one sound: two closings at
-    // once played it twice for one landing. The menu's is kept, as the panel the store belongs to, and the store
-    // slides out silently, unless the menu was already on its way out.
-    const bool heard = is_show_cake_menu() && CloseCakePanel(cake_panel_, cake_bg_);
-    if (is_show_cake_store_menu()) CloseCakePanel(store_panel_, store_bg_, heard ? EAudioId::kNone : kMenuInSound);
+    if (is_show_cake_menu()) ExitCakeMenu();
+    if (is_show_cake_store_menu()) ExitCakeStore();
   };
   if (TutorView* overlay = Views().GetTutorView())
     overlay->RefreshPropGetAni(ToInt(EFunctionPropId::kCake), amount, Guard(landed), GetChild(button, "Image_icon"));

@@ -151,7 +151,7 @@ void ShopView::EnterShop(const EShopMenuType& tab, bool entryFlag, const Callbac
 
   if (is_show_shop()) {
     unlock();
-    hub::PlaySound(kMenuInSound);
+    SoundMenu(kMenuInSound);
   } else {
     MenuIn(panel_, bg_, unlock, kMenuInSound, false, true, {}, true);
     ResetControl(close_);
@@ -172,13 +172,12 @@ void ShopView::ExitShop(bool entryFlag, const Callback& onClosed) {
   // A shop that refuses to leave because it is still popping in is unlocked again when it has popped in.
   LockShopBoard();
   LockPurchaseBtn();
-  // The menu helper sounds the closing as it slides the shop out; sounding it here too would play it twice at the same
-  // moment. A close that the helper refuses (a second press while the shop still slides) plays nothing there, so the
-  // press sounds here.
-  const bool is_closing = MenuOut(
+  MenuOut(
       panel_, bg_, [this, onClosed] { OnShopClosed(onClosed); }, kMenuOutSound, true, true);
   EraseProp();
-  if (!is_closing) hub::PlaySound(kMenuOutSound);
+  // With the helper's closing this is one press, heard once; a close that the helper refuses (a second press while
+  // the shop still slides) is heard here.
+  SoundMenu(kMenuOutSound);
   if (!User().EndCurStayTime()) return;
   CollectFeature(EGrowthFeatureId::kShopClose,
                  FeatureValues()
