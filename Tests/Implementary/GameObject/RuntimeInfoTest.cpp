@@ -168,7 +168,19 @@ std::string PiggyDue() {
       OfferStrategy(17, false, 2), OfferStrategy(18, true, 2));
 }
 
-using RuntimeOffersTest = TutorTest;
+// An offer due after the cake's walkthrough, which leaves the shop open.
+class RuntimeOffersTest : public TutorTest {
+ protected:
+  // The chain's system tips deliver what was bought and left pending, and closing their box and the shop leaves the
+  // map free.
+  void ExpectTheChainWentOn(int gems_before) {
+    EXPECT_TRUE(Views().GetMsgBoxView()->is_show_msg());
+    EXPECT_GT(User().GetEconomyList().user_economy().gems, gems_before);
+    ASSERT_TRUE(Play("back\nwait 2\nback\nwait 2"));
+    EXPECT_FALSE(Screens().current_scene()->IsCurUIShow());
+    EXPECT_FALSE(IsLocked());
+  }
+};
 
 // Winning the level that brings the cake leads into the shop, and the chain of the level's end goes on from there
 // with the shop still open.
@@ -186,12 +198,7 @@ TEST_F(RuntimeOffersTest, APiggyBankThatCannotShowOverTheShopLeavesTheChainToGoO
   const PiggyMenuView& piggy = *Views().GetPiggyMenuView();
   EXPECT_FALSE(piggy.is_show_piggy_menu());
   EXPECT_TRUE(User().GetPlayerInfo().CanTriggerPiggyPop(false)) << "the pop-up was not shown, so it is still due";
-  // The chain's system tips deliver what was bought and left pending.
-  EXPECT_TRUE(Views().GetMsgBoxView()->is_show_msg());
-  EXPECT_GT(User().GetEconomyList().user_economy().gems, gems);
-  ASSERT_TRUE(Play("back\nwait 2\nback\nwait 2"));
-  EXPECT_FALSE(Screens().current_scene()->IsCurUIShow());
-  EXPECT_FALSE(IsLocked());
+  ASSERT_NO_FATAL_FAILURE(ExpectTheChainWentOn(gems));
 
   // With nothing in its way, the next level's end shows it and waits for it to close.
   int done = 0;
@@ -239,7 +246,7 @@ std::string OffersShut(const std::string& online = "") {
 
 std::string Name(const testing::TestParamInfo<LateOffer>& info) { return info.param.name; }
 
-class RuntimeLateOffersTest : public TutorTest, public testing::WithParamInterface<LateOffer> {};
+class RuntimeLateOffersTest : public RuntimeOffersTest, public testing::WithParamInterface<LateOffer> {};
 
 // Each of these refuses to open over the shop: the chain goes on past it, and it stays due for a later map entry.
 TEST_P(RuntimeLateOffersTest, AnOfferThatCannotShowOverTheShopLeavesTheChainToGoOn) {
@@ -259,12 +266,7 @@ TEST_P(RuntimeLateOffersTest, AnOfferThatCannotShowOverTheShopLeavesTheChainToGo
   ASSERT_TRUE(Views().GetShopView()->IsCurUIShow());
   EXPECT_FALSE(offer.shows());
   EXPECT_TRUE(offer.due()) << "the offer was not shown, so it is still due";
-  // The chain's system tips deliver what was bought and left pending.
-  EXPECT_TRUE(Views().GetMsgBoxView()->is_show_msg());
-  EXPECT_GT(User().GetEconomyList().user_economy().gems, gems);
-  ASSERT_TRUE(Play("back\nwait 2\nback\nwait 2"));
-  EXPECT_FALSE(Screens().current_scene()->IsCurUIShow());
-  EXPECT_FALSE(IsLocked());
+  ASSERT_NO_FATAL_FAILURE(ExpectTheChainWentOn(gems));
 
   // With nothing in its way, a later map entry shows it and waits for it to close.
   int done = 0;

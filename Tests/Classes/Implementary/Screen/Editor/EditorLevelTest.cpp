@@ -45,19 +45,25 @@ class EditorLevelTest : public EditorTest {
 
   static StaticLevel& Level() { return *StaticLevelTbl::SharedStaticLevelTbl().static_levels_modify().at(105); }
   static EditorLevel& Editor() { return *ViewManager::SharedViewManager().GetEditorLevelView(); }
+
+  // How loud a menu's sound is heard with the tap that moved it, once each; nothing plays after.
+  static int HeardWithATap(EAudioId menu, EAudioId tap) {
+    listening::Listen(menu);
+    Common::SharedAudio().PlayEffect(tap);
+    Common::SharedAudio().PlayEffect(menu);
+    const int once = listening::Loudest();
+    EXPECT_GT(once, 1000);
+    Common::SharedAudio().StopAllEffect();
+    listening::Loudest();
+    return once;
+  }
 };
 
 // The level table opens with its level list in it, heard once.
 TEST_F(EditorLevelTest, TheLevelTableSoundsItsOpeningOnce) {
   ASSERT_NO_FATAL_FAILURE(Open());
   // The press on the button sounds as well.
-  listening::Listen(EAudioId::kMenuIn);
-  Common::SharedAudio().PlayEffect(kClickSound);
-  Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
-  const int once = listening::Loudest();
-  ASSERT_GT(once, 1000);
-  Common::SharedAudio().StopAllEffect();
-  listening::Loudest();
+  const int once = HeardWithATap(EAudioId::kMenuIn, kClickSound);
   ASSERT_TRUE(Play("tap Image_select\nwait 1\nexpect ListView_level"));
   EXPECT_NEAR(listening::Loudest(), once, once / 10);
 }
@@ -67,28 +73,16 @@ TEST_F(EditorLevelTest, TheLevelTableSoundsItsClosingOnce) {
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(Play("tap Image_select\nwait 1\nexpect ListView_level"));
   // The touch on the table's background sounds as well.
-  listening::Listen(EAudioId::kMenuOut);
-  Common::SharedAudio().PlayEffect(kBackgroundTapSound);
-  Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
-  const int once = listening::Loudest();
-  ASSERT_GT(once, 1000);
-  Common::SharedAudio().StopAllEffect();
-  listening::Loudest();
+  const int once = HeardWithATap(EAudioId::kMenuOut, kBackgroundTapSound);
   ASSERT_TRUE(Play("touch 500,710"));
   EXPECT_NEAR(listening::Loudest(), once, once / 10);
 }
 
-// A tap on the choice menus' background sounds the closing of the one menu that shows, and not of the others, which
-// it closes too, though they were never opened.
+// A tap on the choice menus' background closes the one menu that shows and the others, never opened, with it: one
+// tap's closing, heard once.
 TEST_F(EditorLevelTest, TheChoiceMenusBackgroundSoundsOneClosing) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  listening::Listen(EAudioId::kMenuOut);
-  Common::SharedAudio().PlayEffect(kBackgroundTapSound);
-  Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
-  const int once = listening::Loudest();
-  ASSERT_GT(once, 1000);
-  Common::SharedAudio().StopAllEffect();
-  listening::Loudest();
+  const int once = HeardWithATap(EAudioId::kMenuOut, kBackgroundTapSound);
   for (const char* button : {"Panel_progress", "Panel_limit_btn", "Panel_condition_btn"}) {
     ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1", button)));
     Common::SharedAudio().StopAllEffect();
