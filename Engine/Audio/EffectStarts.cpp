@@ -31,7 +31,11 @@ void EffectStarts::Watch(bool on) {
 bool EffectStarts::watching() { return is_watching; }
 
 bool EffectStarts::IsOneEvent(const Start& first, const Start& again) {
-  return first.cause == again.cause && first.subject == again.subject;
+  // A subject parts the rounds of a loop from one another. A start outside every subject is the hand-off's own, and
+  // nothing parts it from what the same hand-off starts for a subject: a handler that sounds an effect and then calls
+  // into a subject's scope that sounds it too is one event twice.
+  const bool either_for_none = !first.subject || !again.subject;
+  return first.cause == again.cause && (first.subject == again.subject || either_for_none);
 }
 
 void EffectStarts::Note(const std::string& path) {

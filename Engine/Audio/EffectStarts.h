@@ -17,7 +17,7 @@ namespace engine {
 // subjects are two events even by the very same calls: a loop over two guests served in one tick. Another hand-off is
 // another event. Neither a caller's place nor its path of calls could tell the loop from the handler run twice, and
 // the compiler may give one place two paths (a loop's first round peeled off), so the calls only name the callers in
-// a report. A start outside every Subject has the hand-off itself for its subject.
+// a report. A start outside every Subject belongs to its whole hand-off, one event with any other start of it.
 class EffectStarts {
  public:
   // Return addresses, innermost first, the audio layer's own among them: enough to name the game's callers.

@@ -70,6 +70,18 @@ TEST_F(EffectStartsTest, ALoopOverTwoSubjectsIsTwoEventsButOneSubjectTwiceIsADou
   EXPECT_EQ(Kinds(), std::vector<bool>{true});
 }
 
+// A subject parts the starts of a loop from one another, not from what the same hand-off starts outside every
+// subject: a handler that sounds an effect itself and again inside a subject's scope sounds it twice.
+TEST_F(EffectStartsTest, AStartForASubjectAndOneForNoneInOneHandOffAreADouble) {
+  const int slot = 0;
+  OneHandler(kTone);
+  {
+    const EffectStarts::Subject subject(&slot);
+    OtherHandler(kTone);
+  }
+  EXPECT_EQ(Kinds(), std::vector<bool>{true});
+}
+
 TEST_F(EffectStartsTest, AnotherHandOffOrAnotherFrameIsAnotherEvent) {
   OneHandler(kTone);
   Dispatch::Next();
