@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
@@ -7,6 +11,7 @@
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Base/Dispatch.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
@@ -28,6 +33,22 @@ constexpr float kStarPulseSeconds = 2.5f;
 constexpr Size kBalloonDrift = {30, 20};
 
 using Entrance = void (ActionCollection::*)(Node*, Node*, const Callback&, const Callback&);
+
+// Plays a menu's sound for its coming or going, once for each event. Menus that one event opens or closes together
+// (a message box and the panel that its answer opens, two sheets that one tap closes, a popup that comes as the shop
+// leaves) each give the same sound at the same moment, where a second voice is not heard as a second menu, only
+// louder: the first menu of the engine's hand-off sounds it, and the others that the same event moves keep quiet.
+void SoundMenu(EAudioId sound) {
+  static std::uint64_t hand_off = 0;
+  static std::vector<EAudioId> sounded;
+  if (hand_off != Dispatch::count()) {
+    hand_off = Dispatch::count();
+    sounded.clear();
+  }
+  if (std::ranges::find(sounded, sound) != sounded.end()) return;
+  sounded.push_back(sound);
+  Common::SharedAudio().PlayEffect(sound);
+}
 
 bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entrance entrance) {
   GameScreen* screen = ViewLogic::current_scene_world();
@@ -53,7 +74,7 @@ bool OpenMenu(Widget* panel, Node* content, const MenuInOptions& options, Entran
     Call(done);
   };
   (Common::SharedActionCollection().*entrance)(panel, content, settled, options.after);
-  Common::SharedAudio().PlayEffect(options.sound);
+  SoundMenu(options.sound);
   return true;
 }
 
@@ -129,7 +150,7 @@ bool ViewLogic::MenuOut(Widget* panel, Node* content, const Callback& done, cons
     if (screen && show_buttons) screen->ShowBtnsUI();
     Call(done);
   });
-  Common::SharedAudio().PlayEffect(sound);
+  SoundMenu(sound);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/EconomyList.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/PlayerInfo.h"
@@ -26,6 +27,7 @@
 #include "Classes/Implementary/Screen/Menu/RateMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/WelcomeView.h"
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
@@ -203,18 +205,31 @@ TEST_F(RuntimeOffersTest, APiggyBankThatCannotShowOverTheShopLeavesTheChainToGoO
   EXPECT_FALSE(User().GetPlayerInfo().CanTriggerPiggyPop(false));
 }
 
-// An offer after a win that is due while the cake walkthrough keeps the shop open: `settings` makes it due from the
-// launch on, `prepare` once the game runs.
+// How the player gets back to the map from a level.
+constexpr std::string_view kWon = "cook win\ntap result_success/Image_back";
+constexpr std::string_view kLost =
+    "cook 5\nwait Image_revive 200\ntap level_prop/Image_close\ntap result_faild/Image_back";
+
+// An offer that is due while the cake walkthrough keeps the shop open on a map entry. `settings` make it due from the
+// launch on, `prepare` once the game runs. `level` is played (none for 0) and left as `ending` says, with the
+// walkthrough due on the map entry that follows; without one, the walkthrough is taken up again at the launch. On a
+// later entry handed over as `again`, with nothing in the way, the offer shows.
 struct LateOffer {
   std::string name;
   std::string settings;
   std::function<void()> prepare;
   std::function<bool()> shows;
   std::function<bool()> due;
+  int arrive = 107;
+  int level = 107;
+  std::string_view ending = kWon;
+  EScreenAppointStateType again = kSuccessBack;
+  // The sandbox's host offers videos.
+  std::string_view launch;
 };
 
 // All the pop-up offers kept shut but the one under test, with the remote values given.
-std::string OffersShut(const std::string& online) {
+std::string OffersShut(const std::string& online = "") {
   return fmt::format(
       "settings {{'remote_config': {{'growth_config_version': '2.0', 'growth_strategies': [{}, {}, {}, {}, {}]}}, "
       "'online_params': {{{}}}}}",
@@ -226,18 +241,19 @@ std::string Name(const testing::TestParamInfo<LateOffer>& info) { return info.pa
 
 class RuntimeLateOffersTest : public TutorTest, public testing::WithParamInterface<LateOffer> {};
 
-// The rating and the sharing invitation come after the piggy bank, and cannot open over the shop
-// either: the chain goes on past each, and each stays due for the next level's end.
+// Each of these refuses to open over the shop: the chain goes on past it, and it stays due for a later map entry.
 TEST_P(RuntimeLateOffersTest, AnOfferThatCannotShowOverTheShopLeavesTheChainToGoOn) {
   const LateOffer& offer = GetParam();
-  ASSERT_TRUE(Arrive(107, {ETutorId::kGetCake}, {}, offer.settings));
+  ASSERT_TRUE(Arrive(offer.arrive, {ETutorId::kGetCake}, {}, offer.settings, offer.launch));
   Call(offer.prepare);
   const int gems = User().GetEconomyList().user_economy().gems;
   User().GetPurchaseList().SetMissPurchase("brazelo.gems_handful", "");
 
-  EnterLevel(107);
-  ASSERT_TRUE(Play("cook win\ntap result_success/Image_back"));
-  ASSERT_TRUE(offer.due()) << "the offer is due after the win";
+  if (offer.level != 0) {
+    EnterLevel(offer.level);
+    ASSERT_TRUE(Play(offer.ending));
+  }
+  ASSERT_TRUE(offer.due()) << "the offer is due on the map entry";
   Follow(ETutorId::kGetCake, "oo");
   Wait(3);
   ASSERT_TRUE(Views().GetShopView()->IsCurUIShow());
@@ -250,28 +266,61 @@ TEST_P(RuntimeLateOffersTest, AnOfferThatCannotShowOverTheShopLeavesTheChainToGo
   EXPECT_FALSE(Screens().current_scene()->IsCurUIShow());
   EXPECT_FALSE(IsLocked());
 
-  // With nothing in its way, the next level's end shows it and waits for it to close.
+  // With nothing in its way, a later map entry shows it and waits for it to close.
   int done = 0;
-  Screens().SetScreenAppointState(EScreenAppointStateType::kSuccessBack, 107, -1);
+  Screens().SetScreenAppointState(offer.again, offer.level, -1);
   Runtime().HandleMapEnter([&] { ++done; });
   Wait(2);
   EXPECT_TRUE(offer.shows());
   EXPECT_EQ(done, 0);
+  ASSERT_TRUE(Play("back\nwait 2"));
+  EXPECT_FALSE(offer.shows());
+  EXPECT_EQ(done, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Offers, RuntimeLateOffersTest,
-    testing::Values(LateOffer{"Rating", OffersShut(""), [] { User().set_rate_pop_levels(0); },
-                              [] { return Views().GetRateMenuView() && Views().GetRateMenuView()->is_show_rate(); },
-                              [] { return User().CanPopRate(); }},
-                    LateOffer{"Sharing",
-                              OffersShut("'facebook_menu_feature_count': '0', 'facebook_menu_game_days': '99999'"),
-                              {},
-                              [] {
-                                return Views().GetFacebookMenuView() &&
-                                       Views().GetFacebookMenuView()->is_show_facebook();
-                              },
-                              [] { return User().CheckFacebookMenu(); }}),
+    testing::Values(
+        LateOffer{.name = "Rating",
+                  .settings = OffersShut(),
+                  .prepare = [] { User().set_rate_pop_levels(0); },
+                  .shows = [] { return Views().GetRateMenuView() && Views().GetRateMenuView()->is_show_rate(); },
+                  .due = [] { return User().CanPopRate(); }},
+        LateOffer{
+            .name = "Sharing",
+            .settings = OffersShut("'facebook_menu_feature_count': '0', 'facebook_menu_game_days': '99999'"),
+            .shows = [] { return Views().GetFacebookMenuView() && Views().GetFacebookMenuView()->is_show_facebook(); },
+            .due = [] { return User().CheckFacebookMenu(); }},
+        // The gift that a won level leaves comes first of all.
+        LateOffer{
+            .name = "FreeGift",
+            .settings = OffersShut(),
+            .shows = [] { return Views().GetAdRewardMenuView() && Views().GetAdRewardMenuView()->is_show_ad_reward(); },
+            .due = [] { return User().GetLevelList().HasAdGift(); },
+            .launch = "--sandbox"},
+        // The free coins come after a loss, to a player short of coins; the level that brings the cake was won before.
+        LateOffer{
+            .name = "FreeCoins",
+            .settings = OffersShut(),
+            .prepare =
+                [] {
+                  User().GetChapterList().ForcePassTilLevel(*User().GetLevelList().level(108));
+                  User().GetEconomyList().set_user_economy({0, User().GetEconomyList().user_economy().gems});
+                },
+            .shows = [] { return Views().GetAdRewardMenuView() && Views().GetAdRewardMenuView()->is_show_ad_reward(); },
+            .due = [] { return User().CheckFreeCoinVideo(); },
+            .level = 108,
+            .ending = kLost,
+            .again = kFailedBack,
+            .launch = "--sandbox"},
+        // The first launch after an update greets the player before any event menu.
+        LateOffer{.name = "Welcome",
+                  .settings = OffersShut() + "\nstore version_code \"v 1.29.3955.2.0\"",
+                  .shows = [] { return Views().GetWelcomeView() && Views().GetWelcomeView()->is_show_welcome(); },
+                  .due = [] { return Runtime().HasWelcome(); },
+                  .arrive = 108,
+                  .level = 0,
+                  .again = kNormal}),
     Name);
 
 }  // namespace

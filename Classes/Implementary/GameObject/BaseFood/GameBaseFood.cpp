@@ -1,6 +1,7 @@
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
@@ -24,6 +25,7 @@
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/RuntimeInfo.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Node.h"
@@ -55,8 +57,12 @@ void HopOneByOne(const std::vector<GameBaseFood*>& sources) {
 
 // Calls `feed` so many times, and marks each slot that took a unit.
 bool FeedAndMark(int units, const std::function<GameMakingFood*()>& feed) {
+  // Each round puts one more unit down in the same tick: so many ingredients placed, each an event of its own, and not
+  // one placed and sounded again. No round knows beforehand which place it fills, so each sounds for a mark of its own.
+  const std::vector<char> rounds(std::max(units, 0));
   bool fed = false;
   for (int i = 0; i < units; ++i) {
+    const engine::EffectStarts::Subject for_the_round(&rounds[i]);
     if (GameMakingFood* slot = feed()) {
       slot->EffectHelperProp();
       fed = true;

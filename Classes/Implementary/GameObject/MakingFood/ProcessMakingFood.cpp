@@ -27,6 +27,7 @@
 #include "Classes/Implementary/GameObject/Tutor/TutorManager.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Engine/Actions/Actions.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Base/Log.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/Widget.h"
@@ -281,6 +282,8 @@ bool ProcessMakingFood::CheckHelperMatch() {
 bool ProcessMakingFood::AutoMatch() {
   GameBaseFood* food = base_food_ ? Sources().game_basefood(base_food_->cls_id()) : nullptr;
   auto* board = food ? dynamic_cast<MatchMachine*>(food->GetFoodMatchMachine()) : nullptr;
+  // Each slot hands over its own food: two slots that the helper empties onto plates in one step are two foods placed.
+  const engine::EffectStarts::Subject for_the_slot(this);
   if (!board || !board->MatchFood(food)) return false;
   SubmitMachineFood(cook_machine());
   EffectHelperProp();

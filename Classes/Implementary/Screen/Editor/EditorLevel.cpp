@@ -163,7 +163,8 @@ void EditorLevel::EnterLevelTbl() {
     MenuIn(level_table_, chapters_.view, {}, kMenuInSound, true, false, {}, true);
     if (!cur_chapter_ || !cur_level_) return;
     show_list_level_select();
-    MenuIn(nullptr, levels_.view, {}, kMenuInSound, true, false, {}, true);
+    // The level list opens with the table that holds it, whose entrance has just sounded: one table, heard once.
+    MenuIn(nullptr, levels_.view, {}, EAudioId::kNone, true, false, {}, true);
   });
 }
 

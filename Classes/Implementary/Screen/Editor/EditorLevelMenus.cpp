@@ -123,9 +123,12 @@ void EditorLevel::GrowChoiceMenu(Widget* menu, void (EditorLevel::*refresh)()) {
   (this->*refresh)();
 }
 
-// A menu that is still growing, or shrunk already, stays as it is.
+// A menu that is still growing, or shrunk already, stays as it is. So does a hidden one, whatever its scale: the
+// layout gives the menus their full size, so a menu not yet opened since the editor came up is hidden at scale 1, and
+// the background, which closes all three, would shrink it unseen and sound its closing with the open menu's. One tap
+// closes the one menu that shows, and only that closing is heard.
 void EditorLevel::ShrinkChoiceMenu(Widget* menu, void (EditorLevel::*hide)()) {
-  if (!menu || menu->scale_x() < 1) return;
+  if (!menu || !menu->visible() || menu->scale_x() < 1) return;
   LockUI();
   const auto hidden = [this, hide] {
     (this->*hide)();

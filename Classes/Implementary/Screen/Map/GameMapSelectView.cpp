@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterWorkInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/MapList.h"
 #include "Classes/Implementary/Data/Enums/ELevelProgressType.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EResId.h"
 #include "Classes/Implementary/Data/Static/StaticChapterWorkTbl.h"
+#include "Classes/Implementary/GameAudio/GameAudioManager.h"
 #include "Classes/Implementary/Screen/Map/HubSupport.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Engine/Base/Dispatch.h"
 #include "Engine/Input/InputListener.h"
 #include "Engine/UI/CheckBox.h"
 #include "Engine/UI/LoadingBar.h"
@@ -91,13 +96,22 @@ void GameMapSelectView::AddMapCard(MapInfo* map) {
   const auto title = GetChild<Widget>(card, "Layout_title");
   SetChildText(title, "Text_name", map->GetMapName(), true);
   ShowProgress(title, *map);
-  AddTouchListener(title, [this, map] { GoToMap(map, true); });
+  AddTouchListener(
+      title, {}, [this] { ClickOnce(); }, [this, map] { GoToMap(map, true); }, {}, true, EAudioId::kNone, true);
 
   const auto picture = GetChild<ImageView>(card, "Image_map");
   const bool locked = !map->is_open() && !User().IsAllMapsOpenTest();
   SetGrey(picture, locked);
   GetChild(picture, "Image_locked").SetVisible(locked);
-  AddTouchListener(picture, [this, map] { GoToMap(map, false); });
+  AddTouchListener(
+      picture, {}, [this] { ClickOnce(); }, [this, map] { GoToMap(map, false); }, {}, true, EAudioId::kNone, true);
+}
+
+// A card's title lies over its picture, and neither swallows touches so that the row drags from either: one tap where
+// they overlap reaches both handlers, and each would click. That is one tap, heard once: the first of the two to hear
+// it clicks (the title, which lies on top and is the one that travels), the other keeps quiet within the same hand-off.
+void GameMapSelectView::ClickOnce() {
+  if (std::exchange(clicked_in_, Dispatch::count()) != Dispatch::count()) Common::SharedAudio().PlayEffect(kClickSound);
 }
 
 void GameMapSelectView::AddMapComingView() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Classes/Implementary/Screen/ViewLogic.h"
@@ -29,6 +30,7 @@ class GameMapSelectView : public ViewLogic {
   engine::Widget* AddCard(EResId picture);
   void AddMapCard(MapInfo* map);
   void GoToMap(MapInfo* map, bool show_task);
+  void ClickOnce();
   void OnDrag(engine::ETouchPhase phase, const engine::Touch& touch);
   void EndDrag();
   // Whatever disabled a card's title or picture, the next touch that begins or ends on the row wakes it again.
@@ -50,4 +52,6 @@ class GameMapSelectView : public ViewLogic {
   // The cards follow the finger, so a drag ends on the card it began on; that is no tap.
   bool dragged_ = false;
   bool going_ = false;
+  // The engine's hand-off in which a card last clicked.
+  std::uint64_t clicked_in_ = 0;
 };

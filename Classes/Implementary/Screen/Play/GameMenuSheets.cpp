@@ -34,7 +34,6 @@
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/Utils.h"
 #include "Engine/Animation/Armature.h"
-#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/UI/Button.h"
@@ -59,10 +58,7 @@ bool OpenSheet(Widget* panel, Node* bg, Callback entered = {}) {
   return ViewLogic::MenuIn(panel, bg, entered, kMenuInSound, true, false, {}, true);
 }
 
-// Each sheet sounds its own closing: leaving the energy sheet that lies over the pause sheet resumes play, which
-// closes the pause sheet too, two sheets heard at one moment.
 bool CloseSheet(Widget* panel, Node* bg, Callback done = {}) {
-  const engine::EffectStarts::Subject for_the_sheet(panel);
   return ViewLogic::MenuOut(panel, bg, done, kMenuOutSound, true, true);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "Classes/Implementary/Screen/Msgbox/MsgBoxView.h"
 #include "Classes/Implementary/Screen/ViewLogic.h"
 #include "Classes/Implementary/Screen/ViewManager.h"
+#include "Engine/Base/Dispatch.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ImageView.h"
@@ -28,6 +30,7 @@
 #include "Engine/UI/TextAtlas.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/GameTest.h"
+#include "Tests/Support/Listening.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -171,6 +174,46 @@ TEST_F(ViewLogicTest, AMenuOpensOnceAndRefusesToLeaveWhileItIsStillComingIn) {
   EXPECT_EQ(notes_, "done after out ");
   EXPECT_FALSE(panel->visible());
   EXPECT_FALSE(ViewLogic::MenuOut(panel, content));
+}
+
+// Menus that one event moves together each give the same sound at the same moment: a second voice would only be
+// louder, so the event is heard once; the same menus moved by two events at that moment are heard as two.
+TEST_F(ViewLogicTest, MenusThatOneEventMovesTogetherAreHeardOnce) {
+  const auto two_panels = [this] {
+    std::pair<Panel*, Widget*> menus[2];
+    for (auto& [panel, content] : menus) {
+      panel = Add<Panel>({1280, 720});
+      content = Cell({300, 200});
+      panel->AddChild(content);
+      panel->set_visible(false);
+    }
+    return std::to_array(menus);
+  };
+  for (const EAudioId sound : {kMenuInSound, kMenuOutSound}) {
+    SCOPED_TRACE(sound == kMenuInSound ? "coming in" : "going out");
+    const int once = listening::Listen(sound);
+    ASSERT_GT(once, 1000);
+    for (const bool one_event : {true, false}) {
+      const auto menus = two_panels();
+      if (sound == kMenuOutSound) {
+        for (const auto& [panel, content] : menus)
+          ASSERT_TRUE(ViewLogic::MenuIn(panel, content, {}, EAudioId::kNone, false));
+        Wait(1);
+      }
+      Common::SharedAudio().StopAllEffect();
+      for (const auto& [panel, content] : menus) {
+        if (!one_event) Dispatch::Next();
+        ASSERT_TRUE(sound == kMenuInSound ? ViewLogic::MenuIn(panel, content, {}, sound, false)
+                                          : ViewLogic::MenuOut(panel, content, {}, sound));
+      }
+      if (one_event) {
+        EXPECT_NEAR(listening::Loudest(), once, once / 10) << "one event";
+      } else {
+        EXPECT_GT(listening::Loudest(), once + once / 5) << "two events";
+      }
+      Wait(1);
+    }
+  }
 }
 
 TEST_F(ViewLogicTest, AGridFillsInStepsAndGrowsAtItsEnd) {

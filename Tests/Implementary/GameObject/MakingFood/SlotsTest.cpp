@@ -10,6 +10,7 @@
 #include "Classes/Implementary/Data/Static/StaticBaseFoodTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/Data/Static/StaticMainFoodTbl.h"
+#include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
 #include "Classes/Implementary/GameObject/FunctionProp/FunctionPropCollection.h"
 #include "Classes/Implementary/GameObject/KitchenTools.h"
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
@@ -24,6 +25,7 @@
 #include "Classes/Implementary/GameObject/MakingFood/TransferMakingFood.h"
 #include "Classes/Implementary/GameObject/MakingFood/VectorMakingFood.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Sprite.h"
@@ -265,6 +267,43 @@ TEST_F(SlotsTest, TheDeveloperAutoMatchLetsTheFullestPlateCompleteADishStillWant
   User().set_is_dev(false);
   EXPECT_THAT(OnPlate(grill::kBoard, 0), ElementsAre(grill::kBun, grill::kPatty, grill::kLettuce));
   EXPECT_TRUE(Slot(grill::kBoard, 1)->IsEmpty());
+}
+
+// Each unit that the auto-feed puts down in one tick goes onto a slot of its own, and the sound report hears each as
+// an event of its own rather than one event sounded again; so does each cooked unit that it puts onto a plate.
+TEST_F(SlotsTest, TheDeveloperAutoFeedPutsEachUnitOnASlotOfItsOwnAndSoundsForEach) {
+  Start({.orders = {{grill::kBurger}, {grill::kBurger}}});
+  WaitForOrders(2);
+  User().set_is_dev(true);
+  User().set_is_ai_match(true);
+  User().set_is_ai_make(true);
+  EffectStarts::Watch(true);
+  Sources().BaseFoodTick(0);
+  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
+  EffectStarts::Watch(false);
+  User().set_is_dev(false);
+
+  GameMachine* board = Machines().game_machine(grill::kBoard);
+  GameMachine* cooker = Machines().game_machine(grill::kGrill);
+  ASSERT_GE(board->open_slot_count(), 2);
+  ASSERT_GE(cooker->open_slot_count(), 2);
+  for (int i = 0; i < board->open_slot_count(); ++i) EXPECT_THAT(OnPlate(grill::kBoard, i), ElementsAre(grill::kBun));
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(Slot(grill::kGrill, i)->IsEmpty()) << "a patty on grill slot " << i;
+  ASSERT_FALSE(again.empty()) << "two buns and two patties sound in the same tick";
+  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
+
+  // The two patties, cooked, go onto the two buns in one helper step: two foods placed.
+  WaitUntil([] { return Slot<ProcessMakingFood>(grill::kGrill, 1)->IsProduct(); });
+  User().set_is_dev(true);
+  User().set_is_ai_make(false);
+  EffectStarts::Watch(true);
+  EXPECT_TRUE(Machines().CheckHelperMatch());
+  const std::vector<EffectStarts::Again> placed = EffectStarts::TakeAgain();
+  EffectStarts::Watch(false);
+  User().set_is_dev(false);
+  for (int i = 0; i < 2; ++i) EXPECT_THAT(OnPlate(grill::kBoard, i), ElementsAre(grill::kBun, grill::kPatty));
+  ASSERT_FALSE(placed.empty()) << "two patties sound in the same step";
+  for (const EffectStarts::Again& start : placed) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
 TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {

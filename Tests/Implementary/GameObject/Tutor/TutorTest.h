@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/LevelInfo.h"
@@ -30,8 +32,10 @@ class TutorTest : public GameTest {
 
   // Starts the game on the map, with `level` (a class id) the next to play. `prepare` edits the save on the way.
   testing::AssertionResult Arrive(int level, const std::vector<ETutorId>& untaught,
-                                  const engine::Callback& prepare = {}, const std::string& steps_before_launch = "") {
-    if (ArriveOnMap(driver(), level, untaught, prepare, steps_before_launch)) return testing::AssertionSuccess();
+                                  const engine::Callback& prepare = {}, const std::string& steps_before_launch = "",
+                                  std::string_view launch_options = "") {
+    if (ArriveOnMap(driver(), level, untaught, prepare, steps_before_launch, launch_options))
+      return testing::AssertionSuccess();
     return testing::AssertionFailure() << driver().error();
   }
 

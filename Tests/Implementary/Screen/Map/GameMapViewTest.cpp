@@ -12,6 +12,7 @@
 #include "Engine/UI/ScrollView.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Implementary/Screen/Map/HubTest.h"
+#include "Tests/Support/Listening.h"
 
 namespace {
 
@@ -238,6 +239,30 @@ TEST_F(GameMapViewTest, TheWorldRowRestsOnACardWhateverMapIsCurrent) {
     ASSERT_TRUE(Play("drag 640,400 by 300,0\nwait 1"));
     EXPECT_EQ(row.cur_index(), current == 1 ? 0 : last - 1) << current;
   }
+}
+
+// A card's title lies over its picture, and a tap where they overlap reaches both: one tap, heard with one click. A
+// tap on the picture alone is heard too. The second map is closed, so that no tap travels.
+TEST_F(GameMapViewTest, ATapWhereACardsTitleLiesOverItsPictureClicksOnce) {
+  ASSERT_TRUE(Play("tap Image_world\nexpect Image_map\nwait 1"));
+  const Widget& closed = *Views().GetGameMapSelectView()->cards().at(1);
+  const Rect title = closed.GetChild<Widget>("Layout_title")->WorldBoundingBox();
+  const Rect picture = closed.GetChild<Widget>("Image_map")->WorldBoundingBox();
+  ASSERT_TRUE(title.Intersects(picture));
+  const float left = std::max(title.min_x(), picture.min_x());
+  const float right = std::min(title.max_x(), picture.max_x());
+  const float top = std::min(title.max_y(), picture.max_y());
+  const float bottom = std::max(title.min_y(), picture.min_y());
+  const int once = listening::Listen(EAudioId::kClick);
+  ASSERT_GT(once, 1000);
+
+  ASSERT_TRUE(Play(fmt::format("touch {},{}", (left + right) / 2, (top + bottom) / 2)));
+  EXPECT_NEAR(listening::Loudest(), once, once / 10) << "where the title lies over the picture";
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+  ASSERT_TRUE(Play(fmt::format("wait 1\ntouch {},{}", picture.center().x, (picture.max_y() + top) / 2)));
+  EXPECT_NEAR(listening::Loudest(), once, once / 10) << "on the picture alone";
+  EXPECT_NE(Views().GetGameMapSelectView(), nullptr) << "a closed map is not travelled to";
 }
 
 // A map with no chapter task of its own travels from its title as from its picture.

@@ -1,5 +1,6 @@
 #include "Classes/Implementary/Screen/Menu/Shop/PropPanelsView.h"
 
+#include <memory>
 #include <utility>
 
 #include "Classes/Implementary/Data/Dynamic/Profile/FunctionPropInfo.h"
@@ -21,7 +22,6 @@
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/EMovementEvent.h"
-#include "Engine/Audio/EffectStarts.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LoadingBar.h"
@@ -53,12 +53,9 @@ constexpr std::array<LevelMark, kLevelMarkNames.size()> kLevelMarks{{
 
 // The screen's buttons come back unless another menu is still open: a cake panel may outlive the shop it opened over
 // (the back key closes the shop first), and the buttons stay hidden while any menu shows. The booster tips take the
-// back key before the shop, so they never outlive it.
-// Each panel sounds its own closing: the collect that lands closes the cake menu and the cake store over it together,
-// and a level-up short of gems closes the cake menu as the shop turns to its gems, two panels heard at one moment.
-void CloseCakePanel(Widget* panel, Node* bg) {
-  const engine::EffectStarts::Subject for_the_panel(panel);
-  ViewLogic::MenuOut(panel, bg, {}, kMenuInSound, true, true);
+// back key before the shop, so they never outlive it. Answers whether the panel slides out, sounding `sound`.
+bool CloseCakePanel(Widget* panel, Node* bg, EAudioId sound = kMenuInSound) {
+  return ViewLogic::MenuOut(panel, bg, {}, sound, true, true);
 }
 
 void ExplainNoCakes() {
@@ -162,7 +159,18 @@ void PropPanelsView::RefreshPropShopTips(FunctionPropInfo* prop) {
       RefreshPropShopTips(prop);
       if (ShopView* view = shop_view()) view->RefreshShop(EShopMenuType::kProp, false);
     };
-    if (!Economy().BuyFunctionProp(prop, Guard(bought), Guard([pay] { pay->set_enabled(true); }), pay)) ExitShipTips();
+    // Short of gems, the economy manager runs neither continuation: it turns the shop to its gems, and the shop sounds
+    // that turn with the very sound of the tips' closing. Both at once played it twice for one tap, so the shop's is
+    // kept, as the answer to the purchase, and the tips slide out silently. A purchase that failed otherwise runs its
+    // cancel and opens nothing: the tips then sound their own closing.
+    const auto cancelled = std::make_shared<bool>(false);
+    const auto refused = [pay, cancelled] {
+      *cancelled = true;
+      pay->set_enabled(true);
+    };
+    if (Economy().BuyFunctionProp(prop, Guard(bought), Guard(refused), pay)) return;
+    if (*cancelled) return ExitShipTips();
+    MenuOut(tips_panel_, tips_bg_, {}, EAudioId::kNone);
   });
 }
 
@@ -234,10 +242,13 @@ void PropPanelsView::RefreshCakeLevelMarks() {
 
 void PropPanelsView::LevelUpCake() {
   const auto onSuccess = [this] { PlayCakeLevelUp(); };
-  // Too few gems: the economy manager has shown its tip, and the gems are for sale in the shop.
+  // Too few gems: the economy manager has shown its tip, and the gems are for sale in the shop. The shop sounds as it
+  // turns to its gems (or slides in) with the very sound of the menu's closing; both at once played it twice for one
+  // tap, so the shop's is kept, as with a booster bought from its tips, and the menu slides out silently.
   const auto onFail = [this] {
-    ExitCakeMenu();
-    if (ShopView* view = shop_view()) view->EnterShop(EShopMenuType::kGem, false);
+    ShopView* view = shop_view();
+    CloseCakePanel(cake_panel_, cake_bg_, view ? EAudioId::kNone : kMenuInSound);
+    if (view) view->EnterShop(EShopMenuType::kGem, false);
   };
   Economy().LevelUpCake(onSuccess, onFail);
 }
@@ -292,8 +303,11 @@ void PropPanelsView::CollectCakes(Widget* button, int amount) {
 
   const auto landed = [this] {
     if (ShopView* view = shop_view()) view->RefreshCakeBtn();
-    if (is_show_cake_menu()) ExitCakeMenu();
-    if (is_show_cake_store_menu()) ExitCakeStore();
+    // The cakes that land close the cake menu and the cake store over it at once, with one sound: two closings at
+    // once played it twice for one landing. The menu's is kept, as the panel the store belongs to, and the store
+    // slides out silently, unless the menu was already on its way out.
+    const bool heard = is_show_cake_menu() && CloseCakePanel(cake_panel_, cake_bg_);
+    if (is_show_cake_store_menu()) CloseCakePanel(store_panel_, store_bg_, heard ? EAudioId::kNone : kMenuInSound);
   };
   if (TutorView* overlay = Views().GetTutorView())
     overlay->RefreshPropGetAni(ToInt(EFunctionPropId::kCake), amount, Guard(landed), GetChild(button, "Image_icon"));

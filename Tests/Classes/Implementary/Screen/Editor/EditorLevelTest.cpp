@@ -47,6 +47,21 @@ class EditorLevelTest : public EditorTest {
   static EditorLevel& Editor() { return *ViewManager::SharedViewManager().GetEditorLevelView(); }
 };
 
+// The level table opens with its level list in it, heard once.
+TEST_F(EditorLevelTest, TheLevelTableSoundsItsOpeningOnce) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  // The press on the button sounds as well.
+  listening::Listen(EAudioId::kMenuIn);
+  Common::SharedAudio().PlayEffect(kClickSound);
+  Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
+  const int once = listening::Loudest();
+  ASSERT_GT(once, 1000);
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+  ASSERT_TRUE(Play("tap Image_select\nwait 1\nexpect ListView_level"));
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
+}
+
 // The level table closes with its level list in it, heard once.
 TEST_F(EditorLevelTest, TheLevelTableSoundsItsClosingOnce) {
   ASSERT_NO_FATAL_FAILURE(Open());
@@ -61,6 +76,27 @@ TEST_F(EditorLevelTest, TheLevelTableSoundsItsClosingOnce) {
   listening::Loudest();
   ASSERT_TRUE(Play("touch 500,710"));
   EXPECT_NEAR(listening::Loudest(), once, once / 10);
+}
+
+// A tap on the choice menus' background sounds the closing of the one menu that shows, and not of the others, which
+// it closes too, though they were never opened.
+TEST_F(EditorLevelTest, TheChoiceMenusBackgroundSoundsOneClosing) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  listening::Listen(EAudioId::kMenuOut);
+  Common::SharedAudio().PlayEffect(kBackgroundTapSound);
+  Common::SharedAudio().PlayEffect(EAudioId::kMenuOut);
+  const int once = listening::Loudest();
+  ASSERT_GT(once, 1000);
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+  for (const char* button : {"Panel_progress", "Panel_limit_btn", "Panel_condition_btn"}) {
+    ASSERT_TRUE(Play(fmt::format("tap {}\nwait 1", button)));
+    Common::SharedAudio().StopAllEffect();
+    listening::Loudest();
+    ASSERT_TRUE(Play("tap Panel_bg"));
+    EXPECT_NEAR(listening::Loudest(), once, once / 10) << button;
+    ASSERT_TRUE(Play("wait 1\nexpect gone Node_info/Panel_bg"));
+  }
 }
 
 // A value panel's slider reads its ball in single precision and truncates, so a ball at 53 % of 0..100 is 52.

@@ -22,12 +22,12 @@
 #include "Classes/Implementary/Screen/View.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformSettings.h"
-#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
 #include "Engine/UI/LayoutLoader.h"
 #include "Engine/UI/ListView.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Widget.h"
 #include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/EconomyTest.h"
 #include "Tests/Support/Listening.h"
@@ -46,6 +46,20 @@ constexpr auto kNoSuchTab = static_cast<EShopMenuType>(5);
 class ShopViewsTest : public EconomyTest {
  protected:
   static ShopView& shop() { return *views().GetShopView(); }
+  // Heard a frame at a time until `moment` has come, so that only what starts with it is heard: how loud that is.
+  int HeardWhen(const std::function<bool()>& moment) {
+    for (int frame = 0; frame < 600 && !moment(); ++frame) {
+      listening::Loudest();
+      Wait(1.0f / 60);
+    }
+    EXPECT_TRUE(moment());
+    return listening::Loudest();
+  }
+  // Whether the panel has started to slide out (it takes no touch from then on), or is gone.
+  static bool IsLeaving(const char* panel) {
+    const auto* widget = dynamic_cast<const engine::Widget*>(FindTopmost(panel));
+    return !widget || !widget->visible() || !widget->enabled();
+  }
   void AddView(EViewId id) {
     if (!views().ExsitLayout(id)) screen().AddDynamicLayer(id);
     Wait(0.5f);
@@ -110,26 +124,64 @@ TEST_F(ShopViewsTest, LeavingTheShopSoundsItsClosingOnce) {
   EXPECT_NEAR(listening::Loudest(), once, once / 10);
   Common::SharedAudio().StopAllEffect();
   listening::Loudest();
+  Wait(0.05f);  // a second tap, a frame or two on
   shop().ExitShop(true, {});
   EXPECT_NEAR(listening::Loudest(), once, once / 10) << "while the shop still slides out";
   Wait(1);
   EXPECT_FALSE(shop().is_show_shop());
 }
 
-// A collect that lands closes the cake menu and the cake store over it together: two panels, each heard closing.
-TEST_F(ShopViewsTest, TwoCakePanelsThatCloseTogetherAreTwoToTheEffectReport) {
+// Too few gems for a booster bought from its tips: the shop turns to its gems as the tips close, heard once.
+TEST_F(ShopViewsTest, TipsShortOfGemsCloseUnderTheShopsTurnToItsGems) {
   ASSERT_TRUE(BootMap());
-  shop().EnterCakeMenu();
-  shop().EnterCakeStore();
+  SetWallet(0, 0);
+  shop().EnterShop(EShopMenuType::kProp, true);
+  ASSERT_TRUE(Play("tap Image_prop3/Image_icon\nwait 1\nexpect Panel_prop_tips"));
+  const int once = listening::Listen(EAudioId::kMenuIn);
+  ASSERT_TRUE(Play("tap Panel_prop_tips/Button_pay"));
+  EXPECT_NEAR(HeardWhen([] { return IsLeaving("Panel_prop_tips"); }), once, once / 10);
+  EXPECT_TRUE(Play("expect gone Panel_prop_tips\nexpect ScrollView_gems"));
+}
+
+// A cake level-up short of gems closes the cake menu as the shop turns to its gems, or slides in when the menu was
+// opened without it: heard once.
+TEST_F(ShopViewsTest, ACakeLevelUpShortOfGemsSoundsOnceAsTheShopOpensItsGems) {
+  ASSERT_TRUE(BootMap());
+  SetWallet(0, 0);
+  for (const bool over_the_shop : {true, false}) {
+    if (over_the_shop) shop().EnterShop(EShopMenuType::kProp, true);
+    Wait(1);
+    ASSERT_EQ(shop().is_show_shop(), over_the_shop);
+    shop().EnterCakeMenu();
+    ASSERT_TRUE(Play("wait 1\nexpect Panel_cake/Button_levelup"));
+    const int once = listening::Listen(EAudioId::kMenuIn);
+    ASSERT_TRUE(Play("tap Panel_cake/Button_levelup"));
+    EXPECT_NEAR(HeardWhen([] { return IsLeaving("Panel_cake"); }), once, once / 10) << over_the_shop;
+    EXPECT_TRUE(Play("expect gone Panel_cake\nexpect ScrollView_gems")) << over_the_shop;
+    shop().ExitShop(true, {});
+  }
+}
+
+// The cakes that land from the cake store close it and the cake menu under it: one closing, heard once with the last
+// cake's arrival.
+TEST_F(ShopViewsTest, TheCakePanelsThatCloseTogetherSoundOnce) {
+  ASSERT_TRUE(BootMap());
+  PlayerInfo& player = User().GetPlayerInfo();
+  player.GetCurCakeProp()->AddProp(player.GetCurCakeTotalNum() - 1 - player.GetCurCakeNum());
+  player.Tick(1e6f);
+  shop().EnterShop(EShopMenuType::kProp, true);
   Wait(1);
-  ASSERT_TRUE(shop().is_show_cake_menu() && shop().is_show_cake_store_menu());
-  engine::EffectStarts::Watch(true);
-  shop().ExitCakeMenu();
-  shop().ExitCakeStore();
-  const std::vector<engine::EffectStarts::Again> again = engine::EffectStarts::TakeAgain();
-  engine::EffectStarts::Watch(false);
-  ASSERT_EQ(again.size(), 1U);
-  EXPECT_FALSE(again.front().one_event);
+  shop().EnterCakeMenu();
+  ASSERT_TRUE(Play("wait 1\ntap Panel_cake/Button_get\nwait 1\nexpect Panel_cake_less"));
+  listening::Listen(EAudioId::kNone);
+  Common::SharedAudio().PlayEffect(EAudioId::kItemFly);
+  Common::SharedAudio().PlayEffect(EAudioId::kMenuIn);
+  const int once = listening::Loudest();
+  Common::SharedAudio().StopAllEffect();
+  ASSERT_TRUE(Play("tap Panel_cake_less/Button_get"));
+  EXPECT_NEAR(HeardWhen([] { return IsLeaving("Panel_cake_less"); }), once, once / 10);
+  EXPECT_TRUE(shop().is_show_cake_menu());
+  EXPECT_TRUE(Play("expect gone Panel_cake_less\nexpect gone Panel_cake"));
 }
 
 // A view without its layout says so at its own place and goes on binding nothing, so that later calls fall on nothing.
