@@ -1,5 +1,6 @@
 #include "Classes/Implementary/GameObject/Economy/EconomyManager.h"
 
+#include <utility>
 #include <vector>
 
 #include "Classes/Implementary/Data/Dynamic/Shop/ShopItemList.h"
@@ -123,7 +124,12 @@ void EconomyManager::GetTokenRewardTips(const WealthPackage& package, Then done,
 }
 
 void EconomyManager::GetPropRewardTips(int prop_id, int count, Then done, Node* from, float delay) {
-  After(delay, [prop_id, count, done, source = RefPtr<Node>(from)] {
+  // A booster that flies at once is a piece of the reward being paid, whose other pieces start with it: its step of
+  // its own would otherwise sound the reward's coming again, once for each booster, in the same frame. One that waits
+  // comes at a moment of its own and sounds there.
+  auto reward = delay > 0 ? nullptr : TutorView::OneReward::Open();
+  After(delay, [prop_id, count, done, source = RefPtr<Node>(from), reward = std::move(reward)] {
+    const TutorView::OneReward piece(reward);
     TutorView* overlay = Views().GetTutorView();
     // A flight that has nowhere to go takes no time and does not call back.
     if (!overlay || overlay->RefreshPropGetAni(prop_id, count, done, source) <= 0) Call(done);

@@ -6,6 +6,7 @@
 #include "Classes/Implementary/Data/Static/FunctionPropTbl.h"
 #include "Classes/Implementary/Data/Static/GameStringTbl.h"
 #include "Classes/Implementary/GameObject/Economy/EconomySteps.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Shared/Tools/Platform/AdsController.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Random.h"
@@ -35,6 +36,8 @@ bool GrantWelcome(EconomyManager& manager, const Welcome& welcome, Then done, No
   const RewardInfo* reward = User().GetRewardList().reward(welcome.reward_id);
   if (!reward) return false;
 
+  // Its currency and its boosters, whose tips all start at once, are one welcome that sounds its coming once.
+  const TutorView::OneReward pieces;
   if (welcome.coins_from == kNoSource || reward->GetRewardGem() > 0) {
     reward->GetEconomyGemReward(false, welcome.gems_from, kNoSource);
     manager.GetTokenRewardTips({.gems = reward->GetRewardGem()}, {}, from);

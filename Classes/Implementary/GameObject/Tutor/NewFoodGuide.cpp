@@ -19,6 +19,7 @@
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorContext.h"
 #include "Classes/Implementary/GameObject/Tutor/TutorStep.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
 #include "Engine/Scene/ProgressTimer.h"
@@ -60,15 +61,22 @@ void NewFoodGuide::Run(Kind kind) const {
   Common::SharedPlatform().SetCrashlyIntValue("NewFoodTutor", ToInt(due.kind));
   if (due.kind == Kind::kWaitForCooker && due.slot) return WaitForCooker(*due.slot);
   if (due.kind == Kind::kWaitForProduct && manager_.GetNewFoodProductMachine(dish_)) return WaitForProduct();
+  // A touch that starts a machine sets two chains going, its own next step after a moment and the step after the
+  // machine's time, and both land when the food is done: the second would put up again the tip that the first has
+  // just put up, and sound it a second time at the same moment. The step shown stands until it is touched.
+  const TutorView* overlay = Views().GetTutorView();
+  if (due.kind == manager_.new_food_shown_ && overlay && overlay->is_show_tips()) return;
 
   const TutorStep step = Prepare(due);
   const Callback touched = [guide = *this, action = step.action, kind = due.kind] {
+    guide.manager_.new_food_shown_ = Kind::kNone;
     Call(action);
     guide.OnTouched(kind);
   };
   const Callback end_early = [guide = *this] { guide.EndEarly(); };
   const bool has_target = step.box.size != Size();
   if (has_target) {
+    manager_.new_food_shown_ = due.kind;
     Screens().HandleNewFoodTutor(nullptr, step.box, step.hand, step.direction, step.text, step.first_insert,
                                  step.second_insert, touched, end_early, step.second_box);
   }
@@ -212,6 +220,7 @@ void NewFoodGuide::OnTouched(Kind kind) const {
 
 // The dish is done with: steps still pending for it are dropped.
 void NewFoodGuide::NoteWalked() const {
+  manager_.new_food_shown_ = Kind::kNone;
   manager_.walked_food_ids_.push_back(dish_->static_mainfood().cls_id());
   manager_.new_food_steps_.End();
 }

@@ -114,6 +114,8 @@ class TutorManager : public engine::Ref {
   engine::Lifetime new_food_steps_;
   bool new_food_running_ = false;
   MainFoodInfo* new_food_ = nullptr;
+  // The walkthrough's step whose tip is up, until the tip is touched.
+  EGameNewFoodTutorId new_food_shown_ = EGameNewFoodTutorId::kNone;
   std::vector<int> walked_food_ids_;
   ETutorId running_id_ = ETutorId::kNone;
   ETutorStepIndex running_step_ = ETutorStepIndex::kNone;

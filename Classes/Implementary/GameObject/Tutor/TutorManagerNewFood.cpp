@@ -100,4 +100,5 @@ void TutorManager::ClearTutorNewFoodIds() {
   new_food_steps_.End();
   new_food_running_ = false;
   new_food_ = nullptr;
+  new_food_shown_ = EGameNewFoodTutorId::kNone;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Classes/Implementary/GameObject/GameAniEventObject.h"
@@ -91,10 +92,20 @@ class TutorView : public ViewLogic {
   // first of them. Scopes may nest; the outermost bounds the reward. Alone, every flight is a reward of its own.
   class OneReward {
    public:
+    struct Pieces;
+    // The reward open now, for a piece that flies at once by a step of its own, as a booster's flight does; none
+    // outside every scope.
+    static std::shared_ptr<Pieces> Open();
+
     OneReward();
+    // Takes up again the reward that `pieces` came from, or opens one of its own for none.
+    explicit OneReward(std::shared_ptr<Pieces> pieces);
     OneReward(const OneReward&) = delete;
     OneReward& operator=(const OneReward&) = delete;
     ~OneReward();
+
+   private:
+    std::shared_ptr<Pieces> outer_;
   };
 
   // Whether a forced tip with a hole, or a hand on the tips layer, is showing.

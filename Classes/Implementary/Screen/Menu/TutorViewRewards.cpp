@@ -1,6 +1,8 @@
 // The flights of a reward's icons to whatever counts them, and the label that tells the amount.
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Dynamic/Events/ActivityInfo.h"
@@ -165,16 +167,23 @@ Vec2 ShiftInto(const Rect& box, const Rect& area) {
           shift(box.min_y(), box.max_y() + kLabelRise.y, area.min_y(), area.max_y())};
 }
 
-// The reward whose flights are starting: how many scopes hold it open, and whether it has sounded yet.
-int open_rewards = 0;
-bool is_reward_sounded = false;
+}  // namespace
 
-// Pieces of one reward start in one frame, where the same sound started again is not heard as a second sound but
-// as the first one louder: so only the first piece sounds.
+struct TutorView::OneReward::Pieces {
+  bool is_sounded = false;
+};
+
+namespace {
+
+// The reward whose flights are starting, none outside every scope.
+std::shared_ptr<TutorView::OneReward::Pieces> open_reward;
+
+// Pieces of one reward start together, where the same sound started again is not heard as a second sound but as the
+// first one louder: so only the first piece sounds.
 void SoundRewardComing() {
-  if (open_rewards > 0 && is_reward_sounded) return;
+  if (open_reward && open_reward->is_sounded) return;
   Common::SharedAudio().PlayEffect(EAudioId::kRewardArrive);
-  is_reward_sounded = open_rewards > 0;
+  if (open_reward) open_reward->is_sounded = true;
 }
 
 void Disable(GameObject& button) {
@@ -183,11 +192,15 @@ void Disable(GameObject& button) {
 
 }  // namespace
 
-TutorView::OneReward::OneReward() { ++open_rewards; }
+std::shared_ptr<TutorView::OneReward::Pieces> TutorView::OneReward::Open() { return open_reward; }
 
-TutorView::OneReward::~OneReward() {
-  if (--open_rewards == 0) is_reward_sounded = false;
+TutorView::OneReward::OneReward() : OneReward(open_reward) {}
+
+TutorView::OneReward::OneReward(std::shared_ptr<Pieces> pieces) : outer_(open_reward) {
+  open_reward = pieces ? std::move(pieces) : std::make_shared<Pieces>();
 }
+
+TutorView::OneReward::~OneReward() { open_reward = std::move(outer_); }
 
 float TutorView::RefreshCoinGetAni(int amount, Callback done, Node* source) {
   ShowRewardLabel(coin_label_, Plus(amount), source);

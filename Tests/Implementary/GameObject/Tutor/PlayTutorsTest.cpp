@@ -281,6 +281,35 @@ TEST_P(NewDishTest, IsWalkedThroughByFollowingTheHand) {
   EXPECT_TRUE(running() || (!IsLocked() && !Level().is_level_state_pause()));
 }
 
+// A touch that starts the cooker sets going both the next step and the step after the cooking, which land together
+// when the food is done: each step's tip is heard once. The kitchen is hushed until a tip is up, so that what is heard
+// is the tip alone.
+TEST_F(NewDishTest, EachTipIsHeardOnceWhereTwoStepsBringItTogether) {
+  ASSERT_TRUE(Arrive(304, {}));
+  EnterLevel(304);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  const int once = listening::Listen(EAudioId::kTutorTip);
+  ASSERT_GT(once, 1000);
+  const auto running = [] { return Tutors().is_new_food_tutor_running(); };
+  const auto hush_until_a_tip = [&] {
+    if (!running() || Overlay()->is_show_tips()) return true;
+    Common::SharedAudio().StopAllEffect();
+    listening::Loudest();
+    return false;
+  };
+
+  std::vector<int> heard;
+  while (heard.size() < 8 && driver().WaitUntil(AwaitsTouch, 30) && running()) {
+    driver().Tap(Overlay()->target_rect().center());
+    ASSERT_TRUE(driver().WaitUntil([] { return !Overlay()->is_show_tips(); }, 5));
+    ASSERT_TRUE(driver().WaitUntil(hush_until_a_tip, 30));
+    if (!running()) break;
+    heard.push_back(listening::Loudest());
+  }
+  ASSERT_GE(heard.size(), 3U);
+  for (std::size_t tip = 0; tip < heard.size(); ++tip) EXPECT_NEAR(heard[tip], once, once / 10) << "tip " << tip + 2;
+}
+
 TEST_F(NewDishTest, AStepWithNothingToPointAtEndsTheWalkthroughOnce) {
   ASSERT_TRUE(Arrive(201, {}));
   EnterLevel(201);

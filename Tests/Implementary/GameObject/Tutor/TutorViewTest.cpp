@@ -379,4 +379,47 @@ TEST_F(TutorViewTest, APayoutOfManyKindsSoundsItsComingOnce) {
   EXPECT_NEAR(listening::Loudest(), once, once / 10);
 }
 
+// A collect's boosters each fly by a step of their own, at once: they are still pieces of the one reward, which has
+// sounded its coming already when coins came with them, and otherwise sounds it with the first booster alone.
+TEST_F(TutorViewTest, TheBoostersOfAPayoutSoundItsComingOnceThoughTheyFlyByStepsOfTheirOwn) {
+  const int once = listening::Listen(EAudioId::kRewardArrive);
+  ASSERT_GT(once, 1000);
+  EconomyManager& economy = RuntimeInfo::SharedEconomyManager();
+  const auto boosters = [&economy] {
+    economy.GetPropRewardTips(ToInt(EFunctionPropId::kEnergyShort), 3, {}, nullptr, 0);
+    economy.GetPropRewardTips(ToInt(EFunctionPropId::kDoubleFoodIncome), 2, {}, nullptr, 0);
+  };
+
+  {
+    const TutorView::OneReward reward;
+    boosters();
+  }
+  Wait(0.05f);
+  ASSERT_EQ(FindShown("Panel_reward_tips/Text_prop").size(), 2U);
+  EXPECT_NEAR(listening::Loudest(), once, once / 10) << "boosters alone";
+  Wait(5);
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+
+  {
+    const TutorView::OneReward reward;
+    economy.GetGameRewardProgress(221, 0, 0, {}, nullptr, false);
+    boosters();
+  }
+  Wait(0.05f);
+  ASSERT_EQ(FindShown("Panel_reward_tips/Text_prop").size(), 2U);
+  EXPECT_NEAR(listening::Loudest(), once, once / 10) << "with coins";
+  Wait(5);
+
+  // A booster that waits comes at a moment of its own, and sounds there.
+  Common::SharedAudio().StopAllEffect();
+  listening::Loudest();
+  {
+    const TutorView::OneReward reward;
+    economy.GetPropRewardTips(ToInt(EFunctionPropId::kEnergyShort), 3, {}, nullptr, 0.5f);
+  }
+  Wait(0.6f);
+  EXPECT_NEAR(listening::Loudest(), once, once / 10) << "one that waits";
+}
+
 }  // namespace
