@@ -13,6 +13,7 @@
 #include "Classes/Implementary/GameObject/Machine/TransferMachine.h"
 #include "Classes/Implementary/GameObject/Machine/VectorMachine.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
+#include "Engine/Audio/EffectStarts.h"
 
 using namespace kitchen;
 
@@ -46,7 +47,12 @@ void MachineCollection::ClearGameMachines() {
 }
 
 bool MachineCollection::MachineTick(float dt) {
-  for (GameMachine* machine : machines_) machine->Tick(dt);
+  for (GameMachine* machine : machines_) {
+    // Each machine is at work on its own: two that start in one tick, or one that starts as the helper feeds another,
+    // sound for themselves.
+    const engine::EffectStarts::Subject for_the_machine(machine);
+    machine->Tick(dt);
+  }
   return true;
 }
 

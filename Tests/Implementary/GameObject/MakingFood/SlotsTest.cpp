@@ -306,6 +306,26 @@ TEST_F(SlotsTest, TheDeveloperAutoFeedPutsEachUnitOnASlotOfItsOwnAndSoundsForEac
   for (const EffectStarts::Again& start : placed) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
+// In the tick where the developer's helper puts patties on the grill, the fryer may start its batch of its own: the
+// same sizzle from two machines, each at work on its own.
+TEST_F(SlotsTest, TheGrillThatTheHelperFeedsAndTheFryerThatStartsInThatTickSizzleEachForItself) {
+  Start({.orders = {{grill::kBurger, grill::kFries}}});
+  WaitForOrders(1);
+  User().set_is_dev(true);
+  User().set_is_ai_make(true);
+  EffectStarts::Watch(true);
+  Sources().BaseFoodTick(0);
+  Machines().MachineTick(0);
+  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
+  EffectStarts::Watch(false);
+  User().set_is_dev(false);
+
+  ASSERT_TRUE(Slot(grill::kFryer, 0)->IsProduct() || !Slot(grill::kFryer, 0)->IsEmpty()) << "the fryer started";
+  ASSERT_FALSE(Slot(grill::kGrill, 0)->IsEmpty()) << "a patty on the grill";
+  ASSERT_FALSE(again.empty()) << "the grill and the fryer sizzle in the same tick";
+  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
+}
+
 TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {
   for (const int chapter : {1, 2, 3, 4}) {
     SCOPED_TRACE(chapter);
