@@ -1,6 +1,7 @@
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "Classes/Implementary/Common/Common.h"
@@ -55,14 +56,16 @@ void HopOneByOne(const std::vector<GameBaseFood*>& sources) {
   }
 }
 
-// Calls `feed` so many times, and marks each slot that took a unit.
-bool FeedAndMark(int units, const std::function<GameMakingFood*()>& feed) {
+// Calls `feed` so many times for `food`, and marks each slot that took a unit.
+bool FeedAndMark(const GameBaseFood& food, int units, const std::function<GameMakingFood*()>& feed) {
   // Each round puts one more unit down in the same tick: so many ingredients placed, each an event of its own, and not
-  // one placed and sounded again. No round knows beforehand which place it fills, so each sounds for a mark of its own.
-  const std::vector<char> rounds(std::max(units, 0));
+  // one placed and sounded again. No round knows beforehand which place it fills, so each sounds for a mark of its
+  // own: a byte of the food's own, one a round (a machine has far fewer slots than a food has bytes), which no other
+  // food's rounds share within the tick.
+  const auto* marks = reinterpret_cast<const std::byte*>(&food);
   bool fed = false;
   for (int i = 0; i < units; ++i) {
-    const engine::EffectStarts::Subject for_the_round(&rounds[i]);
+    const engine::EffectStarts::Subject for_the_round(marks + i);
     if (GameMakingFood* slot = feed()) {
       slot->EffectHelperProp();
       fed = true;
@@ -203,14 +206,14 @@ void GameBaseFood::TouchFood() {
 
 bool GameBaseFood::CheckHelperMatch() {
   auto* board = IsAutoMatch() ? As<MatchMachine>(GetFoodMatchMachine()) : nullptr;
-  return board && FeedAndMark(board->GetFreeNum(), [&] { return board->MatchFood(this); });
+  return board && FeedAndMark(*this, board->GetFreeNum(), [&] { return board->MatchFood(this); });
 }
 
 bool GameBaseFood::CheckHelperProcess() {
   auto* cooker = IsAutoMake() ? As<ProcessMachine>(GetFoodProcessMachine()) : nullptr;
   if (!cooker || cooker->GetFreeNum() == 0) return false;
   const int units = std::min(cooker->GetFreeNum(), CountUnitsNeeded() - cooker->GetMakingBaseFoodNum(basefood_info_));
-  return FeedAndMark(units, [&] { return cooker->ProcessFood(this); });
+  return FeedAndMark(*this, units, [&] { return cooker->ProcessFood(this); });
 }
 
 int GameBaseFood::CountUnitsNeeded() {

@@ -110,6 +110,8 @@ void GameMapSelectView::AddMapCard(MapInfo* map) {
 // A card's title lies over its picture, and neither swallows touches so that the row drags from either: one tap where
 // they overlap reaches both handlers, and each would click. That is one tap, heard once: the first of the two to hear
 // it clicks (the title, which lies on top and is the one that travels), the other keeps quiet within the same hand-off.
+// The listeners are the full form, with the click left to this: unlike the plain form, a card disabled as the finger
+// lifts ignores the touch, and only a bounce disables a card here, which the next touch's start has ended.
 void GameMapSelectView::ClickOnce() {
   if (std::exchange(clicked_in_, Dispatch::count()) != Dispatch::count()) Common::SharedAudio().PlayEffect(kClickSound);
 }
