@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "Classes/Implementary/Common/Common.h"
 #include "Classes/Implementary/Data/Ids/EAudioId.h"
@@ -19,18 +20,21 @@ inline int Loudest() {
 }
 
 // Heard from here on: the game runs silent, and its engine gives way to one that can be listened to, with no music.
-// Answers how loud the effect plays alone, and leaves nothing playing.
-inline int Listen(EAudioId alone) {
+// Answers how loud the effects play started together, each once, and leaves nothing playing.
+inline int Listen(std::initializer_list<EAudioId> together) {
   engine::AudioEngine::set_output(engine::EAudioOutput::kLoopback);
   engine::AudioEngine::End();
   GameAudioManager& audio = Common::SharedAudio();
   audio.StopMusic();
   audio.StopAllEffect();
-  audio.PlayEffect(alone);
+  for (const EAudioId effect : together) audio.PlayEffect(effect);
   const int once = Loudest();
   audio.StopAllEffect();
   Loudest();
   return once;
 }
+
+// How loud the effect plays alone.
+inline int Listen(EAudioId alone) { return Listen({alone}); }
 
 }  // namespace listening

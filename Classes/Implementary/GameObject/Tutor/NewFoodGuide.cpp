@@ -63,7 +63,9 @@ void NewFoodGuide::Run(Kind kind) const {
   if (due.kind == Kind::kWaitForProduct && manager_.GetNewFoodProductMachine(dish_)) return WaitForProduct();
   // A touch that starts a machine sets two chains going, its own next step after a moment and the step after the
   // machine's time, and both land when the food is done: the second would put up again the tip that the first has
-  // just put up, and sound it a second time at the same moment. The step shown stands until it is touched.
+  // just put up, and sound it a second time at the same moment. The step shown stands until it is touched. The two
+  // chains are two scheduled calls, so the effect report would take the two tips for two events that coincide: this
+  // check alone keeps the tip to one.
   const TutorView* overlay = Views().GetTutorView();
   if (due.kind == manager_.new_food_shown_ && overlay && overlay->is_show_tips()) return;
 
@@ -157,6 +159,8 @@ TutorStep NewFoodGuide::StartProductStep() const {
             Level().LevelResume();
             if (!producer->is_state_idle() || producer->ExistFinishFood()) return;
             producer->TouchMachine();
+            // With no margin the next step comes up in the very frame that the machine rings its product done: the
+            // ring is the machine's and the tip the walkthrough's, two sounds for two things, each heard once.
             guide.Later(producer->GetClockTimerCurDuration(guide.ProductClockIndex(*producer)).seconds,
                         [guide] { guide.Run(); });
           }};

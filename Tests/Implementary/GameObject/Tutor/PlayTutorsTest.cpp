@@ -4,10 +4,13 @@
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodList.h"
 #include "Classes/Implementary/Data/Enums/ELevelLimitType.h"
+#include "Classes/Implementary/Data/Enums/EMachineAudioIndex.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Static/StaticLevelTbl.h"
+#include "Classes/Implementary/Data/Static/StaticMachineTbl.h"
 #include "Classes/Implementary/GameObject/BaseFood/BaseFoodCollection.h"
 #include "Classes/Implementary/GameObject/BaseFood/GameBaseFood.h"
+#include "Classes/Implementary/GameObject/Machine/ProductMachine.h"
 #include "Classes/Implementary/GameObject/MakingFood/MakingFoodCollection.h"
 #include "Classes/Implementary/GameObject/Mission/FoodMissionCollection.h"
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
@@ -308,6 +311,35 @@ TEST_F(NewDishTest, EachTipIsHeardOnceWhereTwoStepsBringItTogether) {
   }
   ASSERT_GE(heard.size(), 3U);
   for (std::size_t tip = 0; tip < heard.size(); ++tip) EXPECT_NEAR(heard[tip], once, once / 10) << "tip " << tip + 2;
+}
+
+// The touch that starts the product machine sets going both the next step, which waits out the machine, and the step
+// after the machine's time: the two land in the very frame that the machine rings its product done. What is heard
+// then is the serve tip once and the ring once, two sounds of their own, however loud together.
+TEST_F(NewDishTest, TheServeTipIsHeardOnceWithTheProductsRing) {
+  ASSERT_TRUE(Arrive(112, {}));
+  EnterLevel(112);
+  ASSERT_TRUE(driver().WaitUntil(AwaitsTouch, 30));
+  MainFoodInfo* dish = Tutors().cur_tutor_cur_food();
+  ASSERT_EQ(Tutors().GetNewFoodCurTutorID(dish), EGameNewFoodTutorId::kStartProduct);
+  const ProductMachine* producer = Tutors().GetNewFoodProductMachine(dish);
+  ASSERT_NE(producer, nullptr);
+  const EAudioId ring = producer->static_machine().audio_id(EMachineAudioIndex::kFinish);
+  const int tip_and_ring = listening::Listen({EAudioId::kTutorTip, ring});
+  ASSERT_GT(tip_and_ring, listening::Listen(EAudioId::kTutorTip) * 3 / 2);
+
+  driver().Tap(Overlay()->target_rect().center());
+  ASSERT_TRUE(driver().WaitUntil([] { return !Overlay()->is_show_tips(); }, 5));
+  ASSERT_TRUE(driver().WaitUntil(
+      [] {
+        if (Overlay()->is_show_tips()) return true;
+        Common::SharedAudio().StopAllEffect();
+        listening::Loudest();
+        return false;
+      },
+      30));
+  EXPECT_EQ(Tutors().GetNewFoodCurTutorID(dish), EGameNewFoodTutorId::kServe);
+  EXPECT_NEAR(listening::Loudest(), tip_and_ring, tip_and_ring / 10);
 }
 
 TEST_F(NewDishTest, AStepWithNothingToPointAtEndsTheWalkthroughOnce) {
