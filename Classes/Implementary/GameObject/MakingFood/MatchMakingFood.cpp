@@ -28,6 +28,7 @@
 #include "Classes/Implementary/GameObject/Mission/GameFoodMission.h"
 #include "Classes/Shared/Tools/ActionCollection.h"
 #include "Classes/Shared/Tools/Utils.h"
+#include "Engine/Audio/EffectStarts.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/UI/ImageView.h"
@@ -333,7 +334,10 @@ bool MatchMakingFood::CheckHelperProcess() {
   if (!raw_base) return false;
   std::vector<MainFoodInfo*> wanted;
   Orders().GetRunningMissionsFoods(wanted, true, raw_base->cls_id());
-  if (!Utils::ExistVectorElement(wanted, GetMainFood()) || !ProcessFood(raw_base)) return false;
+  if (!Utils::ExistVectorElement(wanted, GetMainFood())) return false;
+  // Each tray sends its own base to the cooker: two trays that the helper sends in one step are two foods set cooking.
+  const engine::EffectStarts::Subject for_the_slot(this);
+  if (!ProcessFood(raw_base)) return false;
   EffectHelperProp();
   return true;
 }

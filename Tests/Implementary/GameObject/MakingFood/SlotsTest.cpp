@@ -326,6 +326,28 @@ TEST_F(SlotsTest, TheGrillThatTheHelperFeedsAndTheFryerThatStartsInThatTickSizzl
   for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
+// The developer's helper sends every bowl that waits for the pot in one step: each bowl is a food set cooking, and
+// the pots' boil at once is two foods' and not one food's heard twice.
+TEST_F(SlotsTest, TwoBowlsThatTheHelperSendsToThePotsInOneStepBoilEachForItself) {
+  Start({.chapter = noodles::kChapter, .orders = {{noodles::kEggRamen}, {noodles::kEggRamen}}, .appear = 15});
+  WaitUntil([] { return !Slot(noodles::kBowls, 0)->IsEmpty() && !Slot(noodles::kBowls, 1)->IsEmpty(); });
+  TapSource(noodles::kEgg);
+  TapSource(noodles::kEgg);
+  for (int i = 0; i < 2; ++i) EXPECT_THAT(OnPlate(noodles::kBowls, i), ElementsAre(noodles::kNoodles, noodles::kEgg));
+  WaitForOrders(2);
+  User().set_is_dev(true);
+  User().set_is_ai_make(true);
+  EffectStarts::Watch(true);
+  EXPECT_TRUE(Slots().CheckHelperProcess());
+  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
+  EffectStarts::Watch(false);
+  User().set_is_dev(false);
+
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(Slot(noodles::kPots, i)->IsEmpty()) << "a bowl in pot " << i;
+  ASSERT_FALSE(again.empty()) << "two pots boil in the same step";
+  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
+}
+
 TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {
   for (const int chapter : {1, 2, 3, 4}) {
     SCOPED_TRACE(chapter);
