@@ -335,7 +335,7 @@ bool MatchMakingFood::CheckHelperProcess() {
   std::vector<MainFoodInfo*> wanted;
   Orders().GetRunningMissionsFoods(wanted, true, raw_base->cls_id());
   if (!Utils::ExistVectorElement(wanted, GetMainFood())) return false;
-  // Each tray sends its own base to the cooker: two trays that the helper sends in one step are two foods set cooking.
+  // Each plate sends its own dish to the cooker: two plates sent in one helper step are two foods set cooking.
   const engine::EffectStarts::Subject for_the_slot(this);
   if (!ProcessFood(raw_base)) return false;
   EffectHelperProp();
