@@ -339,7 +339,9 @@ bool PlayOneSeed(uint32_t seed, long deeds) {
 
   Monkey monkey(driver, seed);
   for (long deed = 1; deed <= deeds; ++deed) {
+    AllowWhatTheLevelEditorMakes(driver);
     monkey.Act();
+    AllowWhatTheLevelEditorMakes(driver);
     const std::string where = fmt::format("deed {} ({})", deed, monkey.last_deed());
     if (!RelaunchIfQuit(driver)) return fail(where, driver.error());
     if (!RestartForTheEditorSwitches(driver)) return fail(where, driver.error());

@@ -68,6 +68,11 @@ bool RestartForTheEditorSwitches(Driver& driver) {
   return driver.Run({"relaunch", {}, "the developer's restart for the editor's switch: "});
 }
 
+void AllowWhatTheLevelEditorMakes(Driver& driver) {
+  if (ScreenManager::SharedSceneManager().current_scene_id() == EGameScreenID::kEditorLevel)
+    driver.log().Allow("CustomLevelData.cpp function:FillOrders");
+}
+
 bool LeaveTheEditor(Driver& driver) {
   if (!IsInAnEditor()) return false;
   // The question to leave first, then the editors' messages and the OK of a dialog, which a backdrop does not close.

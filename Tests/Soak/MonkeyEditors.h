@@ -9,6 +9,12 @@ class Driver;
 // the editor's tables are read for writing. False if the game cannot be started.
 bool RestartForTheEditorSwitches(Driver& driver);
 
+// Once the level editor is open, a level may hold what the developer made of it: a mission count that its range
+// allows (from the cell maximum) can leave too few orders once each new dish has an order of its own, and the
+// developer mode's order checks then log their assertions for the designer to read. From then on they are in order;
+// our own levels never trip them.
+void AllowWhatTheLevelEditorMakes(Driver& driver);
+
 // One step out of an editor screen: closes what covers its back button, answers its question, or taps the button.
 // False when no editor is open, or nothing there would take a tap.
 bool LeaveTheEditor(Driver& driver);
