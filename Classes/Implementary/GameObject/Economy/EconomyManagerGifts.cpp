@@ -75,6 +75,8 @@ bool EconomyManager::GetLevelsActivityProgressReward(ActivityInfo* activity, The
   // its cancelled step: were that empty, the step would never be taken nor `done` run, and the claim panel, whose Get
   // button is its only way out and is disabled by then, would hold the player for good.
   const Callback after_gems = prop_count > 0 ? Callback() : [done] { After(0, done); };
+  // The gems and the first booster set off together and are one step's reward coming, heard once.
+  const TutorView::OneReward pieces;
   ProduceEconomy(EWealthType::kGem, gems, after_gems, after_gems, false, from);
   ReportGemsEarned(gems, gem_source::kEvent);
 

@@ -22,6 +22,7 @@
 #include "Classes/Implementary/Screen/Menu/Shop/PiggyMenuView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/RecommendShopView.h"
 #include "Classes/Implementary/Screen/Menu/Shop/ShopView.h"
+#include "Classes/Implementary/Screen/Menu/TutorView.h"
 #include "Classes/Implementary/Screen/ScreenManager.h"
 #include "Classes/Shared/Tools/Platform/AnalyticController.h"
 #include "Classes/Shared/Tools/Platform/EPurchaseResultCode.h"
@@ -160,6 +161,9 @@ void Grant(EconomyManager& manager, const PurchaseInfo& product, Then done, Node
     if (has_gems) Call(done);
     HideWaiting();
   };
+  // Its currency and its first booster set off together and are one purchase coming, heard once; each booster after
+  // them comes at a moment of its own and sounds there.
+  const TutorView::OneReward pieces;
   manager.ProduceEconomy(package, EWealthType::kCoinGem, landed, {}, false,
                          has_gems ? StartNode(product, "Image_gem", from) : from);
   const float props_seconds = GrantProps(product, from);

@@ -5,6 +5,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Progress/ChapterList.h"
 #include "Classes/Implementary/Data/Enums/EShopItemUnlockType.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EGameEconomyId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
@@ -14,7 +15,9 @@
 #include "Classes/Implementary/GameObject/Level/GameLevel.h"
 #include "Classes/Implementary/Screen/Menu/FrameMenuView.h"
 #include "Classes/Shared/Tools/EnumCast.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/EconomyTest.h"
+#include "Tests/Support/Listening.h"
 #include "Tests/Support/ShippedEvents.h"
 
 using namespace testing;
@@ -208,6 +211,21 @@ TEST_F(EarningTest, EventRewardsArePaidAndTaken) {
   EXPECT_EQ(Outcome(), "d");
   EXPECT_FALSE(economy().GetGoodsActivityProgressReward(&goods, Done()) ||
                economy().GetRankActivityRankingReward(&goods, Done()));
+}
+
+// An event step's gems and its first booster set off together: one reward coming, heard once.
+TEST_F(EarningTest, AnEventStepsGemsAndFirstBoosterSoundItsComingOnce) {
+  ASSERT_TRUE(BootMap("include event_goer\nclock 2026-03-13"));
+  ActivityInfo& levels = RunningEvent(events::kHotStreak);
+  levels.set_cur_progress(levels.GetTotalProgress());
+  ASSERT_GT(levels.GetCurRewardGem(), 0);
+  ASSERT_GT(levels.GetCurRewardPropsSize(), 0);
+  const int once = listening::Listen(EAudioId::kRewardArrive);
+  ASSERT_GT(once, 1000);
+  EXPECT_TRUE(economy().GetLevelsActivityProgressReward(&levels, Done(), nullptr));
+  Wait(0.05f);
+  ASSERT_FALSE(FindShown("Panel_reward_tips/Text_prop").empty()) << "the first booster flies";
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
 }
 
 // A step that pays nothing must still be taken and hand back, or the claim panel waits for ever.

@@ -11,6 +11,7 @@
 #include "Classes/Implementary/Data/Dynamic/Progress/MapInfo.h"
 #include "Classes/Implementary/Data/Enums/EGamblingWeightType.h"
 #include "Classes/Implementary/Data/Enums/EGameObjectType.h"
+#include "Classes/Implementary/Data/Ids/EAudioId.h"
 #include "Classes/Implementary/Data/Ids/EFunctionPropId.h"
 #include "Classes/Implementary/Data/Ids/EPurchaseId.h"
 #include "Classes/Implementary/Data/Ids/EViewId.h"
@@ -25,7 +26,9 @@
 #include "Classes/Shared/Tools/EnumCast.h"
 #include "Classes/Shared/Tools/Platform/EAdResultCode.h"
 #include "Classes/Shared/Tools/Platform/PlatformInterface.h"
+#include "Tests/Driver/WidgetPath.h"
 #include "Tests/Support/EconomyTest.h"
+#include "Tests/Support/Listening.h"
 
 using namespace testing;
 using Feature = EGrowthFeatureId;
@@ -74,6 +77,20 @@ TEST_F(SpendingTest, EveryKindOfProductIsGrantedAtOnceAndRunsDoneOnce) {
   EXPECT_TRUE(User().GetPlayerInfo().IsEnergyNoLimit());
   EXPECT_THAT(Recorded(Feature::kPurchase, Param::kProductId), ElementsAre("4:3", "7:8", "2:14"));
   EXPECT_TRUE(log().Saw("AnalyticBusinessEvent TEST 499 Gems brazelo.gems_bowl Others"));
+}
+
+// A gift's gems and its first booster set off together: one purchase coming, which two voices of its sound a frame
+// apart would play louder, not twice.
+TEST_F(SpendingTest, APurchasesGemsAndFirstBoosterSoundItsComingOnce) {
+  ASSERT_TRUE(BootMap());
+  const int once = listening::Listen(EAudioId::kRewardArrive);
+  ASSERT_GT(once, 1000);
+  const int before = gems();
+  economy().PurchaseForShopItem(Product(8), Done(), Cancelled(), nullptr, {}, true);
+  Wait(0.05f);
+  ASSERT_GT(gems(), before);
+  ASSERT_FALSE(FindShown("Panel_reward_tips/Text_prop").empty()) << "the first booster flies";
+  EXPECT_NEAR(listening::Loudest(), once, once / 10);
 }
 
 // A gem pack's energy booster lets the HUD's countdown run while it flies; a gift's holds it until it lands.
