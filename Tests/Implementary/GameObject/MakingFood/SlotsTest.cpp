@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "Classes/Implementary/Data/Dynamic/Profile/BaseFoodInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MachineInfo.h"
 #include "Classes/Implementary/Data/Dynamic/Profile/MainFoodInfo.h"
@@ -43,6 +46,19 @@ using SlotsTest = KitchenFixture;
 
 const std::vector<int>& OnPlate(int machine_id, int index) {
   return Slots().game_makingfood(machine_id, index)->match_making_food()->cur_match_base_food_ids();
+}
+
+// Runs a step of the developer's helper, with the developer flag on for it alone: the effects it starts more than once
+// must each be an event of their own, and there must be some, or the step showed nothing.
+void ExpectEachStartAgainItsOwnEvent(const std::function<void()>& step, const char* together) {
+  User().set_is_dev(true);
+  EffectStarts::Watch(true);
+  step();
+  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
+  EffectStarts::Watch(false);
+  User().set_is_dev(false);
+  ASSERT_FALSE(again.empty()) << together;
+  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
 TEST_F(SlotsTest, APlateTakesOnlyWhatCompletesAListedDish) {
@@ -274,14 +290,9 @@ TEST_F(SlotsTest, TheDeveloperAutoMatchLetsTheFullestPlateCompleteADishStillWant
 TEST_F(SlotsTest, TheDeveloperAutoFeedPutsEachUnitOnASlotOfItsOwnAndSoundsForEach) {
   Start({.orders = {{grill::kBurger}, {grill::kBurger}}});
   WaitForOrders(2);
-  User().set_is_dev(true);
   User().set_is_ai_match(true);
   User().set_is_ai_make(true);
-  EffectStarts::Watch(true);
-  Sources().BaseFoodTick(0);
-  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
-  EffectStarts::Watch(false);
-  User().set_is_dev(false);
+  ExpectEachStartAgainItsOwnEvent([] { Sources().BaseFoodTick(0); }, "two buns and two patties sound in the same tick");
 
   GameMachine* board = Machines().game_machine(grill::kBoard);
   GameMachine* cooker = Machines().game_machine(grill::kGrill);
@@ -289,21 +300,13 @@ TEST_F(SlotsTest, TheDeveloperAutoFeedPutsEachUnitOnASlotOfItsOwnAndSoundsForEac
   ASSERT_GE(cooker->open_slot_count(), 2);
   for (int i = 0; i < board->open_slot_count(); ++i) EXPECT_THAT(OnPlate(grill::kBoard, i), ElementsAre(grill::kBun));
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(Slot(grill::kGrill, i)->IsEmpty()) << "a patty on grill slot " << i;
-  ASSERT_FALSE(again.empty()) << "two buns and two patties sound in the same tick";
-  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
 
   // The two patties, cooked, go onto the two buns in one helper step: two foods placed.
   WaitUntil([] { return Slot<ProcessMakingFood>(grill::kGrill, 1)->IsProduct(); });
-  User().set_is_dev(true);
   User().set_is_ai_make(false);
-  EffectStarts::Watch(true);
-  EXPECT_TRUE(Machines().CheckHelperMatch());
-  const std::vector<EffectStarts::Again> placed = EffectStarts::TakeAgain();
-  EffectStarts::Watch(false);
-  User().set_is_dev(false);
+  ExpectEachStartAgainItsOwnEvent([] { EXPECT_TRUE(Machines().CheckHelperMatch()); },
+                                  "two patties sound in the same step");
   for (int i = 0; i < 2; ++i) EXPECT_THAT(OnPlate(grill::kBoard, i), ElementsAre(grill::kBun, grill::kPatty));
-  ASSERT_FALSE(placed.empty()) << "two patties sound in the same step";
-  for (const EffectStarts::Again& start : placed) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
 // In the tick where the developer's helper puts patties on the grill, the fryer may start its batch of its own: the
@@ -311,19 +314,16 @@ TEST_F(SlotsTest, TheDeveloperAutoFeedPutsEachUnitOnASlotOfItsOwnAndSoundsForEac
 TEST_F(SlotsTest, TheGrillThatTheHelperFeedsAndTheFryerThatStartsInThatTickSizzleEachForItself) {
   Start({.orders = {{grill::kBurger, grill::kFries}}});
   WaitForOrders(1);
-  User().set_is_dev(true);
   User().set_is_ai_make(true);
-  EffectStarts::Watch(true);
-  Sources().BaseFoodTick(0);
-  Machines().MachineTick(0);
-  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
-  EffectStarts::Watch(false);
-  User().set_is_dev(false);
+  ExpectEachStartAgainItsOwnEvent(
+      [] {
+        Sources().BaseFoodTick(0);
+        Machines().MachineTick(0);
+      },
+      "the grill and the fryer sizzle in the same tick");
 
   ASSERT_TRUE(Slot(grill::kFryer, 0)->IsProduct() || !Slot(grill::kFryer, 0)->IsEmpty()) << "the fryer started";
   ASSERT_FALSE(Slot(grill::kGrill, 0)->IsEmpty()) << "a patty on the grill";
-  ASSERT_FALSE(again.empty()) << "the grill and the fryer sizzle in the same tick";
-  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
 // The developer's helper sends every bowl that waits for the pot in one step: each bowl is a food set cooking, and
@@ -335,17 +335,9 @@ TEST_F(SlotsTest, TwoBowlsThatTheHelperSendsToThePotsInOneStepBoilEachForItself)
   TapSource(noodles::kEgg);
   for (int i = 0; i < 2; ++i) EXPECT_THAT(OnPlate(noodles::kBowls, i), ElementsAre(noodles::kNoodles, noodles::kEgg));
   WaitForOrders(2);
-  User().set_is_dev(true);
   User().set_is_ai_make(true);
-  EffectStarts::Watch(true);
-  EXPECT_TRUE(Slots().CheckHelperProcess());
-  const std::vector<EffectStarts::Again> again = EffectStarts::TakeAgain();
-  EffectStarts::Watch(false);
-  User().set_is_dev(false);
-
+  ExpectEachStartAgainItsOwnEvent([] { EXPECT_TRUE(Slots().CheckHelperProcess()); }, "two pots boil in the same step");
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(Slot(noodles::kPots, i)->IsEmpty()) << "a bowl in pot " << i;
-  ASSERT_FALSE(again.empty()) << "two pots boil in the same step";
-  for (const EffectStarts::Again& start : again) EXPECT_FALSE(start.one_event) << start.again.path;
 }
 
 TEST_F(SlotsTest, TheDeveloperAutoPlayWinsInEveryKitchen) {
